@@ -1,0 +1,101 @@
+#include "platform/rtl/Component.h"
+
+#include <algorithm>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+void TPersistent::Assign(const TPersistent* source)
+{
+    if (source == nullptr)
+        throw EConvertError("Cannot assign a nil to an object");
+    throw EConvertError("Cannot assign this object");
+}
+
+TComponent::TComponent(TComponent* owner)
+{
+    if (owner != nullptr)
+        owner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    SetState(TComponentStateFlag::Destroying, true);
+    // Tell the watchers first, while this object is still whole.
+    const auto watchers = freeNotifies_;
+    for (TComponent* w : watchers) {
+        w->RemoveFreeNotification(this);
+        w->Notification(this, TOperation::opRemove);
+    }
+    // Owned components are freed last-created first, as the class library does.
+    while (!components_.empty()) {
+        TComponent* child = components_.back();
+        components_.pop_back();
+        child->owner_ = nullptr;
+        delete child;
+    }
+    if (owner_ != nullptr)
+        owner_->RemoveComponent(this);
+}
+
+void TComponent::SetName(const std::string& name) { name_ = name; }
+
+TComponent* TComponent::FindComponent(const std::string& name) const
+{
+    if (name.empty())
+        return nullptr;
+    for (TComponent* c : components_)
+        if (SameText(c->Name(), name))
+            return c;
+    return nullptr;
+}
+
+void TComponent::SetState(TComponentStateFlag flag, bool on)
+{
+    if (on)
+        state_ |= static_cast<unsigned>(flag);
+    else
+        state_ &= ~static_cast<unsigned>(flag);
+}
+
+void TComponent::InsertComponent(TComponent* component)
+{
+    if (component->owner_ != nullptr)
+        component->owner_->RemoveComponent(component);
+    components_.push_back(component);
+    component->owner_ = this;
+    Notification(component, TOperation::opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component)
+{
+    const auto it = std::find(components_.begin(), components_.end(), component);
+    if (it == components_.end())
+        return;
+    Notification(component, TOperation::opRemove);
+    components_.erase(std::find(components_.begin(), components_.end(), component));
+    component->owner_ = nullptr;
+}
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (component == nullptr || component == this)
+        return;
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) == freeNotifies_.end())
+        freeNotifies_.push_back(component);
+    if (std::find(component->freeNotifies_.begin(), component->freeNotifies_.end(), this) ==
+        component->freeNotifies_.end())
+        component->freeNotifies_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    std::erase(freeNotifies_, component);
+    std::erase(component->freeNotifies_, this);
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}
+
+}  // namespace plat

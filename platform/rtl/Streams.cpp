@@ -1,0 +1,171 @@
+#include "platform/rtl/Streams.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "platform/rtl/Exceptions.h"
+
+namespace plat {
+
+std::int64_t TStream::Size()
+{
+    const std::int64_t pos = Seek(0, TSeekOrigin::soCurrent);
+    const std::int64_t end = Seek(0, TSeekOrigin::soEnd);
+    Seek(pos, TSeekOrigin::soBeginning);
+    return end;
+}
+
+void TStream::ReadBuffer(void* buffer, std::int64_t count)
+{
+    if (count != 0 && Read(buffer, count) != count)
+        throw EReadError("Stream read error");
+}
+
+void TStream::WriteBuffer(const void* buffer, std::int64_t count)
+{
+    if (count != 0 && Write(buffer, count) != count)
+        throw EWriteError("Stream write error");
+}
+
+std::int64_t TStream::CopyFrom(TStream& source, std::int64_t count)
+{
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(std::min<std::int64_t>(count, 65536)));
+    std::int64_t left = count;
+    while (left > 0) {
+        const std::int64_t n = std::min<std::int64_t>(left, static_cast<std::int64_t>(buffer.size()));
+        source.ReadBuffer(buffer.data(), n);
+        WriteBuffer(buffer.data(), n);
+        left -= n;
+    }
+    return count;
+}
+
+std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count)
+{
+    if (count <= 0 || position_ >= Size())
+        return 0;
+    const std::int64_t n = std::min(count, Size() - position_);
+    std::memcpy(buffer, data_.data() + position_, static_cast<std::size_t>(n));
+    position_ += n;
+    return n;
+}
+
+std::int64_t TMemoryStream::Write(const void* buffer, std::int64_t count)
+{
+    if (count <= 0)
+        return 0;
+    const std::int64_t end = position_ + count;
+    if (end > Size())
+        data_.resize(static_cast<std::size_t>(end));
+    std::memcpy(data_.data() + position_, buffer, static_cast<std::size_t>(count));
+    position_ = end;
+    return count;
+}
+
+std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin)
+{
+    std::int64_t base = 0;
+    if (origin == TSeekOrigin::soCurrent)
+        base = position_;
+    else if (origin == TSeekOrigin::soEnd)
+        base = Size();
+    position_ = std::max<std::int64_t>(0, base + offset);
+    return position_;
+}
+
+void TMemoryStream::SetSize(std::int64_t size)
+{
+    data_.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, size)));
+    position_ = std::min(position_, Size());
+}
+
+void TMemoryStream::Clear()
+{
+    data_.clear();
+    position_ = 0;
+}
+
+void TMemoryStream::LoadFromStream(TStream& source)
+{
+    source.SetPosition(0);
+    const std::int64_t n = source.Size();
+    data_.resize(static_cast<std::size_t>(n));
+    source.ReadBuffer(data_.data(), n);
+    position_ = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream& dest) const { dest.WriteBuffer(data_.data(), Size()); }
+
+std::int64_t TMemoryStream::Size() const { return static_cast<std::int64_t>(data_.size()); }
+std::int64_t TMemoryStream::Size() { return static_cast<std::int64_t>(data_.size()); }
+
+void TMemoryStream::LoadFromFile(const std::string& fileName)
+{
+    TFileStream f(fileName, fmOpenRead);
+    LoadFromStream(f);
+}
+
+void TMemoryStream::SaveToFile(const std::string& fileName) const
+{
+    TFileStream f(fileName, fmCreate);
+    SaveToStream(f);
+}
+
+TFileStream::TFileStream(const std::string& fileName, unsigned mode) : fileName_(fileName)
+{
+    if (mode == fmCreate) {
+        file_ = std::fopen(fileName.c_str(), "w+b");
+        if (file_ == nullptr)
+            throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(errno));
+        return;
+    }
+    const unsigned access = mode & 0x3u;
+    file_ = std::fopen(fileName.c_str(), access == fmOpenRead ? "rb" : "r+b");
+    if (file_ == nullptr)
+        throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+}
+
+TFileStream::~TFileStream()
+{
+    if (file_ != nullptr)
+        std::fclose(file_);
+}
+
+std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
+{
+    if (count <= 0)
+        return 0;
+    return static_cast<std::int64_t>(std::fread(buffer, 1, static_cast<std::size_t>(count), file_));
+}
+
+std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
+{
+    if (count <= 0)
+        return 0;
+    return static_cast<std::int64_t>(std::fwrite(buffer, 1, static_cast<std::size_t>(count), file_));
+}
+
+std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
+{
+    const int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
+    if (fseeko(file_, static_cast<off_t>(offset), whence) != 0)
+        return -1;
+    return static_cast<std::int64_t>(ftello(file_));
+}
+
+void TFileStream::SetSize(std::int64_t size)
+{
+    std::fflush(file_);
+    if (ftruncate(fileno(file_), static_cast<off_t>(size)) != 0)
+        throw EWriteError("Cannot set the size of \"" + fileName_ + "\"");
+    if (Position() > size)
+        Seek(size, TSeekOrigin::soBeginning);
+}
+
+}  // namespace plat
