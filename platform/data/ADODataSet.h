@@ -39,7 +39,7 @@ protected:
     TRowSet LoadRows() override;
     void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
     void DeleteRecord(const std::vector<Variant>& record) override;
-    bool CanWriteBack() const override { return !updateTable_.empty(); }
+    void CheckCanModify() const override;
     void Notification(TComponent* component, TOperation operation) override;
     TADOConnection& CheckConnection() const;
 

@@ -114,6 +114,10 @@ public:
     const Variant& ValueAt(int position, int fieldIndex) const;
     // Position of the current record among the visible ones (-1 when empty).
     int CurrentPosition() const { return current_; }
+    // Lets a data link read the record at position (from 0) through the fields without
+    // moving the dataset; -1 returns to the current record.
+    void SetActiveBuffer(int position) { activeBuffer_ = position; }
+    int ActiveBuffer() const { return activeBuffer_ >= 0 ? activeBuffer_ : current_; }
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
     void DataEvent(TDataEvent event, std::intptr_t info = 0);
@@ -125,7 +129,10 @@ protected:
     // change the record (for example to store a new row id). Default: EDatabaseError.
     virtual void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues);
     virtual void DeleteRecord(const std::vector<Variant>& record);
-    virtual bool CanWriteBack() const { return false; }
+    // Raises EDatabaseError saying why records cannot be written back (default: always).
+    virtual void CheckCanModify() const;
+    // Field order the records are sorted in after loading ("" keeps the read order).
+    virtual std::string SortOrder() const { return ""; }
     // Called after Close.
     virtual void AfterCloseCleanup() {}
     // The column description of the snapshot (hidden columns included).
@@ -140,6 +147,7 @@ private:
     };
     void CheckActive() const;
     void CheckBrowse();
+    void CompileFilter();
     void Rebuild();  // visible_ from records_ and the filter
     bool Matches(const TRecord& record) const;
     void SetState(TDataSetState state);
@@ -155,6 +163,7 @@ private:
     std::vector<TRecord> records_;
     std::vector<int> visible_;       // indexes into records_
     int current_ = -1;               // position in visible_
+    int activeBuffer_ = -1;          // position a data link reads through the fields
     bool eof_ = true;
     bool bof_ = true;
     TBookmark nextId_ = 1;

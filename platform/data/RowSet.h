@@ -22,3 +22,13 @@ struct TRowSet {
 };
 
 }  // namespace plat
+
+namespace plat {
+
+// Gives every column its field type and stores its values as that type: dates read
+// from ISO text as TDateTime, booleans from 0/1, integers and reals as numbers. A
+// column without a declared type (an expression) takes the kind its values share;
+// ISO date texts make it a date column.
+void TypeRowSet(TRowSet& rows);
+
+}  // namespace plat

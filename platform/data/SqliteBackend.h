@@ -1,0 +1,53 @@
+#pragma once
+// The backend over a SQLite database file. Prepared statements are kept per SQL text,
+// so a statement run again is not compiled again.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/data/DbBackend.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace plat {
+
+class TSqliteBackend : public TDbBackend {
+public:
+    // Opens an existing file; EDatabaseError when it is missing or not a database.
+    explicit TSqliteBackend(const std::string& fileName);
+    ~TSqliteBackend() override;
+
+    const TSqlDialect& Dialect() const override;
+    int Execute(const std::string& sql) override;
+    TRowSet Query(const std::string& sql) override;
+    int ResultColumnCount(const std::string& sql) override;
+    std::vector<std::string> TableColumns(const std::string& table) override;
+    std::vector<std::string> PrimaryKey(const std::string& table) override;
+    bool IsBaseTable(const std::string& table) override;
+    std::optional<std::string> RowIdColumn() const override { return std::string("rowid"); }
+    std::optional<std::int64_t> LastInsertRowId() override;
+    void BeginTransaction() override;
+    void Commit() override;
+    void Rollback() override;
+
+    sqlite3* Handle() const { return db_; }
+
+private:
+    struct TStatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using TStatement = std::unique_ptr<sqlite3_stmt, TStatementDeleter>;
+
+    // The cached statement for sql, reset and ready to run; nullptr for an empty text.
+    // tail receives what follows the first statement.
+    sqlite3_stmt* Prepare(const std::string& sql, std::string& tail);
+    [[noreturn]] void Fail(const std::string& sql) const;
+    // (name, pk order) of each column of a table.
+    std::vector<std::pair<std::string, int>> TableInfo(const std::string& table);
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, TStatement> statements_;
+};
+
+}  // namespace plat
