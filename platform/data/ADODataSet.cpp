@@ -117,7 +117,7 @@ TRowSet TCustomADODataSet::LoadRows()
         if (!backend.IsBaseTable(translation.SingleTable)) {
             updateRefusal_ = "\"" + translation.SingleTable + "\" não é uma tabela";
         } else if (const auto rowId = backend.RowIdColumn()) {
-            text.insert(translation.SelectListOffset, *rowId + " AS " + QuoteName(RowIdAlias, backend.Dialect().IdentifierQuote) + ", ");
+            text.insert(translation.SelectListOffset, " " + *rowId + " AS " + QuoteName(RowIdAlias, backend.Dialect().IdentifierQuote) + ", ");
             withRowId = true;
         }
     }

@@ -37,6 +37,7 @@ protected:
     // The Access SQL select the snapshot is read with.
     virtual std::string SelectText() const = 0;
     TRowSet LoadRows() override;
+    std::string SortOrder() const override { return sort_; }
     void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
     void DeleteRecord(const std::vector<Variant>& record) override;
     void CheckCanModify() const override;

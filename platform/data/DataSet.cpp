@@ -262,11 +262,8 @@ void TDataSet::SetFilter(const std::string& filter)
     if (filter == filter_)
         return;
     filter_ = filter;
-    if (Active() && filtered_) {
-        CheckBrowse();
-        Close();
-        Open();
-    }
+    if (Active() && filtered_)
+        ApplyFilter();
 }
 
 void TDataSet::SetFiltered(bool filtered)
@@ -274,17 +271,22 @@ void TDataSet::SetFiltered(bool filtered)
     if (filtered == filtered_)
         return;
     filtered_ = filtered;
-    if (Active()) {
-        CheckBrowse();
-        CompileFilter();
-        Rebuild();
-        current_ = visible_.empty() ? -1 : 0;
-        bof_ = true;
-        eof_ = visible_.empty();
-        DataEvent(TDataEvent::deDataSetChange);
-        if (AfterScroll)
-            AfterScroll(this);
-    }
+    if (Active())
+        ApplyFilter();
+}
+
+void TDataSet::ApplyFilter()
+{
+    CheckBrowse();
+    CompileFilter();
+    Rebuild();
+    current_ = visible_.empty() ? -1 : 0;
+    activeBuffer_ = -1;
+    bof_ = true;
+    eof_ = visible_.empty();
+    DataEvent(TDataEvent::deDataSetChange);
+    if (AfterScroll)
+        AfterScroll(this);
 }
 
 void TDataSet::CompileFilter()

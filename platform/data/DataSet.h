@@ -148,6 +148,7 @@ private:
     void CheckActive() const;
     void CheckBrowse();
     void CompileFilter();
+    void ApplyFilter();
     void Rebuild();  // visible_ from records_ and the filter
     bool Matches(const TRecord& record) const;
     void SetState(TDataSetState state);

@@ -1,5 +1,6 @@
 #include "platform/data/SqlLiterals.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -32,11 +33,13 @@ std::string SqlFloat(double value, int decimals)
     if (!std::isfinite(value))
         throw EConvertError("Valor numérico inválido para SQL");
     char buffer[64];
-    if (decimals >= 0)
+    if (decimals >= 0) {
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;  // "C" locale formatting: the point is the decimal separator
+        return buffer;  // "C" locale formatting: the point is the decimal separator
+    }
+    // The shortest text that reads back as the same double.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 std::string SqlDate(TDateTime date)

@@ -113,7 +113,6 @@ public:
                 result.InsertSelectOffset = result.Text.size();
             i = EmitToken(i, tokens_.size(), result.Text);
             if (i == selectAt) {
-                result.Text += ' ';
                 result.SelectListOffset = result.Text.size();
                 result.SingleTable = singleTable_;
             }

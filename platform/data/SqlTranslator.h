@@ -24,7 +24,7 @@ struct TTranslation {
     std::string InsertSelectTable;
     std::size_t InsertSelectOffset = 0;
     // A select over one table without joins, grouping, aggregates, DISTINCT or UNION:
-    // the table and where its select list starts in Text ("" when not such a select).
+    // the table and the end of its SELECT keyword in Text ("" when not such a select).
     std::string SingleTable;
     std::size_t SelectListOffset = 0;
 };
