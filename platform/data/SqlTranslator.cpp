@@ -13,6 +13,7 @@ namespace plat {
 namespace {
 
 constexpr std::size_t MaxCachedTranslations = 512;
+constexpr std::size_t MaxSeenTexts = 8192;
 
 // Reads the inside of an Access date literal: m/d/yyyy (two-digit years 00-29 are
 // 2000-2029, as Access reads them) or yyyy-mm-dd, with an optional h:nn[:ss].
@@ -413,7 +414,12 @@ const TTranslation& TSqlTranslator::Translate(const std::string& accessSql)
 {
     if (const auto it = cache_.find(accessSql); it != cache_.end())
         return it->second;
-    // Statements carrying values are mostly distinct; a bounded cache keeps memory flat.
+    if (seen_.insert(std::hash<std::string>{}(accessSql)).second) {
+        if (seen_.size() >= MaxSeenTexts)
+            seen_.clear();
+        uncached_ = TranslateSql(accessSql, dialect_);
+        return uncached_;
+    }
     if (cache_.size() >= MaxCachedTranslations)
         cache_.clear();
     return cache_.emplace(accessSql, TranslateSql(accessSql, dialect_)).first->second;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace plat {
 
@@ -35,12 +36,17 @@ public:
     ~TSqlTranslator();
 
     const TSqlDialect& Dialect() const { return dialect_; }
-    // The cached translation of accessSql. EDatabaseError for a malformed literal.
+    // The translation of accessSql, valid until the next call. EDatabaseError for a
+    // malformed literal. A text is kept in the cache once it comes a second time:
+    // statements that carry their values are mostly seen once, and keeping those
+    // would cost more than translating them.
     const TTranslation& Translate(const std::string& accessSql);
 
 private:
     const TSqlDialect& dialect_;
     std::unordered_map<std::string, TTranslation> cache_;
+    std::unordered_set<std::size_t> seen_;  // hashes of texts translated once
+    TTranslation uncached_;
 };
 
 // Translates one statement without a cache.

@@ -15,6 +15,7 @@ namespace plat {
 namespace {
 
 constexpr std::size_t MaxCachedStatements = 128;
+constexpr std::size_t MaxSeenTexts = 8192;
 
 bool IsBlank(const std::string& text)
 {
@@ -74,30 +75,39 @@ void TSqliteBackend::Fail(const std::string& sql) const
     throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
 }
 
-sqlite3_stmt* TSqliteBackend::Prepare(const std::string& sql, std::string& tail)
+TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::string& tail)
 {
     tail.clear();
+    TPrepared prepared;
     if (const auto it = statements_.find(sql); it != statements_.end()) {
         sqlite3_reset(it->second.get());
-        return it->second.get();
+        prepared.Statement = it->second.get();
+        return prepared;
     }
+    const bool keep = !seen_.insert(std::hash<std::string>{}(sql)).second;
+    if (seen_.size() >= MaxSeenTexts)
+        seen_.clear();
     sqlite3_stmt* raw = nullptr;
     const char* rest = nullptr;
-    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, &rest) != SQLITE_OK)
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &raw,
+                           &rest) != SQLITE_OK)
         Fail(sql);
     TStatement statement(raw);
-    if (rest != nullptr)
-        tail.assign(rest);
-    if (!IsBlank(tail)) {
+    prepared.Statement = raw;
+    if (rest != nullptr && !IsBlank(rest)) {
         // A text of several statements is run piece by piece, uncached.
-        return statement.release();
+        tail.assign(rest);
+        prepared.Owned = std::move(statement);
+        return prepared;
     }
-    tail.clear();
-    if (raw == nullptr)
-        return nullptr;
+    if (raw == nullptr || !keep) {
+        prepared.Owned = std::move(statement);
+        return prepared;
+    }
     if (statements_.size() >= MaxCachedStatements)
         statements_.clear();
-    return statements_.emplace(sql, std::move(statement)).first->second.get();
+    statements_.emplace(sql, std::move(statement));
+    return prepared;
 }
 
 int TSqliteBackend::Execute(const std::string& sql)
@@ -106,9 +116,8 @@ int TSqliteBackend::Execute(const std::string& sql)
     int changed = 0;
     for (;;) {
         std::string tail;
-        sqlite3_stmt* statement = Prepare(text, tail);
-        const bool owned = !tail.empty();
-        TStatement guard(owned ? statement : nullptr);
+        const TPrepared prepared = Prepare(text, tail);
+        sqlite3_stmt* statement = prepared.Statement;
         if (statement == nullptr)
             break;
         int rc = SQLITE_ROW;
@@ -120,8 +129,7 @@ int TSqliteBackend::Execute(const std::string& sql)
             throw EDatabaseError(message + " [" + text + "]");
         }
         changed = sqlite3_changes(db_);
-        if (!owned)
-            sqlite3_reset(statement);
+        sqlite3_reset(statement);
         if (tail.empty())
             break;
         text = tail;
@@ -132,8 +140,8 @@ int TSqliteBackend::Execute(const std::string& sql)
 TRowSet TSqliteBackend::Query(const std::string& sql)
 {
     std::string tail;
-    sqlite3_stmt* statement = Prepare(sql, tail);
-    TStatement guard(tail.empty() ? nullptr : statement);
+    const TPrepared prepared = Prepare(sql, tail);
+    sqlite3_stmt* statement = prepared.Statement;
     TRowSet rows;
     if (statement == nullptr)
         return rows;
@@ -184,9 +192,8 @@ TRowSet TSqliteBackend::Query(const std::string& sql)
 int TSqliteBackend::ResultColumnCount(const std::string& sql)
 {
     std::string tail;
-    sqlite3_stmt* statement = Prepare(sql, tail);
-    TStatement guard(tail.empty() ? nullptr : statement);
-    return statement == nullptr ? 0 : sqlite3_column_count(statement);
+    const TPrepared prepared = Prepare(sql, tail);
+    return prepared.Statement == nullptr ? 0 : sqlite3_column_count(prepared.Statement);
 }
 
 std::vector<std::pair<std::string, int>> TSqliteBackend::TableInfo(const std::string& table)

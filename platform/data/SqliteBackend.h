@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/data/DbBackend.h"
 
@@ -39,15 +40,22 @@ private:
     };
     using TStatement = std::unique_ptr<sqlite3_stmt, TStatementDeleter>;
 
-    // The cached statement for sql, reset and ready to run; nullptr for an empty text.
-    // tail receives what follows the first statement.
-    sqlite3_stmt* Prepare(const std::string& sql, std::string& tail);
+    // A statement ready to run: the cached one for sql, or one the caller owns (a text
+    // seen for the first time, or one of several statements; tail then receives the
+    // rest). Statement is nullptr for an empty text.
+    struct TPrepared {
+        sqlite3_stmt* Statement = nullptr;
+        TStatement Owned;
+    };
+    TPrepared Prepare(const std::string& sql, std::string& tail);
     [[noreturn]] void Fail(const std::string& sql) const;
     // (name, pk order) of each column of a table.
     std::vector<std::pair<std::string, int>> TableInfo(const std::string& table);
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, TStatement> statements_;
+    // Hashes of texts prepared once: a statement is kept only when its text comes again.
+    std::unordered_set<std::size_t> seen_;
 };
 
 }  // namespace plat

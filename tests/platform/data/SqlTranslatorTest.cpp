@@ -105,9 +105,12 @@ TEST(SqlTranslator, RefusesMalformedLiterals)
 TEST(SqlTranslator, CachesByStatementText)
 {
     TSqlTranslator translator(SqliteDialect());
-    const TTranslation& first = translator.Translate("SELECT 1/2");
-    EXPECT_EQ(&first, &translator.Translate("SELECT 1/2"));
-    EXPECT_EQ(first.Text, "SELECT 1 * 1.0 /2");
+    EXPECT_EQ(translator.Translate("SELECT 1/2").Text, "SELECT 1 * 1.0 /2");
+    // Kept once the text comes again.
+    const TTranslation& second = translator.Translate("SELECT 1/2");
+    EXPECT_EQ(second.Text, "SELECT 1 * 1.0 /2");
+    EXPECT_EQ(translator.Translate("SELECT 2/3").Text, "SELECT 2 * 1.0 /3");
+    EXPECT_EQ(&second, &translator.Translate("SELECT 1/2"));
 }
 
 TEST(SqlLiterals, QuoteNumbersAndDates)
