@@ -117,7 +117,9 @@ TRowSet TCustomADODataSet::LoadRows()
         if (!backend.IsBaseTable(translation.SingleTable)) {
             updateRefusal_ = "\"" + translation.SingleTable + "\" não é uma tabela";
         } else if (const auto rowId = backend.RowIdColumn()) {
-            text.insert(translation.SelectListOffset, " " + *rowId + " AS " + QuoteName(RowIdAlias, backend.Dialect().IdentifierQuote) + ", ");
+            // Last, so that the fields keep their positions.
+            text.insert(translation.FromOffset,
+                        ", " + *rowId + " AS " + QuoteName(RowIdAlias, backend.Dialect().IdentifierQuote) + " ");
             withRowId = true;
         }
     }
@@ -127,15 +129,16 @@ TRowSet TCustomADODataSet::LoadRows()
 
     // Rows go back only when every field is a column of the table under its own name.
     const std::vector<std::string> tableColumns = backend.TableColumns(translation.SingleTable);
-    for (std::size_t c = withRowId ? 1 : 0; c < rows.Columns.size(); ++c) {
+    const std::size_t fieldColumns = rows.Columns.size() - (withRowId ? 1 : 0);
+    for (std::size_t c = 0; c < fieldColumns; ++c) {
         if (!ContainsText(tableColumns, rows.Columns[c].Name)) {
             updateRefusal_ = "o campo \"" + rows.Columns[c].Name + "\" não é uma coluna de \"" + translation.SingleTable + "\"";
             return rows;
         }
     }
     if (withRowId) {
-        rows.Columns[0].Hidden = true;
-        keyColumns_.push_back(0);
+        rows.Columns.back().Hidden = true;
+        keyColumns_.push_back(static_cast<int>(fieldColumns));
     } else {
         for (const std::string& key : backend.PrimaryKey(translation.SingleTable)) {
             for (std::size_t c = 0; c < rows.Columns.size(); ++c) {

@@ -102,21 +102,21 @@ public:
         result.Kind = StatementKind();
         if (result.Kind == TStatementKind::Create)
             PlanCreateTable();
-        std::size_t selectAt = NoIndex;
+        std::size_t fromAt = NoIndex;
         std::size_t insertSelectAt = NoIndex;
-        if (result.Kind == TStatementKind::Select && ReadsOneTable())
-            selectAt = Significant(0);
+        if (result.Kind == TStatementKind::Select && ReadsOneTable()) {
+            fromAt = fromIndex_;
+            result.SingleTable = singleTable_;
+        }
         if (result.Kind == TStatementKind::Insert)
             insertSelectAt = InsertSelectStart(result.InsertSelectTable);
         result.Text.reserve(sql_size() + 16);
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (i == insertSelectAt)
                 result.InsertSelectOffset = result.Text.size();
+            if (i == fromAt)
+                result.FromOffset = result.Text.size();
             i = EmitToken(i, tokens_.size(), result.Text);
-            if (i == selectAt) {
-                result.SelectListOffset = result.Text.size();
-                result.SingleTable = singleTable_;
-            }
         }
         return result;
     }
@@ -288,6 +288,7 @@ private:
         if (table == NoIndex || (tokens_[table].Kind != TSqlTokenKind::Word && tokens_[table].Kind != TSqlTokenKind::Quoted))
             return false;
         singleTable_ = Unquoted(tokens_[table]);
+        fromIndex_ = from;
         return true;
     }
 
@@ -397,6 +398,7 @@ private:
     std::map<std::size_t, std::string> replace_;
     std::set<std::size_t> skip_;
     std::string singleTable_;
+    std::size_t fromIndex_ = NoIndex;
 };
 
 }  // namespace

@@ -25,9 +25,9 @@ struct TTranslation {
     std::string InsertSelectTable;
     std::size_t InsertSelectOffset = 0;
     // A select over one table without joins, grouping, aggregates, DISTINCT or UNION:
-    // the table and the end of its SELECT keyword in Text ("" when not such a select).
+    // the table and where its FROM keyword stands in Text ("" when not such a select).
     std::string SingleTable;
-    std::size_t SelectListOffset = 0;
+    std::size_t FromOffset = 0;
 };
 
 class TSqlTranslator {

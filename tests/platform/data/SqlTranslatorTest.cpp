@@ -85,6 +85,8 @@ TEST(SqlTranslator, NotesInsertSelectAndSingleTableSelects)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TranslateSql(c.sql, SqliteDialect()).SingleTable, c.table) << c.sql;
+    const TTranslation single = TranslateSql("SELECT A, B FROM [T] WHERE x = 1/2", SqliteDialect());
+    EXPECT_EQ(single.Text.substr(single.FromOffset), "FROM \"T\" WHERE x = 1 * 1.0 /2");
 }
 
 TEST(SqlTranslator, PostgresRulesComeFromTheSameTable)
