@@ -113,8 +113,9 @@ TRowSet TCustomADODataSet::LoadRows()
     updateRefusal_ = "os registros vêm de uma junção, agrupamento ou união de tabelas";
     std::string text = translation.Text;
     bool withRowId = false;
+    const bool baseTable = !translation.SingleTable.empty() && backend.IsBaseTable(translation.SingleTable);
     if (!translation.SingleTable.empty()) {
-        if (!backend.IsBaseTable(translation.SingleTable)) {
+        if (!baseTable) {
             updateRefusal_ = "\"" + translation.SingleTable + "\" não é uma tabela";
         } else if (const auto rowId = backend.RowIdColumn()) {
             // Last, so that the fields keep their positions.
@@ -124,7 +125,7 @@ TRowSet TCustomADODataSet::LoadRows()
         }
     }
     TRowSet rows = backend.Query(text);
-    if (translation.SingleTable.empty() || !backend.IsBaseTable(translation.SingleTable))
+    if (!baseTable)
         return rows;
 
     // Rows go back only when every field is a column of the table under its own name.
