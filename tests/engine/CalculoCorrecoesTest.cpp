@@ -344,3 +344,36 @@ TEST(CalcularCorrecoes, QueryThatCannotBeOpenedIsReportedAndEndsTheCalculation)
     EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:   SELECT E.EstacaoCodigo FROM Chuvas E", 0), 0u)
         << monitor.Erros[0];
 }
+
+TEST(CalcularCorrecoes, SecondCorrectionKeepingAReplacedValueLeavesItMarked)
+{
+    // Two totals only: the first correction estimates every other month, the second
+    // examines two of them again and keeps them.
+    BaseTeste base;
+    const double n = TotalNulo;
+    base.Serie(100, 1, 1990, 1, {n, n, 189, n, 61, n, n, n});
+    base.Serie(200, 1, 1990, 1, {114, 35, 114, 33, 109, 128, 39, 84});
+    base.Serie(300, 1, 1990, 1, {79, 96, 78, 18, 35, 74, 38, 83});
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"True", "True"}, 1990, 1, 1990, 8)));
+    const auto r = base.Consultar("SELECT Ocorr1, A1, Ocorr2, A2 FROM Resultado ORDER BY Data");
+    const double esperados[] = {151.3, 125.8, 189, 38.4, 99.8, 153.6, 63.9, 138.9};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(Numero(r, i, "Ocorr2"), esperados[i]) << i;
+        EXPECT_EQ(Texto(r, i, "A1"), i == 2 ? "(null)" : "*") << i;
+        EXPECT_EQ(Texto(r, i, "A2"), i == 2 ? "(null)" : "*") << i;
+    }
+}
+
+TEST(CalcularCorrecoes, MissingRainyDaysAreWrittenAsNull)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    base.Executar("UPDATE Chuvas SET NumDiasDeChuva = Null WHERE EstacaoCodigo = 100");
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
+    const auto c = base.Consultar("SELECT NDC, Maximo FROM Correl WHERE EstacaoCodigo = '0100'");
+    ASSERT_EQ(c.Quantidade(), 1u);
+    EXPECT_EQ(Numero(c, 0, "NDC"), std::nullopt);
+    EXPECT_EQ(Numero(c, 0, "Maximo"), 300.0);
+}
