@@ -34,7 +34,9 @@ int contadorBases = 0;
 BaseTeste::BaseTeste()
 {
     namespace fs = std::filesystem;
-    pasta_ = (fs::temp_directory_path() / ("torvane-engine-" + std::to_string(::getpid()) + "-" +
+    // Memory-backed when the system has it: the fixtures write row by row.
+    const fs::path raiz = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    pasta_ = (raiz / ("torvane-engine-" + std::to_string(::getpid()) + "-" +
                                            std::to_string(++contadorBases)))
                  .string();
     fs::remove_all(pasta_);

@@ -27,7 +27,11 @@ public:
     Banco()
     {
         static int contador = 0;
-        pasta_ = std::filesystem::temp_directory_path() /
+        // Memory-backed when the system has it: the fixture writes row by row.
+        const std::filesystem::path raiz = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        pasta_ = raiz /
                  ("torvane-driver-" + std::to_string(::getpid()) + "-" + std::to_string(++contador));
         std::filesystem::create_directories(pasta_);
         arquivo_ = (pasta_ / "exemplo.mdb").string();
