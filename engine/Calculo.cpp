@@ -201,7 +201,7 @@ bool Calculo::CalcularCorrecoes(const ParametrosCorrecoes& p)
             monitor_.Mostrar();
             conexao_.BeginTrans();
             emTransacao = true;
-            concluido = ExecutarPassos(p);
+            concluido = ExecutarPassos();
         }
     } catch (const Interrupcao&) {
         concluido = false;
@@ -214,9 +214,8 @@ bool Calculo::CalcularCorrecoes(const ParametrosCorrecoes& p)
     return concluido;
 }
 
-bool Calculo::ExecutarPassos(const ParametrosCorrecoes& p)
+bool Calculo::ExecutarPassos()
 {
-    (void)p;
     const bool mensal = tipo_ == tcMensalMediasMensais;
     const int passes = mensal ? 12 : 1;
     const int passo = mensal ? 8 : 10;

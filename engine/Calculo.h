@@ -73,7 +73,7 @@ private:
     void PrepararApoios(const std::vector<std::string>& codigos, const std::vector<bool>& testadas);
     void AbrirObjetos();
     void FecharObjetos();
-    bool ExecutarPassos(const ParametrosCorrecoes& p);
+    bool ExecutarPassos();
 
     // Working tables and views.
     void CriarTabelaChuva(const std::string& condicao, int tipo, int mes);
