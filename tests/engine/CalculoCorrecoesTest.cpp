@@ -377,3 +377,34 @@ TEST(CalcularCorrecoes, MissingRainyDaysAreWrittenAsNull)
     EXPECT_EQ(Numero(c, 0, "NDC"), std::nullopt);
     EXPECT_EQ(Numero(c, 0, "Maximo"), 300.0);
 }
+
+TEST(CalcularCorrecoes, TwoTestedSupportsWithoutTotalTakeDifferentStandIns)
+{
+    // August: two of three tested supports have no total; the untested ones stand in, in
+    // list order, each at most once.
+    const auto calcular = [](double primeira, double segunda) {
+        BaseTeste base;
+        base.Serie(100, 1, 1990, 1, {100, 120, 80, 150, 60, 90, 110, 200});
+        base.Serie(200, 1, 1990, 1, {110, 133, 87, 166, 65, 99, 121});
+        base.Serie(300, 1, 1990, 1, {50, 61, 39, 76, 31, 44, 56});
+        base.Serie(400, 1, 1990, 1, {80, 96, 64, 120, 48, 72, 88, 112});
+        base.Serie(500, 1, 1990, 1, {111, 131, 89, 164, 67, 98, 122, primeira});
+        base.Serie(600, 1, 1990, 1, {51, 59, 41, 74, 30, 46, 55, segunda});
+        MonitorTeste monitor;
+        EXPECT_TRUE(Calcular(base, monitor,
+                             Parametros({"0200", "0300", "0400", "0500", "0600"},
+                                        {"True", "True", "True", "False", "False"}, 1990, 1, 1990, 8)));
+        return base.Consultar("SELECT Ocorr1, A1 FROM Resultado WHERE Data = #8/1/1990#");
+    };
+    // The second stand-in, for the second tested support, brackets the total.
+    const auto ambas = calcular(60, 100);
+    EXPECT_EQ(Texto(ambas, 0, "A1"), "(null)");
+    EXPECT_EQ(Numero(ambas, 0, "Ocorr1"), 200.0);
+    // With only the first stand-in nothing brackets it.
+    const auto uma = calcular(60, SemLinha);
+    EXPECT_EQ(Texto(uma, 0, "A1"), "*");
+    EXPECT_EQ(Numero(uma, 0, "Ocorr1"), 97.4);
+    // Without stand-ins the third tested support alone judges.
+    const auto nenhuma = calcular(SemLinha, SemLinha);
+    EXPECT_EQ(Numero(nenhuma, 0, "Ocorr1"), 149.9);
+}
