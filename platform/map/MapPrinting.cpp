@@ -1,0 +1,37 @@
+#include "platform/map/MapPrinting.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/map/MapErrors.h"
+#include "platform/map/MapView.h"
+
+namespace plat {
+
+void PrintMapOn(const MapView& view, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) throw EMapError("Cannot start printing the map");
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    view.RenderLayers(painter, QRectF(0, 0, page.width(), page.height()));
+    painter.end();
+}
+
+std::string PrintMap(const MapView& view, const std::string& docName, const std::string& outputFile, bool landscape) {
+    std::string pdf = outputFile;
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (pdf.empty() && defaultPrinter.isNull()) pdf = docName + ".pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    if (pdf.empty()) {
+        printer.setPrinterName(defaultPrinter.printerName());
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+    }
+    printer.setDocName(QString::fromStdString(docName));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    PrintMapOn(view, printer);
+    return pdf;
+}
+
+}  // namespace plat

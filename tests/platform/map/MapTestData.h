@@ -1,0 +1,30 @@
+#pragma once
+// Small shapefile layers written with shapelib into a temporary folder, the way
+// the demo folder "bd" holds basins, rivers and stations.
+#include <string>
+
+#include <QTemporaryDir>
+
+namespace maptest {
+
+// Layers (coordinates in map units):
+//  "Bacias" (files BACIAS.SHP, Bacias.shx, bacias.DBF; language byte of code page 1252):
+//    BACIA 1: square (0,0)-(10,10) with a hole (4,4)-(6,6), NOME "Bacia – Norte"
+//    BACIA 2: square (10,0)-(20,10), NOME "Leste"
+//    BACIA 3: island (4.5,4.5)-(5.5,5.5) inside the hole of 1, NOME "Ilha"
+//  "rios": one line (0,5)-(20,5), NOME "Rio Grande" (UTF-8 .cpg).
+//  "estacoes" (.cpg ISO-8859-1): points with CODIGO (integer), NOME (text),
+//    ALTITUDE (real, 2 decimals), RESPONSAVE (integer):
+//    101 (2,2) "São João" 850.25 resp 1;   102 (3,2) "Itajubá" 12.5 resp 2;
+//    103 (2,5) "Pouso Alto" 900 resp 1;    104 (12,8) "Leste-1" blank altitude, resp 5;
+//    105 (2,1.5) "Perto" 10 resp 58
+class ShapeFolder {
+public:
+    ShapeFolder();
+    std::string Path() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace maptest
