@@ -1,5 +1,6 @@
 #include "platform/map/MapPrinting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +19,8 @@ void PrintMapOn(const MapView& view, QPrinter& printer) {
 }
 
 std::string PrintMap(const MapView& view, const std::string& docName, const std::string& outputFile, bool landscape) {
+    // Qt's printing ends the process without an application object: refuse instead.
+    if (QCoreApplication::instance() == nullptr) throw EMapError("Cannot print the map before the application starts");
     std::string pdf = outputFile;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (pdf.empty() && defaultPrinter.isNull()) pdf = docName + ".pdf";

@@ -1,5 +1,6 @@
 #include "MapTestData.h"
 
+#include <QApplication>
 #include <filesystem>
 #include <shapefil.h>
 #include <stdexcept>
@@ -117,6 +118,13 @@ void WriteEstacoes(const std::string& folder) {
 }
 
 }  // namespace
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "test_plat_map";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
 
 ShapeFolder::ShapeFolder() {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");

@@ -18,6 +18,9 @@ namespace maptest {
 //    101 (2,2) "São João" 850.25 resp 1;   102 (3,2) "Itajubá" 12.5 resp 2;
 //    103 (2,5) "Pouso Alto" 900 resp 1;    104 (12,8) "Leste-1" blank altitude, resp 5;
 //    105 (2,1.5) "Perto" 10 resp 58
+// The application object that printing and widgets need, made once for the test program.
+void EnsureApplication();
+
 class ShapeFolder {
 public:
     ShapeFolder();
