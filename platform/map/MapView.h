@@ -75,8 +75,10 @@ public:
     // for an unknown type, EFCreateError when the file cannot be written.
     void ExportMap(int exportType, const std::string& fileName, double scaleFactor) const;
 
-private:
+    // The current map-to-pixel transform of the view.
     MapTransform Transform() const;
+
+private:
     void ResizeImage();
 
     MapLayers layers_;
