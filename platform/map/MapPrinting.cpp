@@ -14,7 +14,9 @@ void PrintMapOn(const MapView& view, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) throw EMapError("Cannot start printing the map");
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    view.RenderLayers(painter, QRectF(0, 0, page.width(), page.height()));
+    // Symbol sizes are screen pixels of a 96 dpi screen.
+    constexpr double kScreenDpi = 96.0;
+    view.RenderLayers(painter, QRectF(0, 0, page.width(), page.height()), printer.resolution() / kScreenDpi);
     painter.end();
 }
 

@@ -111,11 +111,13 @@ void MapView::DrawShape(const MapShape& shape, const MapSymbol& symbol) {
     if (OnImageChanged) OnImageChanged();
 }
 
-void MapView::RenderLayers(QPainter& painter, const QRectF& target) const {
-    const MapTransform t = MapTransform::Fit(Extent(), target.width(), target.height(), 0.0);
+void MapView::RenderLayers(QPainter& painter, const QRectF& target, double deviceScale) const {
+    const double scale = deviceScale > 0.0 ? deviceScale : 1.0;
+    const MapTransform t = MapTransform::Fit(Extent(), target.width() / scale, target.height() / scale, 0.0);
     painter.save();
     painter.setClipRect(target);
     painter.translate(target.topLeft());
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int i = layers_.Count() - 1; i >= 0; --i)
         if (t.IsValid()) PaintLayer(painter, t, *layers_.Item(i));
@@ -134,7 +136,7 @@ void MapView::ExportMap(int exportType, const std::string& fileName, double scal
         out = QImage(w, h, QImage::Format_RGB32);
         out.fill(ToQColor(backColor_));
         QPainter painter(&out);
-        RenderLayers(painter, QRectF(0, 0, w, h));
+        RenderLayers(painter, QRectF(0, 0, w, h), scaleFactor);
     }
     if (!out.save(QString::fromStdString(fileName), "BMP"))
         throw EFCreateError("Cannot write the map image to " + fileName);

@@ -68,7 +68,9 @@ public:
     const QImage& Image() const { return image_; }
 
     // Draws the layers (no events, no drawn shapes) fitted into target on painter.
-    void RenderLayers(QPainter& painter, const QRectF& target) const;
+    // deviceScale is the number of device pixels per view pixel (a printer's
+    // resolution against the screen's), so that symbols keep their look.
+    void RenderLayers(QPainter& painter, const QRectF& target, double deviceScale = 1.0) const;
 
     // Writes the view as a bitmap file. Scale 1 writes the view as shown; other
     // scales draw the layers afresh at that many times the view's size. EMapError

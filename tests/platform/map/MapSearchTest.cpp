@@ -2,6 +2,7 @@
 // and the three searches the windows use.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,16 @@ TEST_F(MapSearchTest, ConnectsOnlyToAFolderWithShapefilesAndFindsLayersWhateverT
     EXPECT_DOUBLE_EQ(extent.Right(), 20.0);
     EXPECT_DOUBLE_EQ(extent.Top(), 10.0);
     EXPECT_DOUBLE_EQ(extent.Bottom(), 0.0);
+}
+
+TEST_F(MapSearchTest, UnreadableLayersAreNotFound) {
+    namespace fs = std::filesystem;
+    const fs::path dir(folder.Path());
+    for (const char* ext : {".shp", ".shx", ".dbf"}) std::ofstream(dir / (std::string("quebrado") + ext)) << "not a shapefile";
+    EXPECT_EQ(connection.FindGeoDataset("quebrado"), nullptr);
+    fs::copy_file(dir / "estacoes.shp", dir / "semtabela.shp");
+    fs::copy_file(dir / "estacoes.shx", dir / "semtabela.shx");
+    EXPECT_EQ(connection.FindGeoDataset("semtabela"), nullptr);
 }
 
 TEST_F(MapSearchTest, TextsAreDecodedFromTheFilesCodePage) {

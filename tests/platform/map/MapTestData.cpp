@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/map/DataConnection.h"
+#include "platform/map/MapLayer.h"
 #include "platform/rtl/Utf8.h"
 
 namespace maptest {
@@ -134,5 +136,13 @@ ShapeFolder::ShapeFolder() {
 }
 
 std::string ShapeFolder::Path() const { return dir_.path().toStdString(); }
+
+std::shared_ptr<plat::MapLayer> ShapeFolder::Layer(const std::string& name) const {
+    plat::DataConnection connection;
+    connection.SetDatabase(Path());
+    auto dataset = connection.Connect() ? connection.FindGeoDataset(name) : nullptr;
+    if (!dataset) throw std::runtime_error("cannot read the layer " + name);
+    return std::make_shared<plat::MapLayer>(dataset);
+}
 
 }  // namespace maptest

@@ -1,9 +1,14 @@
 #pragma once
 // Small shapefile layers written with shapelib into a temporary folder, the way
 // the demo folder "bd" holds basins, rivers and stations.
+#include <memory>
 #include <string>
 
 #include <QTemporaryDir>
+
+namespace plat {
+class MapLayer;
+}
 
 namespace maptest {
 
@@ -25,6 +30,8 @@ class ShapeFolder {
 public:
     ShapeFolder();
     std::string Path() const;
+    // A new map layer on the folder's layer name; std::runtime_error when it cannot be read.
+    std::shared_ptr<plat::MapLayer> Layer(const std::string& name) const;
 
 private:
     QTemporaryDir dir_;

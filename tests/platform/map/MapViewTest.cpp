@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include "MapTestData.h"
-#include "platform/map/DataConnection.h"
 #include "platform/map/MapErrors.h"
 #include "platform/map/MapPainter.h"
 #include "platform/map/MapPrinting.h"
@@ -37,10 +36,8 @@ class MapViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         maptest::EnsureApplication();
-        connection.SetDatabase(folder.Path());
-        ASSERT_TRUE(connection.Connect());
         // Added first, drawn first: the basins, coloured by basin number (1 red, 2 blue, others not drawn).
-        bacias = std::make_shared<MapLayer>(connection.FindGeoDataset("bacias"));
+        bacias = folder.Layer("bacias");
         auto renderer = std::make_shared<ValueRenderer>();
         renderer->SetSymbolType(moFillSymbol);
         renderer->SetUseDefault(false);
@@ -55,7 +52,7 @@ protected:
         bacias->SetRenderer(renderer);
         view.Layers().Add(bacias);
         // Added last, so index 0 and drawn on top.
-        estacoes = std::make_shared<MapLayer>(connection.FindGeoDataset("estacoes"));
+        estacoes = folder.Layer("estacoes");
         estacoes->Symbol().Color = kStation;
         estacoes->Symbol().Size = 6;
         estacoes->Symbol().Style = moSquareMarker;
@@ -74,7 +71,6 @@ protected:
     }
 
     maptest::ShapeFolder folder;
-    DataConnection connection;
     std::shared_ptr<MapLayer> bacias;
     std::shared_ptr<MapLayer> estacoes;
     MapView view;
@@ -126,7 +122,7 @@ TEST_F(MapViewTest, FiltersAndVisibilityDecideWhatIsDrawn) {
 }
 
 TEST_F(MapViewTest, RefreshRaisesAfterLayerDrawForEachLayerInDrawingOrder) {
-    auto rios = std::make_shared<MapLayer>(connection.FindGeoDataset("rios"));
+    auto rios = folder.Layer("rios");
     rios->SetVisible(false);
     view.Layers().Add(rios);
     std::vector<int> drawn;
@@ -225,9 +221,10 @@ TEST_F(MapViewTest, ExportWritesTheViewAsABitmap) {
     EXPECT_THROW(view.ExportMap(moExportBMP, out.filePath("no/such/folder.bmp").toStdString(), 1.0), EFCreateError);
 }
 
-// Counts the reddish and bluish pixels of the first page of a PDF, rendered by pdftoppm.
+// Counts the reddish and bluish pixels of the first page of a PDF, rendered by
+// pdftoppm into a picture beside the test program.
 void CountColours(const std::string& pdf, int& red, int& blue) {
-    const std::string prefix = pdf + "-page";
+    const std::string prefix = (PictureFolder() / "map_printed_page").string();
     const std::string command = "pdftoppm -r 30 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + prefix + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const QImage page(QString::fromStdString(prefix + ".png"));

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include "MapTestData.h"
-#include "platform/map/DataConnection.h"
 #include "platform/map/TMap.h"
 
 using namespace plat;
@@ -41,9 +40,7 @@ class TMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         maptest::EnsureApplication();
-        connection.SetDatabase(folder.Path());
-        ASSERT_TRUE(connection.Connect());
-        auto bacias = std::make_shared<MapLayer>(connection.FindGeoDataset("bacias"));
+        auto bacias = folder.Layer("bacias");
         bacias->Symbol().Color = MapRgb(192, 220, 192);
         bacias->Symbol().Outline = false;
         map.Layers().Add(bacias);
@@ -52,7 +49,6 @@ protected:
     }
 
     maptest::ShapeFolder folder;
-    DataConnection connection;
     TMap map{nullptr};
 };
 
