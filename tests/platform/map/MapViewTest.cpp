@@ -121,6 +121,23 @@ TEST_F(MapViewTest, FiltersAndVisibilityDecideWhatIsDrawn) {
     EXPECT_EQ(PixelAt({12, 8}), kBlue);
 }
 
+TEST_F(MapViewTest, LinesAndMarkersTakeTheirSymbols) {
+    auto rios = folder.Layer("rios");
+    EXPECT_EQ(rios->Symbol().SymbolType, moLineSymbol);
+    EXPECT_EQ(estacoes->Symbol().SymbolType, moPointSymbol);
+    rios->Symbol().Color = MapRgb(0, 64, 128);
+    rios->Symbol().Size = 3;
+    view.Layers().Add(rios);
+    estacoes->Symbol().Size = 12;
+    estacoes->Symbol().Style = moTriangleMarker;
+    view.Refresh();
+    EXPECT_EQ(PixelAt({7, 5}), MapRgb(0, 64, 128));
+    EXPECT_EQ(PixelAt({7, 5.5}), kRed);
+    // A triangle pointing up: its base is wide, its tip narrow.
+    EXPECT_EQ(PixelAt({12.3, 7.55}), kStation);
+    EXPECT_EQ(PixelAt({12.3, 8.4}), kBlue);
+}
+
 TEST_F(MapViewTest, RefreshRaisesAfterLayerDrawForEachLayerInDrawingOrder) {
     auto rios = folder.Layer("rios");
     rios->SetVisible(false);
