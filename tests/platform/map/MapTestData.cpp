@@ -1,5 +1,7 @@
 #include "MapTestData.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <filesystem>
 #include <shapefil.h>
@@ -121,11 +123,27 @@ void WriteEstacoes(const std::string& folder) {
 
 }  // namespace
 
+namespace {
+
+// The application lives from the first test that needs it to the end of the run,
+// and goes before the program's exit: Qt cannot be torn down by static destructors.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { application.reset(); }
+    std::unique_ptr<QApplication> application;
+};
+
+// Google Test owns the environment.
+ApplicationEnvironment* const environment =
+    static_cast<ApplicationEnvironment*>(::testing::AddGlobalTestEnvironment(new ApplicationEnvironment));
+
+}  // namespace
+
 void EnsureApplication() {
     static int argc = 1;
     static char name[] = "test_plat_map";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    if (!environment->application) environment->application = std::make_unique<QApplication>(argc, argv);
 }
 
 ShapeFolder::ShapeFolder() {
