@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include <QStringDecoder>
+
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 

@@ -4,8 +4,6 @@
 // it ("UTF-8", "1252", "ISO-8859-1", "LDID/87", ...); unknown code pages read as Latin-1.
 #include <string>
 
-#include <QStringDecoder>
-
 namespace plat {
 
 class DbfTextDecoder {
