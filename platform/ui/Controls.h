@@ -1,0 +1,166 @@
+#pragma once
+// The control hierarchy. A control keeps its properties itself and owns the Qt
+// widget that shows it; the widget is made on first need (from the control's
+// virtual factory) and follows the properties from then on. A widget that Qt
+// deletes first (with its parent widget) is simply made again when needed.
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Component.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Types.h"
+#include "platform/ui/VirtualKeys.h"
+
+namespace plat {
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
+using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+
+class TWinControl;
+class TForm;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+    virtual int ClientWidth() const { return width_; }
+    virtual int ClientHeight() const { return height_; }
+    virtual void SetClientWidth(int v) { SetWidth(v); }
+    virtual void SetClientHeight(int v) { SetHeight(v); }
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    const std::string& Text() const { return caption_; }
+    void SetText(const std::string& text) { SetCaption(text); }
+
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool on);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    // The form this control stands on (itself for a form), or none.
+    TForm* ParentForm();
+
+    // What a click does: fires OnClick. Callers from the window system go
+    // through GuardedCall.
+    virtual void Click();
+    TNotifyEvent OnClick;
+    TNotifyEvent OnResize;
+
+    // The widget, made now when there is none yet.
+    QWidget* Widget();
+    bool HasWidget() const { return !widget_.isNull(); }
+
+protected:
+    // The virtual factory: a control that draws itself returns its own widget class.
+    virtual QWidget* CreateWidget(QWidget* parentWidget);
+    // Pushes every property into a new widget.
+    virtual void InitWidget(QWidget* widget);
+    virtual void CaptionChanged() {}
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    virtual void BoundsChanged() {}
+    virtual void ApplyGeometry();
+    virtual void ApplyVisible();
+    QWidget* WidgetIfAny() const { return widget_.data(); }
+    // The widget's parent changed or appeared.
+    void AttachWidget();
+    // Records a size the window system imposed (a user resizing a window).
+    void UpdateBoundsFromWidget(int left, int top, int width, int height);
+
+    TColor defaultColor_ = clBtnFace;
+
+private:
+    friend class TWinControl;
+    void ParentFontChanged();
+
+    TWinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string caption_;
+    TFont font_;
+    bool parentFont_ = true;
+    bool applyingParentFont_ = false;
+    TColor color_ = clBtnFace;
+    TAlign align_ = alNone;
+    QPointer<QWidget> widget_;
+};
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool on) { tabStop_ = on; }
+    bool Focused() const;
+    bool CanFocus() const;
+    virtual void SetFocus();
+
+    // Places the children that have an Align.
+    void AlignControls();
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    void InitWidget(QWidget* widget) override;
+    void FontChanged() override;
+    void BoundsChanged() override;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> controls_;
+    bool tabStop_ = true;
+    bool aligning_ = false;
+};
+
+// The control a widget shows, or none.
+TControl* ControlOfWidget(const QWidget* widget);
+
+}  // namespace plat

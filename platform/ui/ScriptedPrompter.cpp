@@ -1,0 +1,159 @@
+#include "platform/ui/ScriptedPrompter.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace plat {
+
+namespace {
+
+void Describe(const TWinControl& parent, ShownForm& out)
+{
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        if (auto* label = dynamic_cast<TLabel*>(c)) {
+            out.texts.push_back(label->Caption());
+        } else if (auto* button = dynamic_cast<TButton*>(c)) {
+            out.buttons.push_back(ShownButton{button->Name(), button->Caption(), button->ModalResult(),
+                                              button->Default(), button->Cancel(), button->BoundsRect()});
+        } else if (auto* image = dynamic_cast<TImage*>(c)) {
+            if (!out.hasImage)
+                out.iconId = image->Picture().StockIconId();
+            out.hasImage = true;
+        }
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            Describe(*w, out);
+    }
+}
+
+// The user's click: what the handler throws goes to the application's handler.
+void UserClick(TButton& button)
+{
+    if (!button.Visible() || !button.Enabled())
+        throw EInvalidOperation("The button \"" + button.Caption() + "\" cannot be pressed");
+    GuardedCall([&button] { button.Click(); });
+}
+
+}  // namespace
+
+std::string ShownForm::ButtonCaptions() const
+{
+    std::string out;
+    for (const ShownButton& b : buttons) {
+        if (!out.empty())
+            out += '|';
+        out += b.caption;
+    }
+    return out;
+}
+
+const ShownButton* ShownForm::Button(const std::string& captionOrName) const
+{
+    for (const ShownButton& b : buttons)
+        if (b.caption == captionOrName || StripAccelChars(b.caption) == captionOrName || b.name == captionOrName)
+            return &b;
+    return nullptr;
+}
+
+ShownForm DescribeForm(TForm& form)
+{
+    ShownForm out;
+    out.name = form.Name();
+    out.caption = form.Caption();
+    out.bounds = form.BoundsRect();
+    out.clientWidth = form.ClientWidth();
+    out.clientHeight = form.ClientHeight();
+    Describe(form, out);
+    return out;
+}
+
+PromptAction ClickButton(const std::string& captionOrName)
+{
+    return [captionOrName](TForm& form) {
+        TButton* b = FindButton(form, [&](const TButton& x) {
+            return x.Caption() == captionOrName || StripAccelChars(x.Caption()) == captionOrName ||
+                   x.Name() == captionOrName;
+        });
+        if (b == nullptr)
+            throw EInvalidOperation("No button \"" + captionOrName + "\" on the form \"" + form.Caption() + "\"");
+        UserClick(*b);
+    };
+}
+
+PromptAction ClickResult(int modalResult)
+{
+    return [modalResult](TForm& form) {
+        TButton* b = FindButton(form, [&](const TButton& x) { return x.ModalResult() == modalResult; });
+        if (b == nullptr)
+            throw EInvalidOperation("No button with result " + std::to_string(modalResult) + " on the form \"" +
+                                    form.Caption() + "\"");
+        UserClick(*b);
+    };
+}
+
+PromptAction PressEscape()
+{
+    return [](TForm& form) { GuardedCall([&form] { form.DialogKey(VK_ESCAPE); }); };
+}
+
+PromptAction PressEnter()
+{
+    return [](TForm& form) { GuardedCall([&form] { form.DialogKey(VK_RETURN); }); };
+}
+
+PromptAction PressCloseBox()
+{
+    return [](TForm& form) { GuardedCall([&form] { form.CloseBox(); }); };
+}
+
+ScriptedPrompter::ScriptedPrompter() : previous_(SetPrompter(this)) {}
+
+ScriptedPrompter::~ScriptedPrompter()
+{
+    if (&CurrentPrompter() == this)
+        SetPrompter(previous_);
+}
+
+ScriptedPrompter& ScriptedPrompter::Answer(PromptAction action)
+{
+    answers_.push_back(std::move(action));
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::OnShown(std::function<void(TForm&)> inspect)
+{
+    inspect_ = std::move(inspect);
+    return *this;
+}
+
+int ScriptedPrompter::Unanswered() const
+{
+    int n = 0;
+    for (const ShownForm& s : shown_)
+        if (!s.answered)
+            ++n;
+    return n;
+}
+
+void ScriptedPrompter::RunModal(TForm& form)
+{
+    const std::size_t index = shown_.size();
+    shown_.push_back(DescribeForm(form));
+    if (inspect_)
+        inspect_(form);
+    while (form.ModalResult() == mrNone && !answers_.empty()) {
+        const PromptAction action = std::move(answers_.front());
+        answers_.pop_front();
+        action(form);
+    }
+    if (form.ModalResult() == mrNone) {
+        shown_[index].answered = false;
+        form.EndModal(mrCancel);
+    }
+    shown_[index].result = form.ModalResult();
+}
+
+}  // namespace plat

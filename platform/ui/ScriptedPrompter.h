@@ -1,0 +1,90 @@
+#pragma once
+// A prompter for tests. It records every modal form shown (caption, texts,
+// buttons, icon, place) and answers it with the next scripted action: a button
+// click, Esc, Enter, the close box, or any code run on the form. Actions that do
+// not close the form (a Help button) are followed by the next one; a form shown
+// with no action left is closed with the close box and counted as unanswered.
+//
+//   ScriptedPrompter p;                        // installed while it lives
+//   p.Answer(ClickButton("Sim"));              // by caption or component name
+//   p.Answer(PressEscape());
+//   int r = MensagemDlg(...);                  // runs through p
+//   EXPECT_EQ(p.Shown().at(0).caption, "Confirmação");
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Prompter.h"
+#include "platform/ui/Types.h"
+
+namespace plat {
+
+class TForm;
+
+struct ShownButton {
+    std::string name;
+    std::string caption;
+    int modalResult = 0;
+    bool isDefault = false;
+    bool isCancel = false;
+    TRect bounds;
+};
+
+struct ShownForm {
+    std::string name;
+    std::string caption;
+    std::vector<std::string> texts;  // label captions, in the order of the controls
+    std::vector<ShownButton> buttons;
+    int iconId = 0;  // the stock icon of the first image, 0 when none
+    bool hasImage = false;
+    TRect bounds;  // Left, Top, Width, Height of the form
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int result = 0;  // the modal result it was closed with
+    bool answered = true;
+
+    // The first text, the button captions joined by '|' (for short checks).
+    std::string Text() const { return texts.empty() ? std::string() : texts.front(); }
+    std::string ButtonCaptions() const;
+    const ShownButton* Button(const std::string& captionOrName) const;
+};
+
+using PromptAction = std::function<void(TForm& form)>;
+
+// Clicks the button whose caption or name is given (ignoring '&'); a missing
+// button fails the test through an exception from the modal call.
+PromptAction ClickButton(const std::string& captionOrName);
+// Clicks the button with that modal result.
+PromptAction ClickResult(int modalResult);
+PromptAction PressEscape();
+PromptAction PressEnter();
+PromptAction PressCloseBox();
+
+class ScriptedPrompter : public Prompter {
+public:
+    ScriptedPrompter();
+    ~ScriptedPrompter() override;
+
+    ScriptedPrompter& Answer(PromptAction action);
+    // Runs inspect on the form when it is shown, before its answer.
+    ScriptedPrompter& OnShown(std::function<void(TForm& form)> inspect);
+
+    const std::vector<ShownForm>& Shown() const { return shown_; }
+    const ShownForm& Last() const { return shown_.back(); }
+    int Unanswered() const;
+    int PendingAnswers() const { return static_cast<int>(answers_.size()); }
+
+    void RunModal(TForm& form) override;
+
+private:
+    std::deque<PromptAction> answers_;
+    std::function<void(TForm&)> inspect_;
+    std::vector<ShownForm> shown_;
+    Prompter* previous_;
+};
+
+// Records what a form shows (used by the scripted prompter, usable on any form).
+ShownForm DescribeForm(TForm& form);
+
+}  // namespace plat
