@@ -1,13 +1,11 @@
 #include "platform/map/MapWidget.h"
 
-#include <exception>
-#include <functional>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/map/TMap.h"
+#include "platform/ui/Application.h"
 
 namespace plat {
 
@@ -29,15 +27,6 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
     return code;
 }
 
-// An exception must not cross Qt's event dispatch: report it and go on.
-void Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        qWarning("Map event handler failed: %s", e.what());
-    }
-}
-
 int X(const QMouseEvent* e) { return static_cast<int>(e->position().x()); }
 int Y(const QMouseEvent* e) { return static_cast<int>(e->position().y()); }
 
@@ -54,21 +43,16 @@ void MapWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, map_.ScreenImage());
 }
 
-void MapWidget::resizeEvent(QResizeEvent*) {
-    if (width() == map_.Width() && height() == map_.Height()) return;
-    Guarded([&] { map_.SetBounds(x(), y(), width(), height()); });
-}
-
 void MapWidget::mousePressEvent(QMouseEvent* e) {
-    Guarded([&] { map_.MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), X(e), Y(e)); });
+    GuardedCall([&] { map_.MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), X(e), Y(e)); });
 }
 
 void MapWidget::mouseMoveEvent(QMouseEvent* e) {
-    Guarded([&] { map_.MouseMove(ButtonCode(e->buttons()), ShiftCode(e->modifiers()), X(e), Y(e)); });
+    GuardedCall([&] { map_.MouseMove(ButtonCode(e->buttons()), ShiftCode(e->modifiers()), X(e), Y(e)); });
 }
 
 void MapWidget::mouseReleaseEvent(QMouseEvent* e) {
-    Guarded([&] { map_.MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), X(e), Y(e)); });
+    GuardedCall([&] { map_.MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), X(e), Y(e)); });
 }
 
 void MapWidget::keyPressEvent(QKeyEvent* e) {

@@ -1,52 +1,50 @@
 #include "platform/map/TMap.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QPainter>
-#include <QTimer>
 #include <QToolTip>
 
 #include "platform/map/MapPainter.h"
 #include "platform/map/MapPrinting.h"
 #include "platform/map/MapWidget.h"
+#include "platform/ui/ExtCtrls.h"
 
 namespace plat {
 
-TMap::TMap(TComponent* owner) : TComponent(owner), timerContext_(std::make_unique<QObject>()) {
+TMap::TMap(TComponent* owner) : TWinControl(owner), flashTimer_(std::make_unique<TTimer>(nullptr)) {
+    SetColor(clWhite);
     view_.OnAfterLayerDraw = [this](int index) {
         if (OnAfterLayerDraw) OnAfterLayerDraw(this, index);
     };
     view_.OnImageChanged = [this] { ScreenChanged(); };
+    flashTimer_->SetEnabled(false);
+    flashTimer_->SetInterval(static_cast<unsigned>(flashInterval_));
+    flashTimer_->OnTimer = [this](TObject*) { NextFlash(); };
 }
 
 TMap::~TMap() {
     view_.OnAfterLayerDraw = nullptr;
     view_.OnImageChanged = nullptr;
     if (dragLoop_) dragLoop_->quit();
-    delete widget_.data();
+    // The window goes while the map it shows still exists (its last events read it).
+    delete WidgetIfAny();
 }
 
-QWidget* TMap::Widget() {
-    if (!widget_) {
-        widget_ = new MapWidget(*this, parentWidget_);
-        widget_->setGeometry(left_, top_, view_.ViewWidth(), view_.ViewHeight());
-        widget_->setCursor(CursorForMousePointer(mousePointer_));
-        widget_->setToolTip(QString::fromStdString(hint_));
-    }
-    return widget_;
+QWidget* TMap::CreateWidget(QWidget* parentWidget) { return new MapWidget(*this, parentWidget); }
+
+void TMap::InitWidget(QWidget* widget) {
+    TWinControl::InitWidget(widget);
+    widget->setCursor(CursorForMousePointer(mousePointer_));
+    widget->setToolTip(QString::fromStdString(hint_));
 }
 
-void TMap::SetParentWidget(QWidget* parent) {
-    parentWidget_ = parent;
-    if (widget_) widget_->setParent(parent);
-}
-
-void TMap::SetBounds(int left, int top, int width, int height) {
-    left_ = left;
-    top_ = top;
-    const bool resized = width != view_.ViewWidth() || height != view_.ViewHeight();
-    view_.SetViewSize(width, height);
-    if (widget_) widget_->setGeometry(left, top, width, height);
-    if (resized) Refresh();
+void TMap::BoundsChanged() {
+    TWinControl::BoundsChanged();
+    if (Width() == view_.ViewWidth() && Height() == view_.ViewHeight()) return;
+    view_.SetViewSize(Width(), Height());
+    Refresh();
 }
 
 void TMap::SetExtent(const MapRectangle& extent) {
@@ -56,17 +54,18 @@ void TMap::SetExtent(const MapRectangle& extent) {
 
 void TMap::SetMousePointer(int mousePointer) {
     mousePointer_ = mousePointer;
-    if (widget_) widget_->setCursor(CursorForMousePointer(mousePointer));
+    if (QWidget* w = WidgetIfAny()) w->setCursor(CursorForMousePointer(mousePointer));
 }
 
 void TMap::SetHint(const std::string& hint) {
     hint_ = hint;
-    if (!widget_) return;
-    widget_->setToolTip(QString::fromStdString(hint));
+    QWidget* w = WidgetIfAny();
+    if (w == nullptr) return;
+    w->setToolTip(QString::fromStdString(hint));
     // The hint follows the pointer at once rather than after the usual delay.
-    if (widget_->underMouse()) {
+    if (w->underMouse()) {
         if (hint.empty()) QToolTip::hideText();
-        else QToolTip::showText(QCursor::pos(), QString::fromStdString(hint), widget_);
+        else QToolTip::showText(QCursor::pos(), QString::fromStdString(hint), w);
     }
 }
 
@@ -78,23 +77,20 @@ void TMap::FlashShape(const MapShape& shape, int count) {
     if (count <= 0 || shape.IsNull()) return;
     flashShape_ = shape;
     flashesLeft_ = 2 * count - 1;
-    ++flashGeneration_;
+    flashTimer_->SetEnabled(false);
+    flashTimer_->SetEnabled(true);
     ScreenChanged();
-    const int generation = flashGeneration_;
-    QTimer::singleShot(flashInterval_, timerContext_.get(), [this, generation] {
-        if (generation == flashGeneration_) NextFlash();
-    });
+}
+
+void TMap::SetFlashInterval(int milliseconds) {
+    flashInterval_ = std::max(1, milliseconds);
+    flashTimer_->SetInterval(static_cast<unsigned>(flashInterval_));
 }
 
 void TMap::NextFlash() {
-    if (flashesLeft_ <= 0) return;
-    --flashesLeft_;
+    if (flashesLeft_ > 0) --flashesLeft_;
+    if (flashesLeft_ == 0) flashTimer_->SetEnabled(false);
     ScreenChanged();
-    if (flashesLeft_ == 0) return;
-    const int generation = flashGeneration_;
-    QTimer::singleShot(flashInterval_, timerContext_.get(), [this, generation] {
-        if (generation == flashGeneration_) NextFlash();
-    });
 }
 
 QImage TMap::ScreenImage() const {
@@ -125,9 +121,10 @@ QImage TMap::ScreenImage() const {
 }
 
 void TMap::ScreenChanged() {
-    if (!widget_) return;
-    widget_->setCursor(drag_ == DragKind::Pan ? QCursor(Qt::ClosedHandCursor) : CursorForMousePointer(mousePointer_));
-    widget_->update();
+    QWidget* w = WidgetIfAny();
+    if (w == nullptr) return;
+    w->setCursor(drag_ == DragKind::Pan ? QCursor(Qt::ClosedHandCursor) : CursorForMousePointer(mousePointer_));
+    w->update();
 }
 
 void TMap::MouseDown(int button, int shift, int x, int y) {

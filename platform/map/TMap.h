@@ -11,20 +11,17 @@
 #include <string>
 
 #include <QImage>
-#include <QPointer>
 
 #include "platform/map/MapLayers.h"
 #include "platform/map/MapMousePointer.h"
 #include "platform/map/MapView.h"
-#include "platform/rtl/Component.h"
+#include "platform/ui/Controls.h"
 
 class QEventLoop;
-class QObject;
-class QWidget;
 
 namespace plat {
 
-class MapWidget;
+class TTimer;
 
 // Mouse buttons and shift keys as the map's mouse events give them.
 enum MapMouseButton : int { moLeftButton = 1, moRightButton = 2, moMiddleButton = 4 };
@@ -34,17 +31,11 @@ enum MapShiftKey : int { moShiftKey = 1, moCtrlKey = 2, moAltKey = 4 };
 using TMapMouseEvent = std::function<void(TObject* sender, int button, int shift, int x, int y)>;
 using TMapAfterLayerDrawEvent = std::function<void(TObject* sender, int layerIndex)>;
 
-class TMap : public TComponent {
+// The view has the control's size; a change of size redraws the map.
+class TMap : public TWinControl {
 public:
     explicit TMap(TComponent* owner);
     ~TMap() override;
-
-    // The window, made on first need.
-    QWidget* Widget();
-    void SetParentWidget(QWidget* parent);
-    void SetBounds(int left, int top, int width, int height);
-    int Width() const { return view_.ViewWidth(); }
-    int Height() const { return view_.ViewHeight(); }
 
     MapLayers& Layers() { return view_.Layers(); }
     const MapLayers& Layers() const { return view_.Layers(); }
@@ -68,11 +59,11 @@ public:
     void Refresh();
     // Draws shape over the map until the next refresh.
     void DrawShape(const MapShape& shape, const MapSymbol& symbol);
-    // Marks shape briefly: count flashes of FlashInterval milliseconds, shown over
-    // the map while the program goes on.
+    // Marks shape briefly: count flashes of FlashInterval milliseconds on the user
+    // interface's clock, shown over the map while the program goes on.
     void FlashShape(const MapShape& shape, int count);
     int FlashInterval() const { return flashInterval_; }
-    void SetFlashInterval(int milliseconds) { flashInterval_ = milliseconds; }
+    void SetFlashInterval(int milliseconds);
 
     MapPoint ToMapPoint(double x, double y) const { return view_.ToMapPoint(x, y); }
     void FromMapPoint(const MapPoint& point, double& x, double& y) const { view_.FromMapPoint(point, x, y); }
@@ -109,6 +100,11 @@ public:
     // Ends a rectangle or pan drag as if the button were released where it started.
     void CancelDrag();
 
+protected:
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    void InitWidget(QWidget* widget) override;
+    void BoundsChanged() override;
+
 private:
     enum class DragKind { None, Track, Pan };
 
@@ -118,10 +114,6 @@ private:
     void NextFlash();
 
     MapView view_;
-    QPointer<MapWidget> widget_;
-    QWidget* parentWidget_ = nullptr;
-    int left_ = 0;
-    int top_ = 0;
     int mousePointer_ = moDefault;
     std::string hint_;
 
@@ -136,9 +128,7 @@ private:
     MapShape flashShape_;
     int flashesLeft_ = 0;  // half cycles: odd while shown
     int flashInterval_ = 150;
-    int flashGeneration_ = 0;
-    // Timers of the flash die with the control.
-    std::unique_ptr<QObject> timerContext_;
+    std::unique_ptr<TTimer> flashTimer_;
 };
 
 }  // namespace plat

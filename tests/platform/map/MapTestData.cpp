@@ -1,8 +1,5 @@
 #include "MapTestData.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <filesystem>
 #include <shapefil.h>
 #include <stdexcept>
@@ -11,6 +8,7 @@
 #include "platform/map/DataConnection.h"
 #include "platform/map/MapLayer.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/ui/Application.h"
 
 namespace maptest {
 
@@ -123,28 +121,7 @@ void WriteEstacoes(const std::string& folder) {
 
 }  // namespace
 
-namespace {
-
-// The application lives from the first test that needs it to the end of the run,
-// and goes before the program's exit: Qt cannot be torn down by static destructors.
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { application.reset(); }
-    std::unique_ptr<QApplication> application;
-};
-
-// Google Test owns the environment.
-ApplicationEnvironment* const environment =
-    static_cast<ApplicationEnvironment*>(::testing::AddGlobalTestEnvironment(new ApplicationEnvironment));
-
-}  // namespace
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_plat_map";
-    static char* argv[] = {name, nullptr};
-    if (!environment->application) environment->application = std::make_unique<QApplication>(argc, argv);
-}
+void EnsureApplication() { plat::Application(); }
 
 ShapeFolder::ShapeFolder() {
     if (!dir_.isValid()) throw std::runtime_error("no temporary folder");

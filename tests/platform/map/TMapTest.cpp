@@ -5,13 +5,13 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include "MapTestData.h"
 #include "platform/map/TMap.h"
+#include "platform/ui/Forms.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 using namespace plat;
 
@@ -36,20 +36,25 @@ void QueueDrag(QWidget* widget, int x, int y) {
     QCoreApplication::postEvent(widget, MouseEvent(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton));
 }
 
-class TMapTest : public ::testing::Test {
+// The map on a shown form, with the fake clock and the scripted prompter of the
+// user-interface tests.
+class TMapTest : public plat::test::UiTest {
 protected:
-    void SetUp() override {
-        maptest::EnsureApplication();
+    TMapTest() : map(*new TMap(&form)) {
+        map.SetParent(&form);
         auto bacias = folder.Layer("bacias");
         bacias->Symbol().Color = MapRgb(192, 220, 192);
         bacias->Symbol().Outline = false;
         map.Layers().Add(bacias);
+        form.SetClientWidth(300);
+        form.SetClientHeight(200);
         map.SetBounds(0, 0, 200, 100);  // 10 pixels per unit over (0,0)-(20,10)
-        map.Widget()->show();
+        form.Show();
     }
 
     maptest::ShapeFolder folder;
-    TMap map{nullptr};
+    TForm form{nullptr};
+    TMap& map;  // owned by the form
 };
 
 TEST_F(TMapTest, MouseEventsGiveButtonShiftAndPixels) {
@@ -81,6 +86,17 @@ TEST_F(TMapTest, MouseEventsGiveButtonShiftAndPixels) {
     EXPECT_DOUBLE_EQ(p.X, 1.0);
     EXPECT_DOUBLE_EQ(p.Y, 1.0);
     EXPECT_DOUBLE_EQ(map.ToMapDistance(4.0), 0.4);
+}
+
+TEST_F(TMapTest, AHandlerThatFailsIsReportedAndTheMapGoesOn) {
+    EXPECT_TRUE(map.Widget()->isVisible());
+    EXPECT_EQ(map.Widget()->parentWidget(), form.Widget());
+    map.OnMouseDown = [&](TObject*, int, int, int, int) { map.Layers().Item("nenhuma"); };
+    prompter.Answer(ClickButton("OK"));
+    Send(map.Widget(), QEvent::MouseButtonPress, 10, 10, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(prompter.Shown().size(), 1U);
+    EXPECT_EQ(prompter.Shown()[0].Text(), "The map has no layer named nenhuma");
+    Send(map.Widget(), QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton, Qt::NoButton);
 }
 
 TEST_F(TMapTest, MousePointerChoosesTheCursor) {
@@ -134,21 +150,19 @@ TEST_F(TMapTest, FlashMarksTheShapeBrieflyAndDrawnShapesLastUntilRefresh) {
     map.Refresh();
     const QColor ground(192, 220, 192);
     EXPECT_EQ(map.ScreenImage().pixelColor(150, 50), ground);
-    map.SetFlashInterval(5);
-    map.FlashShape(MapShape::Rectangle(MapRectangle(14, 4, 16, 6)), 1);
-    EXPECT_EQ(map.ScreenImage().pixelColor(150, 50), QColor(255 - 192, 255 - 220, 255 - 192));
+    map.FlashShape(MapShape::Rectangle(MapRectangle(14, 4, 16, 6)), 2);
+    const QColor inverted(255 - 192, 255 - 220, 255 - 192);
+    EXPECT_EQ(map.ScreenImage().pixelColor(150, 50), inverted);
     EXPECT_EQ(map.ScreenImage().pixelColor(50, 20), ground);
     // The view image itself is untouched: the mark is only shown.
     EXPECT_EQ(map.View().Image().pixelColor(150, 50), ground);
-    QEventLoop wait;
-    QTimer::singleShot(500, &wait, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (map.ScreenImage().pixelColor(150, 50) == ground) wait.quit();
-    });
-    poll.start(5);
-    wait.exec();
-    EXPECT_EQ(map.ScreenImage().pixelColor(150, 50), ground);
+    std::vector<bool> shown;
+    for (int i = 0; i < 4; ++i) {
+        clock.Advance(static_cast<std::uint32_t>(map.FlashInterval()));
+        shown.push_back(map.ScreenImage().pixelColor(150, 50) == inverted);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(clock.ActiveTimers(), 0);
 
     map.DrawShape(MapShape::Point({15, 5}), MapSymbol{moPointSymbol, MapRgb(255, 255, 255), moCircleMarker, 8, false, 0});
     EXPECT_EQ(map.ScreenImage().pixelColor(150, 50), QColor(255, 255, 255));
