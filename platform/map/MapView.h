@@ -54,8 +54,8 @@ public:
     MapColor BackColor() const { return backColor_; }
     void SetBackColor(MapColor color) { backColor_ = color; }
 
-    // Called after each layer is drawn during Refresh, with the layer's index,
-    // highest index first. Shapes drawn from it land above that layer.
+    // Called after each layer (shown or hidden) is drawn during Refresh, with the
+    // layer's index, highest index first. Shapes drawn from it land above that layer.
     std::function<void(int layerIndex)> OnAfterLayerDraw;
     // Called whenever the view image changed (refresh or a drawn shape).
     std::function<void()> OnImageChanged;

@@ -5,7 +5,7 @@
 //
 // Layer order: Layers().Add puts a layer at index 0 and index 0 is drawn last,
 // on top; a refresh draws from the highest index down to 0 and raises
-// OnAfterLayerDraw after each layer with its index.
+// OnAfterLayerDraw after each layer, shown or hidden, with its index.
 #include <functional>
 #include <memory>
 #include <string>
