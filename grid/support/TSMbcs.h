@@ -8,9 +8,13 @@
 
 namespace grid {
 
-// Text of this system may hold characters of more than one byte. UTF-8 always
-// can, so the line-spacing and counting code takes its multi-byte paths.
+// Text may hold characters of more than one byte (UTF-8 always can), so counts
+// of characters differ from counts of bytes and counting takes its multi-byte path.
 inline constexpr bool tsDbcsSystem = true;
+// The extra pixel of line spacing for fonts with external leading belongs to the
+// double-byte code pages of far-east locales, under which this system never runs;
+// line spacing asks this flag, not tsDbcsSystem.
+inline constexpr bool tsFarEastLocale = false;
 
 enum class TtsByteType { mbSingleByte, mbLeadByte, mbTrailByte };
 

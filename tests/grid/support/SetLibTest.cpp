@@ -220,8 +220,8 @@ TEST(ObjectSet, EqualKeyReplacesAndFreesTheHeldElement)
         // Order: row first, then column.
         const auto list = set.ToList();
         EXPECT_EQ(static_cast<Cell*>(list->Get(3)), b);
-        set.Remove(key);
-        EXPECT_EQ(set.Find(key), nullptr);
+        set.Remove({2, 3});
+        EXPECT_EQ(set.Find({2, 3}), nullptr);
         EXPECT_EQ(g_alive, 2);
         const plat::Variant missing[2] = {7, 7};
         set.Remove(missing);
