@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/ui/Forms.h"
+
 namespace engine {
 
 namespace {
@@ -14,17 +16,17 @@ struct DadosBotao {
 };
 
 constexpr std::array<DadosBotao, QuantidadeBotoesMensagem> botoes{{
-    {"Yes", "Sim", "Sí", mrYes},
-    {"No", "Não", "No", mrNo},
-    {"OK", "OK", "OK", mrOk},
-    {"Cancel", "Cancelar", "Cancelar", mrCancel},
-    {"Abort", "Abortar", "Abortar", mrAbort},
-    {"Retry", "Tentar Novamente", "Reintento", mrRetry},
-    {"Ignore", "Ignorar", "Ignorar", mrIgnore},
-    {"All", "Todos", "Todos", mrAll},
-    {"NoToAll", "Não para Todos", "No para Todos", mrNoToAll},
-    {"YesToAll", "Sim para Todos", "Sí para Todos", mrYesToAll},
-    {"Help", "Ajuda", "Ayuda", mrNone},
+    {"Yes", "Sim", "Sí", plat::mrYes},
+    {"No", "Não", "No", plat::mrNo},
+    {"OK", "OK", "OK", plat::mrOk},
+    {"Cancel", "Cancelar", "Cancelar", plat::mrCancel},
+    {"Abort", "Abortar", "Abortar", plat::mrAbort},
+    {"Retry", "Tentar Novamente", "Reintento", plat::mrRetry},
+    {"Ignore", "Ignorar", "Ignorar", plat::mrIgnore},
+    {"All", "Todos", "Todos", plat::mrAll},
+    {"NoToAll", "Não para Todos", "No para Todos", plat::mrNoToAll},
+    {"YesToAll", "Sim para Todos", "Sí para Todos", plat::mrYesToAll},
+    {"Help", "Ajuda", "Ayuda", plat::mrNone},
 }};
 
 const DadosBotao& Dados(TBotaoMensagem botao)

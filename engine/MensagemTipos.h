@@ -57,23 +57,11 @@ private:
     std::uint16_t bits_ = 0;
 };
 
-// Modal results the dialogs answer with (0: the button does not close the dialog).
-inline constexpr int mrNone = 0;
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
-inline constexpr int mrAbort = 3;
-inline constexpr int mrRetry = 4;
-inline constexpr int mrIgnore = 5;
-inline constexpr int mrYes = 6;
-inline constexpr int mrNo = 7;
-inline constexpr int mrAll = 8;
-inline constexpr int mrNoToAll = 9;
-inline constexpr int mrYesToAll = 10;
-
 // "Espanhol" selects the Spanish texts; any other language the Portuguese ones.
 bool IdiomaEspanhol(const std::string& idioma);
 
-// The button's component name ("Yes", "NoToAll", ...), caption and modal result.
+// The button's component name ("Yes", "NoToAll", ...), caption and modal result
+// (0 for Help, which does not close the dialog).
 std::string NomeBotao(TBotaoMensagem botao);
 std::string LegendaBotao(TBotaoMensagem botao, const std::string& idioma);
 int ResultadoBotao(TBotaoMensagem botao);

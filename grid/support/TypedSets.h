@@ -2,6 +2,7 @@
 // The typed sets of the grid library: strings in byte order, signed integers, and
 // elements of the grid's own classes that order themselves.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@ public:
     void AssignNode(const TtsSetNode& source) override;
     int CompareNode(const TtsCustomSet& set, const void* key) const override;
     void* Value() override { return &value_; }
+    const std::string& Text() const { return value_; }
 
 private:
     std::string value_;
@@ -60,9 +62,9 @@ using TtsObjectSetNode = TtsSetElement;
 class TtsStringSet : public TtsCustomSet {
 public:
     // The stored copy of s (the one already there when present).
-    const std::string* Add(const std::string& s);
-    const std::string* Find(const std::string& s) const;
-    void Remove(const std::string& s);
+    virtual const std::string* Add(const std::string& s);
+    virtual const std::string* Find(const std::string& s) const;
+    virtual void Remove(const std::string& s);
 
 protected:
     std::unique_ptr<TtsSetNode> CreateNode(const void* key) override;
@@ -70,9 +72,9 @@ protected:
 
 class TtsIntegerSet : public TtsCustomSet {
 public:
-    const std::int32_t* Add(std::int32_t value);
-    const std::int32_t* Find(std::int32_t value) const;
-    void Remove(std::int32_t value);
+    virtual const std::int32_t* Add(std::int32_t value);
+    virtual const std::int32_t* Find(std::int32_t value) const;
+    virtual void Remove(std::int32_t value);
 
 protected:
     std::unique_ptr<TtsSetNode> CreateNode(const void* key) override;
@@ -81,10 +83,13 @@ protected:
 class TtsObjectSet : public TtsCustomSet {
 public:
     // Takes the element; one already held with an equal key is freed and replaced.
-    TtsSetElement* Add(std::unique_ptr<TtsSetElement> element);
-    TtsSetElement* Find(TtsKey key) const;
+    virtual TtsSetElement* Add(std::unique_ptr<TtsSetElement> element);
+    virtual TtsSetElement* Find(TtsKey key) const;
     // Removes and frees the element of key, when there is one.
-    void Remove(TtsKey key);
+    virtual void Remove(TtsKey key);
+    // The same with the key values written in place: set.Find({row, col}).
+    TtsSetElement* Find(std::initializer_list<plat::Variant> key) const { return Find(TtsKey(key.begin(), key.size())); }
+    void Remove(std::initializer_list<plat::Variant> key) { Remove(TtsKey(key.begin(), key.size())); }
 
 protected:
     // key is an element: the set adopts it, or a clone of it while copying.

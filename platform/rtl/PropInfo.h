@@ -142,6 +142,10 @@ template <typename C, typename A>
 struct SetterArg<void (C::*)(A)> {
     using type = std::remove_cvref_t<A>;
 };
+template <typename C, typename A>
+struct SetterArg<void (C::*)(A) noexcept> {
+    using type = std::remove_cvref_t<A>;
+};
 
 template <typename T, typename Get>
 auto Getter(Get get)

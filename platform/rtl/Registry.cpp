@@ -121,25 +121,17 @@ struct TRegistry::Store {
     {
     }
 
-    std::vector<std::string> Groups(const std::string& group)
-    {
-        settings.beginGroup(Q(group));
-        const QStringList list = settings.childGroups();
-        settings.endGroup();
-        std::vector<std::string> out;
-        for (const QString& g : list)
-            out.push_back(S(g));
-        return out;
-    }
+    std::vector<std::string> Groups(const std::string& group) { return Children(group, true); }
+    std::vector<std::string> Keys(const std::string& group) { return Children(group, false); }
 
-    std::vector<std::string> Keys(const std::string& group)
+    std::vector<std::string> Children(const std::string& group, bool groups)
     {
         settings.beginGroup(Q(group));
-        const QStringList list = settings.childKeys();
+        const QStringList list = groups ? settings.childGroups() : settings.childKeys();
         settings.endGroup();
         std::vector<std::string> out;
-        for (const QString& k : list)
-            out.push_back(S(k));
+        for (const QString& name : list)
+            out.push_back(S(name));
         return out;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -220,12 +221,46 @@ TEST(ObjectSet, EqualKeyReplacesAndFreesTheHeldElement)
         // Order: row first, then column.
         const auto list = set.ToList();
         EXPECT_EQ(static_cast<Cell*>(list->Get(3)), b);
-        set.Remove(key);
-        EXPECT_EQ(set.Find(key), nullptr);
+        set.Remove({2, 3});
+        EXPECT_EQ(set.Find({2, 3}), nullptr);
         EXPECT_EQ(g_alive, 2);
         const plat::Variant missing[2] = {7, 7};
         set.Remove(missing);
         EXPECT_EQ(set.Count(), 2);
+    }
+    EXPECT_EQ(g_alive, 0);
+}
+
+TEST(ObjectSet, RandomAddsReplacementsAndRemovalsMatchStdMap)
+{
+    g_alive = 0;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(0, 40);
+    {
+        TtsObjectSet set;
+        std::map<std::pair<int, int>, int> reference;  // (row, col) -> tag of the element held
+        for (int step = 1; step <= 10000; ++step) {
+            const int row = coord(rng), col = coord(rng);
+            if (rng() % 3 == 0) {
+                set.Remove({row, col});
+                reference.erase({row, col});
+            } else {
+                set.Add(std::make_unique<Cell>(row, col, step));  // an equal key is replaced
+                reference[{row, col}] = step;
+            }
+            ASSERT_EQ(set.Count(), static_cast<int>(reference.size()));
+            ASSERT_EQ(g_alive, set.Count());
+            if (step % 500 == 0) {
+                ASSERT_TRUE(IsBalanced(set)) << "after step " << step;
+                const auto list = set.ToList();
+                int i = 1;
+                for (const auto& [key, tag] : reference) {
+                    const auto* cell = static_cast<const Cell*>(list->Get(i++));
+                    ASSERT_EQ(cell->Tag(), tag);
+                    ASSERT_EQ(set.Find({key.first, key.second}), cell);
+                }
+            }
+        }
     }
     EXPECT_EQ(g_alive, 0);
 }
@@ -277,7 +312,9 @@ TEST(SortIntList, KeepsOrderAndGrowsInStepsOfAHundred)
     EXPECT_EQ(list.Find(10, found), 5);
     EXPECT_EQ(list.Find(9, found), 4);
     EXPECT_TRUE(found);
-    list.Put(7, 1);  // outside: ignored
+    list.Put(7, 1);     // outside: ignored
+    list.InsertAt(9, 1);  // beyond the end: ignored, no gap is left
+    EXPECT_EQ(list.Count(), 4);
     list.Remove(3);
     list.Remove(3);
     EXPECT_EQ(list.Count(), 3);

@@ -1,0 +1,30 @@
+#include "engine/UntProgresso.h"
+
+#include "platform/ui/Screen.h"
+
+namespace engine {
+
+TFrmProgresso::TFrmProgresso(plat::TComponent* owner)
+    : plat::TForm(owner), ProgressBar1(new plat::TProgressBar(this)), Timer1(new plat::TTimer(this))
+{
+    SetName("FrmProgresso");
+    SetBorderStyle(plat::bsDialog);
+    SetPosition(plat::poDesktopCenter);
+    // Shown without a modal run, so it is centred here rather than when shown.
+    SetBounds((plat::Screen().Width() - 487) / 2, (plat::Screen().Height() - 64) / 2, 487, 64);
+    ProgressBar1->SetName("ProgressBar1");
+    ProgressBar1->SetParent(this);
+    ProgressBar1->SetAlign(plat::alClient);
+    ProgressBar1->SetRange(0, 100);
+    Timer1->SetName("Timer1");
+    Timer1->OnTimer = [this](plat::TObject* sender) { Timer1Timer(sender); };
+    DoCreate();
+}
+
+void TFrmProgresso::Timer1Timer(plat::TObject* /*sender*/)
+{
+    ProgressBar1->SetStep(3);
+    ProgressBar1->StepIt();
+}
+
+}  // namespace engine
