@@ -193,10 +193,11 @@ TEST(CalcularCorrecoes, SupportWithoutCorrelationCarriesNoWeight)
 {
     BaseTeste base;
     ExemploDezMeses(base);
-    base.Serie(400, 1, 1990, 1, {50, 50, 50, 50, 50, 50, 50, 50, 50, 500});
+    // Constant where it pairs with the station; alone in November.
+    base.Serie(400, 1, 1990, 1, {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 70});
     MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300", "0400"}, {"True", "True", "False"}, 1990, 1,
-                                                   1990, 10)));
+                                                   1990, 11)));
     const auto c = base.Consultar("SELECT R0, R1, F1, F3 FROM Correl WHERE EstacaoCodigo = '0400'");
     ASSERT_EQ(c.Quantidade(), 1u);
     EXPECT_EQ(Numero(c, 0, "R0"), std::nullopt);
@@ -204,6 +205,14 @@ TEST(CalcularCorrecoes, SupportWithoutCorrelationCarriesNoWeight)
     const auto r = base.Consultar("SELECT Ocorr1 FROM Resultado WHERE Data >= #9/1/1990# ORDER BY Data");
     EXPECT_EQ(Numero(r, 0, "Ocorr1"), 114.9);
     EXPECT_EQ(Numero(r, 1, "Ocorr1"), 101.0);
+    // Nothing weighs on November: it stays unexamined rather than estimated as 0.
+    ASSERT_EQ(r.Quantidade(), 3u);
+    const auto novembro = base.Consultar("SELECT Ocorr1, A1, Ocorr2, A2 FROM Resultado WHERE Data = #11/1/1990#");
+    EXPECT_EQ(Numero(novembro, 0, "Ocorr1"), std::nullopt);
+    EXPECT_EQ(Texto(novembro, 0, "A1"), "(null)");
+    EXPECT_EQ(Numero(novembro, 0, "Ocorr2"), std::nullopt);
+    EXPECT_EQ(base.Consultar("SELECT * FROM Chuva WHERE EstacaoCodigo = 100 and Data = #11/1/1990#").Quantidade(),
+              0u);
 }
 
 TEST(CalcularCorrecoes, UntestedSupportStandsInForATestedOneWithoutTotal)
