@@ -7,7 +7,7 @@ namespace {
 std::string TypeName(const Column& column)
 {
     switch (column.type) {
-    case ColumnType::Counter: return "Counter PRIMARY KEY";
+    case ColumnType::Counter: return "Counter";
     case ColumnType::Long: return "Long";
     case ColumnType::Integer: return "Integer";
     case ColumnType::Byte: return "Byte";
@@ -17,29 +17,6 @@ std::string TypeName(const Column& column)
     case ColumnType::YesNo: return "YesNo";
     }
     return {};
-}
-
-std::string SqliteTypeName(const Column& column)
-{
-    switch (column.type) {
-    case ColumnType::Counter: return "INTEGER PRIMARY KEY";
-    case ColumnType::Long:
-    case ColumnType::Integer:
-    case ColumnType::Byte:
-    case ColumnType::YesNo: return "INTEGER";
-    case ColumnType::Double: return "REAL";
-    case ColumnType::Text: return "TEXT";
-    case ColumnType::Date: return "DATE";
-    }
-    return {};
-}
-
-std::string CreateTable(const TableSchema& table, std::string (*typeName)(const Column&))
-{
-    std::string sql = "CREATE TABLE " + table.name + " (";
-    for (std::size_t k = 0; k < table.columns.size(); ++k)
-        sql += (k ? ", " : "") + table.columns[k].name + " " + typeName(table.columns[k]);
-    return sql + ")";
 }
 
 std::string Padded(int day)
@@ -127,12 +104,10 @@ TableSchema ChuvasTable()
 
 std::string AccessCreateTable(const TableSchema& table)
 {
-    return CreateTable(table, TypeName);
-}
-
-std::string SqliteCreateTable(const TableSchema& table)
-{
-    return CreateTable(table, SqliteTypeName);
+    std::string sql = "CREATE TABLE " + table.name + " (";
+    for (std::size_t k = 0; k < table.columns.size(); ++k)
+        sql += (k ? ", " : "") + table.columns[k].name + " " + TypeName(table.columns[k]);
+    return sql + ")";
 }
 
 std::string InsertPrefix(const TableSchema& table)

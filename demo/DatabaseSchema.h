@@ -24,13 +24,9 @@ TableSchema EntidadeTable();
 TableSchema MunicipioTable();
 TableSchema ChuvasTable();
 
-// "CREATE TABLE Name (Col Type, ...)" with the Access type names; a Counter column
-// is the table's primary key.
+// "CREATE TABLE Name (Col Type, ...)" with the Access type names; the Counter
+// column numbers the rows and keys the table.
 std::string AccessCreateTable(const TableSchema& table);
-
-// The same with the declared types of SQLite (INTEGER, REAL, TEXT, DATE), for
-// writing a file without the program's database layer.
-std::string SqliteCreateTable(const TableSchema& table);
 
 // "INSERT INTO Name (Col, ...) VALUES (" with the table's columns, ready for the
 // values and the closing ")".

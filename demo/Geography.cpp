@@ -175,12 +175,4 @@ int Geography::SubBasinAt(GeoPoint p) const
     return 0;
 }
 
-const SubBasin* Geography::FindSubBasin(int number) const
-{
-    for (const auto& sub : subBasins)
-        if (sub.number == number)
-            return &sub;
-    return nullptr;
-}
-
 }  // namespace demo

@@ -41,7 +41,6 @@ struct Geography {
 
     // The sub-basin whose polygon holds the point, 0 when none does.
     int SubBasinAt(GeoPoint p) const;
-    const SubBasin* FindSubBasin(int number) const;
 };
 
 // The sub-basin that holds the cluster of rain gauges, and its neighbour to the east.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "demo/DatabaseSchema.h"
+#include "platform/data/SqlLiterals.h"
+#include "platform/rtl/DateTime.h"
 
 namespace demo {
 
@@ -15,6 +17,16 @@ constexpr CalendarDate MeasuredKeyedIn{2004, 3, 15};
 constexpr CalendarDate ConsistedKeyedIn{2005, 8, 22};
 
 const std::string Null = "NULL";
+
+std::string Text(const std::string& text)
+{
+    return plat::SqlQuote(text);
+}
+
+std::string Date(CalendarDate date)
+{
+    return plat::SqlDate(plat::EncodeDate(date.year, date.month, date.day));
+}
 
 std::string Number(double value)
 {
@@ -59,27 +71,27 @@ private:
     bool first_ = true;
 };
 
-std::string StationInsert(const SqlTarget& target, const std::string& prefix, const Station& s)
+std::string StationInsert(const std::string& prefix, const Station& s)
 {
     Values v(prefix);
     v << Integer(s.registroId) << Flag(false) << Integer(s.bacia) << Integer(s.subBacia) << Integer(s.rio.value_or(Empty))
       << Integer(s.estado) << Integer(s.municipio) << Integer(s.responsavel) << Integer(s.operadora) << Integer(s.codigo)
-      << target.TextLiteral(s.nome) << target.TextLiteral(s.codigoAdicional) << target.TextLiteral(s.responsavelUnidade)
-      << target.TextLiteral(s.responsavelJurisdicao) << target.TextLiteral(s.operadoraUnidade)
-      << target.TextLiteral(s.operadoraSubUnidade) << Integer(s.tipoEstacao)
+      << Text(s.nome) << Text(s.codigoAdicional) << Text(s.responsavelUnidade)
+      << Text(s.responsavelJurisdicao) << Text(s.operadoraUnidade)
+      << Text(s.operadoraSubUnidade) << Integer(s.tipoEstacao)
       << (s.position ? Number(s.position->lat) : Null) << (s.position ? Number(s.position->lon) : Null)
       << Number(s.altitude) << (s.areaDrenagem ? Number(*s.areaDrenagem) : Null)
-      << target.DateLiteral(s.ultimaAtualizacao);
+      << Date(s.ultimaAtualizacao);
     return v.Sql();
 }
 
-std::string RowInsert(const SqlTarget& target, const std::string& prefix, const MonthRow& r)
+std::string RowInsert(const std::string& prefix, const MonthRow& r)
 {
     constexpr int TipoMedicaoPluviometro = 1;
     Values v(prefix);
     v << Integer(r.registroId) << Flag(r.importado) << Flag(r.temporario) << Flag(r.removido)
       << Flag(r.importadoRepetido) << Integer(r.estacao) << Integer(r.nivel)
-      << target.DateLiteral({r.year, r.month, 1}) << Integer(TipoMedicaoPluviometro) << Tenths(r.maxima)
+      << Date({r.year, r.month, 1}) << Integer(TipoMedicaoPluviometro) << Tenths(r.maxima)
       << Tenths(r.total) << Integer(r.diaMaxima) << Integer(r.numDiasDeChuva) << Integer(r.maximaStatus)
       << Integer(r.totalStatus) << Integer(r.numDiasDeChuvaStatus) << Tenths(r.totalAnual)
       << Integer(r.totalAnualStatus);
@@ -88,49 +100,49 @@ std::string RowInsert(const SqlTarget& target, const std::string& prefix, const 
     for (const int status : r.chuvaStatus)
         v << Integer(status);
     const bool consisted = r.nivel == 2;
-    v << target.DateLiteral(consisted ? ConsistedKeyedIn : MeasuredKeyedIn) << Null
-      << (consisted ? target.TextLiteral("OVR") : Null);
+    v << Date(consisted ? ConsistedKeyedIn : MeasuredKeyedIn) << Null
+      << (consisted ? Text("OVR") : Null);
     return v.Sql();
 }
 
 }  // namespace
 
-void FillRainfallDatabase(SqlTarget& target, const StationRegister& reg, const std::vector<MonthRow>& rows)
+void FillRainfallDatabase(plat::TADOConnection& db, const StationRegister& reg, const std::vector<MonthRow>& rows)
 {
     const TableSchema estacao = EstacaoTable();
     const TableSchema entidade = EntidadeTable();
     const TableSchema municipio = MunicipioTable();
     const TableSchema chuvas = ChuvasTable();
-    target.BeginTransaction();
+    db.BeginTrans();
     for (const auto* table : {&estacao, &entidade, &municipio, &chuvas})
-        target.Execute(target.CreateTable(*table));
+        db.Execute(AccessCreateTable(*table));
 
     int id = 0;
     for (const auto& e : reg.entities) {
         Values v(InsertPrefix(entidade));
-        v << Integer(++id) << Integer(e.codigo) << target.TextLiteral(e.sigla) << target.TextLiteral(e.nome);
-        target.Execute(v.Sql());
+        v << Integer(++id) << Integer(e.codigo) << Text(e.sigla) << Text(e.nome);
+        db.Execute(v.Sql());
     }
     id = 0;
     for (const auto& m : reg.municipalities) {
         Values v(InsertPrefix(municipio));
-        v << Integer(++id) << Integer(m.codigo) << target.TextLiteral(m.nome) << Integer(m.estado);
-        target.Execute(v.Sql());
+        v << Integer(++id) << Integer(m.codigo) << Text(m.nome) << Integer(m.estado);
+        db.Execute(v.Sql());
     }
     const std::string stationPrefix = InsertPrefix(estacao);
     for (const auto& s : reg.stations)
-        target.Execute(StationInsert(target, stationPrefix, s));
+        db.Execute(StationInsert(stationPrefix, s));
     const std::string rowPrefix = InsertPrefix(chuvas);
     for (const auto& r : rows)
-        target.Execute(RowInsert(target, rowPrefix, r));
-    target.Commit();
+        db.Execute(RowInsert(rowPrefix, r));
+    db.CommitTrans();
 }
 
-void FillExportTemplate(SqlTarget& target)
+void FillExportTemplate(plat::TADOConnection& db)
 {
-    target.BeginTransaction();
-    target.Execute(target.CreateTable(ChuvasTable()));
-    target.Commit();
+    db.BeginTrans();
+    db.Execute(AccessCreateTable(ChuvasTable()));
+    db.CommitTrans();
 }
 
 }  // namespace demo

@@ -6,7 +6,6 @@
 #include "demo/RainfallModel.h"
 #include "demo/ShapefileLayers.h"
 #include "demo/SqliteFile.h"
-#include "demo/SqliteTarget.h"
 #include "demo/StationRegister.h"
 
 namespace demo {
@@ -18,8 +17,18 @@ void WriteDatabase(const std::filesystem::path& file, Fill fill)
 {
     CreateEmptyDatabase(file);
     {
-        SqliteTarget target(file);
-        fill(target);
+        // Opened as the program opens its database; a failure rolls back and closes.
+        plat::TADOConnection db(nullptr);
+        db.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.string() + ";");
+        db.Open();
+        try {
+            fill(db);
+        } catch (...) {
+            if (db.InTransaction())
+                db.RollbackTrans();
+            throw;
+        }
+        db.Close();
     }
     SettleDatabase(file);
 }
@@ -34,8 +43,8 @@ void GenerateProgramFolder(const std::filesystem::path& folder, std::uint64_t se
     const std::vector<MonthRow> rows = GenerateRainfall(random.Fork(300), profile, reg);
 
     std::filesystem::create_directories(folder);
-    WriteDatabase(folder / DatabaseFile, [&](SqlTarget& target) { FillRainfallDatabase(target, reg, rows); });
-    WriteDatabase(folder / TemplateFile, [](SqlTarget& target) { FillExportTemplate(target); });
+    WriteDatabase(folder / DatabaseFile, [&](plat::TADOConnection& db) { FillRainfallDatabase(db, reg, rows); });
+    WriteDatabase(folder / TemplateFile, [](plat::TADOConnection& db) { FillExportTemplate(db); });
     WriteMapLayers(folder / MapFolder, geo, reg);
     WritePictures(folder, geo);
 }

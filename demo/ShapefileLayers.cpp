@@ -91,6 +91,17 @@ private:
     DbfFile dbf_;
 };
 
+// The station fields of "pluviometricas": those the program's own station writer
+// produces for "mypluvio" from the same register, so either layer can stand for
+// the other.
+struct StationField {
+    const char* column;  // column of Estacao
+    const char* field;   // attribute field as handed to shapelib
+    DBFFieldType type;
+    int width;
+    int decimals;
+};
+
 constexpr StationField Fields[] = {
     {"RegistroID", "ID", FTInteger, 8, 0},
     {"Importado", "STATUS", FTInteger, 4, 0},
@@ -154,7 +165,7 @@ void WriteGauges(const std::filesystem::path& folder, const StationRegister& reg
     Layer layer(folder, "pluviometricas", SHPT_POINT);
     std::vector<int> field;
     for (const auto& f : Fields)
-        field.push_back(layer.AddField(f.field, static_cast<DBFFieldType>(f.type), f.width, f.decimals));
+        field.push_back(layer.AddField(f.field, f.type, f.width, f.decimals));
     // A station without coordinates has no place on the map; an empty value is
     // written as 0 or empty text, as the program's own writer does.
     for (const Station* s : reg.Gauges()) {
@@ -175,11 +186,6 @@ void WriteGauges(const std::filesystem::path& folder, const StationRegister& reg
 }
 
 }  // namespace
-
-std::span<const StationField> StationFields()
-{
-    return Fields;
-}
 
 void WriteMapLayers(const std::filesystem::path& folder, const Geography& geo, const StationRegister& reg)
 {

@@ -14,6 +14,7 @@
 
 #include "DemoFolderFixture.h"
 #include "demo/ProgramFolder.h"
+#include "platform/map/DbfTable.h"
 
 namespace demo::testing {
 namespace {
@@ -161,6 +162,19 @@ TEST(DemoMapLayers, GaugeLayerMatchesTheRegisterAndItsSubBasins)
                 inside = std::stoi(subs.records[s].at("SUB_BACIA"));
         EXPECT_EQ(std::to_string(inside), st[6]) << "gauge " << st[0] << " lies in its sub-basin's polygon";
     }
+}
+
+TEST(DemoMapLayers, MapControlDecodesTheAccentedNamesOfTheGaugeLayer)
+{
+    const plat::DbfTable table = plat::DbfTable::Load((SmallFolder() / MapFolder / "pluviometricas.dbf").string());
+    EXPECT_EQ(table.Encoding(), "UTF-8");
+    const int nome = table.FieldIndex("NOME");
+    ASSERT_GE(nome, 0);
+    const Db db(SmallFolder() / DatabaseFile);
+    const auto names = db.Rows("select Nome from Estacao where TipoEstacao = 2 and Latitude is not null order by Codigo");
+    ASSERT_EQ(static_cast<std::size_t>(table.RecordCount()), names.size());
+    for (int r = 0; r < table.RecordCount(); ++r)
+        EXPECT_EQ(table.Text(r, nome), names[r][0]);
 }
 
 }  // namespace
