@@ -145,6 +145,10 @@ TRowSet TSqliteBackend::Query(const std::string& sql)
     TRowSet rows;
     if (statement == nullptr)
         return rows;
+    // The columns are read after the first step: a kept statement whose table or view
+    // was redefined since is compiled again by that step, and only then shows the
+    // columns it has now.
+    int rc = sqlite3_step(statement);
     const int count = sqlite3_column_count(statement);
     for (int c = 0; c < count; ++c) {
         TColumnInfo column;
@@ -153,15 +157,7 @@ TRowSet TSqliteBackend::Query(const std::string& sql)
         column.DeclaredType = declared != nullptr ? declared : "";
         rows.Columns.push_back(std::move(column));
     }
-    for (;;) {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW) {
-            const std::string message = sqlite3_errmsg(db_);
-            sqlite3_reset(statement);
-            throw EDatabaseError(message + " [" + sql + "]");
-        }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) {
         std::vector<Variant> row;
         row.reserve(static_cast<std::size_t>(count));
         for (int c = 0; c < count; ++c) {
@@ -184,6 +180,11 @@ TRowSet TSqliteBackend::Query(const std::string& sql)
         }
         rows.Rows.push_back(std::move(row));
     }
+    if (rc != SQLITE_DONE) {
+        const std::string message = sqlite3_errmsg(db_);
+        sqlite3_reset(statement);
+        throw EDatabaseError(message + " [" + sql + "]");
+    }
     sqlite3_reset(statement);
     TypeRowSet(rows);
     return rows;
@@ -191,9 +192,13 @@ TRowSet TSqliteBackend::Query(const std::string& sql)
 
 int TSqliteBackend::ResultColumnCount(const std::string& sql)
 {
-    std::string tail;
-    const TPrepared prepared = Prepare(sql, tail);
-    return prepared.Statement == nullptr ? 0 : sqlite3_column_count(prepared.Statement);
+    // Compiled afresh, never taken from the kept statements: a kept one may describe a
+    // table or view as it was before being redefined.
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
+        Fail(sql);
+    const TStatement statement(raw);
+    return raw == nullptr ? 0 : sqlite3_column_count(raw);
 }
 
 std::vector<std::pair<std::string, int>> TSqliteBackend::TableInfo(const std::string& table)

@@ -115,3 +115,33 @@ TEST(Connection, ClosingClosesItsDataSets)
     query.Open();  // opens the connection again
     EXPECT_TRUE(db.Connection().Connected());
 }
+
+// A statement run often is kept compiled; when its table or view is redefined in
+// between (a new analysis with another number of supports), the next run must show
+// the columns the table has now, in queries and in SELECT * inserts alike.
+TEST(Connection, KeptStatementsFollowARedefinedTable)
+{
+    testdb::TTestDatabase db;
+    db.Run({"CREATE TABLE Resultado (Data Date, Apoio0 Double, Apoio1 Double)",
+            "INSERT INTO Resultado VALUES (#1/1/2000#, 1, 2)",
+            "CREATE TABLE Copia (Data Date, Apoio0 Double, Apoio1 Double, Extra Integer)"});
+    TADOQuery query(nullptr);
+    query.SetConnection(&db.Connection());
+    const auto fieldsOfSelectStar = [&] {
+        query.Close();
+        query.SetSQL("SELECT * FROM Resultado");
+        query.Open();
+        return query.FieldCount();
+    };
+    const std::string insert = "INSERT INTO Copia SELECT * FROM Resultado";
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(fieldsOfSelectStar(), 3);
+        db.Connection().Execute(insert);
+    }
+    db.Run({"DROP TABLE Resultado", "CREATE TABLE Resultado (Data Date, Apoio0 Double)",
+            "INSERT INTO Resultado VALUES (#2/1/2000#, 5)"});
+    EXPECT_EQ(fieldsOfSelectStar(), 2);
+    EXPECT_EQ(query.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(query.FieldByName("Apoio0")->AsFloat(), 5.0);
+    EXPECT_EQ(db.Connection().Execute(insert), 1);
+}
