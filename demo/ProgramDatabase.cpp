@@ -135,6 +135,10 @@ void FillRainfallDatabase(plat::TADOConnection& db, const StationRegister& reg, 
     const std::string rowPrefix = InsertPrefix(chuvas);
     for (const auto& r : rows)
         db.Execute(RowInsert(rowPrefix, r));
+    // A hydrological database is indexed by station and date; every query of the
+    // program reads one station's months at a time.
+    db.Execute("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, NivelConsistencia, Data)");
+    db.Execute("CREATE UNIQUE INDEX EstacaoCodigo ON Estacao (Codigo)");
     db.CommitTrans();
 }
 
