@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PropInfo.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace plat {
@@ -12,6 +13,18 @@ void TPersistent::Assign(const TPersistent* source)
     if (source == nullptr)
         throw EConvertError("Cannot assign a nil to an object");
     throw EConvertError("Cannot assign this object");
+}
+
+void TPersistent::DeclareStreamProperties(TFiler&) {}
+
+const TPropTable& TComponent::ClassProps()
+{
+    static const TPropTable table("TComponent", nullptr,
+                                  {StringProp<TComponent>("Name", &TComponent::Name, &TComponent::SetName)
+                                       // The stream header carries the name.
+                                       .Stored([](const TObject&) { return false; }),
+                                   IntegerProp<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, 0)});
+    return table;
 }
 
 TComponent::TComponent(TComponent* owner)

@@ -9,6 +9,9 @@
 
 namespace plat {
 
+class TFiler;
+class TPropTable;
+
 class TObject {
 public:
     TObject() = default;
@@ -23,6 +26,12 @@ class TPersistent : public TObject {
 public:
     // Copies the state of Source; the default accepts only nothing and raises otherwise.
     virtual void Assign(const TPersistent* source);
+
+    // The published properties of the object's class (PropInfo.h); nullptr: none.
+    virtual const TPropTable* PublishedProps() const { return nullptr; }
+    // Declares the properties a component stream carries beside the published
+    // ones (Filer.h): each declaration is written or read by the filer at hand.
+    virtual void DeclareStreamProperties(TFiler& filer);
 };
 
 enum class TComponentStateFlag : std::uint8_t { Loading = 1, Reading = 2, Writing = 4, Destroying = 8, Designing = 16 };
@@ -52,6 +61,15 @@ public:
     void InsertComponent(TComponent* component);
     // Gives up ownership without freeing it.
     void RemoveComponent(TComponent* component);
+
+    // Name and Tag (PropInfo.h).
+    static const TPropTable& ClassProps();
+    const TPropTable* PublishedProps() const override { return &ClassProps(); }
+    // The owned components a component stream carries inside this one, in order.
+    virtual std::vector<TComponent*> StreamedChildren() const { return {}; }
+    // Called once a component stream has been read into this component and every
+    // component reference in it resolved.
+    virtual void AfterStreamLoad() {}
 
     // Asks to be told when component is freed, although it is not owned.
     void FreeNotification(TComponent* component);

@@ -1,0 +1,54 @@
+// torvane-demo OUT [--seed N] [--profile small|full]
+// Writes the demo program folder into OUT.
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "demo/ProgramFolder.h"
+#include "demo/Profile.h"
+
+namespace {
+
+int Usage()
+{
+    std::cerr << "usage: torvane-demo OUT [--seed N] [--profile small|full]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string out;
+    std::uint64_t seed = demo::DefaultSeed;
+    std::string profileName = "full";
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if ((arg == "--seed" || arg == "--profile") && k + 1 < argc) {
+            const std::string value = argv[++k];
+            if (arg == "--profile") {
+                profileName = value;
+                continue;
+            }
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (error != std::errc() || end != value.data() + value.size())
+                return Usage();
+        } else if (out.empty() && !arg.starts_with("--")) {
+            out = arg;
+        } else {
+            return Usage();
+        }
+    }
+    const auto profile = demo::ProfileByName(profileName);
+    if (out.empty() || !profile)
+        return Usage();
+    try {
+        demo::GenerateProgramFolder(out, seed, *profile);
+    } catch (const std::exception& e) {
+        std::cerr << "torvane-demo: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

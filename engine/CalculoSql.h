@@ -1,0 +1,59 @@
+#pragma once
+// The Access SQL texts of the working tables and views of an analysis. Dates, numbers
+// and codes arrive already written as SQL literals; these functions only assemble.
+#include <string>
+#include <vector>
+
+namespace engine::sql {
+
+// What most statements of one run share.
+struct Contexto {
+    std::string Codigo;       // station code text ("0" + digits, read by SQL as a number)
+    std::string DataInicial;  // date literals
+    std::string DataFinal;
+    int Nivel = 2;            // the level the station is analysed at
+    int Outro = 1;            // the other level, carried as BruCons
+    std::string Filtro;       // the valid-record condition on prefix E
+    std::string FiltroCB;     // the same on prefix CB
+};
+
+// "(E.EstacaoCodigo = a or E.EstacaoCodigo = b)"
+std::string CondicaoApoios(const std::vector<std::string>& codigos);
+// "(K.Codigo = a or K.Codigo = b)" over the tested supports, in list order.
+std::string CondicaoTestadas(const std::vector<std::string>& codigos, const std::vector<bool>& testadas);
+// "Apoio0 Double, Apoio1 Double, ..."
+std::string ColunasApoios(std::size_t quantidade);
+
+std::string CriarChuva();
+// tipo 0 (and the candidate correlation and the all-months rebuild), 1 (month mes) or 2.
+std::string PreencherChuva(const Contexto& c, const std::string& condicaoApoios, int tipo, int mes);
+// A support's raw row gives way to its consisted row of the same date.
+std::string RemoverGemeosBrutos(const std::string& codigo);
+
+std::string CriarVisaoPareado(const Contexto& c, const std::string& condicaoApoios);
+// r of the pairs, Null where either side is constant or the variance product is not above 0.
+std::string ExpressaoCorrelacao();
+std::string CriarVisaoCorrelacao(bool comFatores, const std::string& g);
+
+std::string CriarXPareado();
+std::string InserirParesTestados(const std::string& condicaoTestadas);
+
+// g, the band factor of a pair: maxX is the literal of the station's highest total
+// (processing type 1; empty when there is none) or empty to use each pair's K.MaxX.
+std::string FatorBanda(const std::string& g, const std::string& g5, bool usaG5, bool maxXDoPar,
+                       const std::string& maxX);
+std::string Estimativas(const Contexto& c, const std::string& condicaoApoios, const std::string& condicaoTestadas,
+                        const std::string& fatorBanda);
+std::string EstimativasSemRegistro(const Contexto& c, const std::string& condicaoApoios);
+
+std::string CriarResultado(const std::string& colunasApoios);
+std::string CriarCorrel();
+std::string CriarApoios();
+
+std::string EstatisticasPorEstacao();
+std::string ExisteDadosEstacao(const Contexto& c);
+std::string MaximoBruto(const Contexto& c, int nivel);
+std::string ContarPares(const Contexto& c, const std::string& condicaoApoios, bool anual);
+std::string DetalhesEstacoes(const std::string& filtroC, const std::string& condicaoApoios);
+
+}  // namespace engine::sql

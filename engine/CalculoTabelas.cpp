@@ -1,0 +1,133 @@
+// The working tables and views of one pass.
+#include <map>
+
+#include "engine/Calculo.h"
+#include "platform/data/ADOCommand.h"
+#include "platform/data/ADODataSet.h"
+#include "engine/Funcoes.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace engine {
+
+void Calculo::CriarTabelaChuva(const std::string& condicao, int tipo, int mes)
+{
+    ExecutarIgnorandoFalha("DROP TABLE Chuva");
+    Executar(sql::CriarChuva());
+    // Pairs are found by date: without this index the database walks every support's
+    // whole period for each of the station's months.
+    Executar("CREATE INDEX ChuvaData ON Chuva (Data)");
+    Executar(sql::PreencherChuva(contexto_, condicao, tipo, mes));
+    for (const Apoio& apoio : apoios_)
+        Executar(sql::RemoverGemeosBrutos(apoio.Codigo));
+}
+
+void Calculo::CriarVisaoPareado(const std::string& condicao)
+{
+    ExecutarIgnorandoFalha("DROP VIEW Pareado");
+    Executar(sql::CriarVisaoPareado(contexto_, condicao));
+}
+
+void Calculo::CriarVisaoCorrelacao(bool comFatores, const std::string& g)
+{
+    ExecutarIgnorandoFalha("DROP VIEW Correlacao");
+    Executar(sql::CriarVisaoCorrelacao(comFatores, g));
+}
+
+void Calculo::RemoverVisoes()
+{
+    ExecutarIgnorandoFalha("DROP VIEW Pareado");
+    ExecutarIgnorandoFalha("DROP VIEW Correlacao");
+}
+
+void Calculo::LerEstatisticasPasso()
+{
+    estatisticasPasso_.clear();
+    const Registros estatisticas = AbrirConsultaAuxiliar(sql::EstatisticasPorEstacao());
+    for (std::size_t i = 0; i < estatisticas.Quantidade(); ++i) {
+        Estatistica e{estatisticas.Valor(i, "MaxY"), estatisticas.Valor(i, "MediaY"),
+                      estatisticas.Valor(i, "SomaNDC"), estatisticas.Valor(i, "DesvPadraoY")};
+        estatisticasPasso_[estatisticas.Valor(i, "EstacaoCodigo").AsInt64()] = e;
+    }
+}
+
+void Calculo::CriarTabelaResultado(int mes)
+{
+    if (mes == 1) {
+        ExecutarIgnorandoFalha("DROP TABLE Resultado");
+        Executar(sql::CriarResultado(sql::ColunasApoios(apoios_.size())));
+    }
+
+    // Position 0 is the station, position i + 1 the support i of the list.
+    std::map<long long, std::size_t> posicoes{{numeroEstacao_, 0}};
+    for (std::size_t i = 0; i < apoios_.size(); ++i)
+        posicoes.emplace(apoios_[i].Numero, i + 1);
+
+    struct Celula {
+        bool Presente = false;
+        plat::Variant Total, Registro, Nivel, BruCons;
+    };
+    std::map<long long, std::vector<Celula>> datas;
+    std::map<long long, plat::TDateTime> valoresData;
+    const Registros chuva = AbrirConsultaAuxiliar(
+        "SELECT EstacaoCodigo, Data, Total, NivelConsistencia, BruCons, RegistroID FROM Chuva");
+    for (std::size_t i = 0; i < chuva.Quantidade(); ++i) {
+        const auto posicao = posicoes.find(chuva.Valor(i, "EstacaoCodigo").AsInt64());
+        if (posicao == posicoes.end())
+            continue;
+        const plat::TDateTime data = DataDe(chuva.Valor(i, "Data"));
+        auto& celulas = datas[DiaDe(data)];
+        celulas.resize(apoios_.size() + 1);
+        valoresData[DiaDe(data)] = data;
+        Celula& celula = celulas[posicao->second];
+        celula.Presente = true;
+        celula.Total = chuva.Valor(i, "Total");
+        celula.Registro = chuva.Valor(i, "RegistroID");
+        celula.Nivel = chuva.Valor(i, "NivelConsistencia");
+        celula.BruCons = chuva.Valor(i, "BruCons");
+    }
+
+    for (const auto& [dia, celulas] : datas) {
+        const plat::TDateTime data = valoresData[dia];
+        const Celula& estacao = celulas[0];
+        std::string valores;
+        if (estacao.Presente && !Nulo(estacao.Total)) {
+            const std::string t = FormatarValorSQL(estacao.Total.AsDouble());
+            valores = ", " + t + ", " + t + ", Null, " + t + ", Null, False, ";
+        } else {
+            valores = ", Null, Null, Null, Null, Null, False, ";
+        }
+        if (estacao.Presente) {
+            valores += InteiroOuNull(estacao.Registro) + "," + InteiroOuNull(estacao.Nivel) + "," +
+                       NumeroOuNull(estacao.BruCons);
+        } else {
+            // Without a station row there is no identifier or level to carry; BruCons is
+            // the station's own other-level total, which every row of the date holds.
+            plat::Variant bruCons = plat::Variant::Null();
+            for (const Celula& celula : celulas)
+                if (celula.Presente)
+                    bruCons = celula.BruCons;
+            valores += "Null,Null," + NumeroOuNull(bruCons);
+        }
+        for (std::size_t i = 1; i < celulas.size(); ++i)
+            valores += ", " + (celulas[i].Presente ? NumeroOuNull(celulas[i].Total) : std::string("Null"));
+        Executar("INSERT INTO Resultado  VALUES (" + FormatarDataSQL(data) + ", " +
+                 std::to_string(plat::MonthOf(data)) + ", " + std::to_string(plat::YearOf(data)) + valores + ") ");
+    }
+}
+
+void Calculo::CriarTabelaCorrel(int mes)
+{
+    if (mes == 1) {
+        ExecutarIgnorandoFalha("DROP TABLE Correl");
+        Executar(sql::CriarCorrel());
+    }
+    const auto estacao = estatisticasPasso_.find(numeroEstacao_);
+    if (estacao == estatisticasPasso_.end())
+        return;
+    const Estatistica& e = estacao->second;
+    Executar("INSERT INTO Correl  VALUES ('0" + plat::IntToStr(numeroEstacao_) + "', " + std::to_string(mes) + ", " +
+             NumeroOuNull(e.Maximo) + ", " + NumeroOuNull(e.Media) + ", " + InteiroOuNull(e.SomaNDC) + ", " +
+             NumeroOuNull(e.Desvio) + ", Null, Null, Null, Null, Null, Null, Null )");
+}
+
+}  // namespace engine

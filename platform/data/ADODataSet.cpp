@@ -1,0 +1,280 @@
+#include "platform/data/ADODataSet.h"
+
+#include "platform/data/ADOConnection.h"
+#include "platform/data/DbBackend.h"
+#include "platform/data/SqlDialect.h"
+#include "platform/data/SqlLiterals.h"
+#include "platform/data/SqlTranslator.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+namespace {
+
+const char* const RowIdAlias = "__rowid";
+
+std::string QuoteName(const std::string& name, char quote)
+{
+    const std::string q(1, quote);
+    return q + StringReplaceAll(name, q, q + q) + q;
+}
+
+bool ContainsText(const std::vector<std::string>& names, const std::string& name)
+{
+    for (const auto& n : names) {
+        if (SameText(n, name))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TCustomADODataSet::TCustomADODataSet(TComponent* owner) : TDataSet(owner) {}
+
+TCustomADODataSet::~TCustomADODataSet()
+{
+    SetConnection(nullptr);
+}
+
+void TCustomADODataSet::SetConnection(TADOConnection* connection)
+{
+    if (connection == connection_)
+        return;
+    Close();
+    if (connection_ != nullptr) {
+        connection_->UnregisterDataSet(this);
+        connection_->RemoveFreeNotification(this);
+    }
+    connection_ = connection;
+    if (connection_ != nullptr) {
+        connection_->RegisterDataSet(this);
+        connection_->FreeNotification(this);
+    }
+}
+
+void TCustomADODataSet::Notification(TComponent* component, TOperation operation)
+{
+    TDataSet::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == connection_)
+        ConnectionDestroyed();
+}
+
+void TCustomADODataSet::ConnectionClosing()
+{
+    Close();
+}
+
+void TCustomADODataSet::ConnectionDestroyed()
+{
+    Close();
+    connection_ = nullptr;
+}
+
+TADOConnection& TCustomADODataSet::CheckConnection() const
+{
+    if (connection_ == nullptr)
+        throw EDatabaseError(Name() + ": conexão não definida");
+    return *connection_;
+}
+
+void TCustomADODataSet::SetSort(const std::string& sort)
+{
+    sort_ = sort;
+    if (Active()) {
+        SortRecords(sort_);
+        First();
+        DataEvent(TDataEvent::deDataSetChange);
+    }
+}
+
+void TCustomADODataSet::Requery()
+{
+    const int recNo = RecNo();
+    Close();
+    Open();
+    if (recNo > 1)
+        SetRecNo(recNo);
+}
+
+TRowSet TCustomADODataSet::LoadRows()
+{
+    TADOConnection& connection = CheckConnection();
+    if (!connection.Connected())
+        connection.Open();
+    TDbBackend& backend = connection.Backend();
+    const TTranslation translation = connection.Translate(SelectText());
+    if (translation.Kind != TStatementKind::Select && translation.Kind != TStatementKind::Other)
+        throw EDatabaseError(Name() + ": o comando não retorna registros");
+
+    updateTable_.clear();
+    keyColumns_.clear();
+    updateRefusal_ = "os registros vêm de uma junção, agrupamento ou união de tabelas";
+    std::string text = translation.Text;
+    bool withRowId = false;
+    const bool baseTable = !translation.SingleTable.empty() && backend.IsBaseTable(translation.SingleTable);
+    if (!translation.SingleTable.empty()) {
+        if (!baseTable) {
+            updateRefusal_ = "\"" + translation.SingleTable + "\" não é uma tabela";
+        } else if (const auto rowId = backend.RowIdColumn()) {
+            // Last, so that the fields keep their positions.
+            text.insert(translation.FromOffset,
+                        ", " + *rowId + " AS " + QuoteName(RowIdAlias, backend.Dialect().IdentifierQuote) + " ");
+            withRowId = true;
+        }
+    }
+    TRowSet rows = backend.Query(text);
+    if (!baseTable)
+        return rows;
+
+    // Rows go back only when every field is a column of the table under its own name.
+    const std::vector<std::string> tableColumns = backend.TableColumns(translation.SingleTable);
+    const std::size_t fieldColumns = rows.Columns.size() - (withRowId ? 1 : 0);
+    for (std::size_t c = 0; c < fieldColumns; ++c) {
+        if (!ContainsText(tableColumns, rows.Columns[c].Name)) {
+            updateRefusal_ = "o campo \"" + rows.Columns[c].Name + "\" não é uma coluna de \"" + translation.SingleTable + "\"";
+            return rows;
+        }
+    }
+    if (withRowId) {
+        rows.Columns.back().Hidden = true;
+        keyColumns_.push_back(static_cast<int>(fieldColumns));
+    } else {
+        for (const std::string& key : backend.PrimaryKey(translation.SingleTable)) {
+            for (std::size_t c = 0; c < rows.Columns.size(); ++c) {
+                if (SameText(rows.Columns[c].Name, key))
+                    keyColumns_.push_back(static_cast<int>(c));
+            }
+        }
+        if (keyColumns_.empty()) {
+            updateRefusal_ = "\"" + translation.SingleTable + "\" não tem chave primária entre os campos lidos";
+            return rows;
+        }
+    }
+    updateTable_ = translation.SingleTable;
+    updateRefusal_.clear();
+    return rows;
+}
+
+void TCustomADODataSet::CheckCanModify() const
+{
+    if (updateTable_.empty())
+        throw EDatabaseError(Name() + ": os registros não podem ser gravados: " + updateRefusal_ + ".");
+}
+
+std::string TCustomADODataSet::ValueLiteral(const Variant& value) const
+{
+    const TSqlDialect& dialect = CheckConnection().Dialect();
+    switch (value.Type()) {
+    case TVarType::varEmpty:
+    case TVarType::varNull:
+        return "NULL";
+    case TVarType::varDate:
+        return dialect.DateLiteral(value.AsDateTime());
+    case TVarType::varBoolean:
+        return value.AsBoolean() ? dialect.TrueLiteral : dialect.FalseLiteral;
+    case TVarType::varDouble:
+    case TVarType::varSingle:
+    case TVarType::varCurrency:
+        return SqlFloat(value.AsDouble());
+    case TVarType::varString:
+        return SqlQuote(value.AsString());
+    default:
+        return SqlInteger(value.AsInt64());
+    }
+}
+
+std::string TCustomADODataSet::KeyCondition(const std::vector<Variant>& values) const
+{
+    const char quote = CheckConnection().Dialect().IdentifierQuote;
+    std::string condition;
+    for (const int key : keyColumns_) {
+        const TColumnInfo& column = Columns()[static_cast<std::size_t>(key)];
+        const std::string name = column.Hidden ? *CheckConnection().Backend().RowIdColumn() : QuoteName(column.Name, quote);
+        const Variant& value = values[static_cast<std::size_t>(key)];
+        condition += condition.empty() ? "" : " AND ";
+        condition += value.IsEmptyOrNull() ? name + " IS NULL" : name + " = " + ValueLiteral(value);
+    }
+    return condition;
+}
+
+void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues)
+{
+    CheckCanModify();
+    TDbBackend& backend = CheckConnection().Backend();
+    const char quote = backend.Dialect().IdentifierQuote;
+    const std::string table = QuoteName(updateTable_, quote);
+    const auto& columns = Columns();
+    if (oldValues == nullptr) {
+        std::string names;
+        std::string values;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].Hidden || record[c].IsEmptyOrNull())
+                continue;
+            names += (names.empty() ? "" : ", ") + QuoteName(columns[c].Name, quote);
+            values += (values.empty() ? "" : ", ") + ValueLiteral(record[c]);
+        }
+        backend.Execute(names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                      : "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")");
+        if (!keyColumns_.empty() && columns[static_cast<std::size_t>(keyColumns_[0])].Hidden) {
+            if (const auto rowId = backend.LastInsertRowId())
+                record[static_cast<std::size_t>(keyColumns_[0])] = Variant(*rowId);
+        }
+        return;
+    }
+    std::string assignments;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].Hidden || record[c] == (*oldValues)[c])
+            continue;
+        assignments += (assignments.empty() ? "" : ", ") + QuoteName(columns[c].Name, quote) + " = " + ValueLiteral(record[c]);
+    }
+    if (assignments.empty())
+        return;
+    // A row changed or removed by someone else must not be reported as written.
+    if (backend.Execute("UPDATE " + table + " SET " + assignments + " WHERE " + KeyCondition(*oldValues)) == 0)
+        throw EDatabaseError(Name() + ": o registro a gravar não existe mais em \"" + updateTable_ + "\".");
+}
+
+void TCustomADODataSet::DeleteRecord(const std::vector<Variant>& record)
+{
+    CheckCanModify();
+    TDbBackend& backend = CheckConnection().Backend();
+    const std::string table = QuoteName(updateTable_, backend.Dialect().IdentifierQuote);
+    if (backend.Execute("DELETE FROM " + table + " WHERE " + KeyCondition(record)) == 0)
+        throw EDatabaseError(Name() + ": o registro a excluir não existe mais em \"" + updateTable_ + "\".");
+}
+
+TADOQuery::TADOQuery(TComponent* owner) : TCustomADODataSet(owner)
+{
+    // Changing the text closes the query, as the class library does.
+    sql_.OnChange = [this]() { Close(); };
+}
+
+int TADOQuery::ExecSQL()
+{
+    TADOConnection& connection = CheckConnection();
+    if (!connection.Connected())
+        connection.Open();
+    rowsAffected_ = connection.Execute(sql_.Text());
+    return rowsAffected_;
+}
+
+TADOTable::TADOTable(TComponent* owner) : TCustomADODataSet(owner) {}
+
+void TADOTable::SetTableName(const std::string& name)
+{
+    if (name == tableName_)
+        return;
+    Close();
+    tableName_ = name;
+}
+
+std::string TADOTable::SelectText() const
+{
+    if (tableName_.empty())
+        throw EDatabaseError(Name() + ": nome da tabela não definido");
+    return "SELECT * FROM [" + StringReplaceAll(tableName_, "]", "") + "]";
+}
+
+}  // namespace plat

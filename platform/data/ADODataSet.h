@@ -1,0 +1,92 @@
+#pragma once
+// The ADO datasets over a connection: queries with Access SQL text and tables by name.
+// Open reads every row into a static snapshot. Edits, appends and deletes are written
+// back to the one base table the snapshot comes from, by its primary key or row id;
+// a snapshot of a join, a grouping, a union or a view cannot be written back and says so.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/DataSet.h"
+#include "platform/data/SqlLines.h"
+
+namespace plat {
+
+class TADOConnection;
+
+class TCustomADODataSet : public TDataSet {
+public:
+    explicit TCustomADODataSet(TComponent* owner);
+    ~TCustomADODataSet() override;
+
+    TADOConnection* Connection() const { return connection_; }
+    void SetConnection(TADOConnection* connection);
+
+    // Orders the snapshot by fields: "RegistroID", "EstacaoCodigo, Data DESC" ("" keeps the read order).
+    const std::string& Sort() const { return sort_; }
+    void SetSort(const std::string& sort);
+
+    // Reads the rows again, keeping the current record when it is still there.
+    void Requery();
+
+    // Called by the connection when it closes or goes away.
+    void ConnectionClosing();
+    void ConnectionDestroyed();
+
+protected:
+    // The Access SQL select the snapshot is read with.
+    virtual std::string SelectText() const = 0;
+    TRowSet LoadRows() override;
+    std::string SortOrder() const override { return sort_; }
+    void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
+    void DeleteRecord(const std::vector<Variant>& record) override;
+    void CheckCanModify() const override;
+    void Notification(TComponent* component, TOperation operation) override;
+    TADOConnection& CheckConnection() const;
+
+private:
+    std::string KeyCondition(const std::vector<Variant>& values) const;
+    std::string ValueLiteral(const Variant& value) const;
+
+    TADOConnection* connection_ = nullptr;
+    std::string sort_;
+    std::string updateTable_;          // base table rows are written back to ("" = read-only)
+    std::vector<int> keyColumns_;      // column indexes identifying a row
+    std::string updateRefusal_;        // why the snapshot cannot be written back
+};
+
+class TADOQuery : public TCustomADODataSet {
+public:
+    explicit TADOQuery(TComponent* owner);
+
+    TSqlLines& SQL() { return sql_; }
+    const TSqlLines& SQL() const { return sql_; }
+    void SetSQL(const std::string& text) { sql_.SetText(text); }
+
+    // Runs the text as a statement that returns no rows; answers the rows it changed.
+    int ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+
+protected:
+    std::string SelectText() const override { return sql_.Text(); }
+
+private:
+    TSqlLines sql_;
+    int rowsAffected_ = 0;
+};
+
+class TADOTable : public TCustomADODataSet {
+public:
+    explicit TADOTable(TComponent* owner);
+
+    const std::string& TableName() const { return tableName_; }
+    void SetTableName(const std::string& name);
+
+protected:
+    std::string SelectText() const override;
+
+private:
+    std::string tableName_;
+};
+
+}  // namespace plat

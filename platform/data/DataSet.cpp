@@ -1,0 +1,591 @@
+#include "platform/data/DataSet.h"
+
+#include <algorithm>
+
+#include "platform/data/DataSource.h"
+#include "platform/data/FilterExpression.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+namespace {
+
+const Variant& NullValue()
+{
+    static const Variant null = Variant::Null();
+    return null;
+}
+
+}  // namespace
+
+TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
+
+TDataSet::~TDataSet()
+{
+    for (TDataSource* source : std::vector<TDataSource*>(dataSources_))
+        source->DataSetDestroyed();
+}
+
+void TDataSet::SetActive(bool value)
+{
+    if (value)
+        Open();
+    else
+        Close();
+}
+
+void TDataSet::Open()
+{
+    if (Active())
+        return;
+    TRowSet rows = LoadRows();
+    columns_ = std::move(rows.Columns);
+    fields_.clear();
+    fieldColumn_.clear();
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (columns_[c].Hidden)
+            continue;
+        fields_.push_back(std::make_unique<TField>(this, columns_[c].Name, columns_[c].Type, static_cast<int>(fields_.size())));
+        fieldColumn_.push_back(static_cast<int>(c));
+    }
+    records_.clear();
+    records_.reserve(rows.Rows.size());
+    for (auto& row : rows.Rows)
+        records_.push_back(TRecord{nextId_++, std::move(row)});
+    try {
+        if (!SortOrder().empty())
+            SortRecords(SortOrder());
+        CompileFilter();
+    } catch (...) {
+        fields_.clear();
+        records_.clear();
+        throw;
+    }
+    Rebuild();
+    current_ = visible_.empty() ? -1 : 0;
+    activeBuffer_ = -1;
+    bof_ = true;
+    eof_ = visible_.empty();
+    SetState(TDataSetState::dsBrowse);
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+void TDataSet::Close()
+{
+    if (!Active())
+        return;
+    editBuffer_.clear();
+    state_ = TDataSetState::dsInactive;
+    records_.clear();
+    visible_.clear();
+    filterExpression_.reset();
+    current_ = -1;
+    activeBuffer_ = -1;
+    bof_ = eof_ = true;
+    DataEvent(TDataEvent::deUpdateState);
+    fields_.clear();
+    fieldColumn_.clear();
+    columns_.clear();
+    AfterCloseCleanup();
+}
+
+TField* TDataSet::Fields(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        throw EDatabaseError("Índice de campo fora dos limites: " + std::to_string(index));
+    return fields_[static_cast<std::size_t>(index)].get();
+}
+
+TField* TDataSet::FindField(const std::string& name) const
+{
+    for (const auto& field : fields_) {
+        if (AnsiCompareText(field->FieldName(), name) == 0)
+            return field.get();
+    }
+    return nullptr;
+}
+
+TField* TDataSet::FieldByName(const std::string& name) const
+{
+    TField* field = FindField(name);
+    if (field == nullptr)
+        throw EDatabaseError(Name() + ": Campo '" + name + "' não encontrado");
+    return field;
+}
+
+int TDataSet::FieldIndexOrRaise(const std::string& name) const
+{
+    return FieldByName(name)->Index();
+}
+
+void TDataSet::CheckActive() const
+{
+    if (!Active())
+        throw EDatabaseError(Name() + ": Operação não permitida com o conjunto de dados fechado");
+}
+
+// Leaving a record posts its pending edit, as the class library's ADO datasets do.
+void TDataSet::CheckBrowse()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
+        Post();
+}
+
+void TDataSet::First()
+{
+    CheckBrowse();
+    const int old = current_;
+    current_ = visible_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = visible_.empty();
+    Scrolled(current_ - old);
+}
+
+void TDataSet::Last()
+{
+    CheckBrowse();
+    const int old = current_;
+    current_ = static_cast<int>(visible_.size()) - 1;
+    eof_ = true;
+    bof_ = visible_.empty();
+    Scrolled(current_ - old);
+}
+
+void TDataSet::Next()
+{
+    MoveBy(1);
+}
+
+void TDataSet::Prior()
+{
+    MoveBy(-1);
+}
+
+int TDataSet::MoveBy(int distance)
+{
+    CheckBrowse();
+    if (visible_.empty()) {
+        bof_ = eof_ = true;
+        return 0;
+    }
+    const int last = static_cast<int>(visible_.size()) - 1;
+    const int target = std::clamp(current_ + distance, 0, last);
+    const int moved = target - current_;
+    if (distance > 0) {
+        bof_ = false;
+        eof_ = moved < distance;
+    } else if (distance < 0) {
+        eof_ = false;
+        bof_ = moved > distance;
+    }
+    current_ = target;
+    if (moved != 0)
+        Scrolled(moved);
+    return moved;
+}
+
+int TDataSet::RecNo() const
+{
+    return current_ + 1;
+}
+
+void TDataSet::SetRecNo(int recNo)
+{
+    CheckBrowse();
+    if (visible_.empty())
+        return;
+    const int target = std::clamp(recNo - 1, 0, static_cast<int>(visible_.size()) - 1);
+    const int moved = target - current_;
+    current_ = target;
+    bof_ = eof_ = false;
+    if (moved != 0)
+        Scrolled(moved);
+}
+
+void TDataSet::Scrolled(int distance)
+{
+    activeBuffer_ = -1;
+    DataEvent(TDataEvent::deDataSetScroll, distance);
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TLocateOptions options)
+{
+    CheckBrowse();
+    std::vector<int> columns;
+    for (const std::string& name : SplitString(keyFields, ';')) {
+        const std::string trimmed = Trim(name);
+        if (!trimmed.empty())
+            columns.push_back(fieldColumn_[static_cast<std::size_t>(FieldIndexOrRaise(trimmed))]);
+    }
+    std::vector<Variant> wanted;
+    if (keyValues.IsArray())
+        wanted = keyValues.Elements();
+    else
+        wanted.push_back(keyValues);
+    if (wanted.size() != columns.size())
+        throw EDatabaseError(Name() + ": número de valores diferente do número de campos em Locate");
+    const bool caseInsensitive = (options & loCaseInsensitive) != 0;
+    const bool partial = (options & loPartialKey) != 0;
+    for (std::size_t position = 0; position < visible_.size(); ++position) {
+        const TRecord& record = records_[static_cast<std::size_t>(visible_[position])];
+        bool match = true;
+        for (std::size_t k = 0; k < columns.size() && match; ++k) {
+            const Variant& value = record.Values[static_cast<std::size_t>(columns[k])];
+            const Variant& key = wanted[k];
+            if (partial && key.Type() == TVarType::varString && value.Type() == TVarType::varString) {
+                const std::string text = value.AsString();
+                const std::string prefix = key.AsString();
+                const std::string head = text.substr(0, prefix.size());
+                match = caseInsensitive ? AnsiCompareText(head, prefix) == 0 : head == prefix;
+            } else {
+                match = value.IsEmptyOrNull() == key.IsEmptyOrNull() && CompareValues(value, key, caseInsensitive) == 0;
+            }
+        }
+        if (match) {
+            const int moved = static_cast<int>(position) - current_;
+            current_ = static_cast<int>(position);
+            bof_ = eof_ = false;
+            Scrolled(moved);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TDataSet::SetFilter(const std::string& filter)
+{
+    if (filter == filter_)
+        return;
+    filter_ = filter;
+    if (Active() && filtered_)
+        ApplyFilter();
+}
+
+void TDataSet::SetFiltered(bool filtered)
+{
+    if (filtered == filtered_)
+        return;
+    filtered_ = filtered;
+    if (Active())
+        ApplyFilter();
+}
+
+void TDataSet::ApplyFilter()
+{
+    CheckBrowse();
+    CompileFilter();
+    Rebuild();
+    current_ = visible_.empty() ? -1 : 0;
+    activeBuffer_ = -1;
+    bof_ = true;
+    eof_ = visible_.empty();
+    DataEvent(TDataEvent::deDataSetChange);
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+void TDataSet::CompileFilter()
+{
+    filterExpression_.reset();
+    if (!filtered_ || Trim(filter_).empty())
+        return;
+    filterExpression_ = std::make_unique<TFilterExpression>(filter_, [this](const std::string& name, TFieldType& type) {
+        const TField* field = FindField(name);
+        if (field != nullptr)
+            type = field->DataType();
+        return field != nullptr ? field->Index() : -1;
+    });
+}
+
+bool TDataSet::Matches(const TRecord& record) const
+{
+    if (!filterExpression_)
+        return true;
+    return filterExpression_->Evaluate([this, &record](int fieldIndex) -> const Variant& {
+        return record.Values[static_cast<std::size_t>(fieldColumn_[static_cast<std::size_t>(fieldIndex)])];
+    });
+}
+
+void TDataSet::Rebuild()
+{
+    visible_.clear();
+    visible_.reserve(records_.size());
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (Matches(records_[i]))
+            visible_.push_back(static_cast<int>(i));
+    }
+}
+
+void TDataSet::SetState(TDataSetState state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    DataEvent(TDataEvent::deUpdateState);
+}
+
+bool TDataSet::CanModify() const
+{
+    try {
+        CheckCanModify();
+        return true;
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+}
+
+void TDataSet::CheckCanModify() const
+{
+    throw EDatabaseError(Name() + ": o conjunto de dados não pode ser modificado");
+}
+
+TDataSet::TRecord& TDataSet::CurrentRecord()
+{
+    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(current_)])];
+}
+
+const TDataSet::TRecord& TDataSet::CurrentRecordConst() const
+{
+    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(current_)])];
+}
+
+void TDataSet::Edit()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
+        return;
+    if (visible_.empty()) {
+        Insert();
+        return;
+    }
+    CheckCanModify();
+    editBuffer_ = CurrentRecordConst().Values;
+    activeBuffer_ = -1;
+    SetState(TDataSetState::dsEdit);
+}
+
+void TDataSet::Insert()
+{
+    CheckBrowse();
+    CheckCanModify();
+    insertPosition_ = current_ < 0 ? static_cast<int>(records_.size()) : visible_[static_cast<std::size_t>(current_)];
+    editBuffer_.assign(columns_.size(), Variant::Null());
+    activeBuffer_ = -1;
+    SetState(TDataSetState::dsInsert);
+}
+
+void TDataSet::Append()
+{
+    CheckBrowse();
+    CheckCanModify();
+    insertPosition_ = static_cast<int>(records_.size());
+    editBuffer_.assign(columns_.size(), Variant::Null());
+    activeBuffer_ = -1;
+    SetState(TDataSetState::dsInsert);
+}
+
+void TDataSet::Post()
+{
+    CheckActive();
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        return;
+    DataEvent(TDataEvent::deUpdateRecord);
+    if (BeforePost)
+        BeforePost(this);
+    TBookmark id = 0;
+    if (state_ == TDataSetState::dsInsert) {
+        WriteRecord(editBuffer_, nullptr);
+        id = nextId_++;
+        records_.insert(records_.begin() + insertPosition_, TRecord{id, std::move(editBuffer_)});
+    } else {
+        TRecord& record = CurrentRecord();
+        WriteRecord(editBuffer_, &record.Values);
+        record.Values = std::move(editBuffer_);
+        id = record.Id;
+    }
+    editBuffer_.clear();
+    // The posted record stays current even when the filter would now hide it, until the
+    // dataset moves, as the class library keeps it.
+    Rebuild();
+    current_ = -1;
+    for (std::size_t position = 0; position < visible_.size(); ++position) {
+        if (records_[static_cast<std::size_t>(visible_[position])].Id == id)
+            current_ = static_cast<int>(position);
+    }
+    if (current_ < 0 && !visible_.empty())
+        current_ = std::min<int>(insertPosition_ >= 0 ? insertPosition_ : 0, static_cast<int>(visible_.size()) - 1);
+    bof_ = eof_ = visible_.empty();
+    state_ = TDataSetState::dsBrowse;
+    DataEvent(TDataEvent::deUpdateState);
+    DataEvent(TDataEvent::deDataSetChange);
+    if (AfterPost)
+        AfterPost(this);
+}
+
+void TDataSet::Cancel()
+{
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        return;
+    editBuffer_.clear();
+    state_ = TDataSetState::dsBrowse;
+    DataEvent(TDataEvent::deUpdateState);
+    DataEvent(TDataEvent::deDataSetChange);
+}
+
+void TDataSet::Delete()
+{
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (visible_.empty())
+        throw EDatabaseError(Name() + ": não é possível excluir de um conjunto de dados vazio");
+    CheckCanModify();
+    if (state_ == TDataSetState::dsEdit)
+        Cancel();
+    DeleteRecord(CurrentRecordConst().Values);
+    records_.erase(records_.begin() + visible_[static_cast<std::size_t>(current_)]);
+    Rebuild();
+    current_ = std::min(current_, static_cast<int>(visible_.size()) - 1);
+    bof_ = current_ <= 0;
+    eof_ = visible_.empty();
+    DataEvent(TDataEvent::deDataSetChange);
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+void TDataSet::WriteRecord(std::vector<Variant>&, const std::vector<Variant>*)
+{
+    CheckCanModify();
+}
+
+void TDataSet::DeleteRecord(const std::vector<Variant>&)
+{
+    CheckCanModify();
+}
+
+TBookmark TDataSet::GetBookmark() const
+{
+    if (!Active() || current_ < 0)
+        return NoBookmark;
+    return CurrentRecordConst().Id;
+}
+
+bool TDataSet::BookmarkValid(TBookmark bookmark) const
+{
+    for (const int index : visible_) {
+        if (records_[static_cast<std::size_t>(index)].Id == bookmark)
+            return true;
+    }
+    return false;
+}
+
+void TDataSet::GotoBookmark(TBookmark bookmark)
+{
+    CheckBrowse();
+    for (std::size_t position = 0; position < visible_.size(); ++position) {
+        if (records_[static_cast<std::size_t>(visible_[position])].Id == bookmark) {
+            const int moved = static_cast<int>(position) - current_;
+            current_ = static_cast<int>(position);
+            bof_ = eof_ = false;
+            Scrolled(moved);
+            return;
+        }
+    }
+    throw EDatabaseError(Name() + ": registro não encontrado");
+}
+
+void TDataSet::EnableControls()
+{
+    if (disableCount_ > 0 && --disableCount_ == 0 && pendingChange_) {
+        pendingChange_ = false;
+        DataEvent(TDataEvent::deDataSetChange);
+    }
+}
+
+const Variant& TDataSet::CurrentValue(int fieldIndex) const
+{
+    const auto column = static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)));
+    if (activeBuffer_ < 0 && (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert))
+        return editBuffer_[column];
+    const int position = activeBuffer_ >= 0 ? activeBuffer_ : current_;
+    if (position < 0 || position >= static_cast<int>(visible_.size()))
+        return NullValue();
+    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Values[column];
+}
+
+void TDataSet::SetCurrentValue(int fieldIndex, const Variant& value)
+{
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        throw EDatabaseError(Name() + ": o conjunto de dados não está em modo de edição ou inserção");
+    editBuffer_[static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)))] = value;
+    DataEvent(TDataEvent::deFieldChange, reinterpret_cast<std::intptr_t>(fields_[static_cast<std::size_t>(fieldIndex)].get()));
+}
+
+const Variant& TDataSet::ValueAt(int position, int fieldIndex) const
+{
+    if (position < 0 || position >= static_cast<int>(visible_.size()))
+        return NullValue();
+    const auto column = static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)));
+    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Values[column];
+}
+
+void TDataSet::SortRecords(const std::string& sortFields)
+{
+    struct TKey {
+        std::size_t Column;
+        bool Descending;
+    };
+    std::vector<TKey> keys;
+    for (std::string part : SplitString(StringReplaceAll(sortFields, ";", ","), ',')) {
+        part = Trim(part);
+        if (part.empty())
+            continue;
+        bool descending = false;
+        const std::size_t blank = part.find(' ');
+        if (blank != std::string::npos) {
+            const std::string direction = Trim(part.substr(blank + 1));
+            descending = SameText(direction, "DESC");
+            part = part.substr(0, blank);
+        }
+        keys.push_back({static_cast<std::size_t>(fieldColumn_[static_cast<std::size_t>(FieldIndexOrRaise(part))]), descending});
+    }
+    std::stable_sort(records_.begin(), records_.end(), [&keys](const TRecord& a, const TRecord& b) {
+        for (const TKey& key : keys) {
+            const int c = CompareValues(a.Values[key.Column], b.Values[key.Column]);
+            if (c != 0)
+                return key.Descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    Rebuild();
+}
+
+void TDataSet::AddDataSource(TDataSource* source)
+{
+    if (std::find(dataSources_.begin(), dataSources_.end(), source) == dataSources_.end())
+        dataSources_.push_back(source);
+}
+
+void TDataSet::RemoveDataSource(TDataSource* source)
+{
+    std::erase(dataSources_, source);
+}
+
+void TDataSet::DataEvent(TDataEvent event, std::intptr_t info)
+{
+    if (ControlsDisabled() && event != TDataEvent::deUpdateState) {
+        pendingChange_ = true;
+        return;
+    }
+    for (TDataSource* source : std::vector<TDataSource*>(dataSources_))
+        source->NotifyDataEvent(event, info);
+}
+
+}  // namespace plat

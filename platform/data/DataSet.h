@@ -1,0 +1,181 @@
+#pragma once
+// The class library's dataset over a snapshot held in memory. Records are kept in
+// the order they were read (or sorted); a filter hides records without dropping them.
+// Editing works on a copy of the current record; Post hands it to WriteRecord, which
+// a dataset over a database overrides to write the row back.
+// Data sources and data links (DataSource.h) are told of every change through
+// DataEvent, so data-aware controls can follow the dataset.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/Field.h"
+#include "platform/data/RowSet.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Variant.h"
+
+namespace plat {
+
+class TDataSource;
+class TFilterExpression;
+
+enum class TDataSetState : std::uint8_t { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+enum class TDataEvent : std::uint8_t {
+    deFieldChange,     // a field of the current record changed (info: the TField*)
+    deRecordChange,    // the current record changed as a whole
+    deDataSetChange,   // records came, went or were reordered
+    deDataSetScroll,   // the current record moved (info: the distance)
+    deLayoutChange,    // fields changed
+    deUpdateRecord,    // controls must put their edits into the fields (before Post)
+    deUpdateState,     // the state changed
+    deCheckBrowseMode,
+};
+
+enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = unsigned;
+
+// Identifies a record for the life of the snapshot.
+using TBookmark = std::int64_t;
+inline constexpr TBookmark NoBookmark = -1;
+
+using TDataSetNotifyEvent = std::function<void(TDataSet* dataSet)>;
+
+class TDataSet : public TComponent {
+public:
+    explicit TDataSet(TComponent* owner);
+    ~TDataSet() override;
+
+    void Open();
+    void Close();
+    bool Active() const { return state_ != TDataSetState::dsInactive; }
+    void SetActive(bool value);
+    TDataSetState State() const { return state_; }
+
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    TField* Fields(int index) const;
+    TField* FindField(const std::string& name) const;  // case-insensitive; nullptr when absent
+    TField* FieldByName(const std::string& name) const;  // EDatabaseError when absent
+    Variant FieldValues(const std::string& name) const { return FieldByName(name)->Value(); }
+
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    // Moves by distance records (stopping at the ends); answers the distance moved.
+    int MoveBy(int distance);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const { return visible_.empty(); }
+    // Visible records (after the filter).
+    int RecordCount() const { return static_cast<int>(visible_.size()); }
+    // Number of the current record from 1 (0 when empty).
+    int RecNo() const;
+    void SetRecNo(int recNo);
+
+    // keyFields: names separated by ';'; keyValues: one value, or an array with one per field.
+    bool Locate(const std::string& keyFields, const Variant& keyValues, TLocateOptions options = 0);
+
+    // A filter expression in the class library's syntax: comparisons (= <> < > <= >=)
+    // joined by and/or/not and parentheses; numbers, 'text', dates as the short date
+    // format writes them (day first, unquoted or quoted), True/False and Null.
+    const std::string& Filter() const { return filter_; }
+    void SetFilter(const std::string& filter);
+    bool Filtered() const { return filtered_; }
+    void SetFiltered(bool filtered);
+
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    bool CanModify() const;
+
+    TBookmark GetBookmark() const;
+    bool BookmarkValid(TBookmark bookmark) const;
+    void GotoBookmark(TBookmark bookmark);  // EDatabaseError when the record is gone
+
+    void DisableControls() { ++disableCount_; }
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    TDataSetNotifyEvent BeforePost;
+    TDataSetNotifyEvent AfterPost;
+    TDataSetNotifyEvent AfterScroll;
+
+    // --- For fields, data sources and data links ---
+    // The value of field index in the current record (the edit copy while editing).
+    const Variant& CurrentValue(int fieldIndex) const;
+    void SetCurrentValue(int fieldIndex, const Variant& value);
+    // The value of field index in the visible record at position (from 0).
+    const Variant& ValueAt(int position, int fieldIndex) const;
+    // Position of the current record among the visible ones (-1 when empty).
+    int CurrentPosition() const { return current_; }
+    // Lets a data link read the record at position (from 0) through the fields without
+    // moving the dataset; -1 returns to the current record.
+    void SetActiveBuffer(int position) { activeBuffer_ = position; }
+    int ActiveBuffer() const { return activeBuffer_ >= 0 ? activeBuffer_ : current_; }
+    void AddDataSource(TDataSource* source);
+    void RemoveDataSource(TDataSource* source);
+    void DataEvent(TDataEvent event, std::intptr_t info = 0);
+
+protected:
+    // Fills the snapshot on Open.
+    virtual TRowSet LoadRows() = 0;
+    // Writes an edited or inserted record back (oldValues empty for an insert); may
+    // change the record (for example to store a new row id). Default: EDatabaseError.
+    virtual void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues);
+    virtual void DeleteRecord(const std::vector<Variant>& record);
+    // Raises EDatabaseError saying why records cannot be written back (default: always).
+    virtual void CheckCanModify() const;
+    // Field order the records are sorted in after loading ("" keeps the read order).
+    virtual std::string SortOrder() const { return ""; }
+    // Called after Close.
+    virtual void AfterCloseCleanup() {}
+    // The column description of the snapshot (hidden columns included).
+    const std::vector<TColumnInfo>& Columns() const { return columns_; }
+    // Reorders the records by fields ("A;B DESC" or "A, B DESC").
+    void SortRecords(const std::string& sortFields);
+
+private:
+    struct TRecord {
+        TBookmark Id = 0;
+        std::vector<Variant> Values;
+    };
+    void CheckActive() const;
+    void CheckBrowse();
+    void CompileFilter();
+    void ApplyFilter();
+    void Rebuild();  // visible_ from records_ and the filter
+    bool Matches(const TRecord& record) const;
+    void SetState(TDataSetState state);
+    void Scrolled(int distance);
+    TRecord& CurrentRecord();
+    const TRecord& CurrentRecordConst() const;
+    int FieldIndexOrRaise(const std::string& name) const;
+
+    TDataSetState state_ = TDataSetState::dsInactive;
+    std::vector<TColumnInfo> columns_;
+    std::vector<std::unique_ptr<TField>> fields_;
+    std::vector<int> fieldColumn_;  // field index -> column index
+    std::vector<TRecord> records_;
+    std::vector<int> visible_;       // indexes into records_
+    int current_ = -1;               // position in visible_
+    int activeBuffer_ = -1;          // position a data link reads through the fields
+    bool eof_ = true;
+    bool bof_ = true;
+    TBookmark nextId_ = 1;
+    std::vector<Variant> editBuffer_;
+    int insertPosition_ = -1;        // where an inserted record goes in records_
+    std::string filter_;
+    bool filtered_ = false;
+    std::unique_ptr<TFilterExpression> filterExpression_;
+    int disableCount_ = 0;
+    bool pendingChange_ = false;
+    std::vector<TDataSource*> dataSources_;
+};
+
+}  // namespace plat

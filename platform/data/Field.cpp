@@ -1,0 +1,145 @@
+#include "platform/data/Field.h"
+
+#include <cmath>
+
+#include "platform/data/DataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+TField::TField(TDataSet* dataSet, std::string fieldName, TFieldType dataType, int index)
+    : dataSet_(dataSet), fieldName_(std::move(fieldName)), dataType_(dataType), index_(index)
+{
+}
+
+Variant TField::Value() const
+{
+    return dataSet_->CurrentValue(index_);
+}
+
+bool TField::IsNull() const
+{
+    return dataSet_->CurrentValue(index_).IsEmptyOrNull();
+}
+
+std::string TField::AsString() const
+{
+    const Variant& v = dataSet_->CurrentValue(index_);
+    if (v.IsEmptyOrNull())
+        return "";
+    if (v.Type() == TVarType::varDate)
+        return DateTimeToStr(v.AsDateTime());
+    if (v.Type() == TVarType::varBoolean)
+        return v.AsBoolean() ? "True" : "False";
+    return v.AsString();
+}
+
+int TField::AsInteger() const
+{
+    const Variant& v = dataSet_->CurrentValue(index_);
+    if (v.IsEmptyOrNull())
+        return 0;
+    if (v.Type() == TVarType::varDouble)
+        return static_cast<int>(Round(v.AsDouble()));
+    return v.AsInteger();
+}
+
+std::int64_t TField::AsLargeInt() const
+{
+    const Variant& v = dataSet_->CurrentValue(index_);
+    if (v.IsEmptyOrNull())
+        return 0;
+    if (v.Type() == TVarType::varDouble)
+        return Round(v.AsDouble());
+    return v.AsInt64();
+}
+
+double TField::AsFloat() const
+{
+    const Variant& v = dataSet_->CurrentValue(index_);
+    return v.IsEmptyOrNull() ? 0.0 : v.AsDouble();
+}
+
+TDateTime TField::AsDateTime() const
+{
+    const Variant& v = dataSet_->CurrentValue(index_);
+    if (v.IsEmptyOrNull())
+        return TDateTime(0.0);
+    if (v.Type() == TVarType::varString) {
+        TDateTime date;
+        if (TryIsoToDate(v.AsString(), date))
+            return date;
+    }
+    return v.AsDateTime();
+}
+
+bool TField::AsBoolean() const
+{
+    const Variant& v = dataSet_->CurrentValue(index_);
+    return v.IsEmptyOrNull() ? false : v.AsBoolean();
+}
+
+std::string TField::DisplayText() const
+{
+    const Variant& v = dataSet_->CurrentValue(index_);
+    if (v.Type() == TVarType::varDate) {
+        const TDateTime value = v.AsDateTime();
+        return value.Value == std::floor(value.Value) ? DateToStr(value) : DateTimeToStr(value);
+    }
+    return AsString();
+}
+
+Variant TField::Convert(const Variant& value) const
+{
+    if (value.IsEmptyOrNull())
+        return Variant::Null();
+    switch (dataType_) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo:
+        return Variant(value.Type() == TVarType::varDate ? DateToStr(value.AsDateTime()) : value.AsString());
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+        if (value.Type() == TVarType::varDouble)
+            return Variant(static_cast<std::int64_t>(Round(value.AsDouble())));
+        return Variant(value.AsInt64());
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+        return Variant(value.AsDouble());
+    case TFieldType::ftBoolean:
+        return Variant(value.AsBoolean());
+    case TFieldType::ftDateTime:
+        if (value.Type() == TVarType::varString) {
+            TDateTime date;
+            if (TryIsoToDate(value.AsString(), date))
+                return Variant(date);
+        }
+        return Variant(value.AsDateTime());
+    default:
+        return value;
+    }
+}
+
+void TField::SetValue(const Variant& value)
+{
+    if (readOnly_)
+        throw EDatabaseError("O campo \"" + fieldName_ + "\" não pode ser modificado.");
+    dataSet_->SetCurrentValue(index_, Convert(value));
+}
+
+void TField::SetAsString(const std::string& value)
+{
+    // An empty text clears a field that is not text, as the class library does.
+    if (value.empty() && dataType_ != TFieldType::ftString && dataType_ != TFieldType::ftMemo)
+        SetValue(Variant::Null());
+    else
+        SetValue(Variant(value));
+}
+
+void TField::SetAsInteger(int value) { SetValue(Variant(value)); }
+void TField::SetAsFloat(double value) { SetValue(Variant(value)); }
+void TField::SetAsDateTime(TDateTime value) { SetValue(Variant(value)); }
+void TField::SetAsBoolean(bool value) { SetValue(Variant(value)); }
+void TField::Clear() { SetValue(Variant::Null()); }
+
+}  // namespace plat

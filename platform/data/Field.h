@@ -1,0 +1,72 @@
+#pragma once
+// A field of a dataset: one column of its current record, typed by the column's
+// declared type. Reading a Null through AsInteger/AsFloat gives 0, through AsString "",
+// through AsBoolean False; Value gives the Null itself. Writing needs the dataset in
+// dsEdit or dsInsert.
+#include <cstdint>
+#include <string>
+
+#include "platform/data/FieldTypes.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Variant.h"
+
+namespace plat {
+
+class TDataSet;
+
+class TField : public TObject {
+public:
+    TField(TDataSet* dataSet, std::string fieldName, TFieldType dataType, int index);
+
+    TDataSet* DataSet() const { return dataSet_; }
+    const std::string& FieldName() const { return fieldName_; }
+    TFieldType DataType() const { return dataType_; }
+    // Position among the dataset's fields, from 0.
+    int Index() const { return index_; }
+
+    const std::string& DisplayLabel() const { return displayLabel_.empty() ? fieldName_ : displayLabel_; }
+    void SetDisplayLabel(const std::string& label) { displayLabel_ = label; }
+    int DisplayWidth() const { return displayWidth_; }
+    void SetDisplayWidth(int width) { displayWidth_ = width; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    // The value of the current record (Null when the dataset is empty).
+    Variant Value() const;
+    bool IsNull() const;
+    std::string AsString() const;
+    int AsInteger() const;
+    std::int64_t AsLargeInt() const;
+    double AsFloat() const;
+    TDateTime AsDateTime() const;
+    bool AsBoolean() const;
+    Variant AsVariant() const { return Value(); }
+    // The text a control shows (AsString; dates in the short date format).
+    std::string DisplayText() const;
+
+    // The value is converted to the field's type (EConvertError when it does not convert).
+    void SetValue(const Variant& value);
+    void SetAsString(const std::string& value);
+    void SetAsInteger(int value);
+    void SetAsFloat(double value);
+    void SetAsDateTime(TDateTime value);
+    void SetAsBoolean(bool value);
+    void Clear();  // sets Null
+
+    // The value converted to this field's type, as it is stored in a record.
+    Variant Convert(const Variant& value) const;
+
+private:
+    TDataSet* dataSet_;
+    std::string fieldName_;
+    TFieldType dataType_;
+    int index_;
+    std::string displayLabel_;
+    int displayWidth_ = 10;
+    bool visible_ = true;
+    bool readOnly_ = false;
+};
+
+}  // namespace plat

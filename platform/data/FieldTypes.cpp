@@ -1,0 +1,32 @@
+#include "platform/data/FieldTypes.h"
+
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+TFieldType FieldTypeFromDeclared(const std::string& declaredType)
+{
+    const std::string t = UpperCase(declaredType);
+    const auto has = [&t](const char* part) { return t.find(part) != std::string::npos; };
+    if (t.empty())
+        return TFieldType::ftUnknown;
+    if (has("DATE") || has("TIME"))
+        return TFieldType::ftDateTime;
+    if (has("BOOL") || has("LOGICAL") || has("YESNO") || t == "BIT")
+        return TFieldType::ftBoolean;
+    if (has("BIGINT") || has("INT8"))
+        return TFieldType::ftLargeint;
+    if (has("INT") || has("LONG") || has("BYTE") || has("COUNTER") || has("SHORT"))
+        return TFieldType::ftInteger;
+    if (has("CURRENCY") || has("MONEY"))
+        return TFieldType::ftCurrency;
+    if (has("REAL") || has("FLOA") || has("DOUB") || has("SINGLE") || has("NUMERIC") || has("DECIMAL"))
+        return TFieldType::ftFloat;
+    if (has("MEMO") || has("CLOB"))
+        return TFieldType::ftMemo;
+    if (has("CHAR") || has("TEXT") || has("STRING"))
+        return TFieldType::ftString;
+    return TFieldType::ftUnknown;
+}
+
+}  // namespace plat

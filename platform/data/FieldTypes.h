@@ -1,0 +1,24 @@
+#pragma once
+// Kinds of field values, named as the class library names them.
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+enum class TFieldType : std::uint8_t {
+    ftUnknown,
+    ftString,
+    ftInteger,
+    ftLargeint,
+    ftBoolean,
+    ftFloat,
+    ftCurrency,
+    ftDateTime,
+    ftMemo,
+};
+
+// The kind a column declared with this type holds (SQLite declared types as our
+// translator writes them, Access type names, and the usual SQL type names).
+TFieldType FieldTypeFromDeclared(const std::string& declaredType);
+
+}  // namespace plat

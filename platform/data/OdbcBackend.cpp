@@ -1,0 +1,311 @@
+#include "platform/data/OdbcBackend.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/data/ADOConnection.h"
+#include "platform/data/SqlDialect.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+namespace {
+
+std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
+{
+    std::string text;
+    SQLCHAR state[8];
+    SQLCHAR message[1024];
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    for (SQLSMALLINT i = 1;
+         SQLGetDiagRec(handleType, handle, i, state, &native, message, sizeof message, &length) == SQL_SUCCESS; ++i) {
+        if (!text.empty())
+            text += "; ";
+        text += reinterpret_cast<const char*>(message);
+    }
+    return text.empty() ? std::string("erro de ODBC") : text;
+}
+
+bool Ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+TFieldType FieldTypeOf(SQLSMALLINT sqlType)
+{
+    switch (sqlType) {
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_TINYINT:
+        return TFieldType::ftInteger;
+    case SQL_BIGINT:
+        return TFieldType::ftLargeint;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+        return TFieldType::ftFloat;
+    case SQL_BIT:
+        return TFieldType::ftBoolean;
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_DATE:
+    case SQL_TIMESTAMP:
+        return TFieldType::ftDateTime;
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+        return TFieldType::ftString;
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR:
+        return TFieldType::ftMemo;
+    default:
+        return TFieldType::ftUnknown;
+    }
+}
+
+}  // namespace
+
+// A statement handle freed on every path.
+class TOdbcBackend::TStatement {
+public:
+    explicit TStatement(void* dbc)
+    {
+        if (!Ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &handle_)))
+            throw EDatabaseError(Diagnostics(SQL_HANDLE_DBC, dbc));
+    }
+    ~TStatement() { SQLFreeHandle(SQL_HANDLE_STMT, handle_); }
+    TStatement(const TStatement&) = delete;
+    TStatement& operator=(const TStatement&) = delete;
+
+    SQLHSTMT Handle() const { return handle_; }
+    void Check(SQLRETURN rc, const std::string& sql) const
+    {
+        if (!Ok(rc) && rc != SQL_NO_DATA)
+            throw EDatabaseError(Diagnostics(SQL_HANDLE_STMT, handle_) + (sql.empty() ? "" : " [" + sql + "]"));
+    }
+
+    // All rows of the current result, with text values typed afterwards.
+    TRowSet Fetch(const std::string& sql) const
+    {
+        TRowSet rows;
+        SQLSMALLINT count = 0;
+        Check(SQLNumResultCols(handle_, &count), sql);
+        for (SQLSMALLINT c = 1; c <= count; ++c) {
+            SQLCHAR name[256];
+            SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+            SQLULEN size = 0;
+            Check(SQLDescribeCol(handle_, c, name, sizeof name, &nameLength, &type, &size, &digits, &nullable), sql);
+            TColumnInfo column;
+            column.Name = reinterpret_cast<const char*>(name);
+            column.Type = FieldTypeOf(type);
+            rows.Columns.push_back(std::move(column));
+        }
+        for (;;) {
+            const SQLRETURN rc = SQLFetch(handle_);
+            if (rc == SQL_NO_DATA)
+                break;
+            Check(rc, sql);
+            std::vector<Variant> row;
+            for (SQLSMALLINT c = 1; c <= count; ++c)
+                row.push_back(ReadColumn(c, rows.Columns[static_cast<std::size_t>(c - 1)].Type, sql));
+            rows.Rows.push_back(std::move(row));
+        }
+        TypeRowSet(rows);
+        return rows;
+    }
+
+private:
+    Variant ReadColumn(SQLSMALLINT column, TFieldType type, const std::string& sql) const
+    {
+        std::string text;
+        char buffer[512];
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(handle_, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+            if (rc == SQL_NO_DATA)
+                break;
+            Check(rc, sql);
+            if (indicator == SQL_NULL_DATA)
+                return Variant::Null();
+            text += buffer;
+            if (rc == SQL_SUCCESS)
+                break;
+        }
+        switch (type) {
+        case TFieldType::ftInteger:
+        case TFieldType::ftLargeint: {
+            long long value = 0;
+            return TryStrToInt64(text, value) ? Variant(static_cast<std::int64_t>(value)) : Variant(text);
+        }
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency: {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            return end != text.c_str() && *end == '\0' ? Variant(value) : Variant(text);
+        }
+        case TFieldType::ftBoolean:
+            return Variant(text == "1" || SameText(text, "true") || SameText(text, "t"));
+        default:
+            return Variant(text);
+        }
+    }
+
+    SQLHSTMT handle_ = nullptr;
+};
+
+TOdbcBackend::TOdbcBackend(const std::string& dataSourceName, const std::string& user, const std::string& password)
+{
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_)))
+        throw EDatabaseError("Não foi possível iniciar o ODBC.");
+    SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+        throw EDatabaseError("Não foi possível iniciar o ODBC.");
+    }
+    const SQLRETURN rc = SQLConnect(
+        dbc_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSourceName.c_str())), SQL_NTS,
+        reinterpret_cast<SQLCHAR*>(const_cast<char*>(user.c_str())), SQL_NTS,
+        reinterpret_cast<SQLCHAR*>(const_cast<char*>(password.c_str())), SQL_NTS);
+    if (!Ok(rc)) {
+        const std::string message = Diagnostics(SQL_HANDLE_DBC, dbc_);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+        throw EDatabaseError("Não foi possível conectar à fonte de dados \"" + dataSourceName + "\": " + message);
+    }
+    SQLCHAR dbms[128] = {};
+    SQLSMALLINT length = 0;
+    SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &length);
+    const std::string name = LowerCase(reinterpret_cast<const char*>(dbms));
+    dialect_ = name.find("postgres") != std::string::npos ? &PostgresDialect() : &SqliteDialect();
+}
+
+TOdbcBackend::~TOdbcBackend()
+{
+    SQLDisconnect(dbc_);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    SQLFreeHandle(SQL_HANDLE_ENV, env_);
+}
+
+int TOdbcBackend::Execute(const std::string& sql)
+{
+    TStatement statement(dbc_);
+    statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
+                                  static_cast<SQLINTEGER>(sql.size())),
+                    sql);
+    SQLLEN count = 0;
+    SQLRowCount(statement.Handle(), &count);
+    return count < 0 ? 0 : static_cast<int>(count);
+}
+
+TRowSet TOdbcBackend::Query(const std::string& sql)
+{
+    TStatement statement(dbc_);
+    statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
+                                  static_cast<SQLINTEGER>(sql.size())),
+                    sql);
+    return statement.Fetch(sql);
+}
+
+int TOdbcBackend::ResultColumnCount(const std::string& sql)
+{
+    TStatement statement(dbc_);
+    statement.Check(SQLPrepare(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
+                               static_cast<SQLINTEGER>(sql.size())),
+                    sql);
+    SQLSMALLINT count = 0;
+    statement.Check(SQLNumResultCols(statement.Handle(), &count), sql);
+    return count;
+}
+
+std::vector<std::string> TOdbcBackend::TableColumns(const std::string& table)
+{
+    TStatement statement(dbc_);
+    statement.Check(SQLColumns(statement.Handle(), nullptr, 0, nullptr, 0,
+                               reinterpret_cast<SQLCHAR*>(const_cast<char*>(table.c_str())), SQL_NTS, nullptr, 0),
+                    "");
+    const TRowSet rows = statement.Fetch("");
+    std::vector<std::string> names;
+    for (const auto& row : rows.Rows)
+        names.push_back(row[3].AsString());  // COLUMN_NAME
+    return names;
+}
+
+std::vector<std::string> TOdbcBackend::PrimaryKey(const std::string& table)
+{
+    TStatement statement(dbc_);
+    statement.Check(SQLPrimaryKeys(statement.Handle(), nullptr, 0, nullptr, 0,
+                                   reinterpret_cast<SQLCHAR*>(const_cast<char*>(table.c_str())), SQL_NTS),
+                    "");
+    const TRowSet rows = statement.Fetch("");
+    std::vector<std::pair<int, std::string>> keys;
+    for (const auto& row : rows.Rows)
+        keys.emplace_back(row[4].IsNull() ? 0 : row[4].AsInteger(), row[3].AsString());  // KEY_SEQ, COLUMN_NAME
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> names;
+    for (const auto& key : keys)
+        names.push_back(key.second);
+    return names;
+}
+
+bool TOdbcBackend::IsBaseTable(const std::string& table)
+{
+    TStatement statement(dbc_);
+    statement.Check(SQLTables(statement.Handle(), nullptr, 0, nullptr, 0,
+                              reinterpret_cast<SQLCHAR*>(const_cast<char*>(table.c_str())), SQL_NTS,
+                              reinterpret_cast<SQLCHAR*>(const_cast<char*>("TABLE")), SQL_NTS),
+                    "");
+    return !statement.Fetch("").Rows.empty();
+}
+
+void TOdbcBackend::BeginTransaction()
+{
+    if (!Ok(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0)))
+        throw EDatabaseError(Diagnostics(SQL_HANDLE_DBC, dbc_));
+}
+
+void TOdbcBackend::EndTransaction(bool commit)
+{
+    const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, commit ? SQL_COMMIT : SQL_ROLLBACK);
+    const std::string message = Ok(rc) ? std::string() : Diagnostics(SQL_HANDLE_DBC, dbc_);
+    SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    if (!message.empty())
+        throw EDatabaseError(message);
+}
+
+void TOdbcBackend::Commit()
+{
+    EndTransaction(true);
+}
+
+void TOdbcBackend::Rollback()
+{
+    EndTransaction(false);
+}
+
+std::vector<std::string> ListOdbcDataSources()
+{
+    SQLHENV env = nullptr;
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        return {};
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    std::vector<std::string> names;
+    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
+    SQLCHAR description[512];
+    SQLSMALLINT nameLength = 0;
+    SQLSMALLINT descriptionLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (Ok(SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
+                             &descriptionLength))) {
+        names.emplace_back(reinterpret_cast<const char*>(name));
+        direction = SQL_FETCH_NEXT;
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return names;
+}
+
+}  // namespace plat

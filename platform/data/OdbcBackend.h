@@ -1,0 +1,38 @@
+#pragma once
+// The backend over an ODBC data source through unixODBC. The dialect follows the
+// engine behind the source (SQLite or PostgreSQL).
+#include <string>
+
+#include "platform/data/DbBackend.h"
+
+namespace plat {
+
+class TOdbcBackend : public TDbBackend {
+public:
+    // Connects without any prompt; EDatabaseError with the driver's messages on failure.
+    TOdbcBackend(const std::string& dataSourceName, const std::string& user, const std::string& password);
+    ~TOdbcBackend() override;
+
+    const TSqlDialect& Dialect() const override { return *dialect_; }
+    int Execute(const std::string& sql) override;
+    TRowSet Query(const std::string& sql) override;
+    int ResultColumnCount(const std::string& sql) override;
+    std::vector<std::string> TableColumns(const std::string& table) override;
+    std::vector<std::string> PrimaryKey(const std::string& table) override;
+    bool IsBaseTable(const std::string& table) override;
+    std::optional<std::string> RowIdColumn() const override { return std::nullopt; }
+    std::optional<std::int64_t> LastInsertRowId() override { return std::nullopt; }
+    void BeginTransaction() override;
+    void Commit() override;
+    void Rollback() override;
+
+private:
+    class TStatement;
+    void EndTransaction(bool commit);
+
+    void* env_ = nullptr;
+    void* dbc_ = nullptr;
+    const TSqlDialect* dialect_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,97 @@
+#include "platform/data/SqlDialect.h"
+
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+std::string TSqlDialect::DateLiteral(TDateTime value) const
+{
+    return "'" + DateToIso(value) + "'";
+}
+
+const TSqlTypeRule* TSqlDialect::FindType(const std::string& accessType) const
+{
+    const std::string key = LowerCase(accessType);
+    for (const auto& rule : Types) {
+        if (rule.AccessType == key)
+            return &rule;
+    }
+    return nullptr;
+}
+
+const TSqlFunctionRule* TSqlDialect::FindFunction(const std::string& accessName) const
+{
+    const std::string key = LowerCase(accessName);
+    for (const auto& rule : Functions) {
+        if (rule.AccessName == key)
+            return &rule;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Access types grouped by what they hold; each dialect names its own type per group.
+std::vector<TSqlTypeRule> TypeRules(const std::string& text, const std::string& date, const std::string& dateTime,
+                                    const std::string& real, const std::string& integer, const std::string& counter,
+                                    const std::string& boolean)
+{
+    std::vector<TSqlTypeRule> rules;
+    for (const char* t : {"string", "text", "memo", "char", "varchar", "longtext", "note", "character"})
+        rules.push_back({t, text});
+    rules.push_back({"date", date});
+    for (const char* t : {"datetime", "time", "timestamp"})
+        rules.push_back({t, dateTime});
+    for (const char* t : {"double", "single", "currency", "float", "real", "money", "numeric", "decimal", "number"})
+        rules.push_back({t, real});
+    for (const char* t : {"integer", "long", "byte", "short", "int", "smallint", "tinyint"})
+        rules.push_back({t, integer});
+    for (const char* t : {"counter", "autoincrement"})
+        rules.push_back({t, counter});
+    for (const char* t : {"logical", "yesno", "bit", "boolean"})
+        rules.push_back({t, boolean});
+    return rules;
+}
+
+}  // namespace
+
+const TSqlDialect& SqliteDialect()
+{
+    // Dates are stored as ISO text; "DATE" keeps the declared type readable while the
+    // text never looks like a number, so the stored value stays the text itself.
+    static const TSqlDialect dialect{
+        "SQLite",
+        TypeRules("TEXT", "DATE", "DATETIME", "REAL", "INTEGER", "INTEGER PRIMARY KEY AUTOINCREMENT", "BOOLEAN"),
+        // Sqr, StDev, Month, Year and Day are registered with the database by name.
+        {},
+        "1",
+        "0",
+        " * 1.0 ",
+        "NOT IN",
+        '"',
+    };
+    return dialect;
+}
+
+const TSqlDialect& PostgresDialect()
+{
+    static const TSqlDialect dialect{
+        "PostgreSQL",
+        TypeRules("TEXT", "DATE", "TIMESTAMP", "DOUBLE PRECISION", "INTEGER", "SERIAL PRIMARY KEY", "BOOLEAN"),
+        {
+            {"sqr", "sqrt", false},
+            {"stdev", "stddev_samp", false},
+            {"month", "CAST(EXTRACT(MONTH FROM $1) AS INTEGER)", true},
+            {"year", "CAST(EXTRACT(YEAR FROM $1) AS INTEGER)", true},
+            {"day", "CAST(EXTRACT(DAY FROM $1) AS INTEGER)", true},
+        },
+        "TRUE",
+        "FALSE",
+        " * 1.0 ",
+        "NOT IN",
+        '"',
+    };
+    return dialect;
+}
+
+}  // namespace plat

@@ -1,0 +1,55 @@
+#pragma once
+// Translates the system's Access SQL into a backend's dialect, token by token:
+// #m/d/yyyy# date literals, "/" dividing in floating point, Access column types,
+// True/False, "<> ALL (subquery)", [bracketed] names, "..." texts and the Access
+// functions. It also notes what a connection must finish with the schema at hand
+// (an INSERT ... SELECT into a wider table) and whether a select reads one base
+// table, so its rows can be written back. Results are cached per statement text.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace plat {
+
+struct TSqlDialect;
+
+enum class TStatementKind : unsigned char { Select, Insert, Update, Delete, Create, Drop, Other };
+
+struct TTranslation {
+    std::string Text;
+    TStatementKind Kind = TStatementKind::Other;
+    // INSERT INTO <table> SELECT ... with no column list: the table, and where the
+    // SELECT starts in Text.
+    std::string InsertSelectTable;
+    std::size_t InsertSelectOffset = 0;
+    // A select over one table without joins, grouping, aggregates, DISTINCT or UNION:
+    // the table and where its FROM keyword stands in Text ("" when not such a select).
+    std::string SingleTable;
+    std::size_t FromOffset = 0;
+};
+
+class TSqlTranslator {
+public:
+    explicit TSqlTranslator(const TSqlDialect& dialect);
+    ~TSqlTranslator();
+
+    const TSqlDialect& Dialect() const { return dialect_; }
+    // The translation of accessSql, valid until the next call. EDatabaseError for a
+    // malformed literal. A text is kept in the cache once it comes a second time:
+    // statements that carry their values are mostly seen once, and keeping those
+    // would cost more than translating them.
+    const TTranslation& Translate(const std::string& accessSql);
+
+private:
+    const TSqlDialect& dialect_;
+    std::unordered_map<std::string, TTranslation> cache_;
+    std::unordered_set<std::size_t> seen_;  // hashes of texts translated once
+    TTranslation uncached_;
+};
+
+// Translates one statement without a cache.
+TTranslation TranslateSql(const std::string& accessSql, const TSqlDialect& dialect);
+
+}  // namespace plat

@@ -1,0 +1,255 @@
+#include "platform/data/SqliteBackend.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "platform/data/SqlDialect.h"
+#include "platform/data/SqlLiterals.h"
+#include "platform/data/SqliteFunctions.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+namespace {
+
+constexpr std::size_t MaxCachedStatements = 128;
+constexpr std::size_t MaxSeenTexts = 8192;
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) || c == ';'; });
+}
+
+std::string QuoteIdentifier(const std::string& name)
+{
+    return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\"";
+}
+
+}  // namespace
+
+void TSqliteBackend::TStatementDeleter::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+TSqliteBackend::TSqliteBackend(const std::string& fileName)
+{
+    // The system names its database files; a missing one is an error, never a new empty database.
+    if (fileName.empty() || !FileExists(fileName))
+        throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": o arquivo não existe.");
+    if (sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "sem memória";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": " + message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    RegisterAccessFunctions(db_);
+    // Reading the schema tells a file that is not a database at once, not at the first query.
+    try {
+        Query("SELECT count(*) FROM sqlite_master");
+    } catch (const EDatabaseError& e) {
+        statements_.clear();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": " + e.Message());
+    }
+}
+
+TSqliteBackend::~TSqliteBackend()
+{
+    statements_.clear();
+    sqlite3_close(db_);
+}
+
+const TSqlDialect& TSqliteBackend::Dialect() const
+{
+    return SqliteDialect();
+}
+
+void TSqliteBackend::Fail(const std::string& sql) const
+{
+    throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
+}
+
+TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::string& tail)
+{
+    tail.clear();
+    TPrepared prepared;
+    if (const auto it = statements_.find(sql); it != statements_.end()) {
+        sqlite3_reset(it->second.get());
+        prepared.Statement = it->second.get();
+        return prepared;
+    }
+    const bool keep = !seen_.insert(std::hash<std::string>{}(sql)).second;
+    if (seen_.size() >= MaxSeenTexts)
+        seen_.clear();
+    sqlite3_stmt* raw = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &raw,
+                           &rest) != SQLITE_OK)
+        Fail(sql);
+    TStatement statement(raw);
+    prepared.Statement = raw;
+    if (rest != nullptr && !IsBlank(rest)) {
+        // A text of several statements is run piece by piece, uncached.
+        tail.assign(rest);
+        prepared.Owned = std::move(statement);
+        return prepared;
+    }
+    if (raw == nullptr || !keep) {
+        prepared.Owned = std::move(statement);
+        return prepared;
+    }
+    if (statements_.size() >= MaxCachedStatements)
+        statements_.clear();
+    statements_.emplace(sql, std::move(statement));
+    return prepared;
+}
+
+int TSqliteBackend::Execute(const std::string& sql)
+{
+    std::string text = sql;
+    int changed = 0;
+    for (;;) {
+        std::string tail;
+        const TPrepared prepared = Prepare(text, tail);
+        sqlite3_stmt* statement = prepared.Statement;
+        if (statement == nullptr)
+            break;
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE) {
+            const std::string message = sqlite3_errmsg(db_);
+            sqlite3_reset(statement);
+            throw EDatabaseError(message + " [" + text + "]");
+        }
+        changed = sqlite3_changes(db_);
+        sqlite3_reset(statement);
+        if (tail.empty())
+            break;
+        text = tail;
+    }
+    return changed;
+}
+
+TRowSet TSqliteBackend::Query(const std::string& sql)
+{
+    std::string tail;
+    const TPrepared prepared = Prepare(sql, tail);
+    sqlite3_stmt* statement = prepared.Statement;
+    TRowSet rows;
+    if (statement == nullptr)
+        return rows;
+    const int count = sqlite3_column_count(statement);
+    for (int c = 0; c < count; ++c) {
+        TColumnInfo column;
+        column.Name = sqlite3_column_name(statement, c);
+        const char* declared = sqlite3_column_decltype(statement, c);
+        column.DeclaredType = declared != nullptr ? declared : "";
+        rows.Columns.push_back(std::move(column));
+    }
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            const std::string message = sqlite3_errmsg(db_);
+            sqlite3_reset(statement);
+            throw EDatabaseError(message + " [" + sql + "]");
+        }
+        std::vector<Variant> row;
+        row.reserve(static_cast<std::size_t>(count));
+        for (int c = 0; c < count; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
+                break;
+            case SQLITE_FLOAT:
+                row.emplace_back(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB:
+                row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                             static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+                break;
+            default:
+                row.push_back(Variant::Null());
+                break;
+            }
+        }
+        rows.Rows.push_back(std::move(row));
+    }
+    sqlite3_reset(statement);
+    TypeRowSet(rows);
+    return rows;
+}
+
+int TSqliteBackend::ResultColumnCount(const std::string& sql)
+{
+    std::string tail;
+    const TPrepared prepared = Prepare(sql, tail);
+    return prepared.Statement == nullptr ? 0 : sqlite3_column_count(prepared.Statement);
+}
+
+std::vector<std::pair<std::string, int>> TSqliteBackend::TableInfo(const std::string& table)
+{
+    const TRowSet rows = Query("PRAGMA table_info(" + QuoteIdentifier(table) + ")");
+    std::vector<std::pair<std::string, int>> columns;
+    for (const auto& row : rows.Rows)
+        columns.emplace_back(row[1].AsString(), static_cast<int>(row[5].AsInt64()));
+    return columns;
+}
+
+std::vector<std::string> TSqliteBackend::TableColumns(const std::string& table)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, pk] : TableInfo(table))
+        names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> TSqliteBackend::PrimaryKey(const std::string& table)
+{
+    if (!IsBaseTable(table))
+        return {};
+    auto columns = TableInfo(table);
+    std::erase_if(columns, [](const auto& column) { return column.second == 0; });
+    std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<std::string> names;
+    for (const auto& column : columns)
+        names.push_back(column.first);
+    return names;
+}
+
+bool TSqliteBackend::IsBaseTable(const std::string& table)
+{
+    const TRowSet rows = Query("SELECT type FROM sqlite_master WHERE name = " + SqlQuote(table) + " COLLATE NOCASE");
+    return !rows.Rows.empty() && rows.Rows[0][0].AsString() == "table";
+}
+
+std::optional<std::int64_t> TSqliteBackend::LastInsertRowId()
+{
+    return static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_));
+}
+
+void TSqliteBackend::BeginTransaction()
+{
+    Execute("BEGIN");
+}
+
+void TSqliteBackend::Commit()
+{
+    Execute("COMMIT");
+}
+
+void TSqliteBackend::Rollback()
+{
+    Execute("ROLLBACK");
+}
+
+}  // namespace plat

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/Calculo.h"
+#include "tests/engine/BaseTeste.h"
+
+using teste::BaseTeste;
+using teste::MonitorTeste;
+using teste::Numero;
+using teste::SemLinha;
+using teste::Texto;
+using teste::TotalNulo;
+
+namespace {
+
+engine::ParametrosCorrecoes Parametros(const std::vector<std::string>& apoios, const std::vector<std::string>& testadas,
+                                       int anoInicial, int mesInicial, int anoFinal, int mesFinal, int tipo = 0)
+{
+    engine::ParametrosCorrecoes p;
+    p.Codigo = "0100";
+    p.Apoios = apoios;
+    p.Participantes = testadas;
+    p.DataInicial = plat::EncodeDate(anoInicial, mesInicial, 1);
+    p.DataFinal = plat::EncodeDate(anoFinal, mesFinal, 1);
+    p.Tipo = tipo;
+    return p;
+}
+
+// Ten months: seven consistent ones, an outlier of the station (August), a station row
+// without a total (September) and a month without a station row (October).
+void ExemploDezMeses(BaseTeste& base, int nivel = 1)
+{
+    base.Serie(100, nivel, 1990, 1, {100, 120, 80, 150, 60, 90, 110, 300, TotalNulo});
+    base.Serie(200, 1, 1990, 1, {110, 118, 95, 160, 62, 99, 112, 130, 100, 90});
+    base.Serie(300, 1, 1990, 1, {50, 65, 38, 80, 28, 45, 52, 60, 48, 41});
+}
+
+engine::ParametrosCorrecoes ParametrosExemplo()
+{
+    return Parametros({"0200", "0300"}, {"True", "True"}, 1990, 1, 1990, 10);
+}
+
+bool Calcular(BaseTeste& base, MonitorTeste& monitor, const engine::ParametrosCorrecoes& p, int nivel = 1)
+{
+    engine::Calculo calculo(base.Conexao(), nivel, monitor);
+    return calculo.CalcularCorrecoes(p);
+}
+
+}  // namespace
+
+TEST(CalcularCorrecoes, CorrectsTheHandComputedExample)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
+    EXPECT_TRUE(monitor.Erros.empty());
+    EXPECT_TRUE(monitor.Mensagens.empty());
+
+    const auto r = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
+    ASSERT_EQ(r.Quantidade(), 10u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(Numero(r, i, "Observd"), Numero(r, i, "Ocorr1"));
+        EXPECT_EQ(Numero(r, i, "Observd"), Numero(r, i, "Ocorr2"));
+        EXPECT_EQ(Texto(r, i, "A1"), "(null)") << i;
+        EXPECT_EQ(Texto(r, i, "A2"), "(null)") << i;
+    }
+    // August: bracketed in the first correction, replaced in the second.
+    EXPECT_EQ(Numero(r, 7, "Observd"), 300.0);
+    EXPECT_EQ(Numero(r, 7, "Ocorr1"), 300.0);
+    EXPECT_EQ(Texto(r, 7, "A1"), "(null)");
+    EXPECT_EQ(Numero(r, 7, "Ocorr2"), 146.8);
+    EXPECT_EQ(Texto(r, 7, "A2"), "*");
+    // September: a row without a total is estimated from both supports.
+    EXPECT_EQ(Numero(r, 8, "Observd"), std::nullopt);
+    EXPECT_EQ(Numero(r, 8, "Ocorr1"), 114.9);
+    EXPECT_EQ(Numero(r, 8, "Ocorr2"), 114.9);
+    EXPECT_EQ(Texto(r, 8, "A1"), "*");
+    EXPECT_EQ(Texto(r, 8, "A2"), "*");
+    // October: no station row at all.
+    EXPECT_EQ(Numero(r, 9, "Ocorr1"), 101.0);
+    EXPECT_EQ(Numero(r, 9, "Ocorr2"), 101.0);
+    EXPECT_EQ(Texto(r, 9, "A1"), "*");
+    EXPECT_EQ(Texto(r, 9, "A2"), "*");
+    EXPECT_EQ(Numero(r, 9, "registroID"), std::nullopt);
+    EXPECT_EQ(Numero(r, 9, "Apoio0"), 90.0);
+    EXPECT_EQ(Numero(r, 9, "Apoio1"), 41.0);
+
+    // The estimate for October became a raw station row.
+    const auto novas = base.Consultar("SELECT Total, NivelConsistencia FROM Chuva WHERE EstacaoCodigo = 100 and "
+                                      "Data = #10/1/1990#");
+    ASSERT_EQ(novas.Quantidade(), 1u);
+    EXPECT_EQ(Numero(novas, 0, "NivelConsistencia"), 1.0);
+
+    const auto c = base.Consultar("SELECT * FROM Correl ORDER BY EstacaoCodigo");
+    ASSERT_EQ(c.Quantidade(), 5u);
+    // Station row.
+    EXPECT_EQ(Texto(c, 0, "EstacaoCodigo"), "0100");
+    EXPECT_EQ(Numero(c, 0, "Maximo"), 300.0);
+    EXPECT_EQ(Numero(c, 0, "Media"), 126.3);
+    EXPECT_EQ(Numero(c, 0, "NDC"), 90.0);
+    EXPECT_EQ(Numero(c, 0, "DesvPadrao"), 75.2);
+    EXPECT_EQ(Numero(c, 0, "R0"), std::nullopt);
+    // Support rows: statistics of all their totals; r at each step; factors with G1 and G2.
+    struct Esperado {
+        const char* Codigo;
+        double Maximo, Media, Desvio, R0, R1, R2, F1, F3, F2, F4;
+    };
+    const Esperado apoios[] = {{"0200", 160, 107.6, 25.9, 0.59, 0.60, 0.91, 0.52, 2.50, 0.57, 2.27},
+                               {"0300", 80, 50.7, 14.8, 0.53, 0.54, 0.91, 0.98, 5.94, 1.09, 5.38}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Esperado& e = apoios[i];
+        const std::size_t l = i + 1;
+        EXPECT_EQ(Texto(c, l, "EstacaoCodigo"), e.Codigo);
+        EXPECT_EQ(Numero(c, l, "Mes"), 1.0);
+        EXPECT_EQ(Numero(c, l, "Maximo"), e.Maximo);
+        EXPECT_EQ(Numero(c, l, "Media"), e.Media);
+        EXPECT_EQ(Numero(c, l, "NDC"), 100.0);
+        EXPECT_EQ(Numero(c, l, "DesvPadrao"), e.Desvio);
+        EXPECT_EQ(Numero(c, l, "R0"), e.R0) << e.Codigo;
+        EXPECT_EQ(Numero(c, l, "R1"), e.R1) << e.Codigo;
+        EXPECT_EQ(Numero(c, l, "R2"), e.R2) << e.Codigo;
+        EXPECT_EQ(Numero(c, l, "F1"), e.F1) << e.Codigo;
+        EXPECT_EQ(Numero(c, l, "F3"), e.F3) << e.Codigo;
+        EXPECT_EQ(Numero(c, l, "F2"), e.F2) << e.Codigo;
+        EXPECT_EQ(Numero(c, l, "F4"), e.F4) << e.Codigo;
+    }
+    // Correction summaries over Resultado.
+    EXPECT_EQ(Texto(c, 3, "EstacaoCodigo"), "1a Correção");
+    EXPECT_EQ(Numero(c, 3, "Maximo"), 300.0);
+    EXPECT_EQ(Numero(c, 3, "Media"), 122.6);
+    EXPECT_EQ(Numero(c, 3, "NDC"), std::nullopt);
+    EXPECT_EQ(Numero(c, 3, "DesvPadrao"), 66.8);
+    EXPECT_EQ(Texto(c, 4, "EstacaoCodigo"), "2a Correção");
+    EXPECT_EQ(Numero(c, 4, "Maximo"), 150.0);
+    EXPECT_EQ(Numero(c, 4, "Media"), 107.3);
+    EXPECT_EQ(Numero(c, 4, "DesvPadrao"), 27.9);
+    for (const char* coluna : {"R0", "R1", "R2", "F1", "F3", "F2", "F4"}) {
+        EXPECT_EQ(Numero(c, 3, coluna), std::nullopt);
+        EXPECT_EQ(Numero(c, 4, coluna), std::nullopt);
+    }
+
+    // The views are gone, the working tables stay.
+    EXPECT_ANY_THROW(base.Consultar("SELECT * FROM Pareado"));
+    EXPECT_ANY_THROW(base.Consultar("SELECT * FROM Correlacao"));
+    EXPECT_ANY_THROW(base.Consultar("SELECT * FROM XPareado"));
+}
+
+TEST(CalcularCorrecoes, ReportsProgressOfASinglePass)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
+    EXPECT_TRUE(monitor.Mostrado);
+    EXPECT_TRUE(monitor.Fechado);
+    const std::vector<std::string> textos{"Criando as tabelas para os cálculos.", "Calculando a 1a. Correção.",
+                                          "Calculando a 2a. Correção.", "Atualizando os resultados.",
+                                          "Finalizando..."};
+    EXPECT_EQ(monitor.Textos, textos);
+    EXPECT_EQ(monitor.Posicoes, (std::vector<int>{10, 30, 50, 70, 100}));
+}
+
+TEST(CalcularCorrecoes, KeepingAnEstimateFirstExaminedInTheSecondCorrectionMarksIt)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    auto p = ParametrosExemplo();
+    p.LimPerCent = "100";
+    ASSERT_TRUE(Calcular(base, monitor, p));
+    const auto r = base.Consultar("SELECT Ocorr2, A1, A2 FROM Resultado WHERE Data = #8/1/1990#");
+    EXPECT_EQ(Numero(r, 0, "Ocorr2"), 300.0);
+    EXPECT_EQ(Texto(r, 0, "A1"), "(null)");
+    EXPECT_EQ(Texto(r, 0, "A2"), " ");
+}
+
+TEST(CalcularCorrecoes, RoundsTheFactorsToOneDecimal)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    auto p = ParametrosExemplo();
+    p.G1 = "1,25";
+    ASSERT_TRUE(Calcular(base, monitor, p));
+    const auto c = base.Consultar("SELECT F1, F3 FROM Correl WHERE EstacaoCodigo = '0200'");
+    EXPECT_EQ(Numero(c, 0, "F1"), 0.52);  // as with 1.3
+    EXPECT_EQ(Numero(c, 0, "F3"), 2.50);
+}
+
+TEST(CalcularCorrecoes, SupportWithoutCorrelationCarriesNoWeight)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    base.Serie(400, 1, 1990, 1, {50, 50, 50, 50, 50, 50, 50, 50, 50, 500});
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300", "0400"}, {"True", "True", "False"}, 1990, 1,
+                                                   1990, 10)));
+    const auto c = base.Consultar("SELECT R0, R1, F1, F3 FROM Correl WHERE EstacaoCodigo = '0400'");
+    ASSERT_EQ(c.Quantidade(), 1u);
+    EXPECT_EQ(Numero(c, 0, "R0"), std::nullopt);
+    EXPECT_EQ(Numero(c, 0, "F1"), std::nullopt);
+    const auto r = base.Consultar("SELECT Ocorr1 FROM Resultado WHERE Data >= #9/1/1990# ORDER BY Data");
+    EXPECT_EQ(Numero(r, 0, "Ocorr1"), 114.9);
+    EXPECT_EQ(Numero(r, 1, "Ocorr1"), 101.0);
+}
+
+TEST(CalcularCorrecoes, UntestedSupportStandsInForATestedOneWithoutTotal)
+{
+    const auto calcular = [](double substituta) {
+        BaseTeste base;
+        base.Serie(100, 1, 1990, 1, {100, 120, 80, 150, 60, 90, 110, 200});
+        base.Serie(200, 1, 1990, 1, {110, 133, 87, 166, 65, 99, 121});
+        base.Serie(300, 1, 1990, 1, {50, 61, 39, 76, 31, 44, 56, 60});
+        base.Serie(400, 1, 1990, 1, {111, 131, 89, 164, 67, 98, 122, substituta});
+        MonitorTeste monitor;
+        EXPECT_TRUE(Calcular(base, monitor,
+                             Parametros({"0200", "0300", "0400"}, {"True", "True", "False"}, 1990, 1, 1990, 8)));
+        return base.Consultar("SELECT Ocorr1, A1 FROM Resultado WHERE Data = #8/1/1990#");
+    };
+    // With the untested support's total in place of the missing one the date is bracketed.
+    const auto com = calcular(220);
+    EXPECT_EQ(Numero(com, 0, "Ocorr1"), 200.0);
+    EXPECT_EQ(Texto(com, 0, "A1"), "(null)");
+    // Without it only the other tested support judges, and rejects the total.
+    const auto sem = calcular(SemLinha);
+    EXPECT_EQ(Numero(sem, 0, "Ocorr1"), 130.9);
+    EXPECT_EQ(Texto(sem, 0, "A1"), "*");
+}
+
+TEST(CalcularCorrecoes, ReadsTheStationAtItsLevelAndSupportsWithConsistedTwins)
+{
+    BaseTeste base;
+    base.Serie(100, 2, 1990, 1, {100, 120, 80, 150, 60, 90});
+    base.Serie(100, 1, 1990, 1, {101, 121, SemLinha, 151, SemLinha, 91, 70});
+    base.Linha(100, 1, 1990, 3, 999.0, 10, false);  // invalid rows are never read
+    base.Linha(100, 1, 1990, 4, 155.0);             // two raw rows: the larger one
+    base.Serie(200, 1, 1990, 1, {110, 118, 95, 160, 62, 99, 80});
+    base.Executar("INSERT INTO Chuvas VALUES (Null, 200, #2/1/1990#, 2, 119, Null, 10, 0, 0, 0, 0)");
+    base.Executar("INSERT INTO Chuvas VALUES (Null, 200, #3/1/1990#, 2, 96, Null, 10, 0, 0, 0, 0)");
+    base.Serie(300, 1, 1990, 1, {50, 65, 38, 80, 28, 45, 30});
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"True", "True"}, 1990, 1, 1990, 7), 2));
+
+    const auto chuva = base.Consultar(
+        "SELECT EstacaoCodigo, Data, NivelConsistencia, BruCons FROM Chuva WHERE Data <= #6/1/1990# and "
+        "EstacaoCodigo <> 300 ORDER BY EstacaoCodigo, Data");
+    ASSERT_EQ(chuva.Quantidade(), 12u);
+    const std::optional<double> bruCons[] = {101, 121, std::nullopt, 155, std::nullopt, 91};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(Numero(chuva, i, "EstacaoCodigo"), 100.0);
+        EXPECT_EQ(Numero(chuva, i, "NivelConsistencia"), 2.0);
+        EXPECT_EQ(Numero(chuva, i, "BruCons"), bruCons[i]) << i;
+        EXPECT_EQ(Numero(chuva, i + 6, "BruCons"), bruCons[i]) << i;  // on support rows too
+    }
+    const double niveisApoio[] = {1, 2, 2, 1, 1, 1};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(Numero(chuva, i + 6, "NivelConsistencia"), niveisApoio[i]) << i;
+
+    const auto r = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
+    ASSERT_EQ(r.Quantidade(), 7u);
+    EXPECT_EQ(Numero(r, 0, "NivelConsistencia"), 2.0);
+    EXPECT_EQ(Numero(r, 0, "BruCons"), 101.0);
+    EXPECT_TRUE(Numero(r, 0, "registroID").has_value());
+    EXPECT_EQ(Numero(r, 2, "BruCons"), std::nullopt);
+    EXPECT_EQ(Numero(r, 1, "Apoio0"), 119.0);  // the consisted twin
+    // July: only supports (and the station's raw row) have data.
+    EXPECT_EQ(Numero(r, 6, "Observd"), std::nullopt);
+    EXPECT_EQ(Numero(r, 6, "registroID"), std::nullopt);
+    EXPECT_EQ(Numero(r, 6, "NivelConsistencia"), std::nullopt);
+    EXPECT_EQ(Numero(r, 6, "BruCons"), 70.0);
+    EXPECT_EQ(Texto(r, 6, "A1"), "*");
+}
+
+TEST(CalcularCorrecoes, RefusesWhatCannotBeCalculated)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    {
+        // No data at the analysed level.
+        MonitorTeste monitor;
+        EXPECT_FALSE(Calcular(base, monitor, ParametrosExemplo(), 2));
+        EXPECT_EQ(monitor.Mensagens, std::vector<std::string>{"Não existe correlação para este período de dados."});
+        EXPECT_FALSE(monitor.Mostrado);
+    }
+    {
+        // Several supports and none tested.
+        MonitorTeste monitor;
+        EXPECT_FALSE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"False", "False"}, 1990, 1, 1990, 10)));
+        ASSERT_EQ(monitor.Mensagens.size(), 1u);
+        EXPECT_NE(monitor.Mensagens[0].find("teste de consistência"), std::string::npos);
+    }
+    EXPECT_ANY_THROW(base.Consultar("SELECT * FROM Resultado"));
+    {
+        // A lone support takes part in the test although unchecked.
+        MonitorTeste monitor;
+        EXPECT_TRUE(Calcular(base, monitor, Parametros({"0200"}, {"False"}, 1990, 1, 1990, 10)));
+        const auto r = base.Consultar("SELECT A1 FROM Resultado WHERE Data = #9/1/1990#");
+        EXPECT_EQ(Texto(r, 0, "A1"), "*");
+    }
+}
+
+TEST(CalcularCorrecoes, CancelOrFailureLeavesTheLastCompletedCalculation)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    {
+        MonitorTeste monitor;
+        ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
+    }
+    const auto antes = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
+    const auto correlAntes = base.Consultar("SELECT * FROM Correl");
+    for (int verificacao : {1, 2, 3, 5, 8, 11, 14}) {
+        MonitorTeste monitor;
+        monitor.CancelarNaVerificacao = verificacao;
+        auto p = Parametros({"0200"}, {"True"}, 1990, 1, 1990, 10);
+        EXPECT_FALSE(Calcular(base, monitor, p)) << verificacao;
+        EXPECT_TRUE(monitor.Fechado);
+        EXPECT_EQ(monitor.Textos.back(), "Finalizando...");
+        const auto depois = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
+        ASSERT_EQ(depois.Colunas(), antes.Colunas()) << verificacao;
+        ASSERT_EQ(depois.Quantidade(), antes.Quantidade());
+        for (std::size_t i = 0; i < antes.Quantidade(); ++i)
+            EXPECT_TRUE(depois.Linha(i) == antes.Linha(i)) << verificacao << " row " << i;
+        EXPECT_EQ(base.Consultar("SELECT * FROM Correl").Quantidade(), correlAntes.Quantidade());
+        EXPECT_ANY_THROW(base.Consultar("SELECT * FROM Pareado"));
+    }
+    // A failing statement ends the calculation and is passed on; nothing of it stays.
+    base.ExecutarSqlite("ALTER TABLE Chuvas RENAME COLUMN TotalAnual TO Anual");
+    MonitorTeste monitor;
+    EXPECT_ANY_THROW(Calcular(base, monitor, Parametros({"0200"}, {"True"}, 1990, 1, 1990, 10, 2)));
+    EXPECT_EQ(base.Consultar("SELECT * FROM Resultado").Quantidade(), antes.Quantidade());
+}
+
+TEST(CalcularCorrecoes, QueryThatCannotBeOpenedIsReportedAndEndsTheCalculation)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    base.ExecutarSqlite("ALTER TABLE Chuvas RENAME COLUMN Removido TO Apagado");
+    MonitorTeste monitor;
+    EXPECT_FALSE(Calcular(base, monitor, ParametrosExemplo()));
+    ASSERT_EQ(monitor.Erros.size(), 1u);
+    EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:   SELECT E.EstacaoCodigo FROM Chuvas E", 0), 0u)
+        << monitor.Erros[0];
+}

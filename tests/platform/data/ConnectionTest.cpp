@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestDatabase.h"
+#include "platform/data/ADOCommand.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/rtl/Exceptions.h"
+
+using namespace plat;
+
+TEST(ConnectionString, KeysAreCaseInsensitive)
+{
+    const TConnectionString parts(
+        "provider=MSDASQL.1;Persist Security Info=False;USER ID=hidro;password=\"a;b\";DATA SOURCE=Chuvas PR");
+    EXPECT_EQ(parts.Provider(), "MSDASQL.1");
+    EXPECT_EQ(parts.DataSource(), "Chuvas PR");
+    EXPECT_EQ(parts.UserId(), "hidro");
+    EXPECT_EQ(parts.Password(), "a;b");
+    EXPECT_EQ(parts.Value("Persist security info"), "False");
+    EXPECT_FALSE(parts.Has("Mode"));
+}
+
+TEST(Connection, AMissingFileFailsAndIsNotCreated)
+{
+    testdb::TTempFolder folder;
+    const std::string missing = (folder.Path() / "Vazel.mdb").string();
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString(testdb::TTestDatabase::ConnectionStringFor(missing));
+    try {
+        connection.Open();
+        FAIL() << "opened a missing database";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(e.Message().find("Vazel.mdb"), std::string::npos) << e.Message();
+    }
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(Connection, AFileThatIsNotADatabaseFails)
+{
+    testdb::TTempFolder folder;
+    const auto path = folder.Path() / "texto.mdb";
+    std::ofstream(path) << "isto não é um banco de dados, apenas um texto comprido o bastante para o cabeçalho";
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString(testdb::TTestDatabase::ConnectionStringFor(path.string()));
+    EXPECT_THROW(connection.Open(), EDatabaseError);
+    EXPECT_FALSE(connection.Connected());
+}
+
+TEST(Connection, UnknownProviderFails)
+{
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=SQLOLEDB;Data Source=x");
+    EXPECT_THROW(connection.Open(), EDatabaseError);
+}
+
+TEST(Connection, AFailingStatementRaisesWithTheDatabaseMessage)
+{
+    testdb::TTestDatabase db;
+    try {
+        db.Connection().Execute("DELETE FROM Nada");
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(e.Message().find("no such table: Nada"), std::string::npos) << e.Message();
+    }
+    TADOQuery query(nullptr);
+    query.SetConnection(&db.Connection());
+    query.SetSQL("SELECT Total FROM Nada");
+    EXPECT_THROW(query.Open(), EDatabaseError);
+    EXPECT_FALSE(query.Active());
+    // The connection stays usable.
+    db.Run({"CREATE TABLE T (A Integer)"});
+    EXPECT_EQ(db.Connection().Execute("INSERT INTO T VALUES (1)"), 1);
+}
+
+TEST(Connection, TransactionsCommitAndRollBack)
+{
+    testdb::TTestDatabase db;
+    TADOConnection& c = db.Connection();
+    db.Run({"CREATE TABLE T (A Integer)"});
+    c.BeginTrans();
+    EXPECT_TRUE(c.InTransaction());
+    c.Execute("INSERT INTO T VALUES (1)");
+    c.RollbackTrans();
+    EXPECT_FALSE(c.InTransaction());
+    c.BeginTrans();
+    c.Execute("INSERT INTO T VALUES (2)");
+    c.CommitTrans();
+    EXPECT_THROW(c.CommitTrans(), EDatabaseError);
+
+    TADOCommand command(nullptr);
+    command.SetConnection(&c);
+    EXPECT_EQ(command.Execute("UPDATE T SET A = A + 1"), 1);
+    TADOQuery query(nullptr);
+    query.SetConnection(&c);
+    query.SetSQL("SELECT A FROM T");
+    query.Open();
+    ASSERT_EQ(query.RecordCount(), 1);
+    EXPECT_EQ(query.FieldByName("A")->AsInteger(), 3);
+}
+
+TEST(Connection, ClosingClosesItsDataSets)
+{
+    testdb::TTestDatabase db;
+    db.Run({"CREATE TABLE T (A Integer)"});
+    TADOQuery query(nullptr);
+    query.SetConnection(&db.Connection());
+    query.SetSQL("SELECT * FROM T");
+    query.Open();
+    db.Connection().Close();
+    EXPECT_FALSE(query.Active());
+    query.Open();  // opens the connection again
+    EXPECT_TRUE(db.Connection().Connected());
+}

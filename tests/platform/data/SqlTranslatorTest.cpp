@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "platform/data/SqlDialect.h"
+#include "platform/data/SqlLiterals.h"
+#include "platform/data/SqlTranslator.h"
+#include "platform/rtl/Exceptions.h"
+
+using namespace plat;
+
+namespace {
+
+std::string Sqlite(const std::string& access)
+{
+    return TranslateSql(access, SqliteDialect()).Text;
+}
+
+}  // namespace
+
+TEST(SqlTranslator, RewritesEachAccessConstructForSqlite)
+{
+    struct Case {
+        const char* access;
+        const char* sqlite;
+    };
+    const Case cases[] = {
+        // date literals, month first, with or without leading zeros, with a time
+        {"SELECT * FROM Chuva WHERE Data >= #1/31/2004# and Data <= #12/1/2004#",
+         "SELECT * FROM Chuva WHERE Data >= '2004-01-31' and Data <= '2004-12-01'"},
+        {"WHERE ((Chuvas.Data)= #03/05/2004#)", "WHERE ((Chuvas.Data)= '2004-03-05')"},
+        {"VALUES (#12/31/2004 10:05:00#)", "VALUES ('2004-12-31 10:05:00')"},
+        // every division in floating point
+        {"(Sum(T.TotalX)*Sum(T.TotalX))*(1/(Count(T.Data)))", "(Sum(T.TotalX)*Sum(T.TotalX))*(1 * 1.0 /(Count(T.Data)))"},
+        // <> all (subquery)
+        {"and Q.Data <> all (Select Data From Chuva D)", "and Q.Data NOT IN (Select Data From Chuva D)"},
+        // boolean literals
+        {"VALUES (1, Null, False, True)", "VALUES (1, Null, 0, 1)"},
+        // bracketed names and Access "text"
+        {"SELECT [Nome Longo] FROM T WHERE A = \"it's\"", "SELECT \"Nome Longo\" FROM T WHERE A = 'it''s'"},
+        // texts and comments are left alone
+        {"SELECT 'a / b #1/1/2000# True' FROM T", "SELECT 'a / b #1/1/2000# True' FROM T"},
+        // functions registered under their Access names keep them
+        {"SELECT Sqr(x), StDev(T.TotalY), MONTH(E.Data) FROM T", "SELECT Sqr(x), StDev(T.TotalY), MONTH(E.Data) FROM T"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Sqlite(c.access), c.sqlite) << c.access;
+}
+
+TEST(SqlTranslator, MapsTheColumnTypesOfCreateTable)
+{
+    EXPECT_EQ(Sqlite("CREATE TABLE Chuva  (EstacaoCodigo Integer, Data Date, Total Double, NumDiasDeChuva Integer, "
+                     "NivelConsistencia integer,BruCons Double, RegistroID Integer, Primary Key (EstacaoCodigo, Data, "
+                     "NivelConsistencia))"),
+              "CREATE TABLE Chuva  (EstacaoCodigo INTEGER, Data DATE, Total REAL, NumDiasDeChuva INTEGER, "
+              "NivelConsistencia INTEGER,BruCons REAL, RegistroID INTEGER, Primary Key (EstacaoCodigo, Data, "
+              "NivelConsistencia))");
+    EXPECT_EQ(Sqlite("Create Table X (A char(1), B Text(50), C Memo, D String, E Logical, F YesNo, G Bit, H Boolean, "
+                     "I Single, J Currency, K Long, L Byte, M DateTime, N Counter)"),
+              "Create Table X (A TEXT, B TEXT, C TEXT, D TEXT, E BOOLEAN, F BOOLEAN, G BOOLEAN, H BOOLEAN, "
+              "I REAL, J REAL, K INTEGER, L INTEGER, M DATETIME, N INTEGER PRIMARY KEY AUTOINCREMENT)");
+}
+
+TEST(SqlTranslator, NotesInsertSelectAndSingleTableSelects)
+{
+    const TTranslation insert = TranslateSql("INSERT INTO ChuvasTemp SELECT * FROM Chuvas WHERE Data >= #1/1/2000#", SqliteDialect());
+    EXPECT_EQ(insert.Kind, TStatementKind::Insert);
+    EXPECT_EQ(insert.InsertSelectTable, "ChuvasTemp");
+    EXPECT_EQ(insert.Text.substr(insert.InsertSelectOffset), "SELECT * FROM Chuvas WHERE Data >= '2000-01-01'");
+    EXPECT_EQ(TranslateSql("INSERT INTO Chuva (EstacaoCodigo) VALUES (1)", SqliteDialect()).InsertSelectTable, "");
+
+    struct Case {
+        const char* sql;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM CHUVA WHERE EstacaoCodigo = 1 and Data = #1/1/2000# ORDER BY Data, Total", "CHUVA"},
+        {"Select * From [Resultado]", "Resultado"},
+        {"SELECT * FROM Chuva D, Chuva E WHERE D.Data = E.Data", ""},
+        {"SELECT E.Codigo FROM Estacao E left join Entidade on E.ResponsavelCodigo = Entidade.Codigo", ""},
+        {"SELECT Data FROM Chuva GROUP BY Data", ""},
+        {"select max(registroID) as registro from resultado", ""},
+        {"SELECT Distinct Codigo FROM Estacao", ""},
+        {"Select * From (Select Data From XPareado)  Where NumEst <> 2", ""},
+        {"SELECT a FROM T UNION SELECT a FROM U", ""},
+        {"SELECT * FROM Chuvas WHERE EstacaoCodigo in (select distinct estacaocodigo from chuvas)", "Chuvas"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TranslateSql(c.sql, SqliteDialect()).SingleTable, c.table) << c.sql;
+    const TTranslation single = TranslateSql("SELECT A, B FROM [T] WHERE x = 1/2", SqliteDialect());
+    EXPECT_EQ(single.Text.substr(single.FromOffset), "FROM \"T\" WHERE x = 1 * 1.0 /2");
+}
+
+TEST(SqlTranslator, PostgresRulesComeFromTheSameTable)
+{
+    EXPECT_EQ(TranslateSql("SELECT Sqr(x), StDev(y) FROM T WHERE (MONTH(E.Data) = 12) and G = True", PostgresDialect()).Text,
+              "SELECT sqrt(x), stddev_samp(y) FROM T WHERE (CAST(EXTRACT(MONTH FROM E.Data) AS INTEGER) = 12) and G = TRUE");
+    EXPECT_EQ(TranslateSql("CREATE TABLE T (A String, B Double, C Logical)", PostgresDialect()).Text,
+              "CREATE TABLE T (A TEXT, B DOUBLE PRECISION, C BOOLEAN)");
+}
+
+TEST(SqlTranslator, RefusesMalformedLiterals)
+{
+    EXPECT_THROW(Sqlite("SELECT * FROM T WHERE Data = #2/30/2004#"), EDatabaseError);
+    EXPECT_THROW(Sqlite("SELECT * FROM T WHERE Data = #2/3/2004"), EDatabaseError);
+    EXPECT_THROW(Sqlite("SELECT * FROM T WHERE Nome = 'aberto"), EDatabaseError);
+}
+
+TEST(SqlTranslator, CachesByStatementText)
+{
+    TSqlTranslator translator(SqliteDialect());
+    EXPECT_EQ(translator.Translate("SELECT 1/2").Text, "SELECT 1 * 1.0 /2");
+    // Kept once the text comes again.
+    const TTranslation& second = translator.Translate("SELECT 1/2");
+    EXPECT_EQ(second.Text, "SELECT 1 * 1.0 /2");
+    EXPECT_EQ(translator.Translate("SELECT 2/3").Text, "SELECT 2 * 1.0 /3");
+    EXPECT_EQ(&second, &translator.Translate("SELECT 1/2"));
+}
+
+TEST(SqlLiterals, QuoteNumbersAndDates)
+{
+    EXPECT_EQ(SqlQuote("d'Oeste"), "'d''Oeste'");
+    EXPECT_EQ(SqlQuote("'; DROP TABLE Chuvas; --"), "'''; DROP TABLE Chuvas; --'");
+    EXPECT_EQ(SqlFloat(3, 4), "3.0000");
+    EXPECT_EQ(SqlFloat(-12.5, 2), "-12.50");
+    EXPECT_EQ(SqlFloat(0.1), "0.1");
+    EXPECT_EQ(SqlInteger(-42), "-42");
+    EXPECT_EQ(SqlDate(EncodeDate(2004, 12, 31)), "#12/31/2004#");
+    EXPECT_EQ(SqlDate(EncodeDate(2004, 1, 5)), "#1/5/2004#");
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A fresh SQLite database file in a temporary folder for each test, reached through
+// a TADOConnection with the system's own connection string.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/ADOConnection.h"
+
+namespace testdb {
+
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class TTestDatabase {
+public:
+    // Creates the file (empty, so a new database) and connects to it.
+    TTestDatabase();
+    plat::TADOConnection& Connection() { return *connection_; }
+    std::string FileName() const { return (folder_.Path() / "Vazel.mdb").string(); }
+    // Runs Access SQL statements one by one.
+    void Run(const std::vector<std::string>& statements);
+    static std::string ConnectionStringFor(const std::string& fileName);
+
+private:
+    TTempFolder folder_;
+    std::unique_ptr<plat::TADOConnection> connection_;
+};
+
+}  // namespace testdb
