@@ -182,10 +182,14 @@ void tsSplitLines(plat::TCanvas& canvas, std::string_view text, int availableHei
 int tsFirstLineTop(int y0, const plat::TRect& rect, const TtsIntegerList* lines, const plat::TTextMetric& tm,
                    int alignment, int extra)
 {
-    if (lines == nullptr || lines->Count() == 0 || (alignment != tsAlignBottom && alignment != tsAlignMiddle))
+    return tsFirstLineTopOf(y0, rect, lines != nullptr ? lines->Count() : 0, tm, alignment, extra);
+}
+
+int tsFirstLineTopOf(int y0, const plat::TRect& rect, int n, const plat::TTextMetric& tm, int alignment, int extra)
+{
+    if (n <= 0 || (alignment != tsAlignBottom && alignment != tsAlignMiddle))
         return y0;
     const int h = tm.tmHeight + extra;
-    const int n = lines->Count();
     if (alignment == tsAlignBottom) {
         int y = rect.Bottom - tm.tmHeight;
         for (int i = n - 1; i > 0 && y - h >= y0; --i)

@@ -58,5 +58,8 @@ void tsSplitLines(plat::TCanvas& canvas, std::string_view text, int availableHei
 // The y of the first line for the vertical alignment, from top y0 within rect.
 int tsFirstLineTop(int y0, const plat::TRect& rect, const TtsIntegerList* lines, const plat::TTextMetric& tm,
                    int alignment, int extra);
+// The same for a number of lines.
+int tsFirstLineTopOf(int y0, const plat::TRect& rect, int lineCount, const plat::TTextMetric& tm, int alignment,
+                     int extra);
 
 }  // namespace grid
