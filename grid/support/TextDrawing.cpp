@@ -19,20 +19,7 @@ std::string_view Part(std::string_view s, int from, int len)
 }
 
 // Line breaks inside a drawn run show as one blank each.
-std::string Shown(std::string_view s)
-{
-    std::string out;
-    for (int i = 0; i < Size(s);) {
-        if (tsIsLineBreakAt(s, i)) {
-            out += ' ';
-            i += tsCharBytesAt(s, i);
-        } else {
-            out += s[static_cast<std::size_t>(i)];
-            ++i;
-        }
-    }
-    return out;
-}
+std::string Shown(std::string_view s) { return tsBreaksAsBlanks(s, false); }
 
 int Width(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_view s)
 {
@@ -53,6 +40,22 @@ public:
 private:
     plat::TCanvas& canvas_;
     int old_;
+};
+
+// What every text-drawing routine takes first: a transparent background for
+// the call, the font's metrics and the line height, and y moved by the extra.
+struct TextPass {
+    TextPass(plat::TCanvas& c, int& y, int availableHeight)
+        : transparent(c), tm(c.TextMetrics()), extra(tsLineExtra(tm)), h(tm.tmHeight + extra),
+          wraps(tsHasRoomForLine(availableHeight - extra, h))
+    {
+        y += extra;
+    }
+    TransparentText transparent;
+    plat::TTextMetric tm;
+    int extra;
+    int h;
+    bool wraps;  // there is room for more than one line
 };
 
 // Where a line of the given width starts under the horizontal alignment.
@@ -180,13 +183,12 @@ void tsDrawCellText(plat::TCanvas& canvas, std::string_view text, int availableH
 {
     if (rect.Left >= rect.Right)
         return;
-    const TransparentText transparent(canvas);
-    const plat::TTextMetric tm = canvas.TextMetrics();
-    const int extra = tsLineExtra(tm);
-    const int h = tm.tmHeight + extra;
+    const TextPass pass(canvas, y, availableHeight);
+    const plat::TTextMetric& tm = pass.tm;
+    const int extra = pass.extra;
+    const int h = pass.h;
     const int n = Size(text);
-    y += extra;
-    if (wordWrap && tsHasRoomForLine(availableHeight - extra, h)) {
+    if (wordWrap && pass.wraps) {
         canvas.FillRect(rect);
         plat::TRect r = rect;
         int available = rect.Right - x;
@@ -240,16 +242,15 @@ void tsDrawCellTextEx(plat::TCanvas& canvas, std::string_view text, int availabl
 {
     if (rect.Left >= rect.Right || rect.Top >= rect.Bottom)
         return;
-    const TransparentText transparent(canvas);
-    const plat::TTextMetric tm = canvas.TextMetrics();
-    const int extra = tsLineExtra(tm);
-    const int h = tm.tmHeight + extra;
+    const TextPass pass(canvas, y, availableHeight);
+    const plat::TTextMetric& tm = pass.tm;
+    const int extra = pass.extra;
+    const int h = pass.h;
     const int n = Size(text);
-    y += extra;
     canvas.FillRect(rect);
     if (lines == nullptr)
         return;
-    if (!(wordWrap && tsHasRoomForLine(availableHeight - extra, h))) {
+    if (!(wordWrap && pass.wraps)) {
         DrawSingleLine(canvas, tm, text, rect, x, y, scrollOffset, selStart, selLength, selBackground, selText, horz,
                        vert, extra);
         return;

@@ -12,8 +12,9 @@ namespace {
 
 int Size(std::string_view s) { return static_cast<int>(s.size()); }
 
-// The run with each line break (a pair counting once) as one blank, or dropped.
-std::string BreaksAsBlanks(std::string_view s, bool drop)
+}  // namespace
+
+std::string tsBreaksAsBlanks(std::string_view s, bool drop)
 {
     std::string out;
     out.reserve(s.size());
@@ -29,6 +30,8 @@ std::string BreaksAsBlanks(std::string_view s, bool drop)
     }
     return out;
 }
+
+namespace {
 
 // The run's width as line fitting measures it: with the overhang when above 0.
 int FullWidth(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int bytes)
@@ -68,7 +71,7 @@ int tsTextWidth(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_
                 bool addOverhang, bool dropBreaks)
 {
     const int n = std::clamp(byteCount, 0, Size(text));
-    const std::string line = BreaksAsBlanks(text.substr(0, static_cast<std::size_t>(n)), dropBreaks);
+    const std::string line = tsBreaksAsBlanks(text.substr(0, static_cast<std::size_t>(n)), dropBreaks);
     int w = tsTextExtent(canvas, tm, line, Size(line)).cx;
     if (addOverhang && w > 0)
         w += tm.tmOverhang;

@@ -2,6 +2,7 @@
 // Text measuring and line breaking of the grid library: extents in the canvas's
 // font, lines fitted to a width (word wrap), line lists and text heights, and
 // where the first line of aligned text starts.
+#include <string>
 #include <string_view>
 
 #include "grid/support/IntegerLists.h"
@@ -25,6 +26,9 @@ bool tsOverhangInExtent();
 int tsLineExtra(const plat::TTextMetric& tm);
 // Word wrap applies only when more than a third of another line fits.
 bool tsHasRoomForLine(int available, int lineHeight);
+
+// The run with each line break (a pair counting once) as one blank, or dropped.
+std::string tsBreaksAsBlanks(std::string_view text, bool drop);
 
 // The run's extent; the overhang is taken off when the platform counts it in.
 plat::TSize tsTextExtent(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int byteCount);
