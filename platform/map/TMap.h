@@ -101,6 +101,10 @@ public:
     void CancelDrag();
 
 protected:
+    // The control's own mouse handlers stay reachable beside the map's.
+    using TWinControl::MouseDown;
+    using TWinControl::MouseMove;
+    using TWinControl::MouseUp;
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void InitWidget(QWidget* widget) override;
     void BoundsChanged() override;

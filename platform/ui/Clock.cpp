@@ -1,5 +1,6 @@
 #include "platform/ui/Clock.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -40,6 +41,8 @@ public:
         timers_[id] = timer;
         return id;
     }
+
+    void Idle() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
     void StopTimer(int id) override
     {

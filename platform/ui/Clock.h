@@ -21,6 +21,9 @@ public:
     // Unknown ids (already stopped, or of another clock) are ignored.
     virtual void StopTimer(int id) = 0;
     virtual unsigned DoubleClickTime() const { return 500; }
+    // What a polling loop does when it finds no message: the real clock lets
+    // the window system deliver what is waiting; the fake clock moves time on.
+    virtual void Idle() {}
 
 protected:
     static int NextTimerId();
@@ -48,6 +51,9 @@ public:
     void SetDoubleClickTime(unsigned ms) { doubleClickTime_ = ms; }
 
     void Advance(std::uint32_t ms);
+    void Idle() override { Advance(idleStep_); }
+    // How far an idle poll moves time (10 ms unless set).
+    void SetIdleStep(std::uint32_t ms) { idleStep_ = ms; }
     int ActiveTimers() const { return static_cast<int>(timers_.size()); }
 
 private:
@@ -59,6 +65,7 @@ private:
     std::uint64_t nowFull_;
     std::uint32_t now_;
     unsigned doubleClickTime_ = 500;
+    std::uint32_t idleStep_ = 10;
     std::map<int, Timer> timers_;
     Clock* previous_;
 };

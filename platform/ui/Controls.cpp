@@ -6,6 +6,9 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputRouter.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/QtConvert.h"
 
 namespace plat {
@@ -91,8 +94,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
     BoundsChanged();
     if (parent_ != nullptr && align_ != alNone)
         parent_->AlignControls();
-    if (resized && OnResize)
-        OnResize(this);
+    if (resized)
+        SizeChanged();
 }
 
 void TControl::UpdateBoundsFromWidget(int left, int top, int width, int height)
@@ -104,8 +107,7 @@ void TControl::UpdateBoundsFromWidget(int left, int top, int width, int height)
     height_ = height;
     if (resized) {
         BoundsChanged();
-        if (OnResize)
-            OnResize(this);
+        SizeChanged();
     }
 }
 
@@ -183,6 +185,203 @@ void TControl::Click()
         OnClick(this);
 }
 
+void TControl::SetCursor(TCursor cursor)
+{
+    if (cursor == cursor_)
+        return;
+    cursor_ = cursor;
+    Perform(CM_CURSORCHANGED);
+}
+
+TPoint TControl::ClientOrigin() const
+{
+    const TPoint base = parent_ != nullptr ? parent_->ClientOrigin() : TPoint{};
+    const TPoint offset = ClientOffset();
+    return Point(base.X + left_ + offset.X, base.Y + top_ + offset.Y);
+}
+
+TPoint TControl::ClientToScreen(const TPoint& p) const
+{
+    const TPoint o = ClientOrigin();
+    return Point(p.X + o.X, p.Y + o.Y);
+}
+
+TPoint TControl::ScreenToClient(const TPoint& p) const
+{
+    const TPoint o = ClientOrigin();
+    return Point(p.X - o.X, p.Y - o.Y);
+}
+
+LRESULT TControl::Perform(unsigned msg, WPARAM wParam, LPARAM lParam)
+{
+    TMessage m{msg, wParam, lParam, 0};
+    WndProc(m);
+    return m.Result;
+}
+
+void TControl::Invalidate()
+{
+    if (QWidget* w = widget_.data())
+        w->update();
+}
+
+namespace {
+
+TMouseButton ButtonOf(unsigned msg)
+{
+    switch (msg) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: return mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+
+TShiftState ShiftOfKeys(WPARAM keys)
+{
+    TShiftState s = 0;
+    if (keys & MK_SHIFT)
+        s |= ssShift;
+    if (keys & MK_CONTROL)
+        s |= ssCtrl;
+    if (keys & MK_LBUTTON)
+        s |= ssLeft;
+    if (keys & MK_RBUTTON)
+        s |= ssRight;
+    if (keys & MK_MBUTTON)
+        s |= ssMiddle;
+    if (GetKeyState(VK_MENU) < 0)
+        s |= ssAlt;
+    return s;
+}
+
+}  // namespace
+
+void TControl::WndProc(TMessage& m)
+{
+    const int x = XOfLParam(m.LParam);
+    const int y = YOfLParam(m.LParam);
+    switch (m.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (controlStyle_ & csCaptureMouse)
+            if (auto* self = dynamic_cast<TWinControl*>(this))
+                SetCapture(self);
+        if (m.Msg == WM_LBUTTONDOWN && (controlStyle_ & csClickEvents))
+            clicked_ = true;
+        MouseDown(ButtonOf(m.Msg), ShiftOfKeys(m.WParam), x, y);
+        break;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        if (controlStyle_ & csCaptureMouse)
+            if (auto* self = dynamic_cast<TWinControl*>(this))
+                SetCapture(self);
+        if (m.Msg == WM_LBUTTONDBLCLK && (controlStyle_ & csClickEvents))
+            DblClick();
+        MouseDown(ButtonOf(m.Msg), ShiftOfKeys(m.WParam) | ssDouble, x, y);
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        if (GetCapture() == this)
+            ReleaseCapture();
+        if (m.Msg == WM_LBUTTONUP && clicked_) {
+            clicked_ = false;
+            if (ClientRect().Contains(Point(x, y)))
+                Click();
+        }
+        MouseUp(ButtonOf(m.Msg), ShiftOfKeys(m.WParam), x, y);
+        break;
+    case WM_MOUSEMOVE:
+        MouseMove(ShiftOfKeys(m.WParam), x, y);
+        break;
+    case WM_MOUSEWHEEL:
+        m.Result = DoMouseWheel(ShiftOfKeys(LoWord(m.WParam)), WheelDeltaOf(m.WParam), Point(x, y)) ? 1 : 0;
+        break;
+    case WM_SIZE:
+        Resize();
+        break;
+    case WM_SETCURSOR: {
+        const TCursor shown = Screen().Cursor() != crDefault ? Screen().Cursor()
+                              : cursor_ != crDefault       ? cursor_
+                                                           : crArrow;
+        ShowCursor(this, shown);
+        m.Result = 1;
+        break;
+    }
+    case WM_CANCELMODE:
+        clicked_ = false;
+        if (GetCapture() == this)
+            ReleaseCapture();
+        break;
+    default:
+        break;
+    }
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y)
+{
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TControl::DblClick()
+{
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos)
+{
+    bool handled = false;
+    if (OnMouseWheel)
+        OnMouseWheel(this, shift, wheelDelta, mousePos, handled);
+    if (!handled)
+        handled = wheelDelta < 0 ? DoMouseWheelDown(shift, mousePos) : DoMouseWheelUp(shift, mousePos);
+    return handled;
+}
+
+bool TControl::DoMouseWheelDown(TShiftState shift, TPoint mousePos)
+{
+    bool handled = false;
+    if (OnMouseWheelDown)
+        OnMouseWheelDown(this, shift, mousePos, handled);
+    return handled;
+}
+
+bool TControl::DoMouseWheelUp(TShiftState shift, TPoint mousePos)
+{
+    bool handled = false;
+    if (OnMouseWheelUp)
+        OnMouseWheelUp(this, shift, mousePos, handled);
+    return handled;
+}
+
+void TControl::Resize()
+{
+    if (OnResize)
+        OnResize(this);
+}
+
+void TControl::SizeChanged() { Resize(); }
+
 QWidget* TControl::Widget()
 {
     if (widget_)
@@ -247,17 +446,105 @@ TWinControl::~TWinControl()
     // A windowed control takes its children with it, whoever owns them.
     while (!controls_.empty())
         delete controls_.back();
+    ForgetWindow(this);
+}
+
+void TWinControl::SizeChanged()
+{
+    Perform(WM_SIZE, SIZE_RESTORED, MakeLParam(ClientWidth(), ClientHeight()));
+}
+
+void TWinControl::WndProc(TMessage& m)
+{
+    switch (m.Msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+        auto key = static_cast<std::uint16_t>(m.WParam);
+        const TShiftState shift = KeyboardShiftState();
+        if (m.Msg == WM_KEYDOWN || m.Msg == WM_SYSKEYDOWN)
+            KeyDown(key, shift);
+        else
+            KeyUp(key, shift);
+        m.WParam = key;
+        break;
+    }
+    case WM_CHAR: {
+        char c = static_cast<char>(m.WParam & 0xFF);
+        KeyPress(c);
+        m.WParam = static_cast<unsigned char>(c);
+        break;
+    }
+    case CM_ENTER:
+        DoEnter();
+        break;
+    case CM_EXIT:
+        DoExit();
+        break;
+    default:
+        TControl::WndProc(m);
+        break;
+    }
+}
+
+void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(std::uint16_t& key, TShiftState shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward)
+{
+    std::vector<TWinControl*> order;
+    std::function<void(TWinControl*)> collect = [&](TWinControl* w) {
+        for (TControl* c : w->controls_)
+            if (auto* child = dynamic_cast<TWinControl*>(c)) {
+                if (child->TabStop() && child->CanFocus())
+                    order.push_back(child);
+                collect(child);
+            }
+    };
+    collect(this);
+    if (order.empty())
+        return nullptr;
+    const auto it = std::find(order.begin(), order.end(), current);
+    if (it == order.end())
+        return forward ? order.front() : order.back();
+    const auto index = static_cast<std::size_t>(it - order.begin());
+    const std::size_t n = order.size();
+    return order[forward ? (index + 1) % n : (index + n - 1) % n];
 }
 
 void TWinControl::InsertControl(TControl* control) { controls_.push_back(control); }
 
 void TWinControl::RemoveControl(TControl* control) { std::erase(controls_, control); }
 
-bool TWinControl::Focused() const
-{
-    const QWidget* w = WidgetIfAny();
-    return w != nullptr && w->hasFocus();
-}
+bool TWinControl::Focused() const { return GetFocus() == this; }
 
 bool TWinControl::CanFocus() const
 {
@@ -267,10 +554,7 @@ bool TWinControl::CanFocus() const
     return true;
 }
 
-void TWinControl::SetFocus()
-{
-    Widget()->setFocus(Qt::OtherFocusReason);
-}
+void TWinControl::SetFocus() { SetFocusTo(this); }
 
 void TWinControl::InitWidget(QWidget* widget)
 {

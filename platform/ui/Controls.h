@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "platform/rtl/Component.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Types.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -22,8 +24,18 @@ namespace plat {
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+// How a control takes the mouse: capture while a button is down, clicks on
+// release inside, double clicks as their own messages, an opaque background.
+enum TControlStyleFlag : unsigned { csCaptureMouse = 1, csClickEvents = 2, csDoubleClicks = 4, csOpaque = 8 };
+
 using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TMouseWheelEvent =
+    std::function<void(TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos, bool& handled)>;
+using TMouseWheelUpDownEvent = std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
 
 class TWinControl;
 class TForm;
@@ -76,17 +88,57 @@ public:
     // The form this control stands on (itself for a form), or none.
     TForm* ParentForm();
 
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    unsigned ControlStyle() const { return controlStyle_; }
+    void SetControlStyle(unsigned style) { controlStyle_ = style; }
+
+    // Screen position of the client area's top-left corner, and conversions.
+    TPoint ClientOrigin() const;
+    TPoint ClientToScreen(const TPoint& p) const;
+    TPoint ScreenToClient(const TPoint& p) const;
+
+    // Every message of the control passes here; the default handling calls the
+    // handlers below. A control class overrides it for its own messages and
+    // calls the inherited one for the rest.
+    virtual void WndProc(TMessage& message);
+    LRESULT Perform(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // Asks for the control to be drawn again.
+    virtual void Invalidate();
+
     // What a click does: fires OnClick. Callers from the window system go
     // through GuardedCall.
     virtual void Click();
     TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TMouseWheelEvent OnMouseWheel;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
+    TMouseWheelUpDownEvent OnMouseWheelUp;
 
     // The widget, made now when there is none yet.
     QWidget* Widget();
     bool HasWidget() const { return !widget_.isNull(); }
 
 protected:
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void DblClick();
+    // The wheel: OnMouseWheel first, then the down or up variant; true when handled.
+    virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
+    virtual bool DoMouseWheelDown(TShiftState shift, TPoint mousePos);
+    virtual bool DoMouseWheelUp(TShiftState shift, TPoint mousePos);
+    virtual void Resize();
+    // Told after the size changed (windowed controls through WM_SIZE).
+    virtual void SizeChanged();
+    // Where the client area starts inside the control's bounds (frames, borders).
+    virtual TPoint ClientOffset() const { return TPoint{}; }
+
     // The virtual factory: a control that draws itself returns its own widget class.
     virtual QWidget* CreateWidget(QWidget* parentWidget);
     // Pushes every property into a new widget.
@@ -119,6 +171,9 @@ private:
     bool applyingParentFont_ = false;
     TColor color_ = clBtnFace;
     TAlign align_ = alNone;
+    TCursor cursor_ = crDefault;
+    unsigned controlStyle_ = csCaptureMouse | csClickEvents | csDoubleClicks;
+    bool clicked_ = false;
     QPointer<QWidget> widget_;
 };
 
@@ -139,6 +194,11 @@ public:
     // Places the children that have an Align.
     void AlignControls();
 
+    // The next control in tab order after this one's focused descendant.
+    TWinControl* FindNextControl(TWinControl* current, bool forward);
+
+    void WndProc(TMessage& message) override;
+
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
@@ -146,6 +206,12 @@ public:
     TNotifyEvent OnExit;
 
 protected:
+    virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    virtual void KeyUp(std::uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    virtual void DoEnter();
+    virtual void DoExit();
+    void SizeChanged() override;
     void InitWidget(QWidget* widget) override;
     void FontChanged() override;
     void BoundsChanged() override;

@@ -7,6 +7,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/KeysQt.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/QtConvert.h"
@@ -67,9 +68,18 @@ class KeyPreviewFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
         const auto* w = static_cast<QWidget*>(watched);
+        // Focus reaching a standard control is recorded as the platform's focus.
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* c = dynamic_cast<TWinControl*>(ControlOfWidget(w)))
+                GuardedCall([c] { SetFocusTo(c); });
+            return false;
+        }
+        // Self-drawn controls route their keys themselves.
+        if (event->type() != QEvent::KeyPress || w->property("plat.routedInput").toBool())
+            return false;
         auto* form = dynamic_cast<TForm*>(ControlOfWidget(w->window()));
         if (form == nullptr || !form->KeyPreview())
             return false;

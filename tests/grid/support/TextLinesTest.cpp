@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/support/TextChars.h"
+#include "grid/support/TextLines.h"
+#include "platform/ui/Bitmap.h"
+
+namespace grid {
+namespace {
+
+// Line breaking with the real metrics of the default face (DejaVu Sans, 11 px).
+class TextLinesTest : public ::testing::Test {
+protected:
+    TextLinesTest() : bitmap(200, 100) {}
+
+    plat::TCanvas& C() { return bitmap.Canvas(); }
+    int W(const std::string& s) { return C().TextWidth(s); }
+
+    // The lines as texts, split for a cell of the given width.
+    std::vector<std::string> Lines(const std::string& text, int width, int alignment = 0, int maxLines = 0)
+    {
+        TtsIntegerList list;
+        tsSplitLines(C(), text, 1000, maxLines, list, true, alignment, width);
+        std::vector<std::string> out;
+        for (int i = 0; i < list.Count(); ++i) {
+            const int start = list.Get(i);
+            const int end = i + 1 < list.Count() ? list.Get(i + 1) : static_cast<int>(text.size());
+            out.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+        }
+        return out;
+    }
+
+    plat::TBitmap bitmap;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(TextLinesTest, WordsWrapAtBlanksWhichStayOnTheLineBeforeTheBreak)
+{
+    // Lines are fitted to the width less one pixel.
+    EXPECT_EQ(Lines("um dois tres", W("um dois") + 1), (Texts{"um dois ", "tres"}));
+    EXPECT_EQ(Lines("um dois tres", W("um dois tres") + 1), (Texts{"um dois tres"}));
+    EXPECT_EQ(Lines("linha\r\noutra", 500), (Texts{"linha\r\n", "outra"}));
+}
+
+TEST_F(TextLinesTest, AWordLongerThanTheCellIsCutWhereItStopsFitting)
+{
+    EXPECT_EQ(Lines("mmmmmmmmmmmmm", W("mmmmm") + 1), (Texts{"mmmmm", "mmmmm", "mmm"}));
+    EXPECT_EQ(Lines("mmmmmmmmmmmmm", W("mmmmm")), (Texts{"mmmm", "mmmm", "mmmm", "m"}));
+    // After a blank, the long word starts its own line first.
+    EXPECT_EQ(Lines("x mmmmmmmmmm", W("mmmmm") + 1), (Texts{"x ", "mmmmm", "mmmmm"}));
+}
+
+TEST_F(TextLinesTest, ATrailingLineBreakMakesOneMoreEmptyLine)
+{
+    EXPECT_EQ(Lines("abc\r\n", 500), (Texts{"abc\r\n", ""}));
+    EXPECT_EQ(tsTextHeight(C(), "abc\r\n", 500, true, 0).lines, 2);
+    EXPECT_EQ(tsTextHeight(C(), "abc", 500, true, 0).lines, 1);
+    EXPECT_EQ(tsTextHeight(C(), "", 500, true, 0).lines, 1);
+    EXPECT_EQ(tsTextHeight(C(), "a\nb\nc", 500, false, 0).lines, 1);  // no word wrap: one line
+    EXPECT_EQ(tsTextHeight(C(), "a\nb", 500, true, 0).height, 2 * C().TextMetrics().tmHeight);
+}
+
+TEST_F(TextLinesTest, RightAlignedLinesEndAfterTheirLastWord)
+{
+    const int width = W("abc  d") + 1;  // "abc   def" does not fit
+    EXPECT_EQ(Lines("abc   def", width, 0), (Texts{"abc   ", "def"}));
+    EXPECT_EQ(Lines("abc   def", width, tsAlignRight), (Texts{"abc", "   def"}));
+    // Blanks that only lead to a line break stay on their line: no empty line.
+    EXPECT_EQ(Lines("abc   \r\nx", 500, tsAlignRight), (Texts{"abc   \r\n", "x"}));
+}
+
+TEST_F(TextLinesTest, OneOverWideCharacterStillMakesALine)
+{
+    EXPECT_EQ(Lines("WW", 3), (Texts{"W", "W"}));
+    EXPECT_EQ(Lines("ÇÃ", 2), (Texts{"Ç", "Ã"}));  // whole characters, never half of one
+    const plat::TTextMetric tm = C().TextMetrics();
+    const TtsLineFit fit = tsFitLine(C(), tm, "Ção", 0, 0, 0);
+    EXPECT_EQ(fit.bytes, 2);
+    EXPECT_TRUE(fit.notEmpty);
+}
+
+TEST_F(TextLinesTest, WithoutRoomForMoreThanOneLineThereIsOneLine)
+{
+    const int h = C().TextMetrics().tmHeight;
+    EXPECT_FALSE(tsHasRoomForLine(h + h / 3 - 1, h));
+    EXPECT_TRUE(tsHasRoomForLine(h + h / 3, h));
+    TtsIntegerList list;
+    tsSplitLines(C(), "um dois tres", h + h / 3 - 1, 0, list, true, 0, W("um") + 1);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Get(0), 0);
+    EXPECT_EQ(Lines("um dois tres quatro", W("um") + 1, 0, 2), (Texts{"um ", "dois tres quatro"}));
+}
+
+TEST_F(TextLinesTest, TheFirstLineOfBottomAndCentredText)
+{
+    const plat::TTextMetric tm = C().TextMetrics();
+    const int h = tm.tmHeight;
+    TtsIntegerList two;
+    two.Add(0);
+    two.Add(4);
+    const plat::TRect r = plat::Rect(0, 10, 50, 10 + 5 * h);
+    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, 0, 0), 10);
+    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, tsAlignBottom, 0), r.Bottom - 2 * h);
+    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, tsAlignMiddle, 0), 10 + (5 * h - 2 * h) / 2);
+    // Too many lines for the cell: they start at the top and the last are cut.
+    const plat::TRect small = plat::Rect(0, 10, 50, 10 + h);
+    EXPECT_EQ(tsFirstLineTop(10, small, &two, tm, tsAlignBottom, 0), 10);
+    EXPECT_EQ(tsFirstLineTop(10, small, &two, tm, tsAlignMiddle, 0), 10);
+}
+
+TEST_F(TextLinesTest, WidthsCountLineBreaksAsBlanksOrNothing)
+{
+    const plat::TTextMetric tm = C().TextMetrics();
+    EXPECT_EQ(tsTextWidth(C(), tm, "a\r\nb", 4, false, false), W("a b"));
+    EXPECT_EQ(tsTextWidth(C(), tm, "a\r\nb", 4, false, true), W("ab"));
+    EXPECT_EQ(tsTextExtent(C(), tm, "abc", 2).cx, W("ab"));
+    EXPECT_FALSE(tsOverhangInExtent());
+}
+
+TEST(TextChars, CharactersAreWholeUtf8SequencesAndLineBreakPairs)
+{
+    const std::string s = "aç\r\nb";
+    EXPECT_EQ(tsCharCount(s, 2, 5, false).bytes, 3);
+    EXPECT_EQ(tsCharCount(s, 3, 5, false).bytes, 5);  // CR LF is one character
+    EXPECT_EQ(tsCharCount(s, 2, 6, true).bytes, 3);   // the break and "b"
+    EXPECT_EQ(tsFitChars(s, 9, 2, false), 1);          // never half of "ç"
+    EXPECT_EQ(tsCharCountOf(s, 6, 3), 2);
+    EXPECT_TRUE(tsIsLeadByte(static_cast<unsigned char>(s[1])));
+    EXPECT_FALSE(tsIsLeadByte('a'));
+}
+
+TEST(TextChars, WordStepsAndScans)
+{
+    const std::string s = "ab  cd\tef";
+    EXPECT_EQ(tsCountWordChars(s, 0), 4);
+    EXPECT_EQ(tsCountWordChars(s, 1), 3);
+    EXPECT_EQ(tsCountWordChars(s, 7), 2);
+    EXPECT_EQ(tsCountWordCharsBack(s, 4), 4);
+    EXPECT_EQ(tsCountWordCharsBack(s, 6), 2);
+    EXPECT_EQ(tsLastBlank(s, 9), 6);
+    EXPECT_EQ(tsLastBlank(s, 2), -1);
+    EXPECT_EQ(tsFindLineBreak("ab\ncd", 5), 2);
+    EXPECT_EQ(tsFindLineBreak("ab\ncd", 2), -1);
+    EXPECT_EQ(tsLastWordChar("ab  ", 4), 1);
+    EXPECT_EQ(tsLastWordChar("  ", 2), -1);
+    EXPECT_EQ(tsSkipBlanks(" \t x", 4), 3);
+    EXPECT_TRUE(tsEndsWithLineBreak("ab\n", 3));
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,227 @@
+#include <QImage>
+#include <memory>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CustomControl.h"
+#include "platform/ui/QtConvert.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace plat::test {
+namespace {
+
+// A small self-drawn control: a red cell, a black line and what the test adds.
+class CellControl : public TCustomControl {
+public:
+    explicit CellControl(TComponent* owner) : TCustomControl(owner) { SetBounds(0, 0, 100, 60); }
+
+    int paints = 0;
+    std::vector<TRect> clips;
+
+protected:
+    void Paint() override
+    {
+        ++paints;
+        TCanvas& c = Canvas();
+        clips.push_back(c.ClipRect());
+        c.Brush().SetColor(clRed);
+        c.FillRect(Rect(10, 10, 30, 20));
+        c.Pen().SetColor(clBlack);
+        c.MoveTo(0, 40);
+        c.LineTo(50, 40);
+    }
+};
+
+class PaintingTest : public UiTest {
+protected:
+    CellControl control{nullptr};
+};
+
+TEST_F(PaintingTest, TheControlPaintsItsCellAndLineIntoTheWindowImage)
+{
+    ASSERT_TRUE(control.HasUpdate());  // a new window needs painting
+    control.Update();
+    EXPECT_EQ(control.paints, 1);
+    EXPECT_FALSE(control.HasUpdate());
+    struct Probe {
+        int x, y;
+        TColor expected;
+    };
+    const Probe probes[] = {
+        {10, 10, clRed}, {29, 19, clRed}, {30, 19, clWhite}, {29, 20, clWhite}, {9, 10, clWhite},
+        {0, 40, clBlack}, {49, 40, clBlack}, {50, 40, clWhite},  // the line stops before its end point
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(control.WindowPixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+    control.Update();
+    EXPECT_EQ(control.paints, 1);  // nothing invalid, nothing painted
+}
+
+TEST_F(PaintingTest, PaintingIsClippedToTheInvalidPart)
+{
+    control.Update();
+    control.Canvas().Brush().SetColor(clBlue);
+    control.Canvas().FillRect(Rect(0, 0, 100, 60));  // drawing at any moment lands in the image
+    EXPECT_EQ(control.WindowPixel(15, 15), clBlue);
+    const TRect part = Rect(0, 0, 20, 15);
+    control.InvalidateRect(&part, false);
+    control.Update();
+    EXPECT_EQ(control.clips.back(), part);
+    EXPECT_EQ(control.WindowPixel(15, 12), clRed);   // inside the invalid part
+    EXPECT_EQ(control.WindowPixel(15, 17), clBlue);  // outside it
+    EXPECT_EQ(control.WindowPixel(5, 5), clBlue);    // no erase asked
+    EXPECT_EQ(control.Canvas().ClipRect(), Rect(0, 0, 100, 60));  // the clip ends with the paint
+}
+
+TEST_F(PaintingTest, AFocusRectangleDrawnTwiceLeavesTheImageAsItWas)
+{
+    control.Update();
+    const QImage before = control.WindowImage().copy();
+    const TRect r = Rect(5, 5, 40, 25);  // crosses the red cell
+    control.Canvas().DrawFocusRect(r);
+    const QImage once = control.WindowImage().copy();
+    EXPECT_NE(once, before);
+    // Dotted: every other pixel of the frame is inverted.
+    EXPECT_EQ(control.WindowPixel(5, 5), clBlack);
+    EXPECT_EQ(control.WindowPixel(6, 5), clWhite);
+    EXPECT_EQ(control.WindowPixel(20, 10), clRed);  // inside untouched
+    control.Canvas().DrawFocusRect(r);
+    EXPECT_EQ(control.WindowImage(), before);
+}
+
+TEST_F(PaintingTest, ScrollingMovesThePixelsAndInvalidatesOnlyTheUncoveredStrip)
+{
+    control.Update();
+    control.ScrollWindowEx(0, 20, nullptr, nullptr);
+    EXPECT_EQ(control.UpdateRects(), std::vector<TRect>{Rect(0, 0, 100, 20)});
+    EXPECT_EQ(control.WindowPixel(10, 30), clRed);  // the cell moved down by 20
+    EXPECT_EQ(control.WindowPixel(0, 60 - 1), clWhite);
+    control.Update();
+    EXPECT_EQ(control.clips.back(), Rect(0, 0, 100, 20));
+
+    // Scrolling up only part of the window, with a pending invalid spot moving along.
+    const TRect spot = Rect(60, 40, 70, 50);
+    control.InvalidateRect(&spot, true);
+    const TRect area = Rect(0, 20, 100, 60);
+    control.ScrollWindowEx(0, -10, &area, &area);
+    const auto rects = control.UpdateRects();
+    QRegion got;
+    for (const TRect& r : rects)
+        got += ToQRect(r);
+    EXPECT_EQ(got, QRegion(60, 30, 10, 10) + QRegion(0, 50, 100, 10));
+}
+
+TEST_F(PaintingTest, ResizingKeepsThePictureWhenTheControlSaysSo)
+{
+    control.SetRedrawOnResize(false);
+    control.Update();
+    control.SetWidth(120);
+    EXPECT_EQ(control.WindowImage().width(), 120);
+    EXPECT_EQ(control.UpdateRects(), std::vector<TRect>{Rect(100, 0, 120, 60)});
+    EXPECT_EQ(control.WindowPixel(10, 10), clRed);
+}
+
+TEST_F(PaintingTest, RasterOperationsCombineSourcePatternAndDestination)
+{
+    TBitmap dst(1, 1);
+    TBitmap src(1, 1);
+    const TColor d = RGB(0xF0, 0x0F, 0x55);
+    const TColor s = RGB(0x3C, 0xFF, 0x0F);
+    const TColor p = RGB(0xAA, 0x00, 0xFF);
+    struct Case {
+        unsigned rop;
+        TColor expected;
+    };
+    const Case cases[] = {
+        {SRCCOPY, s},
+        {SRCAND, d & s},
+        {SRCPAINT, d | s},
+        {SRCINVERT, d ^ s},
+        {MERGECOPY, s & p},
+        {PATCOPY, p},
+        {PATINVERT, p ^ d},
+        {DSTINVERT, ~d & 0xFFFFFF},
+        {NOTSRCCOPY, ~s & 0xFFFFFF},
+        {SRCERASE, s & ~d & 0xFFFFFF},
+        {BLACKNESS, 0},
+        {WHITENESS, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        dst.Canvas().SetPixel(0, 0, d);
+        src.Canvas().SetPixel(0, 0, s);
+        dst.Canvas().Brush().SetColor(p);
+        dst.Canvas().SetCopyMode(c.rop);
+        dst.Canvas().CopyRect(Rect(0, 0, 1, 1), src.Canvas(), Rect(0, 0, 1, 1));
+        EXPECT_EQ(dst.Canvas().Pixel(0, 0), c.expected) << std::hex << c.rop;
+    }
+}
+
+TEST_F(PaintingTest, TransparentCopyLeavesTheKeyColourOut)
+{
+    TBitmap glyph(3, 1);
+    glyph.Canvas().SetPixel(0, 0, clFuchsia);
+    glyph.Canvas().SetPixel(1, 0, clBlack);
+    glyph.Canvas().SetPixel(2, 0, clFuchsia);
+    glyph.SetTransparent(true);
+    glyph.SetTransparentColor(clFuchsia);
+    TBitmap target(3, 1);
+    target.Canvas().Brush().SetColor(clGreen);
+    target.Canvas().FillRect(Rect(0, 0, 3, 1));
+    target.Canvas().Draw(0, 0, glyph);
+    EXPECT_EQ(target.Canvas().Pixel(0, 0), clGreen);
+    EXPECT_EQ(target.Canvas().Pixel(1, 0), clBlack);
+    EXPECT_EQ(target.Canvas().Pixel(2, 0), clGreen);
+}
+
+TEST_F(PaintingTest, RectanglesEdgesAndPatternBrushes)
+{
+    TBitmap b(10, 10);
+    TCanvas& c = b.Canvas();
+    c.Pen().SetColor(clBlack);
+    c.Brush().SetColor(clYellow);
+    c.Rectangle(0, 0, 5, 5);
+    EXPECT_EQ(c.Pixel(4, 4), clBlack);  // outline on the inside edge
+    EXPECT_EQ(c.Pixel(2, 2), clYellow);
+    EXPECT_EQ(c.Pixel(5, 5), clWhite);
+
+    TRect r = Rect(0, 0, 10, 10);
+    c.DrawEdge(r, EDGE_RAISED, BF_RECT | BF_ADJUST);
+    EXPECT_EQ(r, Rect(2, 2, 8, 8));
+    EXPECT_EQ(c.Pixel(0, 0), ColorToRGB(cl3DLight));
+    EXPECT_EQ(c.Pixel(9, 9), ColorToRGB(cl3DDkShadow));
+    EXPECT_EQ(c.Pixel(9, 0), ColorToRGB(cl3DDkShadow));  // bottom and right win the shared corners
+    EXPECT_EQ(c.Pixel(1, 1), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(c.Pixel(8, 8), ColorToRGB(clBtnShadow));
+
+    // An 8 by 8 checker as brush, black where x + y is even.
+    TBitmap checker(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            checker.Canvas().SetPixel(x, y, (x + y) % 2 == 0 ? clBlack : clWhite);
+    c.Brush().SetBitmap(&checker);
+    c.FillRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(c.Pixel(0, 0), clBlack);
+    EXPECT_EQ(c.Pixel(1, 0), clWhite);
+    EXPECT_EQ(c.Pixel(9, 1), clBlack);
+    c.Brush().SetBitmap(nullptr);
+}
+
+TEST_F(PaintingTest, TextIsDrawnInTheFontColourWithinItsClip)
+{
+    TBitmap b(60, 20);
+    TCanvas& c = b.Canvas();
+    c.Font().SetColor(clBlue);
+    c.Brush().SetStyle(bsClear);
+    c.TextRect(Rect(0, 0, 10, 20), 0, 0, "WWWWWW");
+    int blue = 0;
+    int beyond = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (c.Pixel(x, y) != clWhite)
+                (x < 10 ? blue : beyond)++;
+    EXPECT_GT(blue, 0);
+    EXPECT_EQ(beyond, 0);
+}
+
+}  // namespace
+}  // namespace plat::test
