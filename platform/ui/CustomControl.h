@@ -43,6 +43,8 @@ public:
     void SetClientWidth(int width) override;
     void SetClientHeight(int height) override;
 
+    bool HandleAllocated() const override { return true; }
+
     void Invalidate() override;
     // nullptr means the whole client area.
     void InvalidateRect(const TRect* r, bool erase = true);
