@@ -194,6 +194,22 @@ TEST_F(MessagesTest, EscReachesTheCancelButtonUnlessTheControlWantsAllKeys)
     EXPECT_TRUE(a->Messages(WM_KEYDOWN, WM_KEYDOWN).empty());
 }
 
+TEST_F(MessagesTest, EnterPressesTheFocusedButtonBeforeTheDefaultOne)
+{
+    auto* ok = new TButton(&form);
+    ok->SetParent(&form);
+    ok->SetDefault(true);
+    auto* other = new TButton(&form);
+    other->SetParent(&form);
+    std::string pressed;
+    ok->OnClick = [&](TObject*) { pressed += "ok "; };
+    other->OnClick = [&](TObject*) { pressed += "other "; };
+    sim.PressKey(a, VK_RETURN);
+    sim.Focus(other);
+    sim.PressKey(other, VK_RETURN);
+    EXPECT_EQ(pressed, "ok other ");
+}
+
 TEST_F(MessagesTest, TheWheelGoesToTheFocusedControlWithAScreenPosition)
 {
     int delta = 0;
