@@ -207,6 +207,8 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), dc_(std:
 
 TCustomControl::~TCustomControl()
 {
+    // Nothing may reach this control once its own parts are gone.
+    ForgetWindow(this);
     *alive_ = false;
     dc_->onDrawn = nullptr;
 }
