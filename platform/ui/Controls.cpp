@@ -122,6 +122,8 @@ void TControl::SetVisible(bool visible)
         parent_->AlignControls();
 }
 
+bool TControl::Showing() const { return visible_ && (parent_ == nullptr || parent_->Showing()); }
+
 void TControl::SetEnabled(bool enabled)
 {
     if (enabled == enabled_)

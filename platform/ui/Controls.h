@@ -66,6 +66,8 @@ public:
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool visible);
+    // Visible, and so is every parent.
+    bool Showing() const;
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     bool Enabled() const { return enabled_; }
@@ -184,6 +186,10 @@ public:
 
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+
+    // Whether the window exists (a self-drawn control's image exists from the start).
+    virtual bool HandleAllocated() const { return HasWidget(); }
+    void HandleNeeded() { Widget(); }
 
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool on) { tabStop_ = on; }

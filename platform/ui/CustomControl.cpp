@@ -207,6 +207,8 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), dc_(std:
 
 TCustomControl::~TCustomControl()
 {
+    // Nothing may reach this control once its own parts are gone.
+    ForgetWindow(this);
     *alive_ = false;
     dc_->onDrawn = nullptr;
 }
@@ -614,5 +616,55 @@ unsigned ScrollBarDisabled(TWinControl* control, int bar)
     TCustomControl* c = WithBars(control, bar);
     return c != nullptr ? c->Bar(bar).disabled : 0;
 }
+
+// --- window routines -------------------------------------------------------
+
+bool InvalidateRect(TWinControl* control, const TRect* r, bool erase)
+{
+    if (control == nullptr)
+        return false;
+    if (auto* c = dynamic_cast<TCustomControl*>(control))
+        c->InvalidateRect(r, erase);
+    else
+        control->Invalidate();
+    return true;
+}
+
+bool ValidateRect(TWinControl* control, const TRect* r)
+{
+    auto* c = dynamic_cast<TCustomControl*>(control);
+    if (c == nullptr)
+        return false;
+    c->ValidateRect(r);
+    return true;
+}
+
+bool UpdateWindow(TWinControl* control)
+{
+    if (auto* c = dynamic_cast<TCustomControl*>(control)) {
+        c->Update();
+        return true;
+    }
+    return false;
+}
+
+bool GetUpdateRect(TWinControl* control, TRect& r)
+{
+    auto* c = dynamic_cast<TCustomControl*>(control);
+    r = c != nullptr ? c->UpdateBounds() : TRect{};
+    return c != nullptr && c->HasUpdate();
+}
+
+bool ScrollWindowEx(TWinControl* control, int dx, int dy, const TRect* scrollRect, const TRect* clipRect,
+                    bool invalidate)
+{
+    auto* c = dynamic_cast<TCustomControl*>(control);
+    if (c == nullptr)
+        return false;
+    c->ScrollWindowEx(dx, dy, scrollRect, clipRect, invalidate);
+    return true;
+}
+
+TRect GetClientRect(const TWinControl* control) { return control != nullptr ? control->ClientRect() : TRect{}; }
 
 }  // namespace plat

@@ -43,6 +43,8 @@ public:
     void SetClientWidth(int width) override;
     void SetClientHeight(int height) override;
 
+    bool HandleAllocated() const override { return true; }
+
     void Invalidate() override;
     // nullptr means the whole client area.
     void InvalidateRect(const TRect* r, bool erase = true);
@@ -105,5 +107,17 @@ private:
     BarState vbar_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// The platform's window routines over any windowed control: on a self-drawn
+// control they work on its image and invalid region, on others they only ask
+// Qt to draw again.
+bool InvalidateRect(TWinControl* control, const TRect* r, bool erase);
+bool ValidateRect(TWinControl* control, const TRect* r);
+bool UpdateWindow(TWinControl* control);
+// The bounding box of the invalid region; false when all is valid.
+bool GetUpdateRect(TWinControl* control, TRect& r);
+bool ScrollWindowEx(TWinControl* control, int dx, int dy, const TRect* scrollRect, const TRect* clipRect,
+                    bool invalidate);
+TRect GetClientRect(const TWinControl* control);
 
 }  // namespace plat

@@ -296,7 +296,7 @@ bool TForm::DialogKey(std::uint16_t key)
     if (key == VK_ESCAPE) {
         button = CancelButton();
     } else if (key == VK_RETURN) {
-        auto* focused = dynamic_cast<TButton*>(ControlOfWidget(QApplication::focusWidget()));
+        auto* focused = dynamic_cast<TButton*>(GetFocus());
         button = focused != nullptr && focused->ParentForm() == this ? focused : DefaultButton();
     }
     if (button == nullptr || !button->Visible() || !button->Enabled())

@@ -112,6 +112,7 @@ protected:
     void ColorChanged() override;
     void ApplyGeometry() override;
     void ApplyVisible() override;
+    TPoint ClientOffset() const override { return Point(FrameWidth(), CaptionHeight() + FrameWidth()); }
 
 private:
     friend class FormWidget;

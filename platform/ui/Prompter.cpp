@@ -18,15 +18,18 @@ public:
         QPointer<QWidget> window = form.Widget();
         QEventLoop loop;
         form.SetModalEndHook([&loop] { loop.quit(); });
+        // A window that goes away ends its modal run too.
+        QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
         window->raise();
         window->activateWindow();
         if (form.ModalResult() == mrNone)
             loop.exec(QEventLoop::DialogExec);
+        if (!window)
+            return;
         form.SetModalEndHook(nullptr);
-        if (window)
-            window->setWindowModality(Qt::NonModal);
+        window->setWindowModality(Qt::NonModal);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Raster.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -106,6 +107,14 @@ std::uint32_t PenMix(TPenMode mode, std::uint32_t pen, std::uint32_t d)
 
 void PatBlt(QImage& image, const QRegion& where, std::uint32_t rop, const Pattern& pattern)
 {
+    // A solid brush copied: whole rows at once (every cell background is one).
+    if (((rop >> 16) & 0xFF) == 0xF0 && pattern.tile == nullptr && pattern.hatch == nullptr) {
+        const QRgb value = 0xFF000000u | (pattern.color & kRgb);
+        for (const QRect& r : where.intersected(image.rect()))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + r.left(), r.width(), value);
+        return;
+    }
     for (const QRect& r : where.intersected(image.rect()))
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
@@ -119,13 +128,23 @@ void BitBlt(QImage& image, const QRect& dstRect, const QRegion& clip, const QIma
     const QImage source = (&src == &image) ? src.copy() : src;
     const QPoint delta = srcOrigin - dstRect.topLeft();
     const QRect fromSource = source.rect().translated(-delta);
+    const bool plainCopy = ((rop >> 16) & 0xFF) == 0xCC;
     for (const QRect& r : clip.intersected(dstRect.intersected(image.rect())))
-        for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            // A plain copy of a row that lies wholly in the source moves at once.
+            if (plainCopy && fromSource.contains(QPoint(r.left(), y)) && fromSource.contains(QPoint(r.right(), y))) {
+                const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y + delta.y())) + r.left() + delta.x();
+                QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y)) + r.left();
+                for (int i = 0; i < r.width(); ++i)
+                    to[i] = 0xFF000000u | (from[i] & kRgb);
+                continue;
+            }
             for (int x = r.left(); x <= r.right(); ++x) {
                 // Pixels outside the source read as black, as from beyond a bitmap.
                 const std::uint32_t s = fromSource.contains(x, y) ? Get(source, x + delta.x(), y + delta.y()) : 0;
                 Put(image, x, y, Ternary(rop, pattern.At(x, y), s, Get(image, x, y)));
             }
+        }
 }
 
 void TransparentBlt(QImage& image, const QRect& dstRect, const QRegion& clip, const QImage& src, QPoint srcOrigin,

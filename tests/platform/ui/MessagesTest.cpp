@@ -194,6 +194,22 @@ TEST_F(MessagesTest, EscReachesTheCancelButtonUnlessTheControlWantsAllKeys)
     EXPECT_TRUE(a->Messages(WM_KEYDOWN, WM_KEYDOWN).empty());
 }
 
+TEST_F(MessagesTest, EnterPressesTheFocusedButtonBeforeTheDefaultOne)
+{
+    auto* ok = new TButton(&form);
+    ok->SetParent(&form);
+    ok->SetDefault(true);
+    auto* other = new TButton(&form);
+    other->SetParent(&form);
+    std::string pressed;
+    ok->OnClick = [&](TObject*) { pressed += "ok "; };
+    other->OnClick = [&](TObject*) { pressed += "other "; };
+    sim.PressKey(a, VK_RETURN);
+    sim.Focus(other);
+    sim.PressKey(other, VK_RETURN);
+    EXPECT_EQ(pressed, "ok other ");
+}
+
 TEST_F(MessagesTest, TheWheelGoesToTheFocusedControlWithAScreenPosition)
 {
     int delta = 0;
@@ -318,6 +334,51 @@ TEST_F(MessagesTest, ClipboardTextRoundTrip)
     Clipboard().SetAsText("Estação\t12,5\r\n");
     EXPECT_TRUE(Clipboard().HasText());
     EXPECT_EQ(Clipboard().AsText(), "Estação\t12,5\r\n");
+}
+
+}  // namespace
+}  // namespace plat::test
+
+#include <QScrollBar>
+
+namespace plat::test {
+namespace {
+
+TEST_F(MessagesTest, TheWindowShowsTheImageInsideItsFrame)
+{
+    a->SetBorderWidth(2);
+    a->Update();
+    a->Canvas().Brush().SetColor(clRed);
+    a->Canvas().FillRect(Rect(0, 0, 5, 5));
+    const QImage shown = a->Widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));              // the client area starts inside the frame
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(128, 128, 128));        // the sunken edge's shadow
+    EXPECT_EQ(shown.pixelColor(199, 99), QColor(255, 255, 255));     // and its light side
+    // On the screen: the form's place, its frame and caption, then the control's frame.
+    EXPECT_EQ(a->ClientOrigin(), Point(100 + 4 + 2, 50 + 19 + 4 + 2));
+}
+
+TEST_F(MessagesTest, ClicksOnTheQtScrollBarBecomeScrollMessagesAndTheBarWaitsForTheControl)
+{
+    TScrollInfo si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMax = 99;
+    si.nPage = 10;
+    si.nPos = 30;
+    SetScrollInfo(a, SB_VERT, si, true);
+    QScrollBar* bar = a->Widget()->findChildren<QScrollBar*>().at(1);
+    ASSERT_EQ(bar->orientation(), Qt::Vertical);
+    EXPECT_TRUE(bar->isVisibleTo(a->Widget()));
+    EXPECT_EQ(bar->value(), 30);
+    EXPECT_EQ(bar->maximum(), 90);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    std::vector<int> codes;
+    for (const TMessage& m : a->log)
+        if (m.Msg == WM_VSCROLL)
+            codes.push_back(LoWord(m.WParam));
+    EXPECT_EQ(codes, (std::vector<int>{SB_PAGEDOWN, SB_ENDSCROLL}));
+    EXPECT_EQ(bar->value(), 30);  // nobody moved the position
+    EXPECT_EQ(bar->geometry(), QRect(a->ClientWidth(), 0, 16, a->ClientHeight()));
 }
 
 }  // namespace

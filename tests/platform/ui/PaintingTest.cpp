@@ -111,6 +111,22 @@ TEST_F(PaintingTest, ScrollingMovesThePixelsAndInvalidatesOnlyTheUncoveredStrip)
     EXPECT_EQ(got, QRegion(60, 30, 10, 10) + QRegion(0, 50, 100, 10));
 }
 
+TEST_F(PaintingTest, TheWindowRoutinesWorkOnTheControlsRegion)
+{
+    UpdateWindow(&control);
+    const TRect cell = Rect(10, 10, 30, 20);
+    InvalidateRect(&control, &cell, false);
+    TRect r;
+    ASSERT_TRUE(GetUpdateRect(&control, r));
+    EXPECT_EQ(r, cell);
+    ValidateRect(&control, &cell);
+    EXPECT_FALSE(GetUpdateRect(&control, r));
+    ScrollWindowEx(&control, 10, 0, nullptr, nullptr, true);
+    ASSERT_TRUE(GetUpdateRect(&control, r));
+    EXPECT_EQ(r, Rect(0, 0, 10, 60));
+    EXPECT_EQ(GetClientRect(&control), Rect(0, 0, 100, 60));
+}
+
 TEST_F(PaintingTest, ResizingKeepsThePictureWhenTheControlSaysSo)
 {
     control.SetRedrawOnResize(false);
