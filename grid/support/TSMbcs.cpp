@@ -1,5 +1,8 @@
 #include "grid/support/TSMbcs.h"
 
+#include <algorithm>
+
+#include "grid/support/TextChars.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -35,26 +38,15 @@ bool tsSkipLineBreak(const std::string& text, std::size_t& index)
     return true;
 }
 
+// A line break pair counts as one character here, as it does for the text drawing.
 int tsCharLen(const std::string& text, std::size_t index)
 {
-    if (tsAtEnd(text, index))
-        return 0;
-    std::size_t next = index;
-    if (tsSkipLineBreak(text, next))
-        return static_cast<int>(next - index);
-    return static_cast<int>(plat::Utf8CharSizeAt(text, index));
+    return index >= text.size() ? 0 : tsCharBytesAt(text, static_cast<int>(index));
 }
 
 int tsPrevCharLen(const std::string& text, std::size_t index)
 {
-    if (index > text.size())
-        index = text.size();
-    if (index <= 1)
-        return static_cast<int>(index);
-    if (IsBreakPair(text[index - 2], text[index - 1]))
-        return 2;
-    const std::size_t start = plat::Utf8CharStart(text, index - 1);
-    return static_cast<int>(index - start);
+    return tsCharBytesBefore(text, static_cast<int>(std::min(index, text.size())));
 }
 
 }  // namespace grid
