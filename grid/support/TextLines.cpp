@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "grid/support/TSMbcs.h"
 #include "grid/support/TextChars.h"
 #include "platform/ui/Bitmap.h"
 
@@ -54,7 +55,7 @@ bool tsOverhangInExtent()
     return flag;
 }
 
-int tsLineExtra(const plat::TTextMetric&) { return 0; }
+int tsLineExtra(const plat::TTextMetric& tm) { return tsFarEastLocale && tm.tmExternalLeading > 0 ? 1 : 0; }
 
 bool tsHasRoomForLine(int available, int lineHeight) { return available - lineHeight >= lineHeight / 3; }
 

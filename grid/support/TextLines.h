@@ -16,7 +16,7 @@ namespace grid {
 // (computed once, on a bitmap canvas with the default face in italic).
 bool tsOverhangInExtent();
 
-// The extra pixel of line spacing (none on this platform's locales).
+// The extra pixel of line spacing: far-east locales only, for fonts with external leading.
 int tsLineExtra(const plat::TTextMetric& tm);
 // Word wrap applies only when more than a third of another line fits.
 bool tsHasRoomForLine(int available, int lineHeight);

@@ -135,6 +135,16 @@ TEST(TextChars, CharactersAreWholeUtf8SequencesAndLineBreakPairs)
     EXPECT_EQ(tsCharCountOf(s, 6, 3), 2);
     EXPECT_TRUE(tsIsLeadByte(static_cast<unsigned char>(s[1])));
     EXPECT_FALSE(tsIsLeadByte('a'));
+    // A lead byte is exactly a byte that starts a character of more than one
+    // byte: never a byte that UTF-8 does not use (C0, C1, F5 to FF).
+    for (int b = 0; b < 256; ++b) {
+        const std::string one{static_cast<char>(b), '\x80', '\x80', '\x80'};
+        EXPECT_EQ(tsIsLeadByte(static_cast<unsigned char>(b)), tsCharBytesAt(one, 0) > 1) << b;
+    }
+    // A position inside a character ends no character: one byte steps back.
+    EXPECT_EQ(tsCharBytesBefore("€x", 2), 1);
+    EXPECT_EQ(tsCharBytesBefore("€x", 3), 3);
+    EXPECT_EQ(tsCharBytesBefore("\xE2\x82", 2), 2);  // a cut-off character ending the text
 }
 
 TEST(TextChars, WordStepsAndScans)
