@@ -14,13 +14,15 @@ namespace {
     throw plat::EListError("List index out of bounds (" + plat::IntToStr(index) + ")");
 }
 
-}  // namespace
-
-void TtsIntegerList::Check(int index) const
+void CheckIndex(int index, int count)
 {
-    if (index < 0 || index >= Count())
+    if (index < 0 || index >= count)
         IndexError(index);
 }
+
+}  // namespace
+
+void TtsIntegerList::Check(int index) const { CheckIndex(index, Count()); }
 
 void TtsIntegerList::SetCount(int count)
 {
@@ -74,11 +76,7 @@ int TtsIntegerList::Remove(int value)
     return index;
 }
 
-void TtsIntegerSetList::Check(int index) const
-{
-    if (index < 0 || index >= Count())
-        IndexError(index);
-}
+void TtsIntegerSetList::Check(int index) const { CheckIndex(index, Count()); }
 
 void TtsIntegerSetList::SetCount(int count)
 {

@@ -9,3 +9,4 @@
 #include "grid/support/RegistryPaths.h"
 #include "grid/support/TextRoutines.h"
 #include "grid/support/VariantRoutines.h"
+#include "grid/support/WindowRoutines.h"

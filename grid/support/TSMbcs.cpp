@@ -7,15 +7,6 @@
 
 namespace grid {
 
-namespace {
-
-bool IsBreakChar(char c) { return c == '\r' || c == '\n'; }
-
-// A two-byte break: CR LF or LF CR (not CR CR or LF LF).
-bool IsBreakPair(char a, char b) { return IsBreakChar(a) && IsBreakChar(b) && a != b; }
-
-}  // namespace
-
 TtsByteType tsByteType(const std::string& text, std::size_t index)
 {
     if (plat::Utf8IsTrailByte(text, index))
@@ -25,20 +16,21 @@ TtsByteType tsByteType(const std::string& text, std::size_t index)
     return TtsByteType::mbSingleByte;
 }
 
-bool tsIsLineBreak(const std::string& text, std::size_t index) { return index < text.size() && IsBreakChar(text[index]); }
+// Characters and line breaks are counted once for the whole library, by the
+// text engine's character steps.
+bool tsIsLineBreak(const std::string& text, std::size_t index)
+{
+    return index < text.size() && tsIsLineBreakAt(text, static_cast<int>(index));
+}
 
 bool tsSkipLineBreak(const std::string& text, std::size_t& index)
 {
     if (!tsIsLineBreak(text, index))
         return false;
-    if (index + 1 < text.size() && IsBreakPair(text[index], text[index + 1]))
-        index += 2;
-    else
-        index += 1;
+    index += static_cast<std::size_t>(tsCharLen(text, index));
     return true;
 }
 
-// A line break pair counts as one character here, as it does for the text drawing.
 int tsCharLen(const std::string& text, std::size_t index)
 {
     return index >= text.size() ? 0 : tsCharBytesAt(text, static_cast<int>(index));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/support/CommonRoutines.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -12,25 +13,22 @@ int Size(std::string_view s) { return static_cast<int>(s.size()); }
 
 bool IsBreakByte(char c) { return c == '\r' || c == '\n'; }
 
+// CR LF and LF CR are one line break (CR CR and LF LF are two).
+bool IsBreakPair(char a, char b) { return IsBreakByte(a) && IsBreakByte(b) && a != b; }
+
+char At(std::string_view s, int pos) { return s[static_cast<std::size_t>(pos)]; }
+
 }  // namespace
 
-bool tsIsLeadByte(unsigned char b) { return (b & 0xC0u) == 0xC0u; }
+bool tsIsLeadByte(unsigned char b) { return plat::Utf8CharLength(b) > 1; }
 
 int tsCharBytesAt(std::string_view s, int pos)
 {
     if (pos < 0 || pos >= Size(s))
         return 0;
-    const char c = s[static_cast<std::size_t>(pos)];
-    if (IsBreakByte(c)) {
-        const bool pair = pos + 1 < Size(s) && IsBreakByte(s[static_cast<std::size_t>(pos + 1)]) &&
-                          s[static_cast<std::size_t>(pos + 1)] != c;
-        return pair ? 2 : 1;
-    }
-    const int len = plat::Utf8CharLength(static_cast<unsigned char>(c));
-    int n = 1;
-    while (n < len && pos + n < Size(s) && plat::Utf8IsContinuation(static_cast<unsigned char>(s[static_cast<std::size_t>(pos + n)])))
-        ++n;
-    return n;
+    if (IsBreakByte(At(s, pos)))
+        return pos + 1 < Size(s) && IsBreakPair(At(s, pos), At(s, pos + 1)) ? 2 : 1;
+    return static_cast<int>(plat::Utf8CharSizeAt(s, static_cast<std::size_t>(pos)));
 }
 
 int tsCharBytesBefore(std::string_view s, int pos)
@@ -38,15 +36,10 @@ int tsCharBytesBefore(std::string_view s, int pos)
     if (pos <= 0)
         return 0;
     pos = std::min(pos, Size(s));
-    const char last = s[static_cast<std::size_t>(pos - 1)];
-    if (IsBreakByte(last)) {
-        const bool pair = pos >= 2 && IsBreakByte(s[static_cast<std::size_t>(pos - 2)]) &&
-                          s[static_cast<std::size_t>(pos - 2)] != last;
-        return pair ? 2 : 1;
-    }
-    int start = pos - 1;
-    while (start > 0 && pos - start < 4 && plat::Utf8IsContinuation(static_cast<unsigned char>(s[static_cast<std::size_t>(start)])))
-        --start;
+    if (IsBreakByte(At(s, pos - 1)))
+        return pos >= 2 && IsBreakPair(At(s, pos - 2), At(s, pos - 1)) ? 2 : 1;
+    // A character cut off by pos is no character that ends there: its last byte counts alone.
+    const auto start = static_cast<int>(plat::Utf8CharStart(s, static_cast<std::size_t>(pos - 1)));
     return tsCharBytesAt(s, start) == pos - start ? pos - start : 1;
 }
 
@@ -87,12 +80,12 @@ int tsCharCountOf(std::string_view s, int byteLength, int limit)
 
 bool tsIsBlank(std::string_view s, int pos)
 {
-    return pos >= 0 && pos < Size(s) && (s[static_cast<std::size_t>(pos)] == ' ' || s[static_cast<std::size_t>(pos)] == '\t');
+    return pos >= 0 && pos < Size(s) && (At(s, pos) == ' ' || At(s, pos) == '\t');
 }
 
 bool tsIsLineBreakAt(std::string_view s, int pos)
 {
-    return pos >= 0 && pos < Size(s) && IsBreakByte(s[static_cast<std::size_t>(pos)]);
+    return pos >= 0 && pos < Size(s) && IsBreakByte(At(s, pos));
 }
 
 bool tsIsWordChar(std::string_view s, int pos)
@@ -104,17 +97,15 @@ int tsFindLineBreak(std::string_view s, int length)
 {
     const int n = std::min(length, Size(s));
     for (int i = 0; i < n; ++i)
-        if (IsBreakByte(s[static_cast<std::size_t>(i)]))
+        if (IsBreakByte(At(s, i)))
             return i;
     return -1;
 }
 
 int tsLastBlank(std::string_view s, int length)
 {
-    for (int i = std::min(length, Size(s)) - 1; i >= 0; --i)
-        if (tsIsBlank(s, i))
-            return i;
-    return -1;
+    const int n = std::clamp(length, 0, Size(s));
+    return std::max(tsByteScanBack(s.data(), n, ' '), tsByteScanBack(s.data(), n, '\t'));
 }
 
 int tsLastWordChar(std::string_view s, int pos)

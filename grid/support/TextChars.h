@@ -12,6 +12,7 @@ struct TtsCharCount {
     int chars = 0;
 };
 
+// The byte starts a character of more than one byte.
 bool tsIsLeadByte(unsigned char b);
 // Bytes of the character at pos (0 at the end) and of the one ending at pos.
 int tsCharBytesAt(std::string_view s, int pos);

@@ -59,24 +59,24 @@ struct TextPass {
 };
 
 // Where a line of the given width starts under the horizontal alignment.
-int LineX(int alignment, const plat::TRect& r, int x, int width, const plat::TTextMetric& tm)
+int LineX(TtsHorzAlignment alignment, const plat::TRect& r, int x, int width, const plat::TTextMetric& tm)
 {
-    if (alignment == tsAlignRight)
+    if (alignment == htaRight)
         return r.Right - width - 1 - Overhang(tm, width);
-    if (alignment == tsAlignCenter)
+    if (alignment == htaCenter)
         return std::max(x, r.Left + (r.Width() - (width + Overhang(tm, width))) / 2);
     return x;
 }
 
 // The drawn part of a fitted line: without its line break and, right-aligned,
 // without the blanks at either end. Returns the offset of the part in the line.
-int DrawnPart(std::string_view line, int alignment, std::string_view& part)
+int DrawnPart(std::string_view line, TtsHorzAlignment alignment, std::string_view& part)
 {
     int end = Size(line);
     while (end > 0 && tsIsLineBreakAt(line, end - 1))
         --end;
     int start = 0;
-    if (alignment == tsAlignRight) {
+    if (alignment == htaRight) {
         start = tsSkipBlanks(line, end);
         while (end > start && tsIsBlank(line, end - 1))
             --end;
@@ -101,12 +101,12 @@ void FillWith(plat::TCanvas& c, const plat::TRect& r, plat::TColor color)
 
 void DrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_view text, const plat::TRect& rect,
                     int x, int y, int scrollOffset, int selStart, int selLength, plat::TColor selBackground,
-                    plat::TColor selText, int horz, int vert, int extra)
+                    plat::TColor selText, TtsHorzAlignment horz, TtsVertAlignment vert, int extra)
 {
     const int n = Size(text);
-    if (vert == tsAlignBottom)
+    if (vert == vtaBottom)
         y = rect.Bottom - tm.tmHeight;
-    else if (vert == tsAlignMiddle && rect.Height() > tm.tmHeight + 1)
+    else if (vert == vtaCenter && rect.Height() > tm.tmHeight + 1)
         y += (rect.Height() - tm.tmHeight) / 2;
     int from = 0;
     int to = n;
@@ -122,7 +122,7 @@ void DrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_v
         }
         return end;
     };
-    if (horz == tsAlignRight) {
+    if (horz == htaRight) {
         // The text up to the scroll offset, ending at the right edge.
         to = std::clamp(scrollOffset, 0, n);
         from = to;
@@ -133,10 +133,10 @@ void DrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_v
             from = prev;
         }
         lx = rect.Right - (Width(c, tm, Part(text, from, to - from)) + 1);
-    } else if (horz == tsAlignCenter && Width(c, tm, text) <= rect.Width()) {
+    } else if (horz == htaCenter && Width(c, tm, text) <= rect.Width()) {
         lx = rect.Left + (rect.Width() - Width(c, tm, text)) / 2;
     } else {
-        from = horz == tsAlignCenter ? 0 : std::clamp(scrollOffset, 0, n);
+        from = horz == htaCenter ? 0 : std::clamp(scrollOffset, 0, n);
         to = fitsForward(from);
     }
     plat::TRect lineRect = rect;
@@ -179,29 +179,26 @@ void tsTextOutAccel(plat::TCanvas& canvas, const plat::TTextMetric& tm, int x, i
 }
 
 void tsDrawCellText(plat::TCanvas& canvas, std::string_view text, int availableHeight, const plat::TRect& rect, int x,
-                    int y, int horz, int vert, bool wordWrap, int accelPos)
+                    int y, TtsHorzAlignment horz, TtsVertAlignment vert, bool wordWrap, int accelPos)
 {
     if (rect.Left >= rect.Right)
         return;
     const TextPass pass(canvas, y, availableHeight);
-    const plat::TTextMetric& tm = pass.tm;
-    const int extra = pass.extra;
-    const int h = pass.h;
     const int n = Size(text);
     if (wordWrap && pass.wraps) {
         canvas.FillRect(rect);
         plat::TRect r = rect;
         int available = rect.Right - x;
-        if (horz == tsAlignRight) {
+        if (horz == htaRight) {
             canvas.FillRect(plat::Rect(rect.Left, rect.Top, x, rect.Bottom));
             r.Left = x;
             available -= 1;
         }
         TtsIntegerList lines;
-        const bool listed = (vert == tsAlignBottom || vert == tsAlignMiddle) && n > 0;
+        const bool listed = (vert == vtaBottom || vert == vtaCenter) && n > 0;
         if (listed) {
-            tsSplitLines(canvas, text, availableHeight, r.Height() / h + 1, lines, true, horz, available);
-            y = tsFirstLineTop(y, r, &lines, tm, vert, extra);
+            tsSplitLines(canvas, text, availableHeight, r.Height() / pass.h + 1, lines, true, horz, available);
+            y = tsFirstLineTop(y, r, &lines, pass.tm, vert, pass.extra);
         }
         int pos = 0;
         for (int index = 0; y < r.Bottom && pos < n; ++index) {
@@ -212,67 +209,66 @@ void tsDrawCellText(plat::TCanvas& canvas, std::string_view text, int availableH
                 pos = lines.Get(index);
                 len = (index + 1 < lines.Count() ? lines.Get(index + 1) : n) - pos;
             } else {
-                len = tsFitLine(canvas, tm, text, pos, horz, available - 1).bytes;
+                len = tsFitLine(canvas, pass.tm, text, pos, horz, available - 1).bytes;
             }
             if (len <= 0)
                 break;
             std::string_view part;
             const int offset = DrawnPart(Part(text, pos, len), horz, part);
-            const int width = Width(canvas, tm, part);
+            const int width = Width(canvas, pass.tm, part);
             const int a = accelPos - (pos + offset);
-            tsTextOutAccel(canvas, tm, LineX(horz, r, x, width, tm), y, part, Size(part), a >= 1 ? a : 0, r,
-                           plat::ETO_CLIPPED);
+            tsTextOutAccel(canvas, pass.tm, LineX(horz, r, x, width, pass.tm), y, part, Size(part), a >= 1 ? a : 0,
+                           r, plat::ETO_CLIPPED);
             pos += len;
-            y += h;
+            y += pass.h;
         }
         return;
     }
     canvas.FillRect(rect);
-    const bool plain = (horz == 0 || horz == 3) && (vert == 0 || vert == 3) && tsFindLineBreak(text, n) < 0;
+    const bool plain = (horz == htaLeft || horz == htaDefault) && (vert == vtaTop || vert == vtaDefault) &&
+                       tsFindLineBreak(text, n) < 0;
     if (plain)
-        tsTextOutAccel(canvas, tm, x, y, text, n, accelPos, rect, plat::ETO_CLIPPED);
+        tsTextOutAccel(canvas, pass.tm, x, y, text, n, accelPos, rect, plat::ETO_CLIPPED);
     else
-        DrawSingleLine(canvas, tm, text, rect, x, y, horz == tsAlignRight ? n : 0, 0, 0, plat::clNone, plat::clNone,
-                       horz, vert, extra);
+        DrawSingleLine(canvas, pass.tm, text, rect, x, y, horz == htaRight ? n : 0, 0, 0, plat::clNone, plat::clNone,
+                       horz, vert, pass.extra);
 }
 
 void tsDrawCellTextEx(plat::TCanvas& canvas, std::string_view text, int availableHeight, const plat::TRect& rect, int x,
                       int y, int scrollOffset, int firstLine, const TtsIntegerList* lines, int selStart, int selLength,
-                      plat::TColor selBackground, plat::TColor selText, int horz, int vert, bool wordWrap)
+                      plat::TColor selBackground, plat::TColor selText, TtsHorzAlignment horz, TtsVertAlignment vert,
+                      bool wordWrap)
 {
     if (rect.Left >= rect.Right || rect.Top >= rect.Bottom)
         return;
     const TextPass pass(canvas, y, availableHeight);
-    const plat::TTextMetric& tm = pass.tm;
-    const int extra = pass.extra;
-    const int h = pass.h;
     const int n = Size(text);
     canvas.FillRect(rect);
     if (lines == nullptr)
         return;
     if (!(wordWrap && pass.wraps)) {
-        DrawSingleLine(canvas, tm, text, rect, x, y, scrollOffset, selStart, selLength, selBackground, selText, horz,
-                       vert, extra);
+        DrawSingleLine(canvas, pass.tm, text, rect, x, y, scrollOffset, selStart, selLength, selBackground, selText,
+                       horz, vert, pass.extra);
         return;
     }
     plat::TRect r = rect;
-    if (horz == tsAlignRight) {
+    if (horz == htaRight) {
         canvas.FillRect(plat::Rect(rect.Left, rect.Top, x, rect.Bottom));
         r.Left = x;
     }
     const int count = lines->Count();
     const int first = std::clamp(firstLine, 0, count);
-    int top = tsFirstLineTopOf(y, r, count - first, tm, vert, extra);
+    int top = tsFirstLineTopOf(y, r, count - first, pass.tm, vert, pass.extra);
     for (int i = first; i < count && top < r.Bottom; ++i) {
         const int start = lines->Get(i);
         const int end = i + 1 < count ? lines->Get(i + 1) : n;
         std::string_view part;
         const int offset = DrawnPart(Part(text, start, end - start), horz, part);
-        const plat::TRect lineRect = plat::Rect(r.Left, top, r.Right, std::min(top + h, r.Bottom));
-        const int width = Width(canvas, tm, part);
-        tsDrawSelLine(canvas, tm, part, selStart - (start + offset), selLength, lineRect, LineX(horz, r, x, width, tm),
-                      top, selBackground, selText);
-        top += h;
+        const plat::TRect lineRect = plat::Rect(r.Left, top, r.Right, std::min(top + pass.h, r.Bottom));
+        const int width = Width(canvas, pass.tm, part);
+        tsDrawSelLine(canvas, pass.tm, part, selStart - (start + offset), selLength, lineRect,
+                      LineX(horz, r, x, width, pass.tm), top, selBackground, selText);
+        top += pass.h;
     }
 }
 

@@ -20,15 +20,16 @@ void tsTextOutAccel(plat::TCanvas& canvas, const plat::TTextMetric& tm, int x, i
 // when asked and there is room, clipped to rect; the background mode is
 // transparent during the call.
 void tsDrawCellText(plat::TCanvas& canvas, std::string_view text, int availableHeight, const plat::TRect& rect, int x,
-                    int y, int horzAlignment, int vertAlignment, bool wordWrap, int accelPos);
+                    int y, TtsHorzAlignment horzAlignment, TtsVertAlignment vertAlignment, bool wordWrap,
+                    int accelPos);
 
 // The edit box's text from its line list (none: the rectangle is only filled),
 // wrapped from firstLine or on one line scrolled by scrollOffset, with the
 // selection (byte start and length) in the selection colours.
 void tsDrawCellTextEx(plat::TCanvas& canvas, std::string_view text, int availableHeight, const plat::TRect& rect, int x,
                       int y, int scrollOffset, int firstLine, const TtsIntegerList* lines, int selStart, int selLength,
-                      plat::TColor selBackground, plat::TColor selText, int horzAlignment, int vertAlignment,
-                      bool wordWrap);
+                      plat::TColor selBackground, plat::TColor selText, TtsHorzAlignment horzAlignment,
+                      TtsVertAlignment vertAlignment, bool wordWrap);
 
 // One line (or part) with its selection relative to it, clipped to lineRect.
 void tsDrawSelLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int selStart,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "grid/support/TSMbcs.h"
 #include "grid/support/TextChars.h"
 #include "platform/ui/Bitmap.h"
 
@@ -54,7 +55,7 @@ bool tsOverhangInExtent()
     return flag;
 }
 
-int tsLineExtra(const plat::TTextMetric&) { return 0; }
+int tsLineExtra(const plat::TTextMetric& tm) { return tsFarEastLocale && tm.tmExternalLeading > 0 ? 1 : 0; }
 
 bool tsHasRoomForLine(int available, int lineHeight) { return available - lineHeight >= lineHeight / 3; }
 
@@ -79,12 +80,12 @@ int tsTextWidth(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_
 }
 
 TtsLineFit tsFitLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int start,
-                     int alignment, int maxWidth)
+                     TtsHorzAlignment alignment, int maxWidth)
 {
     const int n = Size(text);
     if (start >= n)
         return {};
-    const bool right = alignment == tsAlignRight;
+    const bool right = alignment == htaRight;
     int p = start;
     if (right)
         p += tsSkipBlanks(text.substr(static_cast<std::size_t>(p)), n - p);
@@ -139,7 +140,7 @@ TtsLineFit tsFitLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::st
 }
 
 TtsTextHeight tsTextHeight(plat::TCanvas& canvas, std::string_view text, int width, bool wordWrap,
-                           int alignment)
+                           TtsHorzAlignment alignment)
 {
     const plat::TTextMetric tm = canvas.TextMetrics();
     TtsTextHeight h;
@@ -160,7 +161,7 @@ TtsTextHeight tsTextHeight(plat::TCanvas& canvas, std::string_view text, int wid
 }
 
 void tsSplitLines(plat::TCanvas& canvas, std::string_view text, int availableHeight, int maxLines,
-                  TtsIntegerList& lines, bool wordWrap, int alignment, int width)
+                  TtsIntegerList& lines, bool wordWrap, TtsHorzAlignment alignment, int width)
 {
     lines.Clear();
     const plat::TTextMetric tm = canvas.TextMetrics();
@@ -183,17 +184,18 @@ void tsSplitLines(plat::TCanvas& canvas, std::string_view text, int availableHei
 }
 
 int tsFirstLineTop(int y0, const plat::TRect& rect, const TtsIntegerList* lines, const plat::TTextMetric& tm,
-                   int alignment, int extra)
+                   TtsVertAlignment alignment, int extra)
 {
     return tsFirstLineTopOf(y0, rect, lines != nullptr ? lines->Count() : 0, tm, alignment, extra);
 }
 
-int tsFirstLineTopOf(int y0, const plat::TRect& rect, int n, const plat::TTextMetric& tm, int alignment, int extra)
+int tsFirstLineTopOf(int y0, const plat::TRect& rect, int n, const plat::TTextMetric& tm, TtsVertAlignment alignment,
+                     int extra)
 {
-    if (n <= 0 || (alignment != tsAlignBottom && alignment != tsAlignMiddle))
+    if (n <= 0 || (alignment != vtaBottom && alignment != vtaCenter))
         return y0;
     const int h = tm.tmHeight + extra;
-    if (alignment == tsAlignBottom) {
+    if (alignment == vtaBottom) {
         int y = rect.Bottom - tm.tmHeight;
         for (int i = n - 1; i > 0 && y - h >= y0; --i)
             y -= h;

@@ -1,28 +1,22 @@
 #pragma once
 // Text measuring and line breaking of the grid library: extents in the canvas's
 // font, lines fitted to a width (word wrap), line lists and text heights, and
-// where the first line of aligned text starts.
+// where the first line of aligned text starts. An alignment still htaDefault
+// (or vtaDefault) when it gets here was set at no level: it reads as left (or top).
 #include <string>
 #include <string_view>
 
+#include "grid/support/Alignment.h"
 #include "grid/support/IntegerLists.h"
 #include "platform/ui/Canvas.h"
 
 namespace grid {
 
-// Alignment arguments take the numbers of TtsHorzAlignment (0 left, 1 right,
-// 2 center, 3 default read as left) and TtsVertAlignment (0 top, 1 bottom,
-// 2 center, 3 default read as top).
-inline constexpr int tsAlignRight = 1;
-inline constexpr int tsAlignCenter = 2;
-inline constexpr int tsAlignBottom = 1;
-inline constexpr int tsAlignMiddle = 2;
-
 // Whether the platform adds the italic overhang once to every measured run
 // (computed once, on a bitmap canvas with the default face in italic).
 bool tsOverhangInExtent();
 
-// The extra pixel of line spacing (none on this platform's locales).
+// The extra pixel of line spacing: far-east locales only, for fonts with external leading.
 int tsLineExtra(const plat::TTextMetric& tm);
 // Word wrap applies only when more than a third of another line fits.
 bool tsHasRoomForLine(int available, int lineHeight);
@@ -46,24 +40,24 @@ struct TtsLineFit {
 // a word wider than the line is cut where it stops fitting; a line always takes
 // at least one character).
 TtsLineFit tsFitLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int start,
-                     int alignment, int maxWidth);
+                     TtsHorzAlignment alignment, int maxWidth);
 
 struct TtsTextHeight {
     int lines = 1;
     int height = 0;
 };
 TtsTextHeight tsTextHeight(plat::TCanvas& canvas, std::string_view text, int width, bool wordWrap,
-                           int alignment);
+                           TtsHorzAlignment alignment);
 
 // Fills lines with the byte offset of each line's start (see the library notes).
 void tsSplitLines(plat::TCanvas& canvas, std::string_view text, int availableHeight, int maxLines,
-                  TtsIntegerList& lines, bool wordWrap, int alignment, int width);
+                  TtsIntegerList& lines, bool wordWrap, TtsHorzAlignment alignment, int width);
 
 // The y of the first line for the vertical alignment, from top y0 within rect.
 int tsFirstLineTop(int y0, const plat::TRect& rect, const TtsIntegerList* lines, const plat::TTextMetric& tm,
-                   int alignment, int extra);
+                   TtsVertAlignment alignment, int extra);
 // The same for a number of lines.
-int tsFirstLineTopOf(int y0, const plat::TRect& rect, int lineCount, const plat::TTextMetric& tm, int alignment,
-                     int extra);
+int tsFirstLineTopOf(int y0, const plat::TRect& rect, int lineCount, const plat::TTextMetric& tm,
+                     TtsVertAlignment alignment, int extra);
 
 }  // namespace grid

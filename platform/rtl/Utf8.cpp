@@ -15,7 +15,7 @@ int Utf8CharLength(unsigned char lead)
     return 1;
 }
 
-std::size_t Utf8CharSizeAt(const std::string& s, std::size_t index)
+std::size_t Utf8CharSizeAt(std::string_view s, std::size_t index)
 {
     if (index >= s.size())
         return 0;
@@ -31,7 +31,7 @@ bool Utf8IsLeadByte(const std::string& s, std::size_t index)
     return index < s.size() && Utf8CharSizeAt(s, index) > 1;
 }
 
-std::size_t Utf8CharStart(const std::string& s, std::size_t index)
+std::size_t Utf8CharStart(std::string_view s, std::size_t index)
 {
     if (index >= s.size())
         return index;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -15,9 +16,9 @@ bool Utf8IsLeadByte(const std::string& s, std::size_t index);
 // The byte at index continues a character started before it.
 bool Utf8IsTrailByte(const std::string& s, std::size_t index);
 // Start of the character that contains the byte at index.
-std::size_t Utf8CharStart(const std::string& s, std::size_t index);
+std::size_t Utf8CharStart(std::string_view s, std::size_t index);
 // Byte length of the character at index, limited to what the string holds.
-std::size_t Utf8CharSizeAt(const std::string& s, std::size_t index);
+std::size_t Utf8CharSizeAt(std::string_view s, std::size_t index);
 // Number of characters.
 std::size_t Utf8Length(const std::string& s);
 // Decodes the character at index (U+FFFD for a malformed one).

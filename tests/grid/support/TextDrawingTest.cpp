@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
+#include <utility>
 
 #include "grid/support/TSGLib.h"
 #include "platform/ui/Bitmap.h"
@@ -46,7 +48,7 @@ const plat::TRect kCell = plat::Rect(10, 5, 90, 50);
 
 TEST_F(TextDrawingTest, ACellIsFilledAndItsTextStaysInside)
 {
-    tsDrawCellText(C(), "Estação de teste muito longa", 45, kCell, 12, 6, 0, 0, false, 0);
+    tsDrawCellText(C(), "Estação de teste muito longa", 45, kCell, 12, 6, htaLeft, vtaTop, false, 0);
     EXPECT_EQ(C().Pixel(10, 5), plat::clYellow);
     EXPECT_EQ(C().Pixel(89, 49), plat::clYellow);
     EXPECT_EQ(C().Pixel(9, 5), plat::clWhite);
@@ -59,12 +61,12 @@ TEST_F(TextDrawingTest, ACellIsFilledAndItsTextStaysInside)
 
 TEST_F(TextDrawingTest, RightAlignedTrailingBlanksAreNotDrawn)
 {
-    tsDrawCellText(C(), "ab", 45, kCell, 12, 6, tsAlignRight, 0, false, 0);
+    tsDrawCellText(C(), "ab", 45, kCell, 12, 6, htaRight, vtaTop, false, 0);
     const plat::TRect plain = Ink();
     EXPECT_LE(plain.Right, kCell.Right - 1);
     EXPECT_GE(plain.Right, kCell.Right - 4);
     C().FillRect(kCell);
-    tsDrawCellText(C(), "ab   ", 45, kCell, 12, 6, tsAlignRight, 0, true, 0);
+    tsDrawCellText(C(), "ab   ", 45, kCell, 12, 6, htaRight, vtaTop, true, 0);
     EXPECT_EQ(Ink(), plain);
 }
 
@@ -72,13 +74,13 @@ TEST_F(TextDrawingTest, WrappedTextTakesOneBandPerLineAndBottomAlignmentSitsOnTh
 {
     const int h = LineHeight();
     const plat::TRect tall = plat::Rect(0, 0, 60, 4 * h);
-    tsDrawCellText(C(), "um dois\r\ntres", tall.Height(), tall, 2, 0, 0, 0, true, 0);
+    tsDrawCellText(C(), "um dois\r\ntres", tall.Height(), tall, 2, 0, htaLeft, vtaTop, true, 0);
     EXPECT_FALSE(Ink(plat::Rect(0, 0, 60, h)).IsEmpty());
     EXPECT_FALSE(Ink(plat::Rect(0, h, 60, 2 * h)).IsEmpty());
     EXPECT_TRUE(Ink(plat::Rect(0, 2 * h, 60, 4 * h)).IsEmpty());
 
     C().FillRect(plat::Rect(0, 0, 120, 60));
-    tsDrawCellText(C(), "um dois\r\ntres", tall.Height(), tall, 2, 0, 0, tsAlignBottom, true, 0);
+    tsDrawCellText(C(), "um dois\r\ntres", tall.Height(), tall, 2, 0, htaLeft, vtaBottom, true, 0);
     EXPECT_TRUE(Ink(plat::Rect(0, 0, 60, 2 * h)).IsEmpty());
     EXPECT_FALSE(Ink(plat::Rect(0, 3 * h, 60, 4 * h)).IsEmpty());
 }
@@ -86,10 +88,10 @@ TEST_F(TextDrawingTest, WrappedTextTakesOneBandPerLineAndBottomAlignmentSitsOnTh
 TEST_F(TextDrawingTest, CentredTextWiderThanTheCellStartsAtX)
 {
     const plat::TRect narrow = plat::Rect(10, 5, 30, 25);
-    tsDrawCellText(C(), "mmmmmmmm", 20, narrow, 12, 6, tsAlignCenter, 0, false, 0);
+    tsDrawCellText(C(), "mmmmmmmm", 20, narrow, 12, 6, htaCenter, vtaTop, false, 0);
     EXPECT_LE(Ink().Left, 14);
     C().FillRect(narrow);
-    tsDrawCellText(C(), "i", 20, narrow, 12, 6, tsAlignCenter, 0, false, 0);
+    tsDrawCellText(C(), "i", 20, narrow, 12, 6, htaCenter, vtaTop, false, 0);
     EXPECT_GT(Ink().Left, 16);
 }
 
@@ -97,10 +99,10 @@ TEST_F(TextDrawingTest, TheAcceleratorIsUnderlinedOnItsLine)
 {
     const int h = LineHeight();
     const plat::TRect tall = plat::Rect(0, 0, 100, 3 * h);
-    tsDrawCellText(C(), "ab\r\ncd", tall.Height(), tall, 0, 0, 0, 0, true, 0);
+    tsDrawCellText(C(), "ab\r\ncd", tall.Height(), tall, 0, 0, htaLeft, vtaTop, true, 0);
     const plat::TRect without = Ink(plat::Rect(0, h, 100, 2 * h));
     C().FillRect(tall);
-    tsDrawCellText(C(), "ab\r\ncd", tall.Height(), tall, 0, 0, 0, 0, true, 6);  // the "d"
+    tsDrawCellText(C(), "ab\r\ncd", tall.Height(), tall, 0, 0, htaLeft, vtaTop, true, 6);  // the "d"
     const plat::TRect with = Ink(plat::Rect(0, h, 100, 2 * h));
     EXPECT_GT(with.Bottom, without.Bottom);  // the underline below the baseline
     const int dLeft = C().TextWidth("c");
@@ -112,7 +114,8 @@ TEST_F(TextDrawingTest, TheEditBoxShowsItsSelectionInTheSelectionColours)
     TtsIntegerList lines;
     lines.Add(0);
     const plat::TRect box = plat::Rect(0, 0, 100, 20);
-    tsDrawCellTextEx(C(), "abc def", 20, box, 2, 2, 0, 0, &lines, 4, 3, plat::clNavy, plat::clWhite, 0, 0, false);
+    tsDrawCellTextEx(C(), "abc def", 20, box, 2, 2, 0, 0, &lines, 4, 3, plat::clNavy, plat::clWhite, htaLeft, vtaTop,
+                     false);
     const int selLeft = 2 + C().TextWidth("abc ");
     const int selRight = 2 + C().TextWidth("abc def");
     const int below = 2 + LineHeight() - 1;  // under the glyphs, inside the line
@@ -129,7 +132,8 @@ TEST_F(TextDrawingTest, TheEditBoxShowsItsSelectionInTheSelectionColours)
     EXPECT_TRUE(white);
     // Without a line list the box is only filled.
     C().Brush().SetColor(plat::clLime);
-    tsDrawCellTextEx(C(), "abc", 20, box, 2, 2, 0, 0, nullptr, 0, 0, plat::clNavy, plat::clWhite, 0, 0, false);
+    tsDrawCellTextEx(C(), "abc", 20, box, 2, 2, 0, 0, nullptr, 0, 0, plat::clNavy, plat::clWhite, htaLeft, vtaTop,
+                     false);
     EXPECT_EQ(C().Pixel(selLeft, below), plat::clLime);
 }
 
@@ -138,8 +142,50 @@ TEST_F(TextDrawingTest, AScrolledSingleLineShowsTheTextFromTheOffset)
     TtsIntegerList lines;
     lines.Add(0);
     const plat::TRect box = plat::Rect(0, 0, 100, 20);
-    tsDrawCellTextEx(C(), "mmmm", 20, box, 0, 0, 2, 0, &lines, 0, 0, plat::clNavy, plat::clWhite, 0, 0, false);
+    tsDrawCellTextEx(C(), "mmmm", 20, box, 0, 0, 2, 0, &lines, 0, 0, plat::clNavy, plat::clWhite, htaLeft, vtaTop,
+                     false);
     EXPECT_LE(Ink().Right, C().TextWidth("mm") + 1);
+}
+
+// An alignment set at no level reaches the drawing as htaDefault or vtaDefault
+// and must look exactly like left and top, on every drawing path.
+TEST_F(TextDrawingTest, DefaultAlignmentsDrawAsLeftAndTop)
+{
+    const int h = LineHeight();
+    const plat::TRect tall = plat::Rect(4, 2, 110, 2 + 3 * h);
+    struct Case {
+        const char* text;
+        bool wordWrap;
+        int accelPos;
+    };
+    const Case cases[] = {
+        {"plain run", false, 2},                      // one run, no line break
+        {"um\r\ndois", false, 0},                     // one line, the break as a blank
+        {"um dois tres quatro cinco seis", true, 4},  // wrapped over several lines
+    };
+    TtsIntegerList lines;
+    lines.Add(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto draw = [&](TtsHorzAlignment horz, TtsVertAlignment vert) {
+            C().Brush().SetColor(plat::clWhite);
+            C().FillRect(plat::Rect(0, 0, 120, 60));
+            C().Brush().SetColor(plat::clYellow);
+            tsDrawCellText(C(), c.text, tall.Height(), tall, 6, 3, horz, vert, c.wordWrap, c.accelPos);
+            const QImage cell = bitmap.Image().copy();
+            C().FillRect(tall);
+            tsDrawCellTextEx(C(), c.text, tall.Height(), tall, 6, 3, 0, 0, &lines, 2, 3, plat::clNavy, plat::clWhite,
+                             horz, vert, c.wordWrap);
+            return std::make_pair(cell, bitmap.Image().copy());
+        };
+        const auto leftTop = draw(htaLeft, vtaTop);
+        EXPECT_FALSE(Ink().IsEmpty());
+        EXPECT_TRUE(draw(htaDefault, vtaDefault) == leftTop);
+        EXPECT_TRUE(draw(htaDefault, vtaTop) == leftTop);
+        EXPECT_TRUE(draw(htaLeft, vtaDefault) == leftTop);
+        // The comparison can tell alignments apart.
+        EXPECT_FALSE(draw(htaRight, vtaBottom) == leftTop);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ protected:
     int W(const std::string& s) { return C().TextWidth(s); }
 
     // The lines as texts, split for a cell of the given width.
-    std::vector<std::string> Lines(const std::string& text, int width, int alignment = 0, int maxLines = 0)
+    std::vector<std::string> Lines(const std::string& text, int width, TtsHorzAlignment alignment = htaLeft,
+                                   int maxLines = 0)
     {
         TtsIntegerList list;
         tsSplitLines(C(), text, 1000, maxLines, list, true, alignment, width);
@@ -56,20 +57,23 @@ TEST_F(TextLinesTest, AWordLongerThanTheCellIsCutWhereItStopsFitting)
 TEST_F(TextLinesTest, ATrailingLineBreakMakesOneMoreEmptyLine)
 {
     EXPECT_EQ(Lines("abc\r\n", 500), (Texts{"abc\r\n", ""}));
-    EXPECT_EQ(tsTextHeight(C(), "abc\r\n", 500, true, 0).lines, 2);
-    EXPECT_EQ(tsTextHeight(C(), "abc", 500, true, 0).lines, 1);
-    EXPECT_EQ(tsTextHeight(C(), "", 500, true, 0).lines, 1);
-    EXPECT_EQ(tsTextHeight(C(), "a\nb\nc", 500, false, 0).lines, 1);  // no word wrap: one line
-    EXPECT_EQ(tsTextHeight(C(), "a\nb", 500, true, 0).height, 2 * C().TextMetrics().tmHeight);
+    EXPECT_EQ(tsTextHeight(C(), "abc\r\n", 500, true, htaLeft).lines, 2);
+    EXPECT_EQ(tsTextHeight(C(), "abc", 500, true, htaLeft).lines, 1);
+    EXPECT_EQ(tsTextHeight(C(), "", 500, true, htaLeft).lines, 1);
+    EXPECT_EQ(tsTextHeight(C(), "a\nb\nc", 500, false, htaLeft).lines, 1);  // no word wrap: one line
+    EXPECT_EQ(tsTextHeight(C(), "a\nb", 500, true, htaLeft).height, 2 * C().TextMetrics().tmHeight);
 }
 
 TEST_F(TextLinesTest, RightAlignedLinesEndAfterTheirLastWord)
 {
     const int width = W("abc  d") + 1;  // "abc   def" does not fit
-    EXPECT_EQ(Lines("abc   def", width, 0), (Texts{"abc   ", "def"}));
-    EXPECT_EQ(Lines("abc   def", width, tsAlignRight), (Texts{"abc", "   def"}));
+    EXPECT_EQ(Lines("abc   def", width, htaLeft), (Texts{"abc   ", "def"}));
+    EXPECT_EQ(Lines("abc   def", width, htaRight), (Texts{"abc", "   def"}));
     // Blanks that only lead to a line break stay on their line: no empty line.
-    EXPECT_EQ(Lines("abc   \r\nx", 500, tsAlignRight), (Texts{"abc   \r\n", "x"}));
+    EXPECT_EQ(Lines("abc   \r\nx", 500, htaRight), (Texts{"abc   \r\n", "x"}));
+    // An alignment set nowhere breaks lines as left alignment does.
+    EXPECT_EQ(Lines("abc   def", width, htaDefault), (Texts{"abc   ", "def"}));
+    EXPECT_EQ(Lines("  abc   def", width, htaDefault), Lines("  abc   def", width, htaLeft));
 }
 
 TEST_F(TextLinesTest, OneOverWideCharacterStillMakesALine)
@@ -77,7 +81,7 @@ TEST_F(TextLinesTest, OneOverWideCharacterStillMakesALine)
     EXPECT_EQ(Lines("WW", 3), (Texts{"W", "W"}));
     EXPECT_EQ(Lines("ÇÃ", 2), (Texts{"Ç", "Ã"}));  // whole characters, never half of one
     const plat::TTextMetric tm = C().TextMetrics();
-    const TtsLineFit fit = tsFitLine(C(), tm, "Ção", 0, 0, 0);
+    const TtsLineFit fit = tsFitLine(C(), tm, "Ção", 0, htaLeft, 0);
     EXPECT_EQ(fit.bytes, 2);
     EXPECT_TRUE(fit.notEmpty);
 }
@@ -88,10 +92,10 @@ TEST_F(TextLinesTest, WithoutRoomForMoreThanOneLineThereIsOneLine)
     EXPECT_FALSE(tsHasRoomForLine(h + h / 3 - 1, h));
     EXPECT_TRUE(tsHasRoomForLine(h + h / 3, h));
     TtsIntegerList list;
-    tsSplitLines(C(), "um dois tres", h + h / 3 - 1, 0, list, true, 0, W("um") + 1);
+    tsSplitLines(C(), "um dois tres", h + h / 3 - 1, 0, list, true, htaLeft, W("um") + 1);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Get(0), 0);
-    EXPECT_EQ(Lines("um dois tres quatro", W("um") + 1, 0, 2), (Texts{"um ", "dois tres quatro"}));
+    EXPECT_EQ(Lines("um dois tres quatro", W("um") + 1, htaLeft, 2), (Texts{"um ", "dois tres quatro"}));
 }
 
 TEST_F(TextLinesTest, TheFirstLineOfBottomAndCentredText)
@@ -102,13 +106,14 @@ TEST_F(TextLinesTest, TheFirstLineOfBottomAndCentredText)
     two.Add(0);
     two.Add(4);
     const plat::TRect r = plat::Rect(0, 10, 50, 10 + 5 * h);
-    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, 0, 0), 10);
-    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, tsAlignBottom, 0), r.Bottom - 2 * h);
-    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, tsAlignMiddle, 0), 10 + (5 * h - 2 * h) / 2);
+    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, vtaTop, 0), 10);
+    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, vtaDefault, 0), 10);  // set nowhere: top
+    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, vtaBottom, 0), r.Bottom - 2 * h);
+    EXPECT_EQ(tsFirstLineTop(10, r, &two, tm, vtaCenter, 0), 10 + (5 * h - 2 * h) / 2);
     // Too many lines for the cell: they start at the top and the last are cut.
     const plat::TRect small = plat::Rect(0, 10, 50, 10 + h);
-    EXPECT_EQ(tsFirstLineTop(10, small, &two, tm, tsAlignBottom, 0), 10);
-    EXPECT_EQ(tsFirstLineTop(10, small, &two, tm, tsAlignMiddle, 0), 10);
+    EXPECT_EQ(tsFirstLineTop(10, small, &two, tm, vtaBottom, 0), 10);
+    EXPECT_EQ(tsFirstLineTop(10, small, &two, tm, vtaCenter, 0), 10);
 }
 
 TEST_F(TextLinesTest, WidthsCountLineBreaksAsBlanksOrNothing)
@@ -130,6 +135,16 @@ TEST(TextChars, CharactersAreWholeUtf8SequencesAndLineBreakPairs)
     EXPECT_EQ(tsCharCountOf(s, 6, 3), 2);
     EXPECT_TRUE(tsIsLeadByte(static_cast<unsigned char>(s[1])));
     EXPECT_FALSE(tsIsLeadByte('a'));
+    // A lead byte is exactly a byte that starts a character of more than one
+    // byte: never a byte that UTF-8 does not use (C0, C1, F5 to FF).
+    for (int b = 0; b < 256; ++b) {
+        const std::string one{static_cast<char>(b), '\x80', '\x80', '\x80'};
+        EXPECT_EQ(tsIsLeadByte(static_cast<unsigned char>(b)), tsCharBytesAt(one, 0) > 1) << b;
+    }
+    // A position inside a character ends no character: one byte steps back.
+    EXPECT_EQ(tsCharBytesBefore("€x", 2), 1);
+    EXPECT_EQ(tsCharBytesBefore("€x", 3), 3);
+    EXPECT_EQ(tsCharBytesBefore("\xE2\x82", 2), 2);  // a cut-off character ending the text
 }
 
 TEST(TextChars, WordStepsAndScans)
