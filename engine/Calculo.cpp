@@ -186,11 +186,19 @@ bool Calculo::CalcularCorrecoes(const ParametrosCorrecoes& p)
             concluido = false;
         }
         comando_.reset();
-        if (emTransacao) {
-            if (concluido)
+        if (emTransacao && concluido) {
+            try {
                 conexao_.CommitTrans();
-            else
+            } catch (...) {
+                // What could not be kept is undone whole, and the connection is left
+                // free for the next calculation.
+                concluido = false;
                 conexao_.RollbackTrans();
+                monitor_.Fechar();
+                throw;
+            }
+        } else if (emTransacao) {
+            conexao_.RollbackTrans();
         }
         monitor_.Fechar();
     };

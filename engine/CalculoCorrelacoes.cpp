@@ -111,8 +111,11 @@ void Calculo::CalcularCorrelacoes(const ParametrosCorrelacoes& p)
         conexao_.CommitTrans();
     } catch (const Interrupcao&) {
         FecharObjetos();
-        comando_.reset();
         conexao_.RollbackTrans();
+        // The set-up window goes on to read Apoios: it must find no candidate rather than
+        // those an earlier analysis left behind.
+        CriarTabelaApoios();
+        comando_.reset();
     } catch (...) {
         FecharObjetos();
         comando_.reset();

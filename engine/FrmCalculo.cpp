@@ -65,7 +65,10 @@ bool TfrmCalculo::CalcularCorrecoes(const std::string& Codigo, const std::string
     p.Participantes = Participantes;
     p.LimPerCent = LimPerCent;
     p.LimValue = LimValue;
-    Calculo calculo(ConexaoTrabalho(), FPrincipal()->NivelConsistencia(), *this);
+    // Without a main window there is no working connection: that is said before the
+    // level is read from it.
+    plat::TADOConnection& conexao = ConexaoTrabalho();
+    Calculo calculo(conexao, FPrincipal()->NivelConsistencia(), *this);
     return calculo.CalcularCorrecoes(p);
 }
 

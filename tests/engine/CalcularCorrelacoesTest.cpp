@@ -131,3 +131,20 @@ TEST(CalcularCorrelacoes, AnnualProcessingPairsDecembersOnly)
     EXPECT_EQ(monitor.Mensagens.size(), 1u);
     EXPECT_EQ(base.Consultar("SELECT * FROM Apoios").Quantidade(), 0u);
 }
+
+TEST(CalcularCorrelacoes, QueryThatCannotBeOpenedLeavesNoCandidate)
+{
+    BaseTeste base;
+    base.Serie(100, 1, 1990, 1, {100, 120, 80, 150, 60, 90, 110});
+    base.Serie(200, 1, 1990, 1, {110, 118, 95, 160, 62, 99, 112});
+    base.Estacao(200, "Apoio", -20.1, -45.1);
+    // What an analysis of another station left in the working base.
+    base.Executar("CREATE TABLE Apoios (EstacaoCodigo String, Nome String)");
+    base.Executar("INSERT INTO Apoios VALUES ('0900', 'Antiga')");
+    base.ExecutarSqlite("ALTER TABLE Estacao RENAME COLUMN SubBaciaCodigo TO SubBacia");
+    MonitorTeste monitor;
+    Correlacionar(base, monitor, Candidatas({"0200"}));
+    ASSERT_EQ(monitor.Erros.size(), 1u);
+    EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:   Select T.Codigo", 0), 0u) << monitor.Erros[0];
+    EXPECT_EQ(base.Consultar("SELECT * FROM Apoios").Quantidade(), 0u);
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -416,4 +417,35 @@ TEST(CalcularCorrecoes, TwoTestedSupportsWithoutTotalTakeDifferentStandIns)
     // Without stand-ins the third tested support alone judges.
     const auto nenhuma = calcular(SemLinha, SemLinha);
     EXPECT_EQ(Numero(nenhuma, 0, "Ocorr1"), 149.9);
+}
+
+TEST(CalcularCorrecoes, CommitThatFailsUndoesTheCalculationAndFreesTheConnection)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    {
+        MonitorTeste monitor;
+        ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200"}, {"True"}, 1990, 1, 1990, 10)));
+    }
+    const auto antes = base.Consultar("SELECT * FROM Resultado");
+
+    // Another program reading the base keeps the calculation from writing it.
+    sqlite3* leitor = nullptr;
+    ASSERT_EQ(sqlite3_open(base.Arquivo().c_str(), &leitor), SQLITE_OK);
+    sqlite3_stmt* leitura = nullptr;
+    ASSERT_EQ(sqlite3_exec(leitor, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(leitor, "SELECT * FROM Chuvas", -1, &leitura, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(leitura), SQLITE_ROW);
+    {
+        MonitorTeste monitor;
+        EXPECT_ANY_THROW(Calcular(base, monitor, ParametrosExemplo()));
+        EXPECT_TRUE(monitor.Fechado);
+    }
+    sqlite3_finalize(leitura);
+    sqlite3_exec(leitor, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(leitor);
+
+    EXPECT_EQ(base.Consultar("SELECT * FROM Resultado").Colunas(), antes.Colunas());
+    MonitorTeste monitor;
+    EXPECT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
 }

@@ -218,3 +218,19 @@ TEST(CalcularCorrecoes, AnnualProcessingUsesDecemberTotalsAndFillsMissingYears)
     EXPECT_NEAR(*Numero(r, 6, "Ocorr1"), soma / 11, 0.05);
     EXPECT_NEAR(*Numero(r, 6, "Ocorr2"), soma / 11, 0.05);
 }
+
+TEST(CalcularCorrecoes, MonthByMonthWritesMissingRainyDaysAsNull)
+{
+    BaseTeste base;
+    GravarCorrelacionadas(base, 12 * 10);
+    base.Executar("UPDATE Chuvas SET NumDiasDeChuva = Null WHERE EstacaoCodigo = 300");
+    MonitorTeste monitor;
+    engine::Calculo calculo(base.Conexao(), 1, monitor);
+    ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros(1, 10)));
+    const auto c = base.Consultar("SELECT Mes, NDC, Maximo FROM Correl WHERE EstacaoCodigo = '0300' ORDER BY Mes");
+    ASSERT_EQ(c.Quantidade(), 13u);  // month 0 and the twelve passes
+    for (std::size_t i = 0; i < c.Quantidade(); ++i) {
+        EXPECT_EQ(Numero(c, i, "NDC"), std::nullopt) << i;
+        EXPECT_TRUE(Numero(c, i, "Maximo").has_value()) << i;
+    }
+}

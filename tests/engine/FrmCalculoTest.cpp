@@ -2,6 +2,7 @@
 
 #include "engine/FrmCalculo.h"
 #include "engine/ServicosPrincipalSimples.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/engine/BaseTeste.h"
@@ -115,4 +116,11 @@ TEST_F(FrmCalculoTest, CorrelatesCandidatesWithoutShowingItself)
     EXPECT_FALSE(janela->Visible());
     EXPECT_EQ(engine::frmCalculo->Caption(), "Calculando as correlações...");
     EXPECT_EQ(base.Consultar("SELECT * FROM Apoios").Quantidade(), 2u);
+}
+
+TEST_F(FrmCalculoTest, WithoutTheMainWindowThereIsNoConnectionToCalculateOn)
+{
+    engine::DefinirFPrincipal(nullptr);
+    EXPECT_THROW(Calcular(), plat::EInvalidOperation);
+    EXPECT_FALSE(janela->VistaAberta);
 }

@@ -32,9 +32,12 @@ bool TextoNumerico(const std::string& texto, std::string& edit, double& valor)
     return true;
 }
 
+// A period runs from the first day of one month to the first day of another, as the
+// months are stored; any other day would make the gap filling invent a second row in
+// every month.
 bool Data(const std::string& texto, plat::TDateTime& data)
 {
-    return texto.size() == 10 && plat::TryIsoToDate(texto, data);
+    return texto.size() == 10 && texto.compare(8, 2, "01") == 0 && plat::TryIsoToDate(texto, data);
 }
 
 bool Codigos(const std::string& texto, std::vector<std::string>& codigos)
@@ -57,7 +60,8 @@ std::string Uso()
            "      --from YYYY-MM-DD --to YYYY-MM-DD --type 0|1|2 --g1 X --g2 X --g5 X [--no-g5]\n"
            "      --lim-percent X --lim-value X\n"
            "  torvane-engine correlate --db FILE --level 1|2 --station CODE --candidates C1,C2,...\n"
-           "      --from YYYY-MM-DD --to YYYY-MM-DD --type 0|1|2 --lat X --lon X\n";
+           "      --from YYYY-MM-DD --to YYYY-MM-DD --type 0|1|2 --lat X --lon X\n"
+           "  As datas são o primeiro dia de um mês.\n";
 }
 
 std::optional<Comando> LerArgumentos(const std::vector<std::string>& argumentos, std::string& erro)

@@ -173,6 +173,7 @@ TEST(EngineDriver, ReadsArgumentsStrictly)
         {"--level", "3"},           {"--station", "-4"},        {"--supports", "3,,4"},
         {"--tested", "1,2"},        {"--from", "1990-13-01"},   {"--to", "1980-01-01"},
         {"--type", "3"},            {"--g1", "1,3"},            {"--lim-value", "dez"},
+        {"--from", "1990-01-15"},   {"--to", "1999-12-31"},
     };
     for (const auto& [nome, valor] : ruins) {
         auto argumentos = base;
