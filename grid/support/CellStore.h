@@ -63,13 +63,16 @@ public:
     virtual int GetCellType(int col, int row) const;
     // columnMap: entry i (0-based) is the column stored column i + 1 goes to, 0 or
     // less drops it; columns past its end keep their number. Without a map the
-    // store is emptied first, with one only the columns it names. EReadError for a
-    // truncated or malformed stream; the cells read before it stay.
+    // store is emptied first, with one only the columns it names. A stored Null
+    // reads back as Null. EReadError for a truncated or malformed stream; the
+    // cells read before it stay.
     virtual void LoadFromStream(plat::TStream& stream, const TtsIntegerList* columnMap = nullptr);
     virtual void RestoreRowFromScratch(int row);
     virtual void SaveToStream(plat::TStream& stream) const;
     // An Empty value, or kind 0, clears the cell. A value that does not convert to
-    // the kind raises and leaves the cell as it was.
+    // the kind (a picture value must hold a picture) raises and leaves the cell as
+    // it was; so does a kind outside 0 to 5. Columns below 1 and rows below 0 are
+    // ignored.
     virtual void SetValue(int col, int row, int kind, const plat::Variant& value);
 
     void ClearCell(int col, int row);
