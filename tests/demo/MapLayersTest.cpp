@@ -14,7 +14,10 @@
 
 #include "DemoFolderFixture.h"
 #include "demo/ProgramFolder.h"
+#include "platform/map/DataConnection.h"
 #include "platform/map/DbfTable.h"
+#include "platform/map/MapLayer.h"
+#include "platform/map/MapView.h"
 
 namespace demo::testing {
 namespace {
@@ -175,6 +178,100 @@ TEST(DemoMapLayers, MapControlDecodesTheAccentedNamesOfTheGaugeLayer)
     ASSERT_EQ(static_cast<std::size_t>(table.RecordCount()), names.size());
     for (int r = 0; r < table.RecordCount(); ++r)
         EXPECT_EQ(table.Text(r, nome), names[r][0]);
+}
+
+// The main window's ways into the map, run by the map control on the demo folder:
+// the menus' expression searches and the click's point-in-polygon search.
+TEST(DemoMapLayers, MapControlFindsEveryMenuEntryAndEachGaugesSubBasin)
+{
+    plat::DataConnection connection;
+    connection.SetDatabase((SmallFolder() / MapFolder).string());
+    ASSERT_TRUE(connection.Connect());
+    std::map<std::string, plat::MapLayer> layers;
+    for (const char* name : {"bacias", "subbacias", "hidrografia", "pluviometricas"}) {
+        const auto dataset = connection.FindGeoDataset(name);
+        ASSERT_NE(dataset, nullptr) << name;
+        layers.emplace(name, plat::MapLayer(dataset));
+    }
+    for (int b = 1; b <= 8; ++b) {
+        EXPECT_EQ(layers.at("bacias").SearchExpression("Bacia = " + std::to_string(b)).RecordCount(), 1) << b;
+        for (int s = 10 * b; s <= 10 * b + (b == 8 ? 8 : 9); ++s)
+            EXPECT_EQ(layers.at("subbacias").SearchExpression("sub_bacia = " + std::to_string(s)).RecordCount(), 1) << s;
+    }
+    plat::Recordset gauges = layers.at("pluviometricas").SearchExpression("");
+    ASSERT_GT(gauges.RecordCount(), 0);
+    for (; !gauges.Eof(); gauges.MoveNext()) {
+        const plat::MapShape& point = gauges.Shape();
+        plat::Recordset sub = layers.at("subbacias").SearchShape(point, plat::moPointInPolygon, "");
+        ASSERT_EQ(sub.RecordCount(), 1) << gauges.Fields("CODIGO").ValueAsString();
+        EXPECT_EQ(sub.Fields("SUB_BACIA").ValueAsString(), gauges.Fields("SUBBACIA_").ValueAsString());
+        plat::Recordset basin = layers.at("bacias").SearchShape(point, plat::moPointInPolygon, "");
+        ASSERT_EQ(basin.RecordCount(), 1);
+        EXPECT_EQ(basin.Fields("BACIA").ValueAsString(), "4");
+    }
+}
+
+// The gauges coloured by responsible entity as the main window sets the station
+// layer up; the picture is left beside the test program for a person to look at.
+TEST(DemoMapLayers, GaugesShowInTheirEntitiesColours)
+{
+    plat::DataConnection connection;
+    connection.SetDatabase((SmallFolder() / MapFolder).string());
+    ASSERT_TRUE(connection.Connect());
+    plat::MapView view;
+    const auto add = [&](const char* name, plat::MapColor colour) {
+        auto layer = std::make_shared<plat::MapLayer>(connection.FindGeoDataset(name));
+        layer->Symbol().Color = colour;
+        view.Layers().Add(layer);
+        return layer;
+    };
+    add("bacias", plat::MapRgb(192, 220, 192));
+    add("subbacias", plat::MapRgb(255, 255, 128))->SetFilterExpression("BACIA = 4");
+    add("hidrografia", plat::MapRgb(0, 64, 128));
+    const std::map<int, plat::MapColor> entityColours = {
+        {1, plat::MapRgb(0, 0, 128)},   {2, plat::MapRgb(0, 128, 0)},   {4, plat::MapRgb(255, 255, 0)},
+        {5, plat::MapRgb(255, 0, 0)},   {10, plat::MapRgb(128, 128, 0)}, {11, plat::MapRgb(128, 0, 0)},
+        {52, plat::MapRgb(0, 0, 255)},  {58, plat::MapRgb(0, 128, 128)}};
+    auto renderer = std::make_shared<plat::ValueRenderer>();
+    renderer->SetSymbolType(plat::moPointSymbol);
+    renderer->SetField("RESPONSAVE");
+    renderer->SetValueCount(static_cast<int>(entityColours.size()));
+    int k = 0;
+    for (const auto& [code, colour] : entityColours) {
+        renderer->SetValue(k, std::to_string(code));
+        renderer->Symbol(k).Color = colour;
+        renderer->Symbol(k).Size = 8;
+        renderer->Symbol(k++).Outline = false;
+    }
+    const plat::MapColor others = plat::MapRgb(0, 255, 255);
+    renderer->DefaultSymbol().Color = others;
+    renderer->DefaultSymbol().Size = 8;
+    renderer->DefaultSymbol().Outline = false;
+    auto gauges = add("pluviometricas", others);
+    gauges->SetRenderer(renderer);
+
+    view.SetViewSize(400, 400);
+    const plat::Recordset cluster = view.Layers().Item("subbacias")->SearchExpression("SUB_BACIA = 42 or SUB_BACIA = 43");
+    plat::MapRectangle around;
+    for (plat::Recordset r = cluster; !r.Eof(); r.MoveNext())
+        around.Unite(r.Shape().Extent());
+    view.SetExtent(around);
+    view.Refresh();
+    EXPECT_TRUE(view.Image().save(QString::fromStdString(
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "demo_map_gauges.png").string())));
+
+    // Every entity of the register shows in its colour somewhere on the map.
+    std::set<plat::MapColor> shown;
+    for (int y = 0; y < view.Image().height(); ++y)
+        for (int x = 0; x < view.Image().width(); ++x) {
+            const QColor c = view.Image().pixelColor(x, y);
+            shown.insert(plat::MapRgb(c.red(), c.green(), c.blue()));
+        }
+    const Db db(SmallFolder() / DatabaseFile);
+    for (const auto& row : db.Rows("select distinct ResponsavelCodigo from Estacao where TipoEstacao = 2 and Latitude is not null")) {
+        const auto colour = entityColours.find(std::stoi(row[0]));
+        EXPECT_TRUE(shown.count(colour == entityColours.end() ? others : colour->second)) << "entity " << row[0];
+    }
 }
 
 }  // namespace
