@@ -1,5 +1,6 @@
 #include "platform/map/FilterExpression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -50,8 +51,9 @@ bool ParseNumber(const std::string& text, double& value) {
 
 struct FilterExpression::Node {
     enum class Kind { And, Or, Not, Compare } NodeKind = Kind::Compare;
-    std::shared_ptr<const Node> Left;
-    std::shared_ptr<const Node> Right;
+    // The joined expressions of And and Or (a whole chain in one node, so that a
+    // long list of alternatives is walked, not recursed), the negated one of Not.
+    std::vector<std::shared_ptr<const Node>> Operands;
     CompareOp Op = CompareOp::Equal;
     Operand A;
     Operand B;
@@ -154,33 +156,51 @@ private:
         return Peek().Kind == TokenKind::Identifier && SameText(Peek().Text, word);
     }
 
-    NodePtr Join(Node::Kind kind, NodePtr left, NodePtr right) {
-        auto node = std::make_shared<Node>();
-        node->NodeKind = kind;
-        node->Left = std::move(left);
-        node->Right = std::move(right);
-        return node;
-    }
-
     // A chain of operands joined by keyword, read left to right.
     NodePtr ParseChain(const char* keyword, Node::Kind kind, NodePtr (Parser::*operand)()) {
-        NodePtr left = (this->*operand)();
+        NodePtr first = (this->*operand)();
+        if (!PeekKeyword(keyword)) return first;
+        auto chain = std::make_shared<Node>();
+        chain->NodeKind = kind;
+        chain->Operands.push_back(std::move(first));
         while (PeekKeyword(keyword)) {
             Next();
-            left = Join(kind, left, (this->*operand)());
+            chain->Operands.push_back((this->*operand)());
         }
-        return left;
+        return chain;
     }
+
+    // Parentheses and "not" are read by recursion: a bound on their depth keeps an
+    // absurd expression from exhausting the stack.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser) : parser_(parser) {
+            if (++parser_.depth_ > kMaxNesting)
+                parser_.Fail("parentheses or \"not\" nested deeper than " + IntToStr(kMaxNesting));
+        }
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+    static constexpr int kMaxNesting = 256;
 
     NodePtr ParseOr() { return ParseChain("or", Node::Kind::Or, &Parser::ParseAnd); }
     NodePtr ParseAnd() { return ParseChain("and", Node::Kind::And, &Parser::ParseNot); }
 
     NodePtr ParseNot() {
         if (PeekKeyword("not")) {
+            const Nesting nesting(*this);
             Next();
-            return Join(Node::Kind::Not, ParseNot(), nullptr);
+            auto node = std::make_shared<Node>();
+            node->NodeKind = Node::Kind::Not;
+            node->Operands.push_back(ParseNot());
+            return node;
         }
         if (Peek().Kind == TokenKind::OpenParen) {
+            const Nesting nesting(*this);
             Next();
             NodePtr inner = ParseOr();
             if (Peek().Kind != TokenKind::CloseParen) Fail("expected ')' but found " + Describe(Peek()));
@@ -235,6 +255,7 @@ private:
     std::vector<std::string>& fieldNames_;
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 // A comparable value of one side: a number, a text, or a blank.
@@ -295,11 +316,13 @@ bool Evaluate(const FilterExpression::Node& node, const DbfTable& table, int rec
     using Kind = FilterExpression::Node::Kind;
     switch (node.NodeKind) {
     case Kind::And:
-        return Evaluate(*node.Left, table, record, indexes) && Evaluate(*node.Right, table, record, indexes);
+        return std::all_of(node.Operands.begin(), node.Operands.end(),
+                           [&](const auto& operand) { return Evaluate(*operand, table, record, indexes); });
     case Kind::Or:
-        return Evaluate(*node.Left, table, record, indexes) || Evaluate(*node.Right, table, record, indexes);
+        return std::any_of(node.Operands.begin(), node.Operands.end(),
+                           [&](const auto& operand) { return Evaluate(*operand, table, record, indexes); });
     case Kind::Not:
-        return !Evaluate(*node.Left, table, record, indexes);
+        return !Evaluate(*node.Operands.front(), table, record, indexes);
     case Kind::Compare:
         break;
     }

@@ -113,6 +113,22 @@ TEST_F(FilterExpressionTest, MalformedExpressionsAreErrorsWithTheirPlace) {
     }
 }
 
+TEST_F(FilterExpressionTest, DeepNestingIsAnErrorNotACrash) {
+    const int depth = 200000;
+    const std::string nested = std::string(depth, '(') + "CODIGO = 101" + std::string(depth, ')');
+    EXPECT_THROW(FilterExpression::Parse(nested), EMapExpressionError);
+    std::string negated;
+    for (int i = 0; i < depth; ++i) negated += "not ";
+    EXPECT_THROW(FilterExpression::Parse(negated + "CODIGO = 101"), EMapExpressionError);
+    // Nesting of any sensible depth is read as usual.
+    EXPECT_EQ(Select(std::string(50, '(') + "CODIGO = 101" + std::string(50, ')')), "101");
+    EXPECT_EQ(Select("not not CODIGO = 101"), "101");
+    // A long flat list, as the station map builds from many stations, is no nesting.
+    std::string many = "CODIGO = 105";
+    for (int i = 0; i < depth; ++i) many += " or CODIGO = 1";
+    EXPECT_EQ(Select(many), "105");
+}
+
 TEST_F(FilterExpressionTest, UnknownFieldsAreErrorsWhenBound) {
     const FilterExpression e = FilterExpression::Parse("BACIA = 1");
     try {
