@@ -99,9 +99,11 @@ void FillWith(plat::TCanvas& c, const plat::TRect& r, plat::TColor color)
     c.SetBkMode(oldMode);
 }
 
-void DrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_view text, const plat::TRect& rect,
-                    int x, int y, int scrollOffset, int selStart, int selLength, plat::TColor selBackground,
-                    plat::TColor selText, TtsHorzAlignment horz, TtsVertAlignment vert, int extra)
+// One line scrolled sideways: from the scroll offset to the end (left and
+// centre), or ending at the scroll offset on the right edge (right).
+void tsDrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_view text, const plat::TRect& rect,
+                      int x, int y, int scrollOffset, int selStart, int selLength, plat::TColor selBackground,
+                      plat::TColor selText, TtsHorzAlignment horz, TtsVertAlignment vert, int extra)
 {
     const int n = Size(text);
     if (vert == vtaBottom)
@@ -112,32 +114,16 @@ void DrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_v
     int to = n;
     int lx = x;
     const int available = rect.Right - x;
-    auto fitsForward = [&](int start) {
-        int end = start;
-        while (end < n) {
-            const int next = end + tsCharBytesAt(text, end);
-            if (Width(c, tm, Part(text, start, next - start)) > available)
-                break;
-            end = next;
-        }
-        return end;
-    };
     if (horz == htaRight) {
-        // The text up to the scroll offset, ending at the right edge.
         to = std::clamp(scrollOffset, 0, n);
-        from = to;
-        while (from > 0) {
-            const int prev = from - tsCharBytesBefore(text, from);
-            if (Width(c, tm, Part(text, prev, to - prev)) > available)
-                break;
-            from = prev;
-        }
-        lx = rect.Right - (Width(c, tm, Part(text, from, to - from)) + 1);
+        const TtsRunFit run = tsMeasureRun(c, tm, Part(text, 0, to), true, available);
+        from = to - run.bytes;
+        lx = rect.Right - (run.width + 1);
     } else if (horz == htaCenter && Width(c, tm, text) <= rect.Width()) {
         lx = rect.Left + (rect.Width() - Width(c, tm, text)) / 2;
     } else {
         from = horz == htaCenter ? 0 : std::clamp(scrollOffset, 0, n);
-        to = fitsForward(from);
+        to = from + tsMeasureRun(c, tm, Part(text, from, n - from), false, available).bytes;
     }
     plat::TRect lineRect = rect;
     if (selLength > 0 && rect.Height() >= tm.tmHeight + extra) {
@@ -146,6 +132,50 @@ void DrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string_v
     }
     tsDrawSelLine(c, tm, Part(text, from, to - from), selStart - from, selLength, lineRect, lx, y, selBackground,
                   selText);
+}
+
+// The lines of the line list from firstLine down, each in a rectangle one line high.
+void tsDrawWrappedLines(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text,
+                        const plat::TRect& rect, int x, int y, int firstLine, const TtsIntegerList& lines,
+                        int selStart, int selLength, plat::TColor selBackground, plat::TColor selText,
+                        TtsHorzAlignment horz, TtsVertAlignment vert, int extra)
+{
+    const int n = Size(text);
+    const int h = tm.tmHeight + extra;
+    plat::TRect r = rect;
+    if (horz == htaRight) {
+        canvas.FillRect(plat::Rect(rect.Left, rect.Top, x, rect.Bottom));
+        r.Left = x;
+    }
+    const int count = lines.Count();
+    const int first = std::clamp(firstLine, 0, count);
+    int top = tsFirstLineTopOf(y, r, count - first, tm, vert, extra);
+    for (int i = first; i < count && top < r.Bottom; ++i) {
+        const int start = lines.Get(i);
+        const int end = i + 1 < count ? lines.Get(i + 1) : n;
+        std::string_view part;
+        const int offset = DrawnPart(Part(text, start, end - start), horz, part);
+        const plat::TRect lineRect = plat::Rect(r.Left, top, r.Right, std::min(top + h, r.Bottom));
+        const int width = Width(canvas, tm, part);
+        tsDrawSelLine(canvas, tm, part, selStart - (start + offset), selLength, lineRect, LineX(horz, r, x, width, tm),
+                      top, selBackground, selText);
+        top += h;
+    }
+}
+
+// The selection's background: from the text's x plus the width before the
+// selection (not left of the line) over the selected width, a font height plus
+// the extra high, cut at the line's right and bottom edges. The fonts here report
+// no italic overhang, so the leaning shape of an italic selection is this rectangle.
+void tsDrawSelBackground(plat::TCanvas& canvas, const plat::TTextMetric& tm, const plat::TRect& lineRect, int x,
+                         int y, int widthBefore, int widthSelected, plat::TColor selBackground)
+{
+    plat::TRect back = plat::Rect(std::max(x + widthBefore, lineRect.Left), y, x + widthBefore + widthSelected,
+                                  y + tm.tmHeight + tsLineExtra(tm));
+    back.Right = std::min(back.Right, lineRect.Right);
+    back.Bottom = std::min(back.Bottom, lineRect.Bottom);
+    if (!back.IsEmpty())
+        FillWith(canvas, back, selBackground);
 }
 
 }  // namespace
@@ -230,8 +260,8 @@ void tsDrawCellText(plat::TCanvas& canvas, std::string_view text, int availableH
     if (plain)
         tsTextOutAccel(canvas, pass.tm, x, y, text, n, accelPos, rect, plat::ETO_CLIPPED);
     else
-        DrawSingleLine(canvas, pass.tm, text, rect, x, y, horz == htaRight ? n : 0, 0, 0, plat::clNone, plat::clNone,
-                       horz, vert, pass.extra);
+        tsDrawSingleLine(canvas, pass.tm, text, rect, x, y, horz == htaRight ? n : 0, 0, 0, plat::clNone,
+                         plat::clNone, horz, vert, pass.extra);
 }
 
 void tsDrawCellTextEx(plat::TCanvas& canvas, std::string_view text, int availableHeight, const plat::TRect& rect, int x,
@@ -242,34 +272,15 @@ void tsDrawCellTextEx(plat::TCanvas& canvas, std::string_view text, int availabl
     if (rect.Left >= rect.Right || rect.Top >= rect.Bottom)
         return;
     const TextPass pass(canvas, y, availableHeight);
-    const int n = Size(text);
     canvas.FillRect(rect);
     if (lines == nullptr)
         return;
-    if (!(wordWrap && pass.wraps)) {
-        DrawSingleLine(canvas, pass.tm, text, rect, x, y, scrollOffset, selStart, selLength, selBackground, selText,
-                       horz, vert, pass.extra);
-        return;
-    }
-    plat::TRect r = rect;
-    if (horz == htaRight) {
-        canvas.FillRect(plat::Rect(rect.Left, rect.Top, x, rect.Bottom));
-        r.Left = x;
-    }
-    const int count = lines->Count();
-    const int first = std::clamp(firstLine, 0, count);
-    int top = tsFirstLineTopOf(y, r, count - first, pass.tm, vert, pass.extra);
-    for (int i = first; i < count && top < r.Bottom; ++i) {
-        const int start = lines->Get(i);
-        const int end = i + 1 < count ? lines->Get(i + 1) : n;
-        std::string_view part;
-        const int offset = DrawnPart(Part(text, start, end - start), horz, part);
-        const plat::TRect lineRect = plat::Rect(r.Left, top, r.Right, std::min(top + pass.h, r.Bottom));
-        const int width = Width(canvas, pass.tm, part);
-        tsDrawSelLine(canvas, pass.tm, part, selStart - (start + offset), selLength, lineRect,
-                      LineX(horz, r, x, width, pass.tm), top, selBackground, selText);
-        top += pass.h;
-    }
+    if (wordWrap && pass.wraps)
+        tsDrawWrappedLines(canvas, pass.tm, text, rect, x, y, firstLine, *lines, selStart, selLength, selBackground,
+                           selText, horz, vert, pass.extra);
+    else
+        tsDrawSingleLine(canvas, pass.tm, text, rect, x, y, scrollOffset, selStart, selLength, selBackground, selText,
+                         horz, vert, pass.extra);
 }
 
 void tsDrawSelLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int selStart,
@@ -289,12 +300,7 @@ void tsDrawSelLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::stri
     const std::string after = Shown(Part(text, s1, n - s1));
     const int wb = tsTextExtent(canvas, tm, before, Size(before)).cx;
     const int ws = tsTextExtent(canvas, tm, selected, Size(selected)).cx;
-    // The selection's background first, a font height (plus the extra) high.
-    plat::TRect back = plat::Rect(std::max(x + wb, lineRect.Left), y, x + wb + ws, y + tm.tmHeight + tsLineExtra(tm));
-    back.Right = std::min(back.Right, lineRect.Right);
-    back.Bottom = std::min(back.Bottom, lineRect.Bottom);
-    if (!back.IsEmpty())
-        FillWith(canvas, back, selBackground);
+    tsDrawSelBackground(canvas, tm, lineRect, x, y, wb, ws, selBackground);
     const plat::TColor color = canvas.Font().Color();
     canvas.ExtTextOut(x, y, plat::ETO_CLIPPED, &lineRect, before);
     canvas.Font().SetColor(selText);

@@ -41,6 +41,25 @@ int FullWidth(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_vi
     return w > 0 && tsOverhangInExtent() ? w + tm.tmOverhang : w;
 }
 
+// Corrects a guessed line length a character at a time: adds characters while the
+// line still fits, stopping at the end or a line break, or takes them off until it fits.
+int tsAdjustFit(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view rest, int len, int maxWidth)
+{
+    const int restLen = Size(rest);
+    if (FullWidth(canvas, tm, rest, len) <= maxWidth) {
+        while (len < restLen && !tsIsLineBreakAt(rest, len)) {
+            const int next = len + tsCharBytesAt(rest, len);
+            if (FullWidth(canvas, tm, rest, next) > maxWidth)
+                break;
+            len = next;
+        }
+    } else {
+        while (len > 0 && FullWidth(canvas, tm, rest, len) > maxWidth)
+            len -= tsCharBytesBefore(rest, len);
+    }
+    return len;
+}
+
 }  // namespace
 
 bool tsOverhangInExtent()
@@ -79,6 +98,37 @@ int tsTextWidth(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_
     return w;
 }
 
+TtsRunFit tsMeasureRun(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view run, bool fromEnd,
+                       int available)
+{
+    const int n = Size(run);
+    // The bytes taken from the chosen end of the run, and what they measure.
+    const auto widthOf = [&](int bytes) {
+        const auto from = static_cast<std::size_t>(fromEnd ? n - bytes : 0);
+        return tsTextWidth(canvas, tm, run.substr(from, static_cast<std::size_t>(bytes)), bytes, false, false);
+    };
+    // The next character inward, never half of a CR LF pair.
+    const auto nextChar = [&](int bytes) { return fromEnd ? tsCharBytesBefore(run, n - bytes) : tsCharBytesAt(run, bytes); };
+    const auto lastChar = [&](int bytes) { return fromEnd ? tsCharBytesAt(run, n - bytes) : tsCharBytesBefore(run, bytes); };
+    TtsRunFit fit;
+    fit.bytes = tsFitChars(run, std::max(0, available) / std::max(1, tm.tmAveCharWidth), n, fromEnd);
+    fit.width = widthOf(fit.bytes);
+    // An estimate that came out too wide (wide letters) gives characters back first.
+    while (fit.bytes > 0 && fit.width > available) {
+        fit.bytes -= lastChar(fit.bytes);
+        fit.width = widthOf(fit.bytes);
+    }
+    while (fit.bytes < n) {
+        const int next = fit.bytes + nextChar(fit.bytes);
+        const int width = widthOf(next);
+        if (width > available)
+            break;
+        fit.bytes = next;
+        fit.width = width;
+    }
+    return fit;
+}
+
 TtsLineFit tsFitLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int start,
                      TtsHorzAlignment alignment, int maxWidth)
 {
@@ -97,18 +147,7 @@ TtsLineFit tsFitLine(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::st
     int len = tsFitChars(rest, std::max(0, maxWidth) / average, restLen, false);
     if (const int brk = tsFindLineBreak(rest, len); brk >= 0)
         len = brk;
-    // Then corrected a character at a time.
-    if (FullWidth(canvas, tm, rest, len) <= maxWidth) {
-        while (len < restLen && !tsIsLineBreakAt(rest, len)) {
-            const int next = len + tsCharBytesAt(rest, len);
-            if (FullWidth(canvas, tm, rest, next) > maxWidth)
-                break;
-            len = next;
-        }
-    } else {
-        while (len > 0 && FullWidth(canvas, tm, rest, len) > maxWidth)
-            len -= tsCharBytesBefore(rest, len);
-    }
+    len = tsAdjustFit(canvas, tm, rest, len, maxWidth);
     // A cut inside a word moves back to just after the last blank, if any.
     if (tsIsWordChar(rest, len)) {
         if (const int blank = tsLastBlank(rest, len); blank >= 0)

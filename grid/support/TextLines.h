@@ -31,6 +31,16 @@ plat::TSize tsTextExtent(plat::TCanvas& canvas, const plat::TTextMetric& tm, std
 int tsTextWidth(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view text, int byteCount,
                 bool addOverhang, bool dropBreaks);
 
+struct TtsRunFit {
+    int bytes = 0;
+    int width = 0;  // line breaks measured as blanks
+};
+// The longest part of a run, taken from its start (or its end with fromEnd), that
+// fits available pixels when drawn on one line: a first guess from the average
+// character width, corrected a character at a time; a CR LF pair is never split.
+TtsRunFit tsMeasureRun(plat::TCanvas& canvas, const plat::TTextMetric& tm, std::string_view run, bool fromEnd,
+                       int available);
+
 struct TtsLineFit {
     int bytes = 0;          // bytes of the line, with the line break that ends it
     bool notEmpty = false;

@@ -125,6 +125,37 @@ TEST_F(TextLinesTest, WidthsCountLineBreaksAsBlanksOrNothing)
     EXPECT_FALSE(tsOverhangInExtent());
 }
 
+
+TEST_F(TextLinesTest, ASingleLineRunTakesWhatFitsFromEitherEnd)
+{
+    const plat::TTextMetric tm = C().TextMetrics();
+    struct Case {
+        std::string run;
+        bool fromEnd;
+        int available;
+        std::string taken;
+    };
+    const Case cases[] = {
+        // Wide letters: the guess from the average width is too long and gives back.
+        {"WWWWWWWWWW", false, W("WWW") + 2, "WWW"},
+        {"iiiiiiiiiiiiiiiiiiii", false, W("iiiiiiiiiiiii"), "iiiiiiiiiiiii"},
+        {"abcdef", true, W("def"), "def"},
+        // A line break shows as a blank and its two bytes go together.
+        {"ab\r\ncd", false, W("ab "), "ab\r\n"},
+        {"ab\r\ncd", true, W(" cd"), "\r\ncd"},
+        {"ab\r\ncd", true, W(" cd") - 1, "cd"},
+        {"ação", false, W("aç"), "aç"},
+        {"abc", false, 0, ""},
+        {"abc", false, 1000, "abc"},
+    };
+    for (const Case& c : cases) {
+        const TtsRunFit fit = tsMeasureRun(C(), tm, c.run, c.fromEnd, c.available);
+        const std::string taken = c.fromEnd ? c.run.substr(c.run.size() - static_cast<std::size_t>(fit.bytes))
+                                            : c.run.substr(0, static_cast<std::size_t>(fit.bytes));
+        EXPECT_EQ(taken, c.taken) << c.run << " in " << c.available;
+        EXPECT_EQ(fit.width, tsTextWidth(C(), tm, taken, static_cast<int>(taken.size()), false, false)) << c.run;
+    }
+}
 TEST(TextChars, CharactersAreWholeUtf8SequencesAndLineBreakPairs)
 {
     const std::string s = "aç\r\nb";

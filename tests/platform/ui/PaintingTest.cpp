@@ -239,5 +239,37 @@ TEST_F(PaintingTest, TextIsDrawnInTheFontColourWithinItsClip)
     EXPECT_EQ(beyond, 0);
 }
 
+TEST_F(PaintingTest, AFontTellsOfEachRealChangeAndACanvasMeasuresInItsNewFont)
+{
+    TFont f;
+    int changes = 0;
+    f.OnChange = [&](TObject* sender) {
+        EXPECT_EQ(sender, &f);
+        ++changes;
+    };
+    f.SetStyle(fsBold);
+    f.SetStyle(fsBold);  // the value it already has
+    f.SetColor(clRed);
+    f.SetSize(f.Size());
+    EXPECT_EQ(changes, 2);
+    TFont other;
+    other.Assign(&f);
+    f.Assign(&other);  // the same settings: no change
+    EXPECT_EQ(changes, 2);
+    other.SetSize(12);
+    f.Assign(&other);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(f.Size(), 12);
+
+    // A canvas hears of its own font's changes and measures in the new font.
+    TBitmap b(60, 20);
+    const int plain = b.Canvas().TextWidth("Chuva");
+    b.Canvas().Font().Assign(&f);
+    EXPECT_GT(b.Canvas().TextWidth("Chuva"), plain);
+    b.Canvas().Font().SetSize(8);
+    b.Canvas().Font().SetStyle(0);
+    EXPECT_EQ(b.Canvas().TextWidth("Chuva"), plain);
+}
+
 }  // namespace
 }  // namespace plat::test
