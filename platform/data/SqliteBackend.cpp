@@ -90,6 +90,13 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
                            &rest) != SQLITE_OK)
         Fail(sql);
     TStatement statement(raw);
+    // Nothing here gives a ":name" or "?" a value; run as it stands, each would be Null
+    // and the statement would quietly find or change nothing.
+    if (raw != nullptr && sqlite3_bind_parameter_count(raw) > 0) {
+        const char* name = sqlite3_bind_parameter_name(raw, 1);
+        throw EDatabaseError("Parâmetro sem valor na SQL: " + std::string(name != nullptr ? name : "?") + " [" + sql +
+                             "]");
+    }
     prepared.Statement = raw;
     if (rest != nullptr && !IsBlank(rest)) {
         // A text of several statements is run piece by piece, uncached.
