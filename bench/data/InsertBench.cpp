@@ -1,6 +1,8 @@
 // Single-row INSERTs of the shape the engine writes into Resultado (one date literal and
 // about fifteen values), run through TADOCommand inside a transaction, against the same
-// statements prepared and run on sqlite3 directly, in the same run.
+// statements prepared and run on sqlite3 directly, in the same run, timed by Google
+// Benchmark. The last line gives the ratio of the best times, ours over sqlite3's.
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,22 +57,6 @@ double Seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-double ThroughCommand(const std::string& file, const std::vector<std::string>& statements)
-{
-    TADOConnection connection(nullptr);
-    connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
-    connection.Open();
-    connection.Execute("DELETE FROM Resultado");
-    TADOCommand command(nullptr);
-    command.SetConnection(&connection);
-    const auto start = std::chrono::steady_clock::now();
-    connection.BeginTrans();
-    for (const auto& statement : statements)
-        command.Execute(statement);
-    connection.CommitTrans();
-    return Seconds(std::chrono::steady_clock::now() - start);
-}
-
 void Check(int rc, sqlite3* db)
 {
     if (rc != SQLITE_OK && rc != SQLITE_DONE) {
@@ -78,29 +65,72 @@ void Check(int rc, sqlite3* db)
     }
 }
 
-double Direct(const std::string& file, const std::vector<std::string>& statements)
+// One iteration inserts every statement in one transaction; emptying the table
+// beforehand is left out of the time.
+void ThroughCommand(benchmark::State& state, const std::string& file, const std::vector<std::string>& statements)
+{
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+    connection.Open();
+    TADOCommand command(nullptr);
+    command.SetConnection(&connection);
+    for (auto _ : state) {
+        connection.Execute("DELETE FROM Resultado");
+        const auto start = std::chrono::steady_clock::now();
+        connection.BeginTrans();
+        for (const auto& statement : statements)
+            command.Execute(statement);
+        connection.CommitTrans();
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void Direct(benchmark::State& state, const std::string& file, const std::vector<std::string>& statements)
 {
     sqlite3* db = nullptr;
     Check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    Check(sqlite3_exec(db, "DELETE FROM Resultado", nullptr, nullptr, nullptr), db);
-    const auto start = std::chrono::steady_clock::now();
-    Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    for (const auto& statement : statements) {
-        sqlite3_stmt* prepared = nullptr;
-        Check(sqlite3_prepare_v2(db, statement.c_str(), static_cast<int>(statement.size()), &prepared, nullptr), db);
-        Check(sqlite3_step(prepared), db);
-        sqlite3_finalize(prepared);
+    for (auto _ : state) {
+        Check(sqlite3_exec(db, "DELETE FROM Resultado", nullptr, nullptr, nullptr), db);
+        const auto start = std::chrono::steady_clock::now();
+        Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        for (const auto& statement : statements) {
+            sqlite3_stmt* prepared = nullptr;
+            Check(sqlite3_prepare_v2(db, statement.c_str(), static_cast<int>(statement.size()), &prepared, nullptr),
+                  db);
+            Check(sqlite3_step(prepared), db);
+            sqlite3_finalize(prepared);
+        }
+        Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
     }
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
     sqlite3_close(db);
-    return seconds;
+    state.SetItemsProcessed(state.iterations() * Rows);
 }
+
+// Shows each run as usual and keeps the best time of each way of inserting.
+class TBestTimes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            const double seconds = run.GetAdjustedRealTime() / 1000.0;  // reported in milliseconds
+            best_[name] = best_.count(name) != 0 ? std::min(best_[name], seconds) : seconds;
+        }
+    }
+    double Best(const std::string& name) const { return best_.at(name); }
+
+private:
+    std::map<std::string, double> best_;
+};
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    benchmark::Initialize(&argc, argv);
     const auto folder = std::filesystem::temp_directory_path() / ("torvane-bench-data-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(folder);
     const std::string ours = (folder / "ado.mdb").string();
@@ -120,13 +150,19 @@ int main()
             connection.Close();
         }
     }
-    double best = 1e9;
-    double bestReference = 1e9;
+    // The two ways take turns, so a machine busy for a while slows both alike.
     for (int round = 0; round < Rounds; ++round) {
-        best = std::min(best, ThroughCommand(ours, access));
-        bestReference = std::min(bestReference, Direct(reference, translated));
+        benchmark::RegisterBenchmark("TADOCommand", ThroughCommand, ours, access)
+            ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("sqlite3", Direct, reference, translated)
+            ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
+    TBestTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    benchmark::Shutdown();
     std::filesystem::remove_all(folder);
+    const double best = times.Best("TADOCommand");
+    const double bestReference = times.Best("sqlite3");
     std::printf("statements per round: %d\n", Rows);
     std::printf("TADOCommand (Access SQL, translated): %.0f inserts/s\n", Rows / best);
     std::printf("sqlite3 prepared directly:            %.0f inserts/s\n", Rows / bestReference);

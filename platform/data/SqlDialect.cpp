@@ -1,5 +1,7 @@
 #include "platform/data/SqlDialect.h"
 
+#include <cctype>
+
 #include "platform/rtl/SysUtils.h"
 
 namespace plat {
@@ -9,21 +11,36 @@ std::string TSqlDialect::DateLiteral(TDateTime value) const
     return "'" + DateToIso(value) + "'";
 }
 
-const TSqlTypeRule* TSqlDialect::FindType(const std::string& accessType) const
+namespace {
+
+// name against a rule's lower-case name, without making a lower-case copy of each
+// word the translator asks about.
+bool NamesMatch(std::string_view name, const std::string& lowerCaseName)
 {
-    const std::string key = LowerCase(accessType);
+    if (name.size() != lowerCaseName.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(name[i])) != static_cast<unsigned char>(lowerCaseName[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const TSqlTypeRule* TSqlDialect::FindType(std::string_view accessType) const
+{
     for (const auto& rule : Types) {
-        if (rule.AccessType == key)
+        if (NamesMatch(accessType, rule.AccessType))
             return &rule;
     }
     return nullptr;
 }
 
-const TSqlFunctionRule* TSqlDialect::FindFunction(const std::string& accessName) const
+const TSqlFunctionRule* TSqlDialect::FindFunction(std::string_view accessName) const
 {
-    const std::string key = LowerCase(accessName);
     for (const auto& rule : Functions) {
-        if (rule.AccessName == key)
+        if (NamesMatch(accessName, rule.AccessName))
             return &rule;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 // rules: SQLite for database files and the SQLite ODBC driver, PostgreSQL for ODBC
 // sources served by it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
@@ -37,8 +38,9 @@ struct TSqlDialect {
 
     // The literal for a date (and time) value.
     std::string DateLiteral(TDateTime value) const;
-    const TSqlTypeRule* FindType(const std::string& accessType) const;
-    const TSqlFunctionRule* FindFunction(const std::string& accessName) const;
+    // Found whatever the case of the name.
+    const TSqlTypeRule* FindType(std::string_view accessType) const;
+    const TSqlFunctionRule* FindFunction(std::string_view accessName) const;
 };
 
 const TSqlDialect& SqliteDialect();

@@ -1,16 +1,19 @@
 #include "platform/data/SqlTokenizer.h"
 
-#include <cctype>
-
 #include "platform/rtl/Exceptions.h"
 
 namespace plat {
 
 namespace {
 
-bool IsWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool IsWordPart(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
-bool IsDigit(unsigned char c) { return std::isdigit(c) != 0; }
+// ASCII classes written out: SQL keywords and names do not depend on the locale, and
+// the engine's statements pass through here by the thousand.
+bool IsSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsWordStart(unsigned char c) { return IsLetter(c) || c == '_' || c >= 0x80; }
+bool IsWordPart(unsigned char c) { return IsLetter(c) || IsDigit(c) || c == '_' || c == '$' || c >= 0x80; }
+unsigned char LowerAscii(unsigned char c) { return IsLetter(c) ? static_cast<unsigned char>(c | 0x20) : c; }
 
 }  // namespace
 
@@ -19,7 +22,7 @@ bool TSqlToken::IsWord(std::string_view keyword) const
     if (Kind != TSqlTokenKind::Word || Text.size() != keyword.size())
         return false;
     for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(Text[i])) != std::tolower(static_cast<unsigned char>(keyword[i])))
+        if (LowerAscii(static_cast<unsigned char>(Text[i])) != LowerAscii(static_cast<unsigned char>(keyword[i])))
             return false;
     }
     return true;
@@ -53,8 +56,8 @@ std::vector<TSqlToken> TokenizeSql(std::string_view sql)
     while (i < n) {
         const auto c = static_cast<unsigned char>(sql[i]);
         const std::size_t start = i;
-        if (std::isspace(c)) {
-            while (i < n && std::isspace(static_cast<unsigned char>(sql[i])))
+        if (IsSpace(c)) {
+            while (i < n && IsSpace(static_cast<unsigned char>(sql[i])))
                 ++i;
             push(TSqlTokenKind::Space, start, i);
         } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {

@@ -13,7 +13,6 @@ namespace plat {
 namespace {
 
 constexpr std::size_t MaxCachedTranslations = 512;
-constexpr std::size_t MaxSeenTexts = 8192;
 
 // Reads the inside of an Access date literal: m/d/yyyy (two-digit years 00-29 are
 // 2000-2029, as Access reads them) or yyyy-mm-dd, with an optional h:nn[:ss].
@@ -217,7 +216,7 @@ private:
             if (!isConstraint) {
                 const std::size_t type = NextSignificant(name);
                 if (type != NoIndex && type < close && tokens_[type].Kind == TSqlTokenKind::Word) {
-                    if (const TSqlTypeRule* rule = dialect_.FindType(std::string(tokens_[type].Text))) {
+                    if (const TSqlTypeRule* rule = dialect_.FindType(tokens_[type].Text)) {
                         replace_[type] = rule->Declared;
                         const std::size_t size = NextSignificant(type);
                         if (size != NoIndex && tokens_[size].Is('(')) {
@@ -371,7 +370,7 @@ private:
             }
             const std::size_t open = NextSignificant(i);
             if (!qualified && open != NoIndex && open < end && tokens_[open].Is('(')) {
-                if (const TSqlFunctionRule* rule = dialect_.FindFunction(std::string(t.Text))) {
+                if (const TSqlFunctionRule* rule = dialect_.FindFunction(t.Text)) {
                     if (!rule->IsTemplate) {
                         out += rule->Replacement;
                         return i;
@@ -416,9 +415,7 @@ const TTranslation& TSqlTranslator::Translate(const std::string& accessSql)
 {
     if (const auto it = cache_.find(accessSql); it != cache_.end())
         return it->second;
-    if (seen_.insert(std::hash<std::string>{}(accessSql)).second) {
-        if (seen_.size() >= MaxSeenTexts)
-            seen_.clear();
+    if (!seen_.CameBefore(accessSql)) {
         uncached_ = TranslateSql(accessSql, dialect_);
         return uncached_;
     }

@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+
+#include "platform/data/RepeatedTexts.h"
 
 namespace plat {
 
@@ -45,7 +46,7 @@ public:
 private:
     const TSqlDialect& dialect_;
     std::unordered_map<std::string, TTranslation> cache_;
-    std::unordered_set<std::size_t> seen_;  // hashes of texts translated once
+    TRepeatedTexts seen_;
     TTranslation uncached_;
 };
 

@@ -15,7 +15,6 @@ namespace plat {
 namespace {
 
 constexpr std::size_t MaxCachedStatements = 128;
-constexpr std::size_t MaxSeenTexts = 8192;
 
 bool IsBlank(const std::string& text)
 {
@@ -84,15 +83,20 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
         prepared.Statement = it->second.get();
         return prepared;
     }
-    const bool keep = !seen_.insert(std::hash<std::string>{}(sql)).second;
-    if (seen_.size() >= MaxSeenTexts)
-        seen_.clear();
+    const bool keep = seen_.CameBefore(sql);
     sqlite3_stmt* raw = nullptr;
     const char* rest = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &raw,
                            &rest) != SQLITE_OK)
         Fail(sql);
     TStatement statement(raw);
+    // Nothing here gives a ":name" or "?" a value; run as it stands, each would be Null
+    // and the statement would quietly find or change nothing.
+    if (raw != nullptr && sqlite3_bind_parameter_count(raw) > 0) {
+        const char* name = sqlite3_bind_parameter_name(raw, 1);
+        throw EDatabaseError("Parâmetro sem valor na SQL: " + std::string(name != nullptr ? name : "?") + " [" + sql +
+                             "]");
+    }
     prepared.Statement = raw;
     if (rest != nullptr && !IsBlank(rest)) {
         // A text of several statements is run piece by piece, uncached.
@@ -112,11 +116,13 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
 
 int TSqliteBackend::Execute(const std::string& sql)
 {
-    std::string text = sql;
+    // Most texts hold one statement and are run without a copy.
+    const std::string* text = &sql;
+    std::string rest;
     int changed = 0;
     for (;;) {
         std::string tail;
-        const TPrepared prepared = Prepare(text, tail);
+        const TPrepared prepared = Prepare(*text, tail);
         sqlite3_stmt* statement = prepared.Statement;
         if (statement == nullptr)
             break;
@@ -126,13 +132,14 @@ int TSqliteBackend::Execute(const std::string& sql)
         if (rc != SQLITE_DONE) {
             const std::string message = sqlite3_errmsg(db_);
             sqlite3_reset(statement);
-            throw EDatabaseError(message + " [" + text + "]");
+            throw EDatabaseError(message + " [" + *text + "]");
         }
         changed = sqlite3_changes(db_);
         sqlite3_reset(statement);
         if (tail.empty())
             break;
-        text = tail;
+        rest = std::move(tail);
+        text = &rest;
     }
     return changed;
 }

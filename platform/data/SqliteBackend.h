@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/data/DbBackend.h"
+#include "platform/data/RepeatedTexts.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -54,8 +54,8 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, TStatement> statements_;
-    // Hashes of texts prepared once: a statement is kept only when its text comes again.
-    std::unordered_set<std::size_t> seen_;
+    // A statement is kept only when its text comes again.
+    TRepeatedTexts seen_;
 };
 
 }  // namespace plat

@@ -71,6 +71,15 @@ TEST(Connection, AFailingStatementRaisesWithTheDatabaseMessage)
     query.SetSQL("SELECT Total FROM Nada");
     EXPECT_THROW(query.Open(), EDatabaseError);
     EXPECT_FALSE(query.Active());
+    // A parameter nothing gives a value to would read as Null and match nothing.
+    for (const char* sql : {"SELECT * FROM sqlite_master WHERE name = :EstacaoCodigo", "SELECT 1 WHERE 1 = ?"}) {
+        try {
+            db.Connection().Query(sql);
+            FAIL() << sql;
+        } catch (const EDatabaseError& e) {
+            EXPECT_NE(e.Message().find("Parâmetro sem valor"), std::string::npos) << e.Message();
+        }
+    }
     // The connection stays usable.
     db.Run({"CREATE TABLE T (A Integer)"});
     EXPECT_EQ(db.Connection().Execute("INSERT INTO T VALUES (1)"), 1);
