@@ -220,6 +220,20 @@ TEST(CalcularCorrecoes, ReplacesByTheLimitsOfTheAnalyst)
     }
 }
 
+TEST(CalcularCorrecoes, StationIsNeverItsOwnSupport)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    ASSERT_TRUE(
+        Calcular(base, monitor, Parametros({"0200", "100", "0300"}, {"True", "True", "True"}, 1990, 1, 1990, 10)));
+    const auto r = base.Consultar("SELECT * FROM Resultado WHERE Data = #8/1/1990#");
+    EXPECT_EQ(r.Colunas().back(), "Apoio1");
+    EXPECT_EQ(Numero(r, 0, "Apoio1"), 60.0);
+    EXPECT_EQ(Numero(r, 0, "Ocorr2"), 146.8);  // as with the two supports alone
+    EXPECT_EQ(base.Consultar("SELECT * FROM Correl WHERE Mes = 1").Quantidade(), 5u);
+}
+
 TEST(CalcularCorrecoes, ReportsProgressOfASinglePass)
 {
     BaseTeste base;
