@@ -128,7 +128,7 @@ void Calculo::InserirApoios(const ParametrosCorrelacoes& p, const std::vector<st
 {
     const Registros detalhes =
         AbrirConsulta(sql::DetalhesEstacoes(FiltroRegistrosValidos("C").substr(4), condicaoApoios_));
-    const Registros correlacao = AbrirConsulta("SELECT Codigo, Correl FROM Correlacao");
+    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
 
     for (std::size_t i = 0; i < apoios_.size(); ++i) {
         const Apoio& candidata = apoios_[i];

@@ -21,7 +21,7 @@ std::string Onde(long long codigo, int mes)
 
 void Calculo::InserirCorrelacoesApoios(int mes)
 {
-    const Registros correlacao = AbrirConsulta("SELECT Codigo, Correl, F1, F2 FROM Correlacao");
+    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
     for (std::size_t i = 0; i < correlacao.Quantidade(); ++i) {
         const long long codigo = correlacao.Valor(i, "Codigo").AsInt64();
         Estatistica e{plat::Variant::Null(), plat::Variant::Null(), plat::Variant::Null(), plat::Variant::Null()};
@@ -37,7 +37,7 @@ void Calculo::InserirCorrelacoesApoios(int mes)
 
 void Calculo::AtualizarCorrelacoesSegunda(int mes)
 {
-    const Registros correlacao = AbrirConsulta("SELECT Codigo, Correl, F1, F2 FROM Correlacao");
+    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
     for (std::size_t i = 0; i < correlacao.Quantidade(); ++i) {
         const std::string onde = Onde(correlacao.Valor(i, "Codigo").AsInt64(), mes);
         Executar("UPDATE Correl  SET R1 = " + NumeroOuNull(correlacao.Valor(i, "Correl"), 2) + onde);
@@ -48,7 +48,7 @@ void Calculo::AtualizarCorrelacoesSegunda(int mes)
 
 void Calculo::AtualizarR2(int mes)
 {
-    const Registros correlacao = AbrirConsulta("SELECT Codigo, Correl FROM Correlacao");
+    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
     for (std::size_t i = 0; i < correlacao.Quantidade(); ++i)
         Executar("UPDATE Correl  SET R2 = " + NumeroOuNull(correlacao.Valor(i, "Correl"), 2) +
                  Onde(correlacao.Valor(i, "Codigo").AsInt64(), mes));
@@ -95,7 +95,7 @@ void Calculo::PreencherFalhas(int mes)
     };
     std::map<int, Media> medias;
     std::map<long long, bool> temValor;  // date -> Ocorr2 present
-    const Registros resultado = AbrirConsulta("SELECT Data, Ocorr1, Ocorr2 FROM Resultado");
+    const Registros resultado = AbrirConsulta("SELECT * FROM Resultado");
     for (std::size_t i = 0; i < resultado.Quantidade(); ++i) {
         const plat::TDateTime d = DataDe(resultado.Valor(i, "Data"));
         temValor[DiaDe(d)] = !Nulo(resultado.Valor(i, "Ocorr2"));

@@ -52,7 +52,7 @@ void Calculo::CriarXPareado()
     // Totals of Chuva by date and code; the station's own rows in date order.
     std::map<std::pair<long long, long long>, plat::Variant> totais;
     std::map<long long, std::pair<plat::TDateTime, double>> estacao;
-    const Registros chuva = AbrirConsultaAuxiliar("SELECT EstacaoCodigo, Data, Total FROM Chuva");
+    const Registros chuva = AbrirConsultaAuxiliar("SELECT * FROM Chuva");
     for (std::size_t i = 0; i < chuva.Quantidade(); ++i) {
         const plat::TDateTime data = DataDe(chuva.Valor(i, "Data"));
         const long long codigo = chuva.Valor(i, "EstacaoCodigo").AsInt64();
@@ -64,7 +64,7 @@ void Calculo::CriarXPareado()
     }
 
     std::map<long long, std::vector<plat::Variant>> correlacoes;
-    const Registros correlacao = AbrirConsulta("SELECT Codigo, Correl, SomaY, SomaX, MaxX FROM Correlacao");
+    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
     for (std::size_t i = 0; i < correlacao.Quantidade(); ++i)
         correlacoes[correlacao.Valor(i, "Codigo").AsInt64()] = {
             correlacao.Valor(i, "Correl"), correlacao.Valor(i, "SomaY"), correlacao.Valor(i, "SomaX"),

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/Calculo.h"
 #include "tests/engine/BaseTeste.h"
@@ -46,6 +48,25 @@ bool Calcular(BaseTeste& base, MonitorTeste& monitor, const engine::ParametrosCo
 {
     engine::Calculo calculo(base.Conexao(), nivel, monitor);
     return calculo.CalcularCorrecoes(p);
+}
+
+// Runs the example to its end and answers the Resultado it left.
+engine::Registros CalculoConcluido(BaseTeste& base)
+{
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    EXPECT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
+    return base.Consultar("SELECT * FROM Resultado ORDER BY Data");
+}
+
+// Resultado is still the one a completed calculation left.
+void EsperarResultado(BaseTeste& base, const engine::Registros& antes, const std::string& caso)
+{
+    const auto depois = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
+    ASSERT_EQ(depois.Colunas(), antes.Colunas()) << caso;
+    ASSERT_EQ(depois.Quantidade(), antes.Quantidade()) << caso;
+    for (std::size_t i = 0; i < antes.Quantidade(); ++i)
+        EXPECT_TRUE(depois.Linha(i) == antes.Linha(i)) << caso << " row " << i;
 }
 
 }  // namespace
@@ -146,6 +167,71 @@ TEST(CalcularCorrecoes, CorrectsTheHandComputedExample)
     EXPECT_ANY_THROW(base.Consultar("SELECT * FROM Pareado"));
     EXPECT_ANY_THROW(base.Consultar("SELECT * FROM Correlacao"));
     EXPECT_ANY_THROW(base.Consultar("SELECT * FROM XPareado"));
+}
+
+// One support equal to the station for a year, then a month to judge and a month that
+// evens the sums, so that the estimate is exactly the support's total; with G of 1 the
+// band is so narrow that the month is always judged by the limits.
+TEST(CalcularCorrecoes, ReplacesByTheLimitsOfTheAnalyst)
+{
+    struct Caso {
+        double Total;  // the station's total in January 1991 (SemLinha, TotalNulo)
+        double Estimativa;
+        const char* LimPerCent;
+        const char* LimValue;
+        const char* Marca;
+        double Ocorr1;
+    };
+    const Caso casos[] = {
+        {100, 105, "10", "10", " ", 100},  // 5 % of 100
+        {100, 115, "10", "10", "*", 115},  // 15 %
+        {100, 105, "4", "10", "*", 105},
+        {5, 3, "10", "10", " ", 5},        // below the millimetre limit and a smaller estimate
+        {5, 6, "10", "10", "*", 6},        // 1 of max(5, 10) = 10 %
+        {SemLinha, 80, "10", "10", "*", 80},
+        {TotalNulo, 80, "10", "10", "*", 80},
+        {0, 3, "0", "0", "*", 3},          // nothing to divide by: any difference counts
+    };
+    const std::vector<double> ano{120, 95, 210, 60, 150, 80, 180, 45, 130, 170, 90, 250};
+    for (const Caso& c : casos) {
+        BaseTeste base;
+        const bool pareado = !std::isnan(c.Total) && c.Total != TotalNulo;
+        std::vector<double> estacao = ano, apoio = ano;
+        estacao.push_back(c.Total);
+        apoio.push_back(c.Estimativa);
+        estacao.push_back(200 + (pareado ? c.Estimativa - c.Total : 0));
+        apoio.push_back(200);
+        base.Serie(100, 1, 1990, 1, estacao);
+        base.Serie(200, 1, 1990, 1, apoio);
+        MonitorTeste monitor;
+        auto p = Parametros({"0200"}, {"True"}, 1990, 1, 1991, 2);
+        p.G1 = p.G2 = "1";
+        p.LimPerCent = c.LimPerCent;
+        p.LimValue = c.LimValue;
+        ASSERT_TRUE(Calcular(base, monitor, p));
+        const auto r = base.Consultar("SELECT Ocorr1, A1 FROM Resultado WHERE Data = #1/1/1991#");
+        ASSERT_EQ(r.Quantidade(), 1u);
+        const std::string caso = std::to_string(c.Total) + " / " + std::to_string(c.Estimativa);
+        EXPECT_EQ(Texto(r, 0, "A1"), c.Marca) << caso;
+        EXPECT_EQ(Numero(r, 0, "Ocorr1"), c.Ocorr1) << caso;
+        const auto chuva = base.Consultar("SELECT Total FROM Chuva WHERE EstacaoCodigo = 100 and Data = #1/1/1991#");
+        ASSERT_EQ(chuva.Quantidade(), 1u) << caso;
+        EXPECT_EQ(Numero(chuva, 0, "Total"), c.Ocorr1) << caso;
+    }
+}
+
+TEST(CalcularCorrecoes, StationIsNeverItsOwnSupport)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    ASSERT_TRUE(
+        Calcular(base, monitor, Parametros({"0200", "100", "0300"}, {"True", "True", "True"}, 1990, 1, 1990, 10)));
+    const auto r = base.Consultar("SELECT * FROM Resultado WHERE Data = #8/1/1990#");
+    EXPECT_EQ(r.Colunas().back(), "Apoio1");
+    EXPECT_EQ(Numero(r, 0, "Apoio1"), 60.0);
+    EXPECT_EQ(Numero(r, 0, "Ocorr2"), 146.8);  // as with the two supports alone
+    EXPECT_EQ(base.Consultar("SELECT * FROM Correl WHERE Mes = 1").Quantidade(), 5u);
 }
 
 TEST(CalcularCorrecoes, ReportsProgressOfASinglePass)
@@ -314,12 +400,7 @@ TEST(CalcularCorrecoes, RefusesWhatCannotBeCalculated)
 TEST(CalcularCorrecoes, CancelOrFailureLeavesTheLastCompletedCalculation)
 {
     BaseTeste base;
-    ExemploDezMeses(base);
-    {
-        MonitorTeste monitor;
-        ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
-    }
-    const auto antes = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
+    const auto antes = CalculoConcluido(base);
     const auto correlAntes = base.Consultar("SELECT * FROM Correl");
     for (int verificacao : {1, 2, 3, 5, 8, 11, 14}) {
         MonitorTeste monitor;
@@ -328,11 +409,7 @@ TEST(CalcularCorrecoes, CancelOrFailureLeavesTheLastCompletedCalculation)
         EXPECT_FALSE(Calcular(base, monitor, p)) << verificacao;
         EXPECT_TRUE(monitor.Fechado);
         EXPECT_EQ(monitor.Textos.back(), "Finalizando...");
-        const auto depois = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
-        ASSERT_EQ(depois.Colunas(), antes.Colunas()) << verificacao;
-        ASSERT_EQ(depois.Quantidade(), antes.Quantidade());
-        for (std::size_t i = 0; i < antes.Quantidade(); ++i)
-            EXPECT_TRUE(depois.Linha(i) == antes.Linha(i)) << verificacao << " row " << i;
+        EsperarResultado(base, antes, "check " + std::to_string(verificacao));
         EXPECT_EQ(base.Consultar("SELECT * FROM Correl").Quantidade(), correlAntes.Quantidade());
         EXPECT_ANY_THROW(base.Consultar("SELECT * FROM Pareado"));
     }
@@ -353,6 +430,46 @@ TEST(CalcularCorrecoes, QueryThatCannotBeOpenedIsReportedAndEndsTheCalculation)
     ASSERT_EQ(monitor.Erros.size(), 1u);
     EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:   SELECT E.EstacaoCodigo FROM Chuvas E", 0), 0u)
         << monitor.Erros[0];
+}
+
+namespace {
+
+// Takes the correlation view away at one cancel check, as a database that loses an
+// object in the middle of a run would.
+class MonitorQuePerdeAVisao : public MonitorTeste {
+public:
+    MonitorQuePerdeAVisao(BaseTeste& base, int verificacao) : base_(base), verificacao_(verificacao) {}
+    bool Cancelado() override
+    {
+        MonitorTeste::Cancelado();
+        if (Verificacoes == verificacao_)
+            base_.Executar("DROP VIEW Correlacao");
+        return false;
+    }
+
+private:
+    BaseTeste& base_;
+    int verificacao_;
+};
+
+}  // namespace
+
+TEST(CalcularCorrecoes, QueryFailingAfterResultadoWasWrittenLeavesTheLastCalculation)
+{
+    BaseTeste base;
+    const auto antes = CalculoConcluido(base);
+
+    // The sixth check comes right after the first correction's views, when Resultado and
+    // the station's Correl row of the new run are already written.
+    MonitorQuePerdeAVisao monitor(base, 6);
+    auto p = Parametros({"0200"}, {"True"}, 1990, 1, 1990, 10);
+    EXPECT_FALSE(Calcular(base, monitor, p));
+    ASSERT_EQ(monitor.Erros.size(), 1u);
+    EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:  SELECT * FROM Correlacao\n", 0), 0u) << monitor.Erros[0];
+    EXPECT_TRUE(monitor.Fechado);
+
+    EsperarResultado(base, antes, "view lost");
+    EXPECT_EQ(base.Consultar("SELECT * FROM Correl WHERE EstacaoCodigo = '0300'").Quantidade(), 1u);
 }
 
 TEST(CalcularCorrecoes, SecondCorrectionKeepingAReplacedValueLeavesItMarked)
