@@ -119,7 +119,19 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter& ScriptedPrompter::Answer(PromptAction action)
 {
-    answers_.push_back(std::move(action));
+    answers_.push_back(Step{std::move(action), std::nullopt, false});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerFile(const std::string& fileName)
+{
+    answers_.push_back(Step{nullptr, fileName, true});
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::CancelFile()
+{
+    answers_.push_back(Step{nullptr, std::nullopt, true});
     return *this;
 }
 
@@ -135,6 +147,9 @@ int ScriptedPrompter::Unanswered() const
     for (const ShownForm& s : shown_)
         if (!s.answered)
             ++n;
+    for (const ShownFileDialog& d : fileDialogs_)
+        if (!d.answered)
+            ++n;
     return n;
 }
 
@@ -145,7 +160,9 @@ void ScriptedPrompter::RunModal(TForm& form)
     if (inspect_)
         inspect_(form);
     while (form.ModalResult() == mrNone && !answers_.empty()) {
-        const PromptAction action = std::move(answers_.front());
+        if (answers_.front().forFile)
+            throw EInvalidOperation("The form \"" + form.Caption() + "\" was shown where a file dialog was scripted");
+        const PromptAction action = std::move(answers_.front().action);
         answers_.pop_front();
         action(form);
     }
@@ -154,6 +171,21 @@ void ScriptedPrompter::RunModal(TForm& form)
         form.EndModal(mrCancel);
     }
     shown_[index].result = form.ModalResult();
+}
+
+std::optional<std::string> ScriptedPrompter::ChooseFile(const FileDialogRequest& request)
+{
+    ShownFileDialog shown{request, std::nullopt, true};
+    if (answers_.empty()) {
+        shown.answered = false;
+    } else {
+        if (!answers_.front().forFile)
+            throw EInvalidOperation("A file dialog was shown where a form was scripted");
+        shown.chosen = answers_.front().file;
+        answers_.pop_front();
+    }
+    fileDialogs_.push_back(shown);
+    return shown.chosen;
 }
 
 }  // namespace plat

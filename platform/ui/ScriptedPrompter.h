@@ -4,14 +4,18 @@
 // click, Esc, Enter, the close box, or any code run on the form. Actions that do
 // not close the form (a Help button) are followed by the next one; a form shown
 // with no action left is closed with the close box and counted as unanswered.
+// Open-file dialogs take their own answers from the same script, in turn: a file
+// name or a cancel; one asked with no answer left is cancelled and unanswered.
 //
 //   ScriptedPrompter p;                        // installed while it lives
 //   p.Answer(ClickButton("Sim"));              // by caption or component name
 //   p.Answer(PressEscape());
 //   int r = MensagemDlg(...);                  // runs through p
 //   EXPECT_EQ(p.Shown().at(0).caption, "Confirmação");
+//   p.AnswerFile("/dados/chuvas.mdb");         // for the next open-file dialog
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,12 @@ struct ShownForm {
     const ShownButton* Button(const std::string& captionOrName) const;
 };
 
+struct ShownFileDialog {
+    FileDialogRequest request;
+    std::optional<std::string> chosen;
+    bool answered = true;
+};
+
 using PromptAction = std::function<void(TForm& form)>;
 
 // Clicks the button whose caption or name is given (ignoring '&'); a missing
@@ -67,20 +77,33 @@ public:
     ~ScriptedPrompter() override;
 
     ScriptedPrompter& Answer(PromptAction action);
+    // The next open-file dialog chooses fileName, or is cancelled.
+    ScriptedPrompter& AnswerFile(const std::string& fileName);
+    ScriptedPrompter& CancelFile();
     // Runs inspect on the form when it is shown, before its answer.
     ScriptedPrompter& OnShown(std::function<void(TForm& form)> inspect);
 
     const std::vector<ShownForm>& Shown() const { return shown_; }
     const ShownForm& Last() const { return shown_.back(); }
+    const std::vector<ShownFileDialog>& FileDialogs() const { return fileDialogs_; }
+    // Forms and file dialogs that found no answer.
     int Unanswered() const;
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
 
     void RunModal(TForm& form) override;
+    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
 
 private:
-    std::deque<PromptAction> answers_;
+    // One scripted step: an action on a form, or the answer of a file dialog.
+    struct Step {
+        PromptAction action;
+        std::optional<std::string> file;
+        bool forFile = false;
+    };
+    std::deque<Step> answers_;
     std::function<void(TForm&)> inspect_;
     std::vector<ShownForm> shown_;
+    std::vector<ShownFileDialog> fileDialogs_;
     Prompter* previous_;
 };
 

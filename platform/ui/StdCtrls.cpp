@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -265,13 +266,33 @@ void TComboBox::SetItemIndex(int index)
 void TComboBox::SetStyle(TComboBoxStyle style)
 {
     style_ = style;
-    if (auto* c = qobject_cast<QComboBox*>(WidgetIfAny()))
-        c->setEditable(style_ == csDropDown || style_ == csSimple);
+    auto* c = qobject_cast<QComboBox*>(WidgetIfAny());
+    if (c == nullptr)
+        return;
+    const bool editable = style_ == csDropDown || style_ == csSimple;
+    if (editable == c->isEditable())
+        return;
+    c->setEditable(editable);
+    if (QLineEdit* line = c->lineEdit()) {
+        QObject::connect(line, &QLineEdit::textEdited, c, [c](const QString& text) {
+            if (auto* self = dynamic_cast<TComboBox*>(ControlOfWidget(c)))
+                GuardedCall([self, text] { self->UserType(FromQ(text)); });
+        });
+    }
 }
 
 void TComboBox::UserSelect(int index)
 {
     SetItemIndex(index);
+    if (OnChange)
+        OnChange(this);
+}
+
+void TComboBox::UserType(const std::string& text)
+{
+    typing_ = true;
+    SetCaption(text);
+    typing_ = false;
     if (OnChange)
         OnChange(this);
 }
@@ -291,7 +312,9 @@ void TComboBox::CaptionChanged()
     itemIndex_ = items_.IndexOf(Caption());
     if (itemIndex_ >= 0 && items_.Strings(itemIndex_) != Caption())
         itemIndex_ = -1;
-    SyncWidget();
+    // The widget already shows what the user typed; setting it again would move the cursor.
+    if (!typing_)
+        SyncWidget();
 }
 
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget)

@@ -117,6 +117,9 @@ public:
 
     // What the user does: selects an item and OnChange follows.
     void UserSelect(int index);
+    // What the user does in the edit of an editable style: types a text (which
+    // selects the item of that very text) and OnChange follows.
+    void UserType(const std::string& text);
 
     TNotifyEvent OnChange;
 
@@ -134,6 +137,7 @@ private:
     TComboBoxStyle style_ = csDropDown;
     int dropDownCount_ = 8;
     bool syncing_ = false;
+    bool typing_ = false;
 };
 
 }  // namespace plat
