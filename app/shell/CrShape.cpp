@@ -125,7 +125,8 @@ double Coordenada(const plat::TField* campo)
 }
 
 // Writes the value of one field; a value that does not convert to the field's type is
-// left out, the rest of the row is still written.
+// left out, the rest of the row is still written. shapelib reports integer fields wider
+// than nine characters as doubles; without decimals they are written with the same digits.
 bool GravaAtributo(DBFHandle dbf, int linha, int campo, const plat::TField& coluna, int largura)
 {
     try {
