@@ -1,0 +1,97 @@
+#pragma once
+// The small value types the chart's parts share: pens, titles, pointer and mark
+// settings. Plain data; the chart reads them when it draws.
+#include <string>
+
+#include "platform/ui/Graphics.h"
+
+namespace plat {
+
+// A point or series colour that means "the series' own colour".
+inline constexpr TColor clTeeColor = clDefault;
+
+enum TSeriesPointerStyle { psRectangle, psCircle };
+// What a mark shows: the point's value, or its label (its value when it has none).
+enum TSeriesMarksStyle { smsValue, smsLabel };
+// How the bottom axis labels itself: by the points' labels when they have any
+// (talAuto), always by value, or always by label.
+enum TAxisLabelStyle { talAuto, talValue, talText };
+
+class TChartPen {
+public:
+    explicit TChartPen(int width = 1) : width_(width) {}
+    int Width() const { return width_; }
+    void SetWidth(int width) { width_ = width < 1 ? 1 : width; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
+private:
+    int width_;
+    bool visible_ = true;
+};
+
+class TChartTitle {
+public:
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text) { text_ = text; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
+private:
+    std::string text_;
+    bool visible_ = true;
+};
+
+class TChartLegend {
+public:
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
+private:
+    bool visible_ = true;
+};
+
+// The marker drawn at each point of a line series.
+class TSeriesPointer {
+public:
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    TSeriesPointerStyle Style() const { return style_; }
+    void SetStyle(TSeriesPointerStyle style) { style_ = style; }
+    // Half the marker's width and height in pixels.
+    int HorizSize() const { return horizSize_; }
+    void SetHorizSize(int size) { horizSize_ = size < 1 ? 1 : size; }
+    int VertSize() const { return vertSize_; }
+    void SetVertSize(int size) { vertSize_ = size < 1 ? 1 : size; }
+    // The outline; markers are always drawn flat, Draw3D only records the wish.
+    TChartPen& Pen() { return pen_; }
+    const TChartPen& Pen() const { return pen_; }
+    bool Draw3D() const { return draw3D_; }
+    void SetDraw3D(bool on) { draw3D_ = on; }
+
+private:
+    bool visible_ = false;
+    TSeriesPointerStyle style_ = psRectangle;
+    int horizSize_ = 4;
+    int vertSize_ = 4;
+    TChartPen pen_;
+    bool draw3D_ = true;
+};
+
+// Texts drawn beside each point.
+class TSeriesMarks {
+public:
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    TSeriesMarksStyle Style() const { return style_; }
+    void SetStyle(TSeriesMarksStyle style) { style_ = style; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+
+private:
+    bool visible_ = false;
+    TSeriesMarksStyle style_ = smsLabel;
+    bool bold_ = false;
+};
+
+}  // namespace plat

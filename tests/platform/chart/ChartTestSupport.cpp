@@ -1,0 +1,40 @@
+#include "ChartTestSupport.h"
+
+#include <random>
+
+#include "platform/ui/QtConvert.h"
+
+namespace charttest {
+
+TTempFolder::TTempFolder()
+{
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() / ("torvane-chart-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+}
+
+TTempFolder::~TTempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+ColourBox FindColour(const QImage& image, plat::TColor colour, int fromX, int toX)
+{
+    const QRgb wanted = plat::ToQColor(colour).rgb();
+    if (toX < 0)
+        toX = image.width();
+    ColourBox box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromX; x < toX; ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF)) {
+                ++box.Count;
+                box.Left = std::min(box.Left, x);
+                box.Right = std::max(box.Right, x);
+                box.Top = std::min(box.Top, y);
+                box.Bottom = std::max(box.Bottom, y);
+            }
+    return box;
+}
+
+}  // namespace charttest

@@ -1,0 +1,39 @@
+#pragma once
+// What the chart tests share: a Qt application, a temporary folder, and the
+// pixels of a drawn chart found by colour.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Graphics.h"
+
+namespace charttest {
+
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The box around every pixel of exactly this colour; its count too.
+struct ColourBox {
+    int Count = 0;
+    int Left = 1 << 30, Top = 1 << 30, Right = -1, Bottom = -1;
+    int Height() const { return Bottom - Top + 1; }
+};
+ColourBox FindColour(const QImage& image, plat::TColor colour, int fromX = 0, int toX = -1);
+
+class ChartTest : public ::testing::Test {
+protected:
+    ChartTest() { plat::Application(); }
+    TTempFolder folder;
+};
+
+}  // namespace charttest
