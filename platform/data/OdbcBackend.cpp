@@ -294,14 +294,17 @@ std::vector<std::string> ListOdbcDataSources()
         return {};
     SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     std::vector<std::string> names;
-    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
-    SQLCHAR description[512];
+    // Buffers wide enough for any name the driver manager keeps; an answer other
+    // than plain success (no more data, a name cut short, an error) ends the list.
+    SQLCHAR name[1024];
+    SQLCHAR description[1024];
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT descriptionLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (Ok(SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
-                             &descriptionLength))) {
-        names.emplace_back(reinterpret_cast<const char*>(name));
+    while (SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
+                          &descriptionLength) == SQL_SUCCESS) {
+        const auto length = std::clamp<SQLSMALLINT>(nameLength, 0, static_cast<SQLSMALLINT>(sizeof name - 1));
+        names.emplace_back(reinterpret_cast<const char*>(name), static_cast<std::size_t>(length));
         direction = SQL_FETCH_NEXT;
     }
     SQLFreeHandle(SQL_HANDLE_ENV, env);

@@ -34,12 +34,17 @@ TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
     }
     std::ofstream(folder.Path() / "odbcinst.ini") << "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver="
                                                    << SqliteOdbcDriver << "\n";
-    std::ofstream(folder.Path() / "odbc.ini") << "[TorvaneTeste]\nDriver=SQLite3\nDatabase=" << database.string() << "\n";
+    // A second source whose name is longer than the driver manager's short name buffer.
+    const std::string longName = "Postos Pluviometricos da Bacia do Rio Iguacu";
+    std::ofstream(folder.Path() / "odbc.ini") << "[TorvaneTeste]\nDriver=SQLite3\nDatabase=" << database.string()
+                                              << "\n[" << longName << "]\nDriver=SQLite3\nDatabase="
+                                              << database.string() << "\n";
     setenv("ODBCSYSINI", folder.Path().c_str(), 1);
     setenv("ODBCINI", (folder.Path() / "odbc.ini").c_str(), 1);
 
     const std::vector<std::string> names = ListOdbcDataSources();
     EXPECT_NE(std::find(names.begin(), names.end(), "TorvaneTeste"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), longName), names.end());
 
     TADOConnection connection(nullptr);
     connection.SetConnectionString("Provider=MSDASQL.1;Persist Security Info=False;User ID=hidro;Password=segredo;"
