@@ -18,6 +18,7 @@ public:
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // Size of page pageNumber (from 1) in report pixels; EReportError when there is no such page.
     QSizeF PageSize(int pageNumber) const;
+    const TQRPageContent& Page(int pageNumber) const;
     // Draws page pageNumber with its top-left corner at the painter's origin; scale
     // is device pixels per report pixel.
     void PaintPage(QPainter& painter, int pageNumber, double scale) const;
@@ -43,7 +44,6 @@ public:
     void PagesReady();
 
 private:
-    const TQRPageContent& Page(int pageNumber) const;
 
     std::vector<TQRPageContent> pages_;
     int previews_ = 0;
