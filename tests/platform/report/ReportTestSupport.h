@@ -1,0 +1,31 @@
+#pragma once
+// Temporary folders, PDF read-back with poppler's tools and the texts of generated pages.
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace plat {
+class TQRPrinter;
+}
+
+namespace reporttest {
+
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The text of each page of a PDF file (pdftotext -layout).
+std::vector<std::string> PdfPages(const std::string& pdf);
+// Page pageNumber of a PDF file rendered at 96 pixels per inch (pdftoppm).
+QImage PdfPageImage(const std::string& pdf, int pageNumber, const TTempFolder& folder);
+// The texts drawn on each generated page, in drawing order.
+std::vector<std::vector<std::string>> PageTexts(const plat::TQRPrinter& output);
+
+}  // namespace reporttest
