@@ -36,9 +36,12 @@ TComponent::TComponent(TComponent* owner)
 TComponent::~TComponent()
 {
     SetState(TComponentStateFlag::Destroying, true);
-    // Tell the watchers first, while this object is still whole.
-    const auto watchers = freeNotifies_;
-    for (TComponent* w : watchers) {
+    // Tell the watchers first, while this object is still whole. A watcher may
+    // free another one as it hears of it (a series dropping its link frees the
+    // link's data source), and a freed watcher leaves this list itself: so each
+    // round takes whoever is still on the list, never a copy made beforehand.
+    while (!freeNotifies_.empty()) {
+        TComponent* w = freeNotifies_.front();
         w->RemoveFreeNotification(this);
         w->Notification(this, TOperation::opRemove);
     }
