@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/data/DataSet.h"
+#include "platform/report/QRPrinterSetupDialog.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportLayout.h"
 
@@ -118,6 +119,24 @@ std::string TQuickRep::Print()
                                       QMarginsF(0, 0, 0, 0)));
     output_->PrintPages(printer, printerSettings_.FirstPage, printerSettings_.LastPage, printerSettings_.Copies);
     return pdf;
+}
+
+bool TQuickRep::PrinterSetup()
+{
+    const TQRPrinterChoice current{printerSettings_.PrinterIndex, printerSettings_.Copies, page_.Orientation,
+                                   printerSettings_.FirstPage, printerSettings_.LastPage};
+    const auto dialog = std::make_unique<TQRPrinterSetupDialog>(nullptr, current);
+    if (dialog->ShowModal() != mrOk)
+        return false;
+    const TQRPrinterChoice& choice = dialog->Choice();
+    plat::Printer().SetPrinterIndex(choice.PrinterIndex);
+    plat::Printer().SetOrientation(choice.Orientation);
+    printerSettings_.PrinterIndex = choice.PrinterIndex;
+    printerSettings_.Copies = choice.Copies;
+    printerSettings_.FirstPage = choice.FirstPage;
+    printerSettings_.LastPage = choice.LastPage;
+    page_.Orientation = choice.Orientation;
+    return true;
 }
 
 }  // namespace plat

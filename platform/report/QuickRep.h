@@ -90,6 +90,10 @@ public:
     // Generates the pages and prints them; answers the PDF file written, or an empty
     // text when a printer got them.
     std::string Print();
+    // The printer set-up dialog (through the prompter). OK gives the report the chosen
+    // printer, copies, orientation and page range, and makes the printer and the
+    // orientation the platform's current ones; answers whether OK was pressed.
+    bool PrinterSetup();
 
     // --- For the engine ---
     void SetPageNumber(int page) { pageNumber_ = page; }
