@@ -1,0 +1,37 @@
+#pragma once
+// Acts on the preview windows of a report from inside the report's wait: each new
+// window, once its pages are shown, gets the next step. A window left open after
+// its step, or one that finds no step, is closed and the test fails, so a test
+// never hangs on a preview.
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+namespace reports {
+class TRepVisualizar;
+}
+
+namespace reportstest {
+
+using PassoVisualizacao = std::function<void(reports::TRepVisualizar& janela)>;
+
+class PilotoVisualizacao {
+public:
+    explicit PilotoVisualizacao(std::deque<PassoVisualizacao> passos);
+    ~PilotoVisualizacao();
+
+    int JanelasVistas() const { return vistas_; }
+    int PassosRestantes() const { return static_cast<int>(passos_.size()); }
+
+private:
+    void Verificar();
+
+    std::deque<PassoVisualizacao> passos_;
+    QTimer timer_;
+    QPointer<QWidget> ultima_;
+    int vistas_ = 0;
+    int esperas_ = 0;
+};
+
+}  // namespace reportstest
