@@ -1,8 +1,10 @@
 #pragma once
 // The grid engine on top of the grid base: data columns and rows numbered from
-// 1 behind the row bar (display column 0) and the heading (display row 0), and
-// the sparse properties of single cells.
+// 1 behind the row bar (display column 0) and the heading (display row 0), the
+// grid-wide settings every published property reaches, and the sparse
+// properties of single cells.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "grid/control/CoordList.h"
@@ -11,6 +13,8 @@
 #include "grid/support/CustomGrid.h"
 #include "grid/support/IntegerLists.h"
 #include "grid/support/TSDateTimeDef.h"
+#include "grid/support/TSImageList.h"
+#include "grid/support/TSMask.h"
 
 namespace grid {
 
@@ -23,15 +27,216 @@ public:
     explicit TtsBaseGrid(plat::TComponent* owner);
     ~TtsBaseGrid() override;
 
+    // Reading gives the library's version; writing is accepted and ignored.
+    static constexpr const char* GridVersion = "2.20.24";
+    std::string Version() const { return GridVersion; }
+    void SetVersion(const std::string&) {}
+
     // The numbers of data columns and rows.
     int Cols() const { return ColCount() - 1; }
     int Rows() const { return RowCount() - 1; }
+    // The data number of the current display column and row; 0 on the row bar,
+    // the heading, or past the last display position.
+    int CurrentDataCol() const;
+    int CurrentDataRow() const;
 
     // Display positions of data columns and rows, and back.
     int DisplayColOf(int dataCol) const;
     int DisplayRowOf(int dataRow) const;
     int DataColOf(int displayCol) const;
     int DataRowOf(int displayRow) const;
+
+    // The component is not being read from its window definition.
+    virtual bool NotLoading() const { return !HasState(plat::TComponentStateFlag::Loading); }
+    // A combo grid answers for its parent; a grid copied from a designed one
+    // behaves as designed.
+    bool InDesignMode() const;
+    bool IsComboGrid() const { return comboGrid_; }
+    // The grid a combo grid drops down for (none for any other grid).
+    TtsBaseGrid* ParentGrid() const { return parentGrid_; }
+    void SetParentGrid(TtsBaseGrid* grid);
+    // Whether the combo list of this grid is shown.
+    virtual bool ComboDropDownVisible() const { return false; }
+    virtual bool CanFocusGrid() const;
+    void SetFocus() override;
+    // Gives the grid the focus when it can take it.
+    void FocusGrid();
+
+    // The layout the grid starts with.
+    int RowBarWidth() const { return GetColWidths(0); }
+    int HeadingHeight() const { return GetRowHeights(0); }
+    bool RowBarOn() const { return rowBarOn_; }
+    bool HeadingOn() const { return headingOn_; }
+    int FixedColCount() const { return fixedColCount_; }
+    int FixedRowCount() const { return fixedRowCount_; }
+    TtsGridMode GridMode() const { return gridMode_; }
+    bool StoreData() const { return storeData_; }
+    int HorzLineWidth() const { return horzLineWidth_; }
+    int VertLineWidth() const { return vertLineWidth_; }
+    bool Initializing() const { return initializing_; }
+    TtsGridStatus GridStatus() const { return gridStatus_; }
+
+    // Published settings, in the order of the property list.
+    bool AlwaysDetectButton() const { return alwaysDetectButton_; }
+    void SetAlwaysDetectButton(bool on) { alwaysDetectButton_ = on; }
+    bool AlwaysShowEditor() const { return alwaysShowEditor_; }
+    void SetAlwaysShowEditor(bool on);
+    bool AlwaysShowFocus() const { return alwaysShowFocus_; }
+    void SetAlwaysShowFocus(bool on);
+    TScrollStyle AlwaysShowScrollBar() const { return alwaysShowScrollBar_; }
+    void SetAlwaysShowScrollBar(TScrollStyle style);
+    bool AutoScale() const;
+    void SetAutoScale(bool on);
+    int ButtonEdgeWidth() const { return buttonEdgeWidth_; }
+    void SetButtonEdgeWidth(int width);
+    TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
+    void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
+    bool CenterPicture() const { return centerPicture_; }
+    void SetCenterPicture(bool on);
+    TtsCheckBoxStyle CheckBoxStyle() const { return checkBoxStyle_; }
+    void SetCheckBoxStyle(TtsCheckBoxStyle style);
+    const std::string& CheckBoxValues() const { return checkBoxValues_; }
+    void SetCheckBoxValues(const std::string& values);
+    bool CheckMouseFocus() const { return checkMouseFocus_; }
+    void SetCheckMouseFocus(bool on) { checkMouseFocus_ = on; }
+    bool ColMoving() const { return colMoving_; }
+    void SetColMoving(bool on) { colMoving_ = on; }
+    TtsColSelectMode ColSelectMode() const { return colSelectMode_; }
+    void SetColSelectMode(TtsColSelectMode mode) { colSelectMode_ = mode; }
+    TtsDateTimeDefComponent* DateTimeDef() const { return dateTimeDef_; }
+    void SetDateTimeDef(TtsDateTimeDefComponent* component);
+    int DefaultButtonHeight() const { return defaultButtonHeight_; }
+    void SetDefaultButtonHeight(int height);
+    int DefaultButtonWidth() const { return defaultButtonWidth_; }
+    void SetDefaultButtonWidth(int width);
+    TtsDrawOverlap DrawOverlap() const { return drawOverlap_; }
+    void SetDrawOverlap(TtsDrawOverlap overlap);
+    plat::TColor EditColor() const { return editColor_; }
+    void SetEditColor(plat::TColor color);
+    plat::TColor EditFontColor() const { return editFontColor_; }
+    void SetEditFontColor(plat::TColor color);
+    const std::string& ExportDelimiter() const { return exportDelimiter_; }
+    void SetExportDelimiter(const std::string& delimiter) { exportDelimiter_ = delimiter; }
+    plat::TColor FixedLineColor() const { return fixedLineColor_; }
+    void SetFixedLineColor(plat::TColor color);
+    bool FlatButtons() const { return flatButtons_; }
+    void SetFlatButtons(bool on);
+    TtsFocusBorder FocusBorder() const { return focusBorder_; }
+    void SetFocusBorder(TtsFocusBorder border);
+    plat::TColor FocusBorderColor() const { return focusBorderColor_; }
+    void SetFocusBorderColor(plat::TColor color);
+    plat::TColor FocusColor() const { return focusColor_; }
+    void SetFocusColor(plat::TColor color);
+    plat::TColor FocusFontColor() const { return focusFontColor_; }
+    void SetFocusFontColor(plat::TColor color);
+    TtsGridLines GridLines() const { return gridLines_; }
+    void SetGridLines(TtsGridLines lines);
+    bool Heading3D() const { return heading3D_; }
+    void SetHeading3D(bool on);
+    TtsHeadingButton HeadingButton() const { return headingButton_; }
+    void SetHeadingButton(TtsHeadingButton button);
+    plat::TColor HeadingColor() const { return headingColor_; }
+    void SetHeadingColor(plat::TColor color);
+    plat::TFont& HeadingFont() { return *headingFont_; }
+    const plat::TFont& HeadingFont() const { return *headingFont_; }
+    void SetHeadingFont(const plat::TFont& font);
+    TtsHorzAlignment HeadingHorzAlignment() const { return headingHorzAlignment_; }
+    void SetHeadingHorzAlignment(TtsHorzAlignment alignment);
+    TtsVertAlignment HeadingVertAlignment() const { return headingVertAlignment_; }
+    void SetHeadingVertAlignment(TtsVertAlignment alignment);
+    bool HeadingParentFont() const { return headingParentFont_; }
+    void SetHeadingParentFont(bool on);
+    TtsWordWrap HeadingWordWrap() const { return headingWordWrap_; }
+    void SetHeadingWordWrap(TtsWordWrap wrap);
+    TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
+    void SetHorzAlignment(TtsHorzAlignment alignment);
+    TtsVertAlignment VertAlignment() const { return vertAlignment_; }
+    void SetVertAlignment(TtsVertAlignment alignment);
+    TtsImageListComponent* ImageList() const;
+    void SetImageList(TtsImageListComponent* component);
+    TtsInactiveButtonState InactiveButtonState() const { return inactiveButtonState_; }
+    void SetInactiveButtonState(TtsInactiveButtonState state);
+    bool Is3D() const { return is3D_; }
+    void SetIs3D(bool on);
+    bool KeepAspectRatio() const { return keepAspectRatio_; }
+    void SetKeepAspectRatio(bool on);
+    plat::TColor LineColor() const { return lineColor_; }
+    void SetLineColor(plat::TColor color);
+    TtsMaskDefsComponent* MaskDefs() const { return maskLink_.MaskDefs(); }
+    void SetMaskDefs(TtsMaskDefsComponent* component);
+    int PrintCols() const { return printCols_; }
+    void SetPrintCols(int cols) { printCols_ = cols; }
+    int PrintLinesPerPage() const { return printLinesPerPage_; }
+    void SetPrintLinesPerPage(int lines) { printLinesPerPage_ = lines; }
+    TtsPrintMode PrintOrientation() const { return printOrientation_; }
+    void SetPrintOrientation(TtsPrintMode mode) { printOrientation_ = mode; }
+    const std::string& PrintTitle() const { return printTitle_; }
+    void SetPrintTitle(const std::string& title) { printTitle_ = title; }
+    bool PrintTotals() const { return printTotals_; }
+    void SetPrintTotals(bool on) { printTotals_ = on; }
+    bool PrintWithGridFormats() const { return printWithGridFormats_; }
+    void SetPrintWithGridFormats(bool on) { printWithGridFormats_ = on; }
+    bool ProvideGridMenu() const { return provideGridMenu_; }
+    void SetProvideGridMenu(bool on) { provideGridMenu_ = on; }
+    bool ReadOnlyButton() const { return readOnlyButton_; }
+    void SetReadOnlyButton(bool on);
+    TtsResizeCols ResizeCols() const { return resizeCols_; }
+    void SetResizeCols(TtsResizeCols mode) { resizeCols_ = mode; }
+    TtsResizeRows ResizeRows() const { return resizeRows_; }
+    void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
+    bool ResizeColsInGrid() const { return resizeColsInGrid_; }
+    void SetResizeColsInGrid(bool on) { resizeColsInGrid_ = on; }
+    bool ResizeRowsInGrid() const { return resizeRowsInGrid_; }
+    void SetResizeRowsInGrid(bool on) { resizeRowsInGrid_ = on; }
+    TtsVertAlignment RowBarAlignment() const { return rowBarAlignment_; }
+    void SetRowBarAlignment(TtsVertAlignment alignment);
+    bool RowBarIndicator() const { return rowBarIndicator_; }
+    void SetRowBarIndicator(bool on);
+    TtsRowChangedIndicator RowChangedIndicator() const { return rowChangedIndicator_; }
+    void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
+    bool RowMoving() const { return rowMoving_; }
+    void SetRowMoving(bool on) { rowMoving_ = on; }
+    TtsRowSelectMode RowSelectMode() const { return rowSelectMode_; }
+    void SetRowSelectMode(TtsRowSelectMode mode);
+    // The grid's own scroll bars; the base control's stay off.
+    TScrollStyle GridScrollBars() const { return gridScrollBars_; }
+    void SetGridScrollBars(TScrollStyle style);
+    TtsScrollSpeed ScrollSpeed() const { return scrollSpeed_; }
+    void SetScrollSpeed(TtsScrollSpeed speed) { scrollSpeed_ = speed; }
+    plat::TCursor SelectedAreaCursor() const { return selectedAreaCursor_; }
+    void SetSelectedAreaCursor(plat::TCursor cursor) { selectedAreaCursor_ = cursor; }
+    bool SelectFixed() const { return selectFixed_; }
+    void SetSelectFixed(bool on);
+    plat::TColor SelectionColor() const { return selectionColor_; }
+    void SetSelectionColor(plat::TColor color);
+    plat::TColor SelectionFontColor() const { return selectionFontColor_; }
+    void SetSelectionFontColor(plat::TColor color);
+    TtsSelectionType SelectionType() const { return selectionType_; }
+    void SetSelectionType(TtsSelectionType type);
+    bool ShrinkPicture() const { return shrinkPicture_; }
+    void SetShrinkPicture(bool on);
+    bool SkipReadOnly() const { return skipReadOnly_; }
+    void SetSkipReadOnly(bool on);
+    int SpinButtonHeight() const { return spinButtonHeight_; }
+    void SetSpinButtonHeight(int height);
+    int SpinButtonWidth() const { return spinButtonWidth_; }
+    void SetSpinButtonWidth(int width);
+    int SpinRepeatDelay() const { return spinRepeatDelay_; }
+    void SetSpinRepeatDelay(int ms) { spinRepeatDelay_ = ms; }
+    int SpinStartDelay() const { return spinStartDelay_; }
+    void SetSpinStartDelay(int ms) { spinStartDelay_ = ms; }
+    bool StretchPicture() const { return stretchPicture_; }
+    void SetStretchPicture(bool on);
+    bool TabRowWrap() const { return tabRowWrap_; }
+    void SetTabRowWrap(bool on) { tabRowWrap_ = on; }
+    bool ThumbTracking() const { return thumbTracking_; }
+    void SetThumbTracking(bool on);
+    plat::TColor TransparentColor() const { return transparentColor_; }
+    void SetTransparentColor(plat::TColor color);
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool on) { wantTabs_ = on; }
+    TtsWordWrap WordWrap() const { return wordWrap_; }
+    void SetWordWrap(TtsWordWrap wrap);
 
     // The sparse cell properties and the index of the cells that have a record:
     // per data column the rows, per data row the columns.
@@ -77,15 +282,45 @@ protected:
     void DrawGridCell(int col, int row, const plat::TRect& rect, TGridDrawState state) override;
     void CountsChangedNotify(int oldColCount, int oldRowCount) override;
     void Paint() override;
+    void Notification(plat::TComponent* component, plat::TOperation operation) override;
+
+    // Sets the grid-wide settings a new grid starts with.
+    void InitDefaults();
+    void SetComboGrid() { comboGrid_ = true; }
+
+    // What the settings ask of the parts of the grid that draw, scroll and edit.
+    virtual void UpdateScrollBars() {}
+    virtual void SyncScrollBars() {}
+    // The check-box texts changed: the editor takes them again.
+    virtual void CheckBoxValuesChanged() {}
+    // The mask of the current cell applies to the editor again.
+    virtual void ApplyEditorMask() {}
+    // Draws the focus frame of the current cell again.
+    virtual void RefreshFocus() { InvalidateFocus(); }
+    // Repaints the heading row or the row bar.
+    void InvalidateHeading();
+    void InvalidateRowBar();
 
 private:
+    // Drops the grid's own date-time definition when its component goes.
+    class GridDateTimeLink;
+    void HeadingFontChanged();
+    // The picture settings all change alike.
+    void SetPictureOption(bool& field, bool on);
+    void RepaintAndRefreshEditor();
+
     std::vector<int> displayColMap_;  // display column -> data column
     std::vector<int> displayRowMap_;  // display row -> data row
     TtsIntegerSetList cellIndexByCol_;
     TtsIntegerSetList cellIndexByRow_;
     std::unique_ptr<TtsCellPropSet> cellProps_;
     TtsCoordList selectedCells_;
+    TtsMaskLink maskLink_;
+    TtsImageLink imageLink_;
     std::unique_ptr<TtsDateTimeLink> dateTimeLink_;
+    TtsDateTimeDefComponent* dateTimeDef_ = nullptr;
+    std::unique_ptr<plat::TFont> headingFont_;
+    std::vector<bool> rowChanged_;  // one mark per display row
 
     struct CellCache {
         bool valid = false;
@@ -96,6 +331,97 @@ private:
     int cellLookups_ = 0;
     int updateCount_ = 0;
     bool painting_ = false;
+    bool initializing_ = false;
+    bool comboGrid_ = false;
+    bool copiedFromDesign_ = false;
+    TtsBaseGrid* parentGrid_ = nullptr;
+
+    // Layout (the row bar's and heading's sizes are the base's widths and heights).
+    bool rowBarOn_ = true;
+    bool headingOn_ = true;
+    int fixedColCount_ = 0;
+    int fixedRowCount_ = 0;
+    TtsGridMode gridMode_ = gmEdit;
+    bool storeData_ = false;
+    int horzLineWidth_ = 1;
+    int vertLineWidth_ = 1;
+    TtsGridStatus gridStatus_ = grNormal;
+
+    bool alwaysDetectButton_ = false;
+    bool alwaysShowEditor_ = true;
+    bool alwaysShowFocus_ = false;
+    TScrollStyle alwaysShowScrollBar_ = ssNone;
+    bool autoScale_ = false;
+    int buttonEdgeWidth_ = 2;
+    TtsCellSelectMode cellSelectMode_ = cmRange;
+    bool centerPicture_ = true;
+    TtsCheckBoxStyle checkBoxStyle_ = stCheck;
+    std::string checkBoxValues_;
+    bool checkMouseFocus_ = true;
+    bool colMoving_ = true;
+    TtsColSelectMode colSelectMode_ = csMulti;
+    int defaultButtonHeight_ = 9;
+    int defaultButtonWidth_ = 11;
+    TtsDrawOverlap drawOverlap_ = doDrawColOnTop;
+    plat::TColor editColor_ = plat::clNone;
+    plat::TColor editFontColor_ = plat::clNone;
+    std::string exportDelimiter_ = ",";
+    plat::TColor fixedLineColor_ = 0;
+    bool flatButtons_ = true;
+    TtsFocusBorder focusBorder_ = fbDot;
+    plat::TColor focusBorderColor_ = plat::clNone;
+    plat::TColor focusColor_ = plat::clNone;
+    plat::TColor focusFontColor_ = plat::clNone;
+    TtsGridLines gridLines_ = glBoth;
+    bool heading3D_ = true;
+    TtsHeadingButton headingButton_ = hbNone;
+    plat::TColor headingColor_ = plat::clBtnFace;
+    TtsHorzAlignment headingHorzAlignment_ = htaDefault;
+    TtsVertAlignment headingVertAlignment_ = vtaDefault;
+    bool headingParentFont_ = true;
+    TtsWordWrap headingWordWrap_ = wwDefault;
+    TtsHorzAlignment horzAlignment_ = htaDefault;
+    TtsVertAlignment vertAlignment_ = vtaDefault;
+    TtsInactiveButtonState inactiveButtonState_ = ibsBackGround;
+    bool is3D_ = false;
+    bool keepAspectRatio_ = false;
+    plat::TColor lineColor_ = 0xC0C0C0;
+    int printCols_ = 0;
+    int printLinesPerPage_ = 40;
+    TtsPrintMode printOrientation_ = pmLandscape;
+    std::string printTitle_;
+    bool printTotals_ = true;
+    bool printWithGridFormats_ = true;
+    bool provideGridMenu_ = false;
+    bool readOnlyButton_ = true;
+    TtsResizeCols resizeCols_ = rcSingle;
+    TtsResizeRows resizeRows_ = rrAll;
+    bool resizeColsInGrid_ = false;
+    bool resizeRowsInGrid_ = false;
+    TtsVertAlignment rowBarAlignment_ = vtaDefault;
+    bool rowBarIndicator_ = true;
+    TtsRowChangedIndicator rowChangedIndicator_ = riOn;
+    bool rowMoving_ = true;
+    TtsRowSelectMode rowSelectMode_ = rsMulti;
+    TScrollStyle gridScrollBars_ = ssBoth;
+    TtsScrollSpeed scrollSpeed_ = spVariable;
+    plat::TCursor selectedAreaCursor_ = plat::crDefault;
+    bool selectFixed_ = true;
+    plat::TColor selectionColor_ = plat::clHighlight;
+    plat::TColor selectionFontColor_ = plat::clHighlightText;
+    TtsSelectionType selectionType_ = sltDefault;
+    bool shrinkPicture_ = true;
+    bool skipReadOnly_ = true;
+    int spinButtonHeight_ = 9;
+    int spinButtonWidth_ = 11;
+    int spinRepeatDelay_ = 80;
+    int spinStartDelay_ = 500;
+    bool stretchPicture_ = true;
+    bool tabRowWrap_ = true;
+    bool thumbTracking_ = false;
+    plat::TColor transparentColor_ = plat::clNone;
+    bool wantTabs_ = true;
+    TtsWordWrap wordWrap_ = wwDefault;
 };
 
 }  // namespace grid
