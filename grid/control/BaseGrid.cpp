@@ -128,6 +128,8 @@ void TtsBaseGrid::InitDefaults()
 TtsBaseGrid::~TtsBaseGrid()
 {
     SetState(plat::TComponentStateFlag::Destroying, true);
+    KillHotTrackTimer();
+    KillSpinTimer();
     if (parentGrid_ != nullptr)
         parentGrid_->RemoveFreeNotification(this);
     if (dateTimeDef_ != nullptr)
@@ -184,6 +186,7 @@ bool TtsBaseGrid::CanFocusGrid() const
 
 void TtsBaseGrid::SetFocus()
 {
+    const CounterGuard entering(enterCount_);
     if (CanFocusGrid())
         TCustomGrid_ts::SetFocus();
 }
@@ -231,10 +234,8 @@ TtsCellElement* TtsBaseGrid::FindCellElement(int dataCol, int dataRow, bool chec
     if (cellCache_.valid && cellCache_.col == dataCol && cellCache_.row == dataRow)
         return cellCache_.element;
     if (checked) {
-        if (dataCol < 1 || dataCol > Cols())
-            GridError("Column index " + std::to_string(dataCol) + " out of range");
-        if (dataRow < 1 || dataRow > Rows())
-            GridError("Row index " + std::to_string(dataRow) + " out of range");
+        CheckIndex(ikCol, dataCol, 1, Cols());
+        CheckIndex(ikRow, dataRow, 1, Rows());
     }
     if (cellProps_->Count() == 0)
         return nullptr;
@@ -284,8 +285,6 @@ void TtsBaseGrid::EndUpdate()
     if (updateCount_ > 0)
         --updateCount_;
 }
-
-void TtsBaseGrid::GridError(const std::string& message) const { throw EInvalidGridOperation(Name() + ": " + message); }
 
 void TtsBaseGrid::DrawGridCell(int, int, const plat::TRect&, TGridDrawState) {}
 

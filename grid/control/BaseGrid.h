@@ -275,14 +275,65 @@ public:
     void EndUpdate();
     bool Painting() const { return painting_; }
     bool Destroying() const { return HasState(plat::TComponentStateFlag::Destroying); }
-    // The grid's error: its name and ": " in front of the message.
-    [[noreturn]] void GridError(const std::string& message) const;
+    // Errors carry the grid's name and ": " in front of the message; a combo
+    // grid's carry its parent's name and ".Combo: ".
+    [[noreturn]] void RaiseGridError(const std::string& message) const;
+    [[noreturn]] void RaiseMaskError(const std::string& message) const;
+    [[noreturn]] void GridError(const std::string& message) const { RaiseGridError(message); }
+    // True when low <= index <= high; else the grid error for a row or column index.
+    enum TIndexKind { ikRow = 0, ikCol = 1 };
+    bool CheckIndex(TIndexKind kind, int index, int low, int high) const;
+    // Cell values cannot be read while a cell-loaded handler supplies one.
+    bool CheckNotInCellLoaded() const;
+    bool InCellLoaded() const { return inCellLoaded_; }
+
+    // The two window timers: the hot look of a flat cell button, and a held spin
+    // button, first after SpinStartDelay, then every SpinRepeatDelay.
+    static constexpr unsigned HotButtonTimerId = 1;
+    static constexpr unsigned SpinTimerId = 2;
+    // Starts timer id in slot, unless one runs there and restart is false.
+    void StartGridTimer(unsigned& slot, unsigned id, bool restart, int periodMs);
+    // False when the slot held no timer.
+    bool KillGridTimer(unsigned& slot);
+    void StartHotTrackTimer();
+    void StartSpinTimer(bool first);
+    // After the first delay the spin timer goes on at the repeat delay.
+    void SpinTimerRepeat();
+    bool KillHotTrackTimer() { return KillGridTimer(hotButtonTimer_); }
+    bool KillSpinTimer();
+    bool HotTrackTimerRunning() const { return hotButtonTimer_ != 0; }
+    bool SpinTimerRunning() const { return spinTimer_ != 0; }
+
+    // While the grid takes the focus (CM_ENTER or its own SetFocus), and while
+    // its exit handling runs.
+    bool InEnter() const { return enterCount_ > 0; }
+    bool InExit() const { return exitCount_ > 0; }
 
 protected:
     void DrawGridCell(int col, int row, const plat::TRect& rect, TGridDrawState state) override;
     void CountsChangedNotify(int oldColCount, int oldRowCount) override;
     void Paint() override;
     void Notification(plat::TComponent* component, plat::TOperation operation) override;
+    void WndProc(plat::TMessage& message) override;
+
+    // What the timers tick: the hot cell button is tested again, the held spin
+    // button repeats.
+    virtual void CheckHotButton() {}
+    virtual void SpinRepeatTick() {}
+    // The last mouse point the hit test saw, in screen coordinates.
+    plat::TPoint LastHitPoint() const { return lastHitPoint_; }
+    // Raises a counter for the life of the guard.
+    class CounterGuard {
+    public:
+        explicit CounterGuard(int& counter) : counter_(counter) { ++counter_; }
+        ~CounterGuard() { --counter_; }
+        CounterGuard(const CounterGuard&) = delete;
+        CounterGuard& operator=(const CounterGuard&) = delete;
+
+    private:
+        int& counter_;
+    };
+    bool inCellLoaded_ = false;
 
     // Sets the grid-wide settings a new grid starts with.
     void InitDefaults();
@@ -335,6 +386,12 @@ private:
     bool comboGrid_ = false;
     bool copiedFromDesign_ = false;
     TtsBaseGrid* parentGrid_ = nullptr;
+    unsigned hotButtonTimer_ = 0;
+    unsigned spinTimer_ = 0;
+    bool spinFirstDelay_ = true;
+    int enterCount_ = 0;
+    int exitCount_ = 0;
+    plat::TPoint lastHitPoint_;
 
     // Layout (the row bar's and heading's sizes are the base's widths and heights).
     bool rowBarOn_ = true;
