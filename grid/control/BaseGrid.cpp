@@ -298,6 +298,7 @@ void TtsBaseGrid::Paint()
         throw;
     }
     painting_ = false;
+    DoPaint();
 }
 
 }  // namespace grid

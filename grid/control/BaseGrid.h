@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/control/CoordList.h"
+#include "grid/control/GridEvents.h"
 #include "grid/control/GridTypes.h"
 #include "grid/control/PropIds.h"
 #include "grid/support/CustomGrid.h"
@@ -21,6 +22,7 @@ namespace grid {
 class TtsCellPropSet;
 class TtsCellElement;
 class TtsCombo;
+class TtsComboGrid;
 
 class TtsBaseGrid : public TCustomGrid_ts {
 public:
@@ -275,6 +277,105 @@ public:
     void EndUpdate();
     bool Painting() const { return painting_; }
     bool Destroying() const { return HasState(plat::TComponentStateFlag::Destroying); }
+    // The events whose arguments carry no data row; the others belong to the
+    // grid layer that knows what a row is. OnResize, OnKeyDown, OnKeyPress,
+    // OnKeyUp, OnEnter and OnExit are the control's own.
+    TtsCanStartDragEvent OnCanStartDrag;
+    TtsColChangedEvent OnColChanged;
+    TtsCountChangedEvent OnColCountChanged;
+    TtsColMovedEvent OnColMoved;
+    TtsResizedEvent OnColResized;
+    TtsComboCompareValueEvent OnComboCompareValue;
+    TtsComboLCompareValueEvent OnComboLCompareValue;
+    TtsDeleteColEvent OnDeleteCol;
+    TtsGridStatusChangedEvent OnGridStatusChanged;
+    TtsEditTextResizedEvent OnEditTextResized;
+    plat::TNotifyEvent OnPaint;
+    TtsHeadingClickEvent OnHeadingClick;
+    TtsHeadingClickEvent OnHeadingDown;
+    TtsHeadingClickEvent OnHeadingUp;
+    TtsInsertColEvent OnInsertCol;
+    TtsMouseStatusChangedEvent OnMouseStatusChanged;
+    TtsCountChangedEvent OnRowCountChanged;
+    TtsRowMovedEvent OnRowMoved;
+    TtsResizedEvent OnRowResized;
+    TtsSelectChangedEvent OnSelectChanged;
+
+    // Dispatchers: each fires its event only when it is assigned; Cancel and
+    // Accept start False; those about layout, counts, moves, sizes, the current
+    // cell and the selection keep silent while the grid is being loaded. Rows
+    // travel as variants so that a grid over records can pass their keys.
+    virtual bool DoClickCell(int dataColDown, const plat::Variant& dataRowDown, int dataColUp,
+                             const plat::Variant& dataRowUp, TtsClickPosition downPos, TtsClickPosition upPos) = 0;
+    virtual void DoButtonClick(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoButtonDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoButtonUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoSpinButtonClick(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinButtonDown(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinButtonUp(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinRepeat(int dataCol, const plat::Variant& dataRow, int count, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinIncrement(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton,
+                                 plat::Variant& value, int& pos, int& len, bool& accept) = 0;
+    virtual void DoCanStartDrag();
+    virtual void DoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser) = 0;
+    virtual void DoColChanged(int oldCol, int newCol);
+    virtual void DoColCountChanged(int oldCount, int newCount);
+    virtual void DoColMoved(int toDisplayCol, int count, bool byUser);
+    virtual void DoColResized(int dataCol);
+    virtual void DoComboCompareValue(const std::string& comboString, const std::string& currentCellString,
+                                     int& compareRes);
+    virtual void DoKeyDown(std::uint16_t& key, plat::TShiftState shift);
+    virtual void DoKeyUp(std::uint16_t& key, plat::TShiftState shift);
+    virtual void DoKeyPress(char& key);
+    virtual void DoComboLCompareValue(const std::string& comboString, const std::string& currentCellString, int len,
+                                      int& compareRes);
+    virtual void DoComboDropDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoComboGetValue(int gridDataCol, const plat::Variant& gridDataRow, int comboDataRow,
+                                 plat::Variant& value) = 0;
+    virtual void DoComboInit(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoComboRollUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeInit(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeDropDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeRollUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeGetValue(int dataCol, const plat::Variant& dataRow, plat::Variant& value) = 0;
+    virtual void DoDblClickCell(int dataCol, const plat::Variant& dataRow, TtsClickPosition pos) = 0;
+    virtual void DoDeleteCol(int dataCol, bool byUser);
+    virtual void DoEndCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoEndRowEdit(const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoInvalidMaskValue(int dataCol, const plat::Variant& dataRow, bool& accept) = 0;
+    virtual void DoInvalidMaskEdit(const std::string& keys, int dataCol, const plat::Variant& dataRow,
+                                   bool& accept) = 0;
+    virtual void DoGridStatusChanged(TtsGridStatus oldStatus, TtsGridStatus newStatus);
+    virtual void DoEditTextResized(bool byUser);
+    virtual void DoPaint();
+    virtual void DoResize();
+    virtual void DoHeadingClick(int dataCol);
+    virtual void DoHeadingDown(int dataCol);
+    virtual void DoHeadingUp(int dataCol);
+    virtual void DoInsertCol(int dataCol, bool byUser);
+    virtual void DoMouseStatusChanged(TtsMouseStatus oldStatus, TtsMouseStatus newStatus);
+    virtual void DoCellChanged(int oldCol, int newCol, const plat::Variant& oldRow, const plat::Variant& newRow) = 0;
+    virtual void DoRowChanged(const plat::Variant& oldRow, const plat::Variant& newRow) = 0;
+    virtual void DoRowCountChanged(int oldCount, int newCount);
+    virtual void DoRowLoaded(const plat::Variant& dataRow) = 0;
+    virtual void DoRowMoved(int toDisplayRow, int count, bool byUser);
+    virtual void DoRowResized(int dataRow);
+    virtual void DoSelectChanged(TtsSelectType selectType, bool byUser);
+    virtual void DoStartCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoStartRowEdit(const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoUndoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser, bool& cancel) = 0;
+    virtual void DoUndoRowEdit(const plat::Variant& dataRow, bool byUser, bool& cancel) = 0;
+    virtual void DoShowEditor(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    // The mask's verdicts on the current cell.
+    void InvalidMaskValueEvent(bool& accept);
+    void InvalidMaskEditEvent(const std::string& keys, bool& accept);
+    // A double click on a cell, heading, row bar or their corner.
+    void DblClickCell(int dataCol, int dataRow);
+    // The left column or the top row moved; a data row was added or deleted.
+    virtual void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) = 0;
+    virtual void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) = 0;
+    virtual void RowDeletedNotify(const plat::Variant& dataRow, bool byUser) = 0;
+
     // Errors carry the grid's name and ": " in front of the message; a combo
     // grid's carry its parent's name and ".Combo: ".
     [[noreturn]] void RaiseGridError(const std::string& message) const;
@@ -315,6 +416,13 @@ protected:
     void Paint() override;
     void Notification(plat::TComponent* component, plat::TOperation operation) override;
     void WndProc(plat::TMessage& message) override;
+
+    // The list a combo of this grid drops down, and the date-time definition a
+    // date-time drop-down edits with; none until one is shown.
+    virtual TtsComboGrid* DropDownGrid() const { return nullptr; }
+    virtual TtsDateTimeDefComponent* DropDownDateTimeDef() const { return nullptr; }
+    // The grid fires OnResize itself, when its window is sized and it is not loading.
+    void Resize() override {}
 
     // What the timers tick: the hot cell button is tested again, the held spin
     // button repeats.

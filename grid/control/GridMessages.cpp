@@ -25,8 +25,11 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
         break;
     }
     TCustomGrid_ts::WndProc(message);
-    if (message.Msg == plat::WM_SIZE)
+    if (message.Msg == plat::WM_SIZE) {
+        if (NotLoading())
+            DoResize();
         UpdateScrollBars();
+    }
 }
 
 }  // namespace grid
