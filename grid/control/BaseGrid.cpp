@@ -11,6 +11,10 @@ namespace {
 
 constexpr int DefaultDataCols = 4;
 constexpr int DefaultDataRows = 4;
+constexpr int DefaultRowBarWidth = 14;
+constexpr int DefaultHeadingHeight = 15;
+constexpr int GridRowHeight = 14;
+constexpr int GridColWidth = 64;
 
 void ResizeIdentity(std::vector<int>& map, int count)
 {
@@ -22,26 +26,114 @@ void ResizeIdentity(std::vector<int>& map, int count)
 
 }  // namespace
 
+// A drop-down grid's date-time definition comes from its owner; any other grid's
+// definition goes when its component is freed.
+class TtsBaseGrid::GridDateTimeLink : public TtsDateTimeLink {
+public:
+    explicit GridDateTimeLink(TtsBaseGrid* grid) : grid_(grid) {}
+    void ComponentRemoved(TtsDateTimeDefComponent* component) override
+    {
+        if (grid_->dateTimeDef_ == component) {
+            grid_->dateTimeDef_ = nullptr;
+            Detach(component);
+            grid_->ResetDateTimeState();
+        }
+        TtsDateTimeLink::ComponentRemoved(component);
+    }
+
+private:
+    TtsBaseGrid* grid_;
+};
+
 TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
 {
     cellCache_ = {};
-    // The grid draws, scrolls, selects and edits itself: the base's own ways stay off.
-    SetOptions({});
-    SetScrollBars(ssNone);
-    SetGridLineWidth(0);
-    SetColCount(DefaultDataCols + 1);
-    SetRowCount(DefaultDataRows + 1);
     ResizeIdentity(displayColMap_, ColCount());
     ResizeIdentity(displayRowMap_, RowCount());
     cellIndexByCol_.SetCount(ColCount());
     cellIndexByRow_.SetCount(RowCount());
     cellProps_ = std::make_unique<TtsCellPropSet>(this);
-    dateTimeLink_ = std::make_unique<TtsDateTimeLink>();
+    dateTimeLink_ = std::make_unique<GridDateTimeLink>(this);
+    InitDefaults();
+    rowChanged_.assign(static_cast<std::size_t>(RowCount()), false);
+    // The grid manages its scroll bars itself; the base control shows none.
+    SetScrollBars(ssNone);
+}
+
+void TtsBaseGrid::InitDefaults()
+{
+    initializing_ = true;
+    drawOverlap_ = doDrawColOnTop;
+    // The grid draws, sizes, moves and edits itself: the base's own ways stay off.
+    SetOptions({});
+    gridMode_ = gmEdit;
+    colSelectMode_ = csMulti;
+    rowSelectMode_ = rsMulti;
+    cellSelectMode_ = cmRange;
+    colMoving_ = true;
+    rowMoving_ = true;
+    resizeRows_ = rrAll;
+    resizeCols_ = rcSingle;
+    resizeRowsInGrid_ = false;
+    resizeColsInGrid_ = false;
+    gridLines_ = glBoth;
+    SetDefaultRowHeight(GridRowHeight);
+    SetDefaultColWidth(GridColWidth);
+    SetCursor(plat::crDefault);
+    SetColCount(DefaultDataCols + 1);
+    SetRowCount(DefaultDataRows + 1);
+    SetFixedCols(1);
+    SetFixedRows(1);
+    SetColWidths(0, DefaultRowBarWidth);
+    SetRowHeights(0, DefaultHeadingHeight);
+    fixedColCount_ = 0;
+    fixedRowCount_ = 0;
+    selectFixed_ = true;
+    // The grid draws its own lines, one pixel each way.
+    SetGridLineWidth(0);
+    horzLineWidth_ = 1;
+    vertLineWidth_ = 1;
+    editColor_ = plat::clNone;
+    editFontColor_ = plat::clNone;
+    lineColor_ = 0xC0C0C0;
+    headingColor_ = plat::clBtnFace;
+    selectedAreaCursor_ = plat::crDefault;
+    fixedLineColor_ = 0;
+    scrollSpeed_ = spVariable;
+    thumbTracking_ = false;
+    is3D_ = false;
+    heading3D_ = true;
+    inactiveButtonState_ = ibsBackGround;
+    buttonEdgeWidth_ = 2;
+    defaultButtonWidth_ = 11;
+    defaultButtonHeight_ = 9;
+    spinButtonWidth_ = 11;
+    spinButtonHeight_ = 9;
+    spinStartDelay_ = 500;
+    spinRepeatDelay_ = 80;
+    headingButton_ = hbNone;
+    headingHorzAlignment_ = htaDefault;
+    headingVertAlignment_ = vtaDefault;
+    horzAlignment_ = htaDefault;
+    vertAlignment_ = vtaDefault;
+    rowBarAlignment_ = vtaDefault;
+    headingWordWrap_ = wwDefault;
+    headingFont_ = std::make_unique<plat::TFont>();
+    headingFont_->Assign(&Font());
+    headingFont_->OnChange = [this](plat::TObject*) { HeadingFontChanged(); };
+    headingParentFont_ = true;
+    initializing_ = false;
 }
 
 TtsBaseGrid::~TtsBaseGrid()
 {
     SetState(plat::TComponentStateFlag::Destroying, true);
+    KillHotTrackTimer();
+    KillSpinTimer();
+    if (parentGrid_ != nullptr)
+        parentGrid_->RemoveFreeNotification(this);
+    if (dateTimeDef_ != nullptr)
+        dateTimeLink_->Detach(dateTimeDef_);
     // The records tell the grid about their combos and date-time definitions as they go.
     cellProps_.reset();
 }
@@ -53,6 +145,56 @@ void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
     ResizeIdentity(displayRowMap_, RowCount());
     cellIndexByCol_.SetCount(ColCount());
     cellIndexByRow_.SetCount(RowCount());
+    rowChanged_.resize(static_cast<std::size_t>(RowCount()), false);
+}
+
+int TtsBaseGrid::CurrentDataCol() const { return Col() > 0 && Col() < ColCount() ? DataColOf(Col()) : 0; }
+
+int TtsBaseGrid::CurrentDataRow() const { return Row() > 0 && Row() < RowCount() ? DataRowOf(Row()) : 0; }
+
+bool TtsBaseGrid::InDesignMode() const
+{
+    if (comboGrid_)
+        return parentGrid_ != nullptr && parentGrid_->InDesignMode();
+    return Designing() || copiedFromDesign_;
+}
+
+void TtsBaseGrid::SetParentGrid(TtsBaseGrid* grid)
+{
+    if (grid == parentGrid_)
+        return;
+    if (parentGrid_ != nullptr)
+        parentGrid_->RemoveFreeNotification(this);
+    parentGrid_ = grid;
+    if (parentGrid_ != nullptr)
+        parentGrid_->FreeNotification(this);
+}
+
+void TtsBaseGrid::Notification(plat::TComponent* component, plat::TOperation operation)
+{
+    TCustomGrid_ts::Notification(component, operation);
+    if (operation == plat::TOperation::opRemove && component == parentGrid_)
+        parentGrid_ = nullptr;
+}
+
+bool TtsBaseGrid::CanFocusGrid() const
+{
+    if (!comboGrid_)
+        return true;
+    return parentGrid_ != nullptr && parentGrid_->ComboDropDownVisible() && parentGrid_->InDesignMode();
+}
+
+void TtsBaseGrid::SetFocus()
+{
+    const CounterGuard entering(enterCount_);
+    if (CanFocusGrid())
+        TCustomGrid_ts::SetFocus();
+}
+
+void TtsBaseGrid::FocusGrid()
+{
+    if (CanFocusGrid())
+        SetFocus();
 }
 
 int TtsBaseGrid::DataColOf(int displayCol) const
@@ -92,10 +234,8 @@ TtsCellElement* TtsBaseGrid::FindCellElement(int dataCol, int dataRow, bool chec
     if (cellCache_.valid && cellCache_.col == dataCol && cellCache_.row == dataRow)
         return cellCache_.element;
     if (checked) {
-        if (dataCol < 1 || dataCol > Cols())
-            GridError("Column index " + std::to_string(dataCol) + " out of range");
-        if (dataRow < 1 || dataRow > Rows())
-            GridError("Row index " + std::to_string(dataRow) + " out of range");
+        CheckIndex(ikCol, dataCol, 1, Cols());
+        CheckIndex(ikRow, dataRow, 1, Rows());
     }
     if (cellProps_->Count() == 0)
         return nullptr;
@@ -146,8 +286,6 @@ void TtsBaseGrid::EndUpdate()
         --updateCount_;
 }
 
-void TtsBaseGrid::GridError(const std::string& message) const { throw EInvalidGridOperation(Name() + ": " + message); }
-
 void TtsBaseGrid::DrawGridCell(int, int, const plat::TRect&, TGridDrawState) {}
 
 void TtsBaseGrid::Paint()
@@ -160,6 +298,7 @@ void TtsBaseGrid::Paint()
         throw;
     }
     painting_ = false;
+    DoPaint();
 }
 
 }  // namespace grid

@@ -1,37 +1,244 @@
 #pragma once
 // The grid engine on top of the grid base: data columns and rows numbered from
-// 1 behind the row bar (display column 0) and the heading (display row 0), and
-// the sparse properties of single cells.
+// 1 behind the row bar (display column 0) and the heading (display row 0), the
+// grid-wide settings every published property reaches, and the sparse
+// properties of single cells.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "grid/control/CoordList.h"
+#include "grid/control/GridEvents.h"
 #include "grid/control/GridTypes.h"
 #include "grid/control/PropIds.h"
 #include "grid/support/CustomGrid.h"
 #include "grid/support/IntegerLists.h"
 #include "grid/support/TSDateTimeDef.h"
+#include "grid/support/TSImageList.h"
+#include "grid/support/TSMask.h"
 
 namespace grid {
 
 class TtsCellPropSet;
 class TtsCellElement;
 class TtsCombo;
+class TtsComboGrid;
 
 class TtsBaseGrid : public TCustomGrid_ts {
 public:
     explicit TtsBaseGrid(plat::TComponent* owner);
     ~TtsBaseGrid() override;
 
+    // Reading gives the library's version; writing is accepted and ignored.
+    static constexpr const char* GridVersion = "2.20.24";
+    std::string Version() const { return GridVersion; }
+    void SetVersion(const std::string&) {}
+
     // The numbers of data columns and rows.
     int Cols() const { return ColCount() - 1; }
     int Rows() const { return RowCount() - 1; }
+    // The data number of the current display column and row; 0 on the row bar,
+    // the heading, or past the last display position.
+    int CurrentDataCol() const;
+    int CurrentDataRow() const;
 
     // Display positions of data columns and rows, and back.
     int DisplayColOf(int dataCol) const;
     int DisplayRowOf(int dataRow) const;
     int DataColOf(int displayCol) const;
     int DataRowOf(int displayRow) const;
+
+    // The component is not being read from its window definition.
+    virtual bool NotLoading() const { return !HasState(plat::TComponentStateFlag::Loading); }
+    // A combo grid answers for its parent; a grid copied from a designed one
+    // behaves as designed.
+    bool InDesignMode() const;
+    bool IsComboGrid() const { return comboGrid_; }
+    // The grid a combo grid drops down for (none for any other grid).
+    TtsBaseGrid* ParentGrid() const { return parentGrid_; }
+    void SetParentGrid(TtsBaseGrid* grid);
+    // Whether the combo list of this grid is shown.
+    virtual bool ComboDropDownVisible() const { return false; }
+    virtual bool CanFocusGrid() const;
+    void SetFocus() override;
+    // Gives the grid the focus when it can take it.
+    void FocusGrid();
+
+    // The layout the grid starts with.
+    int RowBarWidth() const { return GetColWidths(0); }
+    int HeadingHeight() const { return GetRowHeights(0); }
+    bool RowBarOn() const { return rowBarOn_; }
+    bool HeadingOn() const { return headingOn_; }
+    int FixedColCount() const { return fixedColCount_; }
+    int FixedRowCount() const { return fixedRowCount_; }
+    TtsGridMode GridMode() const { return gridMode_; }
+    bool StoreData() const { return storeData_; }
+    int HorzLineWidth() const { return horzLineWidth_; }
+    int VertLineWidth() const { return vertLineWidth_; }
+    bool Initializing() const { return initializing_; }
+    TtsGridStatus GridStatus() const { return gridStatus_; }
+
+    // Published settings, in the order of the property list.
+    bool AlwaysDetectButton() const { return alwaysDetectButton_; }
+    void SetAlwaysDetectButton(bool on) { alwaysDetectButton_ = on; }
+    bool AlwaysShowEditor() const { return alwaysShowEditor_; }
+    void SetAlwaysShowEditor(bool on);
+    bool AlwaysShowFocus() const { return alwaysShowFocus_; }
+    void SetAlwaysShowFocus(bool on);
+    TScrollStyle AlwaysShowScrollBar() const { return alwaysShowScrollBar_; }
+    void SetAlwaysShowScrollBar(TScrollStyle style);
+    bool AutoScale() const;
+    void SetAutoScale(bool on);
+    int ButtonEdgeWidth() const { return buttonEdgeWidth_; }
+    void SetButtonEdgeWidth(int width);
+    TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
+    void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
+    bool CenterPicture() const { return centerPicture_; }
+    void SetCenterPicture(bool on);
+    TtsCheckBoxStyle CheckBoxStyle() const { return checkBoxStyle_; }
+    void SetCheckBoxStyle(TtsCheckBoxStyle style);
+    const std::string& CheckBoxValues() const { return checkBoxValues_; }
+    void SetCheckBoxValues(const std::string& values);
+    bool CheckMouseFocus() const { return checkMouseFocus_; }
+    void SetCheckMouseFocus(bool on) { checkMouseFocus_ = on; }
+    bool ColMoving() const { return colMoving_; }
+    void SetColMoving(bool on) { colMoving_ = on; }
+    TtsColSelectMode ColSelectMode() const { return colSelectMode_; }
+    void SetColSelectMode(TtsColSelectMode mode) { colSelectMode_ = mode; }
+    TtsDateTimeDefComponent* DateTimeDef() const { return dateTimeDef_; }
+    void SetDateTimeDef(TtsDateTimeDefComponent* component);
+    int DefaultButtonHeight() const { return defaultButtonHeight_; }
+    void SetDefaultButtonHeight(int height);
+    int DefaultButtonWidth() const { return defaultButtonWidth_; }
+    void SetDefaultButtonWidth(int width);
+    TtsDrawOverlap DrawOverlap() const { return drawOverlap_; }
+    void SetDrawOverlap(TtsDrawOverlap overlap);
+    plat::TColor EditColor() const { return editColor_; }
+    void SetEditColor(plat::TColor color);
+    plat::TColor EditFontColor() const { return editFontColor_; }
+    void SetEditFontColor(plat::TColor color);
+    const std::string& ExportDelimiter() const { return exportDelimiter_; }
+    void SetExportDelimiter(const std::string& delimiter) { exportDelimiter_ = delimiter; }
+    plat::TColor FixedLineColor() const { return fixedLineColor_; }
+    void SetFixedLineColor(plat::TColor color);
+    bool FlatButtons() const { return flatButtons_; }
+    void SetFlatButtons(bool on);
+    TtsFocusBorder FocusBorder() const { return focusBorder_; }
+    void SetFocusBorder(TtsFocusBorder border);
+    plat::TColor FocusBorderColor() const { return focusBorderColor_; }
+    void SetFocusBorderColor(plat::TColor color);
+    plat::TColor FocusColor() const { return focusColor_; }
+    void SetFocusColor(plat::TColor color);
+    plat::TColor FocusFontColor() const { return focusFontColor_; }
+    void SetFocusFontColor(plat::TColor color);
+    TtsGridLines GridLines() const { return gridLines_; }
+    void SetGridLines(TtsGridLines lines);
+    bool Heading3D() const { return heading3D_; }
+    void SetHeading3D(bool on);
+    TtsHeadingButton HeadingButton() const { return headingButton_; }
+    void SetHeadingButton(TtsHeadingButton button);
+    plat::TColor HeadingColor() const { return headingColor_; }
+    void SetHeadingColor(plat::TColor color);
+    plat::TFont& HeadingFont() { return *headingFont_; }
+    const plat::TFont& HeadingFont() const { return *headingFont_; }
+    void SetHeadingFont(const plat::TFont& font);
+    TtsHorzAlignment HeadingHorzAlignment() const { return headingHorzAlignment_; }
+    void SetHeadingHorzAlignment(TtsHorzAlignment alignment);
+    TtsVertAlignment HeadingVertAlignment() const { return headingVertAlignment_; }
+    void SetHeadingVertAlignment(TtsVertAlignment alignment);
+    bool HeadingParentFont() const { return headingParentFont_; }
+    void SetHeadingParentFont(bool on);
+    TtsWordWrap HeadingWordWrap() const { return headingWordWrap_; }
+    void SetHeadingWordWrap(TtsWordWrap wrap);
+    TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
+    void SetHorzAlignment(TtsHorzAlignment alignment);
+    TtsVertAlignment VertAlignment() const { return vertAlignment_; }
+    void SetVertAlignment(TtsVertAlignment alignment);
+    TtsImageListComponent* ImageList() const;
+    void SetImageList(TtsImageListComponent* component);
+    TtsInactiveButtonState InactiveButtonState() const { return inactiveButtonState_; }
+    void SetInactiveButtonState(TtsInactiveButtonState state);
+    bool Is3D() const { return is3D_; }
+    void SetIs3D(bool on);
+    bool KeepAspectRatio() const { return keepAspectRatio_; }
+    void SetKeepAspectRatio(bool on);
+    plat::TColor LineColor() const { return lineColor_; }
+    void SetLineColor(plat::TColor color);
+    TtsMaskDefsComponent* MaskDefs() const { return maskLink_.MaskDefs(); }
+    void SetMaskDefs(TtsMaskDefsComponent* component);
+    int PrintCols() const { return printCols_; }
+    void SetPrintCols(int cols) { printCols_ = cols; }
+    int PrintLinesPerPage() const { return printLinesPerPage_; }
+    void SetPrintLinesPerPage(int lines) { printLinesPerPage_ = lines; }
+    TtsPrintMode PrintOrientation() const { return printOrientation_; }
+    void SetPrintOrientation(TtsPrintMode mode) { printOrientation_ = mode; }
+    const std::string& PrintTitle() const { return printTitle_; }
+    void SetPrintTitle(const std::string& title) { printTitle_ = title; }
+    bool PrintTotals() const { return printTotals_; }
+    void SetPrintTotals(bool on) { printTotals_ = on; }
+    bool PrintWithGridFormats() const { return printWithGridFormats_; }
+    void SetPrintWithGridFormats(bool on) { printWithGridFormats_ = on; }
+    bool ProvideGridMenu() const { return provideGridMenu_; }
+    void SetProvideGridMenu(bool on) { provideGridMenu_ = on; }
+    bool ReadOnlyButton() const { return readOnlyButton_; }
+    void SetReadOnlyButton(bool on);
+    TtsResizeCols ResizeCols() const { return resizeCols_; }
+    void SetResizeCols(TtsResizeCols mode) { resizeCols_ = mode; }
+    TtsResizeRows ResizeRows() const { return resizeRows_; }
+    void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
+    bool ResizeColsInGrid() const { return resizeColsInGrid_; }
+    void SetResizeColsInGrid(bool on) { resizeColsInGrid_ = on; }
+    bool ResizeRowsInGrid() const { return resizeRowsInGrid_; }
+    void SetResizeRowsInGrid(bool on) { resizeRowsInGrid_ = on; }
+    TtsVertAlignment RowBarAlignment() const { return rowBarAlignment_; }
+    void SetRowBarAlignment(TtsVertAlignment alignment);
+    bool RowBarIndicator() const { return rowBarIndicator_; }
+    void SetRowBarIndicator(bool on);
+    TtsRowChangedIndicator RowChangedIndicator() const { return rowChangedIndicator_; }
+    void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
+    bool RowMoving() const { return rowMoving_; }
+    void SetRowMoving(bool on) { rowMoving_ = on; }
+    TtsRowSelectMode RowSelectMode() const { return rowSelectMode_; }
+    void SetRowSelectMode(TtsRowSelectMode mode);
+    // The grid's own scroll bars; the base control's stay off.
+    TScrollStyle GridScrollBars() const { return gridScrollBars_; }
+    void SetGridScrollBars(TScrollStyle style);
+    TtsScrollSpeed ScrollSpeed() const { return scrollSpeed_; }
+    void SetScrollSpeed(TtsScrollSpeed speed) { scrollSpeed_ = speed; }
+    plat::TCursor SelectedAreaCursor() const { return selectedAreaCursor_; }
+    void SetSelectedAreaCursor(plat::TCursor cursor) { selectedAreaCursor_ = cursor; }
+    bool SelectFixed() const { return selectFixed_; }
+    void SetSelectFixed(bool on);
+    plat::TColor SelectionColor() const { return selectionColor_; }
+    void SetSelectionColor(plat::TColor color);
+    plat::TColor SelectionFontColor() const { return selectionFontColor_; }
+    void SetSelectionFontColor(plat::TColor color);
+    TtsSelectionType SelectionType() const { return selectionType_; }
+    void SetSelectionType(TtsSelectionType type);
+    bool ShrinkPicture() const { return shrinkPicture_; }
+    void SetShrinkPicture(bool on);
+    bool SkipReadOnly() const { return skipReadOnly_; }
+    void SetSkipReadOnly(bool on);
+    int SpinButtonHeight() const { return spinButtonHeight_; }
+    void SetSpinButtonHeight(int height);
+    int SpinButtonWidth() const { return spinButtonWidth_; }
+    void SetSpinButtonWidth(int width);
+    int SpinRepeatDelay() const { return spinRepeatDelay_; }
+    void SetSpinRepeatDelay(int ms) { spinRepeatDelay_ = ms; }
+    int SpinStartDelay() const { return spinStartDelay_; }
+    void SetSpinStartDelay(int ms) { spinStartDelay_ = ms; }
+    bool StretchPicture() const { return stretchPicture_; }
+    void SetStretchPicture(bool on);
+    bool TabRowWrap() const { return tabRowWrap_; }
+    void SetTabRowWrap(bool on) { tabRowWrap_ = on; }
+    bool ThumbTracking() const { return thumbTracking_; }
+    void SetThumbTracking(bool on);
+    plat::TColor TransparentColor() const { return transparentColor_; }
+    void SetTransparentColor(plat::TColor color);
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool on) { wantTabs_ = on; }
+    TtsWordWrap WordWrap() const { return wordWrap_; }
+    void SetWordWrap(TtsWordWrap wrap);
 
     // The sparse cell properties and the index of the cells that have a record:
     // per data column the rows, per data row the columns.
@@ -70,22 +277,209 @@ public:
     void EndUpdate();
     bool Painting() const { return painting_; }
     bool Destroying() const { return HasState(plat::TComponentStateFlag::Destroying); }
-    // The grid's error: its name and ": " in front of the message.
-    [[noreturn]] void GridError(const std::string& message) const;
+    // The events whose arguments carry no data row; the others belong to the
+    // grid layer that knows what a row is. OnResize, OnKeyDown, OnKeyPress,
+    // OnKeyUp, OnEnter and OnExit are the control's own.
+    TtsCanStartDragEvent OnCanStartDrag;
+    TtsColChangedEvent OnColChanged;
+    TtsCountChangedEvent OnColCountChanged;
+    TtsColMovedEvent OnColMoved;
+    TtsResizedEvent OnColResized;
+    TtsComboCompareValueEvent OnComboCompareValue;
+    TtsComboLCompareValueEvent OnComboLCompareValue;
+    TtsDeleteColEvent OnDeleteCol;
+    TtsGridStatusChangedEvent OnGridStatusChanged;
+    TtsEditTextResizedEvent OnEditTextResized;
+    plat::TNotifyEvent OnPaint;
+    TtsHeadingClickEvent OnHeadingClick;
+    TtsHeadingClickEvent OnHeadingDown;
+    TtsHeadingClickEvent OnHeadingUp;
+    TtsInsertColEvent OnInsertCol;
+    TtsMouseStatusChangedEvent OnMouseStatusChanged;
+    TtsCountChangedEvent OnRowCountChanged;
+    TtsRowMovedEvent OnRowMoved;
+    TtsResizedEvent OnRowResized;
+    TtsSelectChangedEvent OnSelectChanged;
+
+    // Dispatchers: each fires its event only when it is assigned; Cancel and
+    // Accept start False; those about layout, counts, moves, sizes, the current
+    // cell and the selection keep silent while the grid is being loaded. Rows
+    // travel as variants so that a grid over records can pass their keys.
+    virtual bool DoClickCell(int dataColDown, const plat::Variant& dataRowDown, int dataColUp,
+                             const plat::Variant& dataRowUp, TtsClickPosition downPos, TtsClickPosition upPos) = 0;
+    virtual void DoButtonClick(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoButtonDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoButtonUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoSpinButtonClick(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinButtonDown(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinButtonUp(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinRepeat(int dataCol, const plat::Variant& dataRow, int count, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinIncrement(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton,
+                                 plat::Variant& value, int& pos, int& len, bool& accept) = 0;
+    virtual void DoCanStartDrag();
+    virtual void DoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser) = 0;
+    virtual void DoColChanged(int oldCol, int newCol);
+    virtual void DoColCountChanged(int oldCount, int newCount);
+    virtual void DoColMoved(int toDisplayCol, int count, bool byUser);
+    virtual void DoColResized(int dataCol);
+    virtual void DoComboCompareValue(const std::string& comboString, const std::string& currentCellString,
+                                     int& compareRes);
+    virtual void DoKeyDown(std::uint16_t& key, plat::TShiftState shift);
+    virtual void DoKeyUp(std::uint16_t& key, plat::TShiftState shift);
+    virtual void DoKeyPress(char& key);
+    virtual void DoComboLCompareValue(const std::string& comboString, const std::string& currentCellString, int len,
+                                      int& compareRes);
+    virtual void DoComboDropDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoComboGetValue(int gridDataCol, const plat::Variant& gridDataRow, int comboDataRow,
+                                 plat::Variant& value) = 0;
+    virtual void DoComboInit(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoComboRollUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeInit(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeDropDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeRollUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeGetValue(int dataCol, const plat::Variant& dataRow, plat::Variant& value) = 0;
+    virtual void DoDblClickCell(int dataCol, const plat::Variant& dataRow, TtsClickPosition pos) = 0;
+    virtual void DoDeleteCol(int dataCol, bool byUser);
+    virtual void DoEndCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoEndRowEdit(const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoInvalidMaskValue(int dataCol, const plat::Variant& dataRow, bool& accept) = 0;
+    virtual void DoInvalidMaskEdit(const std::string& keys, int dataCol, const plat::Variant& dataRow,
+                                   bool& accept) = 0;
+    virtual void DoGridStatusChanged(TtsGridStatus oldStatus, TtsGridStatus newStatus);
+    virtual void DoEditTextResized(bool byUser);
+    virtual void DoPaint();
+    virtual void DoResize();
+    virtual void DoHeadingClick(int dataCol);
+    virtual void DoHeadingDown(int dataCol);
+    virtual void DoHeadingUp(int dataCol);
+    virtual void DoInsertCol(int dataCol, bool byUser);
+    virtual void DoMouseStatusChanged(TtsMouseStatus oldStatus, TtsMouseStatus newStatus);
+    virtual void DoCellChanged(int oldCol, int newCol, const plat::Variant& oldRow, const plat::Variant& newRow) = 0;
+    virtual void DoRowChanged(const plat::Variant& oldRow, const plat::Variant& newRow) = 0;
+    virtual void DoRowCountChanged(int oldCount, int newCount);
+    virtual void DoRowLoaded(const plat::Variant& dataRow) = 0;
+    virtual void DoRowMoved(int toDisplayRow, int count, bool byUser);
+    virtual void DoRowResized(int dataRow);
+    virtual void DoSelectChanged(TtsSelectType selectType, bool byUser);
+    virtual void DoStartCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoStartRowEdit(const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoUndoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser, bool& cancel) = 0;
+    virtual void DoUndoRowEdit(const plat::Variant& dataRow, bool byUser, bool& cancel) = 0;
+    virtual void DoShowEditor(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    // The mask's verdicts on the current cell.
+    void InvalidMaskValueEvent(bool& accept);
+    void InvalidMaskEditEvent(const std::string& keys, bool& accept);
+    // A double click on a cell, heading, row bar or their corner.
+    void DblClickCell(int dataCol, int dataRow);
+    // The left column or the top row moved; a data row was added or deleted.
+    virtual void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) = 0;
+    virtual void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) = 0;
+    virtual void RowDeletedNotify(const plat::Variant& dataRow, bool byUser) = 0;
+
+    // Errors carry the grid's name and ": " in front of the message; a combo
+    // grid's carry its parent's name and ".Combo: ".
+    [[noreturn]] void RaiseGridError(const std::string& message) const;
+    [[noreturn]] void RaiseMaskError(const std::string& message) const;
+    [[noreturn]] void GridError(const std::string& message) const { RaiseGridError(message); }
+    // True when low <= index <= high; else the grid error for a row or column index.
+    enum TIndexKind { ikRow = 0, ikCol = 1 };
+    bool CheckIndex(TIndexKind kind, int index, int low, int high) const;
+    // Cell values cannot be read while a cell-loaded handler supplies one.
+    bool CheckNotInCellLoaded() const;
+    bool InCellLoaded() const { return inCellLoaded_; }
+
+    // The two window timers: the hot look of a flat cell button, and a held spin
+    // button, first after SpinStartDelay, then every SpinRepeatDelay.
+    static constexpr unsigned HotButtonTimerId = 1;
+    static constexpr unsigned SpinTimerId = 2;
+    // Starts timer id in slot, unless one runs there and restart is false.
+    void StartGridTimer(unsigned& slot, unsigned id, bool restart, int periodMs);
+    // False when the slot held no timer.
+    bool KillGridTimer(unsigned& slot);
+    void StartHotTrackTimer();
+    void StartSpinTimer(bool first);
+    // After the first delay the spin timer goes on at the repeat delay.
+    void SpinTimerRepeat();
+    bool KillHotTrackTimer() { return KillGridTimer(hotButtonTimer_); }
+    bool KillSpinTimer();
+    bool HotTrackTimerRunning() const { return hotButtonTimer_ != 0; }
+    bool SpinTimerRunning() const { return spinTimer_ != 0; }
+
+    // While the grid takes the focus (CM_ENTER or its own SetFocus), and while
+    // its exit handling runs.
+    bool InEnter() const { return enterCount_ > 0; }
+    bool InExit() const { return exitCount_ > 0; }
 
 protected:
     void DrawGridCell(int col, int row, const plat::TRect& rect, TGridDrawState state) override;
     void CountsChangedNotify(int oldColCount, int oldRowCount) override;
     void Paint() override;
+    void Notification(plat::TComponent* component, plat::TOperation operation) override;
+    void WndProc(plat::TMessage& message) override;
+
+    // The list a combo of this grid drops down, and the date-time definition a
+    // date-time drop-down edits with; none until one is shown.
+    virtual TtsComboGrid* DropDownGrid() const { return nullptr; }
+    virtual TtsDateTimeDefComponent* DropDownDateTimeDef() const { return nullptr; }
+    // The grid fires OnResize itself, when its window is sized and it is not loading.
+    void Resize() override {}
+
+    // What the timers tick: the hot cell button is tested again, the held spin
+    // button repeats.
+    virtual void CheckHotButton() {}
+    virtual void SpinRepeatTick() {}
+    // The last mouse point the hit test saw, in screen coordinates.
+    plat::TPoint LastHitPoint() const { return lastHitPoint_; }
+    // Raises a counter for the life of the guard.
+    class CounterGuard {
+    public:
+        explicit CounterGuard(int& counter) : counter_(counter) { ++counter_; }
+        ~CounterGuard() { --counter_; }
+        CounterGuard(const CounterGuard&) = delete;
+        CounterGuard& operator=(const CounterGuard&) = delete;
+
+    private:
+        int& counter_;
+    };
+    bool inCellLoaded_ = false;
+
+    // Sets the grid-wide settings a new grid starts with.
+    void InitDefaults();
+    void SetComboGrid() { comboGrid_ = true; }
+
+    // What the settings ask of the parts of the grid that draw, scroll and edit.
+    virtual void UpdateScrollBars() {}
+    virtual void SyncScrollBars() {}
+    // The check-box texts changed: the editor takes them again.
+    virtual void CheckBoxValuesChanged() {}
+    // The mask of the current cell applies to the editor again.
+    virtual void ApplyEditorMask() {}
+    // Draws the focus frame of the current cell again.
+    virtual void RefreshFocus() { InvalidateFocus(); }
+    // Repaints the heading row or the row bar.
+    void InvalidateHeading();
+    void InvalidateRowBar();
 
 private:
+    // Drops the grid's own date-time definition when its component goes.
+    class GridDateTimeLink;
+    void HeadingFontChanged();
+    // The picture settings all change alike.
+    void SetPictureOption(bool& field, bool on);
+    void RepaintAndRefreshEditor();
+
     std::vector<int> displayColMap_;  // display column -> data column
     std::vector<int> displayRowMap_;  // display row -> data row
     TtsIntegerSetList cellIndexByCol_;
     TtsIntegerSetList cellIndexByRow_;
     std::unique_ptr<TtsCellPropSet> cellProps_;
     TtsCoordList selectedCells_;
+    TtsMaskLink maskLink_;
+    TtsImageLink imageLink_;
     std::unique_ptr<TtsDateTimeLink> dateTimeLink_;
+    TtsDateTimeDefComponent* dateTimeDef_ = nullptr;
+    std::unique_ptr<plat::TFont> headingFont_;
+    std::vector<bool> rowChanged_;  // one mark per display row
 
     struct CellCache {
         bool valid = false;
@@ -96,6 +490,103 @@ private:
     int cellLookups_ = 0;
     int updateCount_ = 0;
     bool painting_ = false;
+    bool initializing_ = false;
+    bool comboGrid_ = false;
+    bool copiedFromDesign_ = false;
+    TtsBaseGrid* parentGrid_ = nullptr;
+    unsigned hotButtonTimer_ = 0;
+    unsigned spinTimer_ = 0;
+    bool spinFirstDelay_ = true;
+    int enterCount_ = 0;
+    int exitCount_ = 0;
+    plat::TPoint lastHitPoint_;
+
+    // Layout (the row bar's and heading's sizes are the base's widths and heights).
+    bool rowBarOn_ = true;
+    bool headingOn_ = true;
+    int fixedColCount_ = 0;
+    int fixedRowCount_ = 0;
+    TtsGridMode gridMode_ = gmEdit;
+    bool storeData_ = false;
+    int horzLineWidth_ = 1;
+    int vertLineWidth_ = 1;
+    TtsGridStatus gridStatus_ = grNormal;
+
+    bool alwaysDetectButton_ = false;
+    bool alwaysShowEditor_ = true;
+    bool alwaysShowFocus_ = false;
+    TScrollStyle alwaysShowScrollBar_ = ssNone;
+    bool autoScale_ = false;
+    int buttonEdgeWidth_ = 2;
+    TtsCellSelectMode cellSelectMode_ = cmRange;
+    bool centerPicture_ = true;
+    TtsCheckBoxStyle checkBoxStyle_ = stCheck;
+    std::string checkBoxValues_;
+    bool checkMouseFocus_ = true;
+    bool colMoving_ = true;
+    TtsColSelectMode colSelectMode_ = csMulti;
+    int defaultButtonHeight_ = 9;
+    int defaultButtonWidth_ = 11;
+    TtsDrawOverlap drawOverlap_ = doDrawColOnTop;
+    plat::TColor editColor_ = plat::clNone;
+    plat::TColor editFontColor_ = plat::clNone;
+    std::string exportDelimiter_ = ",";
+    plat::TColor fixedLineColor_ = 0;
+    bool flatButtons_ = true;
+    TtsFocusBorder focusBorder_ = fbDot;
+    plat::TColor focusBorderColor_ = plat::clNone;
+    plat::TColor focusColor_ = plat::clNone;
+    plat::TColor focusFontColor_ = plat::clNone;
+    TtsGridLines gridLines_ = glBoth;
+    bool heading3D_ = true;
+    TtsHeadingButton headingButton_ = hbNone;
+    plat::TColor headingColor_ = plat::clBtnFace;
+    TtsHorzAlignment headingHorzAlignment_ = htaDefault;
+    TtsVertAlignment headingVertAlignment_ = vtaDefault;
+    bool headingParentFont_ = true;
+    TtsWordWrap headingWordWrap_ = wwDefault;
+    TtsHorzAlignment horzAlignment_ = htaDefault;
+    TtsVertAlignment vertAlignment_ = vtaDefault;
+    TtsInactiveButtonState inactiveButtonState_ = ibsBackGround;
+    bool is3D_ = false;
+    bool keepAspectRatio_ = false;
+    plat::TColor lineColor_ = 0xC0C0C0;
+    int printCols_ = 0;
+    int printLinesPerPage_ = 40;
+    TtsPrintMode printOrientation_ = pmLandscape;
+    std::string printTitle_;
+    bool printTotals_ = true;
+    bool printWithGridFormats_ = true;
+    bool provideGridMenu_ = false;
+    bool readOnlyButton_ = true;
+    TtsResizeCols resizeCols_ = rcSingle;
+    TtsResizeRows resizeRows_ = rrAll;
+    bool resizeColsInGrid_ = false;
+    bool resizeRowsInGrid_ = false;
+    TtsVertAlignment rowBarAlignment_ = vtaDefault;
+    bool rowBarIndicator_ = true;
+    TtsRowChangedIndicator rowChangedIndicator_ = riOn;
+    bool rowMoving_ = true;
+    TtsRowSelectMode rowSelectMode_ = rsMulti;
+    TScrollStyle gridScrollBars_ = ssBoth;
+    TtsScrollSpeed scrollSpeed_ = spVariable;
+    plat::TCursor selectedAreaCursor_ = plat::crDefault;
+    bool selectFixed_ = true;
+    plat::TColor selectionColor_ = plat::clHighlight;
+    plat::TColor selectionFontColor_ = plat::clHighlightText;
+    TtsSelectionType selectionType_ = sltDefault;
+    bool shrinkPicture_ = true;
+    bool skipReadOnly_ = true;
+    int spinButtonHeight_ = 9;
+    int spinButtonWidth_ = 11;
+    int spinRepeatDelay_ = 80;
+    int spinStartDelay_ = 500;
+    bool stretchPicture_ = true;
+    bool tabRowWrap_ = true;
+    bool thumbTracking_ = false;
+    plat::TColor transparentColor_ = plat::clNone;
+    bool wantTabs_ = true;
+    TtsWordWrap wordWrap_ = wwDefault;
 };
 
 }  // namespace grid

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "grid/control/BaseGrid.h"
+#include "grid/control/CustomGridControl.h"
 #include "grid/control/Combo.h"
 #include "grid/control/PropSet.h"
 #include "grid/support/GridErrors.h"
@@ -17,9 +17,9 @@ namespace {
 using plat::Variant;
 
 // A grid that counts how its cells are shown again.
-class CountingGrid : public TtsBaseGrid {
+class CountingGrid : public TtsCustomGrid {
 public:
-    explicit CountingGrid(plat::TComponent* owner = nullptr) : TtsBaseGrid(owner)
+    explicit CountingGrid(plat::TComponent* owner = nullptr) : TtsCustomGrid(owner)
     {
         SetName("Grid1");
         SetColCount(11);
