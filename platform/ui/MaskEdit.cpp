@@ -101,7 +101,7 @@ int TCustomMaskEdit::NextChar(int pos) const
 
 bool TCustomMaskEdit::ReplaceSelection(const std::string& insert)
 {
-    const std::string& old = Text();
+    const std::string old = Text();
     const auto start = static_cast<std::size_t>(SelStart());
     const std::string text = old.substr(0, start) + insert + old.substr(start + static_cast<std::size_t>(SelLength()));
     const bool tooLong = maxLength_ > 0 && !insert.empty() && Utf8Length(text) > static_cast<std::size_t>(maxLength_);
@@ -110,14 +110,15 @@ bool TCustomMaskEdit::ReplaceSelection(const std::string& insert)
         return false;
     }
     const int caret = static_cast<int>(start + insert.size());
-    if (text != old) {
+    const bool changed = text != old;
+    if (changed) {
         userEdit_ = true;
         SetCaption(text);
         userEdit_ = false;
         modified_ = true;
     }
     SetSelection(caret, caret);
-    if (text != old)
+    if (changed)
         Change();
     return true;
 }
