@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "grid/support/GridErrors.h"
+#include "grid/support/InplaceEdit.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
+#include "platform/ui/EditMessages.h"
 #include "platform/ui/ScrollBars.h"
 
 namespace grid {
@@ -459,47 +461,12 @@ void TCustomGrid_ts::RemoveRowAt(int index)
     SetRowCount(rowCount_ - 1);
 }
 
-// The editor of a base used on its own.
-
-void TCustomGrid_ts::HideEditor()
-{
-    editorMode_ = false;
-    editorCol_ = -1;
-    editorRow_ = -1;
-}
-
-void TCustomGrid_ts::UpdateEditor()
-{
-    if (editor_ == nullptr && EditorMayShow())
-        editor_ = NewInplaceEditor();
-}
-
-void TCustomGrid_ts::SetEditorMode(bool on)
-{
-    if (on) {
-        editorMode_ = true;
-        UpdateEditor();
-    } else {
-        HideEditor();
-    }
-}
-
-bool TCustomGrid_ts::EditorMayShow()
-{
-    if (!options_.Contains(goEditing) || options_.Contains(goRowSelect) || !editorMode_ || Designing() ||
-        !HandleAllocated())
-        return false;
-    return options_.Contains(goAlwaysShowEditor) || Focused();
-}
-
-TInplaceEdit* TCustomGrid_ts::NewInplaceEditor() { return nullptr; }
-
 // Overridable notifications and their base behaviour.
 
 bool TCustomGrid_ts::CanSelectCell(int, int) { return true; }
 bool TCustomGrid_ts::EditAcceptsChar(char) { return true; }
 bool TCustomGrid_ts::GridAcceptsKey(std::uint16_t, plat::TShiftState) { return true; }
-bool TCustomGrid_ts::EditModifyAllowed() { return true; }
+bool TCustomGrid_ts::EditModifyAllowed() { return editModify_; }
 std::string TCustomGrid_ts::EditTextOf(int, int) { return {}; }
 void TCustomGrid_ts::StoreEditText(int, int, const std::string&) {}
 int TCustomGrid_ts::EditMaxLength() { return 0; }
@@ -539,11 +506,21 @@ void TCustomGrid_ts::TimedScrollStep(TScrollDirections directions)
         --target.Y;
     if (directions.Contains(sdDown) && target.Y < rowCount_ - 1)
         ++target.Y;
-    if (target == anchor_)
+    if (target != anchor_)
+        MoveAnchor(target);
+}
+
+void TCustomGrid_ts::MoveAnchor(TGridCoord cell)
+{
+    if (!options_.Contains(goRangeSelect)) {
+        MoveCurrent(cell.X, cell.Y, true, true);
         return;
+    }
     const TGridRect oldSel = Selection();
-    anchor_ = target;
-    ClampInView(anchor_.X, anchor_.Y);
+    anchor_ = cell;
+    if (options_.Contains(goRowSelect))
+        anchor_.X = colCount_ - 1;
+    ClampInView(cell.X, cell.Y);
     InvalidateSelectionChange(oldSel, Selection());
 }
 
@@ -577,11 +554,49 @@ void TCustomGrid_ts::WndProc(plat::TMessage& message)
         ScrollBarMessage(message.Msg == plat::WM_VSCROLL ? plat::SB_VERT : plat::SB_HORZ,
                          plat::LoWord(message.WParam), static_cast<std::int16_t>(plat::HiWord(message.WParam)));
         return;
+    case plat::WM_SETCURSOR:
+        SetCursorMessage(message);
+        return;
+    case plat::WM_CHAR:
+        // Typing into the grid starts editing with that character.
+        if (options_.Contains(goEditing) &&
+            (message.WParam == plat::VK_BACK || (message.WParam & 0xFF) >= 0x20)) {
+            ShowEditor();
+            if (editor_ != nullptr)
+                plat::PostMessage(editor_, plat::WM_CHAR, message.WParam & 0xFF, 0);
+            return;
+        }
+        break;
+    case plat::WM_COMMAND:
+        if (editor_ != nullptr && message.LParam == reinterpret_cast<plat::LPARAM>(editor_) &&
+            plat::HiWord(message.WParam) == plat::EN_CHANGE)
+            EditorChanged();
+        return;
+    case plat::WM_TIMER:
+        if (message.WParam == 1)
+            TimerStep();
+        return;
+    case plat::CM_CANCELMODE:
+        if (editor_ != nullptr)
+            editor_->Perform(plat::CM_CANCELMODE);
+        break;
     default:
         break;
     }
     plat::TCustomControl::WndProc(message);
     switch (message.Msg) {
+    case plat::WM_CANCELMODE:
+    case plat::CM_CANCELMODE:
+        CancelMode();
+        break;
+    case plat::WM_SETFOCUS:
+    case plat::WM_KILLFOCUS:
+        FocusMessage(message);
+        break;
+    case plat::WM_LBUTTONDOWN:
+        if (editor_ != nullptr)
+            editor_->GridClicked();
+        break;
     case plat::WM_SIZE:
         UpdateScrollRange();
         break;

@@ -48,7 +48,6 @@ struct TGridRect {
     friend bool operator==(const TGridRect&, const TGridRect&) = default;
 };
 
-// The in-place editor of a base used on its own; made by NewInplaceEditor.
 class TInplaceEdit;
 
 class TCustomGrid_ts : public plat::TCustomControl {
@@ -180,12 +179,37 @@ protected:
     void UpdateScrollPos();
     // The base's answers to the scroll-bar messages (SB_* codes).
     void ScrollBarMessage(int bar, int code, int pos);
-    // Editor operations; a base without an editor has nothing to do.
+    // The input model of a base used on its own: the grid state machine of
+    // selecting, sizing and moving, keyboard navigation of the current cell.
+    // The grid control calls the mouse-move and mouse-up handling at the end of
+    // its own.
+    void GridMouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    void GridMouseMove(plat::TShiftState shift, int x, int y);
+    void GridMouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    void GridKeyDown(std::uint16_t& key, plat::TShiftState shift);
+    void GridKeyPress(char& key);
+    void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void MouseMove(plat::TShiftState shift, int x, int y) override;
+    void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void KeyDown(std::uint16_t& key, plat::TShiftState shift) override;
+    void KeyPress(char& key) override;
+    // Moves the anchor, extending the selection (the current cell itself
+    // without goRangeSelect).
+    void MoveAnchor(TGridCoord cell);
+    // Ends selecting, sizing or moving.
+    void CancelMode();
+
+    // Editor operations: showing turns editor mode on, hiding turns it off and
+    // stores the editor's text; updating creates, loads and places the editor
+    // over the current cell when it may show.
+    void ShowEditor();
     void HideEditor();
     void UpdateEditor();
     bool EditorMode() const { return editorMode_; }
     void SetEditorMode(bool on);
     TInplaceEdit* InplaceEditor() const { return editor_; }
+    // Whether the grid, or a window inside it (its editor), has the focus.
+    bool GridFocused() const;
     // Whether the control is being designed.
     bool Designing() const { return HasState(plat::TComponentStateFlag::Designing); }
     // Tells the form designer the form changed (only while designing).
@@ -205,6 +229,22 @@ protected:
     int editorRow_ = -1;
 
 private:
+    friend class TInplaceEdit;
+    // Hides the editor window, storing its text; editor mode stays.
+    void HideEdit();
+    void LoadEditor();
+    void EditorChanged();
+    void SetCursorMessage(plat::TMessage& message);
+    void FocusMessage(plat::TMessage& message);
+    void FocusCell(int col, int row, bool moveAnchor);
+    void TimerStep();
+    void MoveAndScroll(int mouse, bool rows);
+    // Dotted lines inverted across the grid: drawing one twice restores the picture.
+    void XorLine(bool horizontal, int pos, int width, int length);
+    void DrawSizingLine(const TGridDrawInfo& info);
+    void DrawMove();
+    int ResizedExtent(const TGridAxisDrawInfo& axis) const;
+
     void CalcAxis(TGridAxisDrawInfo& axis, bool rows) const;
     int CellsExtent(bool rows, int from, int to) const;
     void ApplyWindowStyle();
@@ -239,6 +279,13 @@ private:
     int horzOffset_ = 0;
     bool updatingScrollRange_ = false;
     TInplaceEdit* editor_ = nullptr;
+    bool editModify_ = true;
+    int sizingIndex_ = 0;
+    int sizingPos_ = 0;
+    int sizingOfs_ = 0;
+    int moveIndex_ = 0;
+    int movePos_ = 0;
+    plat::TPoint hitTest_;
 };
 
 }  // namespace grid

@@ -5,6 +5,7 @@
 
 #include "grid/support/CustomGrid.h"
 #include "grid/support/GridErrors.h"
+#include "tests/grid/support/GridTestLayout.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Application.h"
@@ -60,15 +61,7 @@ class CustomGridTest : public ::testing::Test {
 protected:
     CustomGridTest()
     {
-        plat::Application();
-        // Client area 300 by 120: no border, no scroll bars, columns 50 wide and rows 20 high.
-        grid.SetBorderStyle(plat::bsNone);
-        grid.SetScrollBars(ssNone);
-        grid.SetBounds(0, 0, 300, 120);
-        grid.SetColCount(20);
-        grid.SetRowCount(50);
-        grid.SetDefaultColWidth(50);
-        grid.SetDefaultRowHeight(20);
+        test::LayOutTestGrid(grid);
         grid.PaintNow();
     }
 
