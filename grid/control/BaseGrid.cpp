@@ -231,12 +231,14 @@ void TtsBaseGrid::InvalidateCellCache() { cellCache_ = {}; }
 
 TtsCellElement* TtsBaseGrid::FindCellElement(int dataCol, int dataRow, bool checked)
 {
-    if (cellCache_.valid && cellCache_.col == dataCol && cellCache_.row == dataRow)
-        return cellCache_.element;
+    // The range is checked before the cache answers: a getter may have cached a
+    // cell outside the grid, and a setter must not make a record for it.
     if (checked) {
         CheckIndex(ikCol, dataCol, 1, Cols());
         CheckIndex(ikRow, dataRow, 1, Rows());
     }
+    if (cellCache_.valid && cellCache_.col == dataCol && cellCache_.row == dataRow)
+        return cellCache_.element;
     if (cellProps_->Count() == 0)
         return nullptr;
     if (checked && (dataCol >= cellIndexByCol_.Count() || cellIndexByCol_.GetSet(dataCol) == nullptr) &&

@@ -252,6 +252,83 @@ public:
     void InvalidateCellCache();
     int CellLookups() const { return cellLookups_; }
 
+    // Cells ------------------------------------------------------------------
+    // The properties of single cells by data column and data row. Getters answer
+    // the default for a cell without record; setters check the cell first and
+    // hand the record they found to the cell set, so that they search once and
+    // never make a record for a cell outside the grid.
+    virtual TtsControlType GetCellControlType(int dataCol, int dataRow);
+    // The stored value of the cell may no longer suit it afterwards.
+    virtual void SetCellControlType(int dataCol, int dataRow, TtsControlType value);
+    virtual TtsSpinOptions GetCellSpinOptions(int dataCol, int dataRow);
+    virtual void SetCellSpinOptions(int dataCol, int dataRow, TtsSpinOptions value);
+    virtual double GetCellSpinIncrement(int dataCol, int dataRow);
+    virtual void SetCellSpinIncrement(int dataCol, int dataRow, double value);
+    // Two free slots for the application; nothing in the grid reads them.
+    virtual int GetCellAttrInt(int dataCol, int dataRow);
+    virtual void SetCellAttrInt(int dataCol, int dataRow, int value);
+    virtual plat::TObject* GetCellAttrObject(int dataCol, int dataRow);
+    virtual void SetCellAttrObject(int dataCol, int dataRow, plat::TObject* value);
+    virtual plat::TColor GetCellColor(int dataCol, int dataRow);
+    virtual void SetCellColor(int dataCol, int dataRow, plat::TColor value);
+    // The cell's own font; none when it shows the font it inherits. While the
+    // grid is loaded the cell gets an own copy of the grid's font, so that a
+    // stream can read font properties into it.
+    virtual plat::TFont* GetCellFont(int dataCol, int dataRow);
+    // The cell keeps a copy of font; none follows the parent font again.
+    virtual void SetCellFont(int dataCol, int dataRow, const plat::TFont* font);
+    virtual bool GetCellParentFont(int dataCol, int dataRow);
+    virtual void SetCellParentFont(int dataCol, int dataRow, bool value);
+    virtual int GetCellAlignment(int dataCol, int dataRow);
+    virtual void SetCellAlignment(int dataCol, int dataRow, int value);
+    virtual bool GetCellAlignSet(int dataCol, int dataRow);
+    virtual void SetCellAlignSet(int dataCol, int dataRow, bool value);
+    virtual TtsHorzAlignment GetCellHorzAlignment(int dataCol, int dataRow);
+    virtual void SetCellHorzAlignment(int dataCol, int dataRow, TtsHorzAlignment value);
+    virtual TtsVertAlignment GetCellVertAlignment(int dataCol, int dataRow);
+    virtual void SetCellVertAlignment(int dataCol, int dataRow, TtsVertAlignment value);
+    virtual bool GetCellIs3D(int dataCol, int dataRow);
+    virtual void SetCellIs3D(int dataCol, int dataRow, bool value);
+    // Read straight from the cell set; GetCellReadOnly answers through the cache.
+    virtual TtsReadOnly GetCellReadOnlyRaw(int dataCol, int dataRow);
+    virtual void SetCellReadOnly(int dataCol, int dataRow, TtsReadOnly value);
+    TtsReadOnly GetCellReadOnly(int dataCol, int dataRow);
+    virtual TtsWordWrap GetCellWordWrap(int dataCol, int dataRow);
+    virtual void SetCellWordWrap(int dataCol, int dataRow, TtsWordWrap value);
+    virtual TtsButtonType GetCellButtonType(int dataCol, int dataRow);
+    // Ignored in a drop-down grid.
+    virtual void SetCellButtonType(int dataCol, int dataRow, TtsButtonType value);
+    // The combo's style when the cell has a combo.
+    virtual TtsDropDownStyle GetCellDropDownStyle(int dataCol, int dataRow);
+    virtual void SetCellDropDownStyle(int dataCol, int dataRow, TtsDropDownStyle value);
+    virtual std::string GetCellMaskName(int dataCol, int dataRow);
+    // The editor of the cell takes the mask again; the cell is not repainted.
+    void SetCellMaskName(int dataCol, int dataRow, const std::string& value);
+    virtual TtsCombo* GetCellComboObject(int dataCol, int dataRow);
+    // The cell copies combo (none drops its own); ignored in a drop-down grid.
+    void SetCellComboObject(int dataCol, int dataRow, TtsCombo* combo);
+    virtual bool GetCellParentCombo(int dataCol, int dataRow);
+    void SetCellParentCombo(int dataCol, int dataRow, bool value);
+    virtual TtsDrawOption GetCellStretchPicture(int dataCol, int dataRow);
+    virtual TtsDrawOption GetCellShrinkPicture(int dataCol, int dataRow);
+    virtual TtsDrawOption GetCellCenterPicture(int dataCol, int dataRow);
+    virtual TtsDrawOption GetCellKeepAspectRatio(int dataCol, int dataRow);
+    void SetCellStretchPicture(int dataCol, int dataRow, TtsDrawOption value);
+    void SetCellShrinkPicture(int dataCol, int dataRow, TtsDrawOption value);
+    void SetCellCenterPicture(int dataCol, int dataRow, TtsDrawOption value);
+    void SetCellKeepAspectRatio(int dataCol, int dataRow, TtsDrawOption value);
+    virtual TtsDateTimeDefComponent* GetCellDateTimeDef(int dataCol, int dataRow);
+    void SetCellDateTimeDef(int dataCol, int dataRow, TtsDateTimeDefComponent* value);
+
+    // The control type and picture options a cell shows, from the levels that
+    // carry properties so far (the cell's own, else the grid's); ctNone outside
+    // the data cells.
+    virtual TtsControlType CellControlType(int dataCol, int dataRow);
+    TtsDrawOption CellPictureOption(int dataCol, int dataRow, int kind);
+    // A grid stream is being read or written into this grid (a drop-down grid asks its parent).
+    virtual bool IsLoadingGrid() const;
+    virtual bool IsSavingGrid() const;
+
     // What the property records ask of their grid.
     std::unique_ptr<TtsCombo> CreateCombo();
     // A combo goes away; the grid releases it when it is the open one.
@@ -460,6 +537,13 @@ protected:
     void InvalidateHeading();
     void InvalidateRowBar();
 
+    // Cells: what a changed cell property asks of the parts that keep values and
+    // combos.
+    // The stored values in the scope (0 or less: all) must fit their control type again.
+    virtual void CheckStoredKinds(int /*dataCol*/, int /*dataRow*/) {}
+    // A cell's button became a combo button: the grid needs its own combo.
+    virtual void PrepareDefaultCombo() {}
+
 private:
     // Drops the grid's own date-time definition when its component goes.
     class GridDateTimeLink;
@@ -587,6 +671,10 @@ private:
     plat::TColor transparentColor_ = plat::clNone;
     bool wantTabs_ = true;
     TtsWordWrap wordWrap_ = wwDefault;
+
+    // Cells.
+    // Sets one property of a checked cell through the cell set; true when it changed.
+    bool SetCellProp(int dataCol, int dataRow, const plat::Variant& value, TtsPropId id, int kind, bool repaint);
 };
 
 }  // namespace grid

@@ -10,40 +10,13 @@
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Application.h"
+#include "tests/grid/control/CountingGrid.h"
 
 namespace grid {
 namespace {
 
 using plat::Variant;
-
-// A grid that counts how its cells are shown again.
-class CountingGrid : public TtsCustomGrid {
-public:
-    explicit CountingGrid(plat::TComponent* owner = nullptr) : TtsCustomGrid(owner)
-    {
-        SetName("Grid1");
-        SetColCount(11);
-        SetRowCount(11);
-    }
-    int redraws = 0;
-    int invalidations = 0;
-    int editorRefreshes = 0;
-    int dateTimeResets = 0;
-    std::vector<TtsCombo*> removedCombos;
-
-    bool RedrawCell(int col, int row) override
-    {
-        ++redraws;
-        return TtsBaseGrid::RedrawCell(col, row);
-    }
-    void InvalidateCell(int col, int row) override
-    {
-        ++invalidations;
-        TtsBaseGrid::InvalidateCell(col, row);
-    }
-    void RefreshEditor() override { ++editorRefreshes; }
-    void ResetDateTimeState() override { ++dateTimeResets; }
-};
+using testing::CountingGrid;
 
 class PropSetTest : public ::testing::Test {
 protected:
