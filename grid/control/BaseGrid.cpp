@@ -2,6 +2,7 @@
 
 
 #include "grid/control/Combo.h"
+#include "grid/control/CurrentCell.h"
 #include "grid/control/PropSet.h"
 #include "grid/support/GridErrors.h"
 
@@ -55,6 +56,8 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
     cellProps_ = std::make_unique<TtsCellPropSet>(this);
     dateTimeLink_ = std::make_unique<GridDateTimeLink>(this);
     InitDefaults();
+    rowSelection_.SetSize(RowCount());
+    colSelection_.SetSize(ColCount());
     rowChanged_.assign(static_cast<std::size_t>(RowCount()), false);
     // The grid manages its scroll bars itself; the base control shows none.
     SetScrollBars(ssNone);
@@ -134,6 +137,7 @@ TtsBaseGrid::~TtsBaseGrid()
         parentGrid_->RemoveFreeNotification(this);
     if (dateTimeDef_ != nullptr)
         dateTimeLink_->Detach(dateTimeDef_);
+    currentCell_.reset();
     // The records tell the grid about their combos and date-time definitions as they go.
     cellProps_.reset();
 }
@@ -146,6 +150,8 @@ void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
     cellIndexByCol_.SetCount(ColCount());
     cellIndexByRow_.SetCount(RowCount());
     rowChanged_.resize(static_cast<std::size_t>(RowCount()), false);
+    rowSelection_.SetSize(RowCount());
+    colSelection_.SetSize(ColCount());
 }
 
 int TtsBaseGrid::CurrentDataCol() const { return Col() > 0 && Col() < ColCount() ? DataColOf(Col()) : 0; }

@@ -11,6 +11,7 @@
 #include "grid/control/GridEvents.h"
 #include "grid/control/GridTypes.h"
 #include "grid/control/PropIds.h"
+#include "grid/control/Selection.h"
 #include "grid/support/CustomGrid.h"
 #include "grid/support/IntegerLists.h"
 #include "grid/support/TSDateTimeDef.h"
@@ -23,6 +24,7 @@ class TtsCellPropSet;
 class TtsCellElement;
 class TtsCombo;
 class TtsComboGrid;
+class TtsCurrentCell;
 
 class TtsBaseGrid : public TCustomGrid_ts {
 public:
@@ -329,6 +331,18 @@ public:
     virtual bool IsLoadingGrid() const;
     virtual bool IsSavingGrid() const;
 
+    // Current cell and selections --------------------------------------------
+    // The current cell for the application and the editing code; made by
+    // CreateCurrentCell on first use, so that a descendant's factory is the one called.
+    TtsCurrentCell& CurrentCell();
+    // The selected display rows and display columns.
+    TtsSelection& RowSelection() { return rowSelection_; }
+    TtsSelection& ColSelection() { return colSelection_; }
+    // An editing or browsing mode and nothing selected.
+    bool EditOrBrowseActive() const;
+    // The grid has a current cell: out of design, in such a mode, with data cells.
+    bool CanShowEditorBrowse() const;
+
     // What the property records ask of their grid.
     std::unique_ptr<TtsCombo> CreateCombo();
     // A combo goes away; the grid releases it when it is the open one.
@@ -544,12 +558,15 @@ protected:
     // A cell's button became a combo button: the grid needs its own combo.
     virtual void PrepareDefaultCombo() {}
 
+    // Current cell and selections.
+    virtual std::unique_ptr<TtsCurrentCell> CreateCurrentCell();
+
 private:
     // Drops the grid's own date-time definition when its component goes.
     class GridDateTimeLink;
     void HeadingFontChanged();
     // The picture settings all change alike.
-    void SetPictureOption(bool& field, bool on);
+    void SetPictureOption(bool& field, bool on, void (TtsCurrentCell::*copy)(bool));
     void RepaintAndRefreshEditor();
 
     std::vector<int> displayColMap_;  // display column -> data column
@@ -675,6 +692,11 @@ private:
     // Cells.
     // Sets one property of a checked cell through the cell set; true when it changed.
     bool SetCellProp(int dataCol, int dataRow, const plat::Variant& value, TtsPropId id, int kind, bool repaint);
+
+    // Current cell and selections.
+    std::unique_ptr<TtsCurrentCell> currentCell_;
+    TtsSelection rowSelection_;
+    TtsSelection colSelection_;
 };
 
 }  // namespace grid

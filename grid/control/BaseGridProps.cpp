@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/BaseGrid.h"
+#include "grid/control/CurrentCell.h"
 #include "grid/support/CheckBoxValues.h"
 
 namespace grid {
@@ -114,24 +115,36 @@ void TtsBaseGrid::SetHeadingButton(TtsHeadingButton button)
 
 // While the grid paints, a draw-info handler may set these: the value is kept
 // but nothing is repainted from inside the paint.
-void TtsBaseGrid::SetPictureOption(bool& field, bool on)
+// While the grid paints, a handler's change of a picture setting applies to
+// that painting only: the edited picture keeps its settings and nothing repaints.
+void TtsBaseGrid::SetPictureOption(bool& field, bool on, void (TtsCurrentCell::*copy)(bool))
 {
-    if (Change(field, on) && !painting_)
-        Invalidate();
+    if (!Change(field, on) || painting_)
+        return;
+    (CurrentCell().*copy)(on);
+    Invalidate();
 }
 
-void TtsBaseGrid::SetCenterPicture(bool on) { SetPictureOption(centerPicture_, on); }
+void TtsBaseGrid::SetCenterPicture(bool on) { SetPictureOption(centerPicture_, on, &TtsCurrentCell::SetCenterPicture); }
 
-void TtsBaseGrid::SetKeepAspectRatio(bool on) { SetPictureOption(keepAspectRatio_, on); }
+void TtsBaseGrid::SetKeepAspectRatio(bool on)
+{
+    SetPictureOption(keepAspectRatio_, on, &TtsCurrentCell::SetKeepAspectRatio);
+}
 
-void TtsBaseGrid::SetShrinkPicture(bool on) { SetPictureOption(shrinkPicture_, on); }
+void TtsBaseGrid::SetShrinkPicture(bool on) { SetPictureOption(shrinkPicture_, on, &TtsCurrentCell::SetShrinkPicture); }
 
-void TtsBaseGrid::SetStretchPicture(bool on) { SetPictureOption(stretchPicture_, on); }
+void TtsBaseGrid::SetStretchPicture(bool on)
+{
+    SetPictureOption(stretchPicture_, on, &TtsCurrentCell::SetStretchPicture);
+}
 
 void TtsBaseGrid::SetTransparentColor(plat::TColor color)
 {
-    if (Change(transparentColor_, color) && !painting_)
-        Invalidate();
+    if (!Change(transparentColor_, color) || painting_)
+        return;
+    CurrentCell().SetTransparentColor(color);
+    Invalidate();
 }
 
 void TtsBaseGrid::SetCheckBoxStyle(TtsCheckBoxStyle style)
