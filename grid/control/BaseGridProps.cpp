@@ -3,23 +3,10 @@
 #include <algorithm>
 
 #include "grid/control/BaseGrid.h"
+#include "grid/control/Guards.h"
 #include "grid/support/CheckBoxValues.h"
 
 namespace grid {
-
-namespace {
-
-// Stores value in field; false when it was already there.
-template <typename T>
-bool Change(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}  // namespace
 
 void TtsBaseGrid::RepaintAndRefreshEditor()
 {
