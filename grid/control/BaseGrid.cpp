@@ -1,9 +1,12 @@
 #include "grid/control/BaseGrid.h"
 
 
+#include "grid/control/Columns.h"
 #include "grid/control/Combo.h"
 #include "grid/control/CurrentCell.h"
 #include "grid/control/PropSet.h"
+#include "grid/control/Rows.h"
+#include "grid/control/VisibleItems.h"
 #include "grid/support/GridErrors.h"
 
 namespace grid {
@@ -51,13 +54,20 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
     cellCache_ = {};
     ResizeIdentity(displayColMap_, ColCount());
     ResizeIdentity(displayRowMap_, RowCount());
+    // Virtual calls from here reach this class's own factories.
+    cols_ = CreateGridCols(ColCount());
+    rows_ = CreateGridRows(RowCount());
     cellIndexByCol_.SetCount(ColCount());
     cellIndexByRow_.SetCount(RowCount());
     cellProps_ = std::make_unique<TtsCellPropSet>(this);
     dateTimeLink_ = std::make_unique<GridDateTimeLink>(this);
+    visibleCols_ = std::make_unique<TtsVisibleItems>();
+    visibleRows_ = std::make_unique<TtsVisibleItems>();
     InitDefaults();
     rowSelection_.SetSize(RowCount());
     colSelection_.SetSize(ColCount());
+    visibleCols_->SetCount(Cols(), 1);
+    visibleRows_->SetCount(Rows(), 1);
     rowChanged_.assign(static_cast<std::size_t>(RowCount()), false);
     // The grid manages its scroll bars itself; the base control shows none.
     SetScrollBars(ssNone);
@@ -87,8 +97,8 @@ void TtsBaseGrid::InitDefaults()
     SetRowCount(DefaultDataRows + 1);
     SetFixedCols(1);
     SetFixedRows(1);
-    SetColWidths(0, DefaultRowBarWidth);
-    SetRowHeights(0, DefaultHeadingHeight);
+    SetRowBarWidth(DefaultRowBarWidth);
+    SetHeadingHeight(DefaultHeadingHeight);
     fixedColCount_ = 0;
     fixedRowCount_ = 0;
     selectFixed_ = true;
@@ -139,6 +149,8 @@ TtsBaseGrid::~TtsBaseGrid()
         dateTimeLink_->Detach(dateTimeDef_);
     currentCell_.reset();
     // The records tell the grid about their combos and date-time definitions as they go.
+    cols_.reset();
+    rows_.reset();
     cellProps_.reset();
 }
 
@@ -152,6 +164,7 @@ void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
     rowChanged_.resize(static_cast<std::size_t>(RowCount()), false);
     rowSelection_.SetSize(RowCount());
     colSelection_.SetSize(ColCount());
+    CountsChangedForColsRows(oldColCount, oldRowCount);
 }
 
 int TtsBaseGrid::CurrentDataCol() const { return Col() > 0 && Col() < ColCount() ? DataColOf(Col()) : 0; }

@@ -22,6 +22,12 @@ namespace grid {
 
 class TtsCellPropSet;
 class TtsCellElement;
+class TtsCol;
+class TtsGridCols;
+class TtsGridRows;
+class TtsItemProps;
+class TtsRow;
+class TtsVisibleItems;
 class TtsCombo;
 class TtsComboGrid;
 class TtsCurrentCell;
@@ -67,10 +73,6 @@ public:
     void FocusGrid();
 
     // The layout the grid starts with.
-    int RowBarWidth() const { return GetColWidths(0); }
-    int HeadingHeight() const { return GetRowHeights(0); }
-    bool RowBarOn() const { return rowBarOn_; }
-    bool HeadingOn() const { return headingOn_; }
     int FixedColCount() const { return fixedColCount_; }
     int FixedRowCount() const { return fixedRowCount_; }
     TtsGridMode GridMode() const { return gridMode_; }
@@ -467,6 +469,109 @@ public:
     virtual void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) = 0;
     virtual void RowDeletedNotify(const plat::Variant& dataRow, bool byUser) = 0;
 
+    // Columns and rows -----------------------------------------------------
+    // One column object per column and a row object per row that differs
+    // from the defaults; the row bar is column 0, the heading row 0.
+    TtsGridCols& GridCols() const { return *cols_; }
+    TtsGridRows& GridRows() const { return *rows_; }
+    // The display positions of the visible data columns and rows.
+    TtsVisibleItems& VisibleCols() const { return *visibleCols_; }
+    TtsVisibleItems& VisibleRows() const { return *visibleRows_; }
+    // A text names a field, anything else is a data column; the grid's error
+    // when neither gives a column.
+    TtsCol* ColByVariant(const plat::Variant& index) const;
+    // The data column whose column id is id, or -1.
+    virtual int FindColByFieldIndex(int id) const;
+    int RowBarWidth() const;
+    void SetRowBarWidth(int width);
+    bool RowBarOn() const;
+    void SetRowBarOn(bool on);
+    int HeadingHeight() const;
+    void SetHeadingHeight(int height);
+    bool HeadingOn() const;
+    virtual void SetHeadingOn(bool on);
+    // The data columns and rows selected for property editing; they keep
+    // copies of the fonts they follow.
+    TtsIntegerList& SelectedColList() { return selectedColList_; }
+    TtsIntegerList& SelectedRowList() { return selectedRowList_; }
+    // The width (height) the base shows at a display position; a hidden column
+    // (row) keeps 0. False when it was already that.
+    bool SetGridColWidth(int displayCol, int width);
+    bool SetGridRowHeight(int displayRow, int height);
+    // A column's width or a row's height changed; -1: all of them.
+    virtual void ColResized(int dataCol);
+    virtual void RowResized(int dataRow);
+    // Shows the column at display position from at to, the others between
+    // them moving one place toward from.
+    void MoveDisplayCol(int from, int to);
+    // Whether the current cell's edit may end before its cell goes away.
+    virtual bool CheckEndEdit(int /*dataCol*/, int /*dataRow*/, bool /*byUser*/) { return true; }
+
+    // The properties of a row by data row (1 to Rows): the getters give the
+    // default while the row has no object, the setters make one for a value
+    // that differs and free it when everything is default again.
+    virtual void SetRowColor(int dataRow, plat::TColor color);
+    virtual plat::TColor GetRowColor(int dataRow) const;
+    virtual void SetRowFont(int dataRow, const plat::TFont* font);
+    virtual plat::TFont* GetRowFont(int dataRow);
+    virtual void SetRowParentFont(int dataRow, bool on);
+    virtual bool GetRowParentFont(int dataRow) const;
+    virtual void SetRowSelectedFlag(int dataRow, bool on);
+    virtual bool GetRowSelectedFlag(int dataRow) const;
+    virtual void SetRowHeightProp(int dataRow, int height);
+    virtual int GetRowHeightProp(int dataRow) const;
+    // The row's id, which rises with the data row (not a display row).
+    virtual int GetDisplayRowOfData(int dataRow) const;
+    virtual void SetRowVisible(int dataRow, bool on);
+    // False outside 0 to RowCount - 1.
+    virtual bool GetRowVisible(int dataRow) const;
+    bool GetRowVisibleChecked(int dataRow) const;
+    virtual void SetRowAlignment(int dataRow, int alignment);
+    virtual int GetRowAlignment(int dataRow) const;
+    virtual void SetRowAlignSet(int dataRow, bool on);
+    virtual bool GetRowAlignSet(int dataRow) const;
+    virtual void SetRowHorzAlignment(int dataRow, TtsHorzAlignment alignment);
+    virtual TtsHorzAlignment GetRowHorzAlignment(int dataRow) const;
+    virtual void SetRowVertAlignment(int dataRow, TtsVertAlignment alignment);
+    virtual TtsVertAlignment GetRowVertAlignment(int dataRow) const;
+    void SetRowButtonType(int dataRow, TtsButtonType type);
+    virtual TtsButtonType GetRowButtonType(int dataRow) const;
+    void SetRowWordWrap(int dataRow, TtsWordWrap wrap);
+    virtual TtsWordWrap GetRowWordWrap(int dataRow) const;
+    void SetRowReadOnly(int dataRow, bool on);
+    // False outside 1 to RowCount - 1.
+    virtual bool GetRowReadOnly(int dataRow) const;
+    bool GetRowReadOnlyChecked(int dataRow) const;
+    virtual void SetRowIs3D(int dataRow, bool on);
+    virtual bool GetRowIs3D(int dataRow) const;
+    void SetRowMaskName(int dataRow, const std::string& name);
+    virtual std::string GetRowMaskName(int dataRow) const;
+    void SetRowCombo(int dataRow, const TtsCombo* combo);
+    virtual TtsCombo* GetRowCombo(int dataRow) const;
+    void SetRowParentCombo(int dataRow, bool on);
+    virtual bool GetRowParentCombo(int dataRow) const;
+    void SetRowStretchPicture(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowStretchPicture(int dataRow) const;
+    void SetRowShrinkPicture(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowShrinkPicture(int dataRow) const;
+    void SetRowCenterPicture(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowCenterPicture(int dataRow) const;
+    void SetRowKeepAspectRatio(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowKeepAspectRatio(int dataRow) const;
+    void SetRowControlType(int dataRow, TtsControlType type);
+    virtual TtsControlType GetRowControlType(int dataRow) const;
+    void SetRowSpinOptions(int dataRow, TtsSpinOptions options);
+    virtual TtsSpinOptions GetRowSpinOptions(int dataRow) const;
+    void SetRowSpinIncrement(int dataRow, double increment);
+    virtual double GetRowSpinIncrement(int dataRow) const;
+    void SetRowDateTimeDef(int dataRow, TtsDateTimeDefComponent* component);
+    virtual TtsDateTimeDefComponent* GetRowDateTimeDef(int dataRow) const;
+    void SetRowDropDownStyle(int dataRow, TtsDropDownStyle style);
+    virtual TtsDropDownStyle GetRowDropDownStyle(int dataRow) const;
+    // The data row whose id is id, or -1.
+    virtual int FindRowByDisplay(int id) const;
+    // End of columns and rows --------------------------------------------
+
     // Errors carry the grid's name and ": " in front of the message; a combo
     // grid's carry its parent's name and ".Combo: ".
     [[noreturn]] void RaiseGridError(const std::string& message) const;
@@ -561,6 +666,14 @@ protected:
     // Current cell and selections.
     virtual std::unique_ptr<TtsCurrentCell> CreateCurrentCell();
 
+    // Columns and rows: the factories of the two lists, so that a descendant
+    // can have its own kinds of columns and rows.
+    virtual std::unique_ptr<TtsGridCols> CreateGridCols(int count);
+    virtual std::unique_ptr<TtsGridRows> CreateGridRows(int count);
+    // The base's sizes changed: the column and row objects take them.
+    void ColWidthsChangedNotify() override;
+    void RowHeightsChangedNotify() override;
+
 private:
     // Drops the grid's own date-time definition when its component goes.
     class GridDateTimeLink;
@@ -568,6 +681,22 @@ private:
     // The picture settings all change alike.
     void SetPictureOption(bool& field, bool on, void (TtsCurrentCell::*copy)(bool));
     void RepaintAndRefreshEditor();
+
+    // Columns and rows.
+    friend class TtsItemProps;
+    friend class TtsCol;
+    friend class TtsRow;
+    void SyncColWidths();
+    void SyncRowHeights();
+    void CountsChangedForColsRows(int oldColCount, int oldRowCount);
+    std::unique_ptr<TtsGridCols> cols_;
+    std::unique_ptr<TtsGridRows> rows_;
+    std::unique_ptr<TtsVisibleItems> visibleCols_;
+    std::unique_ptr<TtsVisibleItems> visibleRows_;
+    TtsIntegerList selectedColList_;
+    TtsIntegerList selectedRowList_;
+    bool settingColWidth_ = false;
+    bool settingRowHeight_ = false;
 
     std::vector<int> displayColMap_;  // display column -> data column
     std::vector<int> displayRowMap_;  // display row -> data row
@@ -602,9 +731,7 @@ private:
     int exitCount_ = 0;
     plat::TPoint lastHitPoint_;
 
-    // Layout (the row bar's and heading's sizes are the base's widths and heights).
-    bool rowBarOn_ = true;
-    bool headingOn_ = true;
+    // Layout.
     int fixedColCount_ = 0;
     int fixedRowCount_ = 0;
     TtsGridMode gridMode_ = gmEdit;

@@ -4,23 +4,10 @@
 
 #include "grid/control/BaseGrid.h"
 #include "grid/control/CurrentCell.h"
+#include "grid/control/Guards.h"
 #include "grid/support/CheckBoxValues.h"
 
 namespace grid {
-
-namespace {
-
-// Stores value in field; false when it was already there.
-template <typename T>
-bool Change(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}  // namespace
 
 void TtsBaseGrid::RepaintAndRefreshEditor()
 {

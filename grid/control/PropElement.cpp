@@ -2,6 +2,7 @@
 
 #include "grid/control/BaseGrid.h"
 #include "grid/control/Combo.h"
+#include "grid/control/Guards.h"
 #include "grid/support/VariantRoutines.h"
 
 namespace grid {
@@ -17,18 +18,6 @@ E EnumOf(const Variant& value)
 {
     return static_cast<E>(value.AsInteger());
 }
-
-// Raises the font lock of a record for the duration of a change of its own font.
-class FontLock {
-public:
-    explicit FontLock(int& count) : count_(count) { ++count_; }
-    ~FontLock() { count_ = count_ > 0 ? count_ - 1 : 0; }
-    FontLock(const FontLock&) = delete;
-    FontLock& operator=(const FontLock&) = delete;
-
-private:
-    int& count_;
-};
 
 }  // namespace
 
@@ -203,7 +192,7 @@ void TtsCustomPropElement::SetFont(const plat::TFont* font)
 
 void TtsCustomPropElement::CopyFontLocked(const plat::TFont* font)
 {
-    const FontLock lock(fontLock_);
+    const LockCount lock(fontLock_);
     SetOwnFont(font);
 }
 
@@ -224,7 +213,7 @@ void TtsCustomPropElement::RefreshFont()
 void TtsCustomPropElement::DropFontCopy()
 {
     if (parentFont_ && font_) {
-        const FontLock lock(fontLock_);
+        const LockCount lock(fontLock_);
         font_.reset();
     }
 }

@@ -9,22 +9,12 @@
 #include "grid/support/GridErrors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Clock.h"
+#include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {
 namespace {
 
-// The message of what fn raises, prefixed with the exception's kind.
-std::string Raised(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const EtsMaskError& e) {
-        return std::string("mask: ") + e.what();
-    } catch (const EInvalidGridOperation& e) {
-        return std::string("grid: ") + e.what();
-    }
-    return "nothing";
-}
+using testing::Raised;
 
 TEST(GridErrors, NameTheGridOrTheGridWhoseComboRaisedThem)
 {

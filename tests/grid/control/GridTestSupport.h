@@ -1,7 +1,11 @@
 #pragma once
-// Definition components with nothing behind them, for grids that only link them.
+// Definition components with nothing behind them, for grids that only link them;
+// a grid whose current edit may be refused; the error a call raises.
+#include <functional>
 #include <string>
 
+#include "grid/control/Grid.h"
+#include "grid/support/GridErrors.h"
 #include "grid/support/TSDateTimeDef.h"
 #include "grid/support/TSImageList.h"
 
@@ -33,5 +37,28 @@ public:
     void Popup() override {}
     bool IsDroppedDown() const override { return false; }
 };
+
+// A plain grid named Grid1 whose current edit ends only when editMayEnd says so.
+class EditGuardGrid : public TtsGrid {
+public:
+    EditGuardGrid() : TtsGrid(nullptr) { SetName("Grid1"); }
+    bool editMayEnd = true;
+    int editorRefreshes = 0;
+    bool CheckEndEdit(int, int, bool) override { return editMayEnd; }
+    void RefreshEditor() override { ++editorRefreshes; }
+};
+
+// The message of what fn raises, prefixed with the exception's kind.
+inline std::string Raised(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const EtsMaskError& e) {
+        return std::string("mask: ") + e.what();
+    } catch (const EInvalidGridOperation& e) {
+        return std::string("grid: ") + e.what();
+    }
+    return "nothing";
+}
 
 }  // namespace grid::testing

@@ -1,0 +1,156 @@
+// The grid's columns: the row bar as column 0, the lookups by field name and
+// column id, the widths the base shows and the column objects keep, and the
+// visible-column list across count changes.
+#include <cstdio>
+
+#include "grid/control/BaseGrid.h"
+#include "grid/control/Guards.h"
+#include "grid/control/Columns.h"
+#include "grid/control/Rows.h"
+#include "grid/control/VisibleItems.h"
+
+namespace grid {
+
+namespace {
+
+// Positions 1 to count - 1 can be visible: new ones are, dropped ones go.
+void RecountVisible(TtsVisibleItems& list, int oldCount, int newCount)
+{
+    if (newCount > oldCount) {
+        list.SetCount(list.ItemCount() + newCount - oldCount, oldCount);
+    } else if (newCount < oldCount) {
+        bool found = false;
+        const int firstGone = list.Explicit() ? list.Find(newCount, found) : newCount;
+        list.SetCount(firstGone - 1, 0);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<TtsGridCols> TtsBaseGrid::CreateGridCols(int count) { return std::make_unique<TtsGridCols>(count, this); }
+
+std::unique_ptr<TtsGridRows> TtsBaseGrid::CreateGridRows(int count) { return std::make_unique<TtsGridRows>(count, this); }
+
+void TtsBaseGrid::CountsChangedForColsRows(int oldColCount, int oldRowCount)
+{
+    if (!cols_ || !rows_)
+        return;
+    cols_->SyncCount();
+    rows_->SyncCount();
+    RecountVisible(*visibleCols_, oldColCount, ColCount());
+    RecountVisible(*visibleRows_, oldRowCount, RowCount());
+}
+
+TtsCol* TtsBaseGrid::ColByVariant(const plat::Variant& index) const
+{
+    if (index.Type() == plat::TVarType::varString) {
+        TtsCol* col = cols_->FindByFieldName(index.AsString());
+        if (col == nullptr)
+            RaiseGridError("Unknown field name '" + index.AsString() + "'");
+        return col;
+    }
+    const int dataCol = index.AsInteger();
+    CheckIndex(ikCol, dataCol, 1, ColCount() - 1);
+    return cols_->Item(dataCol);
+}
+
+int TtsBaseGrid::FindColByFieldIndex(int id) const
+{
+    for (int dataCol = 1; dataCol <= Cols(); ++dataCol)
+        if (cols_->Item(dataCol)->Id() == id)
+            return dataCol;
+    return -1;
+}
+
+int TtsBaseGrid::RowBarWidth() const { return cols_->Item(0)->Width(); }
+
+void TtsBaseGrid::SetRowBarWidth(int width)
+{
+    if (width != RowBarWidth())
+        cols_->Item(0)->SetWidth(width);
+}
+
+bool TtsBaseGrid::RowBarOn() const { return cols_->Item(0)->Visible(); }
+
+void TtsBaseGrid::SetRowBarOn(bool on) { cols_->Item(0)->SetVisible(on); }
+
+bool TtsBaseGrid::SetGridColWidth(int displayCol, int width)
+{
+    if (GetColWidths(displayCol) == width)
+        return false;
+    const FlagGuard setting(settingColWidth_);
+    const TtsCol* col = cols_->Item(DataColOf(displayCol));
+    SetColWidths(displayCol, col->Visible() ? width : 0);
+    return true;
+}
+
+void TtsBaseGrid::ColResized(int dataCol)
+{
+    DoColResized(dataCol);
+    UpdateScrollBars();
+}
+
+void TtsBaseGrid::MoveDisplayCol(int from, int to)
+{
+    if (from == to)
+        return;
+    const auto map = [this](int displayCol) -> int& { return displayColMap_[static_cast<std::size_t>(displayCol)]; };
+    const int moved = map(from);
+    const int step = from < to ? 1 : -1;
+    for (int d = from; d != to; d += step) {
+        map(d) = map(d + step);
+        cols_->Item(map(d))->displayCol_ = d;
+    }
+    map(to) = moved;
+    cols_->Item(moved)->displayCol_ = to;
+    visibleCols_->MoveItem(from, to);
+    // The base moves the widths and the current column with the column.
+    const FlagGuard setting(settingColWidth_);
+    MoveColumn(from, to);
+}
+
+void TtsBaseGrid::ColWidthsChangedNotify()
+{
+    TCustomGrid_ts::ColWidthsChangedNotify();
+    if (settingColWidth_ || !cols_)
+        return;
+    {
+        const FlagGuard setting(settingColWidth_);
+        TtsCol& rowBar = *cols_->Item(0);
+        const int rowBarWidth = rowBar.Width();
+        SyncColWidths();
+        rowBar.StoreSize(rowBarWidth);
+        SetColWidths(0, rowBar.Visible() ? rowBarWidth : 0);
+        for (int d = 1; d < ColCount(); ++d)
+            if (!cols_->Item(DataColOf(d))->Visible())
+                SetColWidths(d, 0);
+    }
+    ColResized(-1);
+}
+
+// The objects take the widths the base shows, except where a hidden column shows none.
+void TtsBaseGrid::SyncColWidths()
+{
+    if (DefaultColWidth() <= 0) {
+        SetDefaultColWidth(1);
+        for (int i = 0; i < cols_->Count(); ++i)
+            cols_->Item(i)->StoreSize(1);
+        return;
+    }
+    for (int d = 0; d < ColCount(); ++d) {
+        int width = GetColWidths(d);
+        if (width < 0) {
+            SetColWidths(d, 0);
+            width = 0;
+        }
+        TtsCol& col = *cols_->Item(DataColOf(d));
+        if ((col.Visible() || width != 0) && col.Width() != width) {
+            if (IsComboGrid())
+                col.InitSize(width);
+            else
+                col.StoreSize(width);
+        }
+    }
+}
+
+}  // namespace grid
