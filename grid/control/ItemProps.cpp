@@ -3,6 +3,7 @@
 #include "grid/control/BaseGrid.h"
 #include "grid/control/Combo.h"
 #include "grid/control/Guards.h"
+#include "grid/control/OwnFont.h"
 #include "grid/support/Alignment.h"
 
 namespace grid {
@@ -11,22 +12,12 @@ namespace grid {
 
 void TtsItemFont::SetOwn(const plat::TFont* font)
 {
-    if (font == font_.get())
-        return;
-    if (font == nullptr) {
-        font_.reset();
-        return;
-    }
-    if (!font_) {
-        font_ = std::make_unique<plat::TFont>();
-        font_->OnChange = [this](plat::TObject*) {
-            if (lock_ == 0) {
-                parentFont_ = false;
-                userChanged_();
-            }
-        };
-    }
-    font_->Assign(font);
+    AssignOwnFont(font_, font, [this] {
+        if (lock_ == 0) {
+            parentFont_ = false;
+            userChanged_();
+        }
+    });
 }
 
 void TtsItemFont::CopyLocked(const plat::TFont* font)

@@ -2,6 +2,7 @@
 
 #include "grid/control/BaseGrid.h"
 #include "grid/control/Combo.h"
+#include "grid/control/OwnFont.h"
 #include "grid/control/Guards.h"
 #include "grid/support/VariantRoutines.h"
 
@@ -169,17 +170,7 @@ bool TtsCustomPropElement::IsDefault() const
 
 void TtsCustomPropElement::SetOwnFont(const plat::TFont* font)
 {
-    if (font == font_.get())
-        return;
-    if (font == nullptr) {
-        font_.reset();
-        return;
-    }
-    if (!font_) {
-        font_ = std::make_unique<plat::TFont>();
-        font_->OnChange = [this](plat::TObject*) { FontChanged(); };
-    }
-    font_->Assign(font);
+    AssignOwnFont(font_, font, [this] { FontChanged(); });
 }
 
 void TtsCustomPropElement::SetFont(const plat::TFont* font)
