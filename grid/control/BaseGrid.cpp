@@ -101,6 +101,15 @@ void TtsBaseGrid::InitDefaults()
     SetHeadingHeight(DefaultHeadingHeight);
     fixedColCount_ = 0;
     fixedRowCount_ = 0;
+    fixedColsEff_ = 0;
+    fixedRowsEff_ = 0;
+    insertRowCount_ = 0;
+    prevInsertRowCount_ = 0;
+    editModeCompat_ = 1;
+    rememberedColWidth_ = GridColWidth;
+    rememberedRowHeight_ = GridRowHeight;
+    RecalcFixedAreaWidth();
+    RecalcFixedAreaHeight();
     selectFixed_ = true;
     // The grid draws its own lines, one pixel each way.
     SetGridLineWidth(0);
@@ -159,13 +168,28 @@ void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
     TCustomGrid_ts::CountsChangedNotify(oldColCount, oldRowCount);
     ResizeIdentity(displayColMap_, ColCount());
     ResizeIdentity(displayRowMap_, RowCount());
-    cellIndexByCol_.SetCount(ColCount());
-    cellIndexByRow_.SetCount(RowCount());
-    rowChanged_.resize(static_cast<std::size_t>(RowCount()), false);
+    ResizeCellPropIndex(oldColCount, oldRowCount);
+    SizeRowChangedBits();
     rowSelection_.SetSize(RowCount());
     colSelection_.SetSize(ColCount());
     CountsChangedForColsRows(oldColCount, oldRowCount);
+    const int oldInsertRows = prevInsertRowCount_;
+    prevInsertRowCount_ = insertRowCount_;
+    if (initializing_)
+        return;
+    if (oldColCount != ColCount())
+        DoColCountChanged(oldColCount - 1, ColCount() - 1);
+    if (oldRowCount != RowCount())
+        RowCountChanged(oldRowCount - 1 - oldInsertRows, RowCount() - 1 - insertRowCount_);
 }
+
+void TtsBaseGrid::ResizeCellPropIndex(int, int)
+{
+    cellIndexByCol_.SetCount(ColCount());
+    cellIndexByRow_.SetCount(RowCount());
+}
+
+void TtsBaseGrid::SizeRowChangedBits() { rowChanged_.resize(static_cast<std::size_t>(RowCount()), false); }
 
 int TtsBaseGrid::CurrentDataCol() const { return Col() > 0 && Col() < ColCount() ? DataColOf(Col()) : 0; }
 
@@ -214,36 +238,6 @@ void TtsBaseGrid::FocusGrid()
 {
     if (CanFocusGrid())
         SetFocus();
-}
-
-int TtsBaseGrid::DataColOf(int displayCol) const
-{
-    if (displayCol < 0 || displayCol >= static_cast<int>(displayColMap_.size()))
-        return displayCol;
-    return displayColMap_[static_cast<std::size_t>(displayCol)];
-}
-
-int TtsBaseGrid::DataRowOf(int displayRow) const
-{
-    if (displayRow < 0 || displayRow >= static_cast<int>(displayRowMap_.size()))
-        return displayRow;
-    return displayRowMap_[static_cast<std::size_t>(displayRow)];
-}
-
-int TtsBaseGrid::DisplayColOf(int dataCol) const
-{
-    for (std::size_t i = 0; i < displayColMap_.size(); ++i)
-        if (displayColMap_[i] == dataCol)
-            return static_cast<int>(i);
-    return dataCol;
-}
-
-int TtsBaseGrid::DisplayRowOf(int dataRow) const
-{
-    for (std::size_t i = 0; i < displayRowMap_.size(); ++i)
-        if (displayRowMap_[i] == dataRow)
-            return static_cast<int>(i);
-    return dataRow;
 }
 
 void TtsBaseGrid::InvalidateCellCache() { cellCache_ = {}; }
@@ -299,12 +293,6 @@ void TtsBaseGrid::CellValueChanged(int dataCol, int dataRow)
 {
     if (IsCurrentCell(DisplayColOf(dataCol), DisplayRowOf(dataRow)))
         RefreshEditor();
-}
-
-void TtsBaseGrid::EndUpdate()
-{
-    if (updateCount_ > 0)
-        --updateCount_;
 }
 
 void TtsBaseGrid::DrawGridCell(int, int, const plat::TRect&, TGridDrawState) {}

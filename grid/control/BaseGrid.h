@@ -31,6 +31,14 @@ class TtsVisibleItems;
 class TtsCombo;
 class TtsComboGrid;
 class TtsCurrentCell;
+class TtsMemoryCanvas;
+
+// What a scaling changes.
+enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
+using TScalingFlags = plat::TEnumSet<TScalingFlag, std::uint8_t>;
+
+// Stops the window drawing (wParam 0) or lets it draw again (wParam 1).
+constexpr unsigned WM_SETREDRAW = 0x000B;
 
 class TtsBaseGrid : public TCustomGrid_ts {
 public:
@@ -42,19 +50,49 @@ public:
     std::string Version() const { return GridVersion; }
     void SetVersion(const std::string&) {}
 
-    // The numbers of data columns and rows.
-    int Cols() const { return ColCount() - 1; }
-    int Rows() const { return RowCount() - 1; }
+    // The numbers of data columns and rows. The base's counts are one more
+    // (and one more again for the insert row); columns and rows that a running
+    // deletion has already parked at the end are not counted.
+    virtual int GetCols() const { return ColCount() - 1 - shiftedOutCols_; }
+    virtual int GetRows() const { return RowCount() - 1 - insertRowCount_ - shiftedOutRows_; }
+    int Cols() const { return GetCols(); }
+    int Rows() const { return GetRows(); }
+    // Negative counts are taken as 0. Fewer columns (rows) than the current
+    // one's need the current edit to end; the dropped ones go with everything
+    // that belongs to them.
+    virtual void SetCols(int count);
+    virtual void SetRows(int count);
+    // Whether the column and row counts go to a form stream: always.
+    virtual bool IsColsStored() const { return true; }
+    virtual bool IsRowsStored() const { return true; }
     // The data number of the current display column and row; 0 on the row bar,
     // the heading, or past the last display position.
     int CurrentDataCol() const;
     int CurrentDataRow() const;
 
-    // Display positions of data columns and rows, and back.
-    int DisplayColOf(int dataCol) const;
-    int DisplayRowOf(int dataRow) const;
+    // Display order -----------------------------------------------------------
+    // Display position to data number: DataColnr/DataRownr take 0 (the row bar,
+    // the heading) too, DataColOf/DataRowOf only data positions; -1 outside.
+    int DataColnr(int displayCol) const;
     int DataColOf(int displayCol) const;
+    int DataRownr(int displayRow) const;
     int DataRowOf(int displayRow) const;
+    // Sets one map entry of a data position (1 up), only when it differs.
+    void SetColMapEntry(int displayCol, int dataCol);
+    void SetRowMapEntry(int displayRow, int dataRow);
+    // Data number to display position: the Get... forms answer 0 outside
+    // 0 to ColCount - 1 (RowCount - 1), the ...Of forms -1 outside the data positions.
+    virtual int GetColDisplayCol(int dataCol) const;
+    virtual void SetColDisplayCol(int dataCol, int displayCol);
+    virtual int DisplayColOf(int dataCol) const;
+    virtual int GetRowDisplayRow(int dataRow) const;
+    // Moves a data row (1 to Rows) to another display row among the data rows.
+    virtual void SetRowDisplayRow(int dataRow, int displayRow);
+    virtual int DisplayRowOf(int dataRow) const;
+
+    // Columns (rows) parked at the end by a deletion that is still running.
+    int ShiftedOutCols() const { return shiftedOutCols_; }
+    int ShiftedOutRows() const { return shiftedOutRows_; }
 
     // The component is not being read from its window definition.
     virtual bool NotLoading() const { return !HasState(plat::TComponentStateFlag::Loading); }
@@ -72,10 +110,92 @@ public:
     // Gives the grid the focus when it can take it.
     void FocusGrid();
 
-    // The layout the grid starts with.
+    // Layout --------------------------------------------------------------
+    // The fixed data columns (rows) asked for; negative values are ignored. The
+    // values stay while fewer columns exist: the effective counts follow the columns.
     int FixedColCount() const { return fixedColCount_; }
+    void SetFixedColCount(int count);
     int FixedRowCount() const { return fixedRowCount_; }
+    void SetFixedRowCount(int count);
+    int EffectiveFixedCols() const { return fixedColsEff_; }
+    int EffectiveFixedRows() const { return fixedRowsEff_; }
+    void ApplyFixedColCount(int count);
+    void ApplyFixedRowCount(int count);
+    // The width of the row bar and the fixed data columns; the height of the
+    // heading and the fixed data rows.
+    int FixedAreaWidth() const { return fixedAreaWidth_; }
+    int FixedAreaHeight() const { return fixedAreaHeight_; }
+    // Lays the data columns (rows) out on the base without the checks of Cols (Rows).
+    void ApplyColCount(int count);
+    void ApplyRowCount(int count);
     TtsGridMode GridMode() const { return gridMode_; }
+    // The insert row of gmEditInsert comes and goes with the mode.
+    virtual void SetGridMode(TtsGridMode mode);
+    // The edit mode of older streams: 0 list box, 1 edit, 2 edit with insert row, 3 browse.
+    int EditModeCompat() const { return editModeCompat_; }
+    void SetEditModeCompat(int value);
+    // 1 while the last display row is the empty insert row.
+    int InsertRowCount() const { return insertRowCount_; }
+    bool IsInsertRow(int displayRow) const { return insertRowCount_ > 0 && displayRow == RowCount() - 1; }
+    // The insert row of gmEditInsert: shown again, or made a data row.
+    virtual void AddInsertRow();
+    virtual void PostInsertRow();
+    // Appends a data column shown at display column displayCol (1 to Cols + 1).
+    bool InsertColAt(int displayCol);
+    // The fully shown columns (rows) from the left column (top row); 0 without a window.
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+    // The rows in view with the shown part of a partly shown last row.
+    double VisibleRowsExact() const;
+    // The defaults that resets of all widths (heights) return to.
+    int RememberedColWidth() const { return rememberedColWidth_; }
+    int RememberedRowHeight() const { return rememberedRowHeight_; }
+    // Scales sizes (sfWidth, sfHeight) and own fonts (sfFont) by num / den.
+    virtual void ScaleRows(int num, int den, TScalingFlags flags);
+    virtual void ScaleCols(int num, int den, TScalingFlags flags);
+    virtual void ScaleCells(int num, int den, TScalingFlags flags);
+
+    // Locks: each nests, and an unlock without a lock is ignored.
+    // Layout work (the drop-down's size) waits while the layout is locked.
+    void EnableLayout(bool enable);
+    bool LayoutEnabled() const { return layoutLock_ == 0; }
+    // Holds the layout locked for its life, also when a step fails.
+    class LayoutLock {
+    public:
+        explicit LayoutLock(TtsBaseGrid& grid) : grid_(grid) { grid_.EnableLayout(false); }
+        ~LayoutLock() { grid_.EnableLayout(true); }
+        LayoutLock(const LayoutLock&) = delete;
+        LayoutLock& operator=(const LayoutLock&) = delete;
+
+    private:
+        TtsBaseGrid& grid_;
+    };
+    // The window draws nothing while redraw is locked; unlocking repaints.
+    void EnableRedraw(bool enable);
+    bool RedrawEnabled() const { return redrawLock_ == 0; }
+    // An update hides the editor, locks the layout and defers the top-left
+    // work and repainting to its end, which does it once.
+    void SetUpdating(bool updating);
+    bool Updating() const { return updateCount_ > 0 || IsLoadingGrid(); }
+    void ChangeInternalLock(bool lock);
+    bool InternalLocked() const { return internalLock_ > 0; }
+    void ChangeEventLock(bool unlock);
+    bool EventsEnabled() const { return eventLock_ == 0; }
+    // While locked, no column, row or cell properties and no data go to a form stream.
+    void ChangeStreamLock(bool unlock);
+    bool StreamUnlocked() const { return streamLock_ == 0; }
+    // Layout and redraw enabled, and the shared off-screen canvas free for this grid.
+    bool CanPaintNow() const;
+    // The off-screen canvas the grid paints through, when it has one.
+    void SetMemoryCanvas(const TtsMemoryCanvas* canvas) { memoryCanvas_ = canvas; }
+    // Reports a moved left column or top row once.
+    virtual void NotifyTopLeft(bool byUser);
+    // The base moved the left column or the top row.
+    void AfterTopLeftChange();
+    // The base's widths (heights) changed: the column (row) objects take them.
+    void AfterColWidthsChange();
+    void AfterRowHeightsChange();
+    void Invalidate() override;
     bool StoreData() const { return storeData_; }
     int HorzLineWidth() const { return horzLineWidth_; }
     int VertLineWidth() const { return vertLineWidth_; }
@@ -364,10 +484,6 @@ public:
     void InvalidateFocus();
     // A cell's value, or what its editor shows, changed.
     void CellValueChanged(int dataCol, int dataRow);
-    // While updates are suspended nothing is repainted.
-    bool UpdatesSuspended() const { return updateCount_ > 0; }
-    void BeginUpdate() { ++updateCount_; }
-    void EndUpdate();
     bool Painting() const { return painting_; }
     bool Destroying() const { return HasState(plat::TComponentStateFlag::Destroying); }
     // The events whose arguments carry no data row; the others belong to the
@@ -652,6 +768,73 @@ protected:
     virtual void ApplyEditorMask() {}
     // Draws the focus frame of the current cell again.
     virtual void RefreshFocus() { InvalidateFocus(); }
+
+    // What the layout and the deletions ask of the parts that edit, move, select,
+    // scroll and keep values.
+    // The editor: hidden keeping its state, shown as the state says; whether it shows.
+    virtual void HideCellEditor() {}
+    virtual void ShowCellEditor() {}
+    virtual bool CellEditorShown() const { return false; }
+    virtual void ResetEditorSelectMode() {}
+    virtual void HideFocus() {}
+    virtual void ShowFocus() {}
+    // Makes the top-left cell valid again; while updating this waits for the end.
+    virtual void RefreshTopLeft(bool force);
+    // The largest left column and top row that still fill the window.
+    virtual void MaxTopLeft(int& left, int& top) const;
+    // Move the current cell to a focusable cell.
+    virtual void GotoCol(int /*displayCol*/, bool /*skipReadOnly*/) {}
+    virtual void GotoRow(int /*displayRow*/, bool /*listBoxSingle*/, bool /*skipReadOnly*/) {}
+    virtual void GotoDataCell(int /*dataCol*/, int /*dataRow*/) {}
+    virtual bool FocusableRow(int /*displayRow*/) const { return true; }
+    // The selection follows the current row; its changes are reported; the grid
+    // status follows the selection.
+    virtual void SelectCurrentRow(bool /*check*/) {}
+    virtual void ReportSelectChanged() {}
+    virtual void UpdateGridStatus() {}
+    // Selects (deselects) the display rows of a range.
+    virtual void AddRowsToSelection(int first, int last);
+    virtual void RemoveRowsFromSelection(int first, int last);
+    // Sizes an open drop-down to its columns and rows again.
+    virtual void SizeDropDown(bool /*force*/) {}
+    // The drop-down is to be sized once the layout is unlocked.
+    void SetDropDownSizePending() { dropDownSizePending_ = true; }
+    // The grid's own cell values of data columns (rows) first to last go.
+    virtual void StoreDeleteCols(int /*first*/, int /*last*/) {}
+    virtual void StoreDeleteRows(int /*first*/, int /*last*/) {}
+    // An edit is being undone; the insert row's edit is forgotten.
+    virtual bool UndoingEdit() const { return false; }
+    virtual void ClearInsertRowEdit() {}
+    // A stored layout binds its columns by field name.
+    virtual bool LoadingByFieldName() const { return false; }
+    // At design time a sized column (row) sizes all of them.
+    virtual void SetAllColWidths(int /*width*/) {}
+    virtual void SetAllRowHeights(int /*height*/) {}
+    // The current cell's pending value goes; with it the editor's select mode.
+    void ResetCurrentCell();
+    void ResetCurrentCellEditor();
+    // Stores the data position of the current cell's pending value.
+    void SetCurrentCellPos(int dataCol, int dataRow);
+
+    // The steps of a deletion: a data column (row) leaves the grid's bookkeeping
+    // and waits at position last until the count is cut.
+    void ShiftColOut(int dataCol, int last);
+    void ShiftRowOut(int dataRow, int last);
+    void ClearColCellProps(int dataCol);
+    void ClearRowCellProps(int dataRow);
+    void ShiftColCellProps(int dataCol, int last);
+    void ShiftRowCellProps(int dataRow, int last);
+    void ShiftColLists(int dataCol);
+    void ShiftRowLists(int dataRow);
+    void InvalidateFromCol(int displayCol);
+    void InvalidateFromRow(int displayRow);
+    void ResizeCellPropIndex(int oldColCount, int oldRowCount);
+    void SizeRowChangedBits();
+    // The current data row changed by a row count change: its count event.
+    virtual void RowCountChanged(int oldRows, int newRows);
+    // Shows the row at display row from at to, the others moving one place toward from.
+    void MoveDisplayRow(int from, int to);
+    void TopLeftShifted() override;
     // Repaints the heading row or the row bar.
     void InvalidateHeading();
     void InvalidateRowBar();
@@ -686,8 +869,27 @@ private:
     friend class TtsItemProps;
     friend class TtsCol;
     friend class TtsRow;
-    void SyncColWidths();
-    void SyncRowHeights();
+    // The last width (height) taken from the base, of a position other than 0.
+    int SyncColWidths();
+    int SyncRowHeights();
+    void ColWidthChangedAt(int displayCol);
+    void RowHeightChangedAt(int displayRow);
+    void RecalcFixedAreaWidth();
+    void RecalcFixedAreaHeight();
+    // The row bar (heading) stays fixed, with the fixed data columns (rows) after it.
+    void CheckRowBarFixed();
+    void CheckHeadingFixed();
+    void BeginUpdateWork();
+    void EndUpdateWork();
+    // A range of data columns (rows) after the current edit agreed.
+    void DeleteColRange(int first, int last);
+    void DeleteRowRange(int first, int last);
+    // Where the current cell goes after columns (rows) left of (above) it, or
+    // itself, went.
+    void GotoAfterColDelete(bool currentDeleted, int displayCol, int dataCol, int dataRow);
+    void GotoAfterRowDelete(bool currentDeleted, int displayRow, int dataCol, int dataRow, bool wasInsertRow);
+    // The end of a change the user sees: editor, selection, events, status.
+    void FinishLayoutChange();
     void CountsChangedForColsRows(int oldColCount, int oldRowCount);
     std::unique_ptr<TtsGridCols> cols_;
     std::unique_ptr<TtsGridRows> rows_;
@@ -709,7 +911,8 @@ private:
     std::unique_ptr<TtsDateTimeLink> dateTimeLink_;
     TtsDateTimeDefComponent* dateTimeDef_ = nullptr;
     std::unique_ptr<plat::TFont> headingFont_;
-    std::vector<bool> rowChanged_;  // one mark per display row
+    std::vector<bool> rowChanged_;  // one mark per data row
+    bool currentRowPending_ = false;
 
     struct CellCache {
         bool valid = false;
@@ -734,6 +937,33 @@ private:
     // Layout.
     int fixedColCount_ = 0;
     int fixedRowCount_ = 0;
+    int fixedColsEff_ = 0;
+    int fixedRowsEff_ = 0;
+    int fixedAreaWidth_ = 0;
+    int fixedAreaHeight_ = 0;
+    int shiftedOutCols_ = 0;
+    int shiftedOutRows_ = 0;
+    int insertRowCount_ = 0;
+    // The insert rows the last count notification saw.
+    int prevInsertRowCount_ = 0;
+    int editModeCompat_ = 1;
+    int rememberedColWidth_ = 64;
+    int rememberedRowHeight_ = 14;
+    bool inAllWidths_ = false;
+    bool inAllHeights_ = false;
+    int layoutLock_ = 0;
+    int redrawLock_ = 0;
+    int internalLock_ = 0;
+    int eventLock_ = 0;
+    int streamLock_ = 0;
+    bool dropDownSizePending_ = false;
+    bool topLeftRefreshPending_ = false;
+    bool topLeftChangedPending_ = false;
+    bool topLeftChanged_ = false;
+    int lastLeftCol_ = 1;
+    int lastTopRow_ = 1;
+    int topLeftDepth_ = 0;
+    const TtsMemoryCanvas* memoryCanvas_ = nullptr;
     TtsGridMode gridMode_ = gmEdit;
     bool storeData_ = false;
     int horzLineWidth_ = 1;

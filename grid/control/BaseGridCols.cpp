@@ -66,22 +66,46 @@ int TtsBaseGrid::RowBarWidth() const { return cols_->Item(0)->Width(); }
 
 void TtsBaseGrid::SetRowBarWidth(int width)
 {
-    if (width != RowBarWidth())
-        cols_->Item(0)->SetWidth(width);
+    if (width == RowBarWidth())
+        return;
+    cols_->Item(0)->SetWidth(width);
+    SizeDropDown(false);
 }
 
 bool TtsBaseGrid::RowBarOn() const { return cols_->Item(0)->Visible(); }
 
-void TtsBaseGrid::SetRowBarOn(bool on) { cols_->Item(0)->SetVisible(on); }
+void TtsBaseGrid::SetRowBarOn(bool on)
+{
+    if (on == RowBarOn())
+        return;
+    cols_->Item(0)->SetVisible(on);
+    SizeDropDown(false);
+}
 
 bool TtsBaseGrid::SetGridColWidth(int displayCol, int width)
 {
     if (GetColWidths(displayCol) == width)
         return false;
-    const FlagGuard setting(settingColWidth_);
-    const TtsCol* col = cols_->Item(DataColOf(displayCol));
-    SetColWidths(displayCol, col->Visible() ? width : 0);
+    {
+        const FlagGuard setting(settingColWidth_);
+        SetColWidths(displayCol, width);
+    }
+    ColWidthChangedAt(displayCol);
     return true;
+}
+
+void TtsBaseGrid::ColWidthChangedAt(int displayCol)
+{
+    if (!cols_->Item(DataColnr(displayCol))->Visible() && GetColWidths(displayCol) != 0) {
+        const FlagGuard setting(settingColWidth_);
+        SetColWidths(displayCol, 0);
+    }
+    if (displayCol < FixedCols())
+        RecalcFixedAreaWidth();
+    if (CellEditorShown())
+        ShowCellEditor();
+    SizeDropDown(false);
+    NotifyFormDesigner();
 }
 
 void TtsBaseGrid::ColResized(int dataCol)
@@ -90,67 +114,76 @@ void TtsBaseGrid::ColResized(int dataCol)
     UpdateScrollBars();
 }
 
-void TtsBaseGrid::MoveDisplayCol(int from, int to)
-{
-    if (from == to)
-        return;
-    const auto map = [this](int displayCol) -> int& { return displayColMap_[static_cast<std::size_t>(displayCol)]; };
-    const int moved = map(from);
-    const int step = from < to ? 1 : -1;
-    for (int d = from; d != to; d += step) {
-        map(d) = map(d + step);
-        cols_->Item(map(d))->displayCol_ = d;
-    }
-    map(to) = moved;
-    cols_->Item(moved)->displayCol_ = to;
-    visibleCols_->MoveItem(from, to);
-    // The base moves the widths and the current column with the column.
-    const FlagGuard setting(settingColWidth_);
-    MoveColumn(from, to);
-}
-
 void TtsBaseGrid::ColWidthsChangedNotify()
 {
     TCustomGrid_ts::ColWidthsChangedNotify();
+    AfterColWidthsChange();
+}
+
+// A width the base took from elsewhere (the user sizing a column, a new
+// default): the columns take it, except the row bar and hidden columns, which
+// keep theirs and show what they show.
+void TtsBaseGrid::AfterColWidthsChange()
+{
     if (settingColWidth_ || !cols_)
         return;
+    int lastWidth = 0;
     {
         const FlagGuard setting(settingColWidth_);
         TtsCol& rowBar = *cols_->Item(0);
         const int rowBarWidth = rowBar.Width();
-        SyncColWidths();
+        lastWidth = SyncColWidths();
         rowBar.StoreSize(rowBarWidth);
         SetColWidths(0, rowBar.Visible() ? rowBarWidth : 0);
         for (int d = 1; d < ColCount(); ++d)
-            if (!cols_->Item(DataColOf(d))->Visible())
+            if (!cols_->Item(DataColnr(d))->Visible())
                 SetColWidths(d, 0);
     }
+    RecalcFixedAreaWidth();
+    if (CellEditorShown())
+        ShowCellEditor();
     ColResized(-1);
+    if (InDesignMode() && GridState() == gsColSizing && resizeCols_ == rcAll && !inAllWidths_) {
+        const FlagGuard all(inAllWidths_);
+        SetAllColWidths(lastWidth);
+    }
+    SizeDropDown(false);
+    NotifyFormDesigner();
 }
 
 // The objects take the widths the base shows, except where a hidden column shows none.
-void TtsBaseGrid::SyncColWidths()
+int TtsBaseGrid::SyncColWidths()
 {
+    int lastWidth = 0;
+    const bool stored = IsComboGrid() || IsLoadingGrid();
+    const auto take = [stored](TtsCol& col, int width) {
+        if (stored)
+            col.InitSize(width);
+        else
+            col.StoreSize(width);
+    };
     if (DefaultColWidth() <= 0) {
         SetDefaultColWidth(1);
         for (int i = 0; i < cols_->Count(); ++i)
-            cols_->Item(i)->StoreSize(1);
-        return;
-    }
-    for (int d = 0; d < ColCount(); ++d) {
-        int width = GetColWidths(d);
-        if (width < 0) {
-            SetColWidths(d, 0);
-            width = 0;
+            take(*cols_->Item(i), 1);
+    } else {
+        for (int d = 0; d < ColCount(); ++d) {
+            int width = GetColWidths(d);
+            if (width < 0) {
+                SetColWidths(d, 0);
+                width = 0;
+            }
+            TtsCol& col = *cols_->Item(DataColnr(d));
+            if ((col.Visible() || width != 0) && col.Width() != width) {
+                take(col, width);
+                if (d != 0)
+                    lastWidth = width;
+            }
         }
-        TtsCol& col = *cols_->Item(DataColOf(d));
-        if ((col.Visible() || width != 0) && col.Width() != width) {
-            if (IsComboGrid())
-                col.InitSize(width);
-            else
-                col.StoreSize(width);
-        }
     }
+    if (!inAllWidths_)
+        rememberedColWidth_ = DefaultColWidth();
+    return lastWidth;
 }
 
 }  // namespace grid

@@ -37,21 +37,46 @@ int TtsBaseGrid::HeadingHeight() const { return rows_->Item(0)->Height(); }
 
 void TtsBaseGrid::SetHeadingHeight(int height)
 {
-    if (height != HeadingHeight())
-        rows_->Item(0)->SetHeight(height);
+    if (height == HeadingHeight())
+        return;
+    rows_->Item(0)->SetHeight(height);
+    SizeDropDown(false);
 }
 
 bool TtsBaseGrid::HeadingOn() const { return rows_->Item(0)->Visible(); }
 
-void TtsBaseGrid::SetHeadingOn(bool on) { rows_->Item(0)->SetVisible(on); }
+void TtsBaseGrid::SetHeadingOn(bool on)
+{
+    if (on == HeadingOn())
+        return;
+    rows_->Item(0)->SetVisible(on);
+    SizeDropDown(false);
+}
 
 bool TtsBaseGrid::SetGridRowHeight(int displayRow, int height)
 {
     if (GetRowHeights(displayRow) == height)
         return false;
-    const FlagGuard setting(settingRowHeight_);
-    SetRowHeights(displayRow, GetRowVisible(DataRowOf(displayRow)) ? height : 0);
+    {
+        const FlagGuard setting(settingRowHeight_);
+        SetRowHeights(displayRow, height);
+    }
+    RowHeightChangedAt(displayRow);
     return true;
+}
+
+void TtsBaseGrid::RowHeightChangedAt(int displayRow)
+{
+    if (!GetRowVisible(DataRownr(displayRow)) && GetRowHeights(displayRow) != 0) {
+        const FlagGuard setting(settingRowHeight_);
+        SetRowHeights(displayRow, 0);
+    }
+    if (displayRow < FixedRows())
+        RecalcFixedAreaHeight();
+    if (CellEditorShown())
+        ShowCellEditor();
+    SizeDropDown(false);
+    NotifyFormDesigner();
 }
 
 void TtsBaseGrid::RowResized(int dataRow)
@@ -63,42 +88,74 @@ void TtsBaseGrid::RowResized(int dataRow)
 void TtsBaseGrid::RowHeightsChangedNotify()
 {
     TCustomGrid_ts::RowHeightsChangedNotify();
+    AfterRowHeightsChange();
+}
+
+// A height the base took from elsewhere: the rows take it, except the heading
+// and hidden rows, which keep theirs and show what they show.
+void TtsBaseGrid::AfterRowHeightsChange()
+{
     if (settingRowHeight_ || !rows_)
         return;
+    int lastHeight = 0;
     {
         const FlagGuard setting(settingRowHeight_);
         TtsRow& heading = *rows_->Item(0);
         const int headingHeight = heading.Height();
-        SyncRowHeights();
+        lastHeight = SyncRowHeights();
         heading.StoreSize(headingHeight);
         SetRowHeights(0, heading.Visible() ? headingHeight : 0);
         for (int d = 1; d < RowCount(); ++d)
-            if (!GetRowVisible(DataRowOf(d)))
+            if (!GetRowVisible(DataRownr(d)))
                 SetRowHeights(d, 0);
     }
+    RecalcFixedAreaHeight();
+    if (CellEditorShown())
+        ShowCellEditor();
     RowResized(-1);
+    if (InDesignMode() && GridState() == gsRowSizing && resizeRows_ == rrAll && !inAllHeights_) {
+        const FlagGuard all(inAllHeights_);
+        SetAllRowHeights(lastHeight);
+    }
+    SizeDropDown(false);
+    NotifyFormDesigner();
 }
 
 // The rows take the heights the base shows, except where a hidden row shows none.
-void TtsBaseGrid::SyncRowHeights()
+int TtsBaseGrid::SyncRowHeights()
 {
+    int lastHeight = 0;
+    const bool stored = IsComboGrid() || IsLoadingGrid();
+    const auto take = [this, stored](int dataRow, int height) {
+        if (!stored) {
+            rows_->SetRowHeight(dataRow, height);
+            return;
+        }
+        rows_->EnsureRow(dataRow).InitSize(height);
+        rows_->ReleaseIfDefault(dataRow);
+    };
     if (DefaultRowHeight() <= 0) {
         SetDefaultRowHeight(1);
         for (int r = 0; r < rows_->Count(); ++r)
-            if (rows_->Item(r) != nullptr)
-                rows_->SetRowHeight(r, 1);
-        return;
-    }
-    for (int d = 0; d < RowCount(); ++d) {
-        int height = GetRowHeights(d);
-        if (height < 0) {
-            SetRowHeights(d, 0);
-            height = 0;
+            take(r, 1);
+    } else if (!inAllHeights_) {
+        for (int d = 0; d < RowCount(); ++d) {
+            int height = GetRowHeights(d);
+            if (height < 0) {
+                SetRowHeights(d, 0);
+                height = 0;
+            }
+            const int dataRow = DataRownr(d);
+            if ((GetRowVisible(dataRow) || height != 0) && rows_->GetRowHeight(dataRow) != height) {
+                take(dataRow, height);
+                if (d != 0)
+                    lastHeight = height;
+            }
         }
-        const int dataRow = DataRowOf(d);
-        if ((GetRowVisible(dataRow) || height != 0) && rows_->GetRowHeight(dataRow) != height)
-            rows_->SetRowHeight(dataRow, height);
     }
+    if (!inAllHeights_)
+        rememberedRowHeight_ = DefaultRowHeight();
+    return lastHeight;
 }
 
 // Row properties by data row.

@@ -17,7 +17,7 @@ TtsCol::TtsCol(TtsBaseGrid* grid, int displayCol)
 {
 }
 
-int TtsCol::DataCol() const { return grid_->DataColOf(displayCol_); }
+int TtsCol::DataCol() const { return grid_->DataColnr(displayCol_); }
 
 bool TtsCol::HoldsCurrentCell() const { return grid_->Col() == displayCol_; }
 
@@ -294,6 +294,21 @@ void TtsGridCols::SetCount(int oldCount, int newCount)
         cols_.push_back(std::move(col));
     }
 }
+
+void TtsGridCols::MoveRange(int from, int to, int count)
+{
+    const auto slot = [this](int i) -> auto& { return cols_[static_cast<std::size_t>(i)]; };
+    if (to < from)
+        for (int i = 0; i < count; ++i)
+            slot(to + i) = std::move(slot(from + i));
+    else
+        for (int i = count - 1; i >= 0; --i)
+            slot(to + i) = std::move(slot(from + i));
+}
+
+std::unique_ptr<TtsCol> TtsGridCols::TakeCol(int index) { return std::move(cols_[static_cast<std::size_t>(index)]); }
+
+void TtsGridCols::PutCol(int index, std::unique_ptr<TtsCol> col) { cols_[static_cast<std::size_t>(index)] = std::move(col); }
 
 void TtsGridCols::SyncCount() { SetCount(Count(), grid_->ColCount()); }
 

@@ -138,6 +138,10 @@ public:
     // per new index with the grid's width there.
     void SetCount(int oldCount, int newCount);
     void SyncCount();
+    // Moves count column objects from index from to index to; the slots the move left are empty.
+    void MoveRange(int from, int to, int count);
+    std::unique_ptr<TtsCol> TakeCol(int index);
+    void PutCol(int index, std::unique_ptr<TtsCol> col);
     // A text is a field name (none when no column has it); anything else an
     // index, whose range is checked.
     TtsCol* GetCol(const plat::Variant& index) const;

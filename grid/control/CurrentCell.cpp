@@ -44,6 +44,14 @@ void TtsCurrentCell::ClearEditValue()
     value_ = plat::Variant();
 }
 
+void TtsCurrentCell::SetEditPos(int dataCol, int dataRow)
+{
+    if (IsEmpty())
+        return;
+    dataCol_ = dataCol;
+    dataRow_ = dataRow;
+}
+
 bool TtsCurrentCell::IsEditValueAt(int dataCol, int dataRow) const
 {
     return !IsEmpty() && dataCol_ == dataCol && dataRow_ == dataRow;

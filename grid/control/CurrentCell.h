@@ -36,6 +36,11 @@ public:
     void ClearEditValue();
     bool IsEditValueAt(int dataCol, int dataRow) const;
     bool IsEmpty() const { return dataCol_ == -1; }
+    // The cell of the pending value, -1 when none.
+    int EditDataCol() const { return dataCol_; }
+    int EditDataRow() const { return dataRow_; }
+    // The cell of a pending value moved: columns or rows before it went.
+    void SetEditPos(int dataCol, int dataRow);
 
     // How the edited picture is drawn: the cell's own option when it sets one,
     // else the copy kept here of the grid's setting.

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the grid's setters share: storing a changed value, and
 // counters and flags raised for the duration of a step.
+#include <utility>
+
 namespace grid {
 
 // Stores value in field; false when it was already there.
@@ -36,6 +38,19 @@ public:
 private:
     bool& flag_;
     bool old_;
+};
+
+// Runs a step when it goes out of scope, also when what came before it failed.
+template <typename F>
+class AtExit {
+public:
+    explicit AtExit(F step) : step_(std::move(step)) {}
+    ~AtExit() { step_(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    F step_;
 };
 
 }  // namespace grid

@@ -223,7 +223,7 @@ bool TtsCellPropSet::SetPropValue(TtsKey key, TtsCustomPropElement*& element, co
 
 void TtsCellPropSet::RepaintCell(int dataCol, int dataRow, bool drawingOnly)
 {
-    if (grid_->UpdatesSuspended() || grid_->Destroying())
+    if (grid_->Updating() || grid_->Destroying())
         return;
     if (dataCol < 0 || dataCol >= grid_->ColCount() || dataRow < 0 || dataRow >= grid_->RowCount())
         return;

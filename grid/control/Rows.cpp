@@ -11,6 +11,8 @@ TtsRow::TtsRow(TtsBaseGrid* grid, int dataRow) : TtsItemProps(grid), dataRow_(da
 
 int TtsRow::DisplayRow() const { return grid_->GridRows().GetDisplayRow(dataRow_); }
 
+void TtsRow::SetDisplayRow(int displayRow) { grid_->SetRowDisplayRow(dataRow_, displayRow); }
+
 bool TtsRow::HoldsCurrentCell() const { return grid_->Row() == DisplayRow(); }
 
 void TtsRow::InvalidateItem()
@@ -80,6 +82,8 @@ void TtsRow::ResetItemProps(const TtsPropIdSet& props)
         SetVisible(true);
     if (props.Contains(prHeight))
         ChangeHeight(DesignedHeight());
+    if (props.Contains(prDisplayPos))
+        SetDisplayRow(dataRow_);
     if (props.Contains(prDropDownStyle))
         SetDropDownStyle(ddDropDown);
 }
@@ -140,10 +144,58 @@ void TtsGridRows::SetCount(int oldCount, int newCount)
     newCount = std::max(newCount, 0);
     rows_.resize(static_cast<std::size_t>(newCount));
     ids_.resize(static_cast<std::size_t>(newCount));
-    for (int i = oldCount; i < newCount; ++i)
+    if (HasRowMap())
+        displayRows_.resize(static_cast<std::size_t>(newCount));
+    for (int i = oldCount; i < newCount; ++i) {
         ids_[static_cast<std::size_t>(i)] = nextId_++;
+        if (HasRowMap())
+            displayRows_[static_cast<std::size_t>(i)] = i;
+    }
     if (newCount > 0 && oldCount == 0)
         EnsureRow(0);
+}
+
+void TtsGridRows::SetDisplayRow(int dataRow, int displayRow)
+{
+    if (HasRowMap())
+        displayRows_[static_cast<std::size_t>(dataRow)] = displayRow;
+}
+
+void TtsGridRows::CreateRowMap()
+{
+    if (HasRowMap())
+        return;
+    displayRows_.resize(rows_.size());
+    for (std::size_t i = 0; i < displayRows_.size(); ++i)
+        displayRows_[i] = static_cast<int>(i);
+}
+
+void TtsGridRows::MoveRange(int from, int to, int count)
+{
+    const auto at = [](auto& v, int i) -> auto& { return v[static_cast<std::size_t>(i)]; };
+    const auto move = [&](int i) {
+        at(rows_, to + i) = std::move(at(rows_, from + i));
+        if (at(rows_, to + i))
+            at(rows_, to + i)->dataRow_ = to + i;
+        at(ids_, to + i) = at(ids_, from + i);
+        if (HasRowMap())
+            at(displayRows_, to + i) = at(displayRows_, from + i);
+    };
+    if (to < from)
+        for (int i = 0; i < count; ++i)
+            move(i);
+    else
+        for (int i = count - 1; i >= 0; --i)
+            move(i);
+}
+
+std::unique_ptr<TtsRow> TtsGridRows::TakeRow(int index) { return std::move(rows_[static_cast<std::size_t>(index)]); }
+
+void TtsGridRows::PutRow(int index, std::unique_ptr<TtsRow> row)
+{
+    if (row)
+        row->dataRow_ = index;
+    rows_[static_cast<std::size_t>(index)] = std::move(row);
 }
 
 void TtsGridRows::SyncCount() { SetCount(Count(), grid_->RowCount()); }

@@ -14,6 +14,8 @@ public:
 
     int DataRow() const { return dataRow_; }
     int DisplayRow() const;
+    // Moves the row to another display row among the data rows.
+    void SetDisplayRow(int displayRow);
 
     int Height() const { return Size(); }
     // Sets the designed height too; a height the user drags does not.
@@ -58,8 +60,23 @@ public:
     TtsRow* GetRow(int index) const;
     // Unchecked.
     TtsRow* Item(int index) const { return rows_[static_cast<std::size_t>(index)].get(); }
-    // Rows stand at the display position of their own number until rows can move.
-    int GetDisplayRow(int dataRow) const { return dataRow; }
+    // Rows stand at the display position of their own number until one moves.
+    int GetDisplayRow(int dataRow) const
+    {
+        return displayRows_.empty() ? dataRow : displayRows_[static_cast<std::size_t>(dataRow)];
+    }
+    // Sets an entry once the display array exists.
+    void SetDisplayRow(int dataRow, int displayRow);
+    // Makes the display array, each data row at its own number; once.
+    void CreateRowMap();
+    bool HasRowMap() const { return !displayRows_.empty(); }
+    // Moves count entries (objects, display rows, ids) from index from to index
+    // to; the object slots the move left are cleared. Moved objects take their new numbers.
+    void MoveRange(int from, int to, int count);
+    std::unique_ptr<TtsRow> TakeRow(int index);
+    // Stores a row object at index (it takes that number).
+    void PutRow(int index, std::unique_ptr<TtsRow> row);
+    void SetRowId(int dataRow, int id) { ids_[static_cast<std::size_t>(dataRow)] = id; }
     int GetRowId(int dataRow) const { return ids_[static_cast<std::size_t>(dataRow)]; }
     // The row's object, made with the height the row has in the grid.
     TtsRow& EnsureRow(int index);
@@ -81,6 +98,7 @@ private:
     TtsBaseGrid* grid_;
     std::vector<std::unique_ptr<TtsRow>> rows_;
     std::vector<int> ids_;
+    std::vector<int> displayRows_;
     int nextId_ = 0;
 };
 

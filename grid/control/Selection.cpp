@@ -45,6 +45,23 @@ void TtsSelection::SetSize(int size)
     bits_.resize(static_cast<std::size_t>(size), false);
 }
 
+void TtsSelection::Move(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= GetSize() || to >= GetSize())
+        return;
+    const auto set = [this](int index, bool on) {
+        if (on)
+            Include(index);
+        else
+            Exclude(index);
+    };
+    const bool moved = Bit(from);
+    const int step = from < to ? 1 : -1;
+    for (int i = from; i != to; i += step)
+        set(i, Bit(i + step));
+    set(to, moved);
+}
+
 int TtsSelection::ScanUp(int from) const
 {
     for (int i = std::max(from, 0); i < GetSize(); ++i)

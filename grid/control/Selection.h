@@ -33,6 +33,9 @@ public:
     void Include(int index);
     void Exclude(int index);
 
+    // The index at from goes to to; those between move one place toward from.
+    void Move(int from, int to);
+
     bool IsSelected(int index) const;
     // The next selected index after index, or the last one before it; -1 when none.
     int NextSelected(int index) const;

@@ -1,0 +1,78 @@
+#pragma once
+// A plain grid named Grid1 that writes into one log what its layout asks of the
+// parts that edit, move the current cell and redraw, and which grid events fired.
+#include <string>
+#include <vector>
+
+#include "grid/control/Grid.h"
+
+namespace grid::testing {
+
+class LayoutGrid : public TtsGrid {
+public:
+    LayoutGrid() : TtsGrid(nullptr)
+    {
+        SetName("Grid1");
+        OnColCountChanged = [this](plat::TObject*, int o, int n) { Log("ColCount", o, n); };
+        OnRowCountChanged = [this](plat::TObject*, int o, int n) { Log("RowCount", o, n); };
+        OnTopLeftChanged = [this](plat::TObject*, int oc, int orow, int nc, int nr, bool by) {
+            Log("TopLeft", oc, orow, nc, nr, by);
+        };
+        OnInsertRow = [this](plat::TObject*, int row, bool by) { Log("InsertRow", row, by); };
+        OnDeleteRow = [this](plat::TObject*, int row, bool by) { Log("DeleteRow", row, by); };
+        OnDeleteCol = [this](plat::TObject*, int col, bool by) { Log("DeleteCol", col, by); };
+        OnRowMoved = [this](plat::TObject*, int to, int count, bool by) { Log("RowMoved", to, count, by); };
+    }
+
+    std::vector<std::string> log;
+    bool editMayEnd = true;
+    std::vector<int> redrawParams;  // wParam of each WM_SETREDRAW
+
+    template <typename... Args>
+    void Log(const std::string& name, Args... args)
+    {
+        std::string text;
+        ((text += (text.empty() ? "" : ",") + std::to_string(args)), ...);
+        log.push_back(name + "(" + text + ")");
+    }
+    // The entries that start with prefix.
+    std::vector<std::string> Logged(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& entry : log)
+            if (entry.rfind(prefix, 0) == 0)
+                found.push_back(entry);
+        return found;
+    }
+
+    bool CheckEndEdit(int col, int row, bool) override
+    {
+        Log("CheckEndEdit", col, row);
+        return editMayEnd;
+    }
+    void HideCellEditor() override { Log("HideEditor"); }
+    void ShowCellEditor() override { Log("ShowEditor"); }
+    void RefreshTopLeft(bool force) override
+    {
+        TtsGrid::RefreshTopLeft(force);
+        Log("RefreshTopLeft", force, Updating());
+    }
+    void GotoCol(int displayCol, bool skipReadOnly) override { Log("GotoCol", displayCol, skipReadOnly); }
+    void GotoRow(int displayRow, bool listBoxSingle, bool skipReadOnly) override
+    {
+        Log("GotoRow", displayRow, listBoxSingle, skipReadOnly);
+    }
+    void GotoDataCell(int dataCol, int dataRow) override { Log("GotoDataCell", dataCol, dataRow); }
+    void StoreDeleteCols(int first, int last) override { Log("StoreDeleteCols", first, last); }
+    void StoreDeleteRows(int first, int last) override { Log("StoreDeleteRows", first, last); }
+
+protected:
+    void WndProc(plat::TMessage& message) override
+    {
+        if (message.Msg == WM_SETREDRAW)
+            redrawParams.push_back(static_cast<int>(message.WParam));
+        TtsGrid::WndProc(message);
+    }
+};
+
+}  // namespace grid::testing
