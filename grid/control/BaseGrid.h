@@ -90,6 +90,34 @@ public:
     virtual void SetRowDisplayRow(int dataRow, int displayRow);
     virtual int DisplayRowOf(int dataRow) const;
 
+    // Row flags by data row; the checked ones raise the row index error outside 1 to Rows.
+    virtual void SetRowChanged(int dataRow, bool changed);
+    bool GetRowChanged(int dataRow) const;
+    // The mark alone, False outside 1 to RowCount - 1.
+    virtual bool RowChangedBit(int dataRow) const;
+    // The current row's edit is not finished: it counts as changed.
+    void SetCurrentRowPending(bool on) { currentRowPending_ = on; }
+    virtual void SetRowSelected(int dataRow, bool selected);
+    bool GetRowSelectedChecked(int dataRow) const;
+    // False outside 1 to RowCount - 1.
+    virtual bool GetRowSelected(int dataRow) const;
+    virtual bool CurrentRowSelected() const;
+    virtual bool RememberedRowSelected() const;
+    virtual void MarkCurrentRowSelected();
+    // Gives a data row (0 to RowCount - 1) an own combo.
+    void CreateRowCombo(int dataRow);
+    // How many display columns (rows) of a range are selected.
+    int SelectedColsBetween(int first, int last) const { return colSelection_.CountInRange(first, last); }
+    int SelectedRowsBetween(int first, int last) const { return rowSelection_.CountInRange(first, last); }
+
+    // Deleting data columns and rows with everything that belongs to them:
+    // their cell properties, values, selection, sizes and events. Ranges are
+    // clamped to the data columns (rows); the current one's edit must end first.
+    virtual void DeleteCols(int first, int last);
+    virtual void DeleteRows(int first, int last);
+    // The selected ones, without asking the edit; the insert row is never deleted.
+    virtual void DeleteSelectedCols();
+    virtual void DeleteSelectedRows();
     // Columns (rows) parked at the end by a deletion that is still running.
     int ShiftedOutCols() const { return shiftedOutCols_; }
     int ShiftedOutRows() const { return shiftedOutRows_; }
@@ -884,6 +912,9 @@ private:
     // A range of data columns (rows) after the current edit agreed.
     void DeleteColRange(int first, int last);
     void DeleteRowRange(int first, int last);
+    // One column (row) of a deletion: it leaves, waits at parkAt, its values go, its event fires.
+    void DeleteColAt(int dataCol, int parkAt);
+    void DeleteRowAt(int dataRow, int parkAt);
     // Where the current cell goes after columns (rows) left of (above) it, or
     // itself, went.
     void GotoAfterColDelete(bool currentDeleted, int displayCol, int dataCol, int dataRow);

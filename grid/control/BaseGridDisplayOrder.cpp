@@ -119,4 +119,62 @@ void TtsBaseGrid::MoveDisplayRow(int from, int to)
     MoveRow(from, to);
 }
 
+// Row flags.
+
+void TtsBaseGrid::SetRowChanged(int dataRow, bool changed)
+{
+    CheckIndex(ikRow, dataRow, 1, Rows());
+    rowChanged_[static_cast<std::size_t>(dataRow)] = changed;
+    if (!changed && dataRow == CurrentDataRow()) {
+        currentRowPending_ = false;
+        InvalidateOneCell(0, DisplayRowOf(dataRow));
+    }
+}
+
+bool TtsBaseGrid::GetRowChanged(int dataRow) const
+{
+    CheckIndex(ikRow, dataRow, 1, Rows());
+    return rowChanged_[static_cast<std::size_t>(dataRow)] || (dataRow == CurrentDataRow() && currentRowPending_);
+}
+
+bool TtsBaseGrid::RowChangedBit(int dataRow) const
+{
+    return dataRow >= 1 && dataRow < RowCount() && rowChanged_[static_cast<std::size_t>(dataRow)];
+}
+
+void TtsBaseGrid::SetRowSelected(int dataRow, bool selected)
+{
+    CheckIndex(ikRow, dataRow, 1, Rows());
+    if (selected == GetRowSelected(dataRow))
+        return;
+    const int displayRow = DisplayRowOf(dataRow);
+    if (selected)
+        AddRowsToSelection(displayRow, displayRow);
+    else
+        RemoveRowsFromSelection(displayRow, displayRow);
+}
+
+bool TtsBaseGrid::GetRowSelectedChecked(int dataRow) const
+{
+    CheckIndex(ikRow, dataRow, 1, Rows());
+    return GetRowSelected(dataRow);
+}
+
+bool TtsBaseGrid::GetRowSelected(int dataRow) const
+{
+    return dataRow >= 1 && dataRow < RowCount() && rowSelection_.IsSelected(DisplayRowOf(dataRow));
+}
+
+bool TtsBaseGrid::CurrentRowSelected() const { return GetRowSelected(CurrentDataRow()); }
+
+bool TtsBaseGrid::RememberedRowSelected() const { return CurrentRowSelected(); }
+
+void TtsBaseGrid::MarkCurrentRowSelected() { rowSelection_.Include(Row()); }
+
+void TtsBaseGrid::CreateRowCombo(int dataRow)
+{
+    CheckIndex(ikRow, dataRow, 0, RowCount() - 1);
+    rows_->EnsureRow(dataRow).CreateCombo();
+}
+
 }  // namespace grid
