@@ -236,6 +236,13 @@ void TtsGridControl::FontChanged()
 void TtsGridControl::Paint()
 {
     TtsMemoryCanvas& shared = tsCellControlCanvas();
+    if (shared.InUseByOther(this)) {
+        // The surface holds another control's half-finished picture on this
+        // very thread: paint once that one is done.
+        const plat::TRect pending = plat::GetClipBox(WindowDC());
+        InvalidateRect(&pending, false);
+        return;
+    }
     shared.Lock(this);
     struct Unlock {
         TtsMemoryCanvas& canvas;

@@ -108,3 +108,44 @@ TEST_F(GridControlTest, TheControlAsksForTabArrowsCharsAndEnterButCtrlTabLeaves)
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+// A control whose painting fills its client area with its colour.
+class FilledControl : public TtsGridControl {
+public:
+    using TtsGridControl::TtsGridControl;
+
+protected:
+    void PaintClient() override
+    {
+        Canvas().Brush().SetColor(Color());
+        Canvas().FillRect(ClientRect());
+    }
+};
+
+TEST_F(GridControlTest, PaintingWaitsWhileAnotherControlPaintsThroughTheSharedCanvas)
+{
+    FilledControl filled(nullptr);
+    filled.SetParent(&parent);
+    filled.SetBounds(0, 0, 30, 10);
+    filled.SetColor(plat::clRed);
+    TtsMemoryCanvas& shared = tsCellControlCanvas();
+    const int users = shared.UserCount();
+
+    const int other = 0;
+    shared.Lock(&other);
+    filled.Update();
+    EXPECT_NE(filled.WindowPixel(5, 5), plat::clRed);
+    EXPECT_TRUE(filled.HasUpdate());
+    shared.Unlock();
+    filled.Update();
+    EXPECT_EQ(filled.WindowPixel(5, 5), plat::clRed);
+    EXPECT_TRUE(filled.CanvasAcquired());
+    EXPECT_EQ(shared.UserCount(), users + 1);
+    EXPECT_GE(shared.Width(), 30);
+}
+
+}  // namespace
+}  // namespace grid
