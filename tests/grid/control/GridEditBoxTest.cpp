@@ -378,6 +378,38 @@ TEST_F(EditBoxTest, HomeEndAndBackspaceFollowTheLinesOfWrappedText)
     EXPECT_EQ(box->Text(), before.substr(0, static_cast<std::size_t>(soft - 1)) +
                                before.substr(static_cast<std::size_t>(soft)));
 
+    // Typed text wraps as it goes; the caret follows it onto the last line.
+    box->SetText("");
+    sim.Type(box, "Chuva mensal acumulada na estação");
+    ASSERT_GE(box->LineCount(), 3);
+    EXPECT_EQ(box->Caret(), static_cast<int>(box->Text().size()));
+    EXPECT_EQ(box->CaretLine(), box->LineCount() - 1);
+    EXPECT_EQ(box->CaretX(), W(LineText(box->LineCount() - 1)));
+    EXPECT_EQ(box->CaretY(), (box->LineCount() - 1) * box->LineHeight());
+
+    // Page Down moves a box's height of lines and scrolls them into view; on
+    // the last line it gives the key to the grid.
+    box->SetBounds(23, 20, 70, 30);
+    ASSERT_TRUE(box->WrapMode());
+    const int page = 30 / box->LineHeight();
+    ASSERT_EQ(page, 2);
+    box->SetText("Chuva mensal acumulada na estação de Juazeiro do Norte");
+    ASSERT_GE(box->LineCount(), 5);
+    passedKeys.clear();
+    std::vector<int> caretLines;
+    for (int i = 0; i < 5; ++i) {
+        sim.PressKey(box, plat::VK_NEXT);
+        caretLines.push_back(box->CaretLine());
+        EXPECT_GE(box->CaretY(), 0);
+        EXPECT_LE(box->CaretY() + box->LineHeight(), 30);
+    }
+    const int last = box->LineCount() - 1;
+    EXPECT_EQ(caretLines[0], 2);
+    EXPECT_EQ(caretLines[1], std::min(4, last));
+    EXPECT_EQ(caretLines.back(), last);
+    EXPECT_EQ(passedKeys.size(), 5u - static_cast<std::size_t>((last + page - 1) / page));
+    box->SetBounds(23, 20, 70, 60);
+
     box->SetText("uma");
     passedKeys.clear();
     Keys({plat::VK_DOWN, plat::VK_UP});
