@@ -165,6 +165,7 @@ void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
     rowSelection_.SetSize(RowCount());
     colSelection_.SetSize(ColCount());
     CountsChangedForColsRows(oldColCount, oldRowCount);
+    SetStorageSize(Cols(), Rows());
 }
 
 int TtsBaseGrid::CurrentDataCol() const { return Col() > 0 && Col() < ColCount() ? DataColOf(Col()) : 0; }
@@ -311,6 +312,7 @@ void TtsBaseGrid::DrawGridCell(int, int, const plat::TRect&, TGridDrawState) {}
 
 void TtsBaseGrid::Paint()
 {
+    ForgetLoadedRow();
     painting_ = true;
     try {
         TCustomGrid_ts::Paint();
