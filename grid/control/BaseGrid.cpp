@@ -173,6 +173,7 @@ void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
     rowSelection_.SetSize(RowCount());
     colSelection_.SetSize(ColCount());
     CountsChangedForColsRows(oldColCount, oldRowCount);
+    SetStorageSize(Cols(), Rows());
     const int oldInsertRows = prevInsertRowCount_;
     prevInsertRowCount_ = insertRowCount_;
     if (initializing_)
@@ -299,6 +300,7 @@ void TtsBaseGrid::DrawGridCell(int, int, const plat::TRect&, TGridDrawState) {}
 
 void TtsBaseGrid::Paint()
 {
+    ForgetLoadedRow();
     painting_ = true;
     try {
         TCustomGrid_ts::Paint();

@@ -12,11 +12,13 @@
 #include "grid/control/GridTypes.h"
 #include "grid/control/PropIds.h"
 #include "grid/control/Selection.h"
+#include "grid/support/CellStore.h"
 #include "grid/support/CustomGrid.h"
 #include "grid/support/IntegerLists.h"
 #include "grid/support/TSDateTimeDef.h"
 #include "grid/support/TSImageList.h"
 #include "grid/support/TSMask.h"
+#include "platform/rtl/StringList.h"
 
 namespace grid {
 
@@ -827,9 +829,6 @@ protected:
     virtual void SizeDropDown(bool /*force*/) {}
     // The drop-down is to be sized once the layout is unlocked.
     void SetDropDownSizePending() { dropDownSizePending_ = true; }
-    // The grid's own cell values of data columns (rows) first to last go.
-    virtual void StoreDeleteCols(int /*first*/, int /*last*/) {}
-    virtual void StoreDeleteRows(int /*first*/, int /*last*/) {}
     // An edit is being undone; the insert row's edit is forgotten.
     virtual bool UndoingEdit() const { return false; }
     virtual void ClearInsertRowEdit() {}
@@ -870,7 +869,7 @@ protected:
     // Cells: what a changed cell property asks of the parts that keep values and
     // combos.
     // The stored values in the scope (0 or less: all) must fit their control type again.
-    virtual void CheckStoredKinds(int /*dataCol*/, int /*dataRow*/) {}
+    virtual void CheckStoredKinds(int dataCol, int dataRow);
     // A cell's button became a combo button: the grid needs its own combo.
     virtual void PrepareDefaultCombo() {}
 
@@ -1085,6 +1084,120 @@ private:
     std::unique_ptr<TtsCurrentCell> currentCell_;
     TtsSelection rowSelection_;
     TtsSelection colSelection_;
+
+    // Cell values and the store --------------------------------------------
+public:
+    // A cell's value by data column and row: the pending edit value of the
+    // current cell, else what the store holds, as the cell-loaded handler leaves
+    // it. Unassigned outside the data cells and for a cell that shows nothing.
+    plat::Variant Cell(int dataCol, int dataRow) { return GetCell(dataCol, dataRow); }
+    virtual plat::Variant GetCell(int dataCol, int dataRow);
+    // Ignored outside the data cells. Without a store the value is only drawn.
+    virtual void SetCell(int dataCol, int dataRow, const plat::Variant& value);
+    // While True the grid keeps its cells in its own store; False drops the
+    // store with every value in it and the image list names.
+    virtual void SetStoreData(bool on);
+    Tts2DStorage* Storage() const { return store_.get(); }
+    // The names of the image lists that stored picture references were made with.
+    plat::TStringList& ImageListIds() { return imageListIds_; }
+    void ClearStoredData();
+    // The store grows rows by rows and cells by cols (at most 256 when rows
+    // is above 256).
+    void SetStorageSize(int cols, int rows);
+    // The store closes the gap of deleted columns (rows).
+    void StorageDeleteCols(int first, int last);
+    void StorageDeleteRows(int first, int last);
+    // The value the store holds for a cell shown as controlType; a picture
+    // reference comes back as the name of its picture.
+    void GetStoredValue(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType);
+    void SetStoredValue(int dataCol, int dataRow, const plat::Variant& value, TtsControlType controlType);
+    static int StoreKindOf(TtsControlType controlType, const plat::Variant& value);
+    static bool KindFitsControlType(TtsControlType controlType, int kind);
+    // The picture name a stored reference stands for now; a renamed picture
+    // is stored again under its new name.
+    std::string ResolveImageRef(int dataCol, int dataRow, const std::string& stored, TtsControlType controlType);
+    // The position of the list's name in ImageListIds, appended when missing.
+    int RegisterImageList(TtsImageListComponent* list);
+    // True for a value the control type can show; else the grid's error.
+    bool CheckCellValueType(TtsControlType controlType, const plat::Variant& value) const;
+    // A text cell shows any value but Empty and Null as text.
+    static plat::Variant ValueAsText(TtsControlType controlType, const plat::Variant& value);
+    // Runs after the stored value was read: the owner may supply or change it.
+    virtual void CellLoaded(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType) = 0;
+    // While a Cell read asks for a value.
+    bool InValueRequest() const { return valueRequest_.active; }
+    // Whether the row of a data cell may be changed.
+    virtual bool CanModifyRow(int /*dataCol*/, int /*dataRow*/) { return true; }
+    // The cell's property record, made when missing.
+    virtual TtsCellElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
+    // A cell's MaskName changed: the editor of that cell takes the mask again.
+    virtual void CellMaskChanged(int dataCol, const plat::Variant& dataRow);
+    void CreateCellCombo(int dataCol, int dataRow);
+    // A cell without a font of its own gets a copy of the grid's.
+    void EnsureCellFont(int dataCol, int dataRow);
+
+    // The cell store as the binary property "Data"; reading switches StoreData on.
+    void WriteData(plat::TStream& stream) const;
+    void ReadData(plat::TStream& stream);
+
+    // Steps a number or picture cell up (increment) or down.
+    virtual void SpinCell(int dataCol, int dataRow, bool increment);
+    virtual void SpinIncrementEvent(int dataCol, int dataRow, bool& accept, int& selLength, int& selStart,
+                                    plat::Variant& value, bool increment);
+    // The next or previous picture name of the image list; Unassigned without one.
+    void NextPictureValue(int dataCol, int dataRow, plat::Variant& value, bool increment);
+    // The current text with the number at the caret stepped by the cell's spin increment.
+    void SpinNumberValue(int dataCol, int dataRow, plat::Variant& value, int& selLength, int& selStart,
+                         bool increment);
+    // Makes a spun text one the cell's mask accepts; Unassigned when none is.
+    void FitSpinToMask(int dataCol, int dataRow, int& selLength, int& selStart, plat::Variant& value);
+
+    // The current text cell's selection to and from the clipboard; false when
+    // it may not run.
+    bool CopyToClipboard();
+    bool CutToClipboard();
+    bool PasteFromClipboard();
+    // Whether pasting text keeps the current column's MaxLength.
+    bool PasteFitsMaxLength(const std::string& text);
+
+    // The editor may be shown at all: not designing, an editing mode, nothing
+    // selected, data cells there.
+    virtual bool CanShowEditor() const;
+
+protected:
+    // Overrides the base's declared properties with "ImageListIds" and "Data".
+    void DeclareStreamProperties(plat::TFiler& filer) override;
+    // The current cell's value as its editor holds it, loaded when it has none.
+    plat::Variant CurrentCellValue();
+    // Forgets the last row loaded, so that the next load reports its row.
+    void ForgetLoadedRow() { lastLoadedRow_ = -1; }
+    int lastLoadedRow_ = -1;
+
+    // What values ask of the editor, its placement and the painting.
+    virtual bool IsEditing() const { return false; }
+    // The current cell's value changed and the change is not ended yet.
+    virtual bool CellEditPending() const { return false; }
+    virtual bool StartEditing(int /*selectMode*/, bool /*updateNow*/) { return false; }
+    virtual bool StartEditingByKey(bool /*updateNow*/) { return false; }
+    // Puts a value into the editor; until there is one the current cell keeps it.
+    virtual void LoadEditorValue(TtsControlType controlType, const plat::Variant& value, bool asEditValue,
+                                 bool byUser);
+    virtual bool EditorEditable() const { return false; }
+    virtual void EditorCopyToClipboard() {}
+    virtual void EditorCutToClipboard() {}
+    virtual void EditorPasteText(const std::string& /*text*/) {}
+    // Draws a value into a cell at once, without keeping it.
+    virtual void PaintCellContent(int /*displayCol*/, int /*displayRow*/, const plat::Variant& /*value*/) {}
+
+private:
+    struct ValueRequest {
+        bool active = false;
+        int col = 0;
+        int row = 0;
+        plat::Variant value;
+    } valueRequest_;
+    std::unique_ptr<Tts2DStorage> store_;
+    plat::TStringList imageListIds_;
 };
 
 }  // namespace grid

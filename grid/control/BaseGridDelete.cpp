@@ -58,7 +58,7 @@ void TtsBaseGrid::DeleteColAt(int dataCol, int parkAt)
 {
     InvalidateFromCol(DisplayColOf(dataCol));
     ShiftColOut(dataCol, parkAt);
-    StoreDeleteCols(dataCol, dataCol);
+    StorageDeleteCols(dataCol, dataCol);
     DoDeleteCol(dataCol, false);
 }
 
@@ -66,7 +66,7 @@ void TtsBaseGrid::DeleteRowAt(int dataRow, int parkAt)
 {
     InvalidateFromRow(DisplayRowOf(dataRow));
     ShiftRowOut(dataRow, parkAt);
-    StoreDeleteRows(dataRow, dataRow);
+    StorageDeleteRows(dataRow, dataRow);
     RowDeletedNotify(plat::Variant(dataRow), false);
 }
 

@@ -70,7 +70,7 @@ void TtsBaseGrid::SetCols(int count)
         const LayoutLock lock(*this);
         ApplyColCount(count);
         if (count < oldCount)
-            StoreDeleteCols(count + 1, oldCount);
+            StorageDeleteCols(count + 1, oldCount);
         RefreshTopLeft(true);
         if (takenOut) {
             if (count < currentDataCol)
@@ -133,7 +133,7 @@ void TtsBaseGrid::SetRows(int count)
         const LayoutLock lock(*this);
         ApplyRowCount(count);
         if (count < oldCount)
-            StoreDeleteRows(count + 1, oldCount);
+            StorageDeleteRows(count + 1, oldCount);
         RefreshTopLeft(true);
         if (takenOut && count < currentDataRow)
             GotoRow(Row(), false, SkipReadOnly());

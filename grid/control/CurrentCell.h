@@ -42,6 +42,12 @@ public:
     // The cell of a pending value moved: columns or rows before it went.
     void SetEditPos(int dataCol, int dataRow);
 
+    // The editor's selection as it last reported it, in bytes from 0.
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    void SetSelStart(int value) { selStart_ = value; }
+    void SetSelLength(int value) { selLength_ = value; }
+
     // How the edited picture is drawn: the cell's own option when it sets one,
     // else the copy kept here of the grid's setting.
     bool StretchPicture() const;
@@ -66,6 +72,8 @@ private:
     std::unique_ptr<plat::TBitmap> ownedPicture_;
     int dataCol_ = -1;
     int dataRow_ = -1;
+    int selStart_ = 0;
+    int selLength_ = 0;
     bool stretchPicture_ = true;
     bool shrinkPicture_ = true;
     plat::TColor transparentColor_ = plat::clNone;

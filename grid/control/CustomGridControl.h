@@ -102,6 +102,9 @@ public:
     virtual void DoDeleteRow(int dataRow, bool byUser);
     virtual void DoInsertRow(int dataRow, bool byUser);
 
+    // Reports a new row, then lets the owner supply the value, which must suit the control type.
+    void CellLoaded(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType) override;
+
     void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) override;
     void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) override;
     void RowDeletedNotify(const plat::Variant& dataRow, bool byUser) override;

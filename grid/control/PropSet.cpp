@@ -215,7 +215,7 @@ bool TtsCellPropSet::SetPropValue(TtsKey key, TtsCustomPropElement*& element, co
     if (grid_ == nullptr)
         return true;
     if (id == prMaskName)
-        grid_->CellValueChanged(col, row);
+        grid_->CellMaskChanged(col, Variant(row));
     else if (repaint)
         RepaintCell(col, row, DrawingOnly(id));
     return true;

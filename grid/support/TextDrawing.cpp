@@ -122,7 +122,8 @@ void tsDrawSingleLine(plat::TCanvas& c, const plat::TTextMetric& tm, std::string
     } else if (horz == htaCenter && Width(c, tm, text) <= rect.Width()) {
         lx = rect.Left + (rect.Width() - Width(c, tm, text)) / 2;
     } else {
-        from = horz == htaCenter ? 0 : std::clamp(scrollOffset, 0, n);
+        // Left text, and centred text too wide to centre, show from the scroll offset on.
+        from = std::clamp(scrollOffset, 0, n);
         to = from + tsMeasureRun(c, tm, Part(text, from, n - from), false, available).bytes;
     }
     plat::TRect lineRect = rect;

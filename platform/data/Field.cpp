@@ -4,6 +4,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace plat {
@@ -87,7 +88,30 @@ std::string TField::DisplayText() const
         const TDateTime value = v.AsDateTime();
         return value.Value == std::floor(value.Value) ? DateToStr(value) : DateTimeToStr(value);
     }
+    if (!displayFormat_.empty() && !v.IsEmptyOrNull() && IsNumericField())
+        return FormatFloat(displayFormat_, AsFloat());
     return AsString();
+}
+
+bool TField::IsNumericField() const
+{
+    return dataType_ == TFieldType::ftInteger || dataType_ == TFieldType::ftLargeint ||
+           dataType_ == TFieldType::ftFloat || dataType_ == TFieldType::ftCurrency;
+}
+
+bool TField::IsValidChar(char c) const
+{
+    const bool digitOrSign = (c >= '0' && c <= '9') || c == '+' || c == '-';
+    switch (dataType_) {
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+        return digitOrSign;
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+        return digitOrSign || c == 'E' || c == 'e' || c == FormatSettings().DecimalSeparator;
+    default:
+        return true;
+    }
 }
 
 Variant TField::Convert(const Variant& value) const

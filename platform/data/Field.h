@@ -32,6 +32,12 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // How DisplayText writes a number (FormatFloat's format; "" writes it as AsString).
+    const std::string& DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
+    // Whether the character may be typed into the field: digits, signs, the exponent and the
+    // decimal separator for a real, digits and signs for an integer, anything for the rest.
+    bool IsValidChar(char c) const;
 
     // The value of the current record (Null when the dataset is empty).
     Variant Value() const;
@@ -43,7 +49,8 @@ public:
     TDateTime AsDateTime() const;
     bool AsBoolean() const;
     Variant AsVariant() const { return Value(); }
-    // The text a control shows (AsString; dates in the short date format).
+    // The text a control shows (AsString, or numbers in the DisplayFormat; dates in the
+    // short date format).
     std::string DisplayText() const;
 
     // The value is converted to the field's type (EConvertError when it does not convert).
@@ -59,6 +66,8 @@ public:
     Variant Convert(const Variant& value) const;
 
 private:
+    bool IsNumericField() const;
+
     TDataSet* dataSet_;
     std::string fieldName_;
     TFieldType dataType_;
@@ -67,6 +76,7 @@ private:
     int displayWidth_ = 10;
     bool visible_ = true;
     bool readOnly_ = false;
+    std::string displayFormat_;
 };
 
 }  // namespace plat

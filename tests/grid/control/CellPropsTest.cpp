@@ -149,14 +149,14 @@ TEST_F(CellPropsTest, TheFirstRecordOfAnEmptySetIsMadeAndIndexed)
     EXPECT_NE(grid.CellIndexByRow().GetSet(7)->Find(6), nullptr);
 }
 
-TEST_F(CellPropsTest, AMaskNameRefreshesTheEditorOfTheCurrentCellWithoutRepaint)
+TEST_F(CellPropsTest, AMaskNameAppliesToTheEditorOfTheCurrentCellWithoutRepaint)
 {
     ASSERT_TRUE(grid.IsCurrentCell(1, 1));
     grid.SetCellMaskName(1, 1, "Date");
-    EXPECT_EQ(grid.editorRefreshes, 1);
+    EXPECT_EQ(grid.maskApplies, 1);
     EXPECT_EQ(grid.redraws + grid.invalidations, 0);
     grid.SetCellMaskName(2, 1, "Date");
-    EXPECT_EQ(grid.editorRefreshes, 1);
+    EXPECT_EQ(grid.maskApplies, 1);
     EXPECT_EQ(grid.GetCellMaskName(2, 1), "Date");
 }
 

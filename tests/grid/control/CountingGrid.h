@@ -18,6 +18,7 @@ public:
     int redraws = 0;
     int invalidations = 0;
     int editorRefreshes = 0;
+    int maskApplies = 0;
     int dateTimeResets = 0;
     int storedKindChecks = 0;
     int defaultCombos = 0;
@@ -34,6 +35,7 @@ public:
         TtsBaseGrid::InvalidateCell(col, row);
     }
     void RefreshEditor() override { ++editorRefreshes; }
+    void ApplyEditorMask() override { ++maskApplies; }
     void ResetDateTimeState() override { ++dateTimeResets; }
     void CheckStoredKinds(int, int) override { ++storedKindChecks; }
     void PrepareDefaultCombo() override { ++defaultCombos; }

@@ -111,21 +111,29 @@ TEST_F(DisplayOrderTest, DeletingAColumnRangeClampsItAndMovesTheLaterColumnsCell
     };
     for (const Case& c : cases) {
         LayoutGrid g;
+        g.SetStoreData(true);
+        g.SetCell(4, 1, Variant("four"));
         g.SetCellColor(4, 1, Red);
         g.DeleteCols(c.first, c.last);
         EXPECT_EQ(g.Cols(), c.cols) << c.first << ".." << c.last;
         EXPECT_EQ(g.Logged("DeleteCol"), c.deleted) << c.first << ".." << c.last;
         const int moved = c.cols == 2 ? 2 : c.cols == 4 ? 4 : 0;
-        if (moved > 0)
+        if (moved > 0) {
             EXPECT_EQ(g.GetCellColor(moved, 1), Red) << c.first << ".." << c.last;
-        else
+            EXPECT_EQ(g.Cell(moved, 1).AsString(), "four") << c.first << ".." << c.last;
+        } else {
             EXPECT_EQ(g.CellProps().Count(), 0);
+        }
     }
 }
 
 TEST_F(DisplayOrderTest, DeletingRowsRenumbersEverythingKeptByDataRowAndKeepsTheDisplayOrder)
 {
     grid.SetRows(5);
+    grid.SetStoreData(true);
+    grid.SetCell(1, 1, Variant("one"));
+    grid.SetCell(1, 2, Variant("two"));
+    grid.SetCell(1, 5, Variant("five"));
     grid.SetRowDisplayRow(3, 1);  // data row 3 shown first
     EXPECT_EQ(grid.DataRownr(1), 3);
     EXPECT_EQ(grid.GetRowDisplayRow(3), 1);
@@ -142,7 +150,8 @@ TEST_F(DisplayOrderTest, DeletingRowsRenumbersEverythingKeptByDataRowAndKeepsThe
     grid.DeleteRows(1, 1);
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.Logged("DeleteRow"), Strings{"DeleteRow(1,0)"});
-    EXPECT_EQ(grid.Logged("StoreDeleteRows"), Strings{"StoreDeleteRows(1,1)"});
+    EXPECT_EQ(grid.Cell(1, 4).AsString(), "five");
+    EXPECT_EQ(grid.Cell(1, 1).AsString(), "two");
     EXPECT_EQ(grid.DataRownr(1), 2);  // the former row 3, still shown first
     EXPECT_EQ(grid.GetRowDisplayRow(2), 1);
     EXPECT_EQ(grid.GetRowColor(2), Red);

@@ -63,8 +63,6 @@ public:
         Log("GotoRow", displayRow, listBoxSingle, skipReadOnly);
     }
     void GotoDataCell(int dataCol, int dataRow) override { Log("GotoDataCell", dataCol, dataRow); }
-    void StoreDeleteCols(int first, int last) override { Log("StoreDeleteCols", first, last); }
-    void StoreDeleteRows(int first, int last) override { Log("StoreDeleteRows", first, last); }
 
 protected:
     void WndProc(plat::TMessage& message) override

@@ -105,6 +105,9 @@ TEST_F(LayoutTest, TheInsertRowComesWithItsModeAndBecomesADataRowWhenPosted)
 
 TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
 {
+    grid.SetStoreData(true);
+    grid.SetCell(4, 1, plat::Variant("dropped"));
+    grid.SetCell(2, 3, plat::Variant("kept"));
     grid.SetCellColor(4, 1, Red);
     grid.SetCellColor(2, 3, Red);
     grid.MoveCurrent(4, 1, true, false);
@@ -117,13 +120,14 @@ TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
     grid.log.clear();
     grid.SetCols(2);
     EXPECT_EQ(grid.Cols(), 2);
-    EXPECT_EQ(grid.Logged("StoreDeleteCols"), Strings{"StoreDeleteCols(3,4)"});
     EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,1)"});  // the current column went: the last one
     EXPECT_EQ(grid.Logged("ColCount"), Strings{"ColCount(4,2)"});
     grid.SetCols(4);
     EXPECT_EQ(grid.GetCellColor(4, 1), plat::clNone);
     EXPECT_EQ(grid.GetCellColor(2, 3), Red);
     EXPECT_EQ(grid.CellProps().Count(), 1);
+    EXPECT_TRUE(grid.Cell(4, 1).IsEmpty());
+    EXPECT_EQ(grid.Cell(2, 3).AsString(), "kept");
 }
 
 TEST_F(LayoutTest, NestedUpdatesDeferTheirWorkToTheLastEndAndDoItOnce)

@@ -147,6 +147,32 @@ TEST_F(TextDrawingTest, AScrolledSingleLineShowsTheTextFromTheOffset)
     EXPECT_LE(Ink().Right, C().TextWidth("mm") + 1);
 }
 
+// Centred text too wide for its box scrolls like left text: from the offset on.
+TEST_F(TextDrawingTest, ACentredLineTooWideForItsBoxShowsFromTheOffsetLikeLeftText)
+{
+    TtsIntegerList lines;
+    lines.Add(0);
+    const plat::TRect box = plat::Rect(0, 0, 100, 20);
+    const std::string text = "abcdefghijklmnopqrstuvwxyz";
+    ASSERT_GT(C().TextWidth(text), box.Width());
+    const auto draw = [&](TtsHorzAlignment horz) {
+        C().Brush().SetColor(plat::clWhite);
+        C().FillRect(plat::Rect(0, 0, 120, 60));
+        tsDrawCellTextEx(C(), text, 20, box, 0, 0, 10, 0, &lines, 0, 0, plat::clNavy, plat::clWhite, horz, vtaTop,
+                         false);
+        return bitmap.Image().copy();
+    };
+    const QImage left = draw(htaLeft);
+    EXPECT_EQ(draw(htaCenter), left);
+    EXPECT_NE(draw(htaCenter), [&] {
+        C().Brush().SetColor(plat::clWhite);
+        C().FillRect(plat::Rect(0, 0, 120, 60));
+        tsDrawCellTextEx(C(), text, 20, box, 0, 0, 0, 0, &lines, 0, 0, plat::clNavy, plat::clWhite, htaLeft, vtaTop,
+                         false);
+        return bitmap.Image().copy();
+    }());
+}
+
 // An alignment set at no level reaches the drawing as htaDefault or vtaDefault
 // and must look exactly like left and top, on every drawing path.
 TEST_F(TextDrawingTest, DefaultAlignmentsDrawAsLeftAndTop)

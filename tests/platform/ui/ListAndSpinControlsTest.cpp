@@ -1,0 +1,119 @@
+#include <QListWidget>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/QtConvert.h"
+#include "platform/ui/ShowMessage.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/SpinEdit.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace plat::test {
+namespace {
+
+using ListAndSpinControlsTest = UiTest;
+
+std::string Marcas(const TCheckListBox& list)
+{
+    std::string out;
+    for (int i = 0; i < list.Items().Count(); ++i)
+        out += list.Items().Strings(i) + (list.Checked(i) ? "+" : "-") + " ";
+    return out;
+}
+
+TEST_F(ListAndSpinControlsTest, CheckListKeepsEachMarkWithItsTextAndTellsOnlyTheUsersClicks)
+{
+    TCheckListBox list(nullptr);
+    int clicks = 0;
+    list.OnClickCheck = [&](TObject* sender) {
+        EXPECT_EQ(sender, &list);
+        ++clicks;
+    };
+    for (const char* text : {"01/1990", "02/1990", "03/1990"})
+        list.Items().Add(text);
+    list.SetChecked(1, true);
+    list.Items().Insert(0, "12/1989");
+    list.Items().Delete(3);
+    EXPECT_EQ(Marcas(list), "12/1989- 01/1990- 02/1990+ ");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THROW(list.SetChecked(3, true), EListError);
+
+    auto* widget = qobject_cast<QListWidget*>(list.Widget());
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->count(), 3);
+    EXPECT_EQ(widget->item(2)->checkState(), Qt::Checked);
+    widget->item(0)->setCheckState(Qt::Checked);  // the user clicks the first mark
+    EXPECT_EQ(Marcas(list), "12/1989+ 01/1990- 02/1990+ ");
+    EXPECT_EQ(list.ItemIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+
+    list.Items().Clear();
+    list.Items().Add("05/1990");
+    EXPECT_EQ(Marcas(list), "05/1990- ");
+    EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST_F(ListAndSpinControlsTest, SpinEditIsBoundedOnlyWhenItsLimitsDiffer)
+{
+    TSpinEdit spin(nullptr);
+    std::vector<int> seen;
+    spin.OnChange = [&](TObject*) { seen.push_back(spin.Value()); };
+    auto* box = qobject_cast<QSpinBox*>(spin.Widget());
+    ASSERT_NE(box, nullptr);
+
+    spin.SetValue(-5);
+    spin.SetValue(1990);
+    EXPECT_EQ(box->minimum(), INT_MIN);
+    EXPECT_EQ(box->maximum(), INT_MAX);
+    EXPECT_EQ(box->value(), 1990);
+
+    spin.SetMinValue(1);
+    spin.SetMaxValue(31);
+    spin.SetValue(40);
+    EXPECT_EQ(spin.Value(), 31);
+    spin.SetValue(0);
+    EXPECT_EQ(spin.Value(), 1);
+    box->stepDown();  // the user, at the lower limit
+    box->setValue(12);
+    EXPECT_EQ(spin.Value(), 12);
+    EXPECT_EQ(seen, (std::vector<int>{-5, 1990, 31, 1, 12}));
+}
+
+TEST_F(ListAndSpinControlsTest, SpeedButtonClicksAndShowsItsHintOnlyWhenAsked)
+{
+    TForm form(nullptr);
+    auto* button = new TSpeedButton(&form);
+    button->SetParent(&form);
+    button->SetHint("Adicionar estação de apoio");
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    auto* tool = qobject_cast<QToolButton*>(button->Widget());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(tool->toolTip().isEmpty());
+    button->SetShowHint(true);
+    EXPECT_EQ(tool->toolTip(), ToQ("Adicionar estação de apoio"));
+    tool->click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ListAndSpinControlsTest, ShowMessageHasTheTitleAndOneOkButton)
+{
+    prompter.Answer(ClickButton("OK"));
+    ShowMessage("Nenhuma data selecionada.");
+    const ShownForm& shown = prompter.Last();
+    EXPECT_EQ(shown.caption, "Torvane");
+    EXPECT_EQ(shown.Text(), "Nenhuma data selecionada.");
+    EXPECT_EQ(shown.ButtonCaptions(), "OK");
+    EXPECT_EQ(shown.iconId, 0);
+}
+
+}  // namespace
+}  // namespace plat::test
