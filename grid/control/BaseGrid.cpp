@@ -270,8 +270,6 @@ void TtsBaseGrid::ComboRemoved(TtsCombo*) {}
 
 void TtsBaseGrid::ComboChanged(TtsCombo*) {}
 
-const plat::TFont& TtsBaseGrid::InheritedCellFont(int, int) { return Font(); }
-
 bool TtsBaseGrid::RedrawCell(int displayCol, int displayRow)
 {
     if (painting_)

@@ -474,11 +474,89 @@ public:
     virtual TtsDateTimeDefComponent* GetCellDateTimeDef(int dataCol, int dataRow);
     void SetCellDateTimeDef(int dataCol, int dataRow, TtsDateTimeDefComponent* value);
 
-    // The control type and picture options a cell shows, from the levels that
-    // carry properties so far (the cell's own, else the grid's); ctNone outside
-    // the data cells.
+    // Effective cell attributes ---------------------------------------------
+    // What a cell shows, resolved from the cell, then its row and its column in
+    // the order DrawOverlap gives, then the grid; a level that holds its inherit
+    // value passes the question on. Heading and row bar cells follow the heading
+    // settings. Painting, the editor and editing ask these, never a level.
+    // The shared font object a cell is drawn with (not a copy).
+    const plat::TFont& CellFont(int dataCol, int dataRow);
+    // The font a cell shows without a record of its own.
+    const plat::TFont& InheritedCellFont(int dataCol, int dataRow);
+    // The row bar asks column 0.
+    const plat::TFont& HeadingFontOf(int dataCol);
+    // is3D: the cell's effective Is3D; an uncoloured 3-D cell on a window-coloured
+    // grid shows the button face.
+    plat::TColor CellColor(int dataCol, int dataRow, bool is3D);
+    // Never htaDefault.
+    TtsHorzAlignment CellHorzAlignment(int dataCol, int dataRow);
+    TtsHorzAlignment HeadingHorzAlignmentOf(int dataCol);
+    // Left, right or centre as the text is drawn.
+    TtsHorzAlignment CellDrawAlignment(int dataCol, int dataRow);
+    // Never vtaDefault.
+    TtsVertAlignment CellVertAlignment(int dataCol, int dataRow);
+    TtsVertAlignment HeadingVertAlignmentOf(int dataCol);
+    // wwDefault only when the grid leaves it at that.
+    TtsWordWrap CellWordWrap(int dataCol, int dataRow);
+    TtsWordWrap HeadingWordWrapOf(int dataCol);
+    // 3-D on any level makes the cell 3-D.
+    bool CellIs3D(int dataCol, int dataRow);
+    // Never btDefault; the drop-down style comes from the level that gave the
+    // button. A read-only cell shows no button unless ReadOnlyButton.
+    TtsButtonType CellButtonType(int dataCol, int dataRow, TtsDropDownStyle& dropDownStyle);
+    TtsButtonType EffectiveButtonType(int dataCol, int dataRow);
+    TtsDropDownStyle EffectiveDropDownStyle(int dataCol, int dataRow);
+    static bool IsSpinButtonType(TtsButtonType type) { return type == btVertSpin || type == btHorzSpin; }
+    // Never ctDefault; ctNone outside the data cells.
     virtual TtsControlType CellControlType(int dataCol, int dataRow);
+    // Spin options and increment come from the first level whose own button is
+    // a spin button; the empty set and 0 when none is.
+    virtual TtsSpinOptions CellSpinOptions(int dataCol, int dataRow);
+    virtual double CellSpinIncrement(int dataCol, int dataRow);
+    // The column's, else the grid's.
+    virtual std::string CellCheckBoxValues(int dataCol, int dataRow);
+    std::string CellMaskName(int dataCol, int dataRow);
+    // dopDefault when no level sets the option; kind: pkStretchPicture ...
     TtsDrawOption CellPictureOption(int dataCol, int dataRow, int kind);
+    TtsDrawOption CellStretchPicture(int dataCol, int dataRow);
+    TtsDrawOption CellShrinkPicture(int dataCol, int dataRow);
+    TtsDrawOption CellCenterPicture(int dataCol, int dataRow);
+    TtsDrawOption CellKeepAspectRatio(int dataCol, int dataRow);
+    struct TtsPictureOptions {
+        bool stretch;
+        bool shrink;
+        bool center;
+        bool keepAspect;
+    };
+    // The grid's settings, each replaced by the cell's option where it sets one;
+    // the edited picture of the current cell keeps the current cell's settings.
+    TtsPictureOptions PictureOptionsOf(int dataCol, int dataRow, bool editedCurrent);
+    // Read-only by the cell's own setting, else by its column's or its row's;
+    // false outside the data cells.
+    bool CellIsReadOnly(int dataCol, int dataRow);
+    // The combo and the date-time definition that apply to a cell: the first
+    // level whose own button type drops them down.
+    virtual TtsCombo* GetCellCombo(int dataCol, int dataRow);
+    virtual TtsDateTimeDefComponent* GetCellDateTimeDefEff(int dataCol, int dataRow);
+    // The same for the current cell.
+    virtual std::string CurrentMaskName();
+    virtual TtsControlType CurrentControlType();
+    virtual bool CurrentReadOnly();
+    virtual bool CurrentSelected();
+    virtual std::string CurrentCheckBoxValues();
+    // The key is a data row; a column or row outside the grid is the grid's
+    // index error, answering ctNone (no combo).
+    virtual TtsCombo* CellComboByKey(int dataCol, const plat::Variant& key);
+    virtual TtsControlType CellControlTypeByKey(int dataCol, const plat::Variant& key);
+    // A drop-down grid without a selection type of its own asks the grid it drops down for.
+    bool UseSelectionColor() const;
+    // The cells that keep copies of the fonts they follow take them again.
+    void RefreshCellFonts();
+    // Whether a cell at a display position is drawn selected; the selection
+    // model answers for cell ranges.
+    virtual bool CellSelected(int displayCol, int displayRow);
+    // The columns, rows and cells that keep copies of the grid's font take it again.
+    void FontChanged() override;
     // A grid stream is being read or written into this grid (a drop-down grid asks its parent).
     virtual bool IsLoadingGrid() const;
     virtual bool IsSavingGrid() const;
@@ -503,8 +581,6 @@ public:
     // Forgets the cached state of date-time editing.
     virtual void ResetDateTimeState() {}
     TtsDateTimeLink& DateTimeLink() { return *dateTimeLink_; }
-    // The font a cell shows when it has no record.
-    const plat::TFont& InheritedCellFont(int dataCol, int dataRow);
     // Draws a cell again at once; false when nothing was drawn (while painting).
     virtual bool RedrawCell(int displayCol, int displayRow);
     virtual void InvalidateCell(int displayCol, int displayRow);

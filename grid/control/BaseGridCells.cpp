@@ -351,21 +351,6 @@ void TtsBaseGrid::SetCellDateTimeDef(int dataCol, int dataRow, TtsDateTimeDefCom
     SetCellProp(dataCol, dataRow, tsObjectToVar(value), prDateTimeDef, 0, false);
 }
 
-// What a cell shows.
-
-TtsControlType TtsBaseGrid::CellControlType(int dataCol, int dataRow)
-{
-    if (dataCol < 1 || dataCol > Cols() || dataRow < 1 || dataRow > RowCount() - 1)
-        return ctNone;
-    const TtsControlType own = GetCellControlType(dataCol, dataRow);
-    return own != ctDefault ? own : ctText;
-}
-
-TtsDrawOption TtsBaseGrid::CellPictureOption(int dataCol, int dataRow, int kind)
-{
-    return PictureOptionOf(FindCellElement(dataCol, dataRow, false), kind);
-}
-
 bool TtsBaseGrid::IsLoadingGrid() const
 {
     if (HasState(plat::TComponentStateFlag::Reading))

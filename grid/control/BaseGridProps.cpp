@@ -165,8 +165,11 @@ void TtsBaseGrid::SetDateTimeDef(TtsDateTimeDefComponent* component)
 
 void TtsBaseGrid::SetDrawOverlap(TtsDrawOverlap overlap)
 {
-    if (Change(drawOverlap_, overlap))
-        RepaintAndRefreshEditor();
+    if (!Change(drawOverlap_, overlap))
+        return;
+    RepaintAndRefreshEditor();
+    // The control type a cell resolves to may have changed with the order.
+    CheckStoredKinds(0, 0);
 }
 
 void TtsBaseGrid::SetEditColor(plat::TColor color)

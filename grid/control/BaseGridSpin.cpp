@@ -43,7 +43,7 @@ void TtsBaseGrid::LoadEditorValue(TtsControlType, const Variant& value, bool asE
 void TtsBaseGrid::SpinCell(int dataCol, int dataRow, bool increment)
 {
     const TtsControlType controlType = CellControlType(dataCol, dataRow);
-    if (!GetCellSpinOptions(dataCol, dataRow).Contains(spoAutoIncrement) || controlType == ctNone ||
+    if (!CellSpinOptions(dataCol, dataRow).Contains(spoAutoIncrement) || controlType == ctNone ||
         controlType == ctCheck)
         return;
     TtsCurrentCell& current = CurrentCell();
@@ -93,7 +93,7 @@ void TtsBaseGrid::SpinIncrementEvent(int dataCol, int dataRow, bool& accept, int
 void TtsBaseGrid::SpinNumberValue(int dataCol, int dataRow, Variant& value, int& selLength, int& selStart,
                                   bool increment)
 {
-    const double step = GetCellSpinIncrement(dataCol, dataRow);
+    const double step = CellSpinIncrement(dataCol, dataRow);
     const Variant before = CurrentCellValue();
     std::string text = VarToStr(before);
     if (text.empty())
@@ -111,7 +111,7 @@ void TtsBaseGrid::SpinNumberValue(int dataCol, int dataRow, Variant& value, int&
 
 void TtsBaseGrid::FitSpinToMask(int dataCol, int dataRow, int& selLength, int& selStart, Variant& value)
 {
-    const TtsMaskDef* mask = maskLink_.FindMask(GetCellMaskName(dataCol, dataRow));
+    const TtsMaskDef* mask = maskLink_.FindMask(CellMaskName(dataCol, dataRow));
     if (mask == nullptr || (mask->Options() & 1U) == 0)
         return;
     const std::string spun = value.AsString();

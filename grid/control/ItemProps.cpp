@@ -118,15 +118,25 @@ plat::TFont* TtsItemProps::Font() { return font_.Get(KeepsFontCopies(), ParentFo
 void TtsItemProps::SetFont(const plat::TFont* font)
 {
     if (font_.Set(font))
-        RedrawAndRefresh();
+        FontShownAgain();
 }
 
-void TtsItemProps::FontChanged() { RedrawAndRefresh(); }
+void TtsItemProps::FontChanged() { FontShownAgain(); }
 
 void TtsItemProps::SetParentFont(bool value)
 {
-    if (font_.SetParentFont(value, selected_, ParentFontSource()) && value)
+    if (!font_.SetParentFont(value, selected_, ParentFontSource()))
+        return;
+    // The cells that keep copies of the font they inherit follow this item's.
+    grid_->RefreshCellFonts();
+    if (value)
         RedrawAndRefresh();
+}
+
+void TtsItemProps::FontShownAgain()
+{
+    grid_->RefreshCellFonts();
+    RedrawAndRefresh();
 }
 
 void TtsItemProps::RefreshFont() { font_.Refresh(ParentFontSource()); }

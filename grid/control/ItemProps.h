@@ -159,6 +159,8 @@ protected:
 
 private:
     void FontChanged();
+    // The item's font changed: the cells that copy it and the item show it again.
+    void FontShownAgain();
 
     plat::TColor color_ = 0x1FFFFFFF;
     TtsItemFont font_;

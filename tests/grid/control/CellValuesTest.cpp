@@ -236,6 +236,8 @@ TEST_F(CellValuesTest, DeletedColumnsAndRowsCloseTheirGapInTheStore)
 TEST_F(CellValuesTest, SpinningStepsTheNumberAtTheCaret)
 {
     grid.SetStoreData(true);
+    // Spin settings count only on a cell whose button spins.
+    grid.SetCellButtonType(1, 1, btVertSpin);
     struct Case {
         Variant start;
         double step;
