@@ -12,6 +12,7 @@
 #include "grid/control/GridTypes.h"
 #include "grid/control/PropIds.h"
 #include "grid/control/Selection.h"
+#include "grid/control/XMLExport.h"
 #include "grid/support/CellStore.h"
 #include "grid/support/CustomGrid.h"
 #include "grid/support/IntegerLists.h"
@@ -1274,6 +1275,20 @@ private:
     } valueRequest_;
     std::unique_ptr<Tts2DStorage> store_;
     plat::TStringList imageListIds_;
+
+    // Export ----------------------------------------------------------------
+public:
+    // The settings of the XML data packet, owned by the grid; assigning an
+    // object copies its settings.
+    TosXMLExport& XMLExport() { return xmlExport_; }
+    const TosXMLExport& XMLExport() const { return xmlExport_; }
+    void SetXMLExport(const TosXMLExport* value) { xmlExport_.Assign(value); }
+    // What follows every exported value: ExportDelimiter with "#9", "#10" and
+    // "#13" standing for a tab, a line feed and a carriage return.
+    std::string ExportDelimiterText() const;
+
+private:
+    TosXMLExport xmlExport_;
 };
 
 }  // namespace grid

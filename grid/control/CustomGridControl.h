@@ -108,6 +108,20 @@ public:
     void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) override;
     void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) override;
     void RowDeletedNotify(const plat::Variant& dataRow, bool byUser) override;
+
+    // Export ----------------------------------------------------------------
+    // The grid's cells as delimited text: a heading line, then one line per data
+    // row, each field quoted and followed by the delimiter, lines ended by CR LF.
+    virtual void ExportToCSV(const std::string& fileName);
+    // One data row's line, without its line end.
+    virtual std::string CSVLine(int dataRow);
+    // The XML data packet of BuildXML, its lines ended by CR LF.
+    virtual void ExportToXML(const std::string& fileName);
+    virtual std::string BuildXML();
+    // The METADATA element: every exported column as a string field.
+    virtual std::string XMLMetaData();
+    // One ROW element.
+    virtual std::string XMLRow(int dataRow);
 };
 
 }  // namespace grid
