@@ -11,8 +11,8 @@ namespace {
 // cell-loaded events may change what it shows.
 class RedrawSuspended {
 public:
-    explicit RedrawSuspended(TtsBaseGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
-    ~RedrawSuspended() { grid_.EndUpdate(); }
+    explicit RedrawSuspended(TtsBaseGrid& grid) : grid_(grid) { grid_.EnableRedraw(false); }
+    ~RedrawSuspended() { grid_.EnableRedraw(true); }
     RedrawSuspended(const RedrawSuspended&) = delete;
     RedrawSuspended& operator=(const RedrawSuspended&) = delete;
 

@@ -136,7 +136,7 @@ TEST_F(GridExportTest, CsvHoldsTheShownColumnsInDisplayOrderEveryDataRowAndQuote
               "\"05/03/2024\",\"Vírgula, \"\"aspas\"\"\",\"1234,5\",\r\n"
               "\"\",\"linha1\r\nlinha2\",\"<5 & 'a'>\",\r\n"
               "\"\",\"ação\",\"\",\r\n");
-    EXPECT_FALSE(grid.UpdatesSuspended());
+    EXPECT_TRUE(grid.RedrawEnabled());
 }
 
 TEST_F(GridExportTest, DelimiterCodesStandForTabLineFeedAndCarriageReturn)
@@ -243,7 +243,7 @@ TEST_F(GridExportTest, ValuesComeThroughCellLoadedWhileRedrawIsSuspendedEvenWhen
 {
     std::vector<bool> suspended;
     grid.OnCellLoaded = [&](plat::TObject*, int col, int row, Variant& value) {
-        suspended.push_back(grid.UpdatesSuspended());
+        suspended.push_back(!grid.RedrawEnabled());
         if (col == 4 && row == 4)
             throw plat::Exception("sem valor");
         value = Variant(std::to_string(row * 10 + col));
@@ -251,10 +251,10 @@ TEST_F(GridExportTest, ValuesComeThroughCellLoadedWhileRedrawIsSuspendedEvenWhen
     grid.SetExportDelimiter(";");
     EXPECT_EQ(grid.CSVLine(2), "\"21\";\"22\";\"23\";\"24\";");
     EXPECT_THROW(grid.ExportToCSV(File("grade.csv")), plat::Exception);
-    EXPECT_FALSE(grid.UpdatesSuspended());
+    EXPECT_TRUE(grid.RedrawEnabled());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("grade.csv"))));
     EXPECT_THROW(grid.BuildXML(), plat::Exception);
-    EXPECT_FALSE(grid.UpdatesSuspended());
+    EXPECT_TRUE(grid.RedrawEnabled());
     EXPECT_EQ(std::count(suspended.begin() + 4, suspended.end(), false), 0);
 }
 
