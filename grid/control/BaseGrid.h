@@ -35,6 +35,9 @@ class TtsCombo;
 class TtsComboGrid;
 class TtsCurrentCell;
 class TtsMemoryCanvas;
+class TtsPropCollection;
+class TtsColCollection;
+class TtsCellCollection;
 
 // What a scaling changes.
 enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
@@ -1289,6 +1292,33 @@ public:
 
 private:
     TosXMLExport xmlExport_;
+
+    // Property collections ---------------------------------------------------
+public:
+    // The collections of column, row and cell properties a stream carries. Filled
+    // for writing: the columns that are not default, in display order; the rows
+    // in display order that are moved or have a row object that is not default;
+    // the cells whose record is not default. Empty for reading, the columns then
+    // bound as LoadByDataCol says.
+    virtual std::unique_ptr<TtsColCollection> GetColCollection(bool nonDefaultOnly);
+    virtual std::unique_ptr<TtsPropCollection> GetRowCollection(bool nonDefaultOnly);
+    virtual std::unique_ptr<TtsCellCollection> GetCellCollection(bool nonDefaultOnly);
+    // A new grid of this grid's class with owner; the plain grid here, a grid
+    // whose columns are of another kind gives its own.
+    virtual std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner) const;
+    // While columns are read: True binds stored columns by data column, False by field name.
+    bool LoadByDataCol() const { return loadByDataCol_; }
+    void SetLoadByDataCol(bool value) { loadByDataCol_ = value; }
+    // The properties a column matched by field name puts back to their defaults before it reads the stored ones.
+    const TtsPropIdSet& LoadPropSet() const { return loadPropSet_; }
+    void SetLoadPropSet(const TtsPropIdSet& props) { loadPropSet_ = props; }
+    // Stored data column - 1 to the data column it was matched to by field name, 0 for none.
+    TtsIntegerList& LoadColMap() { return loadColMap_; }
+
+private:
+    bool loadByDataCol_ = true;
+    TtsPropIdSet loadPropSet_;
+    TtsIntegerList loadColMap_;
 };
 
 }  // namespace grid

@@ -33,6 +33,12 @@ public:
     TtsBaseGrid* Grid() const { return grid_; }
     int DataCol() const { return dataCol_; }
     const plat::Variant& DataRow() const { return dataRow_; }
+    // Points the proxy at another cell (a collection shares one proxy among its items).
+    void SetKey(int dataCol, const plat::Variant& dataRow)
+    {
+        dataCol_ = dataCol;
+        dataRow_ = dataRow;
+    }
 
     virtual plat::TColor GetColor() const;
     virtual void SetColor(plat::TColor value);

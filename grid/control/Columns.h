@@ -8,11 +8,21 @@
 #include "grid/control/ItemProps.h"
 #include "platform/rtl/Variant.h"
 
+namespace plat {
+class TPropTable;
+}
+
 namespace grid {
 
 class TtsCol : public TtsItemProps {
 public:
     TtsCol(TtsBaseGrid* grid, int displayCol);
+
+    // The properties a component stream carries, by their published names.
+    static const plat::TPropTable& ClassProps();
+    const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }
+    // The alignment pairs of older streams, read only.
+    void DeclareStreamProperties(plat::TFiler& filer) override;
 
     int DisplayCol() const { return displayCol_; }
     // Moves the column to another display position among the data columns.

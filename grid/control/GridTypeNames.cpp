@@ -10,6 +10,18 @@ const std::vector<std::string>& tsButtonTypeNames()
     return names;
 }
 
+const std::vector<std::string>& tsColHeadingButtonNames()
+{
+    static const std::vector<std::string> names{"cbCell", "cbButton", "cbGrid", "cbNone"};
+    return names;
+}
+
+const std::vector<std::string>& tsSortPictureNames()
+{
+    static const std::vector<std::string> names{"spUp", "spDown", "spBullet", "spNone"};
+    return names;
+}
+
 const std::vector<std::string>& tsControlTypeNames()
 {
     static const std::vector<std::string> names{"ctNone", "ctText", "ctCheck", "ctPicture", "ctDefault"};

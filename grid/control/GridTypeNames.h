@@ -7,11 +7,13 @@
 namespace grid {
 
 const std::vector<std::string>& tsButtonTypeNames();
+const std::vector<std::string>& tsColHeadingButtonNames();
 const std::vector<std::string>& tsControlTypeNames();
 const std::vector<std::string>& tsDrawOptionNames();
 const std::vector<std::string>& tsDropDownStyleNames();
 const std::vector<std::string>& tsHorzAlignmentNames();
 const std::vector<std::string>& tsReadOnlyNames();
+const std::vector<std::string>& tsSortPictureNames();
 const std::vector<std::string>& tsSpinOptionNames();
 const std::vector<std::string>& tsVertAlignmentNames();
 const std::vector<std::string>& tsWordWrapNames();

@@ -6,11 +6,21 @@
 
 #include "grid/control/ItemProps.h"
 
+namespace plat {
+class TPropTable;
+}
+
 namespace grid {
 
 class TtsRow : public TtsItemProps {
 public:
     TtsRow(TtsBaseGrid* grid, int dataRow);
+
+    // The properties a component stream carries, by their published names.
+    static const plat::TPropTable& ClassProps();
+    const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }
+    // The alignment pair of older streams, read only.
+    void DeclareStreamProperties(plat::TFiler& filer) override;
 
     int DataRow() const { return dataRow_; }
     int DisplayRow() const;

@@ -36,6 +36,9 @@ public:
     void SetPitch(TFontPitch pitch);
 
     void Assign(const TPersistent* source) override;
+    // Color, Height, Name, Pitch, Size (never stored: Height carries it) and Style.
+    static const TPropTable& ClassProps();
+    const TPropTable* PublishedProps() const override { return &ClassProps(); }
     bool SameAs(const TFont& other) const;
 
     // Told after every change.
