@@ -1165,6 +1165,75 @@ private:
     TtsSelection rowSelection_;
     TtsSelection colSelection_;
 
+    // Cell geometry ----------------------------------------------------------
+public:
+    // Where display cells lie in the client area. A cell owns the grid line at
+    // its right and at its bottom; rectangles exclude their right and bottom
+    // edges, and the empty rectangle (all zero) means not on screen. Without a
+    // window every answer is its not-on-screen value.
+    // The left edge of a display column (top edge of a display row); -1 when
+    // it is not on screen.
+    int ColLeft(int displayCol) const;
+    int RowTop(int displayRow) const;
+    // The cell's full rectangle, its lines included, cut to the client area.
+    plat::TRect CalcCellRect(int displayCol, int displayRow) const;
+    // The cell without its lines; a cell cut by the client edge keeps its last pixel.
+    plat::TRect CellBounds(int displayCol, int displayRow) const;
+    plat::TRect CellRangeRect(int firstCol, int firstRow, int lastCol, int lastRow) const;
+    bool CellOnScreen(int displayCol, int displayRow) const;
+    // Whether the rectangle meets the clip rectangle of the grid's canvas.
+    bool RectInClip(const plat::TRect& rect);
+    // The display column (row) under a client coordinate; -1 outside.
+    int XToCol(int x) const;
+    int YToRow(int y) const;
+    TGridCoord XYToCell(int x, int y) const;
+    // Outside the cells: the last column (row) for a positive coordinate, 0 otherwise.
+    TGridCoord XYToCellClamped(int x, int y) const;
+    // The last display column (row) at least partly shown.
+    int LastVisibleCol() const;
+    int LastVisibleRow() const;
+    // The same, were the scrollable area to begin with column (row) first.
+    int LastVisibleColFrom(int first) const;
+    int LastVisibleRowFrom(int first) const;
+    // The columns (rows) from first on that would fit whole.
+    int FullColCountFrom(int first) const;
+    int FullRowCountFrom(int first) const;
+    // The visible columns (rows) from the left column (top row) on that fit
+    // whole: the size of a page forward.
+    int FullColsFromLeft() const;
+    int FullRowsFromTop() const;
+    // The visible scrollable columns (rows) before the left column (top row)
+    // that fit whole together: the size of a page back.
+    int FullColsLeftOfLeft() const;
+    int FullRowsAboveTop() const;
+    // The y just below the last shown row.
+    int DataBottom() const;
+    int FirstVisibleScrollCol() const;
+    int FirstVisibleScrollRow() const;
+    // A left column (top row) that can be used for the one wished, looking
+    // the way the view moves first; false when no scrollable one is visible.
+    bool ValidLeftCol(int wished, int& leftCol) const;
+    bool ValidTopRow(int wished, int& topRow) const;
+    // Whether the row's row-bar cell can be on screen.
+    bool RowBarCellShown(int displayRow) const;
+    static int HorzScrollBarHeight();
+    static int VertScrollBarWidth();
+    // The form was scaled by num / den: with AutoScale the heading, the row
+    // bar, the drop-down lists' row height, columns, rows and cells follow.
+    virtual void ApplyScaling(int num, int den);
+    // The row height the grid gives its drop-down lists.
+    int DropDownRowHeight() const { return dropDownRowHeight_; }
+
+protected:
+    // Whether a visible display column (row) may take the current cell; the
+    // keyboard navigation adds its read-only rules.
+    virtual bool FocusableCol(int /*displayCol*/) const { return true; }
+
+private:
+    // The columns' or the rows' side of the layout, for the walks both share.
+    struct GeometryAxis GeometryAxisOf(bool rows) const;
+    int dropDownRowHeight_ = 14;
+
     // Cell values and the store --------------------------------------------
 public:
     // A cell's value by data column and row: the pending edit value of the

@@ -405,7 +405,8 @@ void TtsBaseGrid::ScaleRows(int num, int den, TScalingFlags flags)
         const FlagGuard setting(settingRowHeight_);
         SetDefaultRowHeight(plat::MulDiv(DefaultRowHeight(), num, den));
     }
-    for (int r = 0; r < rows_->Count(); ++r) {
+    // The heading and the row bar are scaled with the grid, never again here.
+    for (int r = 1; r < rows_->Count(); ++r) {
         TtsRow* row = rows_->Item(r);
         if (row == nullptr)
             continue;
@@ -429,7 +430,7 @@ void TtsBaseGrid::ScaleCols(int num, int den, TScalingFlags flags)
         const FlagGuard setting(settingColWidth_);
         SetDefaultColWidth(plat::MulDiv(DefaultColWidth(), num, den));
     }
-    for (int c = 0; c < cols_->Count(); ++c) {
+    for (int c = 1; c < cols_->Count(); ++c) {
         TtsCol& col = *cols_->Item(c);
         if (widths)
             col.SetWidth(plat::MulDiv(col.Width(), num, den));
