@@ -1,5 +1,5 @@
 #pragma once
-// The common open-file dialog. It asks the prompter, like every modal dialog, so
+// The common file dialogs. They ask the prompter, like every modal dialog, so
 // tests script the file chosen.
 #include <string>
 
@@ -18,14 +18,40 @@ public:
     // Pairs of description and patterns: "Description|*.ext;*.ext2|...".
     const std::string& Filter() const { return filter_; }
     void SetFilter(const std::string& filter) { filter_ = filter; }
+    // The 1-based filter the dialog starts on (one that names none starts on
+    // the first) and, after a choice, the filter chosen.
+    int FilterIndex() const { return filterIndex_; }
+    void SetFilterIndex(int index) { filterIndex_ = index; }
+    // The caption; empty shows the platform's own.
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+    // Without the dot.
+    const std::string& DefaultExt() const { return defaultExt_; }
+    void SetDefaultExt(const std::string& ext) { defaultExt_ = ext; }
 
     // True when a file was chosen; FileName then holds it. A cancelled dialog
-    // leaves FileName as it was.
-    bool Execute();
+    // leaves FileName and FilterIndex as they were.
+    virtual bool Execute();
+
+protected:
+    bool Run(bool save);
 
 private:
     std::string fileName_;
     std::string filter_;
+    int filterIndex_ = 1;
+    std::string title_;
+    std::string defaultExt_;
+};
+
+// Names a file to write, which need not exist. A name given without an
+// extension gets the chosen filter's extension, or DefaultExt when the filter
+// names none; with no DefaultExt it stays as given.
+class TSaveDialog : public TOpenDialog {
+public:
+    explicit TSaveDialog(TComponent* owner) : TOpenDialog(owner) {}
+
+    bool Execute() override;
 };
 
 }  // namespace plat

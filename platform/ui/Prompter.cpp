@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/ui/Forms.h"
 #include "platform/ui/QtConvert.h"
 
@@ -50,27 +52,50 @@ public:
         window->setWindowModality(Qt::NonModal);
     }
 
-    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override
+    std::optional<FileDialogAnswer> ChooseFile(const FileDialogRequest& request) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Abrir"));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        const QString defaultTitle = request.save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir");
+        QFileDialog dialog(QApplication::activeWindow(),
+                           request.title.empty() ? defaultTitle : ToQ(request.title));
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // The platform's save dialog asks before overwriting only when told to,
+        // and adds the default extension itself, after the dialog closed.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         const QStringList filters = NameFilters(request.filter);
-        if (!filters.isEmpty())
+        if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
+            dialog.selectNameFilter(filters.at(StartFilterIndex(request) - 1));
+        }
         // A name with wildcards only filters, as in the platform's dialog.
         const QString name = ToQ(request.fileName);
         if (!name.isEmpty() && !name.contains(u'*') && !name.contains(u'?'))
             dialog.selectFile(name);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return FromQ(dialog.selectedFiles().constFirst());
+        const auto chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+        return FileDialogAnswer{FromQ(dialog.selectedFiles().constFirst()),
+                                chosenFilter >= 0 ? chosenFilter + 1 : StartFilterIndex(request)};
     }
 };
 
 Prompter* g_prompter = nullptr;
 
 }  // namespace
+
+int FilterCount(const std::string& filter)
+{
+    const auto parts = std::count(filter.begin(), filter.end(), '|') + 1;
+    return static_cast<int>(parts / 2);
+}
+
+int StartFilterIndex(const FileDialogRequest& request)
+{
+    const int count = FilterCount(request.filter);
+    if (count == 0)
+        return 0;
+    return request.filterIndex >= 1 && request.filterIndex <= count ? request.filterIndex : 1;
+}
 
 Prompter& CurrentPrompter()
 {

@@ -119,19 +119,19 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter& ScriptedPrompter::Answer(PromptAction action)
 {
-    answers_.push_back(Step{std::move(action), std::nullopt, false});
+    answers_.push_back(Step{std::move(action), std::nullopt, std::nullopt, false});
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::AnswerFile(const std::string& fileName)
+ScriptedPrompter& ScriptedPrompter::AnswerFile(const std::string& fileName, std::optional<int> filterIndex)
 {
-    answers_.push_back(Step{nullptr, fileName, true});
+    answers_.push_back(Step{nullptr, fileName, filterIndex, true});
     return *this;
 }
 
 ScriptedPrompter& ScriptedPrompter::CancelFile()
 {
-    answers_.push_back(Step{nullptr, std::nullopt, true});
+    answers_.push_back(Step{nullptr, std::nullopt, std::nullopt, true});
     return *this;
 }
 
@@ -173,19 +173,26 @@ void ScriptedPrompter::RunModal(TForm& form)
     shown_[index].result = form.ModalResult();
 }
 
-std::optional<std::string> ScriptedPrompter::ChooseFile(const FileDialogRequest& request)
+std::optional<FileDialogAnswer> ScriptedPrompter::ChooseFile(const FileDialogRequest& request)
 {
-    ShownFileDialog shown{request, std::nullopt, true};
+    ShownFileDialog shown{request, std::nullopt, StartFilterIndex(request), true};
     if (answers_.empty()) {
         shown.answered = false;
     } else {
-        if (!answers_.front().forFile)
+        const Step& step = answers_.front();
+        if (!step.forFile)
             throw EInvalidOperation("A file dialog was shown where a form was scripted");
-        shown.chosen = answers_.front().file;
+        if (step.filterIndex && (*step.filterIndex < 1 || *step.filterIndex > FilterCount(request.filter)))
+            throw EInvalidOperation("The file dialog offers no filter " + std::to_string(*step.filterIndex));
+        shown.chosen = step.file;
+        if (step.file && step.filterIndex)
+            shown.filterIndex = *step.filterIndex;
         answers_.pop_front();
     }
     fileDialogs_.push_back(shown);
-    return shown.chosen;
+    if (!shown.chosen)
+        return std::nullopt;
+    return FileDialogAnswer{*shown.chosen, shown.filterIndex};
 }
 
 }  // namespace plat

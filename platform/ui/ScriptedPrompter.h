@@ -4,15 +4,17 @@
 // click, Esc, Enter, the close box, or any code run on the form. Actions that do
 // not close the form (a Help button) are followed by the next one; a form shown
 // with no action left is closed with the close box and counted as unanswered.
-// Open-file dialogs take their own answers from the same script, in turn: a file
-// name or a cancel; one asked with no answer left is cancelled and unanswered.
+// File dialogs take their own answers from the same script, in turn: a file
+// name (with the filter chosen, if not the one offered) or a cancel; one asked
+// with no answer left is cancelled and unanswered.
 //
 //   ScriptedPrompter p;                        // installed while it lives
 //   p.Answer(ClickButton("Sim"));              // by caption or component name
 //   p.Answer(PressEscape());
 //   int r = MensagemDlg(...);                  // runs through p
 //   EXPECT_EQ(p.Shown().at(0).caption, "Confirmação");
-//   p.AnswerFile("/dados/chuvas.mdb");         // for the next open-file dialog
+//   p.AnswerFile("/dados/chuvas.mdb");         // for the next file dialog
+//   p.AnswerFile("/dados/chuvas", 2);          // typed without extension, second filter
 #include <deque>
 #include <functional>
 #include <optional>
@@ -56,7 +58,8 @@ struct ShownForm {
 
 struct ShownFileDialog {
     FileDialogRequest request;
-    std::optional<std::string> chosen;
+    std::optional<std::string> chosen;  // as answered, before a default extension
+    int filterIndex = 0;                // the filter chosen, else the one it started on
     bool answered = true;
 };
 
@@ -77,8 +80,10 @@ public:
     ~ScriptedPrompter() override;
 
     ScriptedPrompter& Answer(PromptAction action);
-    // The next open-file dialog chooses fileName, or is cancelled.
-    ScriptedPrompter& AnswerFile(const std::string& fileName);
+    // The next file dialog chooses fileName, with filterIndex (1-based) when
+    // given, else the filter it starts on; or it is cancelled. Choosing a filter
+    // the dialog does not offer fails the dialog's call.
+    ScriptedPrompter& AnswerFile(const std::string& fileName, std::optional<int> filterIndex = std::nullopt);
     ScriptedPrompter& CancelFile();
     // Runs inspect on the form when it is shown, before its answer.
     ScriptedPrompter& OnShown(std::function<void(TForm& form)> inspect);
@@ -91,13 +96,14 @@ public:
     int PendingAnswers() const { return static_cast<int>(answers_.size()); }
 
     void RunModal(TForm& form) override;
-    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    std::optional<FileDialogAnswer> ChooseFile(const FileDialogRequest& request) override;
 
 private:
     // One scripted step: an action on a form, or the answer of a file dialog.
     struct Step {
         PromptAction action;
         std::optional<std::string> file;
+        std::optional<int> filterIndex;
         bool forFile = false;
     };
     std::deque<Step> answers_;
