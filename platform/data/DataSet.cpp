@@ -80,6 +80,7 @@ void TDataSet::Close()
     state_ = TDataSetState::dsInactive;
     records_.clear();
     visible_.clear();
+    recordIndex_.clear();
     filterExpression_.reset();
     current_ = -1;
     activeBuffer_ = -1;
@@ -189,7 +190,8 @@ int TDataSet::MoveBy(int distance)
 
 int TDataSet::RecNo() const
 {
-    return current_ + 1;
+    const int position = ActiveBuffer();
+    return position >= 0 && position < static_cast<int>(visible_.size()) ? position + 1 : 0;
 }
 
 void TDataSet::SetRecNo(int recNo)
@@ -313,6 +315,9 @@ bool TDataSet::Matches(const TRecord& record) const
 
 void TDataSet::Rebuild()
 {
+    recordIndex_.clear();
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        recordIndex_.emplace(records_[i].Id, static_cast<int>(i));
     visible_.clear();
     visible_.reserve(records_.size());
     for (std::size_t i = 0; i < records_.size(); ++i) {
@@ -472,9 +477,62 @@ void TDataSet::DeleteRecord(const std::vector<Variant>&)
 
 TBookmark TDataSet::GetBookmark() const
 {
-    if (!Active() || current_ < 0)
+    const int position = ActiveBuffer();
+    if (!Active() || position < 0 || position >= static_cast<int>(visible_.size()))
         return NoBookmark;
-    return CurrentRecordConst().Id;
+    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Id;
+}
+
+namespace {
+
+// Big-endian, so that the byte order of two strings is the order of their ids.
+constexpr std::size_t BookmarkBytes = sizeof(TBookmark);
+
+std::string BookmarkText(TBookmark id)
+{
+    std::string text(BookmarkBytes, '\0');
+    for (std::size_t i = 0; i < BookmarkBytes; ++i)
+        text[BookmarkBytes - 1 - i] = static_cast<char>((static_cast<std::uint64_t>(id) >> (8 * i)) & 0xFF);
+    return text;
+}
+
+TBookmark BookmarkId(const std::string& text)
+{
+    if (text.size() != BookmarkBytes)
+        return NoBookmark;
+    std::uint64_t id = 0;
+    for (const char byte : text)
+        id = (id << 8) | static_cast<unsigned char>(byte);
+    return static_cast<TBookmark>(id);
+}
+
+}  // namespace
+
+std::string TDataSet::Bookmark() const
+{
+    const TBookmark id = GetBookmark();
+    return id == NoBookmark ? std::string() : BookmarkText(id);
+}
+
+void TDataSet::SetBookmark(const std::string& bookmark)
+{
+    GotoBookmark(BookmarkId(bookmark));
+}
+
+int TDataSet::CompareBookmarks(const std::string& a, const std::string& b) const
+{
+    if (a == b)
+        return 0;
+    const auto rank = [this](const std::string& text) {
+        const auto found = recordIndex_.find(BookmarkId(text));
+        return found != recordIndex_.end() ? found->second : static_cast<int>(records_.size());
+    };
+    const int ra = rank(a);
+    const int rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    // Neither names a record: order the strings themselves, so that the order stays total.
+    return a < b ? -1 : 1;
 }
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/Field.h"
@@ -71,8 +72,11 @@ public:
     bool IsEmpty() const { return visible_.empty(); }
     // Visible records (after the filter).
     int RecordCount() const { return static_cast<int>(visible_.size()); }
-    // Number of the current record from 1 (0 when empty).
+    // Number from 1 of the record the fields read (the current one unless a data link
+    // switched its active record); 0 when empty.
     int RecNo() const;
+    // Record numbers are exact: the snapshot holds every record.
+    bool IsSequenced() const { return true; }
     void SetRecNo(int recNo);
 
     // keyFields: names separated by ';'; keyValues: one value, or an array with one per field.
@@ -94,7 +98,16 @@ public:
     void Delete();
     bool CanModify() const;
 
+    // The bookmark of the record the fields read (see RecNo); NoBookmark when none.
     TBookmark GetBookmark() const;
+    // The same bookmark as data-aware controls keep it: a string of raw bytes, empty
+    // when there is no record.
+    std::string Bookmark() const;
+    // Goes to the record of a bookmark string; EDatabaseError when it names none.
+    void SetBookmark(const std::string& bookmark);
+    // Orders two bookmark strings as their records stand in the dataset, filtered or
+    // not: -1, 0 or 1. A string that names no record sorts after every record.
+    int CompareBookmarks(const std::string& a, const std::string& b) const;
     bool BookmarkValid(TBookmark bookmark) const;
     void GotoBookmark(TBookmark bookmark);  // EDatabaseError when the record is gone
 
@@ -163,6 +176,7 @@ private:
     std::vector<int> fieldColumn_;  // field index -> column index
     std::vector<TRecord> records_;
     std::vector<int> visible_;       // indexes into records_
+    std::unordered_map<TBookmark, int> recordIndex_;  // record id -> index into records_
     int current_ = -1;               // position in visible_
     int activeBuffer_ = -1;          // position a data link reads through the fields
     bool eof_ = true;

@@ -337,3 +337,51 @@ TEST_F(DataSetTest, DataLinksFollowTheDataSet)
     EXPECT_FALSE(link.Active());
     EXPECT_EQ(link.activeChanges, 2);
 }
+
+// Data-aware controls keep bookmarks as strings, read them for any record of
+// their window and order them as the records stand, not as they were read.
+TEST_F(DataSetTest, BookmarkStringsNameAndOrderRecords)
+{
+    TADOTable table(nullptr);
+    table.SetConnection(&db.Connection());
+    table.SetTableName("Chuvas");
+    table.SetSort("RegistroID");
+    TDataSource source(nullptr);
+    source.SetDataSet(&table);
+    TCountingLink link;
+    link.SetBufferCount(3);
+    link.SetDataSource(&source);
+    table.Open();
+
+    std::vector<std::string> marks;
+    for (int r = 0; r < 3; ++r) {
+        link.SetActiveRecord(r);
+        marks.push_back(table.Bookmark());
+        EXPECT_EQ(table.RecNo(), r + 1) << "the record the link reads";
+    }
+    link.SetActiveRecord(0);
+    EXPECT_EQ(table.FieldByName("RegistroID")->AsInteger(), 1) << "the dataset did not move";
+    EXPECT_EQ(table.CompareBookmarks(marks[0], marks[1]), -1);
+    EXPECT_EQ(table.CompareBookmarks(marks[2], marks[1]), 1);
+    EXPECT_EQ(table.CompareBookmarks(marks[1], marks[1]), 0);
+    EXPECT_EQ(table.CompareBookmarks("", marks[2]), 1) << "no record sorts after every record";
+
+    table.SetBookmark(marks[2]);
+    EXPECT_EQ(table.FieldByName("RegistroID")->AsInteger(), 3);
+    EXPECT_THROW(table.SetBookmark("no record"), EDatabaseError);
+    EXPECT_THROW(table.SetBookmark(""), EDatabaseError);
+
+    // A record inserted before the second one is read last but stands second.
+    table.SetBookmark(marks[1]);
+    table.Insert();
+    table.FieldByName("RegistroID")->SetAsInteger(9);
+    table.FieldByName("EstacaoCodigo")->SetAsInteger(100);
+    table.Post();
+    const std::string inserted = table.Bookmark();
+    EXPECT_EQ(table.CompareBookmarks(inserted, marks[1]), -1);
+    EXPECT_EQ(table.CompareBookmarks(inserted, marks[0]), 1);
+    EXPECT_LT(marks[1], inserted) << "as strings the later record sorts after";
+
+    table.Close();
+    EXPECT_EQ(table.Bookmark(), "");
+}
