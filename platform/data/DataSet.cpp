@@ -210,6 +210,10 @@ void TDataSet::SetRecNo(int recNo)
 void TDataSet::Scrolled(int distance)
 {
     activeBuffer_ = -1;
+    if (ControlsDisabled()) {
+        for (TDataSource* source : dataSources_)
+            source->FollowDataSet();
+    }
     DataEvent(TDataEvent::deDataSetScroll, distance);
     if (AfterScroll)
         AfterScroll(this);

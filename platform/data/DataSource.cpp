@@ -82,6 +82,12 @@ void TDataSource::NotifyDataEvent(TDataEvent event, std::intptr_t info)
     }
 }
 
+void TDataSource::FollowDataSet()
+{
+    for (TDataLink* link : links_)
+        link->FollowDataSet();
+}
+
 void TDataSource::DataSetDestroyed()
 {
     dataSet_ = nullptr;
@@ -107,8 +113,14 @@ void TDataLink::SetDataSource(TDataSource* source)
 {
     if (source == dataSource_)
         return;
-    if (dataSource_ != nullptr)
+    // Leaving a source ends the link's activity first, so that a link moved from one
+    // open dataset to another is told of both and starts with a new window.
+    if (dataSource_ != nullptr) {
         dataSource_->RemoveLink(this);
+        dataSource_ = nullptr;
+        UpdateActive();
+        UpdateEditing();
+    }
     dataSource_ = source;
     if (dataSource_ != nullptr)
         dataSource_->AddLink(this);
@@ -163,6 +175,12 @@ bool TDataLink::Edit()
 void TDataLink::UpdateRecord()
 {
     UpdateData();
+}
+
+void TDataLink::FollowDataSet()
+{
+    if (active_)
+        AdjustWindow();
 }
 
 int TDataLink::AdjustWindow()

@@ -36,6 +36,8 @@ public:
     void AddLink(TDataLink* link);
     void RemoveLink(TDataLink* link);
     void NotifyDataEvent(TDataEvent event, std::intptr_t info);
+    // The dataset moved while its controls are disabled.
+    void FollowDataSet();
     void DataSetDestroyed();
 
 protected:
@@ -75,6 +77,10 @@ public:
 
     bool Edit();  // puts the dataset into edit mode when allowed; answers whether editing
     void UpdateRecord();
+
+    // While the dataset's controls are disabled its moves are not notified, but the
+    // window still follows its current record, as the class library's record buffers do.
+    void FollowDataSet();
 
     // --- Called by the data source ---
     void DataEvent(TDataEvent event, std::intptr_t info);

@@ -385,3 +385,40 @@ TEST_F(DataSetTest, BookmarkStringsNameAndOrderRecords)
     table.Close();
     EXPECT_EQ(table.Bookmark(), "");
 }
+
+// A link moved between two open datasets is told of leaving the first; a link
+// whose dataset moves with its controls disabled keeps the current record in its
+// window and hears of the move once, when the controls come back.
+TEST_F(DataSetTest, LinkWindowsFollowSourcesAndSilentMoves)
+{
+    TADOTable table(nullptr);
+    table.SetConnection(&db.Connection());
+    table.SetTableName("Chuvas");
+    table.SetSort("RegistroID");
+    table.Open();
+    OpenQuery("SELECT * FROM Apoios");
+    TDataSource tableSource(nullptr);
+    tableSource.SetDataSet(&table);
+    TDataSource querySource(nullptr);
+    querySource.SetDataSet(&query);
+    TCountingLink link;
+    link.SetBufferCount(2);
+    link.SetDataSource(&tableSource);
+    EXPECT_EQ(link.activeChanges, 1);
+    link.SetDataSource(&querySource);
+    EXPECT_EQ(link.activeChanges, 3) << "inactive, then active on the new dataset";
+    EXPECT_TRUE(link.Active());
+    link.SetDataSource(&tableSource);
+
+    const int scrolls = link.scrolls;
+    const int changes = link.dataSetChanges;
+    table.DisableControls();
+    table.MoveBy(3);
+    EXPECT_EQ(link.ActiveRecord(), 1) << "the last record stands at the window's end";
+    link.SetActiveRecord(0);
+    EXPECT_EQ(table.FieldByName("RegistroID")->AsInteger(), 3);
+    link.SetActiveRecord(1);
+    table.EnableControls();
+    EXPECT_EQ(link.scrolls, scrolls);
+    EXPECT_EQ(link.dataSetChanges, changes + 1);
+}
