@@ -1,0 +1,434 @@
+#include "grid/db/CustomDBGrid.h"
+
+#include <cstdlib>
+
+#include "grid/control/Guards.h"
+#include "platform/data/DataSource.h"
+
+namespace grid {
+
+TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
+{
+    constructing_ = true;
+    SetResizeRows(rrAll);
+    dataLink_ = std::make_unique<TtsGridDataLink>(*this);
+    standardData_ = CreateStandardDataset();
+    // The cursor-buffering strategy is not built: the standard one serves every
+    // grid, which binding to a dataset chooses anyway.
+    gridData_ = standardData_.get();
+    dragEndPos_ = tsMakeBkmPos(std::string());
+    ResetRecordState();
+    constructing_ = false;
+}
+
+TtsCustomDBGrid::~TtsCustomDBGrid()
+{
+    standardData_.reset();
+    gridData_ = nullptr;
+    dataLink_.reset();
+}
+
+std::unique_ptr<TtsStandardDataset> TtsCustomDBGrid::CreateStandardDataset()
+{
+    return std::make_unique<TtsStandardDataset>(*this);
+}
+
+plat::TDataSet* TtsCustomDBGrid::GetDataSet() const
+{
+    return dataLink_ ? dataLink_->DataSet() : nullptr;
+}
+
+bool TtsCustomDBGrid::IsReadOnlyDataset() const
+{
+    const plat::TDataSet* dataSet = GetDataSet();
+    return dataActive_ && dataSet != nullptr && !dataSet->CanModify();
+}
+
+// The platform has no datasets of the class library's database engine, so only
+// the standard strategy fits a dataset.
+bool TtsCustomDBGrid::DatasetTypeAllowed(const plat::TDataSet* dataSet) const
+{
+    return dataSet == nullptr || datasetType_ == dstStandard;
+}
+
+void TtsCustomDBGrid::CheckDatasetType(const plat::TDataSet* dataSet)
+{
+    if (!DatasetTypeAllowed(dataSet)) {
+        datasetType_ = dstStandard;
+        isStandard_ = true;
+        gridData_ = standardData_.get();
+    }
+}
+
+int TtsCustomDBGrid::VisibleDataRows() const
+{
+    return std::max(1, VisibleRowCount());
+}
+
+void TtsCustomDBGrid::DoFieldLayoutChange()
+{
+    if (OnFieldLayoutChange)
+        OnFieldLayoutChange(this);
+}
+
+void TtsCustomDBGrid::Notification(plat::TComponent* component, plat::TOperation operation)
+{
+    TtsBaseGrid::Notification(component, operation);
+    if (operation == plat::TOperation::opRemove && component != nullptr && component == dataSourceRef_)
+        SetDataSource(nullptr);
+}
+
+// Binding -------------------------------------------------------------------
+
+void TtsCustomDBGrid::SetDataSource(plat::TDataSource* source)
+{
+    if (source == dataSourceRef_)
+        return;
+    ChangeEventLock(false);
+    EnableLayout(false);
+    try {
+        BindDataSource(source);
+    } catch (...) {
+        ChangeEventLock(true);
+        EnableLayout(true);
+        throw;
+    }
+    ChangeEventLock(true);
+    EnableLayout(true);
+    DoFieldLayoutChange();
+}
+
+void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
+{
+    ResetCurrentCellEditor();
+    HideCellEditor();
+    InvalidateCellCache();
+    LinkActive(false);
+    if (source != nullptr) {
+        if (FixedRowCount() > 0)
+            SetFixedRowCount(0);
+        if (ResizeRows() == rrSingle)
+            SetResizeRows(rrAll);
+        SetRowMoving(false);
+    }
+    dataBound_ = source != nullptr;
+    try {
+        if (dataSourceRef_ != nullptr)
+            dataSourceRef_->RemoveFreeNotification(this);
+        dataSourceRef_ = source;
+        if (source != nullptr)
+            source->FreeNotification(this);
+        dataLink_->SetDataSource(source);
+    } catch (...) {
+        dataBound_ = false;
+        dataSourceRef_ = nullptr;
+        dataLink_->SetDataSource(nullptr);
+        throw;
+    }
+    SetStoreData(false);
+    if (dataBound_ && !dataActive_) {
+        LayoutColumns(true, false, true);
+        UpdateRowCount(true);
+    } else if (!dataBound_) {
+        UnbindLayout();
+    }
+    if (dataBound_ && InDesignMode()) {
+        SetCellSelectMode(cmNone);
+        SetRowMoving(false);
+    }
+    if (fieldState_ == fsCustomized)
+        ResetRecordProps();
+    CheckDatasetType(GetDataSet());
+    if (isStandard_ && dataBound_ && GridMode() == gmEditInsert)
+        SetGridMode(gmEdit);
+    if (dataBound_ && RowChangedIndicator() == riOn)
+        SetRowChangedIndicator(riAutoReset);
+    UpdateRowCount(false);
+    SelectCurrentRow(false);
+    UpdateGridStatus();
+}
+
+void TtsCustomDBGrid::LinkActive(bool active)
+{
+    if (active == linkActiveState_)
+        return;
+    if (!dataActive_)
+        CheckDatasetType(GetDataSet());
+    const bool began = !Updating();
+    if (began)
+        SetUpdating(true);
+    ChangeEventLock(false);
+    EnableLayout(false);
+    const auto finish = [this, began] {
+        RecountRows(true);
+        ApplyStreamedItems();
+        ChangeEventLock(true);
+        EnableLayout(true);
+        if (began)
+            SetUpdating(false);
+    };
+    try {
+        InvalidateCellCache();
+        ResetRecordState();
+        ResetCurrentCellEditor();
+        HideCellEditor();
+        if (ListBoxSingle())
+            ClearRecordSelection();
+        linkActiveState_ = active;
+        if (active) {
+            LayoutColumns(true, false, true);
+            gridData_->ActiveChanged(true);
+            dataActive_ = gridData_->GetActive();
+            UpdateRowCount(true);
+        } else {
+            gridData_->ActiveChanged(false);
+            dataActive_ = false;
+            UpdateRowCount(true);
+            LayoutColumns(true, false, true);
+        }
+        ShowCellEditor();
+        if (dataActive_)
+            SetCurrentRecord(Col(), gridData_->GetCursorBookmark(), false, false);
+    } catch (...) {
+        finish();
+        FinishLinkActive();
+        throw;
+    }
+    finish();
+    FinishLinkActive();
+}
+
+void TtsCustomDBGrid::FinishLinkActive()
+{
+    DoFieldLayoutChange();
+    if (ListBoxSingle())
+        ClearRecordSelection();
+    UpdateScrollBars();
+    SelectCurrentRow(true);
+    NotifyTopLeft(false);
+    UpdateGridStatus();
+}
+
+// What the data link reports -----------------------------------------------
+
+void TtsCustomDBGrid::DataSetScrolled(int distance)
+{
+    if (isStandard_)
+        standardData_->ShiftRowCache(distance);
+    gridData_->ClearRowStates(1, 0, true);
+    if (cellMoveLock_ > 0 || layoutRebuild_ > 0)
+        return;
+    const LockCount changing(dataChange_);
+    const LockCount rowCache(rowCacheLock_);
+    const int row = gridData_->GetCurrentRow();
+    const std::string bookmark = gridData_->GetCursorBookmark();
+    if (row != 0) {
+        int extra = 0;
+        if (isStandard_ && CompareBookmarks(bookmark, currentBookmark_) != 0)
+            extra = gridData_->BookmarkRow(bookmark) - CurrentDataRow();
+        if (distance != 0 || extra != 0)
+            ScrollWindow(distance, extra);
+        SetCurrentRecord(Col(), bookmark, false, true);
+    } else {
+        if (GridStatus() == grRowSelect && ListBoxSingle())
+            ClearRecordSelection();
+        SetCurrentRecord(Col(), bookmark, false, true);
+        if (gridData_->GetCurrentRow() != 0)
+            ShowCellEditor();
+    }
+    UpdateScrollBars();
+    cellEditPending_ = false;
+    SelectCurrentRow(false);
+    NotifyTopLeft(false);
+}
+
+// The painted rows move with the window, the selection kept painted while one
+// record is selected or keys move the dataset.
+void TtsCustomDBGrid::ScrollWindow(int distance, int extra)
+{
+    const bool keepSelection = ListBoxSingle() || keyMove_;
+    if (keepSelection && (distance < 0 || (distance == 0 && extra < 0)))
+        RememberSelectedRows();
+    if (std::abs(distance + extra) == 0)
+        return;
+    if (keepSelection)
+        ScrollSelectedRows(distance);
+    else
+        ScrollAndMoveCell(distance);
+}
+
+void TtsCustomDBGrid::DataSetChanged()
+{
+    ClearRowCaches();
+    if (layoutRebuild_ > 0)
+        return;
+    {
+        const LockCount changing(dataChange_);
+        const std::string bookmark = gridData_->GetCursorBookmark();
+        if (editing_) {
+            SetCurrentRecord(Col(), bookmark, false, false);
+        } else {
+            if (gridData_->IndexChanged()) {
+                gridData_->SaveIndex();
+                ClearBookmarks();
+            }
+            if (AdoptBookmark(currentBookmark_, bookmark)) {
+                if (!keepWindow_) {
+                    gridData_->Resync(TopRow(), true);
+                    UpdateRowCount(true);
+                    Invalidate();
+                    if (TopRow() > 1 && !gridData_->GetEofFlag()) {
+                        const LayoutLock lock(*this);
+                        SetTopLeft(LeftCol(), 1, true);
+                    }
+                }
+                if (!wasEditing_)
+                    ResetCurrentCellEditor();
+                else if (isStandard_)
+                    Invalidate();
+                SetCurrentRecord(Col(), bookmark, false, false);
+            } else {
+                if (ListBoxSingle() || keyMove_)
+                    ClearRecordSelection();
+                if (!gridData_->GetBofFlag() && !gridData_->GetEofFlag()) {
+                    if (!keepWindow_)
+                        gridData_->Resync(1, false);
+                    ResetCurrentCellEditor();
+                }
+                UpdateRowCount(true);
+                SetCurrentRecord(Col(), bookmark, false, false);
+                Invalidate();
+            }
+        }
+        if ((!wasEditing_ && !nowEditing_) || gridData_->GetCurrentRow() == 0)
+            HideCellEditor();
+        ShowCellEditor();
+        cellEditPending_ = wasEditing_ = nowEditing_ = keepWindow_ = false;
+        UpdateRowCount(true);
+    }
+    SelectCurrentRow(isStandard_);
+    NotifyTopLeft(false);
+}
+
+void TtsCustomDBGrid::LayoutChanged()
+{
+    const bool changed = gridData_->FieldLayoutChanged();
+    const bool namesChanged = gridData_->FieldNamesChanged();
+    if (changed)
+        gridData_->BuildFieldLayouts();
+    {
+        const LayoutLock lock(*this);
+        const int left = LeftCol();
+        const int top = TopRow();
+        LayoutColumns(true, namesChanged, true);
+        if (!changed || isStandard_)
+            Refresh(false);
+        else
+            SetTopLeft(LeftCol(), top, true);
+        if (LeftCol() != left)
+            SetTopLeft(left, TopRow(), true);
+    }
+    DoFieldLayoutChange();
+}
+
+void TtsCustomDBGrid::RecordChanged(plat::TField* field)
+{
+    if (!cellEditPending_ && EditMode() && field != nullptr)
+        RefreshEditorFromField(field);
+    InvalidateCurrentRow();
+    cellEditPending_ = false;
+}
+
+void TtsCustomDBGrid::InvalidateCurrentRow()
+{
+    if (Row() > 0 && Row() < RowCount())
+        InvalidateCellRange(TGridRect{0, Row(), ColCount() - 1, Row()});
+}
+
+// Resynchronising -------------------------------------------------------------
+
+void TtsCustomDBGrid::RefreshAll(bool toTop)
+{
+    ClearRowCaches();
+    RecountRows(true);
+    UpdateRowCount(true);
+    if (toTop)
+        SetTopLeft(LeftCol(), 1, false);
+    if (gridData_->IndexChanged()) {
+        gridData_->SaveIndex();
+        ClearBookmarks();
+    }
+    SetCurrentRecord(Col(), gridData_->GetCursorBookmark(), false, false);
+    Invalidate();
+}
+
+void TtsCustomDBGrid::Refresh(bool toTop)
+{
+    if (!dataBound_ || !dataActive_)
+        return;
+    if (ListBoxSingle())
+        ClearRecordSelection();
+    HideCellEditor();
+    RefreshAll(toTop);
+    ShowCellEditor();
+    SelectCurrentRow(false);
+    NotifyTopLeft(false);
+}
+
+void TtsCustomDBGrid::ClearRowCaches()
+{
+    standardData_->ClearRowCache(1, 0, true);
+    gridData_->ClearRowStates(1, 0, true);
+}
+
+void TtsCustomDBGrid::ClearBookmarks()
+{
+    currentBookmark_.clear();
+    lastNotifiedBookmark_.clear();
+    pendingBookmark_.clear();
+    paintCacheKey_.clear();
+    lastTopKey_ = plat::Variant();
+    paintCacheRow_ = -1;
+    paintCacheInvalid_ = true;
+}
+
+void TtsCustomDBGrid::ResetRecordState()
+{
+    ClearBookmarks();
+    editing_ = inStartEdit_ = lastEditModified_ = wasEditing_ = nowEditing_ = keepWindow_ = false;
+    cellEditPending_ = recordModified_ = rowModified_ = browseModeAsked_ = false;
+    lastState_ = 1;
+    editKind_ = 0;
+    lastLeftCol_ = 0;
+    mouseDownKey_ = plat::Variant();
+    mouseUpKey_ = plat::Variant();
+}
+
+std::string TtsCustomDBGrid::TopDataRow()
+{
+    const int row = DataRownr(TopRow());
+    return gridData_->GetRowBookmark(row > 0 ? row : 1);
+}
+
+TtsDatasetPosition TtsCustomDBGrid::SaveDatasetPosition()
+{
+    TtsDatasetPosition position;
+    gridData_->SavePosition(position);
+    gridData_->UpdateLock(true);
+    return position;
+}
+
+void TtsCustomDBGrid::RestoreDatasetPosition(const TtsDatasetPosition& position, bool repaint)
+{
+    try {
+        gridData_->RestorePosition(position);
+    } catch (...) {
+        gridData_->UpdateLock(false);
+        throw;
+    }
+    gridData_->UpdateLock(false);
+    if (repaint)
+        Invalidate();
+}
+
+}  // namespace grid
