@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
 #include <functional>
@@ -425,7 +426,8 @@ TEST_F(PaintTest, APaintedGridIsSavedForALook)
     grid.SetFocusBorder(fbSingle);
     grid.SetFocusBorderColor(plat::clNavy);
     Paint();
-    EXPECT_TRUE(grid.WindowImage().save("painted-grid.png"));
+    // Beside the test program, in the build folder.
+    EXPECT_TRUE(grid.WindowImage().save(QCoreApplication::applicationDirPath() + "/painted-grid.png"));
 }
 
 }  // namespace
