@@ -71,6 +71,7 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
     rowChanged_.assign(static_cast<std::size_t>(RowCount()), false);
     // The grid manages its scroll bars itself; the base control shows none.
     SetScrollBars(ssNone);
+    memoryCanvas_ = &GridMemoryCanvas();
 }
 
 void TtsBaseGrid::InitDefaults()
@@ -152,6 +153,7 @@ TtsBaseGrid::~TtsBaseGrid()
     SetState(plat::TComponentStateFlag::Destroying, true);
     KillHotTrackTimer();
     KillSpinTimer();
+    ReleaseMemoryCanvas();
     if (parentGrid_ != nullptr)
         parentGrid_->RemoveFreeNotification(this);
     if (dateTimeDef_ != nullptr)
@@ -292,22 +294,6 @@ void TtsBaseGrid::CellValueChanged(int dataCol, int dataRow)
 {
     if (IsCurrentCell(DisplayColOf(dataCol), DisplayRowOf(dataRow)))
         RefreshEditor();
-}
-
-void TtsBaseGrid::DrawGridCell(int, int, const plat::TRect&, TGridDrawState) {}
-
-void TtsBaseGrid::Paint()
-{
-    ForgetLoadedRow();
-    painting_ = true;
-    try {
-        TCustomGrid_ts::Paint();
-    } catch (...) {
-        painting_ = false;
-        throw;
-    }
-    painting_ = false;
-    DoPaint();
 }
 
 }  // namespace grid

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/control/CellDrawRecord.h"
 #include "grid/control/CoordList.h"
 #include "grid/control/GridEvents.h"
 #include "grid/control/GridTypes.h"
@@ -16,6 +17,7 @@
 #include "grid/support/CellStore.h"
 #include "grid/support/CustomGrid.h"
 #include "grid/support/IntegerLists.h"
+#include "platform/ui/Bitmap.h"
 #include "grid/support/TSDateTimeDef.h"
 #include "grid/support/TSImageList.h"
 #include "grid/support/TSMask.h"
@@ -877,7 +879,11 @@ protected:
     // The mask of the current cell applies to the editor again.
     virtual void ApplyEditorMask() {}
     // Draws the focus frame of the current cell again.
-    virtual void RefreshFocus() { InvalidateFocus(); }
+    virtual void RefreshFocus()
+    {
+        UpdateFocusBitmap(false);
+        InvalidateFocus();
+    }
 
     // What the layout and the deletions ask of the parts that edit, move, select,
     // scroll and keep values.
@@ -1336,7 +1342,7 @@ protected:
     virtual void EditorCutToClipboard() {}
     virtual void EditorPasteText(const std::string& /*text*/) {}
     // Draws a value into a cell at once, without keeping it.
-    virtual void PaintCellContent(int /*displayCol*/, int /*displayRow*/, const plat::Variant& /*value*/) {}
+    void DrawValueNow(int displayCol, int displayRow, const plat::Variant& value);
 
 private:
     struct ValueRequest {
@@ -1388,6 +1394,159 @@ private:
     bool loadByDataCol_ = true;
     TtsPropIdSet loadPropSet_;
     TtsIntegerList loadColMap_;
+
+    // Painting ---------------------------------------------------------------
+public:
+    // The off-screen canvas every grid paints through.
+    static TtsMemoryCanvas& GridMemoryCanvas();
+    // The window's paint: the first one straight on the window, every later one
+    // through the off-screen canvas.
+    virtual void PaintGridWindow();
+    // The walk over the fixed and the visible rows and columns of the canvas's clip.
+    virtual void PaintRow(int displayRow, int y, const plat::TRect& area, int colPos, int& paintedWidth);
+    virtual void PaintRows(const plat::TRect& area, int colPos, int rowPos, int& paintedWidth, int& paintedHeight);
+    // What lies right of x (down to y) and below y takes the grid's Color.
+    virtual void PaintBackground(int x, int y);
+    virtual void PaintGrid();
+    // The draw-info hook: a descendant may change the six fields of a data cell.
+    virtual void GetDrawInfo(int /*dataCol*/, int /*dataRow*/, TtsDrawInfo& /*drawInfo*/) {}
+    // The custom-paint hook: true when it painted the cell's content itself.
+    virtual bool PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool selected) = 0;
+    virtual bool HasDrawInfoHandler() const = 0;
+    void PaintCell(int displayCol, int displayRow, plat::TRect rect, bool selected);
+    // The cell's position, geometry and, with attributes, what it is drawn with.
+    void GetCellDrawInfo(int displayCol, int displayRow, bool withAttributes, TtsCellDrawRecord& record);
+    void FillDrawRecord(TtsCellDrawRecord& record, bool editorInCell);
+    void AdjustDrawRects(TtsCellDrawRecord& record);
+    void ApplyDrawInfo(TtsCellDrawRecord& record);
+    // Points the record at the private font, a copy of the one it had.
+    void EnsureOwnFont(TtsCellDrawRecord& record);
+    // A cell drawn with the empty value of its control type.
+    void PaintCellValue(TtsCellDrawRecord& record, bool selected);
+    static plat::Variant EmptyValueOf(TtsControlType controlType);
+    // Draws a cell from its value, or from text when one is given.
+    void PaintCellContent(TtsCellDrawRecord& record, bool selected, const plat::Variant& value,
+                          const std::string* text);
+    void SelectCanvasTarget();
+    void PrepareMemoryCanvas(plat::HDC dc);
+    void ReleaseMemoryCanvas();
+    // Paints one area at once outside the window's paint cycle, double-buffered;
+    // false while the grid paints.
+    bool BeginBufferedPaint(const plat::TRect& rect);
+    void EndBufferedPaint(const plat::TRect& rect);
+    // The current, selected and fixed state of a display cell.
+    TtsPaintCellState CellDrawState(int displayCol, int displayRow);
+    // The display cell whose content was drawn last; (-1, -1) when none.
+    TGridCoord LastContentPainted() const { return lastContentPainted_; }
+    bool PaintedOnce() const { return paintedOnce_; }
+
+    // Cell content.
+    void PaintTextCell(const std::string& text, TtsCellDrawRecord& record, bool selected);
+    void PaintCellText(const std::string& text, TtsCellDrawRecord& record, bool selected);
+    void PaintCheckBoxCell(const plat::Variant& value, TtsCellDrawRecord& record, bool selected);
+    static plat::TRect PlaceCheckGlyph(bool is3D, const plat::TRect& content, const plat::TRect& source, int margin);
+    void CopyGlyph(const plat::TRect& target, plat::TBitmap& bitmap, plat::TRect source, plat::TCopyMode mode);
+    void PaintPicture(plat::TBitmap* bitmap, TtsImageItem* entry, TtsCellDrawRecord& record, bool selected);
+    void PaintPictureCell(plat::TBitmap* bitmap, TtsImageItem* entry, TtsCellDrawRecord& record, bool selected);
+    plat::TColor PictureTransparentColor(plat::TBitmap* bitmap, TtsImageItem* entry);
+    TtsImageItem* ImageOf(const plat::Variant& value) const;
+    void PaintEmptyCell(TtsCellDrawRecord& record, bool selected);
+    void PaintCellEdge(TtsControlType controlType, TtsCellDrawRecord& record, bool selected);
+    void FillCellArea(const TtsCellDrawRecord& record, plat::TRect rect, bool selected);
+    // Every second pixel of rect in color, the picture on the others.
+    void PatternFill(const plat::TRect& rect, plat::TColor color);
+    void CheckPatternBitmap(plat::TColor color);
+    void UpdateFocusBitmap(bool create);
+    bool HasPatternBitmap() const { return patternBitmap_ != nullptr; }
+
+    // The focus frame.
+    bool FocusVisible() const;
+    bool ShowFocusRect() const;
+    bool FocusAllowedOnCell(int displayCol, int displayRow);
+    bool FocusCellVisible(int displayCol, int displayRow, bool onlyWhenFocused);
+    bool NeedFocusPaint(int displayCol, int displayRow, bool onlyWhenFocused);
+    void PaintFocus(plat::TCanvas& canvas, int displayCol, int displayRow);
+    void PaintFocusIfNeeded(int displayCol, int displayRow);
+    // Whether the last focus frame reached the fixed rows' bottom line (the
+    // fixed columns' right line).
+    bool FocusReachesFixedRows() const { return focusReachRows_; }
+    bool FocusReachesFixedCols() const { return focusReachCols_; }
+
+    // Headings, the row bar and the grid lines.
+    virtual void DrawRowBarCell(int displayRow);
+    virtual void DrawRowBarImage(int displayRow, plat::TBitmap& glyph, bool repaintFirst, unsigned rop);
+    virtual bool RowIndicatorAllowed() const { return true; }
+    virtual bool DesignRowIndicator() const { return false; }
+    virtual plat::TBitmap* GetSortGlyph(TtsSortPicture picture) const;
+    virtual void PaintHeadingCell(plat::TCanvas& canvas, int displayCol, const TtsCellDrawRecord& record);
+    void DrawGridLines(const plat::TRect& area, int colPos, int rowPos);
+    void DrawHorzLines(plat::TRect area, int colPos, int rowPos);
+    void DrawVertLines(plat::TRect area, int colPos, int rowPos);
+    void DrawHorzLineSegments(int displayRow, int y, const plat::TRect& area, bool fixedLine, int colPos);
+    void DrawVertLineSegments(int displayCol, int x, const plat::TRect& area, bool fixedLine, int rowPos);
+    // displayCol -1: the row bar.
+    void PaintHeadingBackground(plat::TRect rect, int displayCol);
+    void PaintFixedArea(plat::TRect rect);
+    void PaintEmptyArea(plat::TRect rect);
+    void PaintGridLine(const plat::TRect& rect, plat::TColor color);
+    void PaintHeadingText(int displayCol, const plat::TRect& rect);
+    void RaisedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
+    void PressedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
+    // The draw bitmap with the glyph in its top-left corner.
+    plat::TBitmap& EnsureDrawBitmapSize(plat::TBitmap& glyph);
+    bool RowChangedShown(int dataRow) const;
+    void DrawRowIndicator(int displayRow);
+    void DrawRowIndicatorSelected(int displayRow);
+    void DrawInsertRowIndicator();
+    void RedrawRowBarCell(int displayRow);
+    // The heading has a small sort button; the whole heading acts as a button.
+    bool HeadingHasSortButton(int dataCol) const;
+    bool HeadingIsButton(int dataCol) const;
+    // Inverts a rectangle of the canvas now, or invalidates it when the grid cannot paint.
+    void InvertIfPaintable(const plat::TRect& rect);
+
+protected:
+    // What painting asks of the in-cell editor and the cell buttons.
+    // Whether the editor shows the current cell (display position) while it is drawn.
+    virtual bool EditorShowsCell(int /*displayCol*/, int /*displayRow*/) { return false; }
+    // Draws the editor's look into its cell.
+    virtual void PaintEditorInCell(const TtsCellDrawRecord& /*record*/, bool /*selected*/) {}
+    // Whether the in-cell control that edits a control type is visible.
+    virtual bool EditControlVisible(TtsControlType /*controlType*/) const { return false; }
+    // The width a cell button takes at the content's right; 0 without a button object.
+    virtual int CellButtonOuterWidth(TtsButtonType /*type*/, int /*dataCol*/) const { return 0; }
+    // The background behind a cell's button, and the button.
+    virtual void PaintButtonArea(const TtsCellDrawRecord& /*record*/, bool /*selected*/) {}
+    virtual void PaintCellButton(const TtsCellDrawRecord& /*record*/) {}
+    // The heading press the mouse tracks: the data column (-1 for none), whether
+    // on its sort button, and whether the press shows now.
+    int headingPressCol_ = -1;
+    bool headingPressOnButton_ = false;
+    bool headingPressedNow_ = false;
+
+private:
+    bool HeadingShowsBodyPress(int dataCol) const;
+    void DrawAxisLines(bool vertical, plat::TRect area, int colPos, int rowPos);
+    void DrawLineSegments(bool vertical, int item, int at, const plat::TRect& area, bool fixedLine, int firstPos);
+    void DrawRowIndicatorWith(int displayRow, unsigned rop);
+    void HeadingDrawRects(TtsCellDrawRecord& record);
+    // Draws a cell from its loaded value.
+    void PaintCellFromValue(TtsCellDrawRecord& record, bool selected);
+    // The brush and font colour of a cell by its selection and focus.
+    void SelectionColors(const TtsCellDrawRecord& record, bool selected, plat::TColor& brush, plat::TColor& font);
+    // The row-bar glyph's vertical offset in a row of height rowHeight.
+    int RowBarGlyphOffset(int rowHeight, int glyphHeight);
+    bool paintedOnce_ = false;
+    bool memoryCanvasHeld_ = false;
+    bool canvasNeedsInit_ = true;
+    plat::HDC paintWindowDC_ = nullptr;
+    std::unique_ptr<plat::TFont> privateFont_;
+    TGridCoord lastContentPainted_{-1, -1};
+    std::unique_ptr<plat::TBitmap> patternBitmap_;
+    plat::TColor patternColor_ = plat::clNone;
+    std::unique_ptr<plat::TBitmap> drawBitmap_;
+    bool focusReachRows_ = false;
+    bool focusReachCols_ = false;
 };
 
 }  // namespace grid

@@ -263,7 +263,7 @@ void TtsBaseGrid::SetCell(int dataCol, int dataRow, const Variant& value)
         }
     }
     if (HandleAllocated())
-        PaintCellContent(displayCol, displayRow, text);
+        DrawValueNow(displayCol, displayRow, text);
 }
 
 // Cell records the values need.

@@ -244,6 +244,25 @@ void TtsCustomGrid::DoGetDrawInfo(int dataCol, int dataRow, TtsDrawInfo& drawInf
         OnGetDrawInfo(this, dataCol, dataRow, drawInfo);
 }
 
+void TtsCustomGrid::GetDrawInfo(int dataCol, int dataRow, TtsDrawInfo& drawInfo)
+{
+    DoGetDrawInfo(dataCol, dataRow, drawInfo);
+}
+
+bool TtsCustomGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool selected)
+{
+    if (!OnPaintCell)
+        return false;
+    bool cancel = false;
+    DoPaintCell(record.DataCol, record.DataRow, rect, CellDrawState(record.DisplayCol, record.DisplayRow), cancel);
+    if (cancel && record.DisplayCol >= 1 && record.DisplayRow >= 1) {
+        PaintButtonArea(record, selected);
+        PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
+        PaintCellButton(record);
+    }
+    return cancel;
+}
+
 void TtsCustomGrid::DoComboCellLoaded(TtsComboGrid* combo, int dataCol, int dataRow, plat::Variant& value)
 {
     if (OnComboCellLoaded)

@@ -102,6 +102,12 @@ public:
     virtual void DoDeleteRow(int dataRow, bool byUser);
     virtual void DoInsertRow(int dataRow, bool byUser);
 
+    // Painting: OnGetDrawInfo changes a data cell's draw record; OnPaintCell may
+    // paint a cell's content itself, the grid then draws its button area, focus and button.
+    void GetDrawInfo(int dataCol, int dataRow, TtsDrawInfo& drawInfo) override;
+    bool HasDrawInfoHandler() const override { return static_cast<bool>(OnGetDrawInfo); }
+    bool PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool selected) override;
+
     // Reports a new row, then lets the owner supply the value, which must suit the control type.
     void CellLoaded(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType) override;
 

@@ -152,6 +152,9 @@ public:
     void TopLeftChangedNotify(int, int, bool, int, int) override {}
     void RowInsertedNotify(const plat::Variant&, bool) override {}
     void RowDeletedNotify(const plat::Variant&, bool) override {}
+    // Without the record-keyed paint events a cell is drawn by the grid alone.
+    bool PaintCellCustom(const TtsCellDrawRecord&, const plat::TRect&, bool) override { return false; }
+    bool HasDrawInfoHandler() const override { return false; }
 
 protected:
     friend class TtsGridDataLink;

@@ -242,7 +242,10 @@ TEST_F(GridExportTest, XmlSettingsShapeThePrologAndThePacketAndAreCopiedByAssign
 TEST_F(GridExportTest, ValuesComeThroughCellLoadedWhileRedrawIsSuspendedEvenWhenLoadingFails)
 {
     std::vector<bool> suspended;
+    // Only the export's reads count: the grid's own painting loads the cells it shows too.
     grid.OnCellLoaded = [&](plat::TObject*, int col, int row, Variant& value) {
+        if (grid.Painting())
+            return;
         suspended.push_back(!grid.RedrawEnabled());
         if (col == 4 && row == 4)
             throw plat::Exception("sem valor");

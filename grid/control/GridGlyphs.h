@@ -1,0 +1,21 @@
+#pragma once
+// The pictures of the row bar and of the heading's sort button, made once and
+// shared by every grid. The row-bar glyphs are black on white, the sort glyphs
+// lit and shaded on black, so that copying with a raster operation or a brush
+// gives them the background they land on.
+#include "platform/ui/Bitmap.h"
+
+namespace grid {
+
+// The current row: a triangle pointing right (6 x 11).
+plat::TBitmap& tsGlyphDotArrowRight();
+// The insert row: an eight-armed star (9 x 11).
+plat::TBitmap& tsGlyphInsertRow();
+// A changed row: a pencil (11 x 11).
+plat::TBitmap& tsGlyphChangedRow();
+// Sort pictures (12 x 13).
+plat::TBitmap& tsGlyphSortUp();
+plat::TBitmap& tsGlyphSortDown();
+plat::TBitmap& tsGlyphSortBullet();
+
+}  // namespace grid
