@@ -16,6 +16,7 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
     // The cursor-buffering strategy is not built: the standard one serves every
     // grid, which binding to a dataset chooses anyway.
     gridData_ = standardData_.get();
+    fieldList_ = std::make_unique<TtsFieldList>(*this);
     dragEndPos_ = tsMakeBkmPos(std::string());
     ResetRecordState();
     constructing_ = false;
@@ -23,6 +24,7 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
 
 TtsCustomDBGrid::~TtsCustomDBGrid()
 {
+    fieldList_->Clear();
     standardData_.reset();
     gridData_ = nullptr;
     dataLink_.reset();
@@ -429,6 +431,22 @@ void TtsCustomDBGrid::RestoreDatasetPosition(const TtsDatasetPosition& position,
     gridData_->UpdateLock(false);
     if (repaint)
         Invalidate();
+}
+
+bool TtsCustomDBGrid::CanStartRowEdit()
+{
+    bool cancel = false;
+    const FlagGuard mark(inStartEdit_);
+    DoStartRowEdit(GetCurrentRowKey(), cancel);
+    return !cancel;
+}
+
+bool TtsCustomDBGrid::CanStartCellEdit(int dataCol)
+{
+    bool cancel = false;
+    const FlagGuard mark(inStartEdit_);
+    DoStartCellEdit(dataCol, GetCurrentRowKey(), cancel);
+    return !cancel;
 }
 
 }  // namespace grid

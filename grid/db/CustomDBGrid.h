@@ -10,6 +10,7 @@
 #include "grid/control/BaseGrid.h"
 #include "grid/db/BkmPos.h"
 #include "grid/db/DBGridTypes.h"
+#include "grid/db/FieldList.h"
 #include "grid/db/GridDataLink.h"
 #include "grid/db/StandardDataset.h"
 
@@ -58,6 +59,8 @@ public:
     TtsGridDataLink& DataLink() const { return *dataLink_; }
     TtsGridData& GridData() const { return *gridData_; }
     TtsStandardDataset& StandardData() const { return *standardData_; }
+    // The wrappers through which every part of the grid reaches the dataset's fields.
+    TtsFieldList& FieldList() const { return *fieldList_; }
 
     // What the data link reports -------------------------------------------
     virtual void LinkActive(bool active);
@@ -104,6 +107,11 @@ public:
     bool CheckBookmarkValue(const plat::Variant& key) const;
     const std::string& CurrentBookmark() const { return currentBookmark_; }
     const std::string& LastNotifiedBookmark() const { return lastNotifiedBookmark_; }
+
+    // Whether the analyst may start editing the current record, and its cell of a data
+    // column: the start-edit events are asked.
+    virtual bool CanStartRowEdit();
+    virtual bool CanStartCellEdit(int dataCol);
 
     // The grid's own counters against its own notifications; a release below 0 stays 0.
     int DataChangeDepth() const { return dataChange_; }
@@ -243,6 +251,7 @@ private:
     std::unique_ptr<TtsGridDataLink> dataLink_;
     std::unique_ptr<TtsStandardDataset> standardData_;
     TtsGridData* gridData_ = nullptr;
+    std::unique_ptr<TtsFieldList> fieldList_;
     plat::TDataSource* dataSourceRef_ = nullptr;
     bool dataActive_ = false;
     bool autoInsert_ = true;

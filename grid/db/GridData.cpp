@@ -15,12 +15,14 @@ void TtsFieldLayout::Capture(const plat::TField& field)
     DisplayWidth = field.DisplayWidth();
     ReadOnly = field.ReadOnly();
     Visible = field.Visible();
+    DisplayValues = field.DataType() == plat::TFieldType::ftBoolean ? field.DisplayValues() : std::string();
 }
 
 bool TtsFieldLayout::Matches(const plat::TField& field) const
 {
     return Name == field.FieldName() && DisplayLabel == field.DisplayLabel() && DisplayWidth == field.DisplayWidth() &&
-           ReadOnly == field.ReadOnly() && Visible == field.Visible();
+           ReadOnly == field.ReadOnly() && Visible == field.Visible() &&
+           DisplayValues == (field.DataType() == plat::TFieldType::ftBoolean ? field.DisplayValues() : std::string());
 }
 
 TtsGridData::TtsGridData(TtsCustomDBGrid& grid) : grid_(grid), link_(grid.DataLink()) {}

@@ -26,6 +26,7 @@ struct TtsFieldLayout {
     int DisplayWidth = 0;
     bool ReadOnly = false;
     bool Visible = true;
+    std::string DisplayValues;  // a boolean field's texts, empty for the rest
     void Capture(const plat::TField& field);
     bool Matches(const plat::TField& field) const;
 };

@@ -32,8 +32,35 @@ std::string TField::AsString() const
     if (v.Type() == TVarType::varDate)
         return DateTimeToStr(v.AsDateTime());
     if (v.Type() == TVarType::varBoolean)
-        return v.AsBoolean() ? "True" : "False";
+        return BooleanText(v.AsBoolean());
     return v.AsString();
+}
+
+std::string TField::BooleanText(bool value) const
+{
+    if (displayValues_.empty())
+        return value ? "True" : "False";
+    const std::size_t split = displayValues_.find(';');
+    if (split == std::string::npos)
+        return value ? displayValues_ : "";
+    return value ? displayValues_.substr(0, split) : displayValues_.substr(split + 1);
+}
+
+// The false text is tried first, so a true text that begins with the whole false text
+// still leaves the false text its own.
+bool TField::BooleanFromText(const std::string& text) const
+{
+    for (const bool value : {false, true}) {
+        const std::string candidate = BooleanText(value);
+        if (AnsiCompareText(text, candidate.substr(0, text.size())) == 0)
+            return value;
+    }
+    throw EDatabaseError("'" + text + "' não é um valor lógico válido para o campo '" + fieldName_ + "'");
+}
+
+double TField::AsCurrency() const
+{
+    return Round(AsFloat() * 10000.0) / 10000.0;
 }
 
 int TField::AsInteger() const
@@ -156,6 +183,8 @@ void TField::SetAsString(const std::string& value)
     // An empty text clears a field that is not text, as the class library does.
     if (value.empty() && dataType_ != TFieldType::ftString && dataType_ != TFieldType::ftMemo)
         SetValue(Variant::Null());
+    else if (dataType_ == TFieldType::ftBoolean)
+        SetValue(Variant(BooleanFromText(value)));
     else
         SetValue(Variant(value));
 }
@@ -164,6 +193,7 @@ void TField::SetAsInteger(int value) { SetValue(Variant(value)); }
 void TField::SetAsFloat(double value) { SetValue(Variant(value)); }
 void TField::SetAsDateTime(TDateTime value) { SetValue(Variant(value)); }
 void TField::SetAsBoolean(bool value) { SetValue(Variant(value)); }
+void TField::SetAsCurrency(double value) { SetValue(Variant(Round(value * 10000.0) / 10000.0)); }
 void TField::Clear() { SetValue(Variant::Null()); }
 
 }  // namespace plat

@@ -35,6 +35,13 @@ public:
     // How DisplayText writes a number (FormatFloat's format; "" writes it as AsString).
     const std::string& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
+    // Declared size of a text field (0: not declared).
+    int Size() const { return size_; }
+    void SetSize(int size) { size_ = size; }
+    // A boolean field's texts, "true text;false text" ("" gives "True" and "False"). AsString
+    // and DisplayText answer them, SetAsString takes them and any leading part of them.
+    const std::string& DisplayValues() const { return displayValues_; }
+    void SetDisplayValues(const std::string& values) { displayValues_ = values; }
     // Whether the character may be typed into the field: digits, signs, the exponent and the
     // decimal separator for a real, digits and signs for an integer, anything for the rest.
     bool IsValidChar(char c) const;
@@ -49,6 +56,8 @@ public:
     TDateTime AsDateTime() const;
     bool AsBoolean() const;
     Variant AsVariant() const { return Value(); }
+    // A number as money: rounded to four decimals.
+    double AsCurrency() const;
     // The text a control shows (AsString, or numbers in the DisplayFormat; dates in the
     // short date format).
     std::string DisplayText() const;
@@ -60,6 +69,7 @@ public:
     void SetAsFloat(double value);
     void SetAsDateTime(TDateTime value);
     void SetAsBoolean(bool value);
+    void SetAsCurrency(double value);
     void Clear();  // sets Null
 
     // The value converted to this field's type, as it is stored in a record.
@@ -67,6 +77,8 @@ public:
 
 private:
     bool IsNumericField() const;
+    std::string BooleanText(bool value) const;
+    bool BooleanFromText(const std::string& text) const;
 
     TDataSet* dataSet_;
     std::string fieldName_;
@@ -77,6 +89,8 @@ private:
     bool visible_ = true;
     bool readOnly_ = false;
     std::string displayFormat_;
+    int size_ = 0;
+    std::string displayValues_;
 };
 
 }  // namespace plat

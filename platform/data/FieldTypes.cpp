@@ -22,6 +22,10 @@ TFieldType FieldTypeFromDeclared(const std::string& declaredType)
         return TFieldType::ftCurrency;
     if (has("REAL") || has("FLOA") || has("DOUB") || has("SINGLE") || has("NUMERIC") || has("DECIMAL"))
         return TFieldType::ftFloat;
+    if (has("IMAGE") || has("GRAPHIC") || has("PICTURE"))
+        return TFieldType::ftGraphic;
+    if (has("BLOB") || has("BINARY") || has("OLEOBJECT"))
+        return TFieldType::ftBlob;
     if (has("MEMO") || has("CLOB"))
         return TFieldType::ftMemo;
     if (has("CHAR") || has("TEXT") || has("STRING"))

@@ -15,6 +15,8 @@ enum class TFieldType : std::uint8_t {
     ftCurrency,
     ftDateTime,
     ftMemo,
+    ftBlob,     // bytes the dataset does not interpret
+    ftGraphic,  // a blob holding a picture
 };
 
 // The kind a column declared with this type holds (SQLite declared types as our

@@ -1,0 +1,84 @@
+#pragma once
+// The data-aware grid reaches a dataset field only through a wrapper of its kind.
+// Reads forward to the field, which the dataset keeps on the grid's active record;
+// writes go to the field only after the grid has granted the edit, and a refused
+// edit makes the write do nothing.
+#include <string>
+
+#include "grid/control/GridTypes.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Component.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/Controls.h"
+
+namespace grid {
+
+class TtsCustomDBGrid;
+class TtsCol;
+
+class TtsDBField : public plat::TPersistent {
+public:
+    TtsDBField(TtsCustomDBGrid& grid, TtsCol* col, plat::TField& field);
+
+    TtsCustomDBGrid& Grid() const { return grid_; }
+    // The data column bound to this wrapper, none until a column binds.
+    TtsCol* Col() const { return col_; }
+    void SetCol(TtsCol* col) { col_ = col; }
+    plat::TField& Field() const { return field_; }
+
+    virtual void GetText(bool displayText, std::string& text) const;
+    virtual bool GetAsBoolean() const;
+    virtual double GetAsCurrency() const;
+    virtual plat::TDateTime GetAsDateTime() const;
+    virtual double GetAsFloat() const;
+    virtual int GetAsInteger() const;
+    virtual std::string GetAsString() const;
+    virtual plat::Variant GetAsVariant() const;
+    virtual bool IsBoolean() const { return false; }
+    virtual bool IsInteger() const { return false; }
+    virtual void SetAsBoolean(bool value);
+    virtual void SetAsCurrency(double value);
+    virtual void SetAsDateTime(plat::TDateTime value);
+    virtual void SetAsFloat(double value);
+    virtual void SetAsInteger(int value);
+    virtual void SetAsString(const std::string& value);
+    virtual void SetAsVariant(const plat::Variant& value);
+    virtual std::string GetDisplayText() const;
+    virtual std::string GetDisplayFormat() const { return ""; }
+    virtual std::string GetEditFormat() const { return ""; }
+    virtual void SetEditText(const std::string& text);
+    virtual std::string GetEditText() const;
+    virtual bool GetTransliterate() const { return false; }
+    virtual void SetTransliterate(bool /*on*/) {}
+    virtual TtsControlType GetDefaultControlType() const { return ctText; }
+    virtual int GetMaxLength() const { return 0; }
+
+    // The dataset may be written and the field is not read-only, calculated or looked up.
+    bool CanModify() const;
+    // Asks the grid whether the field's record may be edited and puts the dataset into edit.
+    bool StartEdit();
+    bool IsNull() const;
+
+    std::string GetDisplayLabel() const { return field_.DisplayLabel(); }
+    std::string GetDisplayName() const { return field_.DisplayLabel(); }
+    std::string GetFieldName() const { return field_.FieldName(); }
+    bool GetReadOnly() const { return field_.ReadOnly(); }
+    plat::TAlignment GetAlignment() const;
+    int GetFieldNo() const { return field_.Index() + 1; }
+    plat::TFieldType GetDataType() const { return field_.DataType(); }
+    bool GetVisible() const { return field_.Visible(); }
+    int GetDisplayWidth() const { return field_.DisplayWidth(); }
+    // The platform's fields carry no edit masks.
+    std::string GetEditMask() const { return ""; }
+    // The platform's datasets have no calculated or looked-up fields.
+    bool IsLookup() const { return false; }
+    int GetDataSize() const;
+    int GetSize() const { return field_.Size(); }
+
+private:
+    TtsCustomDBGrid& grid_;
+    TtsCol* col_;
+    plat::TField& field_;
+};
+
+}  // namespace grid
