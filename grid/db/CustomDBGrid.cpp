@@ -17,6 +17,7 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
     // grid, which binding to a dataset chooses anyway.
     gridData_ = standardData_.get();
     fieldList_ = std::make_unique<TtsFieldList>(*this);
+    AdoptDBCols();
     dragEndPos_ = tsMakeBkmPos(std::string());
     ResetRecordState();
     constructing_ = false;
@@ -24,6 +25,8 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
 
 TtsCustomDBGrid::~TtsCustomDBGrid()
 {
+    // The columns outlive the wrappers they point to.
+    ClearColFields(false);
     fieldList_->Clear();
     standardData_.reset();
     gridData_ = nullptr;
@@ -129,7 +132,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
     }
     SetStoreData(false);
     if (dataBound_ && !dataActive_) {
-        LayoutColumns(true, false, true);
+        LayoutColumns(true, true, true);
         UpdateRowCount(true);
     } else if (!dataBound_) {
         UnbindLayout();
@@ -178,7 +181,7 @@ void TtsCustomDBGrid::LinkActive(bool active)
             ClearRecordSelection();
         linkActiveState_ = active;
         if (active) {
-            LayoutColumns(true, false, true);
+            LayoutColumns(true, true, true);
             gridData_->ActiveChanged(true);
             dataActive_ = gridData_->GetActive();
             UpdateRowCount(true);
@@ -186,7 +189,7 @@ void TtsCustomDBGrid::LinkActive(bool active)
             gridData_->ActiveChanged(false);
             dataActive_ = false;
             UpdateRowCount(true);
-            LayoutColumns(true, false, true);
+            LayoutColumns(true, true, true);
         }
         ShowCellEditor();
         if (dataActive_)

@@ -9,6 +9,7 @@
 
 #include "grid/control/BaseGrid.h"
 #include "grid/db/BkmPos.h"
+#include "grid/db/DBCol.h"
 #include "grid/db/DBGridTypes.h"
 #include "grid/db/FieldList.h"
 #include "grid/db/GridDataLink.h"
@@ -31,6 +32,9 @@ public:
     void SetDataSourceProp(plat::TDataSource* source) { SetDataSource(source); }
     TtsDatasetType DatasetType() const { return datasetType_; }
     TtsFieldState FieldState() const { return fieldState_; }
+    // Back to fsDefault lays the columns out afresh, one per field; fsCustomized
+    // keeps the present columns as the customised ones.
+    void SetFieldState(TtsFieldState state);
     TtsBookmarkType BookmarkType() const { return bookmarkType_; }
     TtsBookmarkCompareType BookmarkCompareType() const { return bookmarkCompareType_; }
     void SetBookmarkCompareType(TtsBookmarkCompareType type) { bookmarkCompareType_ = type; }
@@ -61,6 +65,43 @@ public:
     TtsStandardDataset& StandardData() const { return *standardData_; }
     // The wrappers through which every part of the grid reaches the dataset's fields.
     TtsFieldList& FieldList() const { return *fieldList_; }
+
+    // Columns bound to fields --------------------------------------------------
+    // The data column by number or field name; the grid's error for a name no column has.
+    TtsDBCol* GetCol(const plat::Variant& value);
+    // The data column dataCol (1 to Cols).
+    TtsDBCol* DBCol(int dataCol);
+    // The first data column bound to field, else none.
+    TtsDBCol* FindFieldCol(const plat::TField* field);
+    // A field name (ignoring case) or a 1-based field number; none otherwise.
+    TtsDBField* FindFieldLayout(const plat::Variant& value) const;
+    // Adds a column shown at displayPos (1 to Cols + 1) bound to the field of that name.
+    void SetColFieldName(int displayPos, const std::string& fieldName);
+    void SetCols(int count) override;
+    bool IsColsStored() const override { return !dataBound_ || fieldState_ == fsCustomized; }
+    bool IsRowsStored() const override { return !dataBound_; }
+    void ColResized(int dataCol) override;
+
+    // Cell values by data column and record ------------------------------------
+    // Cell[dataCol, dataRow] of any record, in the window or not; the pending value
+    // of the cell being edited comes first.
+    void GetCellValue(int dataCol, const plat::Variant& dataRow, plat::Variant& value);
+    // Only the current record's cells are written.
+    void SetCellValue(int dataCol, const plat::Variant& dataRow, const plat::Variant& value);
+    // The base grid asks by window row.
+    plat::Variant GetCell(int dataCol, int dataRow) override;
+    // The record held by the strategy's active row.
+    void ReadCellValue(int dataCol, const plat::Variant& dataRow, plat::Variant& value);
+    // A record anywhere in the dataset.
+    void ReadCellValueByMove(int dataCol, const plat::Variant& dataRow, plat::Variant& value);
+    void GetCellValueAndKey(int dataCol, const plat::Variant& dataRow, plat::Variant& value, plat::Variant& rowKey);
+    // The key the record's properties are kept under: its record id in record-id mode.
+    void RecordKeyValue(const plat::Variant& dataRow, plat::Variant& rowKey);
+    bool FieldReadUnlocked() const { return fieldReadLock_ == 0; }
+    // The field's value as a cell of controlType shows it; unchanged without a field.
+    void ReadFieldValue(TtsDBCol& col, int row, plat::Variant& value, TtsControlType controlType, bool byRow);
+    // Puts the dataset into edit through the wrapper; nothing without a field.
+    void WriteFieldValue(TtsDBCol& col, TtsControlType controlType, const plat::Variant& value);
 
     // What the data link reports -------------------------------------------
     virtual void LinkActive(bool active);
@@ -174,8 +215,13 @@ protected:
 
     // What the record window, the column layout, scrolling and the record
     // selection do when the data link reports; they grow with those parts.
-    virtual void LayoutColumns(bool /*withFields*/, bool /*namesChanged*/, bool /*fullReset*/) {}
-    virtual void UnbindLayout() {}
+    // Makes or rebinds the columns from the dataset's fields.
+    virtual void LayoutColumns(bool withFields, bool namesChanged, bool rebuildFields);
+    virtual void UnbindLayout();
+    void BuildFieldMap();
+    // Every column drops its field; with clearNames, outside a customised layout, its name too.
+    void ClearColFields(bool clearNames);
+    void FontChanged() override;
     virtual void UpdateRowCount(bool /*repaintScrollBar*/) {}
     virtual void RecountRows(bool /*repaintScrollBar*/) {}
     // Makes the dataset's record (bookmark) the grid's current record.
@@ -247,6 +293,17 @@ private:
     void BindDataSource(plat::TDataSource* source);
     void FinishLinkActive();
     void ScrollWindow(int distance, int extra);
+    // The grid's column table makes plain columns; each becomes a data column.
+    void AdoptDBCols();
+    void LayoutDefaultColumns(bool withFields, bool namesChanged, bool linkActive);
+    void LayoutCustomColumns(bool withFields, bool linkActive);
+    // The cell's control type as the bound grid shows it.
+    TtsControlType EffectiveControlType(int dataCol);
+    // True when the cell's value is settled without a record: an unbound grid's
+    // cell, or Unassigned outside the data columns.
+    bool CellReadAnswered(int dataCol, const plat::Variant& dataRow, plat::Variant& value);
+    // The pending value of the current cell when it is dataCol of the record bookmark.
+    bool PendingValueOf(int dataCol, const std::string& bookmark, plat::Variant& value);
 
     std::unique_ptr<TtsGridDataLink> dataLink_;
     std::unique_ptr<TtsStandardDataset> standardData_;

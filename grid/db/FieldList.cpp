@@ -1,12 +1,21 @@
 #include "grid/db/FieldList.h"
 
 #include "grid/db/CustomDBGrid.h"
+#include "grid/db/DBCol.h"
 #include "grid/db/DBBlobField.h"
 #include "grid/db/DBFieldKinds.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace grid {
+
+void TtsFieldList::Clear()
+{
+    for (const auto& field : fields_)
+        if (auto* col = dynamic_cast<TtsDBCol*>(field->Col()))
+            col->UnbindField(false);
+    fields_.clear();
+}
 
 void TtsFieldList::Build()
 {

@@ -16,7 +16,8 @@ public:
     // Wraps every field of the grid's dataset: none without a dataset, and none while it
     // is closed (its fields exist only while it is open).
     void Build();
-    void Clear() { fields_.clear(); }
+    // A column still bound to a wrapper lets go of it first.
+    void Clear();
     // The wrapper of the field's kind.
     std::unique_ptr<TtsDBField> CreateField(plat::TField& field) const;
     // The first wrapper whose field name equals name ignoring case; nullptr when none.

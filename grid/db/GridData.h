@@ -106,6 +106,9 @@ public:
     virtual void Resync(int topRow, bool reread) = 0;
     virtual void SetCursorOption(bool resync) = 0;
     virtual void GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id) = 0;
+    // The grid's cell value of a data column for the record of bookmark, read
+    // without moving the grid's current record.
+    virtual void GetCellValueOfBookmark(int dataCol, const std::string& bookmark, plat::Variant& value) = 0;
     virtual int GetExactRecordCount(bool force) = 0;
     virtual void GotoBookmark(const std::string& bookmark) = 0;
     virtual std::string GetCursorBookmark() const = 0;
@@ -171,6 +174,19 @@ private:
     bool rowStatesClear_ = false;
     std::string savedIndexName_;
     std::string savedIndexFieldNames_;
+};
+
+// Brings the strategy's active record back when work that switched it ends.
+class TtsActiveRowGuard {
+public:
+    explicit TtsActiveRowGuard(TtsGridData& data) : data_(data), saved_(data.GetActiveRecord()) {}
+    ~TtsActiveRowGuard() { data_.SetActiveRecord(saved_); }
+    TtsActiveRowGuard(const TtsActiveRowGuard&) = delete;
+    TtsActiveRowGuard& operator=(const TtsActiveRowGuard&) = delete;
+
+private:
+    TtsGridData& data_;
+    int saved_;
 };
 
 }  // namespace grid

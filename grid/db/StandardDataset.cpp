@@ -11,19 +11,6 @@ namespace grid {
 
 namespace {
 
-// Brings the link's active record back when a lookup that switched it ends.
-class ActiveRowGuard {
-public:
-    explicit ActiveRowGuard(TtsStandardDataset& data) : data_(data), saved_(data.GetActiveRecord()) {}
-    ~ActiveRowGuard() { data_.SetActiveRecord(saved_); }
-    ActiveRowGuard(const ActiveRowGuard&) = delete;
-    ActiveRowGuard& operator=(const ActiveRowGuard&) = delete;
-
-private:
-    TtsStandardDataset& data_;
-    int saved_;
-};
-
 // Holds the dataset's controls disabled for its life.
 class ControlsOff {
 public:
@@ -165,7 +152,7 @@ int TtsStandardDataset::GetTopRecNo()
 {
     if (dataSet_ == nullptr)
         return 0;
-    const ActiveRowGuard guard(*this);
+    const TtsActiveRowGuard guard(*this);
     SetActiveRecord(1);
     return dataSet_->RecNo();
 }
@@ -194,7 +181,7 @@ std::string TtsStandardDataset::GetRowBookmark(int row)
         return std::string();
     if (!ControlsDisabled() && row <= CacheSize() && !CachedBookmark(row).IsEmpty())
         return CachedBookmark(row).AsString();
-    const ActiveRowGuard guard(*this);
+    const TtsActiveRowGuard guard(*this);
     SetActiveRecord(row);
     std::string bookmark = dataSet_->Bookmark();
     if (row <= CacheSize())
@@ -207,7 +194,7 @@ plat::Variant TtsStandardDataset::GetRowRecordId(int row)
     plat::Variant id;
     if (row <= 0 || row > GetRecordCount())
         return id;
-    const ActiveRowGuard guard(*this);
+    const TtsActiveRowGuard guard(*this);
     SetActiveRecord(row);
     if (row > CacheSize()) {
         grid_.DoGetRecordID(plat::Variant(dataSet_->Bookmark()), id);
@@ -293,7 +280,7 @@ int TtsStandardDataset::FindBookmarkRow(const std::string& bookmark)
         return count + 1;
     if (count < 3)
         return 0;
-    const ActiveRowGuard guard(*this);
+    const TtsActiveRowGuard guard(*this);
     for (int r = 2; r < count; ++r) {
         SetActiveRecord(r);
         if (CompareBookmarks(dataSet_->Bookmark(), bookmark) == 0)
@@ -585,6 +572,26 @@ void TtsStandardDataset::GetRecordIdOfBookmark(const std::string& bookmark, int 
         DisableControls();
         dataSet_->SetBookmark(bookmark);
         id = GetRowRecordId(GetCurrentRow());
+    } catch (...) {
+        grid_.RestoreDatasetPosition(saved, true);
+        throw;
+    }
+    grid_.RestoreDatasetPosition(saved, true);
+}
+
+// The dataset goes to the record with its controls off, so the grid sees no move.
+void TtsStandardDataset::GetCellValueOfBookmark(int dataCol, const std::string& bookmark, plat::Variant& value)
+{
+    value = plat::Variant();
+    if (dataSet_ == nullptr || bookmark.empty())
+        return;
+    const TtsDatasetPosition saved = grid_.SaveDatasetPosition();
+    try {
+        DisableControls();
+        dataSet_->SetBookmark(bookmark);
+        const TtsActiveRowGuard guard(*this);
+        SetActiveRecord(GetCurrentRow());
+        grid_.ReadCellValue(dataCol, plat::Variant(bookmark), value);
     } catch (...) {
         grid_.RestoreDatasetPosition(saved, true);
         throw;

@@ -53,6 +53,7 @@ public:
     void Resync(int, bool) override {}
     void SetCursorOption(bool) override {}
     void GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id) override;
+    void GetCellValueOfBookmark(int dataCol, const std::string& bookmark, plat::Variant& value) override;
     int GetExactRecordCount(bool force) override;
     void GotoBookmark(const std::string& bookmark) override;
     std::string GetCursorBookmark() const override;

@@ -1,7 +1,6 @@
 #pragma once
-// A data-aware grid over a real SQLite table of six rainfall rows, with the
-// record window three rows high. The grid notes what the data link made it do
-// in the steps that the record window, scrolling and layout parts fill in.
+// Data-aware grids over a real SQLite table of six rainfall rows, with the
+// record window three rows high.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,37 +15,63 @@
 
 namespace grid::testing {
 
-class RecordingGrid : public TtsCustomDBGrid {
+// A bound grid with the record window three rows high, one grid row per record
+// of the window, the current cell on the current record's row.
+class WindowGrid : public TtsCustomDBGrid {
 public:
     using TtsCustomDBGrid::TtsCustomDBGrid;
     int windowRows = 3;
-    // "current B", "scroll D", "selected D", "editor F", "layout": B a bookmark,
-    // shown by its record's RegistroID when the steps are read.
-    std::vector<std::pair<std::string, std::string>> steps;
 
     int VisibleDataRows() const override { return windowRows; }
 
 protected:
-    // The current cell goes to the record's window row, as the record window does.
     void SetCurrentRecord(int, const std::string& bookmark, bool, bool) override
     {
-        steps.emplace_back("current", bookmark);
         currentBookmark_ = bookmark;
         const int row = GridData().BookmarkRow(bookmark);
         if (row > 0 && row < RowCount())
             MoveCurrent(1, row, true, false);
     }
-    void ScrollAndMoveCell(int distance) override { steps.emplace_back("scroll " + std::to_string(distance), ""); }
-    void ScrollSelectedRows(int distance) override { steps.emplace_back("selected " + std::to_string(distance), ""); }
-    // One grid row per record of the window, as the record window keeps them.
     void UpdateRowCount(bool) override
     {
         if (DataActive())
             ApplyRowCount(std::max(1, GridData().GetRecordCount()));
     }
+};
+
+// The grid notes what the data link made it do in the steps that the record
+// window, scrolling and layout parts fill in.
+class RecordingGrid : public WindowGrid {
+public:
+    using WindowGrid::WindowGrid;
+    // "current B", "scroll D", "selected D", "editor F", "layout": B a bookmark,
+    // shown by its record's RegistroID when the steps are read.
+    std::vector<std::pair<std::string, std::string>> steps;
+
+protected:
+    void SetCurrentRecord(int col, const std::string& bookmark, bool noLayoutLock, bool noRowCacheLock) override
+    {
+        steps.emplace_back("current", bookmark);
+        WindowGrid::SetCurrentRecord(col, bookmark, noLayoutLock, noRowCacheLock);
+    }
+    void ScrollAndMoveCell(int distance) override { steps.emplace_back("scroll " + std::to_string(distance), ""); }
+    void ScrollSelectedRows(int distance) override { steps.emplace_back("selected " + std::to_string(distance), ""); }
     void LayoutColumns(bool, bool, bool) override { steps.emplace_back("layout", ""); }
     void RefreshEditorFromField(plat::TField* field) override { steps.emplace_back("editor " + field->FieldName(), ""); }
 };
+
+// Opens the table and gives the bookmark of every record, in order.
+inline std::vector<std::string> OpenAndMark(plat::TADOTable& table)
+{
+    table.Open();
+    std::vector<std::string> marks;
+    table.DisableControls();
+    for (table.First(); !table.Eof(); table.Next())
+        marks.push_back(table.Bookmark());
+    table.First();
+    table.EnableControls();
+    return marks;
+}
 
 class DBGridTest : public ::testing::Test {
 protected:
@@ -75,17 +100,7 @@ protected:
         return "?";
     }
 
-    // Opens the table and notes the bookmark of every record.
-    void OpenTable()
-    {
-        table.Open();
-        marks.clear();
-        table.DisableControls();
-        for (table.First(); !table.Eof(); table.Next())
-            marks.push_back(table.Bookmark());
-        table.First();
-        table.EnableControls();
-    }
+    void OpenTable() { marks = OpenAndMark(table); }
 
     // The steps the grid took, comma-separated.
     std::string Steps()
