@@ -5,6 +5,7 @@
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBField.h"
 #include "platform/data/DataSet.h"
+#include "platform/rtl/Filer.h"
 #include "platform/ui/Canvas.h"
 
 namespace grid {
@@ -75,6 +76,14 @@ void TtsDBCol::ReadAssignedValues(const std::string& text)
 {
     assignedValues_ = text.empty() ? 0 : static_cast<std::uint8_t>(text[0]);
     ApplyFieldDefaults();
+}
+
+void TtsDBCol::DeclareStreamProperties(plat::TFiler& filer)
+{
+    TtsCol::DeclareStreamProperties(filer);
+    filer.DefineProperty(
+        "AssignedValues", [this](plat::TReader& reader) { ReadAssignedValues(reader.ReadString()); },
+        [this](plat::TWriter& writer) { writer.WriteString(WriteAssignedValues()); }, true);
 }
 
 int TtsDBCol::CalcDefaultWidth()

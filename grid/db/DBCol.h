@@ -81,6 +81,8 @@ public:
     // The column's check-box value strings do not apply to integer and boolean fields.
     bool UsesCheckBoxValues() const;
 
+    // Adds the stored "AssignedValues" to the plain column's stream.
+    void DeclareStreamProperties(plat::TFiler& filer) override;
     std::string GetHeading() const override;
     void SetVisible(bool value) override;
     void SetMaxLength(int value) override;

@@ -6,6 +6,9 @@
 
 #include "DBGridFixture.h"
 #include "grid/control/CurrentCell.h"
+#include "grid/control/PropCollections.h"
+#include "platform/rtl/Filer.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Canvas.h"
 
@@ -202,6 +205,35 @@ TEST_F(ColumnLayoutTest, CustomisedColumnsBindByName)
     EXPECT_EQ(inserted, (std::vector<int>{4, 5}));
     EXPECT_THROW(grid.SetColFieldName(grid.Cols() + 2, "Nome"), plat::Exception);
     EXPECT_EQ(grid.Cols(), 5);
+}
+
+// What the program set on a column is stored with it and survives loading into
+// a bound grid, where the field's values would otherwise be applied.
+TEST_F(ColumnLayoutTest, StoredColumnsKeepTheirSetWidths)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    grid.SetFieldState(fsCustomized);
+    grid.DBCol(2)->SetWidth(140);
+    grid.DBCol(3)->SetDBHorzAlignment(htaCenter);
+    EXPECT_EQ(grid.DBCol(2)->WriteAssignedValues(), std::string(1, static_cast<char>(dbaWidth)));
+
+    plat::TMemoryStream stream;
+    plat::TWriter writer(stream);
+    writer.WriteCollection(*grid.GetColCollection(true));
+
+    WindowGrid copy{nullptr};
+    copy.SetDataSourceProp(&source);
+    copy.SetFieldState(fsCustomized);
+    ASSERT_EQ(copy.DBCol(2)->Width(), FieldWidth(10));
+    stream.SetPosition(0);
+    plat::TReader reader(stream);
+    reader.ReadCollection(*copy.GetColCollection(false));
+    EXPECT_EQ(copy.DBCol(2)->Width(), 140);
+    EXPECT_TRUE(copy.DBCol(2)->IsAssigned(dbaWidth));
+    EXPECT_FALSE(copy.DBCol(1)->IsAssigned(dbaWidth));
+    EXPECT_EQ(copy.DBCol(3)->GetHorzAlignment(), htaCenter) << "the set alignment no longer follows the field";
+    EXPECT_EQ(copy.DBCol(2)->GetField(), table.FieldByName("Nome"));
 }
 
 // Cells read for any record, in the window or outside it, without moving the
