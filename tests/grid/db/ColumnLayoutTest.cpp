@@ -154,6 +154,13 @@ TEST_F(ColumnLayoutTest, DefaultLayoutFollowsTheFields)
     EXPECT_EQ(Layout(), "Nome:Nome do posto* Chuva:Chuva* Ativo:Ativo* Codigo:Codigo*");
     EXPECT_EQ(grid.DBCol(4)->DisplayCol(), 1) << "the field's column is shown at the field's position";
 
+    // Reopening starts afresh from the fields, the user's widths and order gone.
+    table.Close();
+    EXPECT_EQ(Layout(), ":");
+    OpenTable();
+    EXPECT_EQ(Layout(), "Codigo:Codigo* Nome:Nome* Chuva:Chuva* Ativo:Ativo*");
+    EXPECT_EQ(grid.DBCol(2)->Width(), FieldWidth(10));
+
     // Unbinding gives the plain grid's four unnamed columns back.
     grid.SetDataSourceProp(nullptr);
     EXPECT_EQ(Layout(), ": : : :");
