@@ -594,6 +594,38 @@ public:
     // The in-cell editor shows the current cell's state again.
     virtual void RefreshEditor() {}
     void InvalidateFocus();
+
+    // Invalidation and immediate repaint: nothing happens while updating (the
+    // end of the update repaints all) and nothing without a window.
+    // Paints what is invalid now.
+    void Update();
+    void InvalidateOneCell(int displayCol, int displayRow);
+    void InvalidateDisplayCell(int displayCol, int displayRow) { InvalidateOneCell(displayCol, displayRow); }
+    void InvalidateAllCells() { Invalidate(); }
+    void InvalidateGridFor(int /*unused*/) { Invalidate(); }
+    // The shown part of a row (column), with its fixed cells.
+    void InvalidateRowCells(int displayRow);
+    void InvalidateColCells(int displayCol);
+    // The matching invalidation, except from inside painting (so that a handler
+    // changing a drawing property there starts no endless repaint); true when
+    // it invalidated.
+    bool RedrawRow(int displayRow);
+    bool RedrawCol(int displayCol);
+    // Properties whose change needs only a new picture of the cell.
+    static bool IsRedrawOnlyProp(TtsPropId id);
+    // Draws a range of cells at once, outside the paint cycle; without a device
+    // context on the window's. When the grid cannot paint now the range is
+    // invalidated instead.
+    virtual void PaintAreaNow(int firstCol, int firstRow, int lastCol, int lastRow, const plat::TRect& clip,
+                              bool selected, plat::HDC dc);
+    void PaintRangeNow(int displayCol, int displayRow, const plat::TRect& clip, bool selected, plat::HDC dc);
+    virtual void PaintRowNow(int displayRow, bool selected, plat::HDC dc);
+    // part 1: heading only; 2: fixed data rows and scrollable rows; 3: all of them.
+    void PaintColNow(int displayCol, int part, bool selected, plat::HDC dc);
+    void PaintRowBarNow(bool selected);
+    // True when the grid can paint now; else the cell is invalidated.
+    bool CanPaintCellNow(int displayCol, int displayRow);
+    void DrawAreaDirect(plat::HDC dc, const TGridRect& range, const plat::TRect& clip, bool selected);
     // A cell's value, or what its editor shows, changed.
     void CellValueChanged(int dataCol, int dataRow);
     bool Painting() const { return painting_; }
@@ -1547,6 +1579,12 @@ private:
     std::unique_ptr<plat::TBitmap> drawBitmap_;
     bool focusReachRows_ = false;
     bool focusReachCols_ = false;
+    // The cell an immediate repaint draws now and whether it draws it selected.
+    TGridCoord immediateCell_{-1, -1};
+    bool immediateSelected_ = false;
+    // The device context an immediate repaint draws on.
+    plat::HDC ImmediateDC(plat::HDC given) const;
+    TGridRect ShownRowRange(int displayRow, bool withScrollable) const;
 };
 
 }  // namespace grid
