@@ -595,6 +595,67 @@ public:
     virtual void RefreshEditor() {}
     void InvalidateFocus();
 
+    // Scrolling --------------------------------------------------------------
+    // The grid scrolls by whole visible columns and rows. Bar positions count
+    // the visible scrollable columns (rows); beyond MaxScrollRange of them the
+    // bar is scaled linearly.
+    static constexpr int MaxScrollRange = 32767;
+    // The bars' need, range, page and position; recomputed after the next
+    // paint when the grid cannot paint now.
+    virtual void UpdateScrollBars();
+    virtual void VertScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const;
+    virtual int VertScrollPage() const;
+    virtual void SyncScrollBars();
+    virtual bool HorzScrollBarNeeded(int clientWidth) const;
+    virtual bool VertScrollBarNeeded(int clientHeight) const;
+    virtual bool HorzScrollBarVisible() const;
+    virtual bool VertScrollBarVisible() const;
+    // The vertical page: the rows shown when scrolled to the end, in bar steps.
+    virtual int ScrollPosScale(int range, int count, int last) const;
+    void HorzScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const;
+    int HorzScrollPage() const;
+    bool GetScrollInfo(int bar, plat::TScrollInfo& info);
+    // What the bar shows now and what it should show.
+    void GetScrollBarInfo(int bar, plat::TScrollInfo& now, plat::TScrollInfo& wanted);
+    void SetHorzBar(bool show);
+    void SetVertBar(bool show);
+    // The bar stays on screen, disabled, when not needed.
+    bool ForceHorzBar() const;
+    bool ForceVertBar() const;
+    bool HorzBarShown() const { return horzBarShown_; }
+    bool VertBarShown() const { return vertBarShown_; }
+    // The largest usable left column (top row): a display number, and its
+    // place in the visible list.
+    int MaxLeftCol() const;
+    int MaxTopRow() const;
+    int MaxLeftColIndex() const;
+    int MaxTopRowIndex() const;
+    // The display column (row) a scroll-bar code asks for.
+    int HorzScrollTarget(int code, int position) const;
+    int VertScrollTarget(int code, int position) const;
+    // A scroll-bar message's move of the left column (top row).
+    void DoHScroll(int code, int position);
+    void DoVScroll(int code, int position);
+    // The editor hides before a scroll-bar scroll and shows after it.
+    void PrepareScroll(bool repaintCurrentCell);
+    void ScrollDone();
+    // Scroll modes keep the current cell (1) or the current row (2) from being
+    // smeared while the top-left cell moves with it.
+    void BeginScrollMode(int mode);
+    void EndScrollMode() { scrollMode_ = 0; }
+    void SetTopLeftMode(int leftCol, int topRow, int mode);
+    // Moves the window contents of a rectangle, invalidating what is uncovered.
+    void ScrollArea(int left, int top, int right, int bottom, int amount, bool horizontal);
+    // Where the whole rows (columns) from the top row (left column) end,
+    // counted after the amount.
+    int RowsExtentAfter(int amount) const;
+    int ColsExtentAfter(int amount) const;
+    void ScrollCellArea(int dx, int dy, const TGridDrawInfo& info) override;
+    void AfterTopLeftShift(TGridCoord previous) override;
+    // One wheel notch: the platform's wheel lines, at most the rows shown whole.
+    bool GridWheelDown(plat::TShiftState shift, plat::TPoint mousePos);
+    bool GridWheelUp(plat::TShiftState shift, plat::TPoint mousePos);
+
     // Invalidation and immediate repaint: nothing happens while updating (the
     // end of the update repaints all) and nothing without a window.
     // Paints what is invalid now.
@@ -904,8 +965,6 @@ protected:
     void SetComboGrid() { comboGrid_ = true; }
 
     // What the settings ask of the parts of the grid that draw, scroll and edit.
-    virtual void UpdateScrollBars() {}
-    virtual void SyncScrollBars() {}
     // The check-box texts changed: the editor takes them again.
     virtual void CheckBoxValuesChanged() {}
     // The mask of the current cell applies to the editor again.
@@ -927,7 +986,7 @@ protected:
     virtual void HideFocus() {}
     virtual void ShowFocus() {}
     // Makes the top-left cell valid again; while updating this waits for the end.
-    virtual void RefreshTopLeft(bool force);
+    virtual void RefreshTopLeft(bool withoutLayoutLock);
     // The largest left column and top row that still fill the window.
     virtual void MaxTopLeft(int& left, int& top) const;
     // Move the current cell to a focusable cell.
@@ -1579,6 +1638,52 @@ private:
     std::unique_ptr<plat::TBitmap> drawBitmap_;
     bool focusReachRows_ = false;
     bool focusReachCols_ = false;
+    // Scrolling.
+    bool DoMouseWheelDown(plat::TShiftState shift, plat::TPoint mousePos) override;
+    bool DoMouseWheelUp(plat::TShiftState shift, plat::TPoint mousePos) override;
+    bool GridWheel(bool down, plat::TShiftState shift, plat::TPoint mousePos);
+    void GridScrollMessage(plat::TMessage& message, bool vertical);
+    void AfterPaintScrollWork();
+    void SetBar(int bar, bool show, bool forced, bool& shown);
+    // Axis helpers shared by the horizontal and the vertical twins.
+    void ScrollRangeOf(bool rows, int& count, int& range, int& first, int& last, bool& scaled) const;
+    int ScrollPageOf(bool rows) const;
+    int MaxIndexOf(bool rows) const;
+    int ScrollTargetOf(bool rows, int code, int position) const;
+    bool ScrollBarNeededOf(bool rows, int clientExtent) const;
+    void ScrollNormalMode(int dx, int dy, const TGridDrawInfo& info);
+    void ScrollCellMode(int dx, int dy, const TGridDrawInfo& info);
+    void ScrollRowsUp(int dy);
+    void ScrollRowsDown(int dy);
+    void ScrollColsLeft(int dx);
+    void ScrollColsRight(int dx);
+    void ScrollColsPartial(int dx);
+    void ScrollRowsPartial(int dy);
+    void ScrollRowsRowMode(int dy);
+    // Whether so much of the scrollable area stays that moving pixels pays;
+    // when not, the scrollable area is invalidated.
+    bool ScrollWorthMoving(int amount, bool rows);
+    struct ScrollRangeInfo {
+        int count = 0;
+        int range = 0;
+        int first = 0;
+        int last = 0;
+        bool scaled = false;
+    };
+    // The range of the vertical or horizontal bar, through the virtual operations.
+    ScrollRangeInfo ScrollRangeFor(bool rows) const;
+    // Validates a band, paints what else is invalid now, then invalidates the
+    // band for the next paint (painting it now too when asked).
+    void DeferBand(const plat::TRect& band, bool paintAfter);
+    bool horzBarShown_ = false;
+    bool vertBarShown_ = false;
+    bool scrollBarsPending_ = false;
+    bool scrollBarsAgain_ = false;
+    bool scrollPosPending_ = false;
+    bool updatingScrollBars_ = false;
+    int scrollMode_ = 0;
+    plat::TRect savedCellRect_;
+    plat::TRect savedRowRect_;
     // The cell an immediate repaint draws now and whether it draws it selected.
     TGridCoord immediateCell_{-1, -1};
     bool immediateSelected_ = false;
