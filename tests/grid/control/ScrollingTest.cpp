@@ -157,6 +157,32 @@ TEST_F(ScrollingTest, ScrollCodesMoveTheTopRowAndTheImageRepaintingOnlyTheUncove
     }
 }
 
+TEST_F(ScrollingTest, ALineRightMovesTheLeftColumnAndLeavesTheBandAfterTheWholeColumns)
+{
+    ScrollGrid grid(3);
+    grid.SetCols(10);  // inside an update: the bar follows the next paint
+    PaintAll(grid);
+    ASSERT_TRUE(plat::ScrollBarVisible(&grid, plat::SB_HORZ));
+    PaintAll(grid);
+    grid.Perform(plat::WM_HSCROLL, plat::MakeWParam(plat::SB_LINERIGHT, 0));
+    EXPECT_EQ(grid.LeftCol(), 2);
+    EXPECT_EQ(plat::GetScrollPos(&grid, plat::SB_HORZ), 2);
+    // Columns 2 and 3 end whole at 14 + 120 = 134 once moved; from there on it is new.
+    EXPECT_EQ(grid.UpdateBounds(), TRect(134, 0, 250, grid.ClientHeight()));
+}
+
+TEST_F(ScrollingTest, BarsAskedForWhileTheGridCannotPaintFollowTheNextPaint)
+{
+    ScrollGrid grid(3);
+    grid.EnableLayout(false);
+    grid.SetRows(300);
+    grid.EnableLayout(true);
+    EXPECT_FALSE(plat::ScrollBarVisible(&grid, plat::SB_VERT));
+    PaintAll(grid);
+    EXPECT_TRUE(plat::ScrollBarVisible(&grid, plat::SB_VERT));
+    EXPECT_EQ(Bar(grid, plat::SB_VERT).nMax, 300);
+}
+
 TEST_F(ScrollingTest, AWheelNotchScrollsThePlatformsLinesAtMostTheRowsShownWhole)
 {
     struct Case {
