@@ -687,6 +687,11 @@ public:
     // True when the grid can paint now; else the cell is invalidated.
     bool CanPaintCellNow(int displayCol, int displayRow);
     void DrawAreaDirect(plat::HDC dc, const TGridRect& range, const plat::TRect& clip, bool selected);
+    // Repaints at once only what differs between the previous cell selection
+    // range and the new one, which then becomes the previous one.
+    void RedrawCellRange(int firstCol, int firstRow, int lastCol, int lastRow);
+    const TGridRect& PreviousSelectionRect() const { return selectionRect_; }
+    void SetPreviousSelectionRect(const TGridRect& rect) { selectionRect_ = rect; }
     // A cell's value, or what its editor shows, changed.
     void CellValueChanged(int dataCol, int dataRow);
     bool Painting() const { return painting_; }
@@ -1686,6 +1691,10 @@ private:
     plat::TRect savedRowRect_;
     // The cell an immediate repaint draws now and whether it draws it selected.
     TGridCoord immediateCell_{-1, -1};
+    // Nothing selected: an empty range.
+    TGridRect selectionRect_{0, 0, -1, -1};
+    // Draws a range now, nothing when it is empty.
+    void PaintRangeIfAny(int firstCol, int firstRow, int lastCol, int lastRow, bool selected);
     bool immediateSelected_ = false;
     // The device context an immediate repaint draws on.
     plat::HDC ImmediateDC(plat::HDC given) const;

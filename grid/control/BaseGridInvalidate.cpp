@@ -214,4 +214,46 @@ void TtsBaseGrid::DrawAreaDirect(plat::HDC dc, const TGridRect& range, const TRe
         }
 }
 
+void TtsBaseGrid::PaintRangeIfAny(int firstCol, int firstRow, int lastCol, int lastRow, bool selected)
+{
+    if (firstCol <= lastCol && firstRow <= lastRow)
+        PaintAreaNow(firstCol, firstRow, lastCol, lastRow, {}, selected, nullptr);
+}
+
+// Each band of the old range left outside the new one is drawn unselected,
+// each band of the new one outside the old one selected; the shared part is
+// left alone, so that inversion never toggles it twice.
+void TtsBaseGrid::RedrawCellRange(int firstCol, int firstRow, int lastCol, int lastRow)
+{
+    const TGridRect old = selectionRect_;
+    const int c1 = std::max(firstCol, 1);
+    const int r1 = std::max(firstRow, 1);
+    const int c2 = std::min(lastCol, LastVisibleCol());
+    const int r2 = std::min(lastRow, LastVisibleRow());
+    selectionRect_ = {c1, r1, c2, r2};
+    if (c1 > old.Right || c2 < old.Left || r1 > old.Bottom || r2 < old.Top || c1 > c2 || r1 > r2) {
+        PaintRangeIfAny(old.Left, old.Top, old.Right, old.Bottom, false);
+        PaintRangeIfAny(c1, r1, c2, r2, true);
+        return;
+    }
+    const int sharedTop = std::max(old.Top, r1);
+    const int sharedBottom = std::min(old.Bottom, r2);
+    if (r1 < old.Top)
+        PaintRangeIfAny(c1, r1, c2, std::min(old.Top - 1, LastVisibleRow()), true);
+    else if (r1 > old.Top)
+        PaintRangeIfAny(old.Left, old.Top, old.Right, r1 - 1, false);
+    if (c1 < old.Left)
+        PaintRangeIfAny(c1, sharedTop, old.Left - 1, sharedBottom, true);
+    else if (c1 > old.Left)
+        PaintRangeIfAny(old.Left, sharedTop, c1 - 1, sharedBottom, false);
+    if (c2 > old.Right)
+        PaintRangeIfAny(old.Right + 1, sharedTop, c2, sharedBottom, true);
+    else if (c2 < old.Right)
+        PaintRangeIfAny(c2 + 1, sharedTop, old.Right, sharedBottom, false);
+    if (r2 > old.Bottom)
+        PaintRangeIfAny(c1, old.Bottom + 1, c2, r2, true);
+    else if (r2 < old.Bottom)
+        PaintRangeIfAny(old.Left, r2 + 1, old.Right, old.Bottom, false);
+}
+
 }  // namespace grid

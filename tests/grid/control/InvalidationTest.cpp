@@ -124,5 +124,41 @@ TEST_F(InvalidationTest, InversionSelectionInvertsTheRangeAndTwiceRestoresIt)
     EXPECT_FALSE(grid.HasUpdate());
 }
 
+// Each step moves the cell selection; afterwards exactly the cells of the new
+// range show inverted, whatever was inverted before, and nothing is left for
+// the next paint.
+TEST_F(InvalidationTest, AChangedCellSelectionRepaintsOnlyWhatChanged)
+{
+    struct Step {
+        std::string what;
+        TGridRect range;
+    };
+    const std::vector<Step> steps = {
+        {"first range", {1, 1, 1, 2}},
+        {"one column more", {1, 1, 2, 2}},
+        {"one row more", {1, 1, 2, 3}},
+        {"left column dropped", {2, 1, 2, 3}},
+        {"top row dropped", {2, 2, 2, 3}},
+        {"grown up and left", {1, 1, 2, 3}},
+        {"shrunk from the right and below", {1, 1, 1, 1}},
+        {"moved away", {3, 3, 3, 3}},
+        {"beyond the shown cells", {3, 2, 9, 9}},
+    };
+    grid.SetSelectionType(sltInvert);
+    PaintAll();
+    const TColor normal = Centre(1, 1);
+    for (const Step& step : steps) {
+        grid.RedrawCellRange(step.range.Left, step.range.Top, step.range.Right, step.range.Bottom);
+        EXPECT_FALSE(grid.HasUpdate()) << step.what;
+        for (int row = 1; row <= 3; ++row)
+            for (int col = 1; col <= 3; ++col) {
+                const bool inside = col >= step.range.Left && col <= step.range.Right && row >= step.range.Top &&
+                                    row <= step.range.Bottom;
+                EXPECT_EQ(Centre(col, row), inside ? TColor(0xFFFFFF & ~normal) : normal)
+                    << step.what << " at " << col << "," << row;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace grid
