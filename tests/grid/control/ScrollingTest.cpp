@@ -183,6 +183,42 @@ TEST_F(ScrollingTest, BarsAskedForWhileTheGridCannotPaintFollowTheNextPaint)
     EXPECT_EQ(Bar(grid, plat::SB_VERT).nMax, 300);
 }
 
+// Whatever way a mode moves the pixels, what the window shows once the
+// invalid part is painted is what a full repaint shows: nothing is smeared.
+TEST_F(ScrollingTest, EveryScrollModeLeavesTheImageOfAFullRepaint)
+{
+    struct Case {
+        int mode;
+        int leftCol;
+        int topRow;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 3}, {0, 1, 1}, {0, 2, 4}, {1, 1, 3}, {1, 1, 1}, {1, 2, 2},
+        {1, 1, 5}, {2, 1, 3}, {2, 1, 1}, {2, 1, 6},
+    };
+    for (const Case& c : cases) {
+        ScrollGrid grid;
+        grid.SetCols(6);
+        grid.SetFocusBorder(fbSingle);
+        for (int row = 1; row <= 300; ++row)
+            for (int col = 1; col <= 6; ++col)
+                grid.SetCell(col, row, plat::Variant(std::to_string(col) + "/" + std::to_string(row)));
+        grid.SetViewTopRow(2);
+        grid.MoveCurrent(2, 3, true, false);
+        PaintAll(grid);
+        grid.SetTopLeftMode(c.leftCol, c.topRow, c.mode);
+        const std::string what = "mode " + std::to_string(c.mode) + " to " + std::to_string(c.leftCol) + "," +
+                                 std::to_string(c.topRow);
+        EXPECT_EQ(grid.LeftCol(), c.leftCol) << what;
+        EXPECT_EQ(grid.TopRow(), c.topRow) << what;
+        grid.Update();
+        const QImage shown = grid.WindowImage().copy();
+        grid.Invalidate();
+        grid.Update();
+        EXPECT_TRUE(shown == grid.WindowImage()) << what;
+    }
+}
+
 TEST_F(ScrollingTest, AWheelNotchScrollsThePlatformsLinesAtMostTheRowsShownWhole)
 {
     struct Case {
