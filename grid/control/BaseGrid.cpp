@@ -178,12 +178,13 @@ void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
     SetStorageSize(Cols(), Rows());
     const int oldInsertRows = prevInsertRowCount_;
     prevInsertRowCount_ = insertRowCount_;
-    if (initializing_)
-        return;
-    if (oldColCount != ColCount())
-        DoColCountChanged(oldColCount - 1, ColCount() - 1);
-    if (oldRowCount != RowCount())
-        RowCountChanged(oldRowCount - 1 - oldInsertRows, RowCount() - 1 - insertRowCount_);
+    if (!initializing_) {
+        if (oldColCount != ColCount())
+            DoColCountChanged(oldColCount - 1, ColCount() - 1);
+        if (oldRowCount != RowCount())
+            RowCountChanged(oldRowCount - 1 - oldInsertRows, RowCount() - 1 - insertRowCount_);
+    }
+    UpdateScrollBars();
 }
 
 void TtsBaseGrid::ResizeCellPropIndex(int, int)
@@ -271,15 +272,6 @@ std::unique_ptr<TtsCombo> TtsBaseGrid::CreateCombo() { return std::make_unique<T
 void TtsBaseGrid::ComboRemoved(TtsCombo*) {}
 
 void TtsBaseGrid::ComboChanged(TtsCombo*) {}
-
-bool TtsBaseGrid::RedrawCell(int displayCol, int displayRow)
-{
-    if (painting_)
-        return false;
-    InvalidateCell(displayCol, displayRow);
-    Update();
-    return true;
-}
 
 void TtsBaseGrid::InvalidateCell(int displayCol, int displayRow) { InvalidateOneCell(displayCol, displayRow); }
 

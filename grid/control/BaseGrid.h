@@ -594,6 +594,104 @@ public:
     // The in-cell editor shows the current cell's state again.
     virtual void RefreshEditor() {}
     void InvalidateFocus();
+
+    // Scrolling --------------------------------------------------------------
+    // The grid scrolls by whole visible columns and rows. Bar positions count
+    // the visible scrollable columns (rows); beyond MaxScrollRange of them the
+    // bar is scaled linearly.
+    static constexpr int MaxScrollRange = 32767;
+    // The bars' need, range, page and position; recomputed after the next
+    // paint when the grid cannot paint now.
+    virtual void UpdateScrollBars();
+    virtual void VertScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const;
+    virtual int VertScrollPage() const;
+    virtual void SyncScrollBars();
+    virtual bool HorzScrollBarNeeded(int clientWidth) const;
+    virtual bool VertScrollBarNeeded(int clientHeight) const;
+    virtual bool HorzScrollBarVisible() const;
+    virtual bool VertScrollBarVisible() const;
+    // The vertical page: the rows shown when scrolled to the end, in bar steps.
+    virtual int ScrollPosScale(int range, int count, int last) const;
+    void HorzScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const;
+    int HorzScrollPage() const;
+    bool GetScrollInfo(int bar, plat::TScrollInfo& info);
+    // What the bar shows now and what it should show.
+    void GetScrollBarInfo(int bar, plat::TScrollInfo& now, plat::TScrollInfo& wanted);
+    void SetHorzBar(bool show);
+    void SetVertBar(bool show);
+    // The bar stays on screen, disabled, when not needed.
+    bool ForceHorzBar() const;
+    bool ForceVertBar() const;
+    bool HorzBarShown() const { return horzBarShown_; }
+    bool VertBarShown() const { return vertBarShown_; }
+    // The largest usable left column (top row): a display number, and its
+    // place in the visible list.
+    int MaxLeftCol() const;
+    int MaxTopRow() const;
+    int MaxLeftColIndex() const;
+    int MaxTopRowIndex() const;
+    // The display column (row) a scroll-bar code asks for.
+    int HorzScrollTarget(int code, int position) const;
+    int VertScrollTarget(int code, int position) const;
+    // A scroll-bar message's move of the left column (top row).
+    void DoHScroll(int code, int position);
+    void DoVScroll(int code, int position);
+    // The editor hides before a scroll-bar scroll and shows after it.
+    void PrepareScroll(bool repaintCurrentCell);
+    void ScrollDone();
+    // Scroll modes keep the current cell (1) or the current row (2) from being
+    // smeared while the top-left cell moves with it.
+    void BeginScrollMode(int mode);
+    void EndScrollMode() { scrollMode_ = 0; }
+    void SetTopLeftMode(int leftCol, int topRow, int mode);
+    // Moves the window contents of a rectangle, invalidating what is uncovered.
+    void ScrollArea(int left, int top, int right, int bottom, int amount, bool horizontal);
+    // Where the whole rows (columns) from the top row (left column) end,
+    // counted after the amount.
+    int RowsExtentAfter(int amount) const;
+    int ColsExtentAfter(int amount) const;
+    void ScrollCellArea(int dx, int dy, const TGridDrawInfo& info) override;
+    void AfterTopLeftShift(TGridCoord previous) override;
+    // One wheel notch: the platform's wheel lines, at most the rows shown whole.
+    bool GridWheelDown(plat::TShiftState shift, plat::TPoint mousePos);
+    bool GridWheelUp(plat::TShiftState shift, plat::TPoint mousePos);
+
+    // Invalidation and immediate repaint: nothing happens while updating (the
+    // end of the update repaints all) and nothing without a window.
+    // Paints what is invalid now.
+    void Update();
+    void InvalidateOneCell(int displayCol, int displayRow);
+    void InvalidateDisplayCell(int displayCol, int displayRow) { InvalidateOneCell(displayCol, displayRow); }
+    void InvalidateAllCells() { Invalidate(); }
+    void InvalidateGridFor(int /*unused*/) { Invalidate(); }
+    // The shown part of a row (column), with its fixed cells.
+    void InvalidateRowCells(int displayRow);
+    void InvalidateColCells(int displayCol);
+    // The matching invalidation, except from inside painting (so that a handler
+    // changing a drawing property there starts no endless repaint); true when
+    // it invalidated.
+    bool RedrawRow(int displayRow);
+    bool RedrawCol(int displayCol);
+    // Properties whose change needs only a new picture of the cell.
+    static bool IsRedrawOnlyProp(TtsPropId id);
+    // Draws a range of cells at once, outside the paint cycle; without a device
+    // context on the window's. When the grid cannot paint now the range is
+    // invalidated instead.
+    virtual void PaintAreaNow(int firstCol, int firstRow, int lastCol, int lastRow, const plat::TRect& clip,
+                              bool selected, plat::HDC dc);
+    void PaintRangeNow(int displayCol, int displayRow, const plat::TRect& clip, bool selected, plat::HDC dc);
+    virtual void PaintRowNow(int displayRow, bool selected, plat::HDC dc);
+    // part 1: heading only; 2: fixed data rows and scrollable rows; 3: all of them.
+    void PaintColNow(int displayCol, int part, bool selected, plat::HDC dc);
+    void PaintRowBarNow(bool selected);
+    // True when the grid can paint now; else the cell is invalidated.
+    bool CanPaintCellNow(int displayCol, int displayRow);
+    void DrawAreaDirect(plat::HDC dc, const TGridRect& range, const plat::TRect& clip, bool selected);
+    // Repaints at once only what differs between the previous cell selection
+    // range and the new one, which then becomes the previous one.
+    void RedrawCellRange(int firstCol, int firstRow, int lastCol, int lastRow);
+    const TGridRect& PreviousSelectionRect() const { return selectionRect_; }
+    void SetPreviousSelectionRect(const TGridRect& rect) { selectionRect_ = rect; }
     // A cell's value, or what its editor shows, changed.
     void CellValueChanged(int dataCol, int dataRow);
     bool Painting() const { return painting_; }
@@ -872,8 +970,6 @@ protected:
     void SetComboGrid() { comboGrid_ = true; }
 
     // What the settings ask of the parts of the grid that draw, scroll and edit.
-    virtual void UpdateScrollBars() {}
-    virtual void SyncScrollBars() {}
     // The check-box texts changed: the editor takes them again.
     virtual void CheckBoxValuesChanged() {}
     // The mask of the current cell applies to the editor again.
@@ -895,7 +991,7 @@ protected:
     virtual void HideFocus() {}
     virtual void ShowFocus() {}
     // Makes the top-left cell valid again; while updating this waits for the end.
-    virtual void RefreshTopLeft(bool force);
+    virtual void RefreshTopLeft(bool withoutLayoutLock);
     // The largest left column and top row that still fill the window.
     virtual void MaxTopLeft(int& left, int& top) const;
     // Move the current cell to a focusable cell.
@@ -1547,6 +1643,62 @@ private:
     std::unique_ptr<plat::TBitmap> drawBitmap_;
     bool focusReachRows_ = false;
     bool focusReachCols_ = false;
+    // Scrolling.
+    bool DoMouseWheelDown(plat::TShiftState shift, plat::TPoint mousePos) override;
+    bool DoMouseWheelUp(plat::TShiftState shift, plat::TPoint mousePos) override;
+    bool GridWheel(bool down, plat::TShiftState shift, plat::TPoint mousePos);
+    void GridScrollMessage(plat::TMessage& message, bool vertical);
+    void AfterPaintScrollWork();
+    void SetBar(int bar, bool show, bool forced, bool& shown);
+    // Axis helpers shared by the horizontal and the vertical twins.
+    void ScrollRangeOf(bool rows, int& count, int& range, int& first, int& last, bool& scaled) const;
+    int ScrollPageOf(bool rows) const;
+    int MaxIndexOf(bool rows) const;
+    int ScrollTargetOf(bool rows, int code, int position) const;
+    bool ScrollBarNeededOf(bool rows, int clientExtent) const;
+    void ScrollNormalMode(int dx, int dy, const TGridDrawInfo& info);
+    void ScrollCellMode(int dx, int dy, const TGridDrawInfo& info);
+    void ScrollRowsUp(int dy);
+    void ScrollRowsDown(int dy);
+    void ScrollColsLeft(int dx);
+    void ScrollColsRight(int dx);
+    void ScrollColsPartial(int dx);
+    void ScrollRowsPartial(int dy);
+    void ScrollRowsRowMode(int dy);
+    // Whether so much of the scrollable area stays that moving pixels pays;
+    // when not, the scrollable area is invalidated.
+    bool ScrollWorthMoving(int amount, bool rows);
+    struct ScrollRangeInfo {
+        int count = 0;
+        int range = 0;
+        int first = 0;
+        int last = 0;
+        bool scaled = false;
+    };
+    // The range of the vertical or horizontal bar, through the virtual operations.
+    ScrollRangeInfo ScrollRangeFor(bool rows) const;
+    // Validates a band, paints what else is invalid now, then invalidates the
+    // band for the next paint (painting it now too when asked).
+    void DeferBand(const plat::TRect& band, bool paintAfter);
+    bool horzBarShown_ = false;
+    bool vertBarShown_ = false;
+    bool scrollBarsPending_ = false;
+    bool scrollBarsAgain_ = false;
+    bool scrollPosPending_ = false;
+    bool updatingScrollBars_ = false;
+    int scrollMode_ = 0;
+    plat::TRect savedCellRect_;
+    plat::TRect savedRowRect_;
+    // The cell an immediate repaint draws now and whether it draws it selected.
+    TGridCoord immediateCell_{-1, -1};
+    // Nothing selected: an empty range.
+    TGridRect selectionRect_{0, 0, -1, -1};
+    // Draws a range now, nothing when it is empty.
+    void PaintRangeIfAny(int firstCol, int firstRow, int lastCol, int lastRow, bool selected);
+    bool immediateSelected_ = false;
+    // The device context an immediate repaint draws on.
+    plat::HDC ImmediateDC(plat::HDC given) const;
+    TGridRect ShownRowRange(int displayRow, bool withScrollable) const;
 };
 
 }  // namespace grid

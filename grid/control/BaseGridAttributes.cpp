@@ -462,6 +462,8 @@ std::string TtsBaseGrid::CurrentCheckBoxValues()
 
 bool TtsBaseGrid::CellSelected(int displayCol, int displayRow)
 {
+    if (displayCol == immediateCell_.X && displayRow == immediateCell_.Y)
+        return immediateSelected_;
     if (displayCol < 0 || displayCol > Cols() || displayRow < 0 || displayRow > RowCount() - 1)
         return false;
     if (displayCol == 0)

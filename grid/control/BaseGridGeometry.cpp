@@ -385,4 +385,42 @@ void TtsBaseGrid::ApplyScaling(int num, int den)
     RefreshEditor();
 }
 
+// Going back from the last column (row) while the one before still fits; a
+// hidden answer moves on to a focusable one, and the answer stays among the
+// focusable ones.
+static int LargestFirst(const GeometryAxis& axis, int upperClamp)
+{
+    int d = axis.count - 1;
+    int x = axis.size(d) + axis.fixedArea;
+    while (d > axis.fixed && x + axis.size(d - 1) <= axis.client) {
+        --d;
+        x += axis.size(d);
+    }
+    if (!axis.Shown(d)) {
+        const int next = axis.NextFocusable(d);
+        if (next >= 0)
+            d = next;
+    }
+    const int firstFocusable = axis.NextFocusable(0);
+    if (firstFocusable < 0)
+        return axis.fixed;
+    d = std::clamp(d, firstFocusable, std::max(firstFocusable, upperClamp));
+    return std::max(d, axis.fixed);
+}
+
+int TtsBaseGrid::MaxLeftCol() const
+{
+    const GeometryAxis axis = GeometryAxisOf(false);
+    return LargestFirst(axis, axis.PrevFocusable(axis.count, 1));
+}
+
+// In gmEditInsert the insert row must be reachable even when it is not focusable.
+int TtsBaseGrid::MaxTopRow() const
+{
+    const GeometryAxis axis = GeometryAxisOf(true);
+    const int upper =
+        gridMode_ == gmEditInsert && insertRowCount_ > 0 ? RowCount() - 1 : axis.PrevFocusable(axis.count, 1);
+    return LargestFirst(axis, upper);
+}
+
 }  // namespace grid

@@ -96,18 +96,6 @@ void TtsBaseGrid::Invalidate()
         TCustomGrid_ts::Invalidate();
 }
 
-void TtsBaseGrid::RefreshTopLeft(bool)
-{
-    if (Updating())
-        topLeftRefreshPending_ = true;
-}
-
-void TtsBaseGrid::MaxTopLeft(int& left, int& top) const
-{
-    left = LeftCol();
-    top = TopRow();
-}
-
 void TtsBaseGrid::TopLeftShifted()
 {
     TCustomGrid_ts::TopLeftShifted();

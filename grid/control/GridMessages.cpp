@@ -17,6 +17,10 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
         TCustomGrid_ts::WndProc(message);
         return;
     }
+    case plat::WM_VSCROLL:
+    case plat::WM_HSCROLL:
+        GridScrollMessage(message, message.Msg == plat::WM_VSCROLL);
+        return;
     case plat::WM_NCHITTEST:
         TCustomGrid_ts::WndProc(message);
         lastHitPoint_ = {plat::XOfLParam(message.LParam), plat::YOfLParam(message.LParam)};
@@ -25,6 +29,8 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
         break;
     }
     TCustomGrid_ts::WndProc(message);
+    if (message.Msg == plat::WM_PAINT)
+        AfterPaintScrollWork();
     if (message.Msg == plat::WM_SIZE) {
         if (NotLoading())
             DoResize();

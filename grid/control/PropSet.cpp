@@ -189,21 +189,6 @@ std::pair<int, int> CellOf(TtsKey key, const TtsCustomPropElement* element)
     return {key[0].AsInteger(), key[1].AsInteger()};
 }
 
-// Properties whose change only alters how the cell is drawn.
-bool DrawingOnly(TtsPropId id)
-{
-    switch (id) {
-    case prColor:
-    case prFont:
-    case prAlignSet:
-    case prAlignment:
-    case prWordWrap:
-    case prParentFont:
-    case prPicture: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 bool TtsCellPropSet::SetPropValue(TtsKey key, TtsCustomPropElement*& element, const Variant& value, TtsPropId id,
@@ -217,7 +202,7 @@ bool TtsCellPropSet::SetPropValue(TtsKey key, TtsCustomPropElement*& element, co
     if (id == prMaskName)
         grid_->CellMaskChanged(col, Variant(row));
     else if (repaint)
-        RepaintCell(col, row, DrawingOnly(id));
+        RepaintCell(col, row, TtsBaseGrid::IsRedrawOnlyProp(id));
     return true;
 }
 

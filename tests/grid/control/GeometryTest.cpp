@@ -23,6 +23,8 @@ public:
     {
         SetName("Grid1");
         SetBorderStyle(plat::bsNone);
+        // Scroll bars would take from the client area the cases count on.
+        SetGridScrollBars(ssNone);
         SetCols(4);
         SetRows(20);
         SetRowBarWidth(10);
@@ -189,6 +191,8 @@ TEST_F(GeometryTest, VisibleExtentsAndPageSizesCountWholeCellsWhoseLastLineMayBe
     grid.SetGridMode(gmEditInsert);
     EXPECT_EQ(grid.LastVisibleRow(), 6);  // the insert row
 
+    // Column 4 fills the window alone, so it may be the left column.
+    grid.GridCols().Item(4)->SetWidth(140);
     grid.SetViewLeftCol(4);
     EXPECT_EQ(grid.FullColsLeftOfLeft(), 3);  // 10 + 50 + 40 + 30 = 130
     EXPECT_EQ(grid.LastVisibleCol(), 4);

@@ -12,32 +12,16 @@
 #include "grid/control/GridCheckBox.h"
 #include "grid/control/Grid.h"
 #include "grid/support/MemoryCanvas.h"
+#include "tests/grid/control/PaintGrid.h"
 #include "platform/ui/Application.h"
 
 namespace grid {
 namespace {
 
+using testing::PaintGrid;
+
 using plat::TColor;
 using plat::TRect;
-
-// 3 x 3 data cells of 60 x 20 behind a row bar of 14 and a heading of 15, in a
-// window of 250 x 100 client pixels: the columns end at x 194, the rows at y 75.
-class PaintGrid : public TtsGrid {
-public:
-    PaintGrid() : TtsGrid(nullptr)
-    {
-        SetName("Grid1");
-        SetBorderStyle(plat::bsNone);
-        SetCols(3);
-        SetRows(3);
-        SetDefaultColWidth(60);
-        SetDefaultRowHeight(20);
-        SetRowBarWidth(14);
-        SetHeadingHeight(15);
-        SetBounds(0, 0, 250, 100);
-        SetStoreData(true);
-    }
-};
 
 class PaintTest : public ::testing::Test {
 protected:

@@ -1,0 +1,25 @@
+#pragma once
+#include "grid/control/Grid.h"
+
+namespace grid::testing {
+
+// 3 x 3 data cells of 60 x 20 behind a row bar of 14 and a heading of 15, in a
+// window of 250 x 100 client pixels: the columns end at x 194, the rows at y 75.
+class PaintGrid : public TtsGrid {
+public:
+    PaintGrid() : TtsGrid(nullptr)
+    {
+        SetName("Grid1");
+        SetBorderStyle(plat::bsNone);
+        SetCols(3);
+        SetRows(3);
+        SetDefaultColWidth(60);
+        SetDefaultRowHeight(20);
+        SetRowBarWidth(14);
+        SetHeadingHeight(15);
+        SetBounds(0, 0, 250, 100);
+        SetStoreData(true);
+    }
+};
+
+}  // namespace grid::testing
