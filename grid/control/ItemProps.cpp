@@ -265,28 +265,12 @@ void TtsItemProps::SetParentCombo(bool value)
         DropCombo();
 }
 
-TtsDrawOption TtsItemProps::PictureOption(int kind) const
-{
-    switch (kind) {
-    case pkStretchPicture: return stretchPicture_;
-    case pkShrinkPicture: return shrinkPicture_;
-    case pkCenterPicture: return centerPicture_;
-    case pkKeepAspectRatio: return keepAspectRatio_;
-    default: return dopDefault;
-    }
-}
+TtsDrawOption TtsItemProps::PictureOption(int kind) const { return pictures_.Get(kind); }
 
 void TtsItemProps::SetPictureOption(int kind, TtsDrawOption value)
 {
-    TtsDrawOption* field = nullptr;
-    switch (kind) {
-    case pkStretchPicture: field = &stretchPicture_; break;
-    case pkShrinkPicture: field = &shrinkPicture_; break;
-    case pkCenterPicture: field = &centerPicture_; break;
-    case pkKeepAspectRatio: field = &keepAspectRatio_; break;
-    default: return;
-    }
-    if (Change(*field, value))
+    TtsDrawOption* field = pictures_.Slot(kind);
+    if (field != nullptr && Change(*field, value))
         RedrawItem();
 }
 
@@ -350,8 +334,7 @@ bool TtsItemProps::SharedPropsDefault() const
     return color_ == 0x1FFFFFFF && !font_.Own() && font_.ParentFont() && alignment_ == 0 && !alignSet_ &&
            horzAlignment_ == htaDefault && vertAlignment_ == vtaDefault && wordWrap_ == wwDefault && visible_ &&
            !readOnly_ && !is3D_ && buttonType_ == btDefault && dropDownStyle_ == ddDropDown && !combo_ &&
-           parentCombo_ && stretchPicture_ == dopDefault && shrinkPicture_ == dopDefault &&
-           centerPicture_ == dopDefault && keepAspectRatio_ == dopDefault && controlType_ == ctDefault &&
+           parentCombo_ && pictures_.IsDefault() && controlType_ == ctDefault &&
            spinOptions_ == AllSpinOptions && spinIncrement_ == 1.0 && dateTimeDef_ == nullptr && maskName_.empty() &&
            !selected_;
 }
@@ -371,10 +354,7 @@ void TtsItemProps::AssignSharedProps(const TtsItemProps& source)
     maskName_ = source.maskName_;
     dropDownStyle_ = source.dropDownStyle_;
     controlType_ = source.controlType_;
-    stretchPicture_ = source.stretchPicture_;
-    shrinkPicture_ = source.shrinkPicture_;
-    centerPicture_ = source.centerPicture_;
-    keepAspectRatio_ = source.keepAspectRatio_;
+    pictures_ = source.pictures_;
     parentCombo_ = source.parentCombo_;
     spinOptions_ = source.spinOptions_;
     spinIncrement_ = source.spinIncrement_;

@@ -97,26 +97,12 @@ void TtsCustomPropElement::SetProp(const Variant& value, TtsPropId id, int kind)
     }
 }
 
-TtsDrawOption TtsCustomPropElement::PictureOption(int kind) const
-{
-    switch (kind) {
-    case pkStretchPicture: return stretchPicture_;
-    case pkShrinkPicture: return shrinkPicture_;
-    case pkCenterPicture: return centerPicture_;
-    case pkKeepAspectRatio: return keepAspectRatio_;
-    default: return dopDefault;
-    }
-}
+TtsDrawOption TtsCustomPropElement::PictureOption(int kind) const { return pictures_.Get(kind); }
 
 void TtsCustomPropElement::SetPictureOption(int kind, TtsDrawOption value)
 {
-    switch (kind) {
-    case pkStretchPicture: stretchPicture_ = value; break;
-    case pkShrinkPicture: shrinkPicture_ = value; break;
-    case pkCenterPicture: centerPicture_ = value; break;
-    case pkKeepAspectRatio: keepAspectRatio_ = value; break;
-    default: break;
-    }
+    if (TtsDrawOption* option = pictures_.Slot(kind))
+        *option = value;
 }
 
 void TtsCustomPropElement::AssignProps(const TtsCustomElement& sourceElement)
@@ -135,10 +121,7 @@ void TtsCustomPropElement::AssignProps(const TtsCustomElement& sourceElement)
     dropDownStyle_ = source->dropDownStyle_;
     cellReadOnly_ = source->cellReadOnly_;
     maskName_ = source->maskName_;
-    stretchPicture_ = source->stretchPicture_;
-    shrinkPicture_ = source->shrinkPicture_;
-    centerPicture_ = source->centerPicture_;
-    keepAspectRatio_ = source->keepAspectRatio_;
+    pictures_ = source->pictures_;
     parentCombo_ = source->parentCombo_;
     controlType_ = source->controlType_;
     spinOptions_ = source->spinOptions_;
@@ -161,8 +144,7 @@ bool TtsCustomPropElement::IsDefault() const
            horzAlignment_ == htaDefault && vertAlignment_ == vtaDefault && !is3D_ && !readOnly_ &&
            wordWrap_ == wwDefault && buttonType_ == btDefault && dropDownStyle_ == ddDropDown &&
            cellReadOnly_ == roDefault && maskName_.empty() && !selected_ && !combo_ && parentCombo_ &&
-           stretchPicture_ == dopDefault && shrinkPicture_ == dopDefault && centerPicture_ == dopDefault &&
-           keepAspectRatio_ == dopDefault && controlType_ == ctDefault && spinOptions_ == AllSpinOptions &&
+           pictures_.IsDefault() && controlType_ == ctDefault && spinOptions_ == AllSpinOptions &&
            spinIncrement_ == 1.0 && dateTimeDef_ == nullptr && attrInt_ == 0 && attrObject_ == nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "grid/control/DrawOptionSet.h"
 #include "grid/control/GridTypes.h"
 #include "grid/control/PropIds.h"
 #include "grid/support/TypedSets.h"
@@ -123,10 +124,7 @@ private:
     bool selected_ = false;
     std::unique_ptr<TtsCombo> combo_;
     bool parentCombo_ = true;
-    TtsDrawOption stretchPicture_ = dopDefault;
-    TtsDrawOption shrinkPicture_ = dopDefault;
-    TtsDrawOption centerPicture_ = dopDefault;
-    TtsDrawOption keepAspectRatio_ = dopDefault;
+    TtsDrawOptionSet pictures_;
     TtsControlType controlType_ = ctDefault;
     TtsSpinOptions spinOptions_ = AllSpinOptions;
     double spinIncrement_ = 1.0;
