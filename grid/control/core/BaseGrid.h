@@ -152,7 +152,7 @@ public:
     int FixedColCount() const { return fixedColCount_; }
     void SetFixedColCount(int count);
     int FixedRowCount() const { return fixedRowCount_; }
-    void SetFixedRowCount(int count);
+    virtual void SetFixedRowCount(int count);
     int EffectiveFixedCols() const { return fixedColsEff_; }
     int EffectiveFixedRows() const { return fixedRowsEff_; }
     void ApplyFixedColCount(int count);
@@ -251,8 +251,8 @@ public:
     void SetAutoScale(bool on);
     int ButtonEdgeWidth() const { return buttonEdgeWidth_; }
     void SetButtonEdgeWidth(int width);
-    TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
-    void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
+    virtual TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
+    virtual void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
     bool CenterPicture() const { return centerPicture_; }
     void SetCenterPicture(bool on);
     TtsCheckBoxStyle CheckBoxStyle() const { return checkBoxStyle_; }
@@ -345,7 +345,7 @@ public:
     TtsResizeCols ResizeCols() const { return resizeCols_; }
     void SetResizeCols(TtsResizeCols mode) { resizeCols_ = mode; }
     TtsResizeRows ResizeRows() const { return resizeRows_; }
-    void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
+    virtual void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
     bool ResizeColsInGrid() const { return resizeColsInGrid_; }
     void SetResizeColsInGrid(bool on) { resizeColsInGrid_ = on; }
     bool ResizeRowsInGrid() const { return resizeRowsInGrid_; }
@@ -355,9 +355,9 @@ public:
     bool RowBarIndicator() const { return rowBarIndicator_; }
     void SetRowBarIndicator(bool on);
     TtsRowChangedIndicator RowChangedIndicator() const { return rowChangedIndicator_; }
-    void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
-    bool RowMoving() const { return rowMoving_; }
-    void SetRowMoving(bool on) { rowMoving_ = on; }
+    virtual void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
+    virtual bool RowMoving() const { return rowMoving_; }
+    virtual void SetRowMoving(bool on) { rowMoving_ = on; }
     TtsRowSelectMode RowSelectMode() const { return rowSelectMode_; }
     void SetRowSelectMode(TtsRowSelectMode mode);
     // The grid's own scroll bars; the base control's stay off.
@@ -635,7 +635,7 @@ public:
     int VertScrollTarget(int code, int position) const;
     // A scroll-bar message's move of the left column (top row).
     void DoHScroll(int code, int position);
-    void DoVScroll(int code, int position);
+    virtual void DoVScroll(int code, int position);
     // The editor hides before a scroll-bar scroll and shows after it.
     void PrepareScroll(bool repaintCurrentCell);
     void ScrollDone();
