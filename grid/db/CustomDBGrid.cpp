@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "grid/control/common/Guards.h"
+#include "grid/db/DBGridCols.h"
 #include "platform/data/DataSource.h"
 
 namespace grid {
@@ -17,6 +18,7 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
     // grid, which binding to a dataset chooses anyway.
     gridData_ = standardData_.get();
     fieldList_ = std::make_unique<TtsFieldList>(*this);
+    ReplaceGridCols(std::make_unique<TtsDBGridCols>(this));
     AdoptDBCols();
     dragEndPos_ = tsMakeBkmPos(std::string());
     ResetRecordState();
@@ -239,7 +241,6 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
         if (distance != 0 || extra != 0)
             ScrollWindow(distance, extra);
         SetCurrentRecord(Col(), bookmark, false, true);
-        Update();
     } else {
         if (GridStatus() == grRowSelect && ListBoxSingle())
             ClearRecordSelection();

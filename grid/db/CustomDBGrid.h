@@ -23,6 +23,8 @@ class TDataSet;
 
 namespace grid {
 
+class TtsDBGridCols;
+
 class TtsCustomDBGrid : public TtsBaseGrid {
 public:
     explicit TtsCustomDBGrid(plat::TComponent* owner);
@@ -73,6 +75,7 @@ public:
     TtsDBCol* GetCol(const plat::Variant& value);
     // The data column dataCol (1 to Cols).
     TtsDBCol* DBCol(int dataCol);
+    TtsDBGridCols& GetGridCols() const;
     // The first data column bound to field, else none.
     TtsDBCol* FindFieldCol(const plat::TField* field);
     // A field name (ignoring case) or a 1-based field number; none otherwise.

@@ -1061,6 +1061,9 @@ protected:
     // Columns and rows: the factories of the two lists, so that a descendant
     // can have its own kinds of columns and rows.
     virtual std::unique_ptr<TtsGridCols> CreateGridCols(int count);
+    // A descendant's constructor puts its own list in place (the engine's
+    // constructor could only call the engine's factory); the columns made so far move over.
+    void ReplaceGridCols(std::unique_ptr<TtsGridCols> cols);
     virtual std::unique_ptr<TtsGridRows> CreateGridRows(int count);
     // The base's sizes changed: the column and row objects take them.
     void ColWidthsChangedNotify() override;

@@ -33,7 +33,7 @@ public:
 
     int Width() const { return Size(); }
     // Sets the designed width too; a width the user drags does not.
-    void SetWidth(int width) { SetSize(width); }
+    virtual void SetWidth(int width) { SetSize(width); }
     void ChangeWidth(int width) { ChangeSize(width); }
     int DesignedWidth() const { return DesignedSize(); }
     virtual void SetVisible(bool value);
@@ -48,7 +48,7 @@ public:
     // The field name, else the heading, with blanks as "_".
     std::string GetExportName() const;
     bool AllowGrayed() const { return allowGrayed_; }
-    void SetAllowGrayed(bool value);
+    virtual void SetAllowGrayed(bool value);
     const std::string& CheckBoxValues() const { return checkBoxValues_; }
     // An invalid text raises the grid's error and keeps the old one.
     void SetCheckBoxValues(const std::string& values);

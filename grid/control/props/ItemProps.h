@@ -68,17 +68,19 @@ public:
     void SetParentFont(bool value);
     // An item that follows the grid's font and keeps a copy takes it again.
     void RefreshFont();
-    int Alignment() const { return alignment_; }
-    void SetAlignment(int value);
+    // Virtual, so that a column bound to a field answers with the field's alignment,
+    // read-only flag and control type until they are set on the column.
+    virtual int Alignment() const { return alignment_; }
+    virtual void SetAlignment(int value);
     bool AlignSet() const { return alignSet_; }
     void SetAlignSet(bool value);
-    TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
-    void SetHorzAlignment(TtsHorzAlignment value);
+    virtual TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
+    virtual void SetHorzAlignment(TtsHorzAlignment value);
     TtsVertAlignment VertAlignment() const { return vertAlignment_; }
     void SetVertAlignment(TtsVertAlignment value);
     TtsWordWrap WordWrap() const { return wordWrap_; }
     void SetWordWrap(TtsWordWrap value);
-    bool ReadOnly() const { return readOnly_; }
+    virtual bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value);
     bool Is3D() const { return is3D_; }
     void SetIs3D(bool value);
@@ -96,7 +98,7 @@ public:
     TtsDrawOption PictureOption(int kind) const;
     void SetPictureOption(int kind, TtsDrawOption value);
     TtsControlType ControlType() const { return controlType_; }
-    void SetControlType(TtsControlType value);
+    virtual void SetControlType(TtsControlType value);
     TtsSpinOptions SpinOptions() const { return spinOptions_; }
     void SetSpinOptions(TtsSpinOptions value) { spinOptions_ = value; }
     double SpinIncrement() const { return spinIncrement_; }

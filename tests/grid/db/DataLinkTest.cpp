@@ -148,6 +148,7 @@ TEST_F(DBGridTest, ChangedRecordsAndFieldsReachTheGrid)
     table.Edit();
     table.FieldByName("Total")->SetAsFloat(21);
     EXPECT_EQ(Steps(), "editor Total");
+    EXPECT_TRUE(grid.GetRowChanged(grid.CurrentDataRow())) << "a record changed from outside is a pending row edit";
     grid.steps.clear();
     table.Post();
     EXPECT_EQ(Steps(), "") << "the same record stays current";

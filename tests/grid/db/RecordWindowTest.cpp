@@ -189,6 +189,26 @@ TEST_F(RecordWindowTest, TheGridAndTheDatasetFollowEachOther)
     EXPECT_EQ(GridId(), DatasetId());
 }
 
+// A record brought into view from above stands at the top; from below, or with
+// kind 1, in the last row shown; a record in view stays where it is.
+TEST_F(RecordWindowTest, PuttingARecordInView)
+{
+    Bind();
+    struct Case {
+        int recNo;
+        int kind;
+        int top;
+        int row;
+    };
+    const Case cases[] = {{3, 0, 1, 3}, {500, 0, 495, 6}, {497, 0, 495, 3}, {900, 1, 895, 6}, {10, 0, 10, 1}};
+    for (const Case& c : cases) {
+        grid.PutCellInView(2, plat::Variant(BookmarkOf(c.recNo)), 2, c.kind);
+        EXPECT_EQ(RowId(1), c.top) << c.recNo;
+        EXPECT_EQ(grid.GridData().BookmarkRow(BookmarkOf(c.recNo)), c.row) << c.recNo;
+        EXPECT_EQ(GridId(), DatasetId()) << c.recNo;
+    }
+}
+
 // The top record and the current record of grids that are not bound or not active.
 TEST_F(RecordWindowTest, RecordPropertiesOfUnboundAndInactiveGrids)
 {
