@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/data/RepeatedTexts.h"
 
@@ -29,6 +30,15 @@ struct TTranslation {
     // the table and where its FROM keyword stands in Text ("" when not such a select).
     std::string SingleTable;
     std::size_t FromOffset = 0;
+    // Only for a dialect that folds names: the name each item of the select list
+    // writes ("*" for a star, "" for an expression without a name), the tables of its
+    // FROM list, and the table or view a CREATE makes with the names of its columns.
+    std::vector<std::string> ResultNames;
+    std::vector<std::string> FromTables;
+    // Every name the select writes anywhere (a star over a subquery reads its names).
+    std::vector<std::string> WrittenNames;
+    std::string CreatedName;
+    std::vector<std::string> CreatedColumns;
 };
 
 class TSqlTranslator {
