@@ -481,8 +481,10 @@ private:
             return i;
         case TSqlTokenKind::Quoted:
             if (t.Text.front() == '[') {
+                // Access names are the same in any case; a server that folds unquoted
+                // names holds them in lower case.
                 out += dialect_.IdentifierQuote;
-                out += Unquoted(t);
+                out += dialect_.FoldsNames ? LowerCase(Unquoted(t)) : Unquoted(t);
                 out += dialect_.IdentifierQuote;
             } else {
                 // Access reads "..." as text.

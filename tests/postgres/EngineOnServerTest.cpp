@@ -43,6 +43,9 @@ void ExpectSameRun(const std::filesystem::path& file, const std::string& argumen
     const FileCopy copy(file);
     const Output onFile = RunCommand(std::string(TORVANE_ENGINE_EXE) + " " + arguments + " --db " + copy.Path());
     const Output onServer = RunCommand(std::string(TORVANE_ENGINE_EXE) + " " + arguments + " --dsn " + DataSource);
+    // Every run compared ends with tables to print.
+    EXPECT_EQ(onFile.Status, 0) << arguments << "\n" << onFile.Errors;
+    EXPECT_NE(onFile.Text.find("\n0"), std::string::npos) << arguments;
     EXPECT_EQ(onServer.Status, onFile.Status) << arguments << "\n" << onServer.Errors;
     EXPECT_EQ(onServer.Errors, onFile.Errors) << arguments;
     EXPECT_EQ(onServer.Text, onFile.Text) << arguments;

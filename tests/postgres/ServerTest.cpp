@@ -3,24 +3,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/data/ADOConnection.h"
 
 namespace pgtest {
 
-void ServerTest::SetUp()
+std::string PrepareServer()
 {
-    const char* folder = std::getenv("TORVANE_PG_FOLDER");
-    ASSERT_TRUE(folder != nullptr && *folder != '\0')
-        << "the server tests need the cluster the ctest fixture starts: run them through ctest";
+    const char* const folder = TORVANE_PG_FOLDER;
     const std::filesystem::path root(folder);
     if (std::filesystem::exists(root / "unavailable"))
-        GTEST_SKIP() << ReadFile((root / "unavailable").string());
-    ASSERT_TRUE(std::filesystem::exists(root / "odbc.ini")) << "the server fixture did not start: see " << folder;
+        return ReadFile((root / "unavailable").string());
+    if (!std::filesystem::exists(root / "odbc.ini"))
+        throw std::runtime_error(std::string("no server in ") + folder +
+                                 ": the server tests run through ctest, whose fixture starts it");
     // The private configuration, for this process and the programs it runs.
     ::setenv("ODBCSYSINI", folder, 1);
     ::setenv("ODBCINI", (root / "odbc.ini").c_str(), 1);
@@ -30,9 +30,17 @@ void ServerTest::SetUp()
     connection.Open();
     connection.Execute("DROP SCHEMA public CASCADE");
     connection.Execute("CREATE SCHEMA public");
+    return std::string();
 }
 
-std::string ServerTest::ConnectionString()
+void ServerTest::SetUp()
+{
+    const std::string skip = PrepareServer();
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+}
+
+std::string ConnectionString()
 {
     return std::string("Provider=MSDASQL;Data Source=") + DataSource;
 }

@@ -10,11 +10,16 @@ namespace pgtest {
 
 inline constexpr const char* DataSource = "torvane";
 
+// Readies the server for a test and empties its database: "" then, else why the test
+// must skip. Throws when the fixture did not run, so such a test fails.
+std::string PrepareServer();
+
+// "Provider=MSDASQL;Data Source=torvane".
+std::string ConnectionString();
+
 class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    // "Provider=MSDASQL;Data Source=torvane".
-    static std::string ConnectionString();
 };
 
 // Runs a command line through the shell; its exit status, standard output and error.

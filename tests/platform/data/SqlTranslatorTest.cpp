@@ -122,6 +122,8 @@ TEST(SqlTranslator, PostgresRulesComeFromTheSameTable)
         {"DROP TABLE Chuva", "DROP TABLE Chuva CASCADE"},
         {"DROP VIEW Pareado", "DROP VIEW Pareado CASCADE"},
         {"DROP INDEX ChuvaData", "DROP INDEX ChuvaData"},
+        // a bracketed name as the server holds a name written without quotes
+        {"SELECT * FROM [ChuvasTemp]", "SELECT * FROM \"chuvastemp\""},
     }, PostgresDialect());
     EXPECT_THROW(TranslateSql("SELECT IIf(a, b) FROM T", PostgresDialect()), EDatabaseError);
     // A text that looks like a placeholder stays what it is.
