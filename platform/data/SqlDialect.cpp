@@ -11,6 +11,17 @@ std::string TSqlDialect::DateLiteral(TDateTime value) const
     return "'" + DateToIso(value) + "'";
 }
 
+std::string TSqlDialect::CounterCatchUp(const std::string& table, const std::string& column) const
+{
+    if (!FoldsNames)
+        return std::string();
+    // A serial column's sequence knows nothing of the values written into the column.
+    const std::string t = LowerCase(table);
+    const std::string c = LowerCase(column);
+    return "SELECT setval(pg_get_serial_sequence('" + t + "', '" + c + "'), (SELECT Max(" + c + ") FROM " + t +
+           "))";
+}
+
 namespace {
 
 // name against a rule's lower-case name, without making a lower-case copy of each

@@ -46,6 +46,10 @@ struct TSqlDialect {
 
     // The literal for a date (and time) value.
     std::string DateLiteral(TDateTime value) const;
+    // The statement that makes a Counter column number new rows after the values a
+    // loader wrote into it itself ("" when the database does so on its own, as Access
+    // and SQLite do).
+    std::string CounterCatchUp(const std::string& table, const std::string& column) const;
     // Found whatever the case of the name.
     const TSqlTypeRule* FindType(std::string_view accessType) const;
     const TSqlFunctionRule* FindFunction(std::string_view accessName) const;

@@ -81,6 +81,16 @@ TEST_F(EngineOnServer, TheDriverPrintsOnTheServerWhatItPrintsOnTheDemoFile)
     }
     ExpectSameRun(file, Correlate(1, "194902", "194903,194904,194901,204902,204905,194806,214902"));
     ExpectSameRun(file, Correlate(2, "204905", "204801,204906,194804,204902"));
+    // Rows added after the load are numbered after the loaded ones.
+    plat::TADOConnection connection(nullptr);
+    connection.SetConnectionString(ConnectionString());
+    connection.Open();
+    connection.Execute("INSERT INTO Entidade (Codigo, Sigla) VALUES (999, 'NOVA')");
+    const plat::TRowSet ids =
+        connection.Query("SELECT Max(RegistroID) as Ultimo, Count(*) as N, Count(Distinct RegistroID) as Ids FROM Entidade");
+    ASSERT_EQ(ids.Rows.size(), 1u);
+    EXPECT_EQ(ids.Rows[0][0].AsInt64(), ids.Rows[0][1].AsInt64());
+    EXPECT_EQ(ids.Rows[0][1].AsInt64(), ids.Rows[0][2].AsInt64());
     // A second load finds the tables there and changes nothing.
     const Output again = RunCommand(std::string(TORVANE_DEMO_EXE) + " --dsn " + DataSource + " --profile full");
     EXPECT_EQ(again.Status, 1);
