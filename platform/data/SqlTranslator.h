@@ -2,9 +2,11 @@
 // Translates the system's Access SQL into a backend's dialect, token by token:
 // #m/d/yyyy# date literals, "/" dividing in floating point, Access column types,
 // True/False, "<> ALL (subquery)", [bracketed] names, "..." texts and the Access
-// functions. It also notes what a connection must finish with the schema at hand
-// (an INSERT ... SELECT into a wider table) and whether a select reads one base
-// table, so its rows can be written back. Results are cached per statement text.
+// functions; for a server, also names for unnamed subqueries in FROM and drops that
+// take dependent views along. It notes what a connection must finish with the schema
+// at hand (an INSERT ... SELECT into a wider table), whether a select reads one base
+// table, so its rows can be written back, and, for a server that folds names, the
+// names the statement writes. Results are cached per statement text.
 #include <cstddef>
 #include <memory>
 #include <string>
