@@ -218,7 +218,6 @@ public:
     void VertScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const override;
     int VertScrollPage() const override;
     int ScrollPosScale(int range, int count, int last) const override;
-    void SyncScrollBars() override;
     // Records can be reached by number.
     bool CanScrollByRecord() const;
     int ScrollPosToRecord(int pos) const;
@@ -266,7 +265,6 @@ public:
     void SetResizeRows(TtsResizeRows mode) override;
     void SetFixedRowCount(int count) override;
     void GotoRow(int displayRow, bool listBoxSingle, bool skipReadOnly) override;
-    void KeepTopRowVisible() {}
 
     // Settings ---------------------------------------------------------------
     void SetDatasetType(TtsDatasetType type);

@@ -194,11 +194,6 @@ int TtsCustomDBGrid::VertScrollPage() const
     return gridData_->GetTopRecNo() + TopRow() - first;
 }
 
-void TtsCustomDBGrid::SyncScrollBars()
-{
-    TtsBaseGrid::SyncScrollBars();
-}
-
 int TtsCustomDBGrid::ScrollPosToRecord(int pos) const
 {
     int count = 0;
