@@ -44,6 +44,10 @@ public:
         steps.push_back({"row", {plat::VarToStr(oldRow), plat::VarToStr(newRow)}});
     }
 
+    // The records whose cells were loaded, in the order they were.
+    std::vector<std::string> loaded;
+    void DoRowLoaded(const plat::Variant& key) override { loaded.push_back(plat::VarToStr(key)); }
+
 protected:
     void RefreshEditorFromField(plat::TField* field) override { steps.push_back({"editor " + field->FieldName(), {}}); }
 };

@@ -384,6 +384,14 @@ TEST_F(RecordWindowTest, ABoundGridPaintedAtTheTopTheMiddleAndTheEnd)
             << p.name;
     }
     EXPECT_EQ(heading(images[0]), heading(images[2])) << "the headings stay";
+
+    // Each paint loads each record of the window once, in row order.
+    grid.loaded.clear();
+    grid.Repaint();
+    std::vector<int> ids;
+    for (const std::string& key : grid.loaded)
+        ids.push_back(IdOf(key));
+    EXPECT_EQ(ids, (std::vector<int>{kRecords - 5, kRecords - 4, kRecords - 3, kRecords - 2, kRecords - 1, kRecords}));
     EXPECT_NE(dataArea(images[0]), dataArea(images[1]));
     EXPECT_NE(dataArea(images[1]), dataArea(images[2]));
 }
