@@ -129,6 +129,10 @@ TEST_F(RecordWindowTest, TheWindowHoldsTheWholeRowsOfTheClient)
     grid.SetClientHeight(50);
     EXPECT_EQ(grid.GetRows(), 3);
     EXPECT_EQ(GridId(), DatasetId()) << "a smaller window keeps the current record current";
+    grid.SetClientHeight(140);
+    EXPECT_EQ(grid.GetRows(), 12);
+    EXPECT_EQ(GridId(), DatasetId()) << "so does a taller one";
+    EXPECT_EQ(RowId(grid.Row()), DatasetId());
 
     grid.SetDBRows(3);
     EXPECT_EQ(grid.Rows(), kRecords) << "writing Rows of a bound grid changes nothing";
@@ -159,6 +163,12 @@ TEST_F(RecordWindowTest, TheGridAndTheDatasetFollowEachOther)
     table.First();
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(RowId(1), 1);
+    grid.GotoLastRecords();
+    EXPECT_EQ(GridId(), kRecords);
+    EXPECT_EQ(RowId(1), kRecords - 5);
+    grid.GotoFirstRecords();
+    EXPECT_EQ(GridId(), 1);
+    EXPECT_EQ(grid.Row(), 1);
 
     // The grid moves the dataset: a record in the window, then one far outside it.
     grid.steps.clear();
