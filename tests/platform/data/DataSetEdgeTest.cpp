@@ -5,8 +5,11 @@
 // left stale makes them skip or repeat a record.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestDatabase.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -279,4 +282,67 @@ TEST_F(DataSetEdgeTest, SortsPutNullFirstAscendingAndLastDescending)
             order += std::to_string(table.FieldByName("Id")->AsInteger());
         EXPECT_EQ(order, c.order) << c.sort;
     }
+}
+
+namespace {
+
+class TChangeCounter : public TDataLink {
+public:
+    int changes = 0;
+
+protected:
+    void DataSetChanged() override { ++changes; }
+};
+
+}  // namespace
+
+// Controls come back only when every DisableControls has its EnableControls, and hear
+// of what happened meanwhile once.
+TEST_F(DataSetEdgeTest, NestedDisableControlsHoldUntilTheLastEnable)
+{
+    TDataSource source(nullptr);
+    source.SetDataSet(&table);
+    TChangeCounter link;
+    link.SetDataSource(&source);
+    const int before = link.changes;
+    table.DisableControls();
+    table.DisableControls();
+    table.SetFilter("Id > 1");
+    table.SetFiltered(true);
+    table.EnableControls();
+    EXPECT_TRUE(table.ControlsDisabled());
+    EXPECT_EQ(link.changes, before);
+    table.EnableControls();
+    EXPECT_FALSE(table.ControlsDisabled());
+    EXPECT_EQ(link.changes, before + 1);
+    table.EnableControls();  // one too many changes nothing
+    EXPECT_FALSE(table.ControlsDisabled());
+    table.DisableControls();
+    EXPECT_TRUE(table.ControlsDisabled());
+    table.EnableControls();
+    EXPECT_EQ(link.changes, before + 1) << "nothing happened while disabled";
+}
+
+// A field's read-only flag refuses every way of writing it and leaves the record as
+// it was; the others stay writable.
+TEST_F(DataSetEdgeTest, AReadOnlyFieldRefusesEveryWrite)
+{
+    TField* total = table.FieldByName("Total");
+    total->SetReadOnly(true);
+    table.Edit();
+    const std::function<void()> writes[] = {
+        [total] { total->SetAsFloat(7); },    [total] { total->SetAsInteger(7); },
+        [total] { total->SetAsString("7"); }, [total] { total->SetValue(Variant(7)); },
+        [total] { total->Clear(); },          [total] { total->SetAsCurrency(7); },
+    };
+    for (const auto& write : writes)
+        EXPECT_THROW(write(), EDatabaseError);
+    EXPECT_DOUBLE_EQ(total->AsFloat(), 5);
+    table.Post();
+    EXPECT_EQ(Where(), "1 #1");
+    total->SetReadOnly(false);
+    table.Edit();
+    total->SetAsFloat(7);
+    table.Post();
+    EXPECT_DOUBLE_EQ(total->AsFloat(), 7);
 }
