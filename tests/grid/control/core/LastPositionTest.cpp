@@ -150,6 +150,21 @@ TEST_F(LastPositionTest, DeletingTheSelectedLastRowWorksBesideAnInsertRow)
     }
 }
 
+// The insert row stays the last row: a current cell on it stays on it when rows above go.
+TEST_F(LastPositionTest, ACurrentCellOnTheInsertRowStaysOnItWhenRowsAboveGo)
+{
+    LayoutGrid g;
+    g.SetGridMode(gmEditInsert);
+    g.SetRows(4);
+    g.MoveCurrent(2, 5, true, false);
+    ASSERT_TRUE(g.IsInsertRow(g.Row()));
+    g.log.clear();
+    g.DeleteRows(1, 2);
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_TRUE(g.IsInsertRow(g.RowCount() - 1));
+    EXPECT_EQ(g.Logged("GotoDataCell"), Strings{"GotoDataCell(2,3)"});
+}
+
 TEST(LastPositionSelection, MovesToAndFromTheLastIndexKeepTheEnds)
 {
     struct Case {
