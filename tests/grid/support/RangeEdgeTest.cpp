@@ -1,9 +1,11 @@
 // The last item of a range in the grid base and its lists: the cell the client cuts
 // off still has bounds (so it is repainted), the one after it has none; an integer
-// list takes an insert at its end and refuses one past it.
+// list takes an insert at its end and refuses one past it; lines aligned to the bottom
+// or the centre start at the top exactly when they fill the cell.
 #include <gtest/gtest.h>
 
 #include "grid/support/IntegerLists.h"
+#include "grid/support/TextLines.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/grid/support/GridTestLayout.h"
 
@@ -63,6 +65,27 @@ TEST(RangeEdges, AnIntegerListTakesAnInsertAtItsEndAndNoneBeyond)
     EXPECT_THROW(list.Delete(2), plat::EListError);
     EXPECT_EQ(list.IndexOf(5), 1);
     EXPECT_EQ(list.IndexOf(7), -1);
+}
+
+// Lines 10 pixels high from y = 0 in a cell whose bottom is given.
+TEST(RangeEdges, AlignedLinesStartAtTheTopExactlyWhenTheyFillTheCell)
+{
+    plat::TTextMetric tm;
+    tm.tmHeight = 10;
+    struct Case {
+        TtsVertAlignment alignment;
+        int lines;
+        int bottom;
+        int top;
+    };
+    const Case cases[] = {
+        {vtaBottom, 3, 31, 1}, {vtaBottom, 3, 30, 0}, {vtaBottom, 3, 29, 9},  // no room: the last line shows
+        {vtaBottom, 1, 5, -5}, {vtaCenter, 2, 30, 5},   {vtaCenter, 2, 22, 1},
+        {vtaCenter, 2, 21, 0}, {vtaCenter, 2, 15, 0},   {vtaTop, 3, 5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tsFirstLineTopOf(0, Rect(0, 0, 50, c.bottom), c.lines, tm, c.alignment, 0), c.top)
+            << c.alignment << " " << c.lines << " lines in " << c.bottom;
 }
 
 }  // namespace
