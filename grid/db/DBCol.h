@@ -69,12 +69,9 @@ public:
     void ResetMaxLength();
     void ResetAllowGrayed();
 
-    // The column's own alignment once set, else the bound field's; the grid's
-    // painting and editing read them through Alignment() and HorzAlignment().
-    int GetAlignment() const;
-    TtsHorzAlignment GetHorzAlignment() const;
-    int Alignment() const override { return GetAlignment(); }
-    TtsHorzAlignment HorzAlignment() const override { return GetHorzAlignment(); }
+    // The column's own alignment once set, else the bound field's.
+    int GetAlignment() const override;
+    TtsHorzAlignment GetHorzAlignment() const override;
     // Set through the column, a property stops following the field.
     void SetAlignment(int value) override;
     void SetHorzAlignment(TtsHorzAlignment value) override;
@@ -82,8 +79,7 @@ public:
     void SetAllowGrayed(bool value) override;
     void SetWidth(int width) override;
     // Read-only when the column or the bound field is.
-    bool GetReadOnly() const;
-    bool ReadOnly() const override { return GetReadOnly(); }
+    bool GetReadOnly() const override;
     // The widest text of the column's cells over every record of an open dataset.
     int MaxCellTextWidth();
     // The data source of the column's drop-down grid; none without a combo.

@@ -49,6 +49,11 @@ public:
     std::string GetExportName() const;
     bool AllowGrayed() const { return allowGrayed_; }
     virtual void SetAllowGrayed(bool value);
+    // What painting and editing read: the stored values here; a column bound to a
+    // field answers with the field's until they are set on the column.
+    virtual int GetAlignment() const { return Alignment(); }
+    virtual TtsHorzAlignment GetHorzAlignment() const { return HorzAlignment(); }
+    virtual bool GetReadOnly() const { return ReadOnly(); }
     const std::string& CheckBoxValues() const { return checkBoxValues_; }
     // An invalid text raises the grid's error and keeps the old one.
     void SetCheckBoxValues(const std::string& values);

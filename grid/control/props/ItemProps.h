@@ -68,19 +68,19 @@ public:
     void SetParentFont(bool value);
     // An item that follows the grid's font and keeps a copy takes it again.
     void RefreshFont();
-    // Virtual, so that a column bound to a field answers with the field's alignment,
-    // read-only flag and control type until they are set on the column.
-    virtual int Alignment() const { return alignment_; }
+    // The setters are virtual, so that a column bound to a field marks what is
+    // set through it as no longer following the field.
+    int Alignment() const { return alignment_; }
     virtual void SetAlignment(int value);
     bool AlignSet() const { return alignSet_; }
     void SetAlignSet(bool value);
-    virtual TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
+    TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
     virtual void SetHorzAlignment(TtsHorzAlignment value);
     TtsVertAlignment VertAlignment() const { return vertAlignment_; }
     void SetVertAlignment(TtsVertAlignment value);
     TtsWordWrap WordWrap() const { return wordWrap_; }
     void SetWordWrap(TtsWordWrap value);
-    virtual bool ReadOnly() const { return readOnly_; }
+    bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value);
     bool Is3D() const { return is3D_; }
     void SetIs3D(bool value);
