@@ -19,8 +19,6 @@ void TtsBaseGrid::InvalidateHeading() { InvalidateCellRange({0, 0, ColCount() - 
 
 void TtsBaseGrid::InvalidateRowBar() { InvalidateCellRange({0, 0, 0, RowCount() - 1}); }
 
-void TtsBaseGrid::SetAlwaysShowEditor(bool on) { alwaysShowEditor_ = on; }
-
 void TtsBaseGrid::SetAlwaysShowFocus(bool on)
 {
     if (!Change(alwaysShowFocus_, on))
