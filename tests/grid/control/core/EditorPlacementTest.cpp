@@ -243,6 +243,39 @@ TEST_F(EditorPlacementTest, WithAlwaysShowEditorTheEditorFollowsTheCurrentCell)
     EXPECT_LT(grid.ActiveControl()->GetLeft(), 0);
 }
 
+TEST_F(EditorPlacementTest, TheCellsButtonAndColoursConfigureTheControl)
+{
+    grid.SetEditColor(plat::clYellow);
+    struct Case {
+        TtsButtonType button;
+        TtsDropDownStyle style;
+        TtsSpinOptions spin;
+        bool editable;
+        bool selectable;
+    } const cases[] = {
+        {btNone, ddDropDown, {}, true, true},
+        {btCombo, ddDropDownList, {}, false, false},
+        {btCombo, ddDropDown, {}, true, true},
+        {btVertSpin, ddDropDown, {spoAutoIncrement}, false, true},
+        {btVertSpin, ddDropDown, {spoKeyEdit}, true, true},
+    };
+    for (const Case& c : cases) {
+        grid.SetCellButtonType(1, 2, c.button);
+        grid.SetCellDropDownStyle(1, 2, c.style);
+        grid.SetCellSpinOptions(1, 2, c.spin);
+        grid.MoveTo(1, 2);
+        Paint();
+        SCOPED_TRACE(static_cast<int>(c.button) * 10 + static_cast<int>(c.style));
+        EXPECT_EQ(grid.EditAdapter().GetEditable(), c.editable);
+        EXPECT_EQ(grid.EditAdapter().GetSelectable(), c.selectable);
+        EXPECT_EQ(grid.EditAdapter().GetColor(), plat::clYellow);
+    }
+    // The check box keeps the cell's colour.
+    grid.MoveTo(2, 1);
+    Paint();
+    EXPECT_EQ(grid.CheckAdapter().GetColor(), grid.CellColor(2, 1, false));
+}
+
 TEST_F(EditorPlacementTest, WithoutAlwaysShowEditorTheEditorWaitsForTheEditToStart)
 {
     Paint();
