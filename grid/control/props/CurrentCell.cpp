@@ -235,26 +235,26 @@ bool TtsCurrentCell::CopyToClipboard()
     return true;
 }
 
-bool TtsCurrentCell::CutToClipboard(bool byUser)
+bool TtsCurrentCell::ChangeTextBy(const std::function<void(TtsCustomGridControl&)>& change)
 {
     if (!grid_->HandleAllocated() || !grid_->CanShowEditor() || GetControlType() != ctText)
         return false;
     LoadValue();
-    grid_->GetEditControl(ctText)->CutToClipboard(byUser);
+    change(*grid_->GetEditControl(ctText));
+    // An editor in the cell shows the change itself.
     if (!grid_->IsEditing())
         grid_->InvalidateFocus();
     return true;
 }
 
+bool TtsCurrentCell::CutToClipboard(bool byUser)
+{
+    return ChangeTextBy([byUser](TtsCustomGridControl& editor) { editor.CutToClipboard(byUser); });
+}
+
 bool TtsCurrentCell::PasteText(bool byUser)
 {
-    if (!grid_->HandleAllocated() || !grid_->CanShowEditor() || GetControlType() != ctText)
-        return false;
-    LoadValue();
-    grid_->GetEditControl(ctText)->PasteFromClipboard(byUser);
-    if (!grid_->IsEditing())
-        grid_->InvalidateFocus();
-    return true;
+    return ChangeTextBy([byUser](TtsCustomGridControl& editor) { editor.PasteFromClipboard(byUser); });
 }
 
 bool TtsCurrentCell::PasteFromClipboard()

@@ -2,6 +2,7 @@
 // The grid's current cell as the application and the editing code see it: its
 // data position, the value it holds while it is edited (the pending value), and
 // the picture settings of the edited picture.
+#include <functional>
 #include <memory>
 
 #include "grid/control/common/GridTypes.h"
@@ -12,6 +13,7 @@
 namespace grid {
 
 class TtsBaseGrid;
+class TtsCustomGridControl;
 
 class TtsCurrentCell {
 public:
@@ -89,6 +91,8 @@ public:
     void SetTransparentColor(plat::TColor color) { transparentColor_ = color; }
 
 private:
+    // The text cell's editor changes its text; false when it may not.
+    bool ChangeTextBy(const std::function<void(TtsCustomGridControl&)>& change);
     bool PictureOption(int kind, bool own) const;
     void ResetPictureOptions();
 

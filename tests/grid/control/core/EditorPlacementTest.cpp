@@ -380,6 +380,17 @@ TEST_F(EditorPlacementTest, TheSelectionCountsCharactersForSpinAndPaste)
     EXPECT_EQ(grid.Cell(1, 1), Variant("éação 13"));
     plat::Clipboard().SetAsText("éé");
     EXPECT_FALSE(current.PasteFromClipboard());
+
+    // Cut and copy take the selected characters.
+    current.SetSelStart(1);
+    current.SetSelLength(3);
+    EXPECT_TRUE(current.CopyToClipboard());
+    EXPECT_EQ(plat::Clipboard().AsText(), "açã");
+    current.SetSelStart(0);
+    current.SetSelLength(1);
+    EXPECT_TRUE(current.CutToClipboard(true));
+    EXPECT_EQ(plat::Clipboard().AsText(), "é");
+    EXPECT_EQ(grid.Cell(1, 1), Variant("ação 13"));
 }
 
 TEST_F(EditorPlacementTest, AFreedDateTimeDefinitionLeavesEveryPlaceThatNamedIt)
