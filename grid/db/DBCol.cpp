@@ -341,15 +341,17 @@ void TtsDBCol::SetComboDatasource(plat::TDataSource* /*source*/) {}
 
 // Every record is measured with the dataset's controls off; the grid's top and
 // current records and its redrawing come back also after an error.
-int TtsDBCol::MaxCellTextWidth()
+int TtsDBCol::MaxCellTextWidth() const
 {
+    if (fieldWrapper_ == nullptr)
+        return TtsCol::MaxCellTextWidth();
     plat::TDataSet* dataSet = dbGrid_->GetDataSet();
-    if (fieldWrapper_ == nullptr || dataSet == nullptr || !dataSet->Active())
+    if (dataSet == nullptr || !dataSet->Active())
         return 0;
     plat::TCanvas& canvas = dbGrid_->Canvas();
     plat::TFont saved;
     saved.Assign(&canvas.Font());
-    const plat::TFont* font = Font();
+    const plat::TFont* font = const_cast<TtsDBCol*>(this)->Font();
     canvas.Font().Assign(font != nullptr && !ParentFont() ? font : &dbGrid_->Font());
     const TtsDatasetPosition position = dbGrid_->SaveDatasetPosition();
     dbGrid_->EnableRedraw(false);

@@ -81,7 +81,7 @@ public:
     // Read-only when the column or the bound field is.
     bool GetReadOnly() const override;
     // The widest text of the column's cells over every record of an open dataset.
-    int MaxCellTextWidth();
+    int MaxCellTextWidth() const override;
     // The data source of the column's drop-down grid; none without a combo.
     plat::TDataSource* GetComboDatasource() const;
     void SetComboDatasource(plat::TDataSource* source);
