@@ -87,6 +87,8 @@ private:
     // Estimates and the correction rule.
     void ObterMaxX();
     void CriarXPareado();
+    // Pairs of tested supports lacking a date, taken from the untested ones.
+    void InserirParesSubstitutos();
     Registros CalcularEstimativas(const std::string& g);
     void Corrigir(int correcao, const std::string& g);
     void Substituir(int correcao, plat::TDateTime data, double xn);

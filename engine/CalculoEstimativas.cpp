@@ -36,7 +36,14 @@ void Calculo::CriarXPareado()
     ExecutarIgnorandoFalha("Drop Table XPareado");
     Executar(sql::CriarXPareado());
     Executar(sql::InserirParesTestados(condicaoTestadas_));
+    InserirParesSubstitutos();
+    // The estimates pair these rows by date with the station's: without statistics the
+    // database would walk the station's months for every pair.
+    Executar(sql::AtualizarEstatisticas("XPareado"));
+}
 
+void Calculo::InserirParesSubstitutos()
+{
     std::vector<const Apoio*> testadas;
     std::vector<const Apoio*> outras;
     for (const Apoio& apoio : apoios_)

@@ -35,6 +35,9 @@ struct TSqlDialect {
     // Replaces "<> ALL".
     std::string NotEqualAll;
     char IdentifierQuote = '"';
+    // Gathers the query planner's statistics of the table $1, asked for where the
+    // system fills a working table in bulk ("ANALYZE table"); both dialects write it so.
+    std::string Statistics = "ANALYZE $1";
 
     // The literal for a date (and time) value.
     std::string DateLiteral(TDateTime value) const;

@@ -4,7 +4,9 @@
 // True/False, "<> ALL (subquery)", [bracketed] names, "..." texts and the Access
 // functions. It also notes what a connection must finish with the schema at hand
 // (an INSERT ... SELECT into a wider table) and whether a select reads one base
-// table, so its rows can be written back. Results are cached per statement text.
+// table, so its rows can be written back. Besides Access SQL it knows one statement
+// of its own, "ANALYZE table", written as the dialect gathers a table's statistics.
+// Results are cached per statement text.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -16,7 +18,7 @@ namespace plat {
 
 struct TSqlDialect;
 
-enum class TStatementKind : unsigned char { Select, Insert, Update, Delete, Create, Drop, Other };
+enum class TStatementKind : unsigned char { Select, Insert, Update, Delete, Create, Drop, Analyze, Other };
 
 struct TTranslation {
     std::string Text;

@@ -97,6 +97,19 @@ TEST(SqlTranslator, PostgresRulesComeFromTheSameTable)
               "CREATE TABLE T (A TEXT, B DOUBLE PRECISION, C BOOLEAN)");
 }
 
+TEST(SqlTranslator, GathersATablesStatisticsInEachDialect)
+{
+    for (const TSqlDialect* dialect : {&SqliteDialect(), &PostgresDialect()}) {
+        const TTranslation analyze = TranslateSql("ANALYZE Chuva", *dialect);
+        EXPECT_EQ(analyze.Kind, TStatementKind::Analyze) << dialect->Name;
+        EXPECT_EQ(analyze.Text, "ANALYZE Chuva") << dialect->Name;
+        EXPECT_EQ(TranslateSql("analyze [Chuva Temp];", *dialect).Text, "ANALYZE \"Chuva Temp\"") << dialect->Name;
+    }
+    // Only one table: anything else would gather more, or less, than the caller meant.
+    for (const char* wrong : {"ANALYZE", "ANALYZE Chuva, XPareado", "ANALYZE 'Chuva'", "ANALYZE Chuva; DROP TABLE T"})
+        EXPECT_THROW(Sqlite(wrong), EDatabaseError) << wrong;
+}
+
 TEST(SqlTranslator, RefusesMalformedLiterals)
 {
     EXPECT_THROW(Sqlite("SELECT * FROM T WHERE Data = #2/30/2004#"), EDatabaseError);
