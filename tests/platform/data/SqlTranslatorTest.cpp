@@ -160,7 +160,11 @@ TEST(SqlTranslator, GathersATablesStatisticsInEachDialect)
         const TTranslation analyze = TranslateSql("ANALYZE Chuva", *dialect);
         EXPECT_EQ(analyze.Kind, TStatementKind::Analyze) << dialect->Name;
         EXPECT_EQ(analyze.Text, "ANALYZE Chuva") << dialect->Name;
-        EXPECT_EQ(TranslateSql("analyze [Chuva Temp];", *dialect).Text, "ANALYZE \"Chuva Temp\"") << dialect->Name;
+        // A bracketed name as the dialect writes it anywhere else.
+        const std::string select = TranslateSql("SELECT * FROM [Chuva Temp]", *dialect).Text;
+        EXPECT_EQ(TranslateSql("analyze [Chuva Temp];", *dialect).Text,
+                  "ANALYZE " + select.substr(select.find("FROM ") + 5))
+            << dialect->Name;
     }
     // Only one table: anything else would gather more, or less, than the caller meant.
     for (const char* wrong : {"ANALYZE", "ANALYZE Chuva, XPareado", "ANALYZE 'Chuva'", "ANALYZE Chuva; DROP TABLE T"})
