@@ -1,5 +1,7 @@
 #include "platform/data/ADODataSet.h"
 
+#include <algorithm>
+
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DbBackend.h"
 #include "platform/data/SqlDialect.h"
@@ -104,6 +106,26 @@ void TCustomADODataSet::Requery()
         SetRecNo(recNo);
 }
 
+namespace {
+
+// The row id when it was read, else the whole primary key when every column of it was.
+std::vector<int> RecordIdentityColumns(TDbBackend& backend, const std::string& table, const TRowSet& rows, bool withRowId)
+{
+    if (withRowId)
+        return {static_cast<int>(rows.Columns.size()) - 1};
+    std::vector<int> columns;
+    for (const std::string& key : backend.PrimaryKey(table)) {
+        const auto at = std::find_if(rows.Columns.begin(), rows.Columns.end(),
+                                     [&key](const TColumnInfo& column) { return SameText(column.Name, key); });
+        if (at == rows.Columns.end())
+            return {};
+        columns.push_back(static_cast<int>(at - rows.Columns.begin()));
+    }
+    return columns;
+}
+
+}  // namespace
+
 TRowSet TCustomADODataSet::LoadRows()
 {
     TADOConnection& connection = CheckConnection();
@@ -117,6 +139,7 @@ TRowSet TCustomADODataSet::LoadRows()
     updateTable_.clear();
     keyColumns_.clear();
     updateRefusal_ = "os registros vêm de uma junção, agrupamento ou união de tabelas";
+    identity_ = {};
     std::string text = translation.Text;
     bool withRowId = false;
     const bool baseTable = !translation.SingleTable.empty() && backend.IsBaseTable(translation.SingleTable);
@@ -137,6 +160,10 @@ TRowSet TCustomADODataSet::LoadRows()
         rows.Columns.back().Hidden = true;
     if (!baseTable)
         return rows;
+    identity_.Columns = RecordIdentityColumns(backend, translation.SingleTable, rows, withRowId);
+    identity_.Source = connection.ConnectionString() + "\n" + translation.SingleTable;
+    for (const int column : identity_.Columns)
+        identity_.Source += "\n" + (withRowId ? *backend.RowIdColumn() : rows.Columns[static_cast<std::size_t>(column)].Name);
 
     // Rows go back only when every field is a column of the table under its own name.
     const std::vector<std::string> tableColumns = backend.TableColumns(translation.SingleTable);

@@ -41,6 +41,7 @@ protected:
     void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
     void DeleteRecord(const std::vector<Variant>& record) override;
     void CheckCanModify() const override;
+    TRecordIdentity RecordIdentity() const override { return identity_; }
     void Notification(TComponent* component, TOperation operation) override;
     TADOConnection& CheckConnection() const;
 
@@ -53,6 +54,7 @@ private:
     std::string updateTable_;          // base table rows are written back to ("" = read-only)
     std::vector<int> keyColumns_;      // column indexes identifying a row
     std::string updateRefusal_;        // why the snapshot cannot be written back
+    TRecordIdentity identity_;         // what names a record of the last read, written back or not
 };
 
 class TADOQuery : public TCustomADODataSet {

@@ -49,10 +49,33 @@ void TDataSet::Open()
         fields_.push_back(std::make_unique<TField>(this, columns_[c].Name, columns_[c].Type, static_cast<int>(fields_.size())));
         fieldColumn_.push_back(static_cast<int>(c));
     }
+    // Only the keys of the records read now are kept: a key that comes back after
+    // its record was gone names a new record.
+    TRecordIdentity identity = RecordIdentity();
+    std::map<std::vector<Variant>, TBookmark, TKeyLess> previous;
+    if (identity.Source == identitySource_)
+        previous.swap(keyIds_);
+    keyIds_.clear();
+    identitySource_ = std::move(identity.Source);
+    identityColumns_ = std::move(identity.Columns);
     records_.clear();
     records_.reserve(rows.Rows.size());
-    for (auto& row : rows.Rows)
-        records_.push_back(TRecord{nextId_++, std::move(row)});
+    for (auto& row : rows.Rows) {
+        std::vector<Variant> key = RecordKey(row);
+        TBookmark id = 0;
+        if (key.empty()) {
+            id = nextId_++;
+        } else {
+            const auto known = previous.find(key);
+            id = known != previous.end() ? known->second : nextId_;
+            // A key read twice (no unique constraint behind it) cannot name both records.
+            if (!keyIds_.emplace(std::move(key), id).second)
+                id = nextId_;
+            if (id == nextId_)
+                ++nextId_;
+        }
+        records_.push_back(TRecord{id, std::move(row)});
+    }
     try {
         if (!SortOrder().empty())
             SortRecords(SortOrder());
@@ -424,13 +447,18 @@ void TDataSet::Post()
     TBookmark id = 0;
     if (state_ == TDataSetState::dsInsert) {
         WriteRecord(editBuffer_, nullptr);
-        id = nextId_++;
+        id = BookmarkFor(editBuffer_);
         records_.insert(records_.begin() + insertPosition_, TRecord{id, std::move(editBuffer_)});
     } else {
         TRecord& record = CurrentRecord();
         WriteRecord(editBuffer_, &record.Values);
-        record.Values = std::move(editBuffer_);
         id = record.Id;
+        if (RecordKey(editBuffer_) != RecordKey(record.Values)) {
+            ForgetKey(record.Values, id);
+            if (std::vector<Variant> key = RecordKey(editBuffer_); !key.empty())
+                keyIds_.emplace(std::move(key), id);
+        }
+        record.Values = std::move(editBuffer_);
     }
     editBuffer_.clear();
     // The posted record stays current; when the filter now hides it, the record that
@@ -470,6 +498,7 @@ void TDataSet::Delete()
     if (state_ == TDataSetState::dsEdit)
         Cancel();
     DeleteRecord(CurrentRecordConst().Values);
+    ForgetKey(CurrentRecordConst().Values, CurrentRecordConst().Id);
     records_.erase(records_.begin() + visible_[static_cast<std::size_t>(current_)]);
     Rebuild();
     current_ = std::min(current_, static_cast<int>(visible_.size()) - 1);
@@ -488,6 +517,42 @@ void TDataSet::WriteRecord(std::vector<Variant>&, const std::vector<Variant>*)
 void TDataSet::DeleteRecord(const std::vector<Variant>&)
 {
     CheckCanModify();
+}
+
+std::vector<Variant> TDataSet::RecordKey(const std::vector<Variant>& values) const
+{
+    std::vector<Variant> key;
+    for (const int column : identityColumns_) {
+        const Variant& value = values.at(static_cast<std::size_t>(column));
+        if (value.IsEmptyOrNull())
+            return {};
+        key.push_back(value);
+    }
+    return key;
+}
+
+TBookmark TDataSet::BookmarkFor(const std::vector<Variant>& values)
+{
+    // A key another record already holds keeps naming that record.
+    if (std::vector<Variant> key = RecordKey(values); !key.empty())
+        keyIds_.emplace(std::move(key), nextId_);
+    return nextId_++;
+}
+
+void TDataSet::ForgetKey(const std::vector<Variant>& values, TBookmark id)
+{
+    const auto at = keyIds_.find(RecordKey(values));
+    if (at != keyIds_.end() && at->second == id)
+        keyIds_.erase(at);
+}
+
+bool TDataSet::TKeyLess::operator()(const std::vector<Variant>& a, const std::vector<Variant>& b) const
+{
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (const int c = CompareValues(a[i], b[i]); c != 0)
+            return c < 0;
+    }
+    return a.size() < b.size();
 }
 
 TBookmark TDataSet::GetBookmark() const

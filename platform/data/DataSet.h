@@ -7,6 +7,7 @@
 // DataEvent, so data-aware controls can follow the dataset.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,7 +39,8 @@ enum class TDataEvent : std::uint8_t {
 enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
 using TLocateOptions = unsigned;
 
-// Identifies a record for the life of the snapshot.
+// Identifies a record for the life of the snapshot, and across a reopen when the
+// dataset knows which columns name its records (see TDataSet::RecordIdentity).
 using TBookmark = std::int64_t;
 inline constexpr TBookmark NoBookmark = -1;
 
@@ -154,6 +156,18 @@ protected:
     // Reorders the records by fields ("A;B DESC" or "A, B DESC").
     void SortRecords(const std::string& sortFields);
 
+    // The columns that name a record in the place it was read from (a row id or a
+    // primary key), and that place with the key it is named by (the columns may
+    // stand elsewhere in another select of it). Records read again from the same
+    // place keep their bookmarks across a close and open, so that what controls
+    // keep by bookmark still finds its record. No columns: every open gives new
+    // bookmarks. Asked after LoadRows.
+    struct TRecordIdentity {
+        std::string Source;
+        std::vector<int> Columns;
+    };
+    virtual TRecordIdentity RecordIdentity() const { return {}; }
+
 private:
     struct TRecord {
         TBookmark Id = 0;
@@ -171,6 +185,16 @@ private:
     TRecord& CurrentRecord();
     const TRecord& CurrentRecordConst() const;
     int FieldIndexOrRaise(const std::string& name) const;
+    // The key of a record by the identity columns; empty when it has none (no
+    // identity, or a key value still Null).
+    std::vector<Variant> RecordKey(const std::vector<Variant>& values) const;
+    // The bookmark of a record with these values: the one its key had, else a new one.
+    TBookmark BookmarkFor(const std::vector<Variant>& values);
+    void ForgetKey(const std::vector<Variant>& values, TBookmark id);
+
+    struct TKeyLess {
+        bool operator()(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
+    };
 
     TDataSetState state_ = TDataSetState::dsInactive;
     std::vector<TColumnInfo> columns_;
@@ -184,6 +208,9 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     TBookmark nextId_ = 1;
+    std::vector<int> identityColumns_;
+    std::string identitySource_;
+    std::map<std::vector<Variant>, TBookmark, TKeyLess> keyIds_;  // key -> bookmark of the records read
     std::vector<Variant> editBuffer_;
     int insertPosition_ = -1;        // where an inserted record goes in records_
     std::string filter_;
