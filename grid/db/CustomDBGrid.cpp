@@ -18,6 +18,8 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
     // grid, which binding to a dataset chooses anyway.
     gridData_ = standardData_.get();
     fieldList_ = std::make_unique<TtsFieldList>(*this);
+    rowProps_ = std::make_unique<TtsDBRowPropSet>(this);
+    cellProps_ = std::make_unique<TtsDBCellPropSet>(this);
     ReplaceGridCols(std::make_unique<TtsDBGridCols>(this));
     AdoptDBCols();
     dragEndPos_ = tsMakeBkmPos(std::string());
@@ -29,6 +31,9 @@ TtsCustomDBGrid::~TtsCustomDBGrid()
 {
     // The columns outlive the wrappers they point to.
     ClearColFields(false);
+    // Freeing an element may tell the grid (its combo), so while the grid stands.
+    cellProps_.reset();
+    rowProps_.reset();
     fieldList_->Clear();
     standardData_.reset();
     gridData_ = nullptr;

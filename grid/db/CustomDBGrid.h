@@ -11,6 +11,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/db/BkmPos.h"
 #include "grid/db/DBCol.h"
+#include "grid/db/DBPropElements.h"
 #include "grid/db/DBGridTypes.h"
 #include "grid/db/FieldList.h"
 #include "grid/db/GridDataLink.h"
@@ -145,6 +146,13 @@ public:
     void GetRecordIdOfKey(const plat::Variant& key, plat::Variant& id);
     plat::Variant GetCurrentRowKey();
     bool IsCurrentRecordKey(const plat::Variant& key) const;
+    // -1, 0, 1 as key a sorts before, with or after key b: record ids in record-id
+    // mode, else bookmarks; -2 when the order cannot be told (unbound or inactive).
+    int CompareRecordKeys(const plat::Variant& a, const plat::Variant& b);
+    // The row and cell properties kept by record (the base grid's CellProps keeps
+    // them by window cell, which a bound grid must not use for records).
+    TtsDBRowPropSet& RecordRowProps() { return *rowProps_; }
+    TtsDBCellPropSet& RecordCellProps() { return *cellProps_; }
     bool IsSameRecord(int rowA, int rowB, bool byRow, const std::string& bookmarkA, const std::string& bookmarkB) const;
     // Same record: the stored bookmark takes the newest string of it.
     bool AdoptBookmark(std::string& stored, const std::string& bookmark);
@@ -478,6 +486,8 @@ private:
     TtsRecordSelection storedRecordSelection_ = rseBookmarkRange;
     TtsGetRecordIDEvent onGetRecordID_;
     TtsCompareRecordIDEvent onCompareRecordID_;
+    std::unique_ptr<TtsDBRowPropSet> rowProps_;
+    std::unique_ptr<TtsDBCellPropSet> cellProps_;
 };
 
 }  // namespace grid

@@ -132,10 +132,23 @@ void TtsCustomDBGrid::SetOnGetRecordID(TtsGetRecordIDEvent handler)
         RecordIdModeChanged();
 }
 
-// The record-keyed properties lose their meaning with the keys; the window's
-// cached ids go with them.
+int TtsCustomDBGrid::CompareRecordKeys(const plat::Variant& a, const plat::Variant& b)
+{
+    if (UsingRecordIds())
+        return CompareRecordIds(a, b);
+    try {
+        return CompareBookmarks(plat::VarToStr(a), plat::VarToStr(b));
+    } catch (const std::exception& error) {
+        RaiseGridError(error.what());
+    }
+}
+
+// The record-keyed properties lose their meaning with the keys (a key of one kind
+// is never compared with one of the other); the window's cached ids go with them.
 void TtsCustomDBGrid::RecordIdModeChanged()
 {
+    rowProps_ = std::make_unique<TtsDBRowPropSet>(this);
+    cellProps_ = std::make_unique<TtsDBCellPropSet>(this);
     ResetRecordProps();
     ClearRowCaches();
     gridData_->Resync(1, false);
