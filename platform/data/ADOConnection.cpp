@@ -6,6 +6,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DbBackend.h"
 #include "platform/data/OdbcBackend.h"
+#include "platform/data/Parameters.h"
 #include "platform/data/SqlTranslator.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/rtl/Exceptions.h"
@@ -106,6 +107,13 @@ int TADOConnection::Execute(const std::string& accessSql)
     return ExecuteTranslated(Translate(accessSql));
 }
 
+int TADOConnection::Execute(const std::string& accessSql, const TParameters& parameters)
+{
+    const TBoundSql bound = BindParameters(accessSql);
+    const std::vector<Variant> values = parameters.ValuesFor(bound.Names);
+    return Backend().ExecuteBound(Translate(bound.Text).Text, values);
+}
+
 int TADOConnection::ExecuteTranslated(const TTranslation& translation)
 {
     TDbBackend& backend = Backend();
@@ -127,6 +135,13 @@ int TADOConnection::ExecuteTranslated(const TTranslation& translation)
 TRowSet TADOConnection::Query(const std::string& accessSql)
 {
     return Backend().Query(Translate(accessSql).Text);
+}
+
+TRowSet TADOConnection::Query(const std::string& accessSql, const TParameters& parameters)
+{
+    const TBoundSql bound = BindParameters(accessSql);
+    const std::vector<Variant> values = parameters.ValuesFor(bound.Names);
+    return Backend().QueryBound(Translate(bound.Text).Text, values);
 }
 
 int TADOConnection::BeginTrans()

@@ -16,6 +16,7 @@ namespace plat {
 
 class TDbBackend;
 class TCustomADODataSet;
+class TParameters;
 class TSqlTranslator;
 struct TSqlDialect;
 struct TTranslation;
@@ -40,6 +41,8 @@ public:
     // Runs an Access SQL statement; answers the rows it changed. EDatabaseError with
     // the database's message when it fails.
     int Execute(const std::string& accessSql);
+    // The same with the ":Name" parameters of the text bound to their values.
+    int Execute(const std::string& accessSql, const TParameters& parameters);
 
     // Answers the nesting level (1). Nested transactions are not supported.
     int BeginTrans();
@@ -51,6 +54,7 @@ public:
     const TTranslation& Translate(const std::string& accessSql);
     // Runs an Access SQL select and keeps its rows.
     TRowSet Query(const std::string& accessSql);
+    TRowSet Query(const std::string& accessSql, const TParameters& parameters);
     // The open backend (EDatabaseError when not connected).
     TDbBackend& Backend();
     const TSqlDialect& Dialect();

@@ -7,6 +7,7 @@
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqlLiterals.h"
 #include "platform/data/SqliteFunctions.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -74,12 +75,62 @@ void TSqliteBackend::Fail(const std::string& sql) const
     throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
 }
 
-TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::string& tail)
+void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values)
+{
+    sqlite3_clear_bindings(statement);
+    const int count = sqlite3_bind_parameter_count(statement);
+    // Nothing else gives a ":name" or "?" a value; run as it stands, each would be Null
+    // and the statement would quietly find or change nothing.
+    if (count != static_cast<int>(values.size())) {
+        const char* name = count > 0 ? sqlite3_bind_parameter_name(statement, 1) : nullptr;
+        throw EDatabaseError(values.empty() ? "Parâmetro sem valor na SQL: " + std::string(name != nullptr ? name : "?") +
+                                                  " [" + sql + "]"
+                                            : "A SQL tem " + std::to_string(count) + " parâmetros e recebeu " +
+                                                  std::to_string(values.size()) + " valores [" + sql + "]");
+    }
+    for (int i = 1; i <= count; ++i) {
+        const Variant& value = values[static_cast<std::size_t>(i - 1)];
+        int rc = SQLITE_OK;
+        switch (value.Type()) {
+        case TVarType::varEmpty:
+        case TVarType::varNull:
+            rc = sqlite3_bind_null(statement, i);
+            break;
+        case TVarType::varSingle:
+        case TVarType::varDouble:
+        case TVarType::varCurrency:
+            rc = sqlite3_bind_double(statement, i, value.AsDouble());
+            break;
+        case TVarType::varDate: {
+            const std::string iso = DateToIso(value.AsDateTime());
+            rc = sqlite3_bind_text(statement, i, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case TVarType::varString: {
+            const std::string text = value.AsString();
+            rc = sqlite3_bind_text(statement, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case TVarType::varBoolean:
+            rc = sqlite3_bind_int(statement, i, value.AsBoolean() ? 1 : 0);
+            break;
+        default:
+            rc = sqlite3_bind_int64(statement, i, static_cast<sqlite3_int64>(value.AsInt64()));
+            break;
+        }
+        if (rc != SQLITE_OK)
+            Fail(sql);
+    }
+}
+
+TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::string& tail,
+                                                  const std::vector<Variant>& values)
 {
     tail.clear();
     TPrepared prepared;
     if (const auto it = statements_.find(sql); it != statements_.end()) {
         sqlite3_reset(it->second.get());
+        Bind(it->second.get(), sql, values);
         prepared.Statement = it->second.get();
         return prepared;
     }
@@ -90,15 +141,12 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
                            &rest) != SQLITE_OK)
         Fail(sql);
     TStatement statement(raw);
-    // Nothing here gives a ":name" or "?" a value; run as it stands, each would be Null
-    // and the statement would quietly find or change nothing.
-    if (raw != nullptr && sqlite3_bind_parameter_count(raw) > 0) {
-        const char* name = sqlite3_bind_parameter_name(raw, 1);
-        throw EDatabaseError("Parâmetro sem valor na SQL: " + std::string(name != nullptr ? name : "?") + " [" + sql +
-                             "]");
-    }
+    if (raw != nullptr)
+        Bind(raw, sql, values);
     prepared.Statement = raw;
     if (rest != nullptr && !IsBlank(rest)) {
+        if (!values.empty())
+            throw EDatabaseError("Valores de parâmetros só podem ser dados a um comando por vez [" + sql + "]");
         // A text of several statements is run piece by piece, uncached.
         tail.assign(rest);
         prepared.Owned = std::move(statement);
@@ -114,7 +162,9 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
     return prepared;
 }
 
-int TSqliteBackend::Execute(const std::string& sql)
+int TSqliteBackend::Execute(const std::string& sql) { return ExecuteBound(sql, {}); }
+
+int TSqliteBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
     // Most texts hold one statement and are run without a copy.
     const std::string* text = &sql;
@@ -122,7 +172,7 @@ int TSqliteBackend::Execute(const std::string& sql)
     int changed = 0;
     for (;;) {
         std::string tail;
-        const TPrepared prepared = Prepare(*text, tail);
+        const TPrepared prepared = Prepare(*text, tail, text == &sql ? values : std::vector<Variant>{});
         sqlite3_stmt* statement = prepared.Statement;
         if (statement == nullptr)
             break;
@@ -144,10 +194,12 @@ int TSqliteBackend::Execute(const std::string& sql)
     return changed;
 }
 
-TRowSet TSqliteBackend::Query(const std::string& sql)
+TRowSet TSqliteBackend::Query(const std::string& sql) { return QueryBound(sql, {}); }
+
+TRowSet TSqliteBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
 {
     std::string tail;
-    const TPrepared prepared = Prepare(sql, tail);
+    const TPrepared prepared = Prepare(sql, tail, values);
     sqlite3_stmt* statement = prepared.Statement;
     TRowSet rows;
     if (statement == nullptr)

@@ -22,6 +22,8 @@ public:
     const TSqlDialect& Dialect() const override;
     int Execute(const std::string& sql) override;
     TRowSet Query(const std::string& sql) override;
+    int ExecuteBound(const std::string& sql, const std::vector<Variant>& values) override;
+    TRowSet QueryBound(const std::string& sql, const std::vector<Variant>& values) override;
     int ResultColumnCount(const std::string& sql) override;
     std::vector<std::string> TableColumns(const std::string& table) override;
     std::vector<std::string> PrimaryKey(const std::string& table) override;
@@ -47,8 +49,11 @@ private:
         sqlite3_stmt* Statement = nullptr;
         TStatement Owned;
     };
-    TPrepared Prepare(const std::string& sql, std::string& tail);
+    // values: bound to the placeholders (there must be as many); a text of several
+    // statements takes none.
+    TPrepared Prepare(const std::string& sql, std::string& tail, const std::vector<Variant>& values = {});
     [[noreturn]] void Fail(const std::string& sql) const;
+    void Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values);
     // (name, pk order) of each column of a table.
     std::vector<std::pair<std::string, int>> TableInfo(const std::string& table);
 
