@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/analysis/Componentes.h"
+#include "app/shell/Componentes.h"
 #include "app/analysis/TabelasResultado.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
