@@ -308,9 +308,9 @@ void TFPrincipal::CriaPaginas()
         box->OnClick = [this](plat::TObject* s) { CheckBox1Click(s); };
         CheckBox[i + 1] = box;
     }
-    btnTodas = NovoBotao(*this, *pnlEntidades, "btnTodas", "Marca Todas", Limites(8, 230, 94, 23),
+    btnTodas = NovoBotao(*this, *pnlEntidades, "btnTodas", "Marca Todas", Limites(4, 230, 102, 23),
                          [this](plat::TObject* s) { btnTodasClick(s); });
-    btnDesmarcarTodas = NovoBotao(*this, *pnlEntidades, "btnDesmarcarTodas", "&Desmarcar Todas", Limites(8, 256, 94, 23),
+    btnDesmarcarTodas = NovoBotao(*this, *pnlEntidades, "btnDesmarcarTodas", "&Desmarcar Todas", Limites(4, 256, 102, 23),
                                   [this](plat::TObject* s) { btnDesmarcarTodasClick(s); });
     CheckBox10 = NovoControle<plat::TCheckBox>(*this, *pnlEntidades, "CheckBox10", Limites(8, 292, 98, 17));
     CheckBox10->SetCaption("Hidrografia");
@@ -408,7 +408,7 @@ void TFPrincipal::CriaPainelDireito()
     btnApagar = NovoBotao(*this, a, "btnApagar", "X", Limites(236, 114, 28, 23),
                           [this](plat::TObject* s) { btnApagarClick(s); });
     NovoRotulo(*this, a, "Total de Estações Selecionadas:", 8, 178);
-    Label2 = NovoControle<plat::TLabel>(*this, a, "Label2", Limites(180, 178, 40, 13));
+    Label2 = NovoControle<plat::TLabel>(*this, a, "Label2", Limites(200, 178, 40, 13));
     Label2->Font().SetStyle(plat::fsBold);
     Label2->SetCaption("");
 

@@ -37,6 +37,8 @@ void TPanel::SetAlignment(TAlignment alignment)
 QWidget* TPanel::CreateWidget(QWidget* parentWidget)
 {
     auto* frame = new QFrame(parentWidget);
+    // A panel paints its own colour, as the platform's does, not its parent's.
+    frame->setAutoFillBackground(true);
     auto* caption = new QLabel(frame);
     caption->setObjectName(kCaptionName);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);

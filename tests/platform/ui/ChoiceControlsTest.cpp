@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -220,6 +221,9 @@ TEST_F(ChoiceControlsTest, PanelShowsItsCaptionAndBevel)
     EXPECT_EQ(FromQ(caption->text()), " Sub-bacia 41");
     panel->SetBounds(0, 0, 400, 30);
     EXPECT_EQ(caption->width(), 396);
+    panel->SetColor(clGray);
+    EXPECT_TRUE(frame->autoFillBackground());
+    EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(128, 128, 128));
 }
 
 TEST_F(ChoiceControlsTest, UpDownStepsWithinItsLimitsAndShowsThePositionInItsEdit)
