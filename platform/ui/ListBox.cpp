@@ -4,7 +4,6 @@
 // reports the user's clicks and keys back. Its own selection is rebuilt from the
 // marks after every change, so the two never disagree.
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -13,8 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/KeysQt.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/KeyForwarding.h"
 #include "platform/ui/QtConvert.h"
 
 namespace plat {
@@ -159,32 +157,11 @@ void TListBox::ItemsChanged()
 
 // Widget ---------------------------------------------------------------------
 
-namespace {
-
-// Hands the keys the user presses in the list to the control's key handlers, so a
-// Delete or Enter reaches OnKeyDown as it does for the platform's list box.
-class ListWidget : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (auto* self = dynamic_cast<TListBox*>(ControlOfWidget(this))) {
-            const std::uint16_t key = VirtualKeyOf(*event);
-            GuardedCall([self, key] { self->Perform(WM_KEYDOWN, key); });
-            if (ControlOfWidget(this) != self)
-                return;  // the handler freed the list
-        }
-        QListWidget::keyPressEvent(event);
-    }
-};
-
-}  // namespace
 
 QWidget* TListBox::CreateWidget(QWidget* parentWidget)
 {
-    auto* list = new ListWidget(parentWidget);
+    // The user's Delete or Enter reaches OnKeyDown, as in the platform's list box.
+    auto* list = new KeyForwarding<QListWidget>(parentWidget);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
         if (auto* self = dynamic_cast<TListBox*>(ControlOfWidget(list)))
             GuardedCall([self] { self->WidgetSelectionChanged(); });

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/SpinEdit.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UpDown.h"
 #include "platform/ui/Edit.h"
@@ -94,19 +96,29 @@ TEST_F(ChoiceControlsTest, ListClicksSelectShiftRunsAndCtrlToggles)
     EXPECT_THROW(list.SetSelected(0, true), EListError);
 }
 
-TEST_F(ChoiceControlsTest, KeysPressedInTheListReachItsKeyHandler)
+TEST_F(ChoiceControlsTest, KeysPressedInListsEditsAndSpinEditsReachTheirKeyHandlers)
 {
     TForm form(nullptr);
     auto* list = new TListBox(&form);
-    list->SetParent(&form);
-    list->Items().Add("1");
-    std::vector<std::uint16_t> keys;
-    list->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { keys.push_back(key); };
-    InputSimulator input(&clock);
-    input.KeyDown(list, VK_DELETE);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(list->Widget(), &press);
-    EXPECT_EQ(keys, (std::vector<std::uint16_t>{VK_DELETE, VK_DELETE}));
+    auto* edit = new TEdit(&form);
+    auto* spin = new TSpinEdit(&form);
+    for (TWinControl* c : std::initializer_list<TWinControl*>{list, edit, spin}) {
+        c->SetParent(&form);
+        std::vector<std::uint16_t> keys;
+        c->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) {
+            keys.push_back(key);
+            if (key == VK_RETURN)
+                key = 0;  // taken: the widget does not see it
+        };
+        InputSimulator input(&clock);
+        input.KeyDown(c, VK_DELETE);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(c->Widget(), &del);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(c->Widget(), &enter);
+        EXPECT_EQ(keys, (std::vector<std::uint16_t>{VK_DELETE, VK_DELETE, VK_RETURN})) << typeid(*c).name();
+        c->OnKeyDown = nullptr;
+    }
 }
 
 // --- Radio group ---
@@ -224,6 +236,12 @@ TEST_F(ChoiceControlsTest, PanelShowsItsCaptionAndBevel)
     panel->SetColor(clGray);
     EXPECT_TRUE(frame->autoFillBackground());
     EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(128, 128, 128));
+    // White text on the grey panel: a label draws in its font's colour.
+    auto* label = new TLabel(&form);
+    label->SetParent(panel);
+    label->Font().SetColor(clWhite);
+    label->SetCaption(" Bacia 4");
+    EXPECT_EQ(qobject_cast<QLabel*>(label->Widget())->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
 TEST_F(ChoiceControlsTest, UpDownStepsWithinItsLimitsAndShowsThePositionInItsEdit)
