@@ -3,9 +3,12 @@
 // local base. The import copies exactly the rows of the station and its candidates
 // in one transaction; a failure in the middle rolls it back and says why; and
 // "&Calcular" checks the station, the candidates and the period before it imports.
+#include <QTimer>
+
 #include <vector>
 
 #include "app/shell/Registro.h"
+#include "engine/UntProgresso.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/rtl/Exceptions.h"
@@ -68,7 +71,19 @@ TEST_F(PrincipalImportacaoTest, TheImportCopiesExactlyTheRowsOfTheStationAndItsC
     TFPrincipal& janela = AbreComEstacao();
     EXPECT_EQ(janela.ListaEstacoesImportacao(), "194802,204801,194803");
     janela.RadioNivelConsistencia->SetItemIndex(1);
+    // While the import lets messages run, the window shows its progress and takes no
+    // command: neither a second "&Calcular" nor closing.
+    std::string legenda;
+    bool podeFechar = true;
+    QTimer::singleShot(0, [&] {
+        if (janela.Progresso() != nullptr)
+            legenda = janela.Progresso()->Caption();
+        janela.FormCloseQuery(&janela, podeFechar);
+        janela.btnCalcularClick(&janela);
+    });
     janela.btnCalcularClick(&janela);
+    EXPECT_EQ(legenda, "Importando Dados de Chuva do Servidor Corporativo, por favor aguarde...");
+    EXPECT_FALSE(podeFechar);
     EXPECT_EQ(janela.NivelConsistencia(), 2);
     const std::string esperado = Sqlite(Servidor(), "SELECT count(*) || ' ' || ifnull(sum(Total), 0) || ' ' || "
                                                     "ifnull(sum(RegistroID), 0) FROM Chuvas WHERE " +

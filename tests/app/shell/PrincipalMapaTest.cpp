@@ -28,6 +28,11 @@ std::string Lista(plat::TADOQuery& q)
 TEST_F(PrincipalMapaTest, ClicksGoFromTheCountryToABasinAndASubBasinAndBackStepByStep)
 {
     TFPrincipal& janela = Abre();
+    int x = 0, y = 0;
+    PixelDaEstacao("194802", x, y);
+    janela.Map1MouseMove(janela.Map1, 0, 0, x, y);
+    EXPECT_EQ(janela.Map1->Hint(), "Bacia 4");
+    EXPECT_EQ(janela.Latitude->Text().substr(0, 4), "-19,");
     ClicaNaEstacao("194802");
     EXPECT_EQ(janela.Bacia(), 4);
     EXPECT_EQ(janela.SubBacia(), 43);
@@ -38,8 +43,10 @@ TEST_F(PrincipalMapaTest, ClicksGoFromTheCountryToABasinAndASubBasinAndBackStepB
     EXPECT_EQ(janela.DBLookupComboBox1->Text(), "194802");
     EXPECT_EQ(janela.lblEntResp->Text(), "OVR");
 
+    PixelDaEstacao("194802", x, y);
+    janela.Map1MouseMove(janela.Map1, 0, 0, x, y);
+    EXPECT_EQ(janela.Map1->Hint(), "194802 - Ribeirão das Pedras");
     // A click on another station of the list makes it the station under analysis.
-    int x = 0, y = 0;
     PixelDaEstacao("204801", x, y);
     janela.Map1MouseDown(janela.Map1, plat::moLeftButton, 0, x, y);
     EXPECT_EQ(janela.DBLookupComboBox1->Text(), "204801");
