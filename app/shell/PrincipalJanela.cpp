@@ -21,6 +21,7 @@
 #include "platform/map/TMap.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FormConstraints.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Menus.h"
@@ -115,6 +116,7 @@ TFPrincipal::TFPrincipal(plat::TComponent* owner)
     SetCaption("TORVANE");
     SetPosition(plat::poScreenCenter);
     SetBounds(0, 0, 854, 615);
+    plat::SetMinimumSize(*this, 800, 600);
     SetKeyPreview(true);
     adoConnection1_->SetName("ADOConnection1");
     adoConexaoAccess_->SetName("ADOConexaoAccess");

@@ -58,7 +58,7 @@ protected:
         return janela;
     }
 
-    testdb::TOdbcSource odbc{Pasta(), "ServidorChuvas", Pasta() / "servidor.db"};
+    testdb::TOdbcSource odbc{"ServidorChuvas", Pasta() / "servidor.db"};
     std::vector<std::string> aberturas;
 };
 

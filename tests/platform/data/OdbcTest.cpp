@@ -27,7 +27,7 @@ TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
         source.Connection().Close();
         std::filesystem::copy_file(source.FileName(), database);
     }
-    testdb::TOdbcSource odbc(folder.Path(), "TorvaneTeste", database);
+    testdb::TOdbcSource odbc("TorvaneTeste", database);
     // A second source whose name is longer than the driver manager's short name buffer.
     const std::string longName = "Postos Pluviometricos da Bacia do Rio Iguacu";
     odbc.Add(longName, database);
@@ -82,7 +82,7 @@ TEST(Odbc, BindsQueryParametersThroughTheDriver)
         source.Connection().Close();
         std::filesystem::copy_file(source.FileName(), database);
     }
-    testdb::TOdbcSource odbc(folder.Path(), "TorvaneTeste", database);
+    testdb::TOdbcSource odbc("TorvaneTeste", database);
     TADOConnection connection(nullptr);
     connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneTeste");
     TADOQuery query(nullptr);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/FormConstraints.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputSimulator.h"
 #include "platform/ui/ListBox.h"
@@ -314,6 +315,14 @@ TEST_F(ChoiceControlsTest, StayOnTopFormAsksTheWindowSystemToKeepItAbove)
     EXPECT_TRUE(form.Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
     form.SetFormStyle(fsNormal);
     EXPECT_FALSE(form.Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(ChoiceControlsTest, AMinimumSizeCountsTheFrameAsTheFormsSizeDoes)
+{
+    TForm form(nullptr);
+    SetMinimumSize(form, 800, 600);
+    EXPECT_EQ(form.Widget()->minimumWidth(), 800 - 2 * form.FrameWidth());
+    EXPECT_EQ(form.Widget()->minimumHeight(), 600 - form.CaptionHeight() - 2 * form.FrameWidth());
 }
 
 }  // namespace
