@@ -7,6 +7,7 @@
 #include "platform/data/DbBackend.h"
 #include "platform/data/OdbcBackend.h"
 #include "platform/data/Parameters.h"
+#include "platform/data/SqlDialect.h"
 #include "platform/data/SqlTranslator.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/rtl/Exceptions.h"
@@ -82,6 +83,7 @@ void TADOConnection::Close()
     }
     backend_.reset();
     translator_.reset();
+    spellings_ = TNameSpellings();
 }
 
 TDbBackend& TADOConnection::Backend()
@@ -117,6 +119,7 @@ int TADOConnection::Execute(const std::string& accessSql, const TParameters& par
 int TADOConnection::ExecuteTranslated(const TTranslation& translation)
 {
     TDbBackend& backend = Backend();
+    spellings_.Remember(translation);
     if (!translation.InsertSelectTable.empty()) {
         // Access fills the columns a SELECT * does not reach with Null; SQLite wants them named.
         const std::string select = translation.Text.substr(translation.InsertSelectOffset);
@@ -134,14 +137,26 @@ int TADOConnection::ExecuteTranslated(const TTranslation& translation)
 
 TRowSet TADOConnection::Query(const std::string& accessSql)
 {
-    return Backend().Query(Translate(accessSql).Text);
+    const TTranslation& translation = Translate(accessSql);
+    TRowSet rows = Backend().Query(translation.Text);
+    RestoreNames(translation, rows);
+    return rows;
+}
+
+void TADOConnection::RestoreNames(const TTranslation& translation, TRowSet& rows) const
+{
+    if (backend_ && backend_->Dialect().FoldsNames)
+        spellings_.Restore(translation, rows);
 }
 
 TRowSet TADOConnection::Query(const std::string& accessSql, const TParameters& parameters)
 {
     const TBoundSql bound = BindParameters(accessSql);
     const std::vector<Variant> values = parameters.ValuesFor(bound.Names);
-    return Backend().QueryBound(Translate(bound.Text).Text, values);
+    const TTranslation& translation = Translate(bound.Text);
+    TRowSet rows = Backend().QueryBound(translation.Text, values);
+    RestoreNames(translation, rows);
+    return rows;
 }
 
 int TADOConnection::BeginTrans()
