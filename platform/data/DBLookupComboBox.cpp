@@ -6,6 +6,9 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QVariant>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -156,9 +159,33 @@ void TDBLookupComboBox::ListChanged() { SyncWidget(); }
 
 // Widget -------------------------------------------------------------------------
 
+namespace {
+
+constexpr const char* kTextoProperty = "plat.lookupText";
+
+// Closed, the box shows its Text (the first list field); open, the list shows every
+// list field of each record.
+class LookupCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText = property(kTextoProperty).toString();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
+}  // namespace
+
 QWidget* TDBLookupComboBox::CreateWidget(QWidget* parentWidget)
 {
-    auto* combo = new QComboBox(parentWidget);
+    auto* combo = new LookupCombo(parentWidget);
     QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
         auto* self = dynamic_cast<TDBLookupComboBox*>(ControlOfWidget(combo));
         if (self != nullptr && !self->syncing_)
@@ -185,6 +212,8 @@ void TDBLookupComboBox::SyncWidget()
         combo->addItem(ToQ(item));
     combo->setMaxVisibleItems(dropDownRows_);
     combo->setCurrentIndex(KeyPosition());
+    combo->setProperty(kTextoProperty, ToQ(Text()));
+    combo->update();
     syncing_ = false;
 }
 

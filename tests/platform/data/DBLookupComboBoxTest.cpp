@@ -51,6 +51,9 @@ TEST_F(DBLookupComboBoxTest, TheKeyMakesItsRecordCurrentAndShowsItsCode)
     EXPECT_EQ(combo->currentIndex(), 1);
     EXPECT_EQ(combo->maxVisibleItems(), 20);
     EXPECT_EQ(box->ListItems().front(), "2549006  Foz do Areia");
+    // Closed, the box shows the code alone; open, the list shows code and name.
+    EXPECT_EQ(combo->property("plat.lookupText").toString().toStdString(), "2549007");
+    EXPECT_EQ(combo->itemText(1).toStdString(), "2549007  Porto Amazonas");
 
     // A station of another list: the box shows none and the list stays where it was.
     box->SetKeyValue(Variant("2650001"));
