@@ -166,6 +166,7 @@ private:
     void CheckBrowse();
     void CompileFilter();
     void ApplyFilter();
+    void ApplyFilterOrRestore(const std::string& previousFilter, bool previousFiltered);
     void Rebuild();  // visible_ from records_ and the filter
     bool Matches(const TRecord& record) const;
     void SetState(TDataSetState state);

@@ -191,6 +191,8 @@ TEST(CalcularCorrecoes, ReplacesByTheLimitsOfTheAnalyst)
         {SemLinha, 80, "10", "10", "*", 80},
         {TotalNulo, 80, "10", "10", "*", 80},
         {0, 3, "0", "0", "*", 3},          // nothing to divide by: any difference counts
+        {10, 8, "10", "10", "*", 8},       // a total exactly at the millimetre limit is judged: 2 of 10
+        {9, 8, "10", "10", " ", 9},        // one below it, a smaller estimate is kept
     };
     const std::vector<double> ano{120, 95, 210, 60, 150, 80, 180, 45, 130, 170, 90, 250};
     for (const Caso& c : casos) {
