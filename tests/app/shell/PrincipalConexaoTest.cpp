@@ -158,5 +158,20 @@ TEST_F(PrincipalConexaoTest, AcceptingTheGeneratedStationMapMakesItTheStationLay
     EXPECT_EQ(janela.Map1->Layers().Find("mypluvio"), nullptr);
 }
 
+TEST_F(PrincipalConexaoTest, AFailedStationMapKeepsTheConnectionAndAMapWithItsLayers)
+{
+    // A folder where the shapefile should go: it cannot be written.
+    fs::create_directories(Pasta() / "bd" / "mypluvio.shp");
+    prompter.Answer(plat::ClickButton("Sim"));
+    prompter.Answer(plat::ClickButton("OK"));
+    TFPrincipal& janela = Abre(false);
+    ASSERT_EQ(prompter.Shown().size(), 2u);
+    EXPECT_EQ(prompter.Shown()[1].Text(), "Erro na criação do mapa de estações.");
+    EXPECT_TRUE(janela.Conectado());
+    EXPECT_FALSE(janela.UsaMapaGerado());
+    EXPECT_EQ(janela.Map1->Layers().Count(), 4);
+    EXPECT_NE(janela.Map1->Layers().Find("pluviometricas"), nullptr);
+}
+
 }  // namespace
 }  // namespace app::test
