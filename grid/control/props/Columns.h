@@ -40,6 +40,8 @@ public:
 
     // The heading text, or the field name while it has none.
     virtual std::string GetHeading() const;
+    // The widest one-line text of the column's cells in visible data rows; 0 when none.
+    virtual int MaxCellTextWidth() const;
     void SetHeading(const std::string& text);
     // The 1-based position of the heading's accelerator character, 0 for none.
     int AcceleratorPos() const { return acceleratorPos_; }
