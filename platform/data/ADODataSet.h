@@ -74,6 +74,11 @@ public:
     int ExecSQL();
     int RowsAffected() const { return rowsAffected_; }
 
+    // A query read through a cursor that keeps no record numbers (a server's
+    // forward cursor) is not sequenced: its records are reached by moving only.
+    bool IsSequenced() const override { return sequenced_; }
+    void SetSequenced(bool sequenced) { sequenced_ = sequenced; }
+
 protected:
     std::string SelectText() const override { return sql_.Text(); }
     const TParameters* SelectParameters() const override { return parameters_.Count() > 0 ? &parameters_ : nullptr; }
@@ -82,6 +87,7 @@ private:
     TSqlLines sql_;
     TParameters parameters_;
     int rowsAffected_ = 0;
+    bool sequenced_ = true;
 };
 
 class TADOTable : public TCustomADODataSet {
