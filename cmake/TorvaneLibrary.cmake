@@ -1,7 +1,9 @@
 # One static library per source folder. Sources are the folder's own .cpp files;
 # the folder's public dependencies are named by the caller.
 function(torvane_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # -Wshadow=local is GCC's; clang's nearest, -Wshadow-uncaptured-local, is named for it.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+    $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual -Wimplicit-fallthrough)
 endfunction()
 
@@ -37,8 +39,8 @@ function(torvane_test name)
     TORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   torvane_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TORVANE_SANITIZER_ENV}")
 endfunction()
 
 function(torvane_bench name)

@@ -323,8 +323,13 @@ private:
             return i;
         case TSqlTokenKind::Quoted:
             if (t.Text.front() == '[') {
+                // The dialect's quote inside the name is doubled, or it would end the name.
                 out += dialect_.IdentifierQuote;
-                out += Unquoted(t);
+                for (const char c : Unquoted(t)) {
+                    out += c;
+                    if (c == dialect_.IdentifierQuote)
+                        out += c;
+                }
                 out += dialect_.IdentifierQuote;
             } else {
                 // Access reads "..." as text.

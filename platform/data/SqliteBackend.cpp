@@ -74,9 +74,8 @@ void TSqliteBackend::Fail(const std::string& sql) const
     throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
 }
 
-TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::string& tail)
+TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql)
 {
-    tail.clear();
     TPrepared prepared;
     if (const auto it = statements_.find(sql); it != statements_.end()) {
         sqlite3_reset(it->second.get());
@@ -97,13 +96,11 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
         throw EDatabaseError("Parâmetro sem valor na SQL: " + std::string(name != nullptr ? name : "?") + " [" + sql +
                              "]");
     }
+    // One text is one statement: a second one after a ";" is refused, never run or dropped,
+    // so a value pasted into the text cannot add a statement of its own.
+    if (rest != nullptr && !IsBlank(rest))
+        throw EDatabaseError("Mais de uma instrução na SQL [" + sql + "]");
     prepared.Statement = raw;
-    if (rest != nullptr && !IsBlank(rest)) {
-        // A text of several statements is run piece by piece, uncached.
-        tail.assign(rest);
-        prepared.Owned = std::move(statement);
-        return prepared;
-    }
     if (raw == nullptr || !keep) {
         prepared.Owned = std::move(statement);
         return prepared;
@@ -116,38 +113,26 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
 
 int TSqliteBackend::Execute(const std::string& sql)
 {
-    // Most texts hold one statement and are run without a copy.
-    const std::string* text = &sql;
-    std::string rest;
-    int changed = 0;
-    for (;;) {
-        std::string tail;
-        const TPrepared prepared = Prepare(*text, tail);
-        sqlite3_stmt* statement = prepared.Statement;
-        if (statement == nullptr)
-            break;
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(statement);
-        if (rc != SQLITE_DONE) {
-            const std::string message = sqlite3_errmsg(db_);
-            sqlite3_reset(statement);
-            throw EDatabaseError(message + " [" + *text + "]");
-        }
-        changed = sqlite3_changes(db_);
+    const TPrepared prepared = Prepare(sql);
+    sqlite3_stmt* statement = prepared.Statement;
+    if (statement == nullptr)
+        return 0;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        const std::string message = sqlite3_errmsg(db_);
         sqlite3_reset(statement);
-        if (tail.empty())
-            break;
-        rest = std::move(tail);
-        text = &rest;
+        throw EDatabaseError(message + " [" + sql + "]");
     }
+    const int changed = sqlite3_changes(db_);
+    sqlite3_reset(statement);
     return changed;
 }
 
 TRowSet TSqliteBackend::Query(const std::string& sql)
 {
-    std::string tail;
-    const TPrepared prepared = Prepare(sql, tail);
+    const TPrepared prepared = Prepare(sql);
     sqlite3_stmt* statement = prepared.Statement;
     TRowSet rows;
     if (statement == nullptr)

@@ -41,13 +41,13 @@ private:
     using TStatement = std::unique_ptr<sqlite3_stmt, TStatementDeleter>;
 
     // A statement ready to run: the cached one for sql, or one the caller owns (a text
-    // seen for the first time, or one of several statements; tail then receives the
-    // rest). Statement is nullptr for an empty text.
+    // seen for the first time). Statement is nullptr for an empty text; EDatabaseError
+    // for a text of more than one statement.
     struct TPrepared {
         sqlite3_stmt* Statement = nullptr;
         TStatement Owned;
     };
-    TPrepared Prepare(const std::string& sql, std::string& tail);
+    TPrepared Prepare(const std::string& sql);
     [[noreturn]] void Fail(const std::string& sql) const;
     // (name, pk order) of each column of a table.
     std::vector<std::pair<std::string, int>> TableInfo(const std::string& table);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SaveFile.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/QtConvert.h"
@@ -93,8 +94,7 @@ void TBitmap::LoadFromFile(const std::string& fileName)
 
 void TBitmap::SaveToFile(const std::string& fileName) const
 {
-    TFileStream file(fileName, fmCreate);
-    SaveToStream(file);
+    SaveFile(fileName, [this](TStream& file) { SaveToStream(file); });
 }
 
 void TBitmap::LoadFromStream(TStream& stream)

@@ -191,7 +191,7 @@ TEST_F(DiarioTest, ShowsTheMonthOfTheStationAndCancelOrEscWritesNothing)
             TfrmDiario& e = Editor(form);
             EXPECT_EQ(e.lblNumEstacao->Caption(), "012345");
             EXPECT_EQ(e.lblData->Caption(), "Mês: março    Ano: 1990");
-            EXPECT_EQ(e.Filtro, "#3/1/1990# = Data and 012345 = EstacaoCodigo and NivelConsistencia = 1");
+            EXPECT_EQ(e.Filtro, "#3/1/1990# = Data and 12345 = EstacaoCodigo and NivelConsistencia = 1");
             const std::vector<std::string> mostrados = {"10,0", "", "5,5", "20,0", "0,0", "0,0", "0,0",
                                                         "0,0",  "0,0", "3,0", "2,5",  "1,0", ""};
             for (std::size_t i = 0; i < mostrados.size(); ++i)
@@ -228,6 +228,16 @@ TEST_F(DiarioTest, AMonthWithoutTheStationsRawRowIsToldAndNotShown)
     ASSERT_EQ(prompter.Shown().size(), 1u);
     EXPECT_EQ(prompter.Last().Text(), "Dado Diário não encontrado.");
     EXPECT_EQ(prompter.Last().caption, "Torvane");
+}
+
+TEST_F(DiarioTest, AStationCodeThatIsNoNumberNeverReachesTheFilter)
+{
+    for (const char* codigo : {"0 OR 1=1", "12345; DELETE FROM ChuvasTemp", "12345 --"}) {
+        TfrmDiario editor(nullptr, *this);
+        EXPECT_THROW(editor.AbrirDadosDiarios(codigo, plat::EncodeDate(1990, 3, 1)), plat::EConvertError) << codigo;
+        EXPECT_FALSE(editor.adoqDadosDiarios->Active()) << codigo;
+    }
+    EXPECT_TRUE(prompter.Shown().empty());
 }
 
 TEST_F(DiarioTest, RecalcularAndApagarWorkOnTheBoxes)

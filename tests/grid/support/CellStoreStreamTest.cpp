@@ -233,6 +233,23 @@ TEST(CellStoreStream, EveryTruncationIsAReadError)
     }
 }
 
+TEST(CellStoreStream, ARowPastTheBoundIsAReadErrorUnlessTheStoreIsThatLarge)
+{
+    const auto oneCell = [](int row) { return Bytes().I32(row).I32(1).B(2).I32(7).I32(0).I32(0).Str(); };
+    Tts2DStorage store(0, 0);
+    Load(store, oneCell(tsMaxStreamRow));
+    EXPECT_TRUE(store.GetValue(1, tsMaxStreamRow) == Variant(7));
+    EXPECT_EQ(Saved(store), oneCell(tsMaxStreamRow));
+
+    Tts2DStorage small(0, 0);
+    EXPECT_THROW(Load(small, oneCell(tsMaxStreamRow + 1)), plat::EReadError);
+    EXPECT_EQ(small.RowCapacity(), 0);
+    // A store made for more rows takes them.
+    Tts2DStorage large(0, tsMaxStreamRow + 5);
+    Load(large, oneCell(tsMaxStreamRow + 5));
+    EXPECT_TRUE(large.GetValue(1, tsMaxStreamRow + 5) == Variant(7));
+}
+
 struct CorruptCase {
     const char* name;
     std::string bytes;
