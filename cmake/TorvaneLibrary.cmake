@@ -1,5 +1,7 @@
 # One static library per source folder. Sources are the folder's own .cpp files;
-# the folder's public dependencies are named by the caller.
+# the folder's public dependencies are named by the caller. A folder laid out in
+# subfolders by concern says RECURSIVE, so the files below it count too; it is
+# opt-in because some folders keep a second program in a subfolder.
 function(torvane_warnings target)
   # -Wshadow=local is GCC's; clang's nearest, -Wshadow-uncaptured-local, is named for it.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
@@ -7,10 +9,20 @@ function(torvane_warnings target)
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual -Wimplicit-fallthrough)
 endfunction()
 
+# The folder's sources matching pattern, below it too when recursive is set.
+function(torvane_glob out recursive pattern)
+  if(recursive)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 function(torvane_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_INCLUDES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS;SYSTEM_INCLUDES" ${ARGN})
+  torvane_glob(sources "${ARG_RECURSIVE}" *.cpp)
+  torvane_glob(headers "${ARG_RECURSIVE}" *.h)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -26,10 +38,10 @@ function(torvane_library name)
   endif()
 endfunction()
 
-# One GoogleTest executable per tests/ folder.
+# One GoogleTest executable per tests/ folder; RECURSIVE as for libraries.
 function(torvane_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS" ${ARGN})
+  torvane_glob(sources "${ARG_RECURSIVE}" *.cpp)
   if(NOT sources)
     return()
   endif()

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "grid/control/Guards.h"
+#include "grid/control/common/Guards.h"
 #include "platform/data/DataSource.h"
 
 namespace grid {

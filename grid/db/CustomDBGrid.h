@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "grid/control/BaseGrid.h"
+#include "grid/control/core/BaseGrid.h"
 #include "grid/db/BkmPos.h"
 #include "grid/db/DBCol.h"
 #include "grid/db/DBGridTypes.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "grid/control/Columns.h"
+#include "grid/control/props/Columns.h"
 
 namespace plat {
 class TField;

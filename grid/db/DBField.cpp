@@ -1,6 +1,6 @@
 #include "grid/db/DBField.h"
 
-#include "grid/control/Columns.h"
+#include "grid/control/props/Columns.h"
 #include "grid/db/CustomDBGrid.h"
 
 namespace grid {

@@ -5,7 +5,7 @@
 // edit makes the write do nothing.
 #include <string>
 
-#include "grid/control/GridTypes.h"
+#include "grid/control/common/GridTypes.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"

@@ -1,7 +1,7 @@
 // Which columns a bound grid has and which field each one shows.
 #include <memory>
 
-#include "grid/control/Columns.h"
+#include "grid/control/props/Columns.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBCol.h"
 #include "grid/db/DBField.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/control/Guards.h"
+#include "grid/control/common/Guards.h"
 #include "grid/db/CustomDBGrid.h"
 
 namespace grid {

@@ -3,7 +3,7 @@
 // shown again and what a property change asks of the grid's later parts.
 #include <vector>
 
-#include "grid/control/CustomGridControl.h"
+#include "grid/control/plain/CustomGridControl.h"
 
 namespace grid::testing {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "grid/control/Grid.h"
+#include "grid/control/plain/Grid.h"
 #include "grid/support/GridErrors.h"
 #include "grid/support/TSDateTimeDef.h"
 #include "grid/support/TSImageList.h"

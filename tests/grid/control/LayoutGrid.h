@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/Grid.h"
+#include "grid/control/plain/Grid.h"
 
 namespace grid::testing {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "grid/control/Grid.h"
+#include "grid/control/plain/Grid.h"
 
 namespace grid::testing {
 

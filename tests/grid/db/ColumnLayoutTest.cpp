@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DBGridFixture.h"
-#include "grid/control/CurrentCell.h"
-#include "grid/control/PropCollections.h"
+#include "grid/control/props/CurrentCell.h"
+#include "grid/control/props/PropCollections.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Exceptions.h"

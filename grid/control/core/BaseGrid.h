@@ -1,0 +1,1704 @@
+#pragma once
+// The grid engine on top of the grid base: data columns and rows numbered from
+// 1 behind the row bar (display column 0) and the heading (display row 0), the
+// grid-wide settings every published property reaches, and the sparse
+// properties of single cells.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/control/core/CellDrawRecord.h"
+#include "grid/control/props/CoordList.h"
+#include "grid/control/common/GridEvents.h"
+#include "grid/control/common/GridTypes.h"
+#include "grid/control/props/PropIds.h"
+#include "grid/control/props/Selection.h"
+#include "grid/control/export/XMLExport.h"
+#include "grid/support/CellStore.h"
+#include "grid/support/CustomGrid.h"
+#include "grid/support/IntegerLists.h"
+#include "platform/ui/Bitmap.h"
+#include "grid/support/TSDateTimeDef.h"
+#include "grid/support/TSImageList.h"
+#include "grid/support/TSMask.h"
+#include "platform/rtl/StringList.h"
+
+namespace grid {
+
+class TtsCellPropSet;
+class TtsCellElement;
+class TtsCol;
+class TtsGridCols;
+class TtsGridRows;
+class TtsItemProps;
+class TtsRow;
+class TtsVisibleItems;
+class TtsCombo;
+class TtsComboGrid;
+class TtsCurrentCell;
+class TtsMemoryCanvas;
+class TtsPropCollection;
+class TtsColCollection;
+class TtsCellCollection;
+
+// What a scaling changes.
+enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
+using TScalingFlags = plat::TEnumSet<TScalingFlag, std::uint8_t>;
+
+// Stops the window drawing (wParam 0) or lets it draw again (wParam 1).
+constexpr unsigned WM_SETREDRAW = 0x000B;
+
+class TtsBaseGrid : public TCustomGrid_ts {
+public:
+    explicit TtsBaseGrid(plat::TComponent* owner);
+    ~TtsBaseGrid() override;
+
+    // Reading gives the library's version; writing is accepted and ignored.
+    static constexpr const char* GridVersion = "2.20.24";
+    std::string Version() const { return GridVersion; }
+    void SetVersion(const std::string&) {}
+
+    // The numbers of data columns and rows. The base's counts are one more
+    // (and one more again for the insert row); columns and rows that a running
+    // deletion has already parked at the end are not counted.
+    virtual int GetCols() const { return ColCount() - 1 - shiftedOutCols_; }
+    virtual int GetRows() const { return RowCount() - 1 - insertRowCount_ - shiftedOutRows_; }
+    int Cols() const { return GetCols(); }
+    int Rows() const { return GetRows(); }
+    // Negative counts are taken as 0. Fewer columns (rows) than the current
+    // one's need the current edit to end; the dropped ones go with everything
+    // that belongs to them.
+    virtual void SetCols(int count);
+    virtual void SetRows(int count);
+    // Whether the column and row counts go to a form stream: always.
+    virtual bool IsColsStored() const { return true; }
+    virtual bool IsRowsStored() const { return true; }
+    // The data number of the current display column and row; 0 on the row bar,
+    // the heading, or past the last display position.
+    int CurrentDataCol() const;
+    int CurrentDataRow() const;
+
+    // Display order -----------------------------------------------------------
+    // Display position to data number: DataColnr/DataRownr take 0 (the row bar,
+    // the heading) too, DataColOf/DataRowOf only data positions; -1 outside.
+    int DataColnr(int displayCol) const;
+    int DataColOf(int displayCol) const;
+    int DataRownr(int displayRow) const;
+    int DataRowOf(int displayRow) const;
+    // Sets one map entry of a data position (1 up), only when it differs.
+    void SetColMapEntry(int displayCol, int dataCol);
+    void SetRowMapEntry(int displayRow, int dataRow);
+    // Data number to display position: the Get... forms answer 0 outside
+    // 0 to ColCount - 1 (RowCount - 1), the ...Of forms -1 outside the data positions.
+    virtual int GetColDisplayCol(int dataCol) const;
+    virtual void SetColDisplayCol(int dataCol, int displayCol);
+    virtual int DisplayColOf(int dataCol) const;
+    virtual int GetRowDisplayRow(int dataRow) const;
+    // Moves a data row (1 to Rows) to another display row among the data rows.
+    virtual void SetRowDisplayRow(int dataRow, int displayRow);
+    virtual int DisplayRowOf(int dataRow) const;
+
+    // Row flags by data row; the checked ones raise the row index error outside 1 to Rows.
+    virtual void SetRowChanged(int dataRow, bool changed);
+    bool GetRowChanged(int dataRow) const;
+    // The mark alone, False outside 1 to RowCount - 1.
+    virtual bool RowChangedBit(int dataRow) const;
+    // The current row's edit is not finished: it counts as changed.
+    void SetCurrentRowPending(bool on) { currentRowPending_ = on; }
+    virtual void SetRowSelected(int dataRow, bool selected);
+    bool GetRowSelectedChecked(int dataRow) const;
+    // False outside 1 to RowCount - 1.
+    virtual bool GetRowSelected(int dataRow) const;
+    virtual bool CurrentRowSelected() const;
+    virtual bool RememberedRowSelected() const;
+    virtual void MarkCurrentRowSelected();
+    // Gives a data row (0 to RowCount - 1) an own combo.
+    void CreateRowCombo(int dataRow);
+    // How many display columns (rows) of a range are selected.
+    int SelectedColsBetween(int first, int last) const { return colSelection_.CountInRange(first, last); }
+    int SelectedRowsBetween(int first, int last) const { return rowSelection_.CountInRange(first, last); }
+
+    // Deleting data columns and rows with everything that belongs to them:
+    // their cell properties, values, selection, sizes and events. Ranges are
+    // clamped to the data columns (rows); the current one's edit must end first.
+    virtual void DeleteCols(int first, int last);
+    virtual void DeleteRows(int first, int last);
+    // The selected ones, without asking the edit; the insert row is never deleted.
+    virtual void DeleteSelectedCols();
+    virtual void DeleteSelectedRows();
+    // Columns (rows) parked at the end by a deletion that is still running.
+    int ShiftedOutCols() const { return shiftedOutCols_; }
+    int ShiftedOutRows() const { return shiftedOutRows_; }
+
+    // The component is not being read from its window definition.
+    virtual bool NotLoading() const { return !HasState(plat::TComponentStateFlag::Loading); }
+    // A combo grid answers for its parent; a grid copied from a designed one
+    // behaves as designed.
+    bool InDesignMode() const;
+    bool IsComboGrid() const { return comboGrid_; }
+    // The grid a combo grid drops down for (none for any other grid).
+    TtsBaseGrid* ParentGrid() const { return parentGrid_; }
+    void SetParentGrid(TtsBaseGrid* grid);
+    // Whether the combo list of this grid is shown.
+    virtual bool ComboDropDownVisible() const { return false; }
+    virtual bool CanFocusGrid() const;
+    void SetFocus() override;
+    // Gives the grid the focus when it can take it.
+    void FocusGrid();
+
+    // Layout --------------------------------------------------------------
+    // The fixed data columns (rows) asked for; negative values are ignored. The
+    // values stay while fewer columns exist: the effective counts follow the columns.
+    int FixedColCount() const { return fixedColCount_; }
+    void SetFixedColCount(int count);
+    int FixedRowCount() const { return fixedRowCount_; }
+    void SetFixedRowCount(int count);
+    int EffectiveFixedCols() const { return fixedColsEff_; }
+    int EffectiveFixedRows() const { return fixedRowsEff_; }
+    void ApplyFixedColCount(int count);
+    void ApplyFixedRowCount(int count);
+    // The width of the row bar and the fixed data columns; the height of the
+    // heading and the fixed data rows.
+    int FixedAreaWidth() const { return fixedAreaWidth_; }
+    int FixedAreaHeight() const { return fixedAreaHeight_; }
+    // Lays the data columns (rows) out on the base without the checks of Cols (Rows).
+    void ApplyColCount(int count);
+    void ApplyRowCount(int count);
+    TtsGridMode GridMode() const { return gridMode_; }
+    // The insert row of gmEditInsert comes and goes with the mode.
+    virtual void SetGridMode(TtsGridMode mode);
+    // The edit mode of older streams: 0 list box, 1 edit, 2 edit with insert row, 3 browse.
+    int EditModeCompat() const { return editModeCompat_; }
+    void SetEditModeCompat(int value);
+    // 1 while the last display row is the empty insert row.
+    int InsertRowCount() const { return insertRowCount_; }
+    bool IsInsertRow(int displayRow) const { return insertRowCount_ > 0 && displayRow == RowCount() - 1; }
+    // The insert row of gmEditInsert: shown again, or made a data row.
+    virtual void AddInsertRow();
+    virtual void PostInsertRow();
+    // Appends a data column shown at display column displayCol (1 to Cols + 1).
+    bool InsertColAt(int displayCol);
+    // The fully shown columns (rows) from the left column (top row); 0 without a window.
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+    // The rows in view with the shown part of a partly shown last row.
+    double VisibleRowsExact() const;
+    // The defaults that resets of all widths (heights) return to.
+    int RememberedColWidth() const { return rememberedColWidth_; }
+    int RememberedRowHeight() const { return rememberedRowHeight_; }
+    // Scales sizes (sfWidth, sfHeight) and own fonts (sfFont) by num / den.
+    virtual void ScaleRows(int num, int den, TScalingFlags flags);
+    virtual void ScaleCols(int num, int den, TScalingFlags flags);
+    virtual void ScaleCells(int num, int den, TScalingFlags flags);
+
+    // Locks: each nests, and an unlock without a lock is ignored.
+    // Layout work (the drop-down's size) waits while the layout is locked.
+    void EnableLayout(bool enable);
+    bool LayoutEnabled() const { return layoutLock_ == 0; }
+    // Holds the layout locked for its life, also when a step fails.
+    class LayoutLock {
+    public:
+        explicit LayoutLock(TtsBaseGrid& grid) : grid_(grid) { grid_.EnableLayout(false); }
+        ~LayoutLock() { grid_.EnableLayout(true); }
+        LayoutLock(const LayoutLock&) = delete;
+        LayoutLock& operator=(const LayoutLock&) = delete;
+
+    private:
+        TtsBaseGrid& grid_;
+    };
+    // The window draws nothing while redraw is locked; unlocking repaints.
+    void EnableRedraw(bool enable);
+    bool RedrawEnabled() const { return redrawLock_ == 0; }
+    // An update hides the editor, locks the layout and defers the top-left
+    // work and repainting to its end, which does it once.
+    void SetUpdating(bool updating);
+    bool Updating() const { return updateCount_ > 0 || IsLoadingGrid(); }
+    void ChangeInternalLock(bool lock);
+    bool InternalLocked() const { return internalLock_ > 0; }
+    void ChangeEventLock(bool unlock);
+    bool EventsEnabled() const { return eventLock_ == 0; }
+    // While locked, no column, row or cell properties and no data go to a form stream.
+    void ChangeStreamLock(bool unlock);
+    bool StreamUnlocked() const { return streamLock_ == 0; }
+    // Layout and redraw enabled, and the shared off-screen canvas free for this grid.
+    bool CanPaintNow() const;
+    // The off-screen canvas the grid paints through, when it has one.
+    void SetMemoryCanvas(const TtsMemoryCanvas* canvas) { memoryCanvas_ = canvas; }
+    // Reports a moved left column or top row once.
+    virtual void NotifyTopLeft(bool byUser);
+    // The base moved the left column or the top row.
+    void AfterTopLeftChange();
+    // The base's widths (heights) changed: the column (row) objects take them.
+    void AfterColWidthsChange();
+    void AfterRowHeightsChange();
+    void Invalidate() override;
+    bool StoreData() const { return storeData_; }
+    int HorzLineWidth() const { return horzLineWidth_; }
+    int VertLineWidth() const { return vertLineWidth_; }
+    bool Initializing() const { return initializing_; }
+    TtsGridStatus GridStatus() const { return gridStatus_; }
+
+    // Published settings, in the order of the property list.
+    bool AlwaysDetectButton() const { return alwaysDetectButton_; }
+    void SetAlwaysDetectButton(bool on) { alwaysDetectButton_ = on; }
+    bool AlwaysShowEditor() const { return alwaysShowEditor_; }
+    void SetAlwaysShowEditor(bool on);
+    bool AlwaysShowFocus() const { return alwaysShowFocus_; }
+    void SetAlwaysShowFocus(bool on);
+    TScrollStyle AlwaysShowScrollBar() const { return alwaysShowScrollBar_; }
+    void SetAlwaysShowScrollBar(TScrollStyle style);
+    bool AutoScale() const;
+    void SetAutoScale(bool on);
+    int ButtonEdgeWidth() const { return buttonEdgeWidth_; }
+    void SetButtonEdgeWidth(int width);
+    TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
+    void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
+    bool CenterPicture() const { return centerPicture_; }
+    void SetCenterPicture(bool on);
+    TtsCheckBoxStyle CheckBoxStyle() const { return checkBoxStyle_; }
+    void SetCheckBoxStyle(TtsCheckBoxStyle style);
+    const std::string& CheckBoxValues() const { return checkBoxValues_; }
+    void SetCheckBoxValues(const std::string& values);
+    bool CheckMouseFocus() const { return checkMouseFocus_; }
+    void SetCheckMouseFocus(bool on) { checkMouseFocus_ = on; }
+    bool ColMoving() const { return colMoving_; }
+    void SetColMoving(bool on) { colMoving_ = on; }
+    TtsColSelectMode ColSelectMode() const { return colSelectMode_; }
+    void SetColSelectMode(TtsColSelectMode mode) { colSelectMode_ = mode; }
+    TtsDateTimeDefComponent* DateTimeDef() const { return dateTimeDef_; }
+    void SetDateTimeDef(TtsDateTimeDefComponent* component);
+    int DefaultButtonHeight() const { return defaultButtonHeight_; }
+    void SetDefaultButtonHeight(int height);
+    int DefaultButtonWidth() const { return defaultButtonWidth_; }
+    void SetDefaultButtonWidth(int width);
+    TtsDrawOverlap DrawOverlap() const { return drawOverlap_; }
+    void SetDrawOverlap(TtsDrawOverlap overlap);
+    plat::TColor EditColor() const { return editColor_; }
+    void SetEditColor(plat::TColor color);
+    plat::TColor EditFontColor() const { return editFontColor_; }
+    void SetEditFontColor(plat::TColor color);
+    const std::string& ExportDelimiter() const { return exportDelimiter_; }
+    void SetExportDelimiter(const std::string& delimiter) { exportDelimiter_ = delimiter; }
+    plat::TColor FixedLineColor() const { return fixedLineColor_; }
+    void SetFixedLineColor(plat::TColor color);
+    bool FlatButtons() const { return flatButtons_; }
+    void SetFlatButtons(bool on);
+    TtsFocusBorder FocusBorder() const { return focusBorder_; }
+    void SetFocusBorder(TtsFocusBorder border);
+    plat::TColor FocusBorderColor() const { return focusBorderColor_; }
+    void SetFocusBorderColor(plat::TColor color);
+    plat::TColor FocusColor() const { return focusColor_; }
+    void SetFocusColor(plat::TColor color);
+    plat::TColor FocusFontColor() const { return focusFontColor_; }
+    void SetFocusFontColor(plat::TColor color);
+    TtsGridLines GridLines() const { return gridLines_; }
+    void SetGridLines(TtsGridLines lines);
+    bool Heading3D() const { return heading3D_; }
+    void SetHeading3D(bool on);
+    TtsHeadingButton HeadingButton() const { return headingButton_; }
+    void SetHeadingButton(TtsHeadingButton button);
+    plat::TColor HeadingColor() const { return headingColor_; }
+    void SetHeadingColor(plat::TColor color);
+    plat::TFont& HeadingFont() { return *headingFont_; }
+    const plat::TFont& HeadingFont() const { return *headingFont_; }
+    void SetHeadingFont(const plat::TFont& font);
+    TtsHorzAlignment HeadingHorzAlignment() const { return headingHorzAlignment_; }
+    void SetHeadingHorzAlignment(TtsHorzAlignment alignment);
+    TtsVertAlignment HeadingVertAlignment() const { return headingVertAlignment_; }
+    void SetHeadingVertAlignment(TtsVertAlignment alignment);
+    bool HeadingParentFont() const { return headingParentFont_; }
+    void SetHeadingParentFont(bool on);
+    TtsWordWrap HeadingWordWrap() const { return headingWordWrap_; }
+    void SetHeadingWordWrap(TtsWordWrap wrap);
+    TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
+    void SetHorzAlignment(TtsHorzAlignment alignment);
+    TtsVertAlignment VertAlignment() const { return vertAlignment_; }
+    void SetVertAlignment(TtsVertAlignment alignment);
+    TtsImageListComponent* ImageList() const;
+    void SetImageList(TtsImageListComponent* component);
+    TtsInactiveButtonState InactiveButtonState() const { return inactiveButtonState_; }
+    void SetInactiveButtonState(TtsInactiveButtonState state);
+    bool Is3D() const { return is3D_; }
+    void SetIs3D(bool on);
+    bool KeepAspectRatio() const { return keepAspectRatio_; }
+    void SetKeepAspectRatio(bool on);
+    plat::TColor LineColor() const { return lineColor_; }
+    void SetLineColor(plat::TColor color);
+    TtsMaskDefsComponent* MaskDefs() const { return maskLink_.MaskDefs(); }
+    void SetMaskDefs(TtsMaskDefsComponent* component);
+    int PrintCols() const { return printCols_; }
+    void SetPrintCols(int cols) { printCols_ = cols; }
+    int PrintLinesPerPage() const { return printLinesPerPage_; }
+    void SetPrintLinesPerPage(int lines) { printLinesPerPage_ = lines; }
+    TtsPrintMode PrintOrientation() const { return printOrientation_; }
+    void SetPrintOrientation(TtsPrintMode mode) { printOrientation_ = mode; }
+    const std::string& PrintTitle() const { return printTitle_; }
+    void SetPrintTitle(const std::string& title) { printTitle_ = title; }
+    bool PrintTotals() const { return printTotals_; }
+    void SetPrintTotals(bool on) { printTotals_ = on; }
+    bool PrintWithGridFormats() const { return printWithGridFormats_; }
+    void SetPrintWithGridFormats(bool on) { printWithGridFormats_ = on; }
+    bool ProvideGridMenu() const { return provideGridMenu_; }
+    void SetProvideGridMenu(bool on) { provideGridMenu_ = on; }
+    bool ReadOnlyButton() const { return readOnlyButton_; }
+    void SetReadOnlyButton(bool on);
+    TtsResizeCols ResizeCols() const { return resizeCols_; }
+    void SetResizeCols(TtsResizeCols mode) { resizeCols_ = mode; }
+    TtsResizeRows ResizeRows() const { return resizeRows_; }
+    void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
+    bool ResizeColsInGrid() const { return resizeColsInGrid_; }
+    void SetResizeColsInGrid(bool on) { resizeColsInGrid_ = on; }
+    bool ResizeRowsInGrid() const { return resizeRowsInGrid_; }
+    void SetResizeRowsInGrid(bool on) { resizeRowsInGrid_ = on; }
+    TtsVertAlignment RowBarAlignment() const { return rowBarAlignment_; }
+    void SetRowBarAlignment(TtsVertAlignment alignment);
+    bool RowBarIndicator() const { return rowBarIndicator_; }
+    void SetRowBarIndicator(bool on);
+    TtsRowChangedIndicator RowChangedIndicator() const { return rowChangedIndicator_; }
+    void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
+    bool RowMoving() const { return rowMoving_; }
+    void SetRowMoving(bool on) { rowMoving_ = on; }
+    TtsRowSelectMode RowSelectMode() const { return rowSelectMode_; }
+    void SetRowSelectMode(TtsRowSelectMode mode);
+    // The grid's own scroll bars; the base control's stay off.
+    TScrollStyle GridScrollBars() const { return gridScrollBars_; }
+    void SetGridScrollBars(TScrollStyle style);
+    TtsScrollSpeed ScrollSpeed() const { return scrollSpeed_; }
+    void SetScrollSpeed(TtsScrollSpeed speed) { scrollSpeed_ = speed; }
+    plat::TCursor SelectedAreaCursor() const { return selectedAreaCursor_; }
+    void SetSelectedAreaCursor(plat::TCursor cursor) { selectedAreaCursor_ = cursor; }
+    bool SelectFixed() const { return selectFixed_; }
+    void SetSelectFixed(bool on);
+    plat::TColor SelectionColor() const { return selectionColor_; }
+    void SetSelectionColor(plat::TColor color);
+    plat::TColor SelectionFontColor() const { return selectionFontColor_; }
+    void SetSelectionFontColor(plat::TColor color);
+    TtsSelectionType SelectionType() const { return selectionType_; }
+    void SetSelectionType(TtsSelectionType type);
+    bool ShrinkPicture() const { return shrinkPicture_; }
+    void SetShrinkPicture(bool on);
+    bool SkipReadOnly() const { return skipReadOnly_; }
+    void SetSkipReadOnly(bool on);
+    int SpinButtonHeight() const { return spinButtonHeight_; }
+    void SetSpinButtonHeight(int height);
+    int SpinButtonWidth() const { return spinButtonWidth_; }
+    void SetSpinButtonWidth(int width);
+    int SpinRepeatDelay() const { return spinRepeatDelay_; }
+    void SetSpinRepeatDelay(int ms) { spinRepeatDelay_ = ms; }
+    int SpinStartDelay() const { return spinStartDelay_; }
+    void SetSpinStartDelay(int ms) { spinStartDelay_ = ms; }
+    bool StretchPicture() const { return stretchPicture_; }
+    void SetStretchPicture(bool on);
+    bool TabRowWrap() const { return tabRowWrap_; }
+    void SetTabRowWrap(bool on) { tabRowWrap_ = on; }
+    bool ThumbTracking() const { return thumbTracking_; }
+    void SetThumbTracking(bool on);
+    plat::TColor TransparentColor() const { return transparentColor_; }
+    void SetTransparentColor(plat::TColor color);
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool on) { wantTabs_ = on; }
+    TtsWordWrap WordWrap() const { return wordWrap_; }
+    void SetWordWrap(TtsWordWrap wrap);
+
+    // The sparse cell properties and the index of the cells that have a record:
+    // per data column the rows, per data row the columns.
+    TtsCellPropSet& CellProps() { return *cellProps_; }
+    TtsIntegerSetList& CellIndexByCol() { return cellIndexByCol_; }
+    TtsIntegerSetList& CellIndexByRow() { return cellIndexByRow_; }
+    // The cells whose record is selected for property editing.
+    TtsCoordList& SelectedCells() { return selectedCells_; }
+    // The record of a cell (none when it has none), through the one-entry cache.
+    TtsCellElement* FindCellElement(int dataCol, int dataRow, bool checked);
+    void InvalidateCellCache();
+    int CellLookups() const { return cellLookups_; }
+
+    // Cells ------------------------------------------------------------------
+    // The properties of single cells by data column and data row. Getters answer
+    // the default for a cell without record; setters check the cell first and
+    // hand the record they found to the cell set, so that they search once and
+    // never make a record for a cell outside the grid.
+    virtual TtsControlType GetCellControlType(int dataCol, int dataRow);
+    // The stored value of the cell may no longer suit it afterwards.
+    virtual void SetCellControlType(int dataCol, int dataRow, TtsControlType value);
+    virtual TtsSpinOptions GetCellSpinOptions(int dataCol, int dataRow);
+    virtual void SetCellSpinOptions(int dataCol, int dataRow, TtsSpinOptions value);
+    virtual double GetCellSpinIncrement(int dataCol, int dataRow);
+    virtual void SetCellSpinIncrement(int dataCol, int dataRow, double value);
+    // Two free slots for the application; nothing in the grid reads them.
+    virtual int GetCellAttrInt(int dataCol, int dataRow);
+    virtual void SetCellAttrInt(int dataCol, int dataRow, int value);
+    virtual plat::TObject* GetCellAttrObject(int dataCol, int dataRow);
+    virtual void SetCellAttrObject(int dataCol, int dataRow, plat::TObject* value);
+    virtual plat::TColor GetCellColor(int dataCol, int dataRow);
+    virtual void SetCellColor(int dataCol, int dataRow, plat::TColor value);
+    // The cell's own font; none when it shows the font it inherits. While the
+    // grid is loaded the cell gets an own copy of the grid's font, so that a
+    // stream can read font properties into it.
+    virtual plat::TFont* GetCellFont(int dataCol, int dataRow);
+    // The cell keeps a copy of font; none follows the parent font again.
+    virtual void SetCellFont(int dataCol, int dataRow, const plat::TFont* font);
+    virtual bool GetCellParentFont(int dataCol, int dataRow);
+    virtual void SetCellParentFont(int dataCol, int dataRow, bool value);
+    virtual int GetCellAlignment(int dataCol, int dataRow);
+    virtual void SetCellAlignment(int dataCol, int dataRow, int value);
+    virtual bool GetCellAlignSet(int dataCol, int dataRow);
+    virtual void SetCellAlignSet(int dataCol, int dataRow, bool value);
+    virtual TtsHorzAlignment GetCellHorzAlignment(int dataCol, int dataRow);
+    virtual void SetCellHorzAlignment(int dataCol, int dataRow, TtsHorzAlignment value);
+    virtual TtsVertAlignment GetCellVertAlignment(int dataCol, int dataRow);
+    virtual void SetCellVertAlignment(int dataCol, int dataRow, TtsVertAlignment value);
+    virtual bool GetCellIs3D(int dataCol, int dataRow);
+    virtual void SetCellIs3D(int dataCol, int dataRow, bool value);
+    // Read straight from the cell set; GetCellReadOnly answers through the cache.
+    virtual TtsReadOnly GetCellReadOnlyRaw(int dataCol, int dataRow);
+    virtual void SetCellReadOnly(int dataCol, int dataRow, TtsReadOnly value);
+    TtsReadOnly GetCellReadOnly(int dataCol, int dataRow);
+    virtual TtsWordWrap GetCellWordWrap(int dataCol, int dataRow);
+    virtual void SetCellWordWrap(int dataCol, int dataRow, TtsWordWrap value);
+    virtual TtsButtonType GetCellButtonType(int dataCol, int dataRow);
+    // Ignored in a drop-down grid.
+    virtual void SetCellButtonType(int dataCol, int dataRow, TtsButtonType value);
+    // The combo's style when the cell has a combo.
+    virtual TtsDropDownStyle GetCellDropDownStyle(int dataCol, int dataRow);
+    virtual void SetCellDropDownStyle(int dataCol, int dataRow, TtsDropDownStyle value);
+    virtual std::string GetCellMaskName(int dataCol, int dataRow);
+    // The editor of the cell takes the mask again; the cell is not repainted.
+    void SetCellMaskName(int dataCol, int dataRow, const std::string& value);
+    virtual TtsCombo* GetCellComboObject(int dataCol, int dataRow);
+    // The cell copies combo (none drops its own); ignored in a drop-down grid.
+    void SetCellComboObject(int dataCol, int dataRow, TtsCombo* combo);
+    virtual bool GetCellParentCombo(int dataCol, int dataRow);
+    void SetCellParentCombo(int dataCol, int dataRow, bool value);
+    virtual TtsDrawOption GetCellStretchPicture(int dataCol, int dataRow);
+    virtual TtsDrawOption GetCellShrinkPicture(int dataCol, int dataRow);
+    virtual TtsDrawOption GetCellCenterPicture(int dataCol, int dataRow);
+    virtual TtsDrawOption GetCellKeepAspectRatio(int dataCol, int dataRow);
+    void SetCellStretchPicture(int dataCol, int dataRow, TtsDrawOption value);
+    void SetCellShrinkPicture(int dataCol, int dataRow, TtsDrawOption value);
+    void SetCellCenterPicture(int dataCol, int dataRow, TtsDrawOption value);
+    void SetCellKeepAspectRatio(int dataCol, int dataRow, TtsDrawOption value);
+    virtual TtsDateTimeDefComponent* GetCellDateTimeDef(int dataCol, int dataRow);
+    void SetCellDateTimeDef(int dataCol, int dataRow, TtsDateTimeDefComponent* value);
+
+    // Effective cell attributes ---------------------------------------------
+    // What a cell shows, resolved from the cell, then its row and its column in
+    // the order DrawOverlap gives, then the grid; a level that holds its inherit
+    // value passes the question on. Heading and row bar cells follow the heading
+    // settings. Painting, the editor and editing ask these, never a level.
+    // The shared font object a cell is drawn with (not a copy).
+    const plat::TFont& CellFont(int dataCol, int dataRow);
+    // The font a cell shows without a record of its own.
+    const plat::TFont& InheritedCellFont(int dataCol, int dataRow);
+    // The row bar asks column 0.
+    const plat::TFont& HeadingFontOf(int dataCol);
+    // is3D: the cell's effective Is3D; an uncoloured 3-D cell on a window-coloured
+    // grid shows the button face.
+    plat::TColor CellColor(int dataCol, int dataRow, bool is3D);
+    // Never htaDefault.
+    TtsHorzAlignment CellHorzAlignment(int dataCol, int dataRow);
+    TtsHorzAlignment HeadingHorzAlignmentOf(int dataCol);
+    // Left, right or centre as the text is drawn.
+    TtsHorzAlignment CellDrawAlignment(int dataCol, int dataRow);
+    // Never vtaDefault.
+    TtsVertAlignment CellVertAlignment(int dataCol, int dataRow);
+    TtsVertAlignment HeadingVertAlignmentOf(int dataCol);
+    // wwDefault only when the grid leaves it at that.
+    TtsWordWrap CellWordWrap(int dataCol, int dataRow);
+    TtsWordWrap HeadingWordWrapOf(int dataCol);
+    // 3-D on any level makes the cell 3-D.
+    bool CellIs3D(int dataCol, int dataRow);
+    // Never btDefault; the drop-down style comes from the level that gave the
+    // button. A read-only cell shows no button unless ReadOnlyButton.
+    TtsButtonType CellButtonType(int dataCol, int dataRow, TtsDropDownStyle& dropDownStyle);
+    TtsButtonType EffectiveButtonType(int dataCol, int dataRow);
+    TtsDropDownStyle EffectiveDropDownStyle(int dataCol, int dataRow);
+    static bool IsSpinButtonType(TtsButtonType type) { return type == btVertSpin || type == btHorzSpin; }
+    // Never ctDefault; ctNone outside the data cells.
+    virtual TtsControlType CellControlType(int dataCol, int dataRow);
+    // Spin options and increment come from the first level whose own button is
+    // a spin button; the empty set and 0 when none is.
+    virtual TtsSpinOptions CellSpinOptions(int dataCol, int dataRow);
+    virtual double CellSpinIncrement(int dataCol, int dataRow);
+    // The column's, else the grid's.
+    virtual std::string CellCheckBoxValues(int dataCol, int dataRow);
+    std::string CellMaskName(int dataCol, int dataRow);
+    // dopDefault when no level sets the option; kind: pkStretchPicture ...
+    TtsDrawOption CellPictureOption(int dataCol, int dataRow, int kind);
+    TtsDrawOption CellStretchPicture(int dataCol, int dataRow);
+    TtsDrawOption CellShrinkPicture(int dataCol, int dataRow);
+    TtsDrawOption CellCenterPicture(int dataCol, int dataRow);
+    TtsDrawOption CellKeepAspectRatio(int dataCol, int dataRow);
+    struct TtsPictureOptions {
+        bool stretch;
+        bool shrink;
+        bool center;
+        bool keepAspect;
+    };
+    // The grid's settings, each replaced by the cell's option where it sets one;
+    // the edited picture of the current cell keeps the current cell's settings.
+    TtsPictureOptions PictureOptionsOf(int dataCol, int dataRow, bool editedCurrent);
+    // Read-only by the cell's own setting, else by its column's or its row's;
+    // false outside the data cells.
+    bool CellIsReadOnly(int dataCol, int dataRow);
+    // The combo and the date-time definition that apply to a cell: the first
+    // level whose own button type drops them down.
+    virtual TtsCombo* GetCellCombo(int dataCol, int dataRow);
+    virtual TtsDateTimeDefComponent* GetCellDateTimeDefEff(int dataCol, int dataRow);
+    // The same for the current cell.
+    virtual std::string CurrentMaskName();
+    virtual TtsControlType CurrentControlType();
+    virtual bool CurrentReadOnly();
+    virtual bool CurrentSelected();
+    virtual std::string CurrentCheckBoxValues();
+    // The key is a data row; a column or row outside the grid is the grid's
+    // index error, answering ctNone (no combo).
+    virtual TtsCombo* CellComboByKey(int dataCol, const plat::Variant& key);
+    virtual TtsControlType CellControlTypeByKey(int dataCol, const plat::Variant& key);
+    // A drop-down grid without a selection type of its own asks the grid it drops down for.
+    bool UseSelectionColor() const;
+    // The cells that keep copies of the fonts they follow take them again.
+    void RefreshCellFonts();
+    // Whether a cell at a display position is drawn selected; the selection
+    // model answers for cell ranges.
+    virtual bool CellSelected(int displayCol, int displayRow);
+    // The columns, rows and cells that keep copies of the grid's font take it again.
+    void FontChanged() override;
+    // A grid stream is being read or written into this grid (a drop-down grid asks its parent).
+    virtual bool IsLoadingGrid() const;
+    virtual bool IsSavingGrid() const;
+
+    // Current cell and selections --------------------------------------------
+    // The current cell for the application and the editing code; made by
+    // CreateCurrentCell on first use, so that a descendant's factory is the one called.
+    TtsCurrentCell& CurrentCell();
+    // The selected display rows and display columns.
+    TtsSelection& RowSelection() { return rowSelection_; }
+    TtsSelection& ColSelection() { return colSelection_; }
+    // An editing or browsing mode and nothing selected.
+    bool EditOrBrowseActive() const;
+    // The grid has a current cell: out of design, in such a mode, with data cells.
+    bool CanShowEditorBrowse() const;
+
+    // What the property records ask of their grid.
+    std::unique_ptr<TtsCombo> CreateCombo();
+    // A combo goes away; the grid releases it when it is the open one.
+    void ComboRemoved(TtsCombo* combo);
+    void ComboChanged(TtsCombo* combo);
+    // Forgets the cached state of date-time editing.
+    virtual void ResetDateTimeState() {}
+    TtsDateTimeLink& DateTimeLink() { return *dateTimeLink_; }
+    // Draws a cell again at once; false when nothing was drawn (while painting).
+    virtual bool RedrawCell(int displayCol, int displayRow);
+    virtual void InvalidateCell(int displayCol, int displayRow);
+    bool IsCurrentCell(int displayCol, int displayRow) const;
+    // The in-cell editor shows the current cell's state again.
+    virtual void RefreshEditor() {}
+    void InvalidateFocus();
+
+    // Scrolling --------------------------------------------------------------
+    // The grid scrolls by whole visible columns and rows. Bar positions count
+    // the visible scrollable columns (rows); beyond MaxScrollRange of them the
+    // bar is scaled linearly.
+    static constexpr int MaxScrollRange = 32767;
+    // The bars' need, range, page and position; recomputed after the next
+    // paint when the grid cannot paint now.
+    virtual void UpdateScrollBars();
+    virtual void VertScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const;
+    virtual int VertScrollPage() const;
+    virtual void SyncScrollBars();
+    virtual bool HorzScrollBarNeeded(int clientWidth) const;
+    virtual bool VertScrollBarNeeded(int clientHeight) const;
+    virtual bool HorzScrollBarVisible() const;
+    virtual bool VertScrollBarVisible() const;
+    // The vertical page: the rows shown when scrolled to the end, in bar steps.
+    virtual int ScrollPosScale(int range, int count, int last) const;
+    void HorzScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const;
+    int HorzScrollPage() const;
+    bool GetScrollInfo(int bar, plat::TScrollInfo& info);
+    // What the bar shows now and what it should show.
+    void GetScrollBarInfo(int bar, plat::TScrollInfo& now, plat::TScrollInfo& wanted);
+    void SetHorzBar(bool show);
+    void SetVertBar(bool show);
+    // The bar stays on screen, disabled, when not needed.
+    bool ForceHorzBar() const;
+    bool ForceVertBar() const;
+    bool HorzBarShown() const { return horzBarShown_; }
+    bool VertBarShown() const { return vertBarShown_; }
+    // The largest usable left column (top row): a display number, and its
+    // place in the visible list.
+    int MaxLeftCol() const;
+    int MaxTopRow() const;
+    int MaxLeftColIndex() const;
+    int MaxTopRowIndex() const;
+    // The display column (row) a scroll-bar code asks for.
+    int HorzScrollTarget(int code, int position) const;
+    int VertScrollTarget(int code, int position) const;
+    // A scroll-bar message's move of the left column (top row).
+    void DoHScroll(int code, int position);
+    void DoVScroll(int code, int position);
+    // The editor hides before a scroll-bar scroll and shows after it.
+    void PrepareScroll(bool repaintCurrentCell);
+    void ScrollDone();
+    // Scroll modes keep the current cell (1) or the current row (2) from being
+    // smeared while the top-left cell moves with it.
+    void BeginScrollMode(int mode);
+    void EndScrollMode() { scrollMode_ = 0; }
+    void SetTopLeftMode(int leftCol, int topRow, int mode);
+    // Moves the window contents of a rectangle, invalidating what is uncovered.
+    void ScrollArea(int left, int top, int right, int bottom, int amount, bool horizontal);
+    // Where the whole rows (columns) from the top row (left column) end,
+    // counted after the amount.
+    int RowsExtentAfter(int amount) const;
+    int ColsExtentAfter(int amount) const;
+    void ScrollCellArea(int dx, int dy, const TGridDrawInfo& info) override;
+    void AfterTopLeftShift(TGridCoord previous) override;
+    // One wheel notch: the platform's wheel lines, at most the rows shown whole.
+    bool GridWheelDown(plat::TShiftState shift, plat::TPoint mousePos);
+    bool GridWheelUp(plat::TShiftState shift, plat::TPoint mousePos);
+
+    // Invalidation and immediate repaint: nothing happens while updating (the
+    // end of the update repaints all) and nothing without a window.
+    // Paints what is invalid now.
+    void Update();
+    void InvalidateOneCell(int displayCol, int displayRow);
+    void InvalidateDisplayCell(int displayCol, int displayRow) { InvalidateOneCell(displayCol, displayRow); }
+    void InvalidateAllCells() { Invalidate(); }
+    void InvalidateGridFor(int /*unused*/) { Invalidate(); }
+    // The shown part of a row (column), with its fixed cells.
+    void InvalidateRowCells(int displayRow);
+    void InvalidateColCells(int displayCol);
+    // The matching invalidation, except from inside painting (so that a handler
+    // changing a drawing property there starts no endless repaint); true when
+    // it invalidated.
+    bool RedrawRow(int displayRow);
+    bool RedrawCol(int displayCol);
+    // Properties whose change needs only a new picture of the cell.
+    static bool IsRedrawOnlyProp(TtsPropId id);
+    // Draws a range of cells at once, outside the paint cycle; without a device
+    // context on the window's. When the grid cannot paint now the range is
+    // invalidated instead.
+    virtual void PaintAreaNow(int firstCol, int firstRow, int lastCol, int lastRow, const plat::TRect& clip,
+                              bool selected, plat::HDC dc);
+    void PaintRangeNow(int displayCol, int displayRow, const plat::TRect& clip, bool selected, plat::HDC dc);
+    virtual void PaintRowNow(int displayRow, bool selected, plat::HDC dc);
+    // part 1: heading only; 2: fixed data rows and scrollable rows; 3: all of them.
+    void PaintColNow(int displayCol, int part, bool selected, plat::HDC dc);
+    void PaintRowBarNow(bool selected);
+    // True when the grid can paint now; else the cell is invalidated.
+    bool CanPaintCellNow(int displayCol, int displayRow);
+    void DrawAreaDirect(plat::HDC dc, const TGridRect& range, const plat::TRect& clip, bool selected);
+    // Repaints at once only what differs between the previous cell selection
+    // range and the new one, which then becomes the previous one.
+    void RedrawCellRange(int firstCol, int firstRow, int lastCol, int lastRow);
+    const TGridRect& PreviousSelectionRect() const { return selectionRect_; }
+    void SetPreviousSelectionRect(const TGridRect& rect) { selectionRect_ = rect; }
+    // A cell's value, or what its editor shows, changed.
+    void CellValueChanged(int dataCol, int dataRow);
+    bool Painting() const { return painting_; }
+    bool Destroying() const { return HasState(plat::TComponentStateFlag::Destroying); }
+    // The events whose arguments carry no data row; the others belong to the
+    // grid layer that knows what a row is. OnResize, OnKeyDown, OnKeyPress,
+    // OnKeyUp, OnEnter and OnExit are the control's own.
+    TtsCanStartDragEvent OnCanStartDrag;
+    TtsColChangedEvent OnColChanged;
+    TtsCountChangedEvent OnColCountChanged;
+    TtsColMovedEvent OnColMoved;
+    TtsResizedEvent OnColResized;
+    TtsComboCompareValueEvent OnComboCompareValue;
+    TtsComboLCompareValueEvent OnComboLCompareValue;
+    TtsDeleteColEvent OnDeleteCol;
+    TtsGridStatusChangedEvent OnGridStatusChanged;
+    TtsEditTextResizedEvent OnEditTextResized;
+    plat::TNotifyEvent OnPaint;
+    TtsHeadingClickEvent OnHeadingClick;
+    TtsHeadingClickEvent OnHeadingDown;
+    TtsHeadingClickEvent OnHeadingUp;
+    TtsInsertColEvent OnInsertCol;
+    TtsMouseStatusChangedEvent OnMouseStatusChanged;
+    TtsCountChangedEvent OnRowCountChanged;
+    TtsRowMovedEvent OnRowMoved;
+    TtsResizedEvent OnRowResized;
+    TtsSelectChangedEvent OnSelectChanged;
+
+    // Dispatchers: each fires its event only when it is assigned; Cancel and
+    // Accept start False; those about layout, counts, moves, sizes, the current
+    // cell and the selection keep silent while the grid is being loaded. Rows
+    // travel as variants so that a grid over records can pass their keys.
+    virtual bool DoClickCell(int dataColDown, const plat::Variant& dataRowDown, int dataColUp,
+                             const plat::Variant& dataRowUp, TtsClickPosition downPos, TtsClickPosition upPos) = 0;
+    virtual void DoButtonClick(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoButtonDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoButtonUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoSpinButtonClick(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinButtonDown(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinButtonUp(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinRepeat(int dataCol, const plat::Variant& dataRow, int count, TtsSpinButton spinButton) = 0;
+    virtual void DoSpinIncrement(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton,
+                                 plat::Variant& value, int& pos, int& len, bool& accept) = 0;
+    virtual void DoCanStartDrag();
+    virtual void DoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser) = 0;
+    virtual void DoColChanged(int oldCol, int newCol);
+    virtual void DoColCountChanged(int oldCount, int newCount);
+    virtual void DoColMoved(int toDisplayCol, int count, bool byUser);
+    virtual void DoColResized(int dataCol);
+    virtual void DoComboCompareValue(const std::string& comboString, const std::string& currentCellString,
+                                     int& compareRes);
+    virtual void DoKeyDown(std::uint16_t& key, plat::TShiftState shift);
+    virtual void DoKeyUp(std::uint16_t& key, plat::TShiftState shift);
+    virtual void DoKeyPress(char& key);
+    virtual void DoComboLCompareValue(const std::string& comboString, const std::string& currentCellString, int len,
+                                      int& compareRes);
+    virtual void DoComboDropDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoComboGetValue(int gridDataCol, const plat::Variant& gridDataRow, int comboDataRow,
+                                 plat::Variant& value) = 0;
+    virtual void DoComboInit(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoComboRollUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeInit(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeDropDown(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeRollUp(int dataCol, const plat::Variant& dataRow) = 0;
+    virtual void DoDateTimeGetValue(int dataCol, const plat::Variant& dataRow, plat::Variant& value) = 0;
+    virtual void DoDblClickCell(int dataCol, const plat::Variant& dataRow, TtsClickPosition pos) = 0;
+    virtual void DoDeleteCol(int dataCol, bool byUser);
+    virtual void DoEndCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoEndRowEdit(const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoInvalidMaskValue(int dataCol, const plat::Variant& dataRow, bool& accept) = 0;
+    virtual void DoInvalidMaskEdit(const std::string& keys, int dataCol, const plat::Variant& dataRow,
+                                   bool& accept) = 0;
+    virtual void DoGridStatusChanged(TtsGridStatus oldStatus, TtsGridStatus newStatus);
+    virtual void DoEditTextResized(bool byUser);
+    virtual void DoPaint();
+    virtual void DoResize();
+    virtual void DoHeadingClick(int dataCol);
+    virtual void DoHeadingDown(int dataCol);
+    virtual void DoHeadingUp(int dataCol);
+    virtual void DoInsertCol(int dataCol, bool byUser);
+    virtual void DoMouseStatusChanged(TtsMouseStatus oldStatus, TtsMouseStatus newStatus);
+    virtual void DoCellChanged(int oldCol, int newCol, const plat::Variant& oldRow, const plat::Variant& newRow) = 0;
+    virtual void DoRowChanged(const plat::Variant& oldRow, const plat::Variant& newRow) = 0;
+    virtual void DoRowCountChanged(int oldCount, int newCount);
+    virtual void DoRowLoaded(const plat::Variant& dataRow) = 0;
+    virtual void DoRowMoved(int toDisplayRow, int count, bool byUser);
+    virtual void DoRowResized(int dataRow);
+    virtual void DoSelectChanged(TtsSelectType selectType, bool byUser);
+    virtual void DoStartCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoStartRowEdit(const plat::Variant& dataRow, bool& cancel) = 0;
+    virtual void DoUndoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser, bool& cancel) = 0;
+    virtual void DoUndoRowEdit(const plat::Variant& dataRow, bool byUser, bool& cancel) = 0;
+    virtual void DoShowEditor(int dataCol, const plat::Variant& dataRow, bool& cancel) = 0;
+    // The mask's verdicts on the current cell.
+    void InvalidMaskValueEvent(bool& accept);
+    void InvalidMaskEditEvent(const std::string& keys, bool& accept);
+    // A double click on a cell, heading, row bar or their corner.
+    void DblClickCell(int dataCol, int dataRow);
+    // The left column or the top row moved; a data row was added or deleted.
+    virtual void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) = 0;
+    virtual void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) = 0;
+    virtual void RowDeletedNotify(const plat::Variant& dataRow, bool byUser) = 0;
+
+    // Columns and rows -----------------------------------------------------
+    // One column object per column and a row object per row that differs
+    // from the defaults; the row bar is column 0, the heading row 0.
+    TtsGridCols& GridCols() const { return *cols_; }
+    TtsGridRows& GridRows() const { return *rows_; }
+    // The display positions of the visible data columns and rows.
+    TtsVisibleItems& VisibleCols() const { return *visibleCols_; }
+    TtsVisibleItems& VisibleRows() const { return *visibleRows_; }
+    // A text names a field, anything else is a data column; the grid's error
+    // when neither gives a column.
+    TtsCol* ColByVariant(const plat::Variant& index) const;
+    // The data column whose column id is id, or -1.
+    virtual int FindColByFieldIndex(int id) const;
+    int RowBarWidth() const;
+    void SetRowBarWidth(int width);
+    bool RowBarOn() const;
+    void SetRowBarOn(bool on);
+    int HeadingHeight() const;
+    void SetHeadingHeight(int height);
+    bool HeadingOn() const;
+    virtual void SetHeadingOn(bool on);
+    // The data columns and rows selected for property editing; they keep
+    // copies of the fonts they follow.
+    TtsIntegerList& SelectedColList() { return selectedColList_; }
+    TtsIntegerList& SelectedRowList() { return selectedRowList_; }
+    // The width (height) the base shows at a display position; a hidden column
+    // (row) keeps 0. False when it was already that.
+    bool SetGridColWidth(int displayCol, int width);
+    bool SetGridRowHeight(int displayRow, int height);
+    // A column's width or a row's height changed; -1: all of them.
+    virtual void ColResized(int dataCol);
+    virtual void RowResized(int dataRow);
+    // Shows the column at display position from at to, the others between
+    // them moving one place toward from.
+    void MoveDisplayCol(int from, int to);
+    // Whether the current cell's edit may end before its cell goes away.
+    virtual bool CheckEndEdit(int /*dataCol*/, int /*dataRow*/, bool /*byUser*/) { return true; }
+
+    // The properties of a row by data row (1 to Rows): the getters give the
+    // default while the row has no object, the setters make one for a value
+    // that differs and free it when everything is default again.
+    virtual void SetRowColor(int dataRow, plat::TColor color);
+    virtual plat::TColor GetRowColor(int dataRow) const;
+    virtual void SetRowFont(int dataRow, const plat::TFont* font);
+    virtual plat::TFont* GetRowFont(int dataRow);
+    virtual void SetRowParentFont(int dataRow, bool on);
+    virtual bool GetRowParentFont(int dataRow) const;
+    virtual void SetRowSelectedFlag(int dataRow, bool on);
+    virtual bool GetRowSelectedFlag(int dataRow) const;
+    virtual void SetRowHeightProp(int dataRow, int height);
+    virtual int GetRowHeightProp(int dataRow) const;
+    // The row's id, which rises with the data row (not a display row).
+    virtual int GetDisplayRowOfData(int dataRow) const;
+    virtual void SetRowVisible(int dataRow, bool on);
+    // False outside 0 to RowCount - 1.
+    virtual bool GetRowVisible(int dataRow) const;
+    bool GetRowVisibleChecked(int dataRow) const;
+    virtual void SetRowAlignment(int dataRow, int alignment);
+    virtual int GetRowAlignment(int dataRow) const;
+    virtual void SetRowAlignSet(int dataRow, bool on);
+    virtual bool GetRowAlignSet(int dataRow) const;
+    virtual void SetRowHorzAlignment(int dataRow, TtsHorzAlignment alignment);
+    virtual TtsHorzAlignment GetRowHorzAlignment(int dataRow) const;
+    virtual void SetRowVertAlignment(int dataRow, TtsVertAlignment alignment);
+    virtual TtsVertAlignment GetRowVertAlignment(int dataRow) const;
+    void SetRowButtonType(int dataRow, TtsButtonType type);
+    virtual TtsButtonType GetRowButtonType(int dataRow) const;
+    void SetRowWordWrap(int dataRow, TtsWordWrap wrap);
+    virtual TtsWordWrap GetRowWordWrap(int dataRow) const;
+    void SetRowReadOnly(int dataRow, bool on);
+    // False outside 1 to RowCount - 1.
+    virtual bool GetRowReadOnly(int dataRow) const;
+    bool GetRowReadOnlyChecked(int dataRow) const;
+    virtual void SetRowIs3D(int dataRow, bool on);
+    virtual bool GetRowIs3D(int dataRow) const;
+    void SetRowMaskName(int dataRow, const std::string& name);
+    virtual std::string GetRowMaskName(int dataRow) const;
+    void SetRowCombo(int dataRow, const TtsCombo* combo);
+    virtual TtsCombo* GetRowCombo(int dataRow) const;
+    void SetRowParentCombo(int dataRow, bool on);
+    virtual bool GetRowParentCombo(int dataRow) const;
+    void SetRowStretchPicture(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowStretchPicture(int dataRow) const;
+    void SetRowShrinkPicture(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowShrinkPicture(int dataRow) const;
+    void SetRowCenterPicture(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowCenterPicture(int dataRow) const;
+    void SetRowKeepAspectRatio(int dataRow, TtsDrawOption option);
+    virtual TtsDrawOption GetRowKeepAspectRatio(int dataRow) const;
+    void SetRowControlType(int dataRow, TtsControlType type);
+    virtual TtsControlType GetRowControlType(int dataRow) const;
+    void SetRowSpinOptions(int dataRow, TtsSpinOptions options);
+    virtual TtsSpinOptions GetRowSpinOptions(int dataRow) const;
+    void SetRowSpinIncrement(int dataRow, double increment);
+    virtual double GetRowSpinIncrement(int dataRow) const;
+    void SetRowDateTimeDef(int dataRow, TtsDateTimeDefComponent* component);
+    virtual TtsDateTimeDefComponent* GetRowDateTimeDef(int dataRow) const;
+    void SetRowDropDownStyle(int dataRow, TtsDropDownStyle style);
+    virtual TtsDropDownStyle GetRowDropDownStyle(int dataRow) const;
+    // The data row whose id is id, or -1.
+    virtual int FindRowByDisplay(int id) const;
+    // End of columns and rows --------------------------------------------
+
+    // Errors carry the grid's name and ": " in front of the message; a combo
+    // grid's carry its parent's name and ".Combo: ".
+    [[noreturn]] void RaiseGridError(const std::string& message) const;
+    [[noreturn]] void RaiseMaskError(const std::string& message) const;
+    [[noreturn]] void GridError(const std::string& message) const { RaiseGridError(message); }
+    // True when low <= index <= high; else the grid error for a row or column index.
+    enum TIndexKind { ikRow = 0, ikCol = 1 };
+    bool CheckIndex(TIndexKind kind, int index, int low, int high) const;
+    // Cell values cannot be read while a cell-loaded handler supplies one.
+    bool CheckNotInCellLoaded() const;
+    bool InCellLoaded() const { return inCellLoaded_; }
+
+    // The two window timers: the hot look of a flat cell button, and a held spin
+    // button, first after SpinStartDelay, then every SpinRepeatDelay.
+    static constexpr unsigned HotButtonTimerId = 1;
+    static constexpr unsigned SpinTimerId = 2;
+    // Starts timer id in slot, unless one runs there and restart is false.
+    void StartGridTimer(unsigned& slot, unsigned id, bool restart, int periodMs);
+    // False when the slot held no timer.
+    bool KillGridTimer(unsigned& slot);
+    void StartHotTrackTimer();
+    void StartSpinTimer(bool first);
+    // After the first delay the spin timer goes on at the repeat delay.
+    void SpinTimerRepeat();
+    bool KillHotTrackTimer() { return KillGridTimer(hotButtonTimer_); }
+    bool KillSpinTimer();
+    bool HotTrackTimerRunning() const { return hotButtonTimer_ != 0; }
+    bool SpinTimerRunning() const { return spinTimer_ != 0; }
+
+    // While the grid takes the focus (CM_ENTER or its own SetFocus), and while
+    // its exit handling runs.
+    bool InEnter() const { return enterCount_ > 0; }
+    bool InExit() const { return exitCount_ > 0; }
+
+protected:
+    void DrawGridCell(int col, int row, const plat::TRect& rect, TGridDrawState state) override;
+    void CountsChangedNotify(int oldColCount, int oldRowCount) override;
+    void Paint() override;
+    void Notification(plat::TComponent* component, plat::TOperation operation) override;
+    void WndProc(plat::TMessage& message) override;
+
+    // The list a combo of this grid drops down, and the date-time definition a
+    // date-time drop-down edits with; none until one is shown.
+    virtual TtsComboGrid* DropDownGrid() const { return nullptr; }
+    virtual TtsDateTimeDefComponent* DropDownDateTimeDef() const { return nullptr; }
+    // The grid fires OnResize itself, when its window is sized and it is not loading.
+    void Resize() override {}
+
+    // What the timers tick: the hot cell button is tested again, the held spin
+    // button repeats.
+    virtual void CheckHotButton() {}
+    virtual void SpinRepeatTick() {}
+    // The last mouse point the hit test saw, in screen coordinates.
+    plat::TPoint LastHitPoint() const { return lastHitPoint_; }
+    // Raises a counter for the life of the guard.
+    class CounterGuard {
+    public:
+        explicit CounterGuard(int& counter) : counter_(counter) { ++counter_; }
+        ~CounterGuard() { --counter_; }
+        CounterGuard(const CounterGuard&) = delete;
+        CounterGuard& operator=(const CounterGuard&) = delete;
+
+    private:
+        int& counter_;
+    };
+    bool inCellLoaded_ = false;
+
+    // Sets the grid-wide settings a new grid starts with.
+    void InitDefaults();
+    void SetComboGrid() { comboGrid_ = true; }
+
+    // What the settings ask of the parts of the grid that draw, scroll and edit.
+    // The check-box texts changed: the editor takes them again.
+    virtual void CheckBoxValuesChanged() {}
+    // The mask of the current cell applies to the editor again.
+    virtual void ApplyEditorMask() {}
+    // Draws the focus frame of the current cell again.
+    virtual void RefreshFocus()
+    {
+        UpdateFocusBitmap(false);
+        InvalidateFocus();
+    }
+
+    // What the layout and the deletions ask of the parts that edit, move, select,
+    // scroll and keep values.
+    // The editor: hidden keeping its state, shown as the state says; whether it shows.
+    virtual void HideCellEditor() {}
+    virtual void ShowCellEditor() {}
+    virtual bool CellEditorShown() const { return false; }
+    virtual void ResetEditorSelectMode() {}
+    virtual void HideFocus() {}
+    virtual void ShowFocus() {}
+    // Makes the top-left cell valid again; while updating this waits for the end.
+    virtual void RefreshTopLeft(bool withoutLayoutLock);
+    // The largest left column and top row that still fill the window.
+    virtual void MaxTopLeft(int& left, int& top) const;
+    // Move the current cell to a focusable cell.
+    virtual void GotoCol(int /*displayCol*/, bool /*skipReadOnly*/) {}
+    virtual void GotoRow(int /*displayRow*/, bool /*listBoxSingle*/, bool /*skipReadOnly*/) {}
+    virtual void GotoDataCell(int /*dataCol*/, int /*dataRow*/) {}
+    virtual bool FocusableRow(int /*displayRow*/) const { return true; }
+    // The selection follows the current row; its changes are reported; the grid
+    // status follows the selection.
+    virtual void SelectCurrentRow(bool /*check*/) {}
+    virtual void ReportSelectChanged() {}
+    virtual void UpdateGridStatus() {}
+    // Selects (deselects) the display rows of a range.
+    virtual void AddRowsToSelection(int first, int last);
+    virtual void RemoveRowsFromSelection(int first, int last);
+    // Sizes an open drop-down to its columns and rows again.
+    virtual void SizeDropDown(bool /*force*/) {}
+    // The drop-down is to be sized once the layout is unlocked.
+    void SetDropDownSizePending() { dropDownSizePending_ = true; }
+    // An edit is being undone; the insert row's edit is forgotten.
+    virtual bool UndoingEdit() const { return false; }
+    virtual void ClearInsertRowEdit() {}
+    // A stored layout binds its columns by field name.
+    virtual bool LoadingByFieldName() const { return false; }
+    // At design time a sized column (row) sizes all of them.
+    virtual void SetAllColWidths(int /*width*/) {}
+    virtual void SetAllRowHeights(int /*height*/) {}
+    // The current cell's pending value goes; with it the editor's select mode.
+    void ResetCurrentCell();
+    void ResetCurrentCellEditor();
+    // Stores the data position of the current cell's pending value.
+    void SetCurrentCellPos(int dataCol, int dataRow);
+
+    // The steps of a deletion: a data column (row) leaves the grid's bookkeeping
+    // and waits at position last until the count is cut.
+    void ShiftColOut(int dataCol, int last);
+    void ShiftRowOut(int dataRow, int last);
+    void ClearColCellProps(int dataCol);
+    void ClearRowCellProps(int dataRow);
+    void ShiftColCellProps(int dataCol, int last);
+    void ShiftRowCellProps(int dataRow, int last);
+    void ShiftColLists(int dataCol);
+    void ShiftRowLists(int dataRow);
+    void InvalidateFromCol(int displayCol);
+    void InvalidateFromRow(int displayRow);
+    void ResizeCellPropIndex(int oldColCount, int oldRowCount);
+    void SizeRowChangedBits();
+    // The current data row changed by a row count change: its count event.
+    virtual void RowCountChanged(int oldRows, int newRows);
+    // Shows the row at display row from at to, the others moving one place toward from.
+    void MoveDisplayRow(int from, int to);
+    void TopLeftShifted() override;
+    // Repaints the heading row or the row bar.
+    void InvalidateHeading();
+    void InvalidateRowBar();
+
+    // Cells: what a changed cell property asks of the parts that keep values and
+    // combos.
+    // The stored values in the scope (0 or less: all) must fit their control type again.
+    virtual void CheckStoredKinds(int dataCol, int dataRow);
+    // A cell's button became a combo button: the grid needs its own combo.
+    virtual void PrepareDefaultCombo() {}
+
+    // Current cell and selections.
+    virtual std::unique_ptr<TtsCurrentCell> CreateCurrentCell();
+
+    // Columns and rows: the factories of the two lists, so that a descendant
+    // can have its own kinds of columns and rows.
+    virtual std::unique_ptr<TtsGridCols> CreateGridCols(int count);
+    virtual std::unique_ptr<TtsGridRows> CreateGridRows(int count);
+    // The base's sizes changed: the column and row objects take them.
+    void ColWidthsChangedNotify() override;
+    void RowHeightsChangedNotify() override;
+
+private:
+    // Drops the grid's own date-time definition when its component goes.
+    class GridDateTimeLink;
+    void HeadingFontChanged();
+    // The picture settings all change alike.
+    void SetPictureOption(bool& field, bool on, void (TtsCurrentCell::*copy)(bool));
+    void RepaintAndRefreshEditor();
+
+    // Columns and rows.
+    friend class TtsItemProps;
+    friend class TtsCol;
+    friend class TtsRow;
+    // The last width (height) taken from the base, of a position other than 0.
+    int SyncColWidths();
+    int SyncRowHeights();
+    void ColWidthChangedAt(int displayCol);
+    void RowHeightChangedAt(int displayRow);
+    void RecalcFixedAreaWidth();
+    void RecalcFixedAreaHeight();
+    // The row bar (heading) stays fixed, with the fixed data columns (rows) after it.
+    void CheckRowBarFixed();
+    void CheckHeadingFixed();
+    void BeginUpdateWork();
+    void EndUpdateWork();
+    // A range of data columns (rows) after the current edit agreed.
+    void DeleteColRange(int first, int last);
+    void DeleteRowRange(int first, int last);
+    // One column (row) of a deletion: it leaves, waits at parkAt, its values go, its event fires.
+    void DeleteColAt(int dataCol, int parkAt);
+    void DeleteRowAt(int dataRow, int parkAt);
+    // Where the current cell goes after columns (rows) left of (above) it, or
+    // itself, went.
+    void GotoAfterColDelete(bool currentDeleted, int displayCol, int dataCol, int dataRow);
+    void GotoAfterRowDelete(bool currentDeleted, int displayRow, int dataCol, int dataRow, bool wasInsertRow);
+    // The end of a change the user sees: editor, selection, events, status.
+    void FinishLayoutChange();
+    void CountsChangedForColsRows(int oldColCount, int oldRowCount);
+    std::unique_ptr<TtsGridCols> cols_;
+    std::unique_ptr<TtsGridRows> rows_;
+    std::unique_ptr<TtsVisibleItems> visibleCols_;
+    std::unique_ptr<TtsVisibleItems> visibleRows_;
+    TtsIntegerList selectedColList_;
+    TtsIntegerList selectedRowList_;
+    bool settingColWidth_ = false;
+    bool settingRowHeight_ = false;
+
+    std::vector<int> displayColMap_;  // display column -> data column
+    std::vector<int> displayRowMap_;  // display row -> data row
+    TtsIntegerSetList cellIndexByCol_;
+    TtsIntegerSetList cellIndexByRow_;
+    std::unique_ptr<TtsCellPropSet> cellProps_;
+    TtsCoordList selectedCells_;
+    TtsMaskLink maskLink_;
+    TtsImageLink imageLink_;
+    std::unique_ptr<TtsDateTimeLink> dateTimeLink_;
+    TtsDateTimeDefComponent* dateTimeDef_ = nullptr;
+    std::unique_ptr<plat::TFont> headingFont_;
+    std::vector<bool> rowChanged_;  // one mark per data row
+    bool currentRowPending_ = false;
+
+    struct CellCache {
+        bool valid = false;
+        int col = -1;
+        int row = -1;
+        TtsCellElement* element = nullptr;
+    } cellCache_;
+    int cellLookups_ = 0;
+    int updateCount_ = 0;
+    bool painting_ = false;
+    bool initializing_ = false;
+    bool comboGrid_ = false;
+    bool copiedFromDesign_ = false;
+    TtsBaseGrid* parentGrid_ = nullptr;
+    unsigned hotButtonTimer_ = 0;
+    unsigned spinTimer_ = 0;
+    bool spinFirstDelay_ = true;
+    int enterCount_ = 0;
+    int exitCount_ = 0;
+    plat::TPoint lastHitPoint_;
+
+    // Layout.
+    int fixedColCount_ = 0;
+    int fixedRowCount_ = 0;
+    int fixedColsEff_ = 0;
+    int fixedRowsEff_ = 0;
+    int fixedAreaWidth_ = 0;
+    int fixedAreaHeight_ = 0;
+    int shiftedOutCols_ = 0;
+    int shiftedOutRows_ = 0;
+    int insertRowCount_ = 0;
+    // The insert rows the last count notification saw.
+    int prevInsertRowCount_ = 0;
+    int editModeCompat_ = 1;
+    int rememberedColWidth_ = 64;
+    int rememberedRowHeight_ = 14;
+    bool inAllWidths_ = false;
+    bool inAllHeights_ = false;
+    int layoutLock_ = 0;
+    int redrawLock_ = 0;
+    int internalLock_ = 0;
+    int eventLock_ = 0;
+    int streamLock_ = 0;
+    bool dropDownSizePending_ = false;
+    bool topLeftRefreshPending_ = false;
+    bool topLeftChangedPending_ = false;
+    bool topLeftChanged_ = false;
+    int lastLeftCol_ = 1;
+    int lastTopRow_ = 1;
+    int topLeftDepth_ = 0;
+    const TtsMemoryCanvas* memoryCanvas_ = nullptr;
+    TtsGridMode gridMode_ = gmEdit;
+    bool storeData_ = false;
+    int horzLineWidth_ = 1;
+    int vertLineWidth_ = 1;
+    TtsGridStatus gridStatus_ = grNormal;
+
+    bool alwaysDetectButton_ = false;
+    bool alwaysShowEditor_ = true;
+    bool alwaysShowFocus_ = false;
+    TScrollStyle alwaysShowScrollBar_ = ssNone;
+    bool autoScale_ = false;
+    int buttonEdgeWidth_ = 2;
+    TtsCellSelectMode cellSelectMode_ = cmRange;
+    bool centerPicture_ = true;
+    TtsCheckBoxStyle checkBoxStyle_ = stCheck;
+    std::string checkBoxValues_;
+    bool checkMouseFocus_ = true;
+    bool colMoving_ = true;
+    TtsColSelectMode colSelectMode_ = csMulti;
+    int defaultButtonHeight_ = 9;
+    int defaultButtonWidth_ = 11;
+    TtsDrawOverlap drawOverlap_ = doDrawColOnTop;
+    plat::TColor editColor_ = plat::clNone;
+    plat::TColor editFontColor_ = plat::clNone;
+    std::string exportDelimiter_ = ",";
+    plat::TColor fixedLineColor_ = 0;
+    bool flatButtons_ = true;
+    TtsFocusBorder focusBorder_ = fbDot;
+    plat::TColor focusBorderColor_ = plat::clNone;
+    plat::TColor focusColor_ = plat::clNone;
+    plat::TColor focusFontColor_ = plat::clNone;
+    TtsGridLines gridLines_ = glBoth;
+    bool heading3D_ = true;
+    TtsHeadingButton headingButton_ = hbNone;
+    plat::TColor headingColor_ = plat::clBtnFace;
+    TtsHorzAlignment headingHorzAlignment_ = htaDefault;
+    TtsVertAlignment headingVertAlignment_ = vtaDefault;
+    bool headingParentFont_ = true;
+    TtsWordWrap headingWordWrap_ = wwDefault;
+    TtsHorzAlignment horzAlignment_ = htaDefault;
+    TtsVertAlignment vertAlignment_ = vtaDefault;
+    TtsInactiveButtonState inactiveButtonState_ = ibsBackGround;
+    bool is3D_ = false;
+    bool keepAspectRatio_ = false;
+    plat::TColor lineColor_ = 0xC0C0C0;
+    int printCols_ = 0;
+    int printLinesPerPage_ = 40;
+    TtsPrintMode printOrientation_ = pmLandscape;
+    std::string printTitle_;
+    bool printTotals_ = true;
+    bool printWithGridFormats_ = true;
+    bool provideGridMenu_ = false;
+    bool readOnlyButton_ = true;
+    TtsResizeCols resizeCols_ = rcSingle;
+    TtsResizeRows resizeRows_ = rrAll;
+    bool resizeColsInGrid_ = false;
+    bool resizeRowsInGrid_ = false;
+    TtsVertAlignment rowBarAlignment_ = vtaDefault;
+    bool rowBarIndicator_ = true;
+    TtsRowChangedIndicator rowChangedIndicator_ = riOn;
+    bool rowMoving_ = true;
+    TtsRowSelectMode rowSelectMode_ = rsMulti;
+    TScrollStyle gridScrollBars_ = ssBoth;
+    TtsScrollSpeed scrollSpeed_ = spVariable;
+    plat::TCursor selectedAreaCursor_ = plat::crDefault;
+    bool selectFixed_ = true;
+    plat::TColor selectionColor_ = plat::clHighlight;
+    plat::TColor selectionFontColor_ = plat::clHighlightText;
+    TtsSelectionType selectionType_ = sltDefault;
+    bool shrinkPicture_ = true;
+    bool skipReadOnly_ = true;
+    int spinButtonHeight_ = 9;
+    int spinButtonWidth_ = 11;
+    int spinRepeatDelay_ = 80;
+    int spinStartDelay_ = 500;
+    bool stretchPicture_ = true;
+    bool tabRowWrap_ = true;
+    bool thumbTracking_ = false;
+    plat::TColor transparentColor_ = plat::clNone;
+    bool wantTabs_ = true;
+    TtsWordWrap wordWrap_ = wwDefault;
+
+    // Cells.
+    // Sets one property of a checked cell through the cell set; true when it changed.
+    bool SetCellProp(int dataCol, int dataRow, const plat::Variant& value, TtsPropId id, int kind, bool repaint);
+
+    // Current cell and selections.
+    std::unique_ptr<TtsCurrentCell> currentCell_;
+    TtsSelection rowSelection_;
+    TtsSelection colSelection_;
+
+    // Cell geometry ----------------------------------------------------------
+public:
+    // Where display cells lie in the client area. A cell owns the grid line at
+    // its right and at its bottom; rectangles exclude their right and bottom
+    // edges, and the empty rectangle (all zero) means not on screen. Without a
+    // window every answer is its not-on-screen value.
+    // The left edge of a display column (top edge of a display row); -1 when
+    // it is not on screen.
+    int ColLeft(int displayCol) const;
+    int RowTop(int displayRow) const;
+    // The cell's full rectangle, its lines included, cut to the client area.
+    plat::TRect CalcCellRect(int displayCol, int displayRow) const;
+    // The cell without its lines; a cell cut by the client edge keeps its last pixel.
+    plat::TRect CellBounds(int displayCol, int displayRow) const;
+    plat::TRect CellRangeRect(int firstCol, int firstRow, int lastCol, int lastRow) const;
+    bool CellOnScreen(int displayCol, int displayRow) const;
+    // Whether the rectangle meets the clip rectangle of the grid's canvas.
+    bool RectInClip(const plat::TRect& rect);
+    // The display column (row) under a client coordinate; -1 outside.
+    int XToCol(int x) const;
+    int YToRow(int y) const;
+    TGridCoord XYToCell(int x, int y) const;
+    // Outside the cells: the last column (row) for a positive coordinate, 0 otherwise.
+    TGridCoord XYToCellClamped(int x, int y) const;
+    // The last display column (row) at least partly shown.
+    int LastVisibleCol() const;
+    int LastVisibleRow() const;
+    // The same, were the scrollable area to begin with column (row) first.
+    int LastVisibleColFrom(int first) const;
+    int LastVisibleRowFrom(int first) const;
+    // The columns (rows) from first on that would fit whole.
+    int FullColCountFrom(int first) const;
+    int FullRowCountFrom(int first) const;
+    // The visible columns (rows) from the left column (top row) on that fit
+    // whole: the size of a page forward.
+    int FullColsFromLeft() const;
+    int FullRowsFromTop() const;
+    // The visible scrollable columns (rows) before the left column (top row)
+    // that fit whole together: the size of a page back.
+    int FullColsLeftOfLeft() const;
+    int FullRowsAboveTop() const;
+    // The y just below the last shown row.
+    int DataBottom() const;
+    int FirstVisibleScrollCol() const;
+    int FirstVisibleScrollRow() const;
+    // A left column (top row) that can be used for the one wished, looking
+    // the way the view moves first; false when no scrollable one is visible.
+    bool ValidLeftCol(int wished, int& leftCol) const;
+    bool ValidTopRow(int wished, int& topRow) const;
+    // Whether the row's row-bar cell can be on screen.
+    bool RowBarCellShown(int displayRow) const;
+    static int HorzScrollBarHeight();
+    static int VertScrollBarWidth();
+    // The form was scaled by num / den: with AutoScale the heading, the row
+    // bar, the drop-down lists' row height, columns, rows and cells follow.
+    virtual void ApplyScaling(int num, int den);
+    // The row height the grid gives its drop-down lists.
+    int DropDownRowHeight() const { return dropDownRowHeight_; }
+
+protected:
+    // Whether a visible display column (row) may take the current cell; the
+    // keyboard navigation adds its read-only rules.
+    virtual bool FocusableCol(int /*displayCol*/) const { return true; }
+
+private:
+    // The columns' or the rows' side of the layout, for the walks both share.
+    struct GeometryAxis GeometryAxisOf(bool rows) const;
+    int dropDownRowHeight_ = 14;
+
+    // Cell values and the store --------------------------------------------
+public:
+    // A cell's value by data column and row: the pending edit value of the
+    // current cell, else what the store holds, as the cell-loaded handler leaves
+    // it. Unassigned outside the data cells and for a cell that shows nothing.
+    plat::Variant Cell(int dataCol, int dataRow) { return GetCell(dataCol, dataRow); }
+    virtual plat::Variant GetCell(int dataCol, int dataRow);
+    // Ignored outside the data cells. Without a store the value is only drawn.
+    virtual void SetCell(int dataCol, int dataRow, const plat::Variant& value);
+    // While True the grid keeps its cells in its own store; False drops the
+    // store with every value in it and the image list names.
+    virtual void SetStoreData(bool on);
+    Tts2DStorage* Storage() const { return store_.get(); }
+    // The names of the image lists that stored picture references were made with.
+    plat::TStringList& ImageListIds() { return imageListIds_; }
+    void ClearStoredData();
+    // The store grows rows by rows and cells by cols (at most 256 when rows
+    // is above 256).
+    void SetStorageSize(int cols, int rows);
+    // The store closes the gap of deleted columns (rows).
+    void StorageDeleteCols(int first, int last);
+    void StorageDeleteRows(int first, int last);
+    // The value the store holds for a cell shown as controlType; a picture
+    // reference comes back as the name of its picture.
+    void GetStoredValue(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType);
+    void SetStoredValue(int dataCol, int dataRow, const plat::Variant& value, TtsControlType controlType);
+    static int StoreKindOf(TtsControlType controlType, const plat::Variant& value);
+    static bool KindFitsControlType(TtsControlType controlType, int kind);
+    // The picture name a stored reference stands for now; a renamed picture
+    // is stored again under its new name.
+    std::string ResolveImageRef(int dataCol, int dataRow, const std::string& stored, TtsControlType controlType);
+    // The position of the list's name in ImageListIds, appended when missing.
+    int RegisterImageList(TtsImageListComponent* list);
+    // True for a value the control type can show; else the grid's error.
+    bool CheckCellValueType(TtsControlType controlType, const plat::Variant& value) const;
+    // A text cell shows any value but Empty and Null as text.
+    static plat::Variant ValueAsText(TtsControlType controlType, const plat::Variant& value);
+    // Runs after the stored value was read: the owner may supply or change it.
+    virtual void CellLoaded(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType) = 0;
+    // While a Cell read asks for a value.
+    bool InValueRequest() const { return valueRequest_.active; }
+    // Whether the row of a data cell may be changed.
+    virtual bool CanModifyRow(int /*dataCol*/, int /*dataRow*/) { return true; }
+    // The cell's property record, made when missing.
+    virtual TtsCellElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
+    // A cell's MaskName changed: the editor of that cell takes the mask again.
+    virtual void CellMaskChanged(int dataCol, const plat::Variant& dataRow);
+    void CreateCellCombo(int dataCol, int dataRow);
+    // A cell without a font of its own gets a copy of the grid's.
+    void EnsureCellFont(int dataCol, int dataRow);
+
+    // The cell store as the binary property "Data"; reading switches StoreData on.
+    void WriteData(plat::TStream& stream) const;
+    void ReadData(plat::TStream& stream);
+
+    // Steps a number or picture cell up (increment) or down.
+    virtual void SpinCell(int dataCol, int dataRow, bool increment);
+    virtual void SpinIncrementEvent(int dataCol, int dataRow, bool& accept, int& selLength, int& selStart,
+                                    plat::Variant& value, bool increment);
+    // The next or previous picture name of the image list; Unassigned without one.
+    void NextPictureValue(int dataCol, int dataRow, plat::Variant& value, bool increment);
+    // The current text with the number at the caret stepped by the cell's spin increment.
+    void SpinNumberValue(int dataCol, int dataRow, plat::Variant& value, int& selLength, int& selStart,
+                         bool increment);
+    // Makes a spun text one the cell's mask accepts; Unassigned when none is.
+    void FitSpinToMask(int dataCol, int dataRow, int& selLength, int& selStart, plat::Variant& value);
+
+    // The current text cell's selection to and from the clipboard; false when
+    // it may not run.
+    bool CopyToClipboard();
+    bool CutToClipboard();
+    bool PasteFromClipboard();
+    // Whether pasting text keeps the current column's MaxLength.
+    bool PasteFitsMaxLength(const std::string& text);
+
+    // The editor may be shown at all: not designing, an editing mode, nothing
+    // selected, data cells there.
+    virtual bool CanShowEditor() const;
+
+protected:
+    // Overrides the base's declared properties with "ImageListIds" and "Data".
+    void DeclareStreamProperties(plat::TFiler& filer) override;
+    // The current cell's value as its editor holds it, loaded when it has none.
+    plat::Variant CurrentCellValue();
+    // Forgets the last row loaded, so that the next load reports its row.
+    void ForgetLoadedRow() { lastLoadedRow_ = -1; }
+    int lastLoadedRow_ = -1;
+
+    // What values ask of the editor, its placement and the painting.
+    virtual bool IsEditing() const { return false; }
+    // The current cell's value changed and the change is not ended yet.
+    virtual bool CellEditPending() const { return false; }
+    virtual bool StartEditing(int /*selectMode*/, bool /*updateNow*/) { return false; }
+    virtual bool StartEditingByKey(bool /*updateNow*/) { return false; }
+    // Puts a value into the editor; until there is one the current cell keeps it.
+    virtual void LoadEditorValue(TtsControlType controlType, const plat::Variant& value, bool asEditValue,
+                                 bool byUser);
+    virtual bool EditorEditable() const { return false; }
+    virtual void EditorCopyToClipboard() {}
+    virtual void EditorCutToClipboard() {}
+    virtual void EditorPasteText(const std::string& /*text*/) {}
+    // Draws a value into a cell at once, without keeping it.
+    void DrawValueNow(int displayCol, int displayRow, const plat::Variant& value);
+
+private:
+    struct ValueRequest {
+        bool active = false;
+        int col = 0;
+        int row = 0;
+        plat::Variant value;
+    } valueRequest_;
+    std::unique_ptr<Tts2DStorage> store_;
+    plat::TStringList imageListIds_;
+
+    // Export ----------------------------------------------------------------
+public:
+    // The settings of the XML data packet, owned by the grid; assigning an
+    // object copies its settings.
+    TosXMLExport& XMLExport() { return xmlExport_; }
+    const TosXMLExport& XMLExport() const { return xmlExport_; }
+    void SetXMLExport(const TosXMLExport* value) { xmlExport_.Assign(value); }
+    // What follows every exported value: ExportDelimiter with "#9", "#10" and
+    // "#13" standing for a tab, a line feed and a carriage return.
+    std::string ExportDelimiterText() const;
+
+private:
+    TosXMLExport xmlExport_;
+
+    // Property collections ---------------------------------------------------
+public:
+    // The collections of column, row and cell properties a stream carries. Filled
+    // for writing: the columns that are not default, in display order; the rows
+    // in display order that are moved or have a row object that is not default;
+    // the cells whose record is not default. Empty for reading, the columns then
+    // bound as LoadByDataCol says.
+    virtual std::unique_ptr<TtsColCollection> GetColCollection(bool nonDefaultOnly);
+    virtual std::unique_ptr<TtsPropCollection> GetRowCollection(bool nonDefaultOnly);
+    virtual std::unique_ptr<TtsCellCollection> GetCellCollection(bool nonDefaultOnly);
+    // A new grid of this grid's class with owner; the plain grid here, a grid
+    // whose columns are of another kind gives its own.
+    virtual std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner) const;
+    // While columns are read: True binds stored columns by data column, False by field name.
+    bool LoadByDataCol() const { return loadByDataCol_; }
+    void SetLoadByDataCol(bool value) { loadByDataCol_ = value; }
+    // The properties a column matched by field name puts back to their defaults before it reads the stored ones.
+    const TtsPropIdSet& LoadPropSet() const { return loadPropSet_; }
+    void SetLoadPropSet(const TtsPropIdSet& props) { loadPropSet_ = props; }
+    // Stored data column - 1 to the data column it was matched to by field name, 0 for none.
+    TtsIntegerList& LoadColMap() { return loadColMap_; }
+
+private:
+    bool loadByDataCol_ = true;
+    TtsPropIdSet loadPropSet_;
+    TtsIntegerList loadColMap_;
+
+    // Painting ---------------------------------------------------------------
+public:
+    // The off-screen canvas every grid paints through.
+    static TtsMemoryCanvas& GridMemoryCanvas();
+    // The window's paint: the first one straight on the window, every later one
+    // through the off-screen canvas.
+    virtual void PaintGridWindow();
+    // The walk over the fixed and the visible rows and columns of the canvas's clip.
+    virtual void PaintRow(int displayRow, int y, const plat::TRect& area, int colPos, int& paintedWidth);
+    virtual void PaintRows(const plat::TRect& area, int colPos, int rowPos, int& paintedWidth, int& paintedHeight);
+    // What lies right of x (down to y) and below y takes the grid's Color.
+    virtual void PaintBackground(int x, int y);
+    virtual void PaintGrid();
+    // The draw-info hook: a descendant may change the six fields of a data cell.
+    virtual void GetDrawInfo(int /*dataCol*/, int /*dataRow*/, TtsDrawInfo& /*drawInfo*/) {}
+    // The custom-paint hook: true when it painted the cell's content itself.
+    virtual bool PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool selected) = 0;
+    virtual bool HasDrawInfoHandler() const = 0;
+    void PaintCell(int displayCol, int displayRow, plat::TRect rect, bool selected);
+    // The cell's position, geometry and, with attributes, what it is drawn with.
+    void GetCellDrawInfo(int displayCol, int displayRow, bool withAttributes, TtsCellDrawRecord& record);
+    void FillDrawRecord(TtsCellDrawRecord& record, bool editorInCell);
+    void AdjustDrawRects(TtsCellDrawRecord& record);
+    void ApplyDrawInfo(TtsCellDrawRecord& record);
+    // Points the record at the private font, a copy of the one it had.
+    void EnsureOwnFont(TtsCellDrawRecord& record);
+    // A cell drawn with the empty value of its control type.
+    void PaintCellValue(TtsCellDrawRecord& record, bool selected);
+    static plat::Variant EmptyValueOf(TtsControlType controlType);
+    // Draws a cell from its value, or from text when one is given.
+    void PaintCellContent(TtsCellDrawRecord& record, bool selected, const plat::Variant& value,
+                          const std::string* text);
+    void SelectCanvasTarget();
+    void PrepareMemoryCanvas(plat::HDC dc);
+    void ReleaseMemoryCanvas();
+    // Paints one area at once outside the window's paint cycle, double-buffered;
+    // false while the grid paints.
+    bool BeginBufferedPaint(const plat::TRect& rect);
+    void EndBufferedPaint(const plat::TRect& rect);
+    // The current, selected and fixed state of a display cell.
+    TtsPaintCellState CellDrawState(int displayCol, int displayRow);
+    // The display cell whose content was drawn last; (-1, -1) when none.
+    TGridCoord LastContentPainted() const { return lastContentPainted_; }
+    bool PaintedOnce() const { return paintedOnce_; }
+
+    // Cell content.
+    void PaintTextCell(const std::string& text, TtsCellDrawRecord& record, bool selected);
+    void PaintCellText(const std::string& text, TtsCellDrawRecord& record, bool selected);
+    void PaintCheckBoxCell(const plat::Variant& value, TtsCellDrawRecord& record, bool selected);
+    static plat::TRect PlaceCheckGlyph(bool is3D, const plat::TRect& content, const plat::TRect& source, int margin);
+    void CopyGlyph(const plat::TRect& target, plat::TBitmap& bitmap, plat::TRect source, plat::TCopyMode mode);
+    void PaintPicture(plat::TBitmap* bitmap, TtsImageItem* entry, TtsCellDrawRecord& record, bool selected);
+    void PaintPictureCell(plat::TBitmap* bitmap, TtsImageItem* entry, TtsCellDrawRecord& record, bool selected);
+    plat::TColor PictureTransparentColor(plat::TBitmap* bitmap, TtsImageItem* entry);
+    TtsImageItem* ImageOf(const plat::Variant& value) const;
+    void PaintEmptyCell(TtsCellDrawRecord& record, bool selected);
+    void PaintCellEdge(TtsControlType controlType, TtsCellDrawRecord& record, bool selected);
+    void FillCellArea(const TtsCellDrawRecord& record, plat::TRect rect, bool selected);
+    // Every second pixel of rect in color, the picture on the others.
+    void PatternFill(const plat::TRect& rect, plat::TColor color);
+    void CheckPatternBitmap(plat::TColor color);
+    void UpdateFocusBitmap(bool create);
+    bool HasPatternBitmap() const { return patternBitmap_ != nullptr; }
+
+    // The focus frame.
+    bool FocusVisible() const;
+    bool ShowFocusRect() const;
+    bool FocusAllowedOnCell(int displayCol, int displayRow);
+    bool FocusCellVisible(int displayCol, int displayRow, bool onlyWhenFocused);
+    bool NeedFocusPaint(int displayCol, int displayRow, bool onlyWhenFocused);
+    void PaintFocus(plat::TCanvas& canvas, int displayCol, int displayRow);
+    void PaintFocusIfNeeded(int displayCol, int displayRow);
+    // Whether the last focus frame reached the fixed rows' bottom line (the
+    // fixed columns' right line).
+    bool FocusReachesFixedRows() const { return focusReachRows_; }
+    bool FocusReachesFixedCols() const { return focusReachCols_; }
+
+    // Headings, the row bar and the grid lines.
+    virtual void DrawRowBarCell(int displayRow);
+    virtual void DrawRowBarImage(int displayRow, plat::TBitmap& glyph, bool repaintFirst, unsigned rop);
+    virtual bool RowIndicatorAllowed() const { return true; }
+    virtual bool DesignRowIndicator() const { return false; }
+    virtual plat::TBitmap* GetSortGlyph(TtsSortPicture picture) const;
+    virtual void PaintHeadingCell(plat::TCanvas& canvas, int displayCol, const TtsCellDrawRecord& record);
+    void DrawGridLines(const plat::TRect& area, int colPos, int rowPos);
+    void DrawHorzLines(plat::TRect area, int colPos, int rowPos);
+    void DrawVertLines(plat::TRect area, int colPos, int rowPos);
+    void DrawHorzLineSegments(int displayRow, int y, const plat::TRect& area, bool fixedLine, int colPos);
+    void DrawVertLineSegments(int displayCol, int x, const plat::TRect& area, bool fixedLine, int rowPos);
+    // displayCol -1: the row bar.
+    void PaintHeadingBackground(plat::TRect rect, int displayCol);
+    void PaintFixedArea(plat::TRect rect);
+    void PaintEmptyArea(plat::TRect rect);
+    void PaintGridLine(const plat::TRect& rect, plat::TColor color);
+    void PaintHeadingText(int displayCol, const plat::TRect& rect);
+    void RaisedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
+    void PressedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
+    // The draw bitmap with the glyph in its top-left corner.
+    plat::TBitmap& EnsureDrawBitmapSize(plat::TBitmap& glyph);
+    bool RowChangedShown(int dataRow) const;
+    void DrawRowIndicator(int displayRow);
+    void DrawRowIndicatorSelected(int displayRow);
+    void DrawInsertRowIndicator();
+    void RedrawRowBarCell(int displayRow);
+    // The heading has a small sort button; the whole heading acts as a button.
+    bool HeadingHasSortButton(int dataCol) const;
+    bool HeadingIsButton(int dataCol) const;
+    // Inverts a rectangle of the canvas now, or invalidates it when the grid cannot paint.
+    void InvertIfPaintable(const plat::TRect& rect);
+
+protected:
+    // What painting asks of the in-cell editor and the cell buttons.
+    // Whether the editor shows the current cell (display position) while it is drawn.
+    virtual bool EditorShowsCell(int /*displayCol*/, int /*displayRow*/) { return false; }
+    // Draws the editor's look into its cell.
+    virtual void PaintEditorInCell(const TtsCellDrawRecord& /*record*/, bool /*selected*/) {}
+    // Whether the in-cell control that edits a control type is visible.
+    virtual bool EditControlVisible(TtsControlType /*controlType*/) const { return false; }
+    // The width a cell button takes at the content's right; 0 without a button object.
+    virtual int CellButtonOuterWidth(TtsButtonType /*type*/, int /*dataCol*/) const { return 0; }
+    // The background behind a cell's button, and the button.
+    virtual void PaintButtonArea(const TtsCellDrawRecord& /*record*/, bool /*selected*/) {}
+    virtual void PaintCellButton(const TtsCellDrawRecord& /*record*/) {}
+    // The heading press the mouse tracks: the data column (-1 for none), whether
+    // on its sort button, and whether the press shows now.
+    int headingPressCol_ = -1;
+    bool headingPressOnButton_ = false;
+    bool headingPressedNow_ = false;
+
+private:
+    bool HeadingShowsBodyPress(int dataCol) const;
+    void DrawAxisLines(bool vertical, plat::TRect area, int colPos, int rowPos);
+    void DrawLineSegments(bool vertical, int item, int at, const plat::TRect& area, bool fixedLine, int firstPos);
+    void DrawRowIndicatorWith(int displayRow, unsigned rop);
+    void HeadingDrawRects(TtsCellDrawRecord& record);
+    // Draws a cell from its loaded value.
+    void PaintCellFromValue(TtsCellDrawRecord& record, bool selected);
+    // The brush and font colour of a cell by its selection and focus.
+    void SelectionColors(const TtsCellDrawRecord& record, bool selected, plat::TColor& brush, plat::TColor& font);
+    // The row-bar glyph's vertical offset in a row of height rowHeight.
+    int RowBarGlyphOffset(int rowHeight, int glyphHeight);
+    bool paintedOnce_ = false;
+    bool memoryCanvasHeld_ = false;
+    bool canvasNeedsInit_ = true;
+    plat::HDC paintWindowDC_ = nullptr;
+    std::unique_ptr<plat::TFont> privateFont_;
+    TGridCoord lastContentPainted_{-1, -1};
+    std::unique_ptr<plat::TBitmap> patternBitmap_;
+    plat::TColor patternColor_ = plat::clNone;
+    std::unique_ptr<plat::TBitmap> drawBitmap_;
+    bool focusReachRows_ = false;
+    bool focusReachCols_ = false;
+    // Scrolling.
+    bool DoMouseWheelDown(plat::TShiftState shift, plat::TPoint mousePos) override;
+    bool DoMouseWheelUp(plat::TShiftState shift, plat::TPoint mousePos) override;
+    bool GridWheel(bool down, plat::TShiftState shift, plat::TPoint mousePos);
+    void GridScrollMessage(plat::TMessage& message, bool vertical);
+    void AfterPaintScrollWork();
+    void SetBar(int bar, bool show, bool forced, bool& shown);
+    // Axis helpers shared by the horizontal and the vertical twins.
+    void ScrollRangeOf(bool rows, int& count, int& range, int& first, int& last, bool& scaled) const;
+    int ScrollPageOf(bool rows) const;
+    int MaxIndexOf(bool rows) const;
+    int ScrollTargetOf(bool rows, int code, int position) const;
+    bool ScrollBarNeededOf(bool rows, int clientExtent) const;
+    void ScrollNormalMode(int dx, int dy, const TGridDrawInfo& info);
+    void ScrollCellMode(int dx, int dy, const TGridDrawInfo& info);
+    void ScrollRowsUp(int dy);
+    void ScrollRowsDown(int dy);
+    void ScrollColsLeft(int dx);
+    void ScrollColsRight(int dx);
+    void ScrollColsPartial(int dx);
+    void ScrollRowsPartial(int dy);
+    void ScrollRowsRowMode(int dy);
+    // Whether so much of the scrollable area stays that moving pixels pays;
+    // when not, the scrollable area is invalidated.
+    bool ScrollWorthMoving(int amount, bool rows);
+    struct ScrollRangeInfo {
+        int count = 0;
+        int range = 0;
+        int first = 0;
+        int last = 0;
+        bool scaled = false;
+    };
+    // The range of the vertical or horizontal bar, through the virtual operations.
+    ScrollRangeInfo ScrollRangeFor(bool rows) const;
+    // Validates a band, paints what else is invalid now, then invalidates the
+    // band for the next paint (painting it now too when asked).
+    void DeferBand(const plat::TRect& band, bool paintAfter);
+    bool horzBarShown_ = false;
+    bool vertBarShown_ = false;
+    bool scrollBarsPending_ = false;
+    bool scrollBarsAgain_ = false;
+    bool scrollPosPending_ = false;
+    bool updatingScrollBars_ = false;
+    int scrollMode_ = 0;
+    plat::TRect savedCellRect_;
+    plat::TRect savedRowRect_;
+    // The cell an immediate repaint draws now and whether it draws it selected.
+    TGridCoord immediateCell_{-1, -1};
+    // Nothing selected: an empty range.
+    TGridRect selectionRect_{0, 0, -1, -1};
+    // Draws a range now, nothing when it is empty.
+    void PaintRangeIfAny(int firstCol, int firstRow, int lastCol, int lastRow, bool selected);
+    bool immediateSelected_ = false;
+    // The device context an immediate repaint draws on.
+    plat::HDC ImmediateDC(plat::HDC given) const;
+    TGridRect ShownRowRange(int displayRow, bool withScrollable) const;
+};
+
+}  // namespace grid

@@ -1,0 +1,73 @@
+// The current text cell's selection to and from the clipboard, under the rules
+// of editing: a cell that may not be edited neither gives up nor takes text.
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/props/Columns.h"
+#include "grid/control/props/CurrentCell.h"
+#include "grid/support/TextChars.h"
+#include "platform/ui/Clipboard.h"
+
+namespace grid {
+
+namespace {
+
+int CharCount(const std::string& text)
+{
+    const int bytes = static_cast<int>(text.size());
+    return tsCharCountOf(text, bytes, bytes);
+}
+
+}  // namespace
+
+bool TtsBaseGrid::CanShowEditor() const
+{
+    return !InDesignMode() && (gridMode_ == gmEdit || gridMode_ == gmEditInsert) && gridStatus_ == grNormal &&
+           Cols() > 0 && Rows() > 0;
+}
+
+bool TtsBaseGrid::CopyToClipboard()
+{
+    if (!HandleAllocated() || !CanShowEditor() || CurrentCell().GetControlType() != ctText)
+        return false;
+    EditorCopyToClipboard();
+    return true;
+}
+
+bool TtsBaseGrid::CutToClipboard()
+{
+    if (CurrentCell().GetControlType() != ctText || !CanShowEditor() || !EditorEditable() ||
+        !StartEditingByKey(false))
+        return false;
+    EditorCutToClipboard();
+    if (!CellEditPending())
+        InvalidateFocus();
+    return true;
+}
+
+bool TtsBaseGrid::PasteFromClipboard()
+{
+    if (CurrentCell().GetControlType() != ctText || !CanShowEditor() || !EditorEditable())
+        return false;
+    const std::string text = plat::Clipboard().AsText();
+    if (text.empty() || !PasteFitsMaxLength(text) || !StartEditingByKey(false))
+        return false;
+    EditorPasteText(text);
+    if (!CellEditPending())
+        InvalidateFocus();
+    return true;
+}
+
+bool TtsBaseGrid::PasteFitsMaxLength(const std::string& text)
+{
+    const int col = CurrentDataCol();
+    if (col < 1 || col > Cols())
+        return true;
+    const int maxLength = GridCols().Item(col)->MaxLength();
+    if (maxLength <= 0)
+        return true;
+    const std::string current = plat::VarToStr(CurrentCellValue());
+    const int chars = CharCount(current) +
+                      CharCount(text) - CurrentCell().SelLength();
+    return chars <= maxLength;
+}
+
+}  // namespace grid

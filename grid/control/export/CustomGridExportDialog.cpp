@@ -1,0 +1,30 @@
+#include <memory>
+
+#include "grid/control/plain/CustomGridControl.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
+#include "platform/ui/Dialogs.h"
+
+namespace grid {
+
+void TtsCustomGrid::ExportDialog()
+{
+    const auto dialog = std::make_unique<plat::TSaveDialog>(this);
+    dialog->SetTitle("Grid Export");
+    dialog->SetFilter("CSV File (*.csv)|*.csv|XML File (*.xml)|*.xml");
+    dialog->SetFilterIndex(0);
+    dialog->SetDefaultExt("csv");
+    if (!dialog->Execute())
+        return;
+    const std::string& fileName = dialog->FileName();
+    if (plat::Utf8Length(fileName) <= 3)
+        return;
+    // "xml" is plain ASCII, so comparing the last three bytes is comparing the
+    // last three characters.
+    if (plat::LowerCase(fileName.substr(fileName.size() - 3)) == "xml")
+        ExportToXML(fileName);
+    else
+        ExportToCSV(fileName);
+}
+
+}  // namespace grid

@@ -1,0 +1,11 @@
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/plain/Grid.h"
+
+namespace grid {
+
+std::unique_ptr<TtsBaseGrid> TtsBaseGrid::CreateGridOfClass(plat::TComponent* owner) const
+{
+    return std::make_unique<TtsGrid>(owner);
+}
+
+}  // namespace grid

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid/control/props/Columns.h"
+#include "grid/control/props/PropSet.h"
+#include "grid/control/props/Rows.h"
+#include "platform/ui/Application.h"
+#include "tests/grid/control/LayoutGrid.h"
+
+namespace grid {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::LayoutGrid;
+
+constexpr plat::TColor Red = 0x0000FF;
+
+class LayoutTest : public ::testing::Test {
+protected:
+    LayoutTest() { plat::Application(); }
+    LayoutGrid grid;
+};
+
+TEST_F(LayoutTest, TheFixedAreaFollowsTheCountsWhileTheFixedCountsKeepWhatWasSet)
+{
+    grid.SetCols(2);
+    grid.SetFixedColCount(3);
+    struct Step {
+        int cols;
+        int colCount, baseFixed, effective, areaWidth;
+    };
+    const Step steps[] = {
+        {2, 3, 2, 1, 14 + 64},          // the row bar and the one data column there is
+        {5, 6, 4, 3, 14 + 3 * 64},      // more columns: the fixed count set applies
+        {-2, 1, 0, 0, 0},               // no data column: not even the row bar is fixed
+        {3, 4, 3, 2, 14 + 2 * 64},      // the row bar is fixed again
+    };
+    for (const Step& s : steps) {
+        grid.SetCols(s.cols);
+        EXPECT_EQ(grid.Cols(), std::max(s.cols, 0)) << s.cols;
+        EXPECT_EQ(grid.ColCount(), s.colCount) << s.cols;
+        EXPECT_EQ(grid.FixedCols(), s.baseFixed) << s.cols;
+        EXPECT_EQ(grid.EffectiveFixedCols(), s.effective) << s.cols;
+        EXPECT_EQ(grid.FixedAreaWidth(), s.areaWidth) << s.cols;
+        EXPECT_EQ(grid.FixedColCount(), 3) << s.cols;
+    }
+    grid.SetFixedColCount(-1);
+    EXPECT_EQ(grid.FixedColCount(), 3);
+
+    grid.SetFixedRowCount(2);
+    EXPECT_EQ(grid.FixedRows(), 3);
+    EXPECT_EQ(grid.EffectiveFixedRows(), 2);
+    EXPECT_EQ(grid.FixedAreaHeight(), 15 + 2 * 14);
+    grid.SetHeadingHeight(20);
+    EXPECT_EQ(grid.FixedAreaHeight(), 20 + 2 * 14);
+}
+
+TEST_F(LayoutTest, TheInsertRowComesWithItsModeAndBecomesADataRowWhenPosted)
+{
+    grid.SetGridMode(gmEditInsert);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.RowCount(), 6);
+    EXPECT_TRUE(grid.IsInsertRow(5));
+    EXPECT_EQ(grid.EditModeCompat(), 2);
+    EXPECT_TRUE(grid.Logged("RowCount").empty());  // the data rows did not change
+
+    grid.PostInsertRow();
+    EXPECT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(grid.RowCount(), 6);
+    EXPECT_FALSE(grid.IsInsertRow(5));
+    EXPECT_EQ(grid.Logged("RowCount"), Strings{"RowCount(4,5)"});
+    EXPECT_EQ(grid.Logged("InsertRow"), Strings{"InsertRow(5,1)"});
+    grid.PostInsertRow();  // no insert row to post
+    EXPECT_EQ(grid.Rows(), 5);
+
+    grid.AddInsertRow();
+    EXPECT_EQ(grid.RowCount(), 7);
+    grid.AddInsertRow();
+    EXPECT_EQ(grid.RowCount(), 7);
+
+    // Fewer rows keep the insert row last, without what a dropped row had.
+    grid.SetRowColor(5, Red);
+    grid.SetRows(2);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_TRUE(grid.IsInsertRow(3));
+    EXPECT_EQ(grid.GridRows().Item(3), nullptr);
+
+    grid.SetEditModeCompat(7);
+    EXPECT_EQ(grid.GridMode(), gmEdit);
+    EXPECT_EQ(grid.RowCount(), 3);
+
+    grid.editMayEnd = false;
+    grid.SetEditModeCompat(0);
+    EXPECT_EQ(grid.GridMode(), gmEdit);
+    EXPECT_EQ(grid.Logged("CheckEndEdit").back(), "CheckEndEdit(-1,-1)");
+    grid.editMayEnd = true;
+    grid.SetEditModeCompat(0);
+    EXPECT_EQ(grid.GridMode(), gmListBox);
+    EXPECT_EQ(grid.EditModeCompat(), 0);
+}
+
+TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
+{
+    grid.SetStoreData(true);
+    grid.SetCell(4, 1, plat::Variant("dropped"));
+    grid.SetCell(2, 3, plat::Variant("kept"));
+    grid.SetCellColor(4, 1, Red);
+    grid.SetCellColor(2, 3, Red);
+    grid.MoveCurrent(4, 1, true, false);
+    grid.editMayEnd = false;
+    grid.SetCols(2);
+    EXPECT_EQ(grid.Cols(), 4);
+    EXPECT_EQ(grid.CellProps().Count(), 2);
+
+    grid.editMayEnd = true;
+    grid.log.clear();
+    grid.SetCols(2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,1)"});  // the current column went: the last one
+    EXPECT_EQ(grid.Logged("ColCount"), Strings{"ColCount(4,2)"});
+    grid.SetCols(4);
+    EXPECT_EQ(grid.GetCellColor(4, 1), plat::clNone);
+    EXPECT_EQ(grid.GetCellColor(2, 3), Red);
+    EXPECT_EQ(grid.CellProps().Count(), 1);
+    EXPECT_TRUE(grid.Cell(4, 1).IsEmpty());
+    EXPECT_EQ(grid.Cell(2, 3).AsString(), "kept");
+}
+
+TEST_F(LayoutTest, NestedUpdatesDeferTheirWorkToTheLastEndAndDoItOnce)
+{
+    grid.SetBounds(0, 0, 300, 200);
+    grid.SetRows(40);
+    grid.Update();
+    grid.log.clear();
+
+    grid.SetUpdating(true);
+    grid.SetUpdating(true);
+    EXPECT_FALSE(grid.LayoutEnabled());
+    grid.SetCellColor(2, 2, Red);
+    grid.Invalidate();
+    grid.SetUpdating(false);
+    EXPECT_TRUE(grid.Updating());
+    EXPECT_FALSE(grid.HasUpdate());
+    EXPECT_EQ(grid.log, (Strings{"HideEditor()"}));
+
+    grid.RefreshTopLeft(true);
+    grid.RefreshTopLeft(true);
+    grid.SetViewTopRow(10);
+    EXPECT_TRUE(grid.Logged("TopLeft").empty());
+    grid.log.clear();
+    grid.SetUpdating(false);
+    EXPECT_FALSE(grid.Updating());
+    EXPECT_TRUE(grid.LayoutEnabled());
+    EXPECT_TRUE(grid.HasUpdate());
+    EXPECT_EQ(grid.log, (Strings{"RefreshTopLeft(1,0)", "TopLeft(1,1,1,10,1)", "ShowEditor()"}));
+
+    grid.SetUpdating(false);  // no update to end
+    EXPECT_EQ(grid.log.size(), 3u);
+}
+
+TEST_F(LayoutTest, RedrawIsSwitchedAfterEveryChangeAndAnUnlockWithoutALockStillRepaints)
+{
+    grid.SetBounds(0, 0, 200, 100);
+    grid.Update();
+    int paints = 0;
+    grid.OnPaint = [&paints](plat::TObject*) { ++paints; };
+
+    grid.EnableRedraw(true);
+    EXPECT_TRUE(grid.RedrawEnabled());
+    EXPECT_EQ(grid.redrawParams, (std::vector<int>{1}));
+    EXPECT_EQ(paints, 1);
+
+    grid.EnableRedraw(false);
+    grid.EnableRedraw(false);
+    grid.EnableRedraw(true);
+    EXPECT_FALSE(grid.RedrawEnabled());
+    EXPECT_FALSE(grid.CanPaintNow());
+    EXPECT_EQ(paints, 1);
+    grid.EnableRedraw(true);
+    EXPECT_TRUE(grid.CanPaintNow());
+    EXPECT_EQ(grid.redrawParams, (std::vector<int>{1, 0, 0, 0, 1}));
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(LayoutTest, LockCountersNestAndIgnoreAnUnlockWithoutALock)
+{
+    struct Lock {
+        const char* name;
+        std::function<void(bool lock)> change;
+        std::function<bool()> free;
+    };
+    const Lock locks[] = {
+        {"layout", [&](bool lock) { grid.EnableLayout(!lock); }, [&] { return grid.LayoutEnabled(); }},
+        {"internal", [&](bool lock) { grid.ChangeInternalLock(lock); }, [&] { return !grid.InternalLocked(); }},
+        {"event", [&](bool lock) { grid.ChangeEventLock(!lock); }, [&] { return grid.EventsEnabled(); }},
+        {"stream", [&](bool lock) { grid.ChangeStreamLock(!lock); }, [&] { return grid.StreamUnlocked(); }},
+    };
+    for (const Lock& l : locks) {
+        l.change(false);
+        EXPECT_TRUE(l.free()) << l.name;
+        l.change(true);
+        l.change(true);
+        l.change(false);
+        EXPECT_FALSE(l.free()) << l.name;
+        l.change(false);
+        EXPECT_TRUE(l.free()) << l.name;
+    }
+    grid.EnableLayout(false);
+    EXPECT_FALSE(grid.CanPaintNow());
+    grid.EnableLayout(true);
+}
+
+TEST_F(LayoutTest, ScalingScalesSizesAndAHiddenColumnKeepsItsWidthToShowAgain)
+{
+    struct Case {
+        int num, den;
+        int rowHeight, colWidth, headingHeight;
+    };
+    const Case cases[] = {{3, 2, 21, 96, 15}, {1, 1, 14, 64, 15}};
+    for (const Case& c : cases) {
+        LayoutGrid scaled;
+        scaled.SetRowHeightProp(2, 14);
+        scaled.GridCols().Item(3)->SetVisible(false);
+        scaled.ScaleRows(c.num, c.den, {sfHeight});
+        scaled.ScaleCols(c.num, c.den, {sfWidth});
+        EXPECT_EQ(scaled.DefaultRowHeight(), c.rowHeight) << c.num;
+        EXPECT_EQ(scaled.GetRowHeights(2), c.rowHeight) << c.num;
+        EXPECT_EQ(scaled.GetRowHeightProp(3), c.rowHeight) << c.num;
+        EXPECT_EQ(scaled.HeadingHeight(), c.headingHeight) << c.num;
+        EXPECT_EQ(scaled.GetColWidths(1), c.colWidth) << c.num;
+        EXPECT_EQ(scaled.GridCols().Item(2)->Width(), c.colWidth) << c.num;
+        EXPECT_EQ(scaled.RememberedColWidth(), c.colWidth) << c.num;
+
+        TtsCol& hidden = *scaled.GridCols().Item(3);
+        EXPECT_EQ(scaled.GetColWidths(3), 0) << c.num;
+        EXPECT_EQ(hidden.Width(), c.colWidth) << c.num;
+        hidden.SetVisible(true);
+        EXPECT_EQ(scaled.GetColWidths(3), c.colWidth) << c.num;
+    }
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "grid/control/plain/Grid.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/InputSimulator.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
+
+namespace grid {
+namespace {
+
+using plat::TRect;
+
+// 3 columns of 60 behind a row bar of 14, a heading of 15 and rows of 20, in
+// a window 250 wide and 115 high: five rows show whole, at y 15, 35, ... 95.
+class ScrollGrid : public TtsGrid {
+public:
+    explicit ScrollGrid(int rows = 300) : TtsGrid(nullptr)
+    {
+        SetName("Grid1");
+        SetBorderStyle(plat::bsNone);
+        SetCols(3);
+        SetRows(rows);
+        SetDefaultColWidth(60);
+        SetDefaultRowHeight(20);
+        SetRowBarWidth(14);
+        SetHeadingHeight(15);
+        SetBounds(0, 0, 250, 115);
+        SetStoreData(true);
+    }
+};
+
+class ScrollingTest : public ::testing::Test {
+protected:
+    ScrollingTest() { plat::Application(); }
+    static void PaintAll(ScrollGrid& grid)
+    {
+        grid.Invalidate();
+        grid.Update();
+        grid.Invalidate();
+        grid.Update();
+    }
+    static plat::TScrollInfo Bar(ScrollGrid& grid, int bar)
+    {
+        plat::TScrollInfo info;
+        info.fMask = plat::SIF_ALL;
+        plat::GetScrollInfo(&grid, bar, info);
+        return info;
+    }
+};
+
+TEST_F(ScrollingTest, TheVerticalBarCountsRowsAndIsScaledBeyondWhatABarHolds)
+{
+    struct Case {
+        int rows;
+        int min, max;
+        unsigned page;
+        bool scaled;
+    };
+    // Scaled: positions 0 to 32767 stand for the rows from the first one to
+    // the largest top row (the last five show from it).
+    const std::vector<Case> cases = {
+        {300, 1, 300, 5, false},
+        {32767, 1, 32767, 5, false},
+        {32768, 0, 32763, 1, true},  // 32763 steps up to the largest top row
+        {40000, 0, 32767, 1, true},
+    };
+    for (const Case& c : cases) {
+        ScrollGrid grid(c.rows);
+        const std::string what = std::to_string(c.rows) + " rows";
+        int count = 0, range = 0, first = 0, last = 0;
+        bool scaled = false;
+        grid.VertScrollRange(count, range, first, last, scaled);
+        EXPECT_EQ(scaled, c.scaled) << what;
+        EXPECT_EQ(grid.MaxTopRow(), c.rows - 4) << what;
+        const plat::TScrollInfo info = Bar(grid, plat::SB_VERT);
+        EXPECT_EQ(info.nMin, c.min) << what;
+        EXPECT_EQ(info.nMax, c.max) << what;
+        EXPECT_EQ(info.nPage, c.page) << what;
+        EXPECT_EQ(info.nPos, c.min) << what;
+        EXPECT_TRUE(plat::ScrollBarVisible(&grid, plat::SB_VERT)) << what;
+        EXPECT_FALSE(plat::ScrollBarVisible(&grid, plat::SB_HORZ)) << what;
+
+        // The thumb at the end of the bar is the largest top row, and the bar follows.
+        grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_THUMBPOSITION, c.max));
+        EXPECT_EQ(grid.TopRow(), c.rows - 4) << what;
+        EXPECT_EQ(plat::GetScrollPos(&grid, plat::SB_VERT), c.scaled ? c.max : c.rows - 4) << what;
+        if (c.scaled) {
+            grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_THUMBPOSITION, 0));
+            EXPECT_EQ(grid.TopRow(), 1) << what;
+        }
+    }
+}
+
+TEST_F(ScrollingTest, BarsNotNeededHideOrStayDisabledWhenAlwaysShown)
+{
+    ScrollGrid grid(3);
+    EXPECT_FALSE(plat::ScrollBarVisible(&grid, plat::SB_VERT));
+    EXPECT_FALSE(plat::ScrollBarVisible(&grid, plat::SB_HORZ));
+    grid.SetAlwaysShowScrollBar(ssBoth);
+    for (const int bar : {plat::SB_HORZ, plat::SB_VERT}) {
+        EXPECT_TRUE(plat::ScrollBarVisible(&grid, bar)) << bar;
+        EXPECT_EQ(plat::ScrollBarDisabled(&grid, bar), plat::ESB_DISABLE_BOTH) << bar;
+    }
+}
+
+TEST_F(ScrollingTest, ScrollCodesMoveTheTopRowAndTheImageRepaintingOnlyTheUncoveredBand)
+{
+    struct Case {
+        std::string what;
+        int code;
+        int position;
+        int topRow;
+        TRect invalid;  // empty: nothing
+    };
+    // From top row 2; W the client width. One row scrolled moves the pixels and
+    // leaves the uncovered band (for a move back, with the fixed area's bottom
+    // line); a page leaves too little worth moving; more than a page
+    // invalidates the whole grid.
+    const int w = ScrollGrid().ClientWidth();
+    const std::vector<Case> cases = {
+        {"line down", plat::SB_LINEDOWN, 0, 3, {0, 95, w, 115}},
+        {"line up", plat::SB_LINEUP, 0, 1, {0, 14, w, 35}},
+        {"page down", plat::SB_PAGEDOWN, 0, 7, {0, 15, w, 115}},
+        {"page up", plat::SB_PAGEUP, 0, 1, {0, 14, w, 35}},
+        {"thumb", plat::SB_THUMBPOSITION, 11, 11, {0, 0, w, 115}},
+        {"thumb track without tracking", plat::SB_THUMBTRACK, 11, 2, {}},
+        {"bottom", plat::SB_BOTTOM, 0, 296, {0, 0, w, 115}},
+        {"top", plat::SB_TOP, 0, 1, {0, 14, w, 35}},
+    };
+    ScrollGrid grid;
+    for (int row = 1; row <= 300; ++row)
+        grid.SetCell(1, row, plat::Variant("r" + std::to_string(row)));
+    const int width = grid.ClientWidth();
+    for (const Case& c : cases) {
+        grid.SetViewTopRow(2);
+        PaintAll(grid);
+        const QImage before = grid.WindowImage().copy();
+        grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(c.code, c.position));
+        EXPECT_EQ(grid.TopRow(), c.topRow) << c.what;
+        EXPECT_EQ(grid.VertScrollPage(), c.topRow) << c.what;
+        EXPECT_EQ(grid.HasUpdate() ? grid.UpdateBounds() : TRect{}, c.invalid) << c.what;
+        if (c.code == plat::SB_LINEDOWN) {
+            // Rows 3 to 6 moved up by one row, pixel for pixel.
+            EXPECT_EQ(grid.WindowImage().copy(0, 15, width, 80), before.copy(0, 35, width, 80)) << c.what;
+        }
+        // After the paint the image is that of the new top row.
+        PaintAll(grid);
+        const QImage painted = grid.WindowImage().copy();
+        grid.Invalidate();
+        grid.Update();
+        EXPECT_EQ(painted, grid.WindowImage()) << c.what;
+    }
+}
+
+TEST_F(ScrollingTest, ALineRightMovesTheLeftColumnAndLeavesTheBandAfterTheWholeColumns)
+{
+    ScrollGrid grid(3);
+    grid.SetCols(10);  // inside an update: the bar follows the next paint
+    PaintAll(grid);
+    ASSERT_TRUE(plat::ScrollBarVisible(&grid, plat::SB_HORZ));
+    PaintAll(grid);
+    grid.Perform(plat::WM_HSCROLL, plat::MakeWParam(plat::SB_LINERIGHT, 0));
+    EXPECT_EQ(grid.LeftCol(), 2);
+    EXPECT_EQ(plat::GetScrollPos(&grid, plat::SB_HORZ), 2);
+    // Columns 2 and 3 end whole at 14 + 120 = 134 once moved; from there on it is new.
+    EXPECT_EQ(grid.UpdateBounds(), TRect(134, 0, 250, grid.ClientHeight()));
+}
+
+TEST_F(ScrollingTest, BarsAskedForWhileTheGridCannotPaintFollowTheNextPaint)
+{
+    ScrollGrid grid(3);
+    grid.EnableLayout(false);
+    grid.SetRows(300);
+    grid.EnableLayout(true);
+    EXPECT_FALSE(plat::ScrollBarVisible(&grid, plat::SB_VERT));
+    PaintAll(grid);
+    EXPECT_TRUE(plat::ScrollBarVisible(&grid, plat::SB_VERT));
+    EXPECT_EQ(Bar(grid, plat::SB_VERT).nMax, 300);
+}
+
+// Whatever way a mode moves the pixels, what the window shows once the
+// invalid part is painted is what a full repaint shows: nothing is smeared.
+TEST_F(ScrollingTest, EveryScrollModeLeavesTheImageOfAFullRepaint)
+{
+    struct Case {
+        int mode;
+        int leftCol;
+        int topRow;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 3}, {0, 1, 1}, {0, 2, 4}, {1, 1, 3}, {1, 1, 1}, {1, 2, 2},
+        {1, 1, 5}, {2, 1, 3}, {2, 1, 1}, {2, 1, 6},
+    };
+    for (const Case& c : cases) {
+        ScrollGrid grid;
+        grid.SetCols(6);
+        grid.SetFocusBorder(fbSingle);
+        for (int row = 1; row <= 300; ++row)
+            for (int col = 1; col <= 6; ++col)
+                grid.SetCell(col, row, plat::Variant(std::to_string(col) + "/" + std::to_string(row)));
+        grid.SetViewTopRow(2);
+        grid.MoveCurrent(2, 3, true, false);
+        PaintAll(grid);
+        grid.SetTopLeftMode(c.leftCol, c.topRow, c.mode);
+        const std::string what = "mode " + std::to_string(c.mode) + " to " + std::to_string(c.leftCol) + "," +
+                                 std::to_string(c.topRow);
+        EXPECT_EQ(grid.LeftCol(), c.leftCol) << what;
+        EXPECT_EQ(grid.TopRow(), c.topRow) << what;
+        grid.Update();
+        const QImage shown = grid.WindowImage().copy();
+        grid.Invalidate();
+        grid.Update();
+        EXPECT_TRUE(shown == grid.WindowImage()) << what;
+    }
+}
+
+TEST_F(ScrollingTest, AWheelNotchScrollsThePlatformsLinesAtMostTheRowsShownWhole)
+{
+    struct Case {
+        std::string what;
+        int height;
+        int delta;
+        plat::TShiftState shift;
+        int topRow;
+    };
+    const int lines = plat::WheelScrollLines();
+    const std::vector<Case> cases = {
+        {"down", 115, -120, 0, 10 + lines},
+        {"up", 115, 120, 0, 10 - lines},
+        {"two rows shown whole", 15 + 2 * 20 + 10, -120, 0, 10 + std::min(lines, 2)},
+        {"with Ctrl", 115, -120, plat::ssCtrl, 10},
+    };
+    for (const Case& c : cases) {
+        ScrollGrid grid;
+        grid.SetBounds(0, 0, 250, c.height);
+        grid.SetViewTopRow(10);
+        plat::InputSimulator input;
+        input.Wheel(&grid, c.delta, 20, 20, c.shift);
+        EXPECT_EQ(grid.TopRow(), c.topRow) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid/control/props/Cell.h"
+#include "grid/control/dropdown/Combo.h"
+#include "grid/control/plain/Grid.h"
+#include "grid/control/props/PropSet.h"
+#include "grid/support/GridErrors.h"
+#include "platform/ui/Application.h"
+#include "tests/grid/control/CountingGrid.h"
+#include "tests/grid/control/GridTestSupport.h"
+
+namespace grid {
+namespace {
+
+using testing::CountingGrid;
+
+class CellPropsTest : public ::testing::Test {
+protected:
+    CellPropsTest() { plat::Application(); }
+
+    bool HasRecord(int col, int row) { return grid.FindCellElement(col, row, false) != nullptr; }
+
+    CountingGrid grid;
+};
+
+// One property of the table: how it reads and writes as an integer, a value
+// other than its default, and how a change shows.
+enum Shows { Redrawn, Invalidated, NotShown };
+struct CellProp {
+    const char* name;
+    std::function<int(TtsBaseGrid&, int, int)> get;
+    std::function<void(TtsBaseGrid&, int, int, int)> set;
+    int byDefault;
+    int other;
+    Shows shows;
+};
+
+template <typename E>
+CellProp EnumCase(const char* name, E (TtsBaseGrid::*get)(int, int), void (TtsBaseGrid::*set)(int, int, E),
+                  E byDefault, E other, Shows shows)
+{
+    return {name, [get](TtsBaseGrid& g, int c, int r) { return static_cast<int>((g.*get)(c, r)); },
+            [set](TtsBaseGrid& g, int c, int r, int v) { (g.*set)(c, r, static_cast<E>(v)); }, byDefault, other,
+            shows};
+}
+
+TEST_F(CellPropsTest, EveryCellPropertyReadsItsDefaultKeepsAValueAndShowsItsChange)
+{
+    const std::vector<CellProp> props{
+        EnumCase("ControlType", &TtsBaseGrid::GetCellControlType, &TtsBaseGrid::SetCellControlType, ctDefault,
+                 ctCheck, Invalidated),
+        {"SpinOptions", [](TtsBaseGrid& g, int c, int r) { return int{g.GetCellSpinOptions(c, r).ToBits()}; },
+         [](TtsBaseGrid& g, int c, int r, int v) {
+             g.SetCellSpinOptions(c, r, TtsSpinOptions::FromBits(static_cast<std::uint8_t>(v)));
+         },
+         7, 2, Invalidated},
+        {"SpinIncrement", [](TtsBaseGrid& g, int c, int r) { return static_cast<int>(g.GetCellSpinIncrement(c, r)); },
+         [](TtsBaseGrid& g, int c, int r, int v) { g.SetCellSpinIncrement(c, r, v); }, 1, 5, Invalidated},
+        {"AttrInt", &TtsBaseGrid::GetCellAttrInt, &TtsBaseGrid::SetCellAttrInt, 0, 42, Invalidated},
+        {"Color", [](TtsBaseGrid& g, int c, int r) { return static_cast<int>(g.GetCellColor(c, r)); },
+         [](TtsBaseGrid& g, int c, int r, int v) { g.SetCellColor(c, r, static_cast<plat::TColor>(v)); },
+         0x1FFFFFFF, 0x0000FF, Redrawn},
+        {"Alignment", &TtsBaseGrid::GetCellAlignment, &TtsBaseGrid::SetCellAlignment, 0, 2, Redrawn},
+        {"AlignSet", [](TtsBaseGrid& g, int c, int r) { return int{g.GetCellAlignSet(c, r)}; },
+         [](TtsBaseGrid& g, int c, int r, int v) { g.SetCellAlignSet(c, r, v != 0); }, 0, 1, Redrawn},
+        EnumCase("HorzAlignment", &TtsBaseGrid::GetCellHorzAlignment, &TtsBaseGrid::SetCellHorzAlignment,
+                 htaDefault, htaRight, Invalidated),
+        EnumCase("VertAlignment", &TtsBaseGrid::GetCellVertAlignment, &TtsBaseGrid::SetCellVertAlignment,
+                 vtaDefault, vtaBottom, Invalidated),
+        {"Is3D", [](TtsBaseGrid& g, int c, int r) { return int{g.GetCellIs3D(c, r)}; },
+         [](TtsBaseGrid& g, int c, int r, int v) { g.SetCellIs3D(c, r, v != 0); }, 0, 1, Invalidated},
+        EnumCase("ReadOnly", &TtsBaseGrid::GetCellReadOnlyRaw, &TtsBaseGrid::SetCellReadOnly, roDefault, roOn,
+                 Invalidated),
+        EnumCase("WordWrap", &TtsBaseGrid::GetCellWordWrap, &TtsBaseGrid::SetCellWordWrap, wwDefault, wwOff,
+                 Redrawn),
+        EnumCase("ButtonType", &TtsBaseGrid::GetCellButtonType, &TtsBaseGrid::SetCellButtonType, btDefault,
+                 btNormal, Invalidated),
+        EnumCase("DropDownStyle", &TtsBaseGrid::GetCellDropDownStyle, &TtsBaseGrid::SetCellDropDownStyle,
+                 ddDropDown, ddDropDownList, Invalidated),
+        {"MaskName", [](TtsBaseGrid& g, int c, int r) { return static_cast<int>(g.GetCellMaskName(c, r).size()); },
+         [](TtsBaseGrid& g, int c, int r, int v) {
+             g.SetCellMaskName(c, r, std::string(static_cast<std::size_t>(v), 'm'));
+         },
+         0, 3, NotShown},
+        {"ParentCombo", [](TtsBaseGrid& g, int c, int r) { return int{g.GetCellParentCombo(c, r)}; },
+         [](TtsBaseGrid& g, int c, int r, int v) { g.SetCellParentCombo(c, r, v != 0); }, 1, 0, NotShown},
+        EnumCase("StretchPicture", &TtsBaseGrid::GetCellStretchPicture, &TtsBaseGrid::SetCellStretchPicture,
+                 dopDefault, dopOff, Redrawn),
+        EnumCase("ShrinkPicture", &TtsBaseGrid::GetCellShrinkPicture, &TtsBaseGrid::SetCellShrinkPicture,
+                 dopDefault, dopOn, Redrawn),
+        EnumCase("CenterPicture", &TtsBaseGrid::GetCellCenterPicture, &TtsBaseGrid::SetCellCenterPicture,
+                 dopDefault, dopOff, Redrawn),
+        EnumCase("KeepAspectRatio", &TtsBaseGrid::GetCellKeepAspectRatio, &TtsBaseGrid::SetCellKeepAspectRatio,
+                 dopDefault, dopOn, Redrawn),
+    };
+    for (const CellProp& prop : props) {
+        SCOPED_TRACE(prop.name);
+        EXPECT_EQ(prop.get(grid, 3, 4), prop.byDefault);
+        grid.ResetCounts();
+        prop.set(grid, 3, 4, prop.other);
+        EXPECT_EQ(prop.get(grid, 3, 4), prop.other);
+        EXPECT_TRUE(HasRecord(3, 4));
+        EXPECT_EQ(prop.get(grid, 4, 3), prop.byDefault);  // the transposed cell keeps its default
+        EXPECT_EQ(grid.redraws, prop.shows == Redrawn ? 1 : 0);
+        EXPECT_EQ(grid.invalidations, prop.shows == NotShown ? 0 : 1);  // a redraw invalidates, then updates
+        prop.set(grid, 3, 4, prop.byDefault);
+        EXPECT_FALSE(HasRecord(3, 4));
+        EXPECT_EQ(grid.CellProps().Count(), 0);
+    }
+}
+
+TEST_F(CellPropsTest, ReadsAreCachedAndWritesAreCheckedFirst)
+{
+    // A second read of a cell without record is answered by the cache.
+    grid.SetCellColor(2, 2, 0x00FF00);
+    const int searches = grid.CellLookups();
+    EXPECT_EQ(grid.GetCellColor(5, 2), plat::clNone);
+    EXPECT_EQ(grid.GetCellIs3D(5, 2), false);
+    EXPECT_EQ(grid.CellLookups(), searches + 1);
+
+    // Column 0 reads as the default, even once cached, but cannot be written.
+    EXPECT_EQ(grid.GetCellColor(0, 2), plat::clNone);
+    try {
+        grid.SetCellColor(0, 2, 0xFF);
+        ADD_FAILURE() << "no error";
+    } catch (const EInvalidGridOperation& e) {
+        EXPECT_STREQ(e.what(), "Grid1: Column index 0 out of range");
+    }
+    EXPECT_THROW(grid.SetCellColor(1, 11, 0xFF), EInvalidGridOperation);
+    EXPECT_EQ(grid.CellProps().Count(), 1);
+    EXPECT_EQ(grid.GetCellColor(0, 2), plat::clNone);
+}
+
+TEST_F(CellPropsTest, TheFirstRecordOfAnEmptySetIsMadeAndIndexed)
+{
+    ASSERT_EQ(grid.CellProps().Count(), 0);
+    EXPECT_EQ(grid.GetCellReadOnly(6, 7), roDefault);  // cached as a cell without record
+    grid.SetCellReadOnly(6, 7, roOn);
+    EXPECT_EQ(grid.CellProps().Count(), 1);
+    EXPECT_EQ(grid.GetCellReadOnly(6, 7), roOn);
+    EXPECT_EQ(grid.GetCellReadOnlyRaw(6, 7), roOn);
+    ASSERT_NE(grid.CellIndexByCol().GetSet(6), nullptr);
+    EXPECT_NE(grid.CellIndexByCol().GetSet(6)->Find(7), nullptr);
+    ASSERT_NE(grid.CellIndexByRow().GetSet(7), nullptr);
+    EXPECT_NE(grid.CellIndexByRow().GetSet(7)->Find(6), nullptr);
+}
+
+TEST_F(CellPropsTest, AMaskNameAppliesToTheEditorOfTheCurrentCellWithoutRepaint)
+{
+    ASSERT_TRUE(grid.IsCurrentCell(1, 1));
+    grid.SetCellMaskName(1, 1, "Date");
+    EXPECT_EQ(grid.maskApplies, 1);
+    EXPECT_EQ(grid.redraws + grid.invalidations, 0);
+    grid.SetCellMaskName(2, 1, "Date");
+    EXPECT_EQ(grid.maskApplies, 1);
+    EXPECT_EQ(grid.GetCellMaskName(2, 1), "Date");
+}
+
+TEST_F(CellPropsTest, ControlTypesButtonsAndCombosTellTheGridWhatTheyChange)
+{
+    grid.SetCellControlType(2, 2, ctCheck);
+    grid.SetCellControlType(2, 2, ctCheck);  // unchanged: nothing to check again
+    EXPECT_EQ(grid.storedKindChecks, 1);
+    grid.SetCellButtonType(2, 2, btCombo);
+    EXPECT_EQ(grid.defaultCombos, 1);
+
+    TtsCombo list(&grid);
+    list.SetDropDownStyle(ddDropDownList);
+    grid.SetCellComboObject(3, 3, &list);
+    TtsCombo* own = grid.GetCellComboObject(3, 3);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &list);  // the cell keeps a copy
+    EXPECT_EQ(grid.GetCellDropDownStyle(3, 3), ddDropDownList);
+    EXPECT_FALSE(grid.GetCellParentCombo(3, 3));
+    grid.SetCellComboObject(3, 3, nullptr);
+    EXPECT_EQ(grid.GetCellComboObject(3, 3), nullptr);
+
+    // A drop-down grid's cells take no button and no combo.
+    TtsComboGrid dropDown(nullptr);
+    dropDown.SetCellButtonType(1, 1, btCombo);
+    dropDown.SetCellComboObject(1, 1, &list);
+    EXPECT_EQ(dropDown.GetCellButtonType(1, 1), btDefault);
+    EXPECT_EQ(dropDown.CellProps().Count(), 0);
+}
+
+TEST_F(CellPropsTest, ACellKeepsAFontCopyOnlyWhileItHasItsOwnFontOrIsSelected)
+{
+    plat::TFont bold;
+    bold.Assign(&grid.Font());
+    bold.SetStyle(plat::fsBold);
+
+    // Leaving the parent font gives the cell a copy of the font it showed.
+    grid.SetCellParentFont(2, 3, false);
+    ASSERT_NE(grid.GetCellFont(2, 3), nullptr);
+    EXPECT_EQ(grid.GetCellFont(2, 3)->Name(), grid.Font().Name());
+    EXPECT_FALSE(grid.GetCellParentFont(2, 3));
+    grid.SetCellParentFont(2, 3, true);
+    EXPECT_EQ(grid.GetCellFont(2, 3), nullptr);
+    EXPECT_FALSE(HasRecord(2, 3));
+
+    grid.SetCellFont(4, 4, &bold);
+    ASSERT_NE(grid.GetCellFont(4, 4), nullptr);
+    EXPECT_TRUE(grid.GetCellFont(4, 4)->HasStyle(plat::fsBold));
+    grid.GetCellFont(4, 4)->SetSize(20);  // editing the cell's font keeps it the cell's own
+    EXPECT_FALSE(grid.GetCellParentFont(4, 4));
+
+    // A cell selected for property editing shows a copy of the grid's font to edit.
+    TtsCell selected(&grid, 5, plat::Variant(5));
+    selected.SetSelected(true);
+    ASSERT_NE(grid.GetCellFont(5, 5), nullptr);
+    EXPECT_TRUE(grid.GetCellParentFont(5, 5));
+    selected.SetSelected(false);
+    EXPECT_EQ(grid.GetCellFont(5, 5), nullptr);
+    EXPECT_FALSE(HasRecord(5, 5));
+
+    // While a grid stream is written a cell that follows its parent has no font;
+    // while one is read it gets its own copy to read into.
+    grid.SetState(plat::TComponentStateFlag::Writing, true);
+    EXPECT_EQ(grid.GetCellFont(6, 6), nullptr);
+    grid.SetState(plat::TComponentStateFlag::Writing, false);
+    grid.SetState(plat::TComponentStateFlag::Reading, true);
+    ASSERT_NE(grid.GetCellFont(6, 6), nullptr);
+    grid.SetState(plat::TComponentStateFlag::Reading, false);
+    EXPECT_FALSE(grid.GetCellParentFont(6, 6));
+}
+
+TEST_F(CellPropsTest, ACellProxyCopiesAnotherCellsPropertiesAndItsFontOnlyWhenOwn)
+{
+    testing::EmptyDateTimeDef dates(nullptr);
+    TtsCell source(&grid, 1, plat::Variant(1));
+    source.SetReadOnly(roOn);
+    source.SetColor(0x0000FF);
+    source.SetDateTimeDef(&dates);
+    source.SetSpinIncrement(0.5);
+    plat::TFont bold;
+    bold.SetStyle(plat::fsBold);
+    TtsCell dest(&grid, 2, plat::Variant(2));
+    dest.SetFont(&bold);
+    dest.SetWordWrap(wwOn);
+
+    dest.Assign(&source);
+    EXPECT_EQ(dest.GetReadOnly(), roOn);
+    EXPECT_EQ(dest.GetColor(), 0x0000FFu);
+    EXPECT_EQ(dest.GetDateTimeDef(), &dates);
+    EXPECT_EQ(dest.GetSpinIncrement(), 0.5);
+    EXPECT_EQ(dest.GetWordWrap(), wwDefault);
+    // The source follows its parent font: so does the copy, without taking a font.
+    EXPECT_TRUE(dest.GetParentFont());
+    EXPECT_EQ(dest.GetFont(), nullptr);
+
+    source.SetFont(&bold);
+    dest.Assign(&source);
+    ASSERT_NE(dest.GetFont(), nullptr);
+    EXPECT_NE(dest.GetFont(), source.GetFont());
+    EXPECT_TRUE(dest.GetFont()->HasStyle(plat::fsBold));
+    EXPECT_FALSE(dest.GetParentFont());
+    grid.SetCellDateTimeDef(1, 1, nullptr);
+    grid.SetCellDateTimeDef(2, 2, nullptr);
+}
+
+}  // namespace
+}  // namespace grid
