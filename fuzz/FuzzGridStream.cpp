@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "fuzz/FuzzTarget.h"
-#include "grid/control/Grid.h"
+#include "grid/control/plain/Grid.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 

@@ -74,6 +74,21 @@ void TSqliteBackend::Fail(const std::string& sql) const
     throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
 }
 
+bool TSqliteBackend::HoldsStatement(const char* text) const
+{
+    // Only blanks, comments and semicolons compile to no statement at all.
+    while (*text != '\0') {
+        sqlite3_stmt* raw = nullptr;
+        const char* next = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, text, -1, &raw, &next);
+        const TStatement statement(raw);
+        if (rc != SQLITE_OK || raw != nullptr || next == nullptr || next == text)
+            return true;
+        text = next;
+    }
+    return false;
+}
+
 TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql)
 {
     TPrepared prepared;
@@ -98,7 +113,7 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql)
     }
     // One text is one statement: a second one after a ";" is refused, never run or dropped,
     // so a value pasted into the text cannot add a statement of its own.
-    if (rest != nullptr && !IsBlank(rest))
+    if (rest != nullptr && !IsBlank(rest) && HoldsStatement(rest))
         throw EDatabaseError("Mais de uma instrução na SQL [" + sql + "]");
     prepared.Statement = raw;
     if (raw == nullptr || !keep) {

@@ -48,6 +48,8 @@ private:
         TStatement Owned;
     };
     TPrepared Prepare(const std::string& sql);
+    // True when text, what follows a statement, holds another one (or does not compile).
+    bool HoldsStatement(const char* text) const;
     [[noreturn]] void Fail(const std::string& sql) const;
     // (name, pk order) of each column of a table.
     std::vector<std::pair<std::string, int>> TableInfo(const std::string& table);

@@ -90,6 +90,8 @@ protected:
     plat::TDataSet& adotChuvasTemp() override { return chuvasTemp_; }
     plat::TDataSet& adoqResultado() override { return resultado_; }
 
+    TabelasResultado& Tabelas() { return *this; }
+
     // Opens the editor for March 1990 of station 012345 with the answers given before.
     void Abrir(int mes = 3)
     {
@@ -233,7 +235,7 @@ TEST_F(DiarioTest, AMonthWithoutTheStationsRawRowIsToldAndNotShown)
 TEST_F(DiarioTest, AStationCodeThatIsNoNumberNeverReachesTheFilter)
 {
     for (const char* codigo : {"0 OR 1=1", "12345; DELETE FROM ChuvasTemp", "12345 --"}) {
-        TfrmDiario editor(nullptr, *this);
+        TfrmDiario editor(nullptr, Tabelas());
         EXPECT_THROW(editor.AbrirDadosDiarios(codigo, plat::EncodeDate(1990, 3, 1)), plat::EConvertError) << codigo;
         EXPECT_FALSE(editor.adoqDadosDiarios->Active()) << codigo;
     }

@@ -393,8 +393,9 @@ TEST_F(CustomGridTest, AStoredSizeOutsideZeroTo32767IsAStreamErrorNamingThePrope
             writer.WritePropName(c.property);
             const std::vector<std::int32_t> values{30, 30, c.value, 30};
             writer.WriteBinary(values.data(), values.size() * sizeof(std::int32_t));
-            writer.WriteListEnd();
         }
+        const std::uint16_t endOfProperties = 0;
+        stream.WriteBuffer(&endOfProperties, sizeof endOfProperties);
         TestGrid copy;
         stream.SetPosition(0);
         const bool rows = std::string(c.property) == "RowHeights";
