@@ -118,6 +118,24 @@ TEST(CellStoreStream, APictureSharedByCellsIsWrittenOnce)
     EXPECT_EQ(Saved(store), expected);
 }
 
+TEST(CellStoreStream, APictureNumberComesBackAfterEveryCellThatTookItWasOverwritten)
+{
+    // The picture was freed with the last cell holding it while the load still knew it.
+    const auto a = Picture(plat::clRed, plat::clBlue);
+    const std::string bytes = Bytes()
+                                  .I32(1).I32(1).B(3).I32(1)
+                                  .I32(1).I32(1).B(2).I32(5)
+                                  .I32(2).I32(1).B(3).I32(1)
+                                  .I32(0).I32(1).Raw(BitmapBytes(*a))
+                                  .Str();
+    Tts2DStorage store(0, 0);
+    Load(store, bytes);
+    EXPECT_TRUE(store.GetValue(1, 1) == Variant(5));
+    const plat::TBitmap* picture = PictureIn(store, 1, 2);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(BitmapBytes(*picture), BitmapBytes(*a));
+}
+
 TEST(CellStoreStream, ReadsAHandBuiltSequence)
 {
     const auto picture = Picture(plat::clRed, plat::clBlue);
