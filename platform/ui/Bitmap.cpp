@@ -63,9 +63,9 @@ bool PixelsFitTheBytes(const QByteArray& bytes)
     height = std::abs(height);
     const std::int64_t pixelBytes = std::max<std::int64_t>(0, size - pixelsAt);
     if (compression == 1 || compression == 2)  // RLE8, RLE4
-        return width * height <= std::max<std::int64_t>(pixelBytes, 1) * kMaxPixelsPerCompressedByte;
+        return height == 0 || width <= std::max<std::int64_t>(pixelBytes, 1) * kMaxPixelsPerCompressedByte / height;
     const std::int64_t stride = (width * bitsPerPixel + 31) / 32 * 4;
-    return stride * height <= pixelBytes;
+    return height == 0 || stride <= pixelBytes / height;
 }
 
 QImage Decode(const QByteArray& bytes)
