@@ -4,6 +4,7 @@
 #include <string>
 
 #include "demo/DatabaseSchema.h"
+#include "platform/data/SqlDialect.h"
 #include "platform/data/SqlLiterals.h"
 #include "platform/rtl/DateTime.h"
 
@@ -139,6 +140,14 @@ void FillRainfallDatabase(plat::TADOConnection& db, const StationRegister& reg, 
     // program reads one station's months at a time.
     db.Execute("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, NivelConsistencia, Data)");
     db.Execute("CREATE UNIQUE INDEX EstacaoCodigo ON Estacao (Codigo)");
+    // The rows carry their own ids; rows added later must be numbered after them.
+    for (const auto* table : {&estacao, &entidade, &municipio, &chuvas}) {
+        for (const Column& column : table->columns) {
+            if (const std::string sql = db.Dialect().CounterCatchUp(table->name, column.name);
+                column.type == ColumnType::Counter && !sql.empty())
+                db.Execute(sql);
+        }
+    }
     db.CommitTrans();
 }
 

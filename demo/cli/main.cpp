@@ -1,11 +1,14 @@
 // torvane-demo OUT [--seed N] [--profile small|full]
-// Writes the demo program folder into OUT.
+// torvane-demo --dsn SOURCE [--seed N] [--profile small|full]
+// Writes the demo program folder into OUT, or loads the demo database's tables into
+// the ODBC data source SOURCE.
 #include <charconv>
 #include <cstdint>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "demo/DataSourceLoad.h"
 #include "demo/ProgramFolder.h"
 #include "demo/Profile.h"
 
@@ -13,7 +16,8 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: torvane-demo OUT [--seed N] [--profile small|full]\n";
+    std::cerr << "usage: torvane-demo OUT [--seed N] [--profile small|full]\n"
+                 "       torvane-demo --dsn SOURCE [--seed N] [--profile small|full]\n";
     return 2;
 }
 
@@ -22,12 +26,17 @@ int Usage()
 int main(int argc, char** argv)
 {
     std::string out;
+    std::string dataSource;
     std::uint64_t seed = demo::DefaultSeed;
     std::string profileName = "full";
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if ((arg == "--seed" || arg == "--profile") && k + 1 < argc) {
+        if ((arg == "--seed" || arg == "--profile" || arg == "--dsn") && k + 1 < argc) {
             const std::string value = argv[++k];
+            if (arg == "--dsn") {
+                dataSource = value;
+                continue;
+            }
             if (arg == "--profile") {
                 profileName = value;
                 continue;
@@ -42,10 +51,13 @@ int main(int argc, char** argv)
         }
     }
     const auto profile = demo::ProfileByName(profileName);
-    if (out.empty() || !profile)
+    if (out.empty() == dataSource.empty() || !profile)
         return Usage();
     try {
-        demo::GenerateProgramFolder(out, seed, *profile);
+        if (!dataSource.empty())
+            demo::LoadIntoDataSource(dataSource, seed, *profile);
+        else
+            demo::GenerateProgramFolder(out, seed, *profile);
     } catch (const std::exception& e) {
         std::cerr << "torvane-demo: " << e.what() << "\n";
         return 1;

@@ -6,6 +6,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DbBackend.h"
 #include "platform/data/OdbcBackend.h"
+#include "platform/data/SqlDialect.h"
 #include "platform/data/SqlTranslator.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/rtl/Exceptions.h"
@@ -81,6 +82,7 @@ void TADOConnection::Close()
     }
     backend_.reset();
     translator_.reset();
+    spellings_ = TNameSpellings();
 }
 
 TDbBackend& TADOConnection::Backend()
@@ -109,6 +111,7 @@ int TADOConnection::Execute(const std::string& accessSql)
 int TADOConnection::ExecuteTranslated(const TTranslation& translation)
 {
     TDbBackend& backend = Backend();
+    spellings_.Remember(translation);
     if (!translation.InsertSelectTable.empty()) {
         // Access fills the columns a SELECT * does not reach with Null; SQLite wants them named.
         const std::string select = translation.Text.substr(translation.InsertSelectOffset);
@@ -126,7 +129,16 @@ int TADOConnection::ExecuteTranslated(const TTranslation& translation)
 
 TRowSet TADOConnection::Query(const std::string& accessSql)
 {
-    return Backend().Query(Translate(accessSql).Text);
+    const TTranslation& translation = Translate(accessSql);
+    TRowSet rows = Backend().Query(translation.Text);
+    RestoreNames(translation, rows);
+    return rows;
+}
+
+void TADOConnection::RestoreNames(const TTranslation& translation, TRowSet& rows) const
+{
+    if (backend_ && backend_->Dialect().FoldsNames)
+        spellings_.Restore(translation, rows);
 }
 
 int TADOConnection::BeginTrans()

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/NameSpellings.h"
 #include "platform/data/RowSet.h"
 #include "platform/rtl/Component.h"
 
@@ -51,6 +52,9 @@ public:
     const TTranslation& Translate(const std::string& accessSql);
     // Runs an Access SQL select and keeps its rows.
     TRowSet Query(const std::string& accessSql);
+    // Gives the columns of rows read for translation the names the statements wrote
+    // (for a backend that folds them).
+    void RestoreNames(const TTranslation& translation, TRowSet& rows) const;
     // The open backend (EDatabaseError when not connected).
     TDbBackend& Backend();
     const TSqlDialect& Dialect();
@@ -64,6 +68,7 @@ private:
     std::string connectionString_;
     std::unique_ptr<TDbBackend> backend_;
     std::unique_ptr<TSqlTranslator> translator_;
+    TNameSpellings spellings_;
     bool inTransaction_ = false;
     std::vector<TCustomADODataSet*> dataSets_;
 };

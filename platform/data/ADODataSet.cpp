@@ -20,6 +20,12 @@ std::string QuoteName(const std::string& name, char quote)
     return q + StringReplaceAll(name, q, q + q) + q;
 }
 
+// A table or column the statements name unquoted, quoted as the database holds it.
+std::string QuoteName(const std::string& name, const TSqlDialect& dialect)
+{
+    return QuoteName(dialect.FoldsNames ? LowerCase(name) : name, dialect.IdentifierQuote);
+}
+
 bool ContainsText(const std::vector<std::string>& names, const std::string& name)
 {
     for (const auto& n : names) {
@@ -125,6 +131,10 @@ TRowSet TCustomADODataSet::LoadRows()
         }
     }
     TRowSet rows = backend.Query(text);
+    connection.RestoreNames(translation, rows);
+    // Hidden also when the rows cannot go back: the row id is never a field.
+    if (withRowId)
+        rows.Columns.back().Hidden = true;
     if (!baseTable)
         return rows;
 
@@ -138,7 +148,6 @@ TRowSet TCustomADODataSet::LoadRows()
         }
     }
     if (withRowId) {
-        rows.Columns.back().Hidden = true;
         keyColumns_.push_back(static_cast<int>(fieldColumns));
     } else {
         for (const std::string& key : backend.PrimaryKey(translation.SingleTable)) {
@@ -187,11 +196,11 @@ std::string TCustomADODataSet::ValueLiteral(const Variant& value) const
 
 std::string TCustomADODataSet::KeyCondition(const std::vector<Variant>& values) const
 {
-    const char quote = CheckConnection().Dialect().IdentifierQuote;
+    const TSqlDialect& dialect = CheckConnection().Dialect();
     std::string condition;
     for (const int key : keyColumns_) {
         const TColumnInfo& column = Columns()[static_cast<std::size_t>(key)];
-        const std::string name = column.Hidden ? *CheckConnection().Backend().RowIdColumn() : QuoteName(column.Name, quote);
+        const std::string name = column.Hidden ? *CheckConnection().Backend().RowIdColumn() : QuoteName(column.Name, dialect);
         const Variant& value = values[static_cast<std::size_t>(key)];
         condition += condition.empty() ? "" : " AND ";
         condition += value.IsEmptyOrNull() ? name + " IS NULL" : name + " = " + ValueLiteral(value);
@@ -203,8 +212,8 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
 {
     CheckCanModify();
     TDbBackend& backend = CheckConnection().Backend();
-    const char quote = backend.Dialect().IdentifierQuote;
-    const std::string table = QuoteName(updateTable_, quote);
+    const TSqlDialect& dialect = backend.Dialect();
+    const std::string table = QuoteName(updateTable_, dialect);
     const auto& columns = Columns();
     if (oldValues == nullptr) {
         std::string names;
@@ -212,7 +221,7 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (columns[c].Hidden || record[c].IsEmptyOrNull())
                 continue;
-            names += (names.empty() ? "" : ", ") + QuoteName(columns[c].Name, quote);
+            names += (names.empty() ? "" : ", ") + QuoteName(columns[c].Name, dialect);
             values += (values.empty() ? "" : ", ") + ValueLiteral(record[c]);
         }
         backend.Execute(names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
@@ -227,7 +236,7 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (columns[c].Hidden || record[c] == (*oldValues)[c])
             continue;
-        assignments += (assignments.empty() ? "" : ", ") + QuoteName(columns[c].Name, quote) + " = " + ValueLiteral(record[c]);
+        assignments += (assignments.empty() ? "" : ", ") + QuoteName(columns[c].Name, dialect) + " = " + ValueLiteral(record[c]);
     }
     if (assignments.empty())
         return;
@@ -240,7 +249,7 @@ void TCustomADODataSet::DeleteRecord(const std::vector<Variant>& record)
 {
     CheckCanModify();
     TDbBackend& backend = CheckConnection().Backend();
-    const std::string table = QuoteName(updateTable_, backend.Dialect().IdentifierQuote);
+    const std::string table = QuoteName(updateTable_, backend.Dialect());
     if (backend.Execute("DELETE FROM " + table + " WHERE " + KeyCondition(record)) == 0)
         throw EDatabaseError(Name() + ": o registro a excluir não existe mais em \"" + updateTable_ + "\".");
 }

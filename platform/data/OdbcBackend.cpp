@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/data/ADOConnection.h"
 #include "platform/data/SqlDialect.h"
@@ -93,6 +94,8 @@ public:
     TRowSet Fetch(const std::string& sql) const
     {
         TRowSet rows;
+        // Columns of floating-point types, read as doubles: their text may be rounded.
+        std::vector<bool> binary;
         SQLSMALLINT count = 0;
         Check(SQLNumResultCols(handle_, &count), sql);
         for (SQLSMALLINT c = 1; c <= count; ++c) {
@@ -103,7 +106,12 @@ public:
             TColumnInfo column;
             column.Name = reinterpret_cast<const char*>(name);
             column.Type = FieldTypeOf(type);
+            // psqlODBC describes a boolean as text unless told otherwise; its type name
+            // still says what the column holds.
+            if (column.Type == TFieldType::ftString && SameText(TypeName(c), "bool"))
+                column.Type = TFieldType::ftBoolean;
             rows.Columns.push_back(std::move(column));
+            binary.push_back(type == SQL_DOUBLE || type == SQL_FLOAT || type == SQL_REAL);
         }
         for (;;) {
             const SQLRETURN rc = SQLFetch(handle_);
@@ -111,8 +119,10 @@ public:
                 break;
             Check(rc, sql);
             std::vector<Variant> row;
-            for (SQLSMALLINT c = 1; c <= count; ++c)
-                row.push_back(ReadColumn(c, rows.Columns[static_cast<std::size_t>(c - 1)].Type, sql));
+            for (SQLSMALLINT c = 1; c <= count; ++c) {
+                const auto index = static_cast<std::size_t>(c - 1);
+                row.push_back(binary[index] ? ReadDouble(c, sql) : ReadColumn(c, rows.Columns[index].Type, sql));
+            }
             rows.Rows.push_back(std::move(row));
         }
         TypeRowSet(rows);
@@ -120,6 +130,24 @@ public:
     }
 
 private:
+    std::string TypeName(SQLSMALLINT column) const
+    {
+        SQLCHAR name[64] = {};
+        SQLSMALLINT length = 0;
+        if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), SQL_DESC_TYPE_NAME, name, sizeof name, &length,
+                                nullptr)))
+            return std::string();
+        return reinterpret_cast<const char*>(name);
+    }
+
+    Variant ReadDouble(SQLSMALLINT column, const std::string& sql) const
+    {
+        double value = 0.0;
+        SQLLEN indicator = 0;
+        Check(SQLGetData(handle_, static_cast<SQLUSMALLINT>(column), SQL_C_DOUBLE, &value, sizeof value, &indicator), sql);
+        return indicator == SQL_NULL_DATA ? Variant::Null() : Variant(value);
+    }
+
     Variant ReadColumn(SQLSMALLINT column, TFieldType type, const std::string& sql) const
     {
         std::string text;
@@ -222,8 +250,15 @@ int TOdbcBackend::ResultColumnCount(const std::string& sql)
     return count;
 }
 
-std::vector<std::string> TOdbcBackend::TableColumns(const std::string& table)
+std::string TOdbcBackend::CatalogName(const std::string& name) const
 {
+    // The catalog holds an unquoted name as the server folded it.
+    return dialect_->FoldsNames ? LowerCase(name) : name;
+}
+
+std::vector<std::string> TOdbcBackend::TableColumns(const std::string& name)
+{
+    const std::string table = CatalogName(name);
     TStatement statement(dbc_);
     statement.Check(SQLColumns(statement.Handle(), nullptr, 0, nullptr, 0,
                                reinterpret_cast<SQLCHAR*>(const_cast<char*>(table.c_str())), SQL_NTS, nullptr, 0),
@@ -235,8 +270,9 @@ std::vector<std::string> TOdbcBackend::TableColumns(const std::string& table)
     return names;
 }
 
-std::vector<std::string> TOdbcBackend::PrimaryKey(const std::string& table)
+std::vector<std::string> TOdbcBackend::PrimaryKey(const std::string& name)
 {
+    const std::string table = CatalogName(name);
     TStatement statement(dbc_);
     statement.Check(SQLPrimaryKeys(statement.Handle(), nullptr, 0, nullptr, 0,
                                    reinterpret_cast<SQLCHAR*>(const_cast<char*>(table.c_str())), SQL_NTS),
@@ -252,8 +288,9 @@ std::vector<std::string> TOdbcBackend::PrimaryKey(const std::string& table)
     return names;
 }
 
-bool TOdbcBackend::IsBaseTable(const std::string& table)
+bool TOdbcBackend::IsBaseTable(const std::string& name)
 {
+    const std::string table = CatalogName(name);
     TStatement statement(dbc_);
     statement.Check(SQLTables(statement.Handle(), nullptr, 0, nullptr, 0,
                               reinterpret_cast<SQLCHAR*>(const_cast<char*>(table.c_str())), SQL_NTS,

@@ -29,6 +29,7 @@ public:
 private:
     class TStatement;
     void EndTransaction(bool commit);
+    std::string CatalogName(const std::string& name) const;
 
     void* env_ = nullptr;
     void* dbc_ = nullptr;

@@ -11,6 +11,17 @@ std::string TSqlDialect::DateLiteral(TDateTime value) const
     return "'" + DateToIso(value) + "'";
 }
 
+std::string TSqlDialect::CounterCatchUp(const std::string& table, const std::string& column) const
+{
+    if (!FoldsNames)
+        return std::string();
+    // A serial column's sequence knows nothing of the values written into the column.
+    const std::string t = LowerCase(table);
+    const std::string c = LowerCase(column);
+    return "SELECT setval(pg_get_serial_sequence('" + t + "', '" + c + "'), (SELECT Max(" + c + ") FROM " + t +
+           "))";
+}
+
 namespace {
 
 // name against a rule's lower-case name, without making a lower-case copy of each
@@ -51,7 +62,7 @@ namespace {
 // Access types grouped by what they hold; each dialect names its own type per group.
 std::vector<TSqlTypeRule> TypeRules(const std::string& text, const std::string& date, const std::string& dateTime,
                                     const std::string& real, const std::string& integer, const std::string& counter,
-                                    const std::string& boolean)
+                                    const std::string& boolean, const std::string& flag)
 {
     std::vector<TSqlTypeRule> rules;
     for (const char* t : {"string", "text", "memo", "char", "varchar", "longtext", "note", "character"})
@@ -65,8 +76,9 @@ std::vector<TSqlTypeRule> TypeRules(const std::string& text, const std::string& 
         rules.push_back({t, integer});
     for (const char* t : {"counter", "autoincrement"})
         rules.push_back({t, counter});
-    for (const char* t : {"logical", "yesno", "bit", "boolean"})
+    for (const char* t : {"logical", "bit", "boolean"})
         rules.push_back({t, boolean});
+    rules.push_back({"yesno", flag});
     return rules;
 }
 
@@ -78,7 +90,8 @@ const TSqlDialect& SqliteDialect()
     // text never looks like a number, so the stored value stays the text itself.
     static const TSqlDialect dialect{
         "SQLite",
-        TypeRules("TEXT", "DATE", "DATETIME", "REAL", "INTEGER", "INTEGER PRIMARY KEY AUTOINCREMENT", "BOOLEAN"),
+        TypeRules("TEXT", "DATE", "DATETIME", "REAL", "INTEGER", "INTEGER PRIMARY KEY AUTOINCREMENT", "BOOLEAN",
+                  "BOOLEAN"),
         // Sqr, StDev, Month, Year and Day are registered with the database by name.
         {},
         "1",
@@ -92,21 +105,30 @@ const TSqlDialect& SqliteDialect()
 
 const TSqlDialect& PostgresDialect()
 {
+    // The source tables' Yes/No flags are numbers, as in Access: the statements compare
+    // them with 0 and the loaders fill them with 0 and 1, which a boolean column refuses.
+    // "* 1.0" alone would give numeric, not the double SQLite gives; the square root of
+    // a negative number is Null there, an error here.
     static const TSqlDialect dialect{
         "PostgreSQL",
-        TypeRules("TEXT", "DATE", "TIMESTAMP", "DOUBLE PRECISION", "INTEGER", "SERIAL PRIMARY KEY", "BOOLEAN"),
+        TypeRules("TEXT", "DATE", "TIMESTAMP", "DOUBLE PRECISION", "INTEGER", "SERIAL PRIMARY KEY", "BOOLEAN",
+                  "SMALLINT"),
         {
-            {"sqr", "sqrt", false},
+            {"sqr", "CASE WHEN ($1) < 0 THEN NULL ELSE sqrt($1) END", true},
             {"stdev", "stddev_samp", false},
+            {"iif", "CASE WHEN $1 THEN $2 ELSE $3 END", true},
             {"month", "CAST(EXTRACT(MONTH FROM $1) AS INTEGER)", true},
             {"year", "CAST(EXTRACT(YEAR FROM $1) AS INTEGER)", true},
             {"day", "CAST(EXTRACT(DAY FROM $1) AS INTEGER)", true},
         },
         "TRUE",
         "FALSE",
-        " * 1.0 ",
+        " * CAST(1.0 AS DOUBLE PRECISION) ",
         "NOT IN",
         '"',
+        true,
+        true,
+        true,
     };
     return dialect;
 }

@@ -17,7 +17,7 @@ struct TSqlTypeRule {
 };
 
 // An Access function and the dialect's form: "name(" + arguments + ")" with the
-// name replaced, or a template where $1 stands for the single argument.
+// name replaced, or a template where $1, $2, ... stand for the arguments in order.
 struct TSqlFunctionRule {
     std::string AccessName;  // lower case
     std::string Replacement;
@@ -35,9 +35,21 @@ struct TSqlDialect {
     // Replaces "<> ALL".
     std::string NotEqualAll;
     char IdentifierQuote = '"';
+    // A subquery in FROM needs a name of its own (Access and SQLite do without).
+    bool NamesSubqueries = false;
+    // Unquoted names come back from the server in lower case, so the connection gives
+    // result columns back the spelling the statements wrote.
+    bool FoldsNames = false;
+    // A view stops the tables it reads from being dropped unless the drop takes it along
+    // (Access and SQLite leave such views be, and the system makes them anew after a drop).
+    bool DropCascades = false;
 
     // The literal for a date (and time) value.
     std::string DateLiteral(TDateTime value) const;
+    // The statement that makes a Counter column number new rows after the values a
+    // loader wrote into it itself ("" when the database does so on its own, as Access
+    // and SQLite do).
+    std::string CounterCatchUp(const std::string& table, const std::string& column) const;
     // Found whatever the case of the name.
     const TSqlTypeRule* FindType(std::string_view accessType) const;
     const TSqlFunctionRule* FindFunction(std::string_view accessName) const;

@@ -1,5 +1,6 @@
 #include "platform/data/SqlTranslator.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -101,6 +102,10 @@ public:
         result.Kind = StatementKind();
         if (result.Kind == TStatementKind::Create)
             PlanCreateTable();
+        if (dialect_.NamesSubqueries)
+            PlanSubqueryNames();
+        if (dialect_.FoldsNames)
+            NoteNames(result);
         std::size_t fromAt = NoIndex;
         std::size_t insertSelectAt = NoIndex;
         if (result.Kind == TStatementKind::Select && ReadsOneTable()) {
@@ -116,6 +121,11 @@ public:
             if (i == fromAt)
                 result.FromOffset = result.Text.size();
             i = EmitToken(i, tokens_.size(), result.Text);
+        }
+        if (result.Kind == TStatementKind::Drop && dialect_.DropCascades) {
+            const std::size_t what = Significant(1);
+            if (what != NoIndex && (tokens_[what].IsWord("table") || tokens_[what].IsWord("view")))
+                result.Text += " CASCADE";
         }
         return result;
     }
@@ -214,6 +224,7 @@ private:
             const bool isConstraint = n.IsWord("primary") || n.IsWord("constraint") || n.IsWord("unique") ||
                                       n.IsWord("foreign") || n.IsWord("check") || n.IsWord("key");
             if (!isConstraint) {
+                createdColumns_.push_back(Unquoted(n));
                 const std::size_t type = NextSignificant(name);
                 if (type != NoIndex && type < close && tokens_[type].Kind == TSqlTokenKind::Word) {
                     if (const TSqlTypeRule* rule = dialect_.FindType(tokens_[type].Text)) {
@@ -239,6 +250,153 @@ private:
                     break;
             }
             i = k;
+        }
+    }
+
+    // What the connection needs to give folded names back their spelling.
+    void NoteNames(TTranslation& result) const
+    {
+        const std::size_t first = Significant(0);
+        if (result.Kind == TStatementKind::Select) {
+            NoteSelect(first, result.ResultNames, result.FromTables);
+            for (const TSqlToken& t : tokens_) {
+                if (t.Kind == TSqlTokenKind::Word || (t.Kind == TSqlTokenKind::Quoted && t.Text.front() != '\''))
+                    result.WrittenNames.push_back(Unquoted(t));
+            }
+            return;
+        }
+        if (result.Kind != TStatementKind::Create)
+            return;
+        const std::size_t what = Significant(1);
+        const std::size_t name = Significant(2);
+        if (name == NoIndex)
+            return;
+        if (tokens_[what].IsWord("view")) {
+            const std::size_t as = NextSignificant(name);
+            const std::size_t select = as == NoIndex ? NoIndex : NextSignificant(as);
+            if (select == NoIndex || !tokens_[select].IsWord("select"))
+                return;
+            std::vector<std::string> tables;
+            NoteSelect(select, result.CreatedColumns, tables);
+            result.CreatedName = Unquoted(tokens_[name]);
+        } else if (tokens_[what].IsWord("table")) {
+            result.CreatedName = Unquoted(tokens_[name]);
+            result.CreatedColumns = createdColumns_;
+        }
+    }
+
+    // The names of the select list that starts at select, and the tables of its FROM.
+    void NoteSelect(std::size_t select, std::vector<std::string>& names, std::vector<std::string>& tables) const
+    {
+        std::vector<std::size_t> item;
+        const auto endItem = [&] {
+            std::string name;
+            if (item.size() == 1 && tokens_[item[0]].Is('*'))
+                name = "*";
+            else if (item.size() == 3 && tokens_[item[1]].Is('.') && tokens_[item[2]].Is('*'))
+                name = "*";
+            else if (!item.empty()) {
+                const TSqlToken& last = tokens_[item.back()];
+                const bool keyword = last.IsWord("end") || last.IsWord("null") || last.IsWord("true") || last.IsWord("false");
+                if ((last.Kind == TSqlTokenKind::Word || last.Kind == TSqlTokenKind::Quoted) && !keyword)
+                    name = Unquoted(last);
+            }
+            names.push_back(name);
+            item.clear();
+        };
+        int depth = 0;
+        std::size_t i = NextSignificant(select);
+        if (i != NoIndex && tokens_[i].IsWord("distinct"))
+            i = NextSignificant(i);
+        for (; i != NoIndex; i = NextSignificant(i)) {
+            const TSqlToken& t = tokens_[i];
+            if (t.Is('('))
+                ++depth;
+            else if (t.Is(')'))
+                --depth;
+            if (depth == 0 && t.IsWord("from"))
+                break;
+            if (depth == 0 && t.Is(','))
+                endItem();
+            else
+                item.push_back(i);
+        }
+        endItem();
+        if (i == NoIndex)
+            return;
+        // The FROM list: a name right after FROM, a comma or JOIN at this depth.
+        bool expectTable = true;
+        for (i = NextSignificant(i); i != NoIndex; i = NextSignificant(i)) {
+            const TSqlToken& t = tokens_[i];
+            if (t.Is('('))
+                ++depth;
+            else if (t.Is(')'))
+                --depth;
+            if (depth < 0 || (depth == 0 && (t.IsWord("where") || t.IsWord("group") || t.IsWord("order") ||
+                                             t.IsWord("union") || t.IsWord("having"))))
+                break;
+            if (depth != 0)
+                continue;
+            if (expectTable && (t.Kind == TSqlTokenKind::Word || t.Kind == TSqlTokenKind::Quoted))
+                tables.push_back(Unquoted(t));
+            expectTable = t.Is(',') || t.IsWord("join");
+        }
+    }
+
+    static bool EndsAFromItem(const TSqlToken& t)
+    {
+        for (const char* word : {"where", "group", "order", "having", "union", "join", "inner", "left", "right", "full",
+                                 "cross", "on", "limit", "offset", "except", "intersect"}) {
+            if (t.IsWord(word))
+                return true;
+        }
+        return t.Kind != TSqlTokenKind::Word && t.Kind != TSqlTokenKind::Quoted;
+    }
+
+    // True when the "(" at open starts an item of a FROM list: it follows FROM or JOIN,
+    // or a comma of a list whose clause, at the same depth, is FROM.
+    bool StartsFromItem(std::size_t open) const
+    {
+        const std::size_t previous = PreviousSignificant(open);
+        if (previous == NoIndex)
+            return false;
+        if (tokens_[previous].IsWord("from") || tokens_[previous].IsWord("join"))
+            return true;
+        if (!tokens_[previous].Is(','))
+            return false;
+        int depth = 0;
+        for (std::size_t i = PreviousSignificant(previous); i != NoIndex; i = PreviousSignificant(i)) {
+            const TSqlToken& t = tokens_[i];
+            if (t.Is(')'))
+                ++depth;
+            else if (t.Is('(') && depth-- == 0)
+                return false;
+            if (depth != 0)
+                continue;
+            if (t.IsWord("from"))
+                return true;
+            for (const char* clause : {"select", "where", "group", "order", "having", "on", "set", "values"}) {
+                if (t.IsWord(clause))
+                    return false;
+            }
+        }
+        return false;
+    }
+
+    // Gives every unnamed subquery of a FROM list a name of its own.
+    void PlanSubqueryNames()
+    {
+        int named = 0;
+        for (std::size_t open = 0; open < tokens_.size(); ++open) {
+            if (!tokens_[open].Is('('))
+                continue;
+            const std::size_t first = NextSignificant(open);
+            if (first == NoIndex || !tokens_[first].IsWord("select") || !StartsFromItem(open))
+                continue;
+            const std::size_t close = MatchingParen(open);
+            const std::size_t after = NextSignificant(close);
+            if (after == NoIndex || EndsAFromItem(tokens_[after]))
+                replace_[close] = ") AS __subconsulta" + std::to_string(++named);
         }
     }
 
@@ -323,9 +481,11 @@ private:
             return i;
         case TSqlTokenKind::Quoted:
             if (t.Text.front() == '[') {
-                // The dialect's quote inside the name is doubled, or it would end the name.
+                // Access names are the same in any case; a server that folds unquoted
+                // names holds them in lower case. The dialect's quote inside the name is
+                // doubled, or it would end the name.
                 out += dialect_.IdentifierQuote;
-                for (const char c : Unquoted(t)) {
+                for (const char c : dialect_.FoldsNames ? LowerCase(Unquoted(t)) : Unquoted(t)) {
                     out += c;
                     if (c == dialect_.IdentifierQuote)
                         out += c;
@@ -381,10 +541,7 @@ private:
                         return i;
                     }
                     const std::size_t close = MatchingParen(open);
-                    std::string argument;
-                    for (std::size_t k = open + 1; k < close; ++k)
-                        k = EmitToken(k, close, argument);
-                    out += StringReplaceAll(rule->Replacement, "$1", argument);
+                    out += FillTemplate(*rule, Arguments(open, close));
                     return close;
                 }
             }
@@ -397,12 +554,57 @@ private:
         }
     }
 
+    // The translated arguments between the parentheses at open and close.
+    std::vector<std::string> Arguments(std::size_t open, std::size_t close)
+    {
+        std::vector<std::string> arguments(1);
+        int depth = 0;
+        for (std::size_t k = open + 1; k < close; ++k) {
+            if (tokens_[k].Is('('))
+                ++depth;
+            else if (tokens_[k].Is(')'))
+                --depth;
+            if (depth == 0 && tokens_[k].Is(',')) {
+                arguments.emplace_back();
+                continue;
+            }
+            k = EmitToken(k, close, arguments.back());
+        }
+        for (std::string& argument : arguments)
+            argument = Trim(argument);
+        return arguments;
+    }
+
+    // The rule's template with $n replaced by argument n, in one pass so that an
+    // argument's own text is never read as a placeholder.
+    static std::string FillTemplate(const TSqlFunctionRule& rule, const std::vector<std::string>& arguments)
+    {
+        const std::string& pattern = rule.Replacement;
+        std::string text;
+        std::size_t used = 0;
+        for (std::size_t k = 0; k < pattern.size(); ++k) {
+            if (pattern[k] == '$' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
+                const std::size_t n = static_cast<std::size_t>(pattern[++k] - '0');
+                used = std::max(used, n);
+                if (n <= arguments.size())
+                    text += arguments[n - 1];
+            } else {
+                text += pattern[k];
+            }
+        }
+        if (used != arguments.size())
+            throw EDatabaseError("A função " + rule.AccessName + " espera " + std::to_string(used) +
+                                 " argumento(s) na SQL");
+        return text;
+    }
+
     std::vector<TSqlToken> tokens_;
     const TSqlDialect& dialect_;
     std::map<std::size_t, std::string> replace_;
     std::set<std::size_t> skip_;
     std::string singleTable_;
     std::size_t fromIndex_ = NoIndex;
+    std::vector<std::string> createdColumns_;
 };
 
 }  // namespace

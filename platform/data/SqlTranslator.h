@@ -2,13 +2,16 @@
 // Translates the system's Access SQL into a backend's dialect, token by token:
 // #m/d/yyyy# date literals, "/" dividing in floating point, Access column types,
 // True/False, "<> ALL (subquery)", [bracketed] names, "..." texts and the Access
-// functions. It also notes what a connection must finish with the schema at hand
-// (an INSERT ... SELECT into a wider table) and whether a select reads one base
-// table, so its rows can be written back. Results are cached per statement text.
+// functions; for a server, also names for unnamed subqueries in FROM and drops that
+// take dependent views along. It notes what a connection must finish with the schema
+// at hand (an INSERT ... SELECT into a wider table), whether a select reads one base
+// table, so its rows can be written back, and, for a server that folds names, the
+// names the statement writes. Results are cached per statement text.
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/data/RepeatedTexts.h"
 
@@ -29,6 +32,15 @@ struct TTranslation {
     // the table and where its FROM keyword stands in Text ("" when not such a select).
     std::string SingleTable;
     std::size_t FromOffset = 0;
+    // Only for a dialect that folds names: the name each item of the select list
+    // writes ("*" for a star, "" for an expression without a name), the tables of its
+    // FROM list, and the table or view a CREATE makes with the names of its columns.
+    std::vector<std::string> ResultNames;
+    std::vector<std::string> FromTables;
+    // Every name the select writes anywhere (a star over a subquery reads its names).
+    std::vector<std::string> WrittenNames;
+    std::string CreatedName;
+    std::vector<std::string> CreatedColumns;
 };
 
 class TSqlTranslator {

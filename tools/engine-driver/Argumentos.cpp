@@ -56,11 +56,12 @@ bool Codigos(const std::string& texto, std::vector<std::string>& codigos)
 std::string Uso()
 {
     return "uso:\n"
-           "  torvane-engine calculate --db FILE --level 1|2 --station CODE --supports C1,C2,... --tested 1,0,...\n"
+           "  torvane-engine calculate --db FILE|--dsn SOURCE --level 1|2 --station CODE --supports C1,C2,... --tested 1,0,...\n"
            "      --from YYYY-MM-DD --to YYYY-MM-DD --type 0|1|2 --g1 X --g2 X --g5 X [--no-g5]\n"
            "      --lim-percent X --lim-value X\n"
-           "  torvane-engine correlate --db FILE --level 1|2 --station CODE --candidates C1,C2,...\n"
+           "  torvane-engine correlate --db FILE|--dsn SOURCE --level 1|2 --station CODE --candidates C1,C2,...\n"
            "      --from YYYY-MM-DD --to YYYY-MM-DD --type 0|1|2 --lat X --lon X\n"
+           "  --dsn nomeia uma fonte de dados ODBC em vez de um arquivo.\n"
            "  As datas são o primeiro dia de um mês.\n";
 }
 
@@ -79,9 +80,9 @@ std::optional<Comando> LerArgumentos(const std::vector<std::string>& argumentos,
     comando.Acao = calcular ? Comando::Tipo::Calcular : Comando::Tipo::Correlacionar;
 
     const std::set<std::string> comValor =
-        calcular ? std::set<std::string>{"--db", "--level", "--station", "--supports", "--tested", "--from", "--to",
+        calcular ? std::set<std::string>{"--db", "--dsn", "--level", "--station", "--supports", "--tested", "--from", "--to",
                                          "--type", "--g1", "--g2", "--g5", "--lim-percent", "--lim-value"}
-                 : std::set<std::string>{"--db", "--level", "--station", "--candidates", "--from", "--to", "--type",
+                 : std::set<std::string>{"--db", "--dsn", "--level", "--station", "--candidates", "--from", "--to", "--type",
                                          "--lat", "--lon"};
     std::map<std::string, std::string> valores;
     bool semG5 = false;
@@ -96,8 +97,13 @@ std::optional<Comando> LerArgumentos(const std::vector<std::string>& argumentos,
             return std::nullopt;
         }
     }
+    // The database is a file or a data source, never both.
+    if (valores.count("--db") + valores.count("--dsn") != 1) {
+        erro = "indique --db ou --dsn";
+        return std::nullopt;
+    }
     for (const std::string& nome : comValor)
-        if (valores.count(nome) == 0) {
+        if (valores.count(nome) == 0 && nome != "--db" && nome != "--dsn") {
             erro = "falta " + nome;
             return std::nullopt;
         }
@@ -106,7 +112,8 @@ std::optional<Comando> LerArgumentos(const std::vector<std::string>& argumentos,
         erro = "valor inválido em " + nome + ": " + valores[nome];
         return std::nullopt;
     };
-    comando.Banco = valores["--db"];
+    comando.Banco = valores.count("--db") ? valores["--db"] : std::string();
+    comando.Fonte = valores.count("--dsn") ? valores["--dsn"] : std::string();
     if (valores["--level"] != "1" && valores["--level"] != "2")
         return falha("--level");
     comando.Nivel = valores["--level"] == "1" ? 1 : 2;

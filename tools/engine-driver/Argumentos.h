@@ -10,7 +10,9 @@ namespace tools {
 
 struct Comando {
     enum class Tipo { Calcular, Correlacionar } Acao = Tipo::Calcular;
+    // A database file, or else an ODBC data source.
     std::string Banco;
+    std::string Fonte;
     int Nivel = 2;
     engine::ParametrosCorrecoes Correcoes;
     engine::ParametrosCorrelacoes Correlacoes;

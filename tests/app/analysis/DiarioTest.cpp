@@ -23,6 +23,9 @@
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#ifdef TORVANE_DIARIO_ON_SERVER
+#include "tests/postgres/ServerTest.h"
+#endif
 
 namespace app {
 namespace {
@@ -41,9 +44,17 @@ protected:
         pasta_ = std::filesystem::temp_directory_path() /
                  ("torvane-diario-" + std::to_string(::getpid()) + "-" + std::to_string(++contador_));
         std::filesystem::create_directories(pasta_);
+#ifdef TORVANE_DIARIO_ON_SERVER
+        // The same tests on the PostgreSQL server of the server tests.
+        semServidor_ = pgtest::PrepareServer();
+        if (!semServidor_.empty())
+            return;
+        conexao_.SetConnectionString(pgtest::ConnectionString());
+#else
         const std::string arquivo = (pasta_ / "Vazel.mdb").string();
         std::ofstream(arquivo).close();
         conexao_.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + arquivo);
+#endif
         conexao_.Open();
 
         std::string colunas = "RegistroID Double, EstacaoCodigo Integer, NivelConsistencia Integer, Data Date, "
@@ -51,8 +62,10 @@ protected:
                               "DiaMaxima Integer";
         for (int dia = 1; dia <= 31; ++dia)
             colunas += ", " + Coluna(dia) + " Double, " + Coluna(dia) + "Status Integer";
-        conexao_.Execute("CREATE TABLE ChuvasTemp  (" + colunas + ", compatibilizar Integer)");
-        conexao_.Execute("CREATE TABLE Resultado (Data Date, Ocorr2 Double, A2 String)");
+        // Keyed, as a server writes rows back by key (a file by row id).
+        conexao_.Execute("CREATE TABLE ChuvasTemp  (" + colunas +
+                         ", compatibilizar Integer, Primary Key (EstacaoCodigo, NivelConsistencia, Data))");
+        conexao_.Execute("CREATE TABLE Resultado (Data Date, Ocorr2 Double, A2 String, Primary Key (Data))");
         servicos_.SetADOConnection1(&conexao_);
         engine::DefinirFPrincipal(&servicos_);
         chuvasTemp_.SetConnection(&conexao_);
@@ -75,6 +88,12 @@ protected:
         conexao_.Execute("INSERT INTO Resultado (Data, Ocorr2, A2) VALUES (#3/1/1990#, 40.5, '*')");
         chuvasTemp_.Open();
         resultado_.Open();
+    }
+
+    void SetUp() override
+    {
+        if (!semServidor_.empty())
+            GTEST_SKIP() << semServidor_;
     }
 
     ~DiarioTest() override
@@ -180,6 +199,7 @@ protected:
 
     static inline int contador_ = 0;
     std::filesystem::path pasta_;
+    std::string semServidor_;  // why the tests skip: no server installed
     plat::TADOConnection conexao_{nullptr};
     engine::ServicosPrincipalSimples servicos_;
     plat::TADOTable chuvasTemp_{nullptr};

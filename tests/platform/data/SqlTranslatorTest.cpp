@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqlLiterals.h"
 #include "platform/data/SqlTranslator.h"
@@ -14,15 +16,22 @@ std::string Sqlite(const std::string& access)
     return TranslateSql(access, SqliteDialect()).Text;
 }
 
+struct Case {
+    const char* access;
+    const char* translated;
+};
+
+void ExpectTranslations(const std::vector<Case>& cases, const TSqlDialect& dialect)
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(TranslateSql(c.access, dialect).Text, c.translated) << c.access;
+}
+
 }  // namespace
 
 TEST(SqlTranslator, RewritesEachAccessConstructForSqlite)
 {
-    struct Case {
-        const char* access;
-        const char* sqlite;
-    };
-    const Case cases[] = {
+    ExpectTranslations({
         // date literals, month first, with or without leading zeros, with a time
         {"SELECT * FROM Chuva WHERE Data >= #1/31/2004# and Data <= #12/1/2004#",
          "SELECT * FROM Chuva WHERE Data >= '2004-01-31' and Data <= '2004-12-01'"},
@@ -40,9 +49,7 @@ TEST(SqlTranslator, RewritesEachAccessConstructForSqlite)
         {"SELECT 'a / b #1/1/2000# True' FROM T", "SELECT 'a / b #1/1/2000# True' FROM T"},
         // functions registered under their Access names keep them
         {"SELECT Sqr(x), StDev(T.TotalY), MONTH(E.Data) FROM T", "SELECT Sqr(x), StDev(T.TotalY), MONTH(E.Data) FROM T"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Sqlite(c.access), c.sqlite) << c.access;
+    }, SqliteDialect());
 }
 
 TEST(SqlTranslator, MapsTheColumnTypesOfCreateTable)
@@ -91,10 +98,60 @@ TEST(SqlTranslator, NotesInsertSelectAndSingleTableSelects)
 
 TEST(SqlTranslator, PostgresRulesComeFromTheSameTable)
 {
-    EXPECT_EQ(TranslateSql("SELECT Sqr(x), StDev(y) FROM T WHERE (MONTH(E.Data) = 12) and G = True", PostgresDialect()).Text,
-              "SELECT sqrt(x), stddev_samp(y) FROM T WHERE (CAST(EXTRACT(MONTH FROM E.Data) AS INTEGER) = 12) and G = TRUE");
-    EXPECT_EQ(TranslateSql("CREATE TABLE T (A String, B Double, C Logical)", PostgresDialect()).Text,
-              "CREATE TABLE T (A TEXT, B DOUBLE PRECISION, C BOOLEAN)");
+    ExpectTranslations({
+        {"SELECT StDev(y) FROM T WHERE (MONTH(E.Data) = 12) and G = True",
+         "SELECT stddev_samp(y) FROM T WHERE (CAST(EXTRACT(MONTH FROM E.Data) AS INTEGER) = 12) and G = TRUE"},
+        {"CREATE TABLE T (A String, B Double, C Logical, D YesNo)",
+         "CREATE TABLE T (A TEXT, B DOUBLE PRECISION, C BOOLEAN, D SMALLINT)"},
+        // the square root of a negative number is Null, as on SQLite
+        {"SELECT Sqr(a - b) FROM T", "SELECT CASE WHEN (a - b) < 0 THEN NULL ELSE sqrt(a - b) END FROM T"},
+        // IIf, with commas and functions inside its arguments
+        {"SELECT IIf(Max(x) > Min(x), (c / Sqr(v)), Null) as r",
+         "SELECT CASE WHEN Max(x) > Min(x) THEN (c  * CAST(1.0 AS DOUBLE PRECISION) / "
+         "CASE WHEN (v) < 0 THEN NULL ELSE sqrt(v) END) ELSE Null END as r"},
+        {"SELECT IIf(a <= b and c >= d, 1, 0) as Menor", "SELECT CASE WHEN a <= b and c >= d THEN 1 ELSE 0 END as Menor"},
+        // a subquery in FROM gets a name when it has none
+        {"Select *  From (SELECT T.Data FROM (SELECT K.Data FROM X K) as T) Where Soma = 0",
+         "Select *  From (SELECT T.Data FROM (SELECT K.Data FROM X K) as T) AS __subconsulta1 Where Soma = 0"},
+        {"SELECT Q.Data FROM R, (Select E.Data From E) Q, (SELECT 1) GROUP BY Q.Data",
+         "SELECT Q.Data FROM R, (Select E.Data From E) Q, (SELECT 1) AS __subconsulta1 GROUP BY Q.Data"},
+        {"SELECT a, (SELECT Max(b) FROM T) FROM U WHERE c in (SELECT d FROM V)",
+         "SELECT a, (SELECT Max(b) FROM T) FROM U WHERE c in (SELECT d FROM V)"},
+        {"SELECT * FROM (SELECT a FROM T)", "SELECT * FROM (SELECT a FROM T) AS __subconsulta1"},
+        // a drop takes the views over the table along, as the system makes them anew
+        {"DROP TABLE Chuva", "DROP TABLE Chuva CASCADE"},
+        {"DROP VIEW Pareado", "DROP VIEW Pareado CASCADE"},
+        {"DROP INDEX ChuvaData", "DROP INDEX ChuvaData"},
+        // a bracketed name as the server holds a name written without quotes
+        {"SELECT * FROM [ChuvasTemp]", "SELECT * FROM \"chuvastemp\""},
+    }, PostgresDialect());
+    EXPECT_THROW(TranslateSql("SELECT IIf(a, b) FROM T", PostgresDialect()), EDatabaseError);
+    // A text that looks like a placeholder stays what it is.
+    EXPECT_EQ(TranslateSql("SELECT IIf(a, '$2', '$1')", PostgresDialect()).Text,
+              "SELECT CASE WHEN a THEN '$2' ELSE '$1' END");
+}
+
+TEST(SqlTranslator, NotesTheNamesAFoldingServerLoses)
+{
+    const TTranslation select = TranslateSql(
+        "SELECT T.Codigo, Max(T.TotalX) as MaxX, Count(*), E.*, (SELECT Max(x) FROM U) BruCons FROM Pareado as T, "
+        "Chuva E, (SELECT 1) S WHERE T.Codigo = E.EstacaoCodigo",
+        PostgresDialect());
+    EXPECT_EQ(select.ResultNames, (std::vector<std::string>{"Codigo", "MaxX", "", "*", "BruCons"}));
+    EXPECT_EQ(select.FromTables, (std::vector<std::string>{"Pareado", "Chuva"}));
+
+    const TTranslation table =
+        TranslateSql("CREATE TABLE Resultado  (Data Date, registroID double, Primary Key (Data))", PostgresDialect());
+    EXPECT_EQ(table.CreatedName, "Resultado");
+    EXPECT_EQ(table.CreatedColumns, (std::vector<std::string>{"Data", "registroID"}));
+
+    const TTranslation view =
+        TranslateSql("CREATE VIEW Correlacao AS SELECT T.Codigo, IIf(a, b, c) as Correl FROM Pareado as T GROUP BY "
+                     "T.Codigo", PostgresDialect());
+    EXPECT_EQ(view.CreatedName, "Correlacao");
+    EXPECT_EQ(view.CreatedColumns, (std::vector<std::string>{"Codigo", "Correl"}));
+    // SQLite keeps the names as written, so nothing is noted for it.
+    EXPECT_TRUE(TranslateSql("SELECT a as B FROM T", SqliteDialect()).ResultNames.empty());
 }
 
 TEST(SqlTranslator, RefusesMalformedLiterals)

@@ -146,8 +146,8 @@ TEST(EngineDriver, CorrelatePrintsApoiosAndReportsTooFewPairsOnStandardError)
               "Apoios\n"
               "EstacaoCodigo,Nome,Maximo,Media,NDC,DesvPadrao,R0,SB,Altitude,Latitude,Longitude,Distancia,"
               "DataInicio,DataFim,Entidade,NumPareados\n"
-              "0300,Serra,80,50.7,100,14.8,0.53,2,0,-20.3,-44.9,35.1,1990-01-01,1990-10-01,2,8\n"
-              "0200,Pau d'Alho,160,107.6,100,25.9,0.59,1,620,-20.1,-45.1,15.7,1990-01-01,1990-10-01,ANA,8\n");
+              "0200,Pau d'Alho,160,107.6,100,25.9,0.59,1,620,-20.1,-45.1,15.7,1990-01-01,1990-10-01,ANA,8\n"
+              "0300,Serra,80,50.7,100,14.8,0.53,2,0,-20.3,-44.9,35.1,1990-01-01,1990-10-01,2,8\n");
 }
 
 TEST(EngineDriver, ReadsArgumentsStrictly)
