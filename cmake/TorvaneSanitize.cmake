@@ -24,12 +24,11 @@ if(TORVANE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Environment of every test and fuzz replay in a sanitizer build: leaks reported at exit,
-# UBSan findings with a stack, and known leaks of the system libraries suppressed.
-set(TORVANE_SANITIZER_ENV "")
+# Every executable of a sanitizer build carries the sanitizers' settings and the leak
+# suppressions (SanitizerOptions.cpp), so ctest and a run by hand need no environment.
 if(TORVANE_SANITIZE)
-  set(TORVANE_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  add_library(torvane_sanitizer_options INTERFACE)
+  target_sources(torvane_sanitizer_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp>)
+  link_libraries(torvane_sanitizer_options)
 endif()
