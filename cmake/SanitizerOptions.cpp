@@ -12,8 +12,11 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 // Leaks of system libraries that no code of ours can free.
 const char* __lsan_default_suppressions()
 {
-    // fontconfig keeps its font cache and patterns for the life of the process.
-    return "leak:libfontconfig.so\n";
+    // fontconfig keeps its font cache and patterns for the life of the process; the
+    // ODBC drivers of SQLite and PostgreSQL keep what they allocate per environment.
+    return "leak:libfontconfig.so\n"
+           "leak:libsqlite3odbc.so\n"
+           "leak:psqlodbcw.so\n";
 }
 
 }  // extern "C"
