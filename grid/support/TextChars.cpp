@@ -150,4 +150,10 @@ int tsCountWordCharsBack(std::string_view s, int pos)
     return pos - i;
 }
 
+int tsCharsIn(std::string_view s)
+{
+    const int bytes = static_cast<int>(s.size());
+    return tsCharCountOf(s, bytes, bytes);
+}
+
 }  // namespace grid

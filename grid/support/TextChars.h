@@ -25,6 +25,8 @@ TtsCharCount tsCharCount(std::string_view s, int maxChars, int byteLength, bool 
 int tsFitChars(std::string_view s, int chars, int byteLength, bool fromEnd);
 // Characters in the first min(byteLength, limit) bytes.
 int tsCharCountOf(std::string_view s, int byteLength, int limit);
+// Characters in the whole text.
+int tsCharsIn(std::string_view s);
 
 // A single-byte space or tab.
 bool tsIsBlank(std::string_view s, int pos);

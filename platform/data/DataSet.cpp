@@ -267,9 +267,10 @@ void TDataSet::SetFilter(const std::string& filter)
 {
     if (filter == filter_)
         return;
+    const std::string previous = filter_;
     filter_ = filter;
     if (Active() && filtered_)
-        ApplyFilter();
+        ApplyFilterOrRestore(previous, filtered_);
 }
 
 void TDataSet::SetFiltered(bool filtered)
@@ -278,7 +279,21 @@ void TDataSet::SetFiltered(bool filtered)
         return;
     filtered_ = filtered;
     if (Active())
+        ApplyFilterOrRestore(filter_, !filtered);
+}
+
+// A refused filter leaves the previous one in force: otherwise the records shown would
+// follow the old filter until the next rebuild and none after it.
+void TDataSet::ApplyFilterOrRestore(const std::string& previousFilter, bool previousFiltered)
+{
+    try {
         ApplyFilter();
+    } catch (const EDatabaseError&) {
+        filter_ = previousFilter;
+        filtered_ = previousFiltered;
+        CompileFilter();
+        throw;
+    }
 }
 
 void TDataSet::ApplyFilter()
@@ -418,16 +433,12 @@ void TDataSet::Post()
         id = record.Id;
     }
     editBuffer_.clear();
-    // The posted record stays current even when the filter would now hide it, until the
-    // dataset moves, as the class library keeps it.
+    // The posted record stays current; when the filter now hides it, the record that
+    // stands where it stood does, as after a delete.
     Rebuild();
-    current_ = -1;
-    for (std::size_t position = 0; position < visible_.size(); ++position) {
-        if (records_[static_cast<std::size_t>(visible_[position])].Id == id)
-            current_ = static_cast<int>(position);
-    }
-    if (current_ < 0 && !visible_.empty())
-        current_ = std::min<int>(insertPosition_ >= 0 ? insertPosition_ : 0, static_cast<int>(visible_.size()) - 1);
+    const int index = recordIndex_.at(id);
+    const auto at = std::lower_bound(visible_.begin(), visible_.end(), index);
+    current_ = visible_.empty() ? -1 : static_cast<int>(std::min(at - visible_.begin(), static_cast<std::ptrdiff_t>(visible_.size()) - 1));
     bof_ = eof_ = visible_.empty();
     state_ = TDataSetState::dsBrowse;
     DataEvent(TDataEvent::deUpdateState);

@@ -104,7 +104,8 @@ struct TFilterNode {
         const Variant& a = LeftField >= 0 ? values(LeftField) : LeftValue;
         const Variant& b = RightField >= 0 ? values(RightField) : RightValue;
         if (a.IsEmptyOrNull() || b.IsEmptyOrNull()) {
-            // "Field = Null" asks for a Null; any other comparison with Null fails.
+            // "Field = Null" asks for a Null and "<>" is its negation; an ordering
+            // comparison with Null fails.
             const bool bothNull = a.IsEmptyOrNull() && b.IsEmptyOrNull();
             if (Operator == "=")
                 return bothNull;
@@ -115,7 +116,7 @@ struct TFilterNode {
         const int c = CompareValues(a, b, false);
         if (Operator == "=")
             return c == 0;
-        if (Operator == "<>" || Operator == "!=")
+        if (Operator == "<>")
             return c != 0;
         if (Operator == "<")
             return c < 0;
@@ -216,9 +217,12 @@ private:
         if (AtEnd() || Peek().Kind != TSqlTokenKind::Symbol)
             Fail();
         node->Operator = std::string(Peek().Text);
+        // One spelling per operator, so each compares Null the same way.
         if (node->Operator == "==")
             node->Operator = "=";
-        static const char* const operators[] = {"=", "<>", "!=", "<", "<=", ">", ">="};
+        else if (node->Operator == "!=")
+            node->Operator = "<>";
+        static const char* const operators[] = {"=", "<>", "<", "<=", ">", ">="};
         bool known = false;
         for (const char* op : operators)
             known = known || node->Operator == op;

@@ -396,6 +396,7 @@ QWidget* TControl::Widget()
     w->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     widget_ = w;
     InitWidget(w);
+    WindowCreated();
     return w;
 }
 

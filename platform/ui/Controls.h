@@ -145,6 +145,9 @@ protected:
     virtual QWidget* CreateWidget(QWidget* parentWidget);
     // Pushes every property into a new widget.
     virtual void InitWidget(QWidget* widget);
+    // Told once the new window has every property: what needs the window
+    // finishes here (the class library's CreateWnd).
+    virtual void WindowCreated() {}
     virtual void CaptionChanged() {}
     virtual void FontChanged();
     virtual void ColorChanged();

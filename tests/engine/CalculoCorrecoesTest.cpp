@@ -191,6 +191,8 @@ TEST(CalcularCorrecoes, ReplacesByTheLimitsOfTheAnalyst)
         {SemLinha, 80, "10", "10", "*", 80},
         {TotalNulo, 80, "10", "10", "*", 80},
         {0, 3, "0", "0", "*", 3},          // nothing to divide by: any difference counts
+        {10, 8, "10", "10", "*", 8},       // a total exactly at the millimetre limit is judged: 2 of 10
+        {9, 8, "10", "10", " ", 9},        // one below it, a smaller estimate is kept
     };
     const std::vector<double> ano{120, 95, 210, 60, 150, 80, 180, 45, 130, 170, 90, 250};
     for (const Caso& c : casos) {
@@ -565,4 +567,17 @@ TEST(CalcularCorrecoes, CommitThatFailsUndoesTheCalculationAndFreesTheConnection
     EXPECT_EQ(base.Consultar("SELECT * FROM Resultado").Colunas(), antes.Colunas());
     MonitorTeste monitor;
     EXPECT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
+}
+
+TEST(CalcularCorrecoes, LeavesTheDatabaseStatisticsOfTheWorkingTableItKeeps)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"True", "False"}, 1990, 1, 1990, 10)));
+    // Chuva stays for the results window with its statistics; XPareado is dropped and
+    // its statistics with it.
+    const auto tabelas = base.Consultar("SELECT DISTINCT tbl FROM sqlite_stat1 ORDER BY tbl");
+    ASSERT_EQ(tabelas.Quantidade(), 1u);
+    EXPECT_EQ(tabelas.Valor(0, "tbl").AsString(), "Chuva");
 }

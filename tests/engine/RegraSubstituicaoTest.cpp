@@ -36,6 +36,12 @@ TEST(RegraSubstituicao, DecidesByPercentOfTheLargerOfTotalAndMillimetreLimit)
         {0.0, 0.1, 100, 0, true},
         {0.0, 3.0, 10, 10, true},       // 3 of max(0, 10) = 30 %
         {50.0, 50.0, 0, 0, true},       // no tolerance at all: the estimate is written
+        {10.0, 8.0, 10, 10, true},      // a total exactly at the millimetre limit is judged: 2 of 10
+        {9.0, 8.0, 10, 10, false},      // just below it a smaller estimate is kept, 1 of 10 or not
+        {5.0, 5.0, 0, 10, true},        // an estimate equal to a total below the limit is judged
+        {10.0, 11.0, 10, 10, true},     // on both limits at once
+        {100.0, 110.0, 10, 10, true},   // exactly 10 % above
+        {100.0, 109.9, 10, 10, false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(DeveSubstituir(c.Total, c.Estimativa, c.LimPerCent, c.LimValue), c.Substitui)

@@ -1,6 +1,9 @@
 #include "grid/control/core/BaseGrid.h"
 
 
+#include "grid/control/incell/CheckGridControl.h"
+#include "grid/control/incell/DefaultGridControl.h"
+#include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/props/CurrentCell.h"
@@ -30,25 +33,6 @@ void ResizeIdentity(std::vector<int>& map, int count)
 
 }  // namespace
 
-// A drop-down grid's date-time definition comes from its owner; any other grid's
-// definition goes when its component is freed.
-class TtsBaseGrid::GridDateTimeLink : public TtsDateTimeLink {
-public:
-    explicit GridDateTimeLink(TtsBaseGrid* grid) : grid_(grid) {}
-    void ComponentRemoved(TtsDateTimeDefComponent* component) override
-    {
-        if (grid_->dateTimeDef_ == component) {
-            grid_->dateTimeDef_ = nullptr;
-            Detach(component);
-            grid_->ResetDateTimeState();
-        }
-        TtsDateTimeLink::ComponentRemoved(component);
-    }
-
-private:
-    TtsBaseGrid* grid_;
-};
-
 TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
 {
     cellCache_ = {};
@@ -60,7 +44,7 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
     cellIndexByCol_.SetCount(ColCount());
     cellIndexByRow_.SetCount(RowCount());
     cellProps_ = std::make_unique<TtsCellPropSet>(this);
-    dateTimeLink_ = std::make_unique<GridDateTimeLink>(this);
+    dateTimeLink_ = std::make_unique<TtsGridDateTimeLink>(*this);
     visibleCols_ = std::make_unique<TtsVisibleItems>();
     visibleRows_ = std::make_unique<TtsVisibleItems>();
     InitDefaults();
@@ -72,6 +56,7 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
     // The grid manages its scroll bars itself; the base control shows none.
     SetScrollBars(ssNone);
     memoryCanvas_ = &GridMemoryCanvas();
+    CreateCellControls();
 }
 
 void TtsBaseGrid::InitDefaults()
@@ -153,6 +138,12 @@ TtsBaseGrid::~TtsBaseGrid()
     SetState(plat::TComponentStateFlag::Destroying, true);
     KillHotTrackTimer();
     KillSpinTimer();
+    // The in-cell controls go while the grid they report to is whole.
+    activeControl_ = nullptr;
+    editAdapter_.reset();
+    checkAdapter_.reset();
+    pictureAdapter_.reset();
+    noneAdapter_.reset();
     ReleaseMemoryCanvas();
     if (parentGrid_ != nullptr)
         parentGrid_->RemoveFreeNotification(this);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/control/core/CellDrawRecord.h"
+#include "grid/control/core/GridDefinitionLinks.h"
 #include "grid/control/props/CoordList.h"
 #include "grid/control/common/GridEvents.h"
 #include "grid/control/common/GridTypes.h"
@@ -40,6 +41,10 @@ class TtsMemoryCanvas;
 class TtsPropCollection;
 class TtsColCollection;
 class TtsCellCollection;
+class TtsCustomGridControl;
+class TtsEditGridControl;
+class TtsCheckGridControl;
+class TtsDefaultGridControl;
 
 // What a scaling changes.
 enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
@@ -152,7 +157,7 @@ public:
     int FixedColCount() const { return fixedColCount_; }
     void SetFixedColCount(int count);
     int FixedRowCount() const { return fixedRowCount_; }
-    void SetFixedRowCount(int count);
+    virtual void SetFixedRowCount(int count);
     int EffectiveFixedCols() const { return fixedColsEff_; }
     int EffectiveFixedRows() const { return fixedRowsEff_; }
     void ApplyFixedColCount(int count);
@@ -251,8 +256,8 @@ public:
     void SetAutoScale(bool on);
     int ButtonEdgeWidth() const { return buttonEdgeWidth_; }
     void SetButtonEdgeWidth(int width);
-    TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
-    void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
+    virtual TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
+    virtual void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
     bool CenterPicture() const { return centerPicture_; }
     void SetCenterPicture(bool on);
     TtsCheckBoxStyle CheckBoxStyle() const { return checkBoxStyle_; }
@@ -345,7 +350,7 @@ public:
     TtsResizeCols ResizeCols() const { return resizeCols_; }
     void SetResizeCols(TtsResizeCols mode) { resizeCols_ = mode; }
     TtsResizeRows ResizeRows() const { return resizeRows_; }
-    void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
+    virtual void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
     bool ResizeColsInGrid() const { return resizeColsInGrid_; }
     void SetResizeColsInGrid(bool on) { resizeColsInGrid_ = on; }
     bool ResizeRowsInGrid() const { return resizeRowsInGrid_; }
@@ -355,9 +360,9 @@ public:
     bool RowBarIndicator() const { return rowBarIndicator_; }
     void SetRowBarIndicator(bool on);
     TtsRowChangedIndicator RowChangedIndicator() const { return rowChangedIndicator_; }
-    void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
-    bool RowMoving() const { return rowMoving_; }
-    void SetRowMoving(bool on) { rowMoving_ = on; }
+    virtual void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
+    virtual bool RowMoving() const { return rowMoving_; }
+    virtual void SetRowMoving(bool on) { rowMoving_ = on; }
     TtsRowSelectMode RowSelectMode() const { return rowSelectMode_; }
     void SetRowSelectMode(TtsRowSelectMode mode);
     // The grid's own scroll bars; the base control's stay off.
@@ -396,7 +401,8 @@ public:
     plat::TColor TransparentColor() const { return transparentColor_; }
     void SetTransparentColor(plat::TColor color);
     bool WantTabs() const { return wantTabs_; }
-    void SetWantTabs(bool on) { wantTabs_ = on; }
+    // The active in-cell control takes it too.
+    void SetWantTabs(bool on);
     TtsWordWrap WordWrap() const { return wordWrap_; }
     void SetWordWrap(TtsWordWrap wrap);
 
@@ -592,7 +598,7 @@ public:
     virtual void InvalidateCell(int displayCol, int displayRow);
     bool IsCurrentCell(int displayCol, int displayRow) const;
     // The in-cell editor shows the current cell's state again.
-    virtual void RefreshEditor() {}
+    virtual void RefreshEditor();
     void InvalidateFocus();
 
     // Scrolling --------------------------------------------------------------
@@ -635,7 +641,7 @@ public:
     int VertScrollTarget(int code, int position) const;
     // A scroll-bar message's move of the left column (top row).
     void DoHScroll(int code, int position);
-    void DoVScroll(int code, int position);
+    virtual void DoVScroll(int code, int position);
     // The editor hides before a scroll-bar scroll and shows after it.
     void PrepareScroll(bool repaintCurrentCell);
     void ScrollDone();
@@ -971,9 +977,9 @@ protected:
 
     // What the settings ask of the parts of the grid that draw, scroll and edit.
     // The check-box texts changed: the editor takes them again.
-    virtual void CheckBoxValuesChanged() {}
+    virtual bool CheckBoxValuesChanged();
     // The mask of the current cell applies to the editor again.
-    virtual void ApplyEditorMask() {}
+    virtual void ApplyEditorMask();
     // Draws the focus frame of the current cell again.
     virtual void RefreshFocus()
     {
@@ -984,12 +990,13 @@ protected:
     // What the layout and the deletions ask of the parts that edit, move, select,
     // scroll and keep values.
     // The editor: hidden keeping its state, shown as the state says; whether it shows.
-    virtual void HideCellEditor() {}
-    virtual void ShowCellEditor() {}
-    virtual bool CellEditorShown() const { return false; }
-    virtual void ResetEditorSelectMode() {}
-    virtual void HideFocus() {}
-    virtual void ShowFocus() {}
+    virtual void HideCellEditor(bool repaint = true);
+    virtual void ShowCellEditor();
+    virtual bool CellEditorShown() const { return editorShown_; }
+    virtual void ResetEditorSelectMode() { editorSelectMode_ = 2; }
+    // The current cell repainted without (with) its focus frame; now, when asked and possible.
+    virtual void HideFocus(bool repaintNow = false);
+    virtual void ShowFocus(bool repaintNow = false);
     // Makes the top-left cell valid again; while updating this waits for the end.
     virtual void RefreshTopLeft(bool withoutLayoutLock);
     // The largest left column and top row that still fill the window.
@@ -1061,14 +1068,15 @@ protected:
     // Columns and rows: the factories of the two lists, so that a descendant
     // can have its own kinds of columns and rows.
     virtual std::unique_ptr<TtsGridCols> CreateGridCols(int count);
+    // A descendant's constructor puts its own list in place (the engine's
+    // constructor could only call the engine's factory); the columns made so far move over.
+    void ReplaceGridCols(std::unique_ptr<TtsGridCols> cols);
     virtual std::unique_ptr<TtsGridRows> CreateGridRows(int count);
     // The base's sizes changed: the column and row objects take them.
     void ColWidthsChangedNotify() override;
     void RowHeightsChangedNotify() override;
 
 private:
-    // Drops the grid's own date-time definition when its component goes.
-    class GridDateTimeLink;
     void HeadingFontChanged();
     // The picture settings all change alike.
     void SetPictureOption(bool& field, bool on, void (TtsCurrentCell::*copy)(bool));
@@ -1118,9 +1126,9 @@ private:
     TtsIntegerSetList cellIndexByRow_;
     std::unique_ptr<TtsCellPropSet> cellProps_;
     TtsCoordList selectedCells_;
-    TtsMaskLink maskLink_;
-    TtsImageLink imageLink_;
-    std::unique_ptr<TtsDateTimeLink> dateTimeLink_;
+    TtsGridMaskLink maskLink_;
+    TtsGridImageLink imageLink_{*this};
+    std::unique_ptr<TtsGridDateTimeLink> dateTimeLink_;
     TtsDateTimeDefComponent* dateTimeDef_ = nullptr;
     std::unique_ptr<plat::TFont> headingFont_;
     std::vector<bool> rowChanged_;  // one mark per data row
@@ -1425,18 +1433,18 @@ protected:
     int lastLoadedRow_ = -1;
 
     // What values ask of the editor, its placement and the painting.
-    virtual bool IsEditing() const { return false; }
+    virtual bool IsEditing() const;
     // The current cell's value changed and the change is not ended yet.
     virtual bool CellEditPending() const { return false; }
-    virtual bool StartEditing(int /*selectMode*/, bool /*updateNow*/) { return false; }
-    virtual bool StartEditingByKey(bool /*updateNow*/) { return false; }
+    virtual bool StartEditing(int selectMode, bool updateNow);
+    virtual bool StartEditingByKey(bool updateNow);
     // Puts a value into the editor; until there is one the current cell keeps it.
     virtual void LoadEditorValue(TtsControlType controlType, const plat::Variant& value, bool asEditValue,
                                  bool byUser);
-    virtual bool EditorEditable() const { return false; }
-    virtual void EditorCopyToClipboard() {}
-    virtual void EditorCutToClipboard() {}
-    virtual void EditorPasteText(const std::string& /*text*/) {}
+    virtual bool EditorEditable() const;
+    virtual void EditorCopyToClipboard();
+    virtual void EditorCutToClipboard();
+    virtual void EditorPasteText(const std::string& text);
     // Draws a value into a cell at once, without keeping it.
     void DrawValueNow(int displayCol, int displayRow, const plat::Variant& value);
 
@@ -1603,12 +1611,10 @@ public:
 
 protected:
     // What painting asks of the in-cell editor and the cell buttons.
-    // Whether the editor shows the current cell (display position) while it is drawn.
-    virtual bool EditorShowsCell(int /*displayCol*/, int /*displayRow*/) { return false; }
     // Draws the editor's look into its cell.
-    virtual void PaintEditorInCell(const TtsCellDrawRecord& /*record*/, bool /*selected*/) {}
+    virtual void PaintEditorInCell(const TtsCellDrawRecord& record, bool selected);
     // Whether the in-cell control that edits a control type is visible.
-    virtual bool EditControlVisible(TtsControlType /*controlType*/) const { return false; }
+    virtual bool EditControlVisible(TtsControlType controlType) const;
     // The width a cell button takes at the content's right; 0 without a button object.
     virtual int CellButtonOuterWidth(TtsButtonType /*type*/, int /*dataCol*/) const { return 0; }
     // The background behind a cell's button, and the button.
@@ -1699,6 +1705,148 @@ private:
     // The device context an immediate repaint draws on.
     plat::HDC ImmediateDC(plat::HDC given) const;
     TGridRect ShownRowRange(int displayRow, bool withScrollable) const;
+
+    // In-cell editor -----------------------------------------------------------
+    // One in-cell control at a time stands over the current cell: the adapter of
+    // the current cell's control type. It is placed and configured invisible,
+    // the current cell is painted with its look, and the paint that follows
+    // shows it and gives it the focus.
+public:
+    TtsCustomGridControl* ActiveControl() const { return activeControl_; }
+    TtsEditGridControl& EditAdapter() const { return *editAdapter_; }
+    TtsCheckGridControl& CheckAdapter() const { return *checkAdapter_; }
+    // The adapter that edits a control type: text, check box, picture, else none.
+    TtsCustomGridControl* GetEditControl(TtsControlType controlType) const;
+    // The current cell is fixed or inside the scrolled view, both ways.
+    bool CurrentCellInView() const;
+    // No column selection, an editing mode, a current cell neither read-only nor selected.
+    bool EditorAllowed();
+    bool EditorShowable();
+    bool EditorHasFocus() const;
+    bool Editing() const { return editing_; }
+    bool EditorPending() const { return editorPending_; }
+    bool ShowAfterPaint() const { return showAfterPaint_; }
+    // 0 selects the whole text at the next load, 1 keeps the load's
+    // selection, 2 leaves none; every load sets 1.
+    int EditorSelectMode() const { return editorSelectMode_; }
+    void SetEditorSelectMode(int mode) { editorSelectMode_ = mode; }
+    // What a row move selects: none in a read-only column without a focus frame.
+    int RowMoveSelectMode();
+    // Held while the grid handles a key that came from the control.
+    void ChangeEditorLock(bool release);
+    bool EditorUnlocked() const { return editorLock_ == 0; }
+    void UpdateEditorMaxLength(int displayCol, int maxLength);
+    void HideEditorControl(bool repaint);
+    // Hides a shown editor (any editor with force); answers whether it was shown.
+    bool HideEditorIfShown(bool force);
+    void ActivateEditor();
+    void SelectEditorControl(TtsControlType controlType);
+    // Places and configures control on the current cell from its attributes.
+    virtual void UpdateEditorControl(TtsCustomGridControl& control);
+    // The drawn attributes of the current cell reach the active control.
+    void ApplyEditorAttributes(const TtsCellDrawRecord& record);
+    void SetEditing(bool value, bool refresh, int selectMode);
+    // The grid's press at client (x, y) that showed the editor goes on to it,
+    // so the caret lands where the user pressed; a press that was a double
+    // click goes without the button, and starts no double click of the control.
+    void PassMouseDownToEditor(int x, int y, bool doubleClick);
+    // Leaves the editing state (not with AlwaysShowEditor); false when the edit may not end.
+    bool StopEditing();
+    // Loads a value into the active control of the current cell.
+    void SetEditorValue(const plat::Variant& value, bool asEditValue, bool byUser);
+    // Loads a value for one control type; loaded is what went in.
+    void LoadEditorValueOut(TtsControlType controlType, const plat::Variant& value, bool asEditValue, bool byUser,
+                            plat::Variant& loaded);
+    // The value a check box is given: integers, Null and texts as they are, any other value grayed.
+    static void NormalizeCheckValue(const plat::Variant& value, plat::Variant& normalized);
+    // The editor changed the current cell's value (edited) or only reloaded it.
+    virtual void NoteCellModified(bool edited, bool byUser, bool fromKeyboard);
+    // Forgets a freed date-time definition wherever the grid, a column, a row or a cell names it.
+    void RemoveDateTimeDef(TtsDateTimeDefComponent* component);
+
+    // Where row moves stand: the anchor of a row range, the current row position.
+    virtual void SetAnchorRow(int row) { anchorRow_ = row; }
+    int AnchorRow() const { return anchorRow_; }
+    virtual void RememberRow(int /*row*/) {}
+    virtual int GetCurrentRowPosition() const { return Row(); }
+    virtual void SyncRowPosition(int /*row*/) {}
+
+    // The handlers the in-cell controls' events are bound to.
+    virtual void EditorProcessKey(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
+    virtual void EditorKeyChar(plat::TObject* sender, char& key);
+    virtual void EditorChanged(plat::TObject* sender, bool valueChanged);
+    virtual void EditorPaintRowBar(plat::TObject* sender, bool edited, bool byUser, bool fromKeyboard);
+    virtual void EditorStartEdit(plat::TObject* sender, bool& cancel);
+    virtual void EditorReadOnlyQuery(plat::TObject* sender, bool editable, bool& readOnly);
+    virtual void EditorExit(plat::TObject* sender, bool byUser, bool& handled);
+    virtual void EditorKeyDown(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
+    virtual void EditorKeyUp(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
+    virtual void EditorKeyPress(plat::TObject* sender, char& key);
+    virtual void EditorClick(plat::TObject* sender);
+    virtual void EditorDblClick(plat::TObject* sender);
+    virtual void EditorMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
+                                 int y);
+    virtual void EditorMouseUp(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
+                               int y);
+    virtual void EditorMouseMove(plat::TObject* sender, plat::TShiftState shift, int x, int y);
+    virtual void EditorDragDrop(plat::TObject* sender, plat::TObject* source, int x, int y);
+    virtual void EditorDragOver(plat::TObject* sender, plat::TObject* source, int x, int y, bool& accept);
+    virtual void EditorEndDrag(plat::TObject* sender, plat::TObject* target, int x, int y);
+    virtual void EditorStartDrag(plat::TObject* sender, plat::TObject*& dragObject);
+    virtual void EditorKillFocus(plat::TObject* sender);
+    virtual void EditorWantsEscape(plat::TObject* sender, std::uint16_t key, bool& wants);
+    virtual void EditorInvalidKeys(plat::TObject* sender, const std::string& keys, bool& accept);
+    virtual void EditorTextResized(plat::TObject* sender, bool byUser);
+
+    // Cell text measuring ------------------------------------------------------
+    // The lines and the height in pixels (plus one) a text cell's value takes
+    // in its column, drawn as the cell draws it; 0 and 0 for other cells. The
+    // column and row are checked.
+    virtual void GetCellTextExtent(int dataCol, const plat::Variant& dataRow, int& lineCount, int& height);
+    int CellTextPixelHeight(int dataCol, int dataRow);
+    int CellTextLineCount(int dataCol, int dataRow);
+    // The width in pixels of the cell's text on one line, a line break counting
+    // as a blank unless the cell wraps (the name is the interface's own).
+    virtual int GetCellTextLines(int dataCol, int dataRow);
+
+protected:
+    // Makes the four adapters and binds the grid's handlers to the edit and check controls.
+    virtual void CreateCellControls();
+    // The window exists: the editor is shown as the properties say.
+    void WindowCreated() override;
+    // Paints what is invalid now; withoutFocus keeps the focus frames out of it.
+    void RepaintPending(bool withoutFocus);
+    // The area of the focus frame of a cell; frameOnly keeps the inside of a
+    // single or double frame valid.
+    void InvalidateFocusAt(int displayCol, int displayRow, bool frameOnly);
+
+private:
+    // The current cell edits through the editor operations.
+    friend class TtsCurrentCell;
+    void BindEditorHandlers(TtsCustomGridControl& control);
+    // The current cell being painted loads its value into the editor; true when
+    // the editor's look is drawn into the cell.
+    bool SyncEditorWithCell(const TtsCellDrawRecord& record, bool selected, const plat::Variant& value,
+                            const std::string* text);
+    // The paint drew the current cell of a placed control: the control shows now.
+    void AfterPaintActivate();
+    // The control parked just outside the client area.
+    void ParkEditorControl();
+    std::unique_ptr<TtsEditGridControl> editAdapter_;
+    std::unique_ptr<TtsCheckGridControl> checkAdapter_;
+    std::unique_ptr<TtsDefaultGridControl> pictureAdapter_;
+    std::unique_ptr<TtsDefaultGridControl> noneAdapter_;
+    TtsCustomGridControl* activeControl_ = nullptr;
+    bool editorShown_ = false;
+    bool editorPending_ = true;
+    bool editing_ = true;
+    int editorSelectMode_ = 2;
+    bool showAfterPaint_ = false;
+    bool movedWithoutRepaint_ = false;
+    bool parkedForShow_ = false;
+    bool hidingControl_ = false;
+    int editorLock_ = 0;
+    int anchorRow_ = 1;
 };
 
 }  // namespace grid

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/incell/CheckGridControl.h"
 
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/incell/GridCheckBox.h"
@@ -152,14 +153,12 @@ void TtsBaseGrid::PaintCheckBoxCell(const plat::Variant& value, TtsCellDrawRecor
         } else {
             canvas.FillRect(content);
             const int state = tsCheckStateOfVar(value, CellCheckBoxValues(record.DataCol, record.DataRow));
-            const int offset = state == plat::cbChecked ? 0 : state == plat::cbUnchecked ? 1 : 2;
-            const int image = tsCheckStyleBase(CheckBoxStyle()) + offset;
-            const TRect source =
-                plat::Rect(0, image * tsCheckImageSize, tsCheckImageSize, (image + 1) * tsCheckImageSize);
+            // The check box's own pictures, copied as the box copies them.
+            plat::TCopyMode mode = plat::cmSrcCopy;
+            TRect source;
+            plat::TBitmap& strip = CheckAdapter().CheckBitmap(state, mode, false, source);
             const TRect target = PlaceCheckGlyph(record.Is3D, content, source, CellMargin);
-            // The flat pictures' white takes the cell's colour.
-            CopyGlyph(target, tsCheckBoxStrip(), source,
-                      CheckBoxStyle() == stFlat ? plat::cmMergeCopy : plat::cmSrcCopy);
+            CopyGlyph(target, strip, source, mode);
             if (record.Is3D)
                 RaisedEdge(canvas, content);
         }

@@ -8,16 +8,6 @@
 
 namespace grid {
 
-namespace {
-
-int CharCount(const std::string& text)
-{
-    const int bytes = static_cast<int>(text.size());
-    return tsCharCountOf(text, bytes, bytes);
-}
-
-}  // namespace
-
 bool TtsBaseGrid::CanShowEditor() const
 {
     return !InDesignMode() && (gridMode_ == gmEdit || gridMode_ == gmEditInsert) && gridStatus_ == grNormal &&
@@ -65,8 +55,8 @@ bool TtsBaseGrid::PasteFitsMaxLength(const std::string& text)
     if (maxLength <= 0)
         return true;
     const std::string current = plat::VarToStr(CurrentCellValue());
-    const int chars = CharCount(current) +
-                      CharCount(text) - CurrentCell().SelLength();
+    // Selections count characters, so the texts do too.
+    const int chars = tsCharsIn(current) + tsCharsIn(text) - CurrentCell().SelLength();
     return chars <= maxLength;
 }
 

@@ -22,7 +22,8 @@ namespace {
 int BaseFixedFor(int count, int fixedData) { return count < 1 ? 0 : std::min(count - 1, fixedData + 1); }
 
 // The cells from first on that show whole after the fixed area: each ends
-// with its line, which need not show; a hidden cell (size 0) has none and counts.
+// with its line (its last pixels), which need not show; a hidden cell (size 0)
+// has none and counts.
 int CountShown(int first, int count, int fixedArea, int client, int lineWidth, const std::function<int(int)>& size)
 {
     int shown = 0;
@@ -30,7 +31,7 @@ int CountShown(int first, int count, int fixedArea, int client, int lineWidth, c
     for (int d = first; d < count && running < client; ++d) {
         const int extent = size(d);
         const int line = extent > 0 ? lineWidth : 0;
-        running += extent + line;
+        running += extent;
         if (client >= running - line)
             ++shown;
     }

@@ -69,7 +69,8 @@ void TtsBaseGrid::SetUpdating(bool updating)
 void TtsBaseGrid::BeginUpdateWork()
 {
     EnableLayout(false);
-    HideCellEditor();
+    // The end of the update repaints everything: the hidden editor's cell needs nothing now.
+    HideCellEditor(false);
     topLeftRefreshPending_ = false;
     topLeftChangedPending_ = false;
 }

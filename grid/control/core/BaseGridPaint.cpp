@@ -41,7 +41,10 @@ void TtsBaseGrid::Paint()
     // What a handler throws while the window paints goes to the application,
     // as it did from the window system's paint, also when a program's Update
     // or Repaint asked for the paint.
-    plat::GuardedCall([this] { PaintGridWindow(); });
+    plat::GuardedCall([this] {
+        PaintGridWindow();
+        AfterPaintActivate();
+    });
 }
 
 void TtsBaseGrid::PaintGridWindow()
@@ -532,18 +535,24 @@ void TtsBaseGrid::PaintCellContent(TtsCellDrawRecord& record, bool selected, con
     const TtsCol* column = GridCols().Item(record.DataCol);
     if ((column != nullptr && !column->Visible()) || !GetRowVisible(record.DataRow))
         return;
-    const bool editorInCell =
-        !selected && IsCurrentCell(displayCol, displayRow) && EditorShowsCell(displayCol, displayRow);
+    const bool editorInCell = SyncEditorWithCell(record, selected, value, text);
     SelectCanvasTarget();
     if (!record.CellRect.IsEmpty()) {
         if (RectInClip(record.CellRect)) {
             FillDrawRecord(record, editorInCell);
+            if (IsCurrentCell(displayCol, displayRow) && (showAfterPaint_ || record.EditorInCell))
+                ApplyEditorAttributes(record);
             if (text != nullptr) {
                 PaintTextCell(*text, record, selected);
             } else {
                 switch (record.ControlType) {
                 case ctText: PaintTextCell(value.IsEmptyOrNull() ? std::string() : value.AsString(), record, selected); break;
-                case ctCheck: PaintCheckBoxCell(value, record, selected); break;
+                case ctCheck: {
+                    Variant checkValue;
+                    NormalizeCheckValue(value, checkValue);
+                    PaintCheckBoxCell(checkValue, record, selected);
+                    break;
+                }
                 case ctPicture: {
                     TtsImageItem* entry = value.Type() == plat::TVarType::varString ? ImageOf(value) : nullptr;
                     plat::TBitmap* bitmap = entry != nullptr ? entry->Picture()

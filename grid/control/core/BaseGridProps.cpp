@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/common/Guards.h"
 #include "grid/support/CheckBoxValues.h"
@@ -19,12 +20,12 @@ void TtsBaseGrid::InvalidateHeading() { InvalidateCellRange({0, 0, ColCount() - 
 
 void TtsBaseGrid::InvalidateRowBar() { InvalidateCellRange({0, 0, 0, RowCount() - 1}); }
 
-void TtsBaseGrid::SetAlwaysShowEditor(bool on) { alwaysShowEditor_ = on; }
-
 void TtsBaseGrid::SetAlwaysShowFocus(bool on)
 {
     if (!Change(alwaysShowFocus_, on))
         return;
+    if (ActiveControl() != nullptr)
+        ActiveControl()->SetAlwaysShowFocus(on);
     // Without the focus the frame shows only as the setting says.
     if (!Focused()) {
         RefreshEditor();
@@ -136,8 +137,10 @@ void TtsBaseGrid::SetTransparentColor(plat::TColor color)
 
 void TtsBaseGrid::SetCheckBoxStyle(TtsCheckBoxStyle style)
 {
-    if (Change(checkBoxStyle_, style))
-        RepaintAndRefreshEditor();
+    if (!Change(checkBoxStyle_, style))
+        return;
+    CheckAdapter().SetCheckBoxStyle(style);
+    RepaintAndRefreshEditor();
 }
 
 void TtsBaseGrid::SetCheckBoxValues(const std::string& values)

@@ -1,8 +1,11 @@
 // Spinning a cell: the number at the caret of a text cell, or the picture of a
 // picture cell, steps up or down, and the owner may change or refuse the step.
+#include <algorithm>
+
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/support/NumberTexts.h"
+#include "grid/support/TextChars.h"
 #include "grid/support/VariantRoutines.h"
 
 namespace grid {
@@ -12,6 +15,19 @@ using plat::Variant;
 namespace {
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
+
+// Selections count characters; the number texts are worked on in bytes.
+int CharsOf(const std::string& text) { return tsCharsIn(text); }
+
+int BytesOfChars(const std::string& text, int chars)
+{
+    return tsCharCount(text, std::max(chars, 0), Length(text), false).bytes;
+}
+
+int CharsOfBytes(const std::string& text, int bytes)
+{
+    return tsCharCountOf(text, std::clamp(bytes, 0, Length(text)), Length(text));
+}
 
 std::string Part(const std::string& text, int start, int length)
 {
@@ -32,12 +48,6 @@ Variant TtsBaseGrid::CurrentCellValue()
     if (current.IsEditValueAt(col, row))
         return current.GetEditValue();
     return GetCell(col, row);
-}
-
-void TtsBaseGrid::LoadEditorValue(TtsControlType, const Variant& value, bool asEditValue, bool)
-{
-    if (asEditValue)
-        CurrentCell().SetEditValue(value, false);
 }
 
 void TtsBaseGrid::SpinCell(int dataCol, int dataRow, bool increment)
@@ -65,7 +75,7 @@ void TtsBaseGrid::SpinCell(int dataCol, int dataRow, bool increment)
         if (value.Type() == plat::TVarType::varString) {
             selStart = 1;
             if (!tsVarSame(value, before))
-                selLength = Length(value.AsString());
+                selLength = CharsOf(value.AsString());
         }
     }
     if (value.IsEmpty() || tsVarSame(value, before))
@@ -77,9 +87,9 @@ void TtsBaseGrid::SpinCell(int dataCol, int dataRow, bool increment)
     const Variant text = ValueAsText(controlType, value);
     LoadEditorValue(controlType, text, true, true);
     if (controlType == ctText) {
-        // Positions count from 0: the caret goes behind the spun number, however
-        // much longer or shorter the text became.
-        current.SetSelStart(Length(VarToStr(CurrentCellValue())) + selStart + selLength - Length(VarToStr(text)));
+        // Positions count characters from 0: the caret goes behind the spun
+        // number, however much longer or shorter the text became.
+        current.SetSelStart(CharsOf(VarToStr(CurrentCellValue())) + selStart + selLength - CharsOf(VarToStr(text)));
     }
 }
 
@@ -101,10 +111,10 @@ void TtsBaseGrid::SpinNumberValue(int dataCol, int dataRow, Variant& value, int&
     std::string spun;
     int start = 0;
     int length = 0;
-    tsSpinNumberText(text, selStart, increment ? step : -step, spun, start, length);
+    tsSpinNumberText(text, BytesOfChars(text, selStart), increment ? step : -step, spun, start, length);
     value = Variant(spun);
-    selStart = start;
-    selLength = length;
+    selStart = CharsOfBytes(spun, start);
+    selLength = CharsOfBytes(spun, start + length) - selStart;
     if (!tsVarSame(value, before))
         FitSpinToMask(dataCol, dataRow, selLength, selStart, value);
 }
@@ -115,22 +125,27 @@ void TtsBaseGrid::FitSpinToMask(int dataCol, int dataRow, int& selLength, int& s
     if (mask == nullptr || (mask->Options() & 1U) == 0)
         return;
     const std::string spun = value.AsString();
-    const std::string before = Part(spun, 0, selStart);
-    const std::string selected = Part(spun, selStart, selLength);
-    const std::string after = selStart + selLength < Length(spun) ? spun.substr(static_cast<std::size_t>(selStart + selLength)) : std::string();
-    const TtsCurrentCell& current = CurrentCell();
-    const std::string covered = Part(VarToStr(CurrentCellValue()), current.SelStart(), current.SelLength());
+    const int startByte = BytesOfChars(spun, selStart);
+    const int endByte = BytesOfChars(spun, selStart + selLength);
+    const std::string before = Part(spun, 0, startByte);
+    const std::string selected = Part(spun, startByte, endByte - startByte);
+    const std::string after = endByte < Length(spun) ? spun.substr(static_cast<std::size_t>(endByte)) : std::string();
+    TtsCurrentCell& current = CurrentCell();
+    const std::string shown = VarToStr(CurrentCellValue());
+    const int coveredStart = BytesOfChars(shown, current.SelStart());
+    const std::string covered =
+        Part(shown, coveredStart, BytesOfChars(shown, current.SelStart() + current.SelLength()) - coveredStart);
     const std::string padded = before + tsPadNumberText(covered, selected);
     std::string completion;
     const auto accepts = [&](const std::string& text, bool complete) { return mask->CheckText(text, complete, completion); };
     const auto takePadded = [&] {
         value = Variant(padded + after);
-        selLength = Length(padded) - Length(before);
+        selLength = CharsOf(padded) - CharsOf(before);
     };
     // The first text the mask takes decides: the spun number padded to the
     // width it replaced, or the spun text as it is.
     enum class Outcome { Padded, Spun, Refused };
-    const bool coversAll = selStart == 0 && selLength >= Length(spun);
+    const bool coversAll = selStart == 0 && selLength >= CharsOf(spun);
     Outcome outcome = Outcome::Refused;
     if (!coversAll && accepts(padded, false))
         outcome = Outcome::Padded;

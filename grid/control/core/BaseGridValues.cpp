@@ -254,6 +254,9 @@ void TtsBaseGrid::SetCell(int dataCol, int dataRow, const Variant& value)
     const int displayRow = DisplayRowOf(dataRow);
     const TtsControlType controlType = CellControlType(dataCol, dataRow);
     const Variant text = ValueAsText(controlType, value);
+    // The value the editor loaded is no edit: the new one replaces it.
+    if (IsCurrentCell(displayCol, displayRow) && !CellEditPending())
+        CurrentCell().ClearEditValue();
     if (store_) {
         SetStoredValue(dataCol, dataRow, text, controlType);
         if (!Updating() && HandleAllocated() && !Painting() &&

@@ -117,7 +117,9 @@ void TtsGridCheckBox::PaintCheck(plat::TCanvas& canvas, const plat::TRect& rect,
     w.FillRect(plat::Rect(0, 0, width, height));
 
     const int image = ImageOfState(state_) + (Pressed() ? tsCheckPressedOffset : 0);
-    const int left = (width - tsCheckImageSize) / 2;
+    // Over a cell the glyph stands where the grid draws the cell's own: centred
+    // in the cell past its margin, one pixel left of the box's middle.
+    const int left = (width - tsCheckImageSize) / 2 - (LeftOffset() > 0 ? 1 : 0);
     const int top = (height - tsCheckImageSize) / 2 + (ctl3D_ ? 1 : 0);
     const plat::TRect glyph = plat::Rect(left, top, left + tsCheckImageSize, top + tsCheckImageSize);
 

@@ -27,6 +27,13 @@ using TtsWantsEscapeEvent = std::function<void(plat::TObject* sender, std::uint1
 // Accept set: input that the edit mask refused goes in all the same.
 using TtsInvalidKeysEvent = std::function<void(plat::TObject* sender, const std::string& keys, bool& accept)>;
 using TtsTextResizedEvent = std::function<void(plat::TObject* sender, bool byUser)>;
+// Drag and drop of a control. The platform has no drag and drop, so nothing
+// fires these; the grid still binds them, as its owner may set them through it.
+using TtsDragDropEvent = std::function<void(plat::TObject* sender, plat::TObject* source, int x, int y)>;
+using TtsDragOverEvent =
+    std::function<void(plat::TObject* sender, plat::TObject* source, int x, int y, bool& accept)>;
+using TtsEndDragEvent = std::function<void(plat::TObject* sender, plat::TObject* target, int x, int y)>;
+using TtsStartDragEvent = std::function<void(plat::TObject* sender, plat::TObject*& dragObject)>;
 
 // The off-screen canvas that every in-cell control paints through.
 TtsMemoryCanvas& tsCellControlCanvas();
@@ -70,6 +77,8 @@ public:
     virtual bool AcceptsKey(char ch) const;
 
     void SetFocus() override;
+    // Runs the control's own double click, as a double click on it would.
+    void PerformDblClick() { DblClick(); }
     void WndProc(plat::TMessage& message) override;
     void SetBounds(int left, int top, int width, int height) override;
 
@@ -85,6 +94,10 @@ public:
     TtsWantsEscapeEvent OnWantsEscape;
     TtsInvalidKeysEvent OnInvalidKeys;
     TtsTextResizedEvent OnTextResized;
+    TtsDragDropEvent OnDragDrop;
+    TtsDragOverEvent OnDragOver;
+    TtsEndDragEvent OnEndDrag;
+    TtsStartDragEvent OnStartDrag;
 
 protected:
     // Paints the client area on Canvas(), which then draws on the shared

@@ -329,4 +329,14 @@ TtsCol* TtsGridCols::FindByFieldName(const std::string& name) const
     return nullptr;
 }
 
+int TtsCol::MaxCellTextWidth() const
+{
+    int widest = 0;
+    const int dataCol = DataCol();
+    for (int row = 1; row <= grid_->Rows(); ++row)
+        if (grid_->GetRowVisible(row))
+            widest = std::max(widest, grid_->GetCellTextLines(dataCol, row));
+    return widest;
+}
+
 }  // namespace grid

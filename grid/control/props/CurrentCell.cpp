@@ -1,7 +1,10 @@
 #include "grid/control/props/CurrentCell.h"
 
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/PropIds.h"
+#include "grid/support/TextChars.h"
+#include "platform/ui/Clipboard.h"
 
 namespace grid {
 
@@ -82,5 +85,193 @@ bool TtsCurrentCell::ShrinkPicture() const { return PictureOption(pkShrinkPictur
 bool TtsCurrentCell::CenterPicture() const { return PictureOption(pkCenterPicture, centerPicture_); }
 
 bool TtsCurrentCell::KeepAspectRatio() const { return PictureOption(pkKeepAspectRatio, keepAspectRatio_); }
+
+}  // namespace grid
+
+namespace grid {
+
+// --- the value through the editor -------------------------------------------------
+
+void TtsCurrentCell::LoadValue()
+{
+    const int col = GetDataCol();
+    const int row = GetDataRow();
+    if (col < 1 || row < 1 || col > grid_->Cols() || row > grid_->Rows() || IsEditValueAt(col, row))
+        return;
+    grid_->SetEditorValue(grid_->GetCell(col, row), false, false);
+}
+
+plat::Variant TtsCurrentCell::GetValue()
+{
+    const int col = GetDataCol();
+    const int row = GetDataRow();
+    if (col < 1 || row < 1)
+        return {};
+    LoadValue();
+    return IsEditValueAt(col, row) ? value_ : grid_->GetCell(col, row);
+}
+
+bool TtsCurrentCell::SetValue(const plat::Variant& value, bool asUserEdit, bool repaint)
+{
+    if (!grid_->CanShowEditor())
+        return false;
+    const TtsControlType controlType = GetControlType();
+    grid_->CheckCellValueType(controlType, value);
+    if (!grid_->CanModifyRow(GetDataCol(), GetDataRow()))
+        return false;
+    if (asUserEdit)
+        grid_->StartEditing(grid_->EditorSelectMode(), false);
+    ClearEditValue();
+    grid_->SetEditorSelectMode(2);
+    grid_->LoadEditorValue(controlType, TtsBaseGrid::ValueAsText(controlType, value), asUserEdit, asUserEdit);
+    if (repaint)
+        grid_->InvalidateFocus();
+    return true;
+}
+
+void TtsCurrentCell::InsertRow(int dataCol)
+{
+    if (grid_->GridMode() != gmEditInsert || grid_->RowSelection().Count() > 0 || grid_->ColSelection().Count() > 0 ||
+        grid_->IsInsertRow(grid_->Row()))
+        return;
+    grid_->CheckIndex(TtsBaseGrid::ikCol, dataCol, 1, grid_->Cols());
+    if (!grid_->CheckEndEdit(dataCol, grid_->Rows() + 1, true))
+        return;
+    grid_->RedrawRowBarCell(grid_->Row());
+    grid_->HideCellEditor(true);
+    grid_->HideFocus(false);
+    grid_->ResetEditorSelectMode();
+    grid_->MoveCurrent(grid_->DisplayColOf(dataCol), grid_->RowCount() - 1, true, true);
+    grid_->ShowCellEditor();
+    grid_->RedrawRowBarCell(grid_->Row());
+    grid_->ShowFocus(false);
+    grid_->Invalidate();
+}
+
+void TtsCurrentCell::Refresh()
+{
+    const int col = grid_->Col();
+    const int row = grid_->Row();
+    if (col < 1 || col > grid_->ColCount() - 1 || row < 1 || row > grid_->RowCount() - 1 ||
+        !grid_->CanShowEditorBrowse())
+        return;
+    grid_->RefreshEditor();
+    grid_->Update();
+}
+
+int TtsCurrentCell::GetTextWidth()
+{
+    if (GetDataCol() < 1 || GetDataRow() < 1)
+        return 0;
+    LoadValue();
+    return grid_->CellTextPixelHeight(GetDataCol(), GetDataRow()) + 1;
+}
+
+int TtsCurrentCell::GetTextHeight()
+{
+    if (GetDataCol() < 1 || GetDataRow() < 1)
+        return 0;
+    LoadValue();
+    return grid_->CellTextLineCount(GetDataCol(), GetDataRow());
+}
+
+// --- the editor's selection --------------------------------------------------------
+
+int TtsCurrentCell::SelStart()
+{
+    if (GetDataCol() < 1 || GetDataRow() < 1 || grid_->ActiveControl() == nullptr)
+        return 0;
+    LoadValue();
+    return grid_->ActiveControl()->GetSelStart();
+}
+
+int TtsCurrentCell::SelLength()
+{
+    if (GetDataCol() < 1 || GetDataRow() < 1 || grid_->ActiveControl() == nullptr)
+        return 0;
+    LoadValue();
+    return grid_->ActiveControl()->GetSelLength();
+}
+
+void TtsCurrentCell::SetSelStart(int chars)
+{
+    if (GetDataCol() < 1 || GetDataRow() < 1 || grid_->ActiveControl() == nullptr)
+        return;
+    LoadValue();
+    grid_->ActiveControl()->SetSelStart(chars);
+}
+
+void TtsCurrentCell::SetSelLength(int chars)
+{
+    if (GetDataCol() < 1 || GetDataRow() < 1 || grid_->ActiveControl() == nullptr)
+        return;
+    LoadValue();
+    grid_->ActiveControl()->SetSelLength(chars);
+}
+
+void TtsCurrentCell::SelectAll()
+{
+    if (!grid_->HandleAllocated() || GetDataCol() < 1 || GetDataRow() < 1 || grid_->ActiveControl() == nullptr)
+        return;
+    LoadValue();
+    grid_->ActiveControl()->SelectAll();
+}
+
+bool TtsCurrentCell::AllSelected()
+{
+    if (GetControlType() != ctText)
+        return true;
+    return SelStart() == 0 && SelLength() == tsCharsIn(plat::VarToStr(GetValue()));
+}
+
+// --- the clipboard -------------------------------------------------------------------
+
+bool TtsCurrentCell::CopyToClipboard()
+{
+    if (!grid_->HandleAllocated() || GetControlType() != ctText)
+        return false;
+    LoadValue();
+    grid_->GetEditControl(ctText)->CopyToClipboard();
+    return true;
+}
+
+bool TtsCurrentCell::ChangeTextBy(const std::function<void(TtsCustomGridControl&)>& change)
+{
+    if (!grid_->HandleAllocated() || !grid_->CanShowEditor() || GetControlType() != ctText)
+        return false;
+    LoadValue();
+    change(*grid_->GetEditControl(ctText));
+    // An editor in the cell shows the change itself.
+    if (!grid_->IsEditing())
+        grid_->InvalidateFocus();
+    return true;
+}
+
+bool TtsCurrentCell::CutToClipboard(bool byUser)
+{
+    return ChangeTextBy([byUser](TtsCustomGridControl& editor) { editor.CutToClipboard(byUser); });
+}
+
+bool TtsCurrentCell::PasteText(bool byUser)
+{
+    return ChangeTextBy([byUser](TtsCustomGridControl& editor) { editor.PasteFromClipboard(byUser); });
+}
+
+bool TtsCurrentCell::PasteFromClipboard()
+{
+    if (!grid_->HandleAllocated() || !grid_->CanShowEditor() || GetControlType() != ctText)
+        return false;
+    const std::string text = plat::Clipboard().AsText();
+    if (text.empty() || !grid_->PasteFitsMaxLength(text) || !grid_->StartEditingByKey(false))
+        return false;
+    return PasteText(true);
+}
+
+bool TtsCurrentCell::ClearSelection()
+{
+    if (!grid_->HandleAllocated() || !grid_->StartEditingByKey(false))
+        return false;
+    return CutToClipboard(false);
+}
 
 }  // namespace grid

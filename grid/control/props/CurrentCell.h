@@ -2,6 +2,7 @@
 // The grid's current cell as the application and the editing code see it: its
 // data position, the value it holds while it is edited (the pending value), and
 // the picture settings of the edited picture.
+#include <functional>
 #include <memory>
 
 #include "grid/control/common/GridTypes.h"
@@ -12,6 +13,7 @@
 namespace grid {
 
 class TtsBaseGrid;
+class TtsCustomGridControl;
 
 class TtsCurrentCell {
 public:
@@ -42,11 +44,37 @@ public:
     // The cell of a pending value moved: columns or rows before it went.
     void SetEditPos(int dataCol, int dataRow);
 
-    // The editor's selection as it last reported it, in bytes from 0.
-    int SelStart() const { return selStart_; }
-    int SelLength() const { return selLength_; }
-    void SetSelStart(int value) { selStart_ = value; }
-    void SetSelLength(int value) { selLength_ = value; }
+    // The cell's value goes into the editor, unless a pending value of this
+    // cell is there already.
+    virtual void LoadValue();
+    // The current cell's value as the editor holds it; Unassigned without one.
+    virtual plat::Variant GetValue();
+    // The value as if typed (asUserEdit) or loaded; false when the cell or its
+    // row refused the edit. A value the cell cannot show is the grid's error.
+    virtual bool SetValue(const plat::Variant& value, bool asUserEdit, bool repaint);
+    // Makes the insert row's cell in dataCol current (gmEditInsert only).
+    virtual void InsertRow(int dataCol);
+    // Moves to the current cell again and repaints.
+    virtual void Refresh();
+    // The measured text of the current cell: its height in pixels plus one,
+    // and its number of lines (the names are the interface's own).
+    virtual int GetTextWidth();
+    virtual int GetTextHeight();
+
+    // The editor's selection in characters from 0; 0 without a current cell.
+    int SelStart();
+    int SelLength();
+    void SetSelStart(int chars);
+    void SetSelLength(int chars);
+    void SelectAll();
+    // True for a cell without text, else when the whole text is selected.
+    bool AllSelected();
+    // The editor's selection to and from the clipboard; false when not done.
+    bool CopyToClipboard();
+    bool CutToClipboard(bool byUser);
+    bool PasteText(bool byUser);
+    bool PasteFromClipboard();
+    bool ClearSelection();
 
     // How the edited picture is drawn: the cell's own option when it sets one,
     // else the copy kept here of the grid's setting.
@@ -63,6 +91,8 @@ public:
     void SetTransparentColor(plat::TColor color) { transparentColor_ = color; }
 
 private:
+    // The text cell's editor changes its text; false when it may not.
+    bool ChangeTextBy(const std::function<void(TtsCustomGridControl&)>& change);
     bool PictureOption(int kind, bool own) const;
     void ResetPictureOptions();
 
@@ -72,8 +102,6 @@ private:
     std::unique_ptr<plat::TBitmap> ownedPicture_;
     int dataCol_ = -1;
     int dataRow_ = -1;
-    int selStart_ = 0;
-    int selLength_ = 0;
     bool stretchPicture_ = true;
     bool shrinkPicture_ = true;
     plat::TColor transparentColor_ = plat::clNone;

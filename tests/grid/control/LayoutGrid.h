@@ -50,8 +50,16 @@ public:
         Log("CheckEndEdit", col, row);
         return editMayEnd;
     }
-    void HideCellEditor() override { Log("HideEditor"); }
-    void ShowCellEditor() override { Log("ShowEditor"); }
+    void HideCellEditor(bool repaint) override
+    {
+        Log("HideEditor");
+        TtsGrid::HideCellEditor(repaint);
+    }
+    void ShowCellEditor() override
+    {
+        Log("ShowEditor");
+        TtsGrid::ShowCellEditor();
+    }
     void RefreshTopLeft(bool force) override
     {
         TtsGrid::RefreshTopLeft(force);

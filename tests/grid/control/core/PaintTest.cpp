@@ -196,6 +196,8 @@ TEST_F(PaintTest, SelectedCellsShowTheSelectionColourOrAreInverted)
 
 TEST_F(PaintTest, TheFocusFrameOfTheCurrentCellFollowsFocusBorderAndItsColours)
 {
+    // Without an editor standing on it the current cell shows its frame.
+    grid.SetAlwaysShowEditor(false);
     grid.SetAlwaysShowFocus(true);
     const TRect r = grid.CellBounds(1, 1);  // the current cell
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "grid/control/plain/Grid.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/InputSimulator.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
@@ -241,6 +242,8 @@ TEST_F(ScrollingTest, AWheelNotchScrollsThePlatformsLinesAtMostTheRowsShownWhole
         grid.SetViewTopRow(10);
         plat::InputSimulator input;
         input.Wheel(&grid, c.delta, 20, 20, c.shift);
+        // The wheel's modifiers stay held until let go, like keys.
+        plat::input::SyncModifiers(0);
         EXPECT_EQ(grid.TopRow(), c.topRow) << c.what;
     }
 }

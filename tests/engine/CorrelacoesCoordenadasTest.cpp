@@ -1,0 +1,38 @@
+// The coordinates and distance of a support, written with the decimals they keep: a
+// latitude and longitude given to six places come out at four, the distance at one,
+// over a distance long enough that the kilometres per degree show in the first decimal.
+#include <gtest/gtest.h>
+
+#include "engine/Calculo.h"
+#include "tests/engine/BaseTeste.h"
+
+using teste::BaseTeste;
+using teste::MonitorTeste;
+using teste::Numero;
+
+TEST(CorrelacoesCoordenadas, CoordinatesKeepFourDecimalsAndTheDistanceOne)
+{
+    BaseTeste base;
+    base.Serie(100, 1, 1990, 1, {100, 120, 80, 150, 60, 90, 110});
+    base.Serie(200, 1, 1990, 1, {110, 118, 95, 160, 62, 99, 112});
+    base.Estacao(100, "Principal", -20.0, -45.0);
+    base.Estacao(200, "Longe", -25.123456, -52.06789);
+
+    engine::ParametrosCorrelacoes p;
+    p.Codigo = "0100";
+    p.DataInicial = plat::EncodeDate(1990, 1, 1);
+    p.DataFinal = plat::EncodeDate(1990, 7, 1);
+    p.Latitude = -20.0;
+    p.Longitude = -45.0;
+    p.Candidatas = {"0200"};
+    MonitorTeste monitor;
+    engine::Calculo calculo(base.Conexao(), 1, monitor);
+    calculo.CalcularCorrelacoes(p);
+
+    const auto a = base.Consultar("SELECT * FROM Apoios");
+    ASSERT_EQ(a.Quantidade(), 1u);
+    EXPECT_EQ(Numero(a, 0, "Latitude"), -25.1235);
+    EXPECT_EQ(Numero(a, 0, "Longitude"), -52.0679);
+    // sqrt(7.06789² + 5.123456²) degrees of 111.13 km: 970.11 km.
+    EXPECT_EQ(Numero(a, 0, "Distancia"), 970.1);
+}
