@@ -128,10 +128,23 @@ void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const
     }
 }
 
-TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::string& tail,
-                                                  const std::vector<Variant>& values)
+bool TSqliteBackend::HoldsStatement(const char* text) const
 {
-    tail.clear();
+    // Only blanks, comments and semicolons compile to no statement at all.
+    while (*text != '\0') {
+        sqlite3_stmt* raw = nullptr;
+        const char* next = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, text, -1, &raw, &next);
+        const TStatement statement(raw);
+        if (rc != SQLITE_OK || raw != nullptr || next == nullptr || next == text)
+            return true;
+        text = next;
+    }
+    return false;
+}
+
+TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, const std::vector<Variant>& values)
+{
     TPrepared prepared;
     if (const auto it = statements_.find(sql); it != statements_.end()) {
         sqlite3_reset(it->second.get());
@@ -146,17 +159,13 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
                            &rest) != SQLITE_OK)
         Fail(sql);
     TStatement statement(raw);
+    // One text is one statement: a second one after a ";" is refused, never run or dropped,
+    // so a value pasted into the text cannot add a statement of its own.
+    if (rest != nullptr && !IsBlank(rest) && HoldsStatement(rest))
+        throw EDatabaseError("Mais de uma instrução na SQL [" + sql + "]");
     if (raw != nullptr)
         Bind(raw, sql, values);
     prepared.Statement = raw;
-    if (rest != nullptr && !IsBlank(rest)) {
-        if (!values.empty())
-            throw EDatabaseError("Valores de parâmetros só podem ser dados a um comando por vez [" + sql + "]");
-        // A text of several statements is run piece by piece, uncached.
-        tail.assign(rest);
-        prepared.Owned = std::move(statement);
-        return prepared;
-    }
     if (raw == nullptr || !keep) {
         prepared.Owned = std::move(statement);
         return prepared;
@@ -171,31 +180,20 @@ int TSqliteBackend::Execute(const std::string& sql) { return ExecuteBound(sql, {
 
 int TSqliteBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    // Most texts hold one statement and are run without a copy.
-    const std::string* text = &sql;
-    std::string rest;
-    int changed = 0;
-    for (;;) {
-        std::string tail;
-        const TPrepared prepared = Prepare(*text, tail, text == &sql ? values : std::vector<Variant>{});
-        sqlite3_stmt* statement = prepared.Statement;
-        if (statement == nullptr)
-            break;
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(statement);
-        if (rc != SQLITE_DONE) {
-            const std::string message = sqlite3_errmsg(db_);
-            sqlite3_reset(statement);
-            throw EDatabaseError(message + " [" + *text + "]");
-        }
-        changed = sqlite3_changes(db_);
+    const TPrepared prepared = Prepare(sql, values);
+    sqlite3_stmt* statement = prepared.Statement;
+    if (statement == nullptr)
+        return 0;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        const std::string message = sqlite3_errmsg(db_);
         sqlite3_reset(statement);
-        if (tail.empty())
-            break;
-        rest = std::move(tail);
-        text = &rest;
+        throw EDatabaseError(message + " [" + sql + "]");
     }
+    const int changed = sqlite3_changes(db_);
+    sqlite3_reset(statement);
     return changed;
 }
 
@@ -203,8 +201,7 @@ TRowSet TSqliteBackend::Query(const std::string& sql) { return QueryBound(sql, {
 
 TRowSet TSqliteBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    std::string tail;
-    const TPrepared prepared = Prepare(sql, tail, values);
+    const TPrepared prepared = Prepare(sql, values);
     sqlite3_stmt* statement = prepared.Statement;
     TRowSet rows;
     if (statement == nullptr)

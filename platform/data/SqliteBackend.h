@@ -43,15 +43,16 @@ private:
     using TStatement = std::unique_ptr<sqlite3_stmt, TStatementDeleter>;
 
     // A statement ready to run: the cached one for sql, or one the caller owns (a text
-    // seen for the first time, or one of several statements; tail then receives the
-    // rest). Statement is nullptr for an empty text.
+    // seen for the first time). Statement is nullptr for an empty text; EDatabaseError
+    // for a text of more than one statement.
     struct TPrepared {
         sqlite3_stmt* Statement = nullptr;
         TStatement Owned;
     };
-    // values: bound to the placeholders (there must be as many); a text of several
-    // statements takes none.
-    TPrepared Prepare(const std::string& sql, std::string& tail, const std::vector<Variant>& values = {});
+    // values: bound to the placeholders, as many as the text has; a text is one statement.
+    TPrepared Prepare(const std::string& sql, const std::vector<Variant>& values = {});
+    // True when text, what follows a statement, holds another one (or does not compile).
+    bool HoldsStatement(const char* text) const;
     [[noreturn]] void Fail(const std::string& sql) const;
     void Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values);
     // (name, pk order) of each column of a table.

@@ -169,7 +169,7 @@ TEST_F(ScrollingTest, ALineRightMovesTheLeftColumnAndLeavesTheBandAfterTheWholeC
     EXPECT_EQ(grid.LeftCol(), 2);
     EXPECT_EQ(plat::GetScrollPos(&grid, plat::SB_HORZ), 2);
     // Columns 2 and 3 end whole at 14 + 120 = 134 once moved; from there on it is new.
-    EXPECT_EQ(grid.UpdateBounds(), TRect(134, 0, 250, grid.ClientHeight()));
+    EXPECT_EQ(grid.UpdateBounds(), (TRect{134, 0, 250, grid.ClientHeight()}));
 }
 
 TEST_F(ScrollingTest, BarsAskedForWhileTheGridCannotPaintFollowTheNextPaint)
