@@ -255,11 +255,13 @@ bool Calculo::ExecutarPassos()
             CriarVisaoPareado(condicaoApoios_);
             CriarVisaoCorrelacao(true, g);
             Verificar();
+            // Read once: nothing the correction writes before its estimates changes it.
+            const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
             if (correcao == 1)
-                InserirCorrelacoesApoios(mes);
+                InserirCorrelacoesApoios(mes, correlacao);
             else
-                AtualizarCorrelacoesSegunda(mes);
-            Corrigir(correcao, g);
+                AtualizarCorrelacoesSegunda(mes, correlacao);
+            Corrigir(correcao, g, correlacao);
             if (correcao == 1)
                 PreencherFalhas(mes);
         }

@@ -86,16 +86,19 @@ private:
 
     // Estimates and the correction rule.
     void ObterMaxX();
-    void CriarXPareado();
-    Registros CalcularEstimativas(const std::string& g);
-    void Corrigir(int correcao, const std::string& g);
+    // correlacao: the rows of the view Correlacao of the correction.
+    void CriarXPareado(const Registros& correlacao);
+    // Pairs of tested supports lacking a date, taken from the untested ones.
+    void InserirParesSubstitutos(const Registros& correlacao);
+    Registros CalcularEstimativas(const std::string& g, const Registros& correlacao);
+    void Corrigir(int correcao, const std::string& g, const Registros& correlacao);
     void Substituir(int correcao, plat::TDateTime data, double xn);
     void Manter(int correcao, plat::TDateTime data);
     void EstimarDatasSemRegistro(int correcao, std::set<long long>& examinadas);
 
     // Statistics and gap filling.
-    void InserirCorrelacoesApoios(int mes);
-    void AtualizarCorrelacoesSegunda(int mes);
+    void InserirCorrelacoesApoios(int mes, const Registros& correlacao);
+    void AtualizarCorrelacoesSegunda(int mes, const Registros& correlacao);
     void AtualizarR2(int mes);
     void InserirResumoCorrecoes(int mes);
     void PreencherFalhas(int mes);

@@ -19,9 +19,8 @@ std::string Onde(long long codigo, int mes)
 
 }  // namespace
 
-void Calculo::InserirCorrelacoesApoios(int mes)
+void Calculo::InserirCorrelacoesApoios(int mes, const Registros& correlacao)
 {
-    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
     for (std::size_t i = 0; i < correlacao.Quantidade(); ++i) {
         const long long codigo = correlacao.Valor(i, "Codigo").AsInt64();
         Estatistica e{plat::Variant::Null(), plat::Variant::Null(), plat::Variant::Null(), plat::Variant::Null()};
@@ -35,9 +34,8 @@ void Calculo::InserirCorrelacoesApoios(int mes)
     }
 }
 
-void Calculo::AtualizarCorrelacoesSegunda(int mes)
+void Calculo::AtualizarCorrelacoesSegunda(int mes, const Registros& correlacao)
 {
-    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
     for (std::size_t i = 0; i < correlacao.Quantidade(); ++i) {
         const std::string onde = Onde(correlacao.Valor(i, "Codigo").AsInt64(), mes);
         Executar("UPDATE Correl  SET R1 = " + NumeroOuNull(correlacao.Valor(i, "Correl"), 2) + onde);

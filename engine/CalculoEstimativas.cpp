@@ -31,12 +31,19 @@ void Calculo::ObterMaxX()
     maxX_ = (maximo.Vazio() || Nulo(maximo.Valor(0, "MaxX"))) ? 0.0 : maximo.Valor(0, "MaxX").AsDouble();
 }
 
-void Calculo::CriarXPareado()
+void Calculo::CriarXPareado(const Registros& correlacao)
 {
     ExecutarIgnorandoFalha("Drop Table XPareado");
     Executar(sql::CriarXPareado());
     Executar(sql::InserirParesTestados(condicaoTestadas_));
+    InserirParesSubstitutos(correlacao);
+    // The estimates pair these rows by date with the station's: without statistics the
+    // database would walk the station's months for every pair.
+    Executar(sql::AtualizarEstatisticas("XPareado"));
+}
 
+void Calculo::InserirParesSubstitutos(const Registros& correlacao)
+{
     std::vector<const Apoio*> testadas;
     std::vector<const Apoio*> outras;
     for (const Apoio& apoio : apoios_)
@@ -64,7 +71,6 @@ void Calculo::CriarXPareado()
     }
 
     std::map<long long, std::vector<plat::Variant>> correlacoes;
-    const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
     for (std::size_t i = 0; i < correlacao.Quantidade(); ++i)
         correlacoes[correlacao.Valor(i, "Codigo").AsInt64()] = {
             correlacao.Valor(i, "Correl"), correlacao.Valor(i, "SomaY"), correlacao.Valor(i, "SomaX"),
@@ -93,9 +99,9 @@ void Calculo::CriarXPareado()
     }
 }
 
-Registros Calculo::CalcularEstimativas(const std::string& g)
+Registros Calculo::CalcularEstimativas(const std::string& g, const Registros& correlacao)
 {
-    CriarXPareado();
+    CriarXPareado(correlacao);
     const bool mensal = tipo_ == tcMensalMediasMensais;
     std::string maxX;
     if (mensal && maxX_ > 0.0 && FormatarValorSQL(maxX_) != "0.0")
@@ -128,9 +134,9 @@ void Calculo::Manter(int correcao, plat::TDateTime data)
         Executar("UPDATE Resultado SET A2 = ' ' WHERE Data = " + dataSql + " AND (A2 Is Null OR A2 <> '*')");
 }
 
-void Calculo::Corrigir(int correcao, const std::string& g)
+void Calculo::Corrigir(int correcao, const std::string& g, const Registros& correlacao)
 {
-    const Registros estimativas = CalcularEstimativas(g);
+    const Registros estimativas = CalcularEstimativas(g, correlacao);
     Verificar();
 
     std::map<long long, std::optional<double>> totais;

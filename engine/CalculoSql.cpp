@@ -55,6 +55,11 @@ std::string ColunasApoios(std::size_t quantidade)
     return colunas;
 }
 
+std::string AtualizarEstatisticas(const std::string& tabela)
+{
+    return "ANALYZE " + tabela;
+}
+
 std::string CriarChuva()
 {
     return "CREATE TABLE Chuva  (EstacaoCodigo Integer, Data Date, Total Double, NumDiasDeChuva Integer, "

@@ -24,6 +24,10 @@ std::string CondicaoTestadas(const std::vector<std::string>& codigos, const std:
 // "Apoio0 Double, Apoio1 Double, ..."
 std::string ColunasApoios(std::size_t quantidade);
 
+// Gives the database the statistics of a working table just filled, so that it pairs
+// rows by the table's keys and indexes.
+std::string AtualizarEstatisticas(const std::string& tabela);
+
 std::string CriarChuva();
 // tipo 0 (and the candidate correlation and the all-months rebuild), 1 (month mes) or 2.
 std::string PreencherChuva(const Contexto& c, const std::string& condicaoApoios, int tipo, int mes);

@@ -13,12 +13,13 @@ void Calculo::CriarTabelaChuva(const std::string& condicao, int tipo, int mes)
 {
     ExecutarIgnorandoFalha("DROP TABLE Chuva");
     Executar(sql::CriarChuva());
-    // Pairs are found by date: without this index the database walks every support's
-    // whole period for each of the station's months.
+    // Pairs are found by date: without this index and the table's statistics the
+    // database walks every support's whole period for each of the station's months.
     Executar("CREATE INDEX ChuvaData ON Chuva (Data)");
     Executar(sql::PreencherChuva(contexto_, condicao, tipo, mes));
     for (const Apoio& apoio : apoios_)
         Executar(sql::RemoverGemeosBrutos(apoio.Codigo));
+    Executar(sql::AtualizarEstatisticas("Chuva"));
 }
 
 void Calculo::CriarVisaoPareado(const std::string& condicao)

@@ -1,27 +1,27 @@
-// Times a month-by-month calculation (twelve passes) with nine supports on synthetic,
-// correlated rainfall of 25 and of 100 years, each on its own SQLite file, and prints
-// the median of each and their ratio (the cost should grow linearly with the period).
-#include <unistd.h>
-
+// Times the consistency calculation on synthetic, correlated rainfall, each case on its
+// own SQLite file, and prints medians:
+// - a station and 5 supports over 46 years, types 0 and 1, each against reading the
+//   case's rows once through the same data layer (the calculation reads little data,
+//   so it should cost a small multiple of that);
+// - a month-by-month calculation (twelve passes) with nine supports over 25 and over
+//   100 years, whose ratio ends the output (the cost should grow linearly with the
+//   period).
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/engine/BancoSintetico.h"
 #include "engine/Calculo.h"
-#include "engine/Funcoes.h"
-#include "platform/data/ADOConnection.h"
+#include "engine/Registros.h"
+#include "platform/data/ADODataSet.h"
 
 namespace {
 
-constexpr int kEstacao = 1000;
-constexpr int kApoios = 9;
-constexpr int kAnoInicial = 1900;
+using bench::kAnoInicial;
+using bench::kEstacao;
 
 class MonitorMudo : public engine::CalculoMonitor {
 public:
@@ -31,87 +31,102 @@ public:
     void MostrarErro(const std::string& texto) override { std::fprintf(stderr, "%s\n", texto.c_str()); }
 };
 
-// A regional signal every station follows with its own scale and noise; a few
-// months missing or wrong, as real records have them.
-void Preencher(plat::TADOConnection& conexao, int anos)
+double Mediana(int repeticoes, const std::function<void()>& passo)
 {
-    conexao.Execute(
-        "CREATE TABLE Chuvas (RegistroID Integer, EstacaoCodigo Integer, Data Date, NivelConsistencia Integer, "
-        "Total Double, TotalAnual Double, NumDiasDeChuva Integer, Importado Integer, Temporario Integer, "
-        "Removido Integer, ImportadoRepetido Integer)");
-    conexao.Execute("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, Data)");
-    std::mt19937 gerador(12345);
-    std::normal_distribution<double> ruido(0.0, 1.0);
-    std::uniform_real_distribution<double> sorteio(0.0, 1.0);
-    conexao.BeginTrans();
-    int registro = 1;
-    for (int mes = 0; mes < anos * 12; ++mes) {
-        const double sazonal = 120.0 + 90.0 * std::sin(2 * M_PI * (mes % 12) / 12.0);
-        const double regional = std::max(0.0, sazonal * (1.0 + 0.35 * ruido(gerador)));
-        for (int e = 0; e <= kApoios; ++e) {
-            const double sorte = sorteio(gerador);
-            if (sorte < 0.03)
-                continue;
-            double total = std::max(0.0, regional * (0.8 + 0.05 * e) * (1.0 + 0.08 * ruido(gerador)));
-            if (sorte > 0.985)
-                total *= 2.5;
-            const plat::TDateTime data = plat::EncodeDate(kAnoInicial + mes / 12, mes % 12 + 1, 1);
-            conexao.Execute("INSERT INTO Chuvas VALUES (" + std::to_string(registro++) + ", " +
-                            std::to_string(kEstacao + e) + ", " + engine::FormatarDataSQL(data) + ", 1, " +
-                            engine::FormatarValorSQL(total) + ", Null, " + std::to_string(5 + mes % 12) +
-                            ", 0, 0, 0, 0)");
-        }
-    }
-    conexao.CommitTrans();
-}
-
-double Medir(int anos, int repeticoes)
-{
-    const std::string arquivo =
-        (std::filesystem::temp_directory_path() / ("torvane-bench-engine-" + std::to_string(::getpid()) + "-" +
-                                                   std::to_string(anos) + ".mdb"))
-            .string();
-    std::filesystem::remove(arquivo);
-    std::ofstream(arquivo).close();
     std::vector<double> tempos;
-    {
-        plat::TADOConnection conexao(nullptr);
-        conexao.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + arquivo);
-        conexao.Open();
-        Preencher(conexao, anos);
-
-        engine::ParametrosCorrecoes p;
-        p.Codigo = "0" + std::to_string(kEstacao);
-        for (int e = 1; e <= kApoios; ++e) {
-            p.Apoios.push_back("0" + std::to_string(kEstacao + e));
-            p.Participantes.push_back(e <= 5 ? "True" : "False");
-        }
-        p.DataInicial = plat::EncodeDate(kAnoInicial, 1, 1);
-        p.DataFinal = plat::EncodeDate(kAnoInicial + anos - 1, 12, 1);
-        p.Tipo = engine::tcMensalMediasMensais;
-
-        MonitorMudo monitor;
-        for (int i = 0; i < repeticoes; ++i) {
-            engine::Calculo calculo(conexao, 1, monitor);
-            const auto inicio = std::chrono::steady_clock::now();
-            if (!calculo.CalcularCorrecoes(p))
-                std::fprintf(stderr, "the calculation did not complete\n");
-            tempos.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-        }
+    for (int i = 0; i < repeticoes; ++i) {
+        const auto inicio = std::chrono::steady_clock::now();
+        passo();
+        tempos.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
     }
-    std::filesystem::remove(arquivo);
     std::sort(tempos.begin(), tempos.end());
     return tempos[tempos.size() / 2];
+}
+
+// The station and the supports after it; the first `testadas` take part in the test.
+std::string Codigo(int numero)
+{
+    std::string codigo = "0";
+    codigo += std::to_string(numero);
+    return codigo;
+}
+
+engine::ParametrosCorrecoes Parametros(int anos, int apoios, int testadas, int tipo)
+{
+    engine::ParametrosCorrecoes p;
+    p.Codigo = Codigo(kEstacao);
+    for (int e = 1; e <= apoios; ++e) {
+        p.Apoios.push_back(Codigo(kEstacao + e));
+        p.Participantes.push_back(e <= testadas ? "True" : "False");
+    }
+    p.DataInicial = plat::EncodeDate(kAnoInicial, 1, 1);
+    p.DataFinal = plat::EncodeDate(kAnoInicial + anos - 1, 12, 1);
+    p.Tipo = tipo;
+    return p;
+}
+
+double MedirCalculo(plat::TADOConnection& conexao, const engine::ParametrosCorrecoes& p, int repeticoes)
+{
+    MonitorMudo monitor;
+    return Mediana(repeticoes, [&] {
+        engine::Calculo calculo(conexao, 1, monitor);
+        if (!calculo.CalcularCorrecoes(p))
+            std::fprintf(stderr, "the calculation did not complete\n");
+    });
+}
+
+// Every row the calculation of p reads from Chuvas, read once into memory.
+double MedirLeitura(plat::TADOConnection& conexao, const engine::ParametrosCorrecoes& p, int repeticoes)
+{
+    std::string codigos = std::to_string(kEstacao);
+    for (const std::string& apoio : p.Apoios)
+        codigos += ", " + apoio;
+    plat::TADOQuery consulta(nullptr);
+    consulta.SetConnection(&conexao);
+    consulta.SQL().SetText("SELECT * FROM Chuvas WHERE EstacaoCodigo in (" + codigos + ")");
+    std::size_t linhas = 0;
+    const double tempo = Mediana(repeticoes, [&] {
+        consulta.Open();
+        linhas = engine::LerRegistros(consulta).Quantidade();
+        consulta.Close();
+    });
+    if (linhas == 0)
+        std::fprintf(stderr, "no rows were read\n");
+    return tempo;
+}
+
+void CasoPequeno()
+{
+    constexpr int kAnos = 46;
+    constexpr int kApoios = 5;
+    constexpr int kRepeticoes = 5;
+    bench::BancoSintetico banco("6x46", kAnos, kApoios + 1);
+    const double leitura =
+        MedirLeitura(banco.Conexao(), Parametros(kAnos, kApoios, 3, engine::tcMensalLongoPeriodo), 4 * kRepeticoes);
+    std::printf("6 gauges, 46 years, reading the rows once: %.4f s (median of %d)\n", leitura, 4 * kRepeticoes);
+    for (const int tipo : {engine::tcMensalLongoPeriodo, engine::tcMensalMediasMensais}) {
+        const double calculo = MedirCalculo(banco.Conexao(), Parametros(kAnos, kApoios, 3, tipo), kRepeticoes);
+        std::printf("6 gauges, 46 years, type %d: %.4f s (median of %d), %.1f times the reading\n", tipo, calculo,
+                    kRepeticoes, calculo / leitura);
+    }
+}
+
+double CasoLongo(int anos)
+{
+    constexpr int kApoios = 9;
+    bench::BancoSintetico banco(std::to_string(anos), anos, kApoios + 1);
+    return MedirCalculo(banco.Conexao(), Parametros(anos, kApoios, 5, engine::tcMensalMediasMensais), 5);
 }
 
 }  // namespace
 
 int main()
 {
-    const double curto = Medir(25, 5);
-    std::printf("25 years: %.3f s (median of 5)\n", curto);
-    const double longo = Medir(100, 5);
-    std::printf("100 years: %.3f s (median of 5)\n", longo);
+    CasoPequeno();
+    const double curto = CasoLongo(25);
+    std::printf("9 supports, 25 years, type 1: %.3f s (median of 5)\n", curto);
+    const double longo = CasoLongo(100);
+    std::printf("9 supports, 100 years, type 1: %.3f s (median of 5)\n", longo);
     std::printf("ratio: %.2f\n", longo / curto);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "grid/control/common/Guards.h"
+#include "grid/db/DBGridCols.h"
 #include "platform/data/DataSource.h"
 
 namespace grid {
@@ -17,6 +18,7 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
     // grid, which binding to a dataset chooses anyway.
     gridData_ = standardData_.get();
     fieldList_ = std::make_unique<TtsFieldList>(*this);
+    ReplaceGridCols(std::make_unique<TtsDBGridCols>(this));
     AdoptDBCols();
     dragEndPos_ = tsMakeBkmPos(std::string());
     ResetRecordState();
@@ -63,11 +65,6 @@ void TtsCustomDBGrid::CheckDatasetType(const plat::TDataSet* dataSet)
         isStandard_ = true;
         gridData_ = standardData_.get();
     }
-}
-
-int TtsCustomDBGrid::VisibleDataRows() const
-{
-    return std::max(1, VisibleRowCount());
 }
 
 void TtsCustomDBGrid::DoFieldLayoutChange()
@@ -134,6 +131,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
     if (dataBound_ && !dataActive_) {
         LayoutColumns(true, true, true);
         UpdateRowCount(true);
+        SetCurrentCell(Col(), GetRows() > 0 && InDesignMode() ? 1 : 0, false);
     } else if (!dataBound_) {
         UnbindLayout();
     }
@@ -143,6 +141,8 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
     }
     if (fieldState_ == fsCustomized)
         ResetRecordProps();
+    if (LeftCol() > 1)
+        SetTopLeft(1, TopRow(), true);
     CheckDatasetType(GetDataSet());
     if (isStandard_ && dataBound_ && GridMode() == gmEditInsert)
         SetGridMode(gmEdit);
@@ -150,6 +150,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
         SetRowChangedIndicator(riAutoReset);
     UpdateRowCount(false);
     SelectCurrentRow(false);
+    FlushSelectChanged();
     UpdateGridStatus();
 }
 
@@ -177,6 +178,8 @@ void TtsCustomDBGrid::LinkActive(bool active)
         ResetRecordState();
         ResetCurrentCellEditor();
         HideCellEditor();
+        if (!linkActiveState_)
+            SetCurrentCell(Col(), 0, false);
         if (ListBoxSingle())
             ClearRecordSelection();
         linkActiveState_ = active;
@@ -194,6 +197,8 @@ void TtsCustomDBGrid::LinkActive(bool active)
         ShowCellEditor();
         if (dataActive_)
             SetCurrentRecord(Col(), gridData_->GetCursorBookmark(), false, false);
+        else
+            SetCurrentCell(Col(), GetRows() < 1 ? 0 : 1, false);
     } catch (...) {
         finish();
         FinishLinkActive();
@@ -209,7 +214,9 @@ void TtsCustomDBGrid::FinishLinkActive()
     if (ListBoxSingle())
         ClearRecordSelection();
     UpdateScrollBars();
+    CurrentCellChanged();
     SelectCurrentRow(true);
+    FlushSelectChanged();
     NotifyTopLeft(false);
     UpdateGridStatus();
 }
@@ -243,7 +250,9 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
     }
     UpdateScrollBars();
     cellEditPending_ = false;
+    CurrentCellChanged();
     SelectCurrentRow(false);
+    FlushSelectChanged();
     NotifyTopLeft(false);
 }
 
@@ -256,10 +265,11 @@ void TtsCustomDBGrid::ScrollWindow(int distance, int extra)
         RememberSelectedRows();
     if (std::abs(distance + extra) == 0)
         return;
+    const int row = gridData_->GetCurrentRow();
     if (keepSelection)
-        ScrollSelectedRows(distance);
+        ScrollSelectedRows(distance, Col(), TopRow(), LeftCol(), row);
     else
-        ScrollAndMoveCell(distance);
+        ScrollAndMoveCell(distance, LeftCol(), false, true, row, Col(), TopRow());
 }
 
 void TtsCustomDBGrid::DataSetChanged()
@@ -311,7 +321,9 @@ void TtsCustomDBGrid::DataSetChanged()
         cellEditPending_ = wasEditing_ = nowEditing_ = keepWindow_ = false;
         UpdateRowCount(true);
     }
+    CurrentCellChanged();
     SelectCurrentRow(isStandard_);
+    FlushSelectChanged();
     NotifyTopLeft(false);
 }
 
@@ -338,10 +350,22 @@ void TtsCustomDBGrid::LayoutChanged()
 
 void TtsCustomDBGrid::RecordChanged(plat::TField* field)
 {
-    if (!cellEditPending_ && EditMode() && field != nullptr)
-        RefreshEditorFromField(field);
+    if (!cellEditPending_ && EditMode()) {
+        if (field != nullptr)
+            RefreshEditorFromField(field);
+        if (dataActive_ && GetRows() < Row())
+            SetRows(GetRows() + 1);
+    }
+    const plat::TDataSet* dataSet = GetDataSet();
+    const bool modified = dataSet != nullptr && (dataSet->State() == plat::TDataSetState::dsEdit ||
+                                                 dataSet->State() == plat::TDataSetState::dsInsert);
+    // A record being inserted through the grid is not yet a row edit of the grid.
+    if (modified && editKind_ < 2)
+        SetCurrentRowPending(true);
     InvalidateCurrentRow();
-    cellEditPending_ = false;
+    if (!CheckingEndEdit())
+        cellEditPending_ = false;
+    rowModified_ = modified && !(nowEditing_ && dataSet->State() == plat::TDataSetState::dsInsert);
 }
 
 void TtsCustomDBGrid::InvalidateCurrentRow()
@@ -376,7 +400,9 @@ void TtsCustomDBGrid::Refresh(bool toTop)
     HideCellEditor();
     RefreshAll(toTop);
     ShowCellEditor();
+    CurrentCellChanged();
     SelectCurrentRow(false);
+    FlushSelectChanged();
     NotifyTopLeft(false);
 }
 
@@ -423,17 +449,15 @@ TtsDatasetPosition TtsCustomDBGrid::SaveDatasetPosition()
     return position;
 }
 
-void TtsCustomDBGrid::RestoreDatasetPosition(const TtsDatasetPosition& position, bool repaint)
+// Only a restore that is asked for moves the dataset back; the update opened by
+// SaveDatasetPosition ends either way.
+void TtsCustomDBGrid::RestoreDatasetPosition(const TtsDatasetPosition& position, bool restore)
 {
-    try {
-        gridData_->RestorePosition(position);
-    } catch (...) {
-        gridData_->UpdateLock(false);
-        throw;
-    }
-    gridData_->UpdateLock(false);
-    if (repaint)
-        Invalidate();
+    const AtExit unlock([this] { gridData_->UpdateLock(false); });
+    if (!restore)
+        return;
+    gridData_->RestorePosition(position);
+    Invalidate();
 }
 
 bool TtsCustomDBGrid::CanStartRowEdit()

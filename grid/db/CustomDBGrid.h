@@ -3,6 +3,7 @@
 // of the dataset's records, one grid row per record, and follows every change
 // of the dataset through its data link. Record keys (DataRow) are bookmark
 // strings, record ids in record-id mode, and data row numbers while unbound.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class TDataSet;
 }  // namespace plat
 
 namespace grid {
+
+class TtsDBGridCols;
 
 class TtsCustomDBGrid : public TtsBaseGrid {
 public:
@@ -52,6 +55,7 @@ public:
     const TtsCompareRecordIDEvent& OnCompareRecordID() const { return onCompareRecordID_; }
     void SetOnCompareRecordID(TtsCompareRecordIDEvent handler) { onCompareRecordID_ = std::move(handler); }
     plat::TNotifyEvent OnFieldLayoutChange;
+    TtsDBTopLeftChangedEvent OnTopLeftChanged;
 
     // Bound: a data source is assigned. Active: bound, the link active and the
     // strategy's dataset open.
@@ -71,6 +75,7 @@ public:
     TtsDBCol* GetCol(const plat::Variant& value);
     // The data column dataCol (1 to Cols).
     TtsDBCol* DBCol(int dataCol);
+    TtsDBGridCols& GetGridCols() const;
     // The first data column bound to field, else none.
     TtsDBCol* FindFieldCol(const plat::TField* field);
     // A field name (ignoring case) or a 1-based field number; none otherwise.
@@ -123,13 +128,12 @@ public:
     void ClearRowCaches();
     void ClearBookmarks();
     void ResetRecordState();
-    // The record rows that fit the grid.
-    virtual int VisibleDataRows() const;
     // The bookmark of the record in the grid's top row.
     std::string TopDataRow();
     // Saved and restored around work that moves the dataset behind the user's back.
     TtsDatasetPosition SaveDatasetPosition();
-    void RestoreDatasetPosition(const TtsDatasetPosition& position, bool repaint);
+    // Moves the dataset back only when restore is set (with a repaint).
+    void RestoreDatasetPosition(const TtsDatasetPosition& position, bool restore);
 
     // Record keys ------------------------------------------------------------
     // -2 while unbound or inactive.
@@ -148,6 +152,148 @@ public:
     bool CheckBookmarkValue(const plat::Variant& key) const;
     const std::string& CurrentBookmark() const { return currentBookmark_; }
     const std::string& LastNotifiedBookmark() const { return lastNotifiedBookmark_; }
+
+    // Record window and current record --------------------------------------
+    // The record rows that fit the grid: whole rows only; 0 without a window.
+    virtual int VisibleDataRows() const;
+    // The window is made: the record window takes its size.
+    void CreateWnd();
+    // The grid's rows follow the window's records (one row while the data is not active).
+    virtual void UpdateRowCount(bool repaintScrollBar);
+    virtual void RecountRows(bool repaintScrollBar);
+    // The published Rows: the dataset's records while bound (-1 in design mode);
+    // written only while unbound or while the form is read. Rows() hides the base's
+    // reading, which the grid's own layout keeps using for the window's rows.
+    int GetDBRows() const;
+    void SetDBRows(int count);
+    int Rows() const { return GetDBRows(); }
+    int GetRows() const override { return TtsBaseGrid::GetRows(); }
+    void SetRows(int count) override;
+    // The dataset moved: its record (bookmark) becomes the grid's current record.
+    virtual void SetCurrentRecord(int displayCol, const std::string& bookmark, bool noLayoutLock = false,
+                                  bool noRowCacheLock = false);
+    void ShowRecordRow(int displayCol, const std::string& bookmark, bool noRowCacheLock);
+    void StoreCurrentBookmark(const std::string& bookmark);
+    // The grid moved: the dataset follows the grid's current record.
+    void SyncRecordWindow();
+    // The current cell went from window row from to to.
+    void MoveToRowRecord(int from, int to);
+    // r < 0: the current record.
+    void SetActiveRow(int row);
+    int GetActiveRow() const { return gridData_->GetActiveRecord(); }
+    bool CurrentRowMoves(int row);
+    bool RestorePositionRow(const TtsDatasetPosition& position, int row);
+    // CurrentDataRow: the current record's bookmark while bound, the data row unbound.
+    plat::Variant GetCurrentDataRow() const;
+    void SetCurrentDataRow(const plat::Variant& key);
+    // TopDataRow: the top record's bookmark while bound (Unassigned while the data
+    // is not active), the top row unbound.
+    plat::Variant GetTopDataRow();
+    void SetTopDataRow(const plat::Variant& key);
+    void ShowRecordAtTop(const std::string& bookmark);
+    // what: 1 column only, 2 row, 3 row and column; kind 1 or 3 puts the record last in view.
+    void PutCellInView(int dataCol, const plat::Variant& key, int what, int kind);
+    void GotoFirstRecords();
+    void GotoLastRecords();
+    // The records of the rows of the last mouse-down and mouse-up cells.
+    void SetMouseDownCell(int displayCol, int displayRow);
+    void SetMouseUpCell(int displayCol, int displayRow);
+    const plat::Variant& MouseDownKey() const { return mouseDownKey_; }
+    const plat::Variant& MouseUpKey() const { return mouseUpKey_; }
+    // The value of a painted cell, by window row, through the cell-loaded step.
+    void CellLoaded(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType) override;
+    // OnRowLoaded once per record of each paint, then OnCellLoaded.
+    void GetPaintCellValue(int dataCol, const plat::Variant& key, plat::Variant& value,
+                           TtsControlType controlType, bool byRow, int row);
+    bool PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool selected) override;
+
+    // Scrolling the record window -------------------------------------------
+    // The client was resized; the row height or the heading changed.
+    void ResizeRecordWindow();
+    void SizeRecordWindow();
+    void AlignTopRow();
+    void RowResized(int dataRow) override;
+    void SetHeadingOn(bool on) override;
+    bool VertScrollBarNeeded(int clientHeight) const override;
+    void VertScrollRange(int& count, int& range, int& first, int& last, bool& scaled) const override;
+    int VertScrollPage() const override;
+    int ScrollPosScale(int range, int count, int last) const override;
+    // Records can be reached by number.
+    bool CanScrollByRecord() const;
+    int ScrollPosToRecord(int pos) const;
+    void DoVScroll(int code, int position) override;
+    void ScrollStandardDataset(int code, int position);
+    // The current cell moves; for a data row the dataset moves to its record.
+    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaintOld);
+    // The row- and cell-changed events by record key.
+    virtual bool CheckRowChanged(plat::Variant& oldRow);
+    virtual void NotifyCellChanged(int oldCol, const plat::Variant& oldRow);
+    void CurrentCellChanged();
+    void NotifyTopLeft(bool byUser) override;
+    void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) override;
+    virtual void DoTopLeftChanged(int oldCol, const plat::Variant& oldRow, int newCol, const plat::Variant& newRow,
+                                  bool byUser);
+    // Moves the top-left cell to (column, row).
+    void SetTopLeft(int col, int row, bool noLock);
+    // Moves the painted cells by columns and rows: window scrolling below a screenful,
+    // a full repaint from there. kind 0 plain, 1 partial, 2 row selection.
+    void ScrollWindowRows(int cols, int rows, bool moveCurrent, int kind);
+    void ScrollWindowRowsBy(int left, int top, int distance);
+    int ScrollWindowBy(int cols) const;
+    void ScrollAndMoveCell(int distance, int left, bool byUser, bool noLock, int row, int col, int top);
+    void ScrollSelectedRows(int distance, int col, int top, int left, int row);
+    void ScrollToEnd(int kind);
+    void GotoEnd(int kind, bool byUser);
+    // Movement arithmetic of keys and scroll notifications; answers records moved.
+    int CalcScrollUp(int n, bool skipReadOnly, int& topRow, int& currentRow, int& rowsToScroll);
+    int CalcScrollDown(int n, bool skipReadOnly, int& topRow, int& currentRow, int& rowsToScroll);
+    int CalcRowUpMove(int n, bool skipReadOnly, int& currentRow);
+    int CalcRowDownMove(int n, bool skipReadOnly, int& currentRow);
+    int CalcFirstRowMove(bool& windowReloaded, int& currentRow);
+    int CalcLastRowMove(bool& windowReloaded, int& currentRow);
+    // The scroll-bar actions of a window the grid keeps itself.
+    void ScrollRowsBy(int n);
+    void ScrollLinesUp(int n);
+    void ScrollLinesDown(int n);
+    int ScrollToThumb(int pos);
+
+    // Restrictions of a bound grid, at every write.
+    void SetGridMode(TtsGridMode mode) override;
+    void SetRowChangedIndicator(TtsRowChangedIndicator indicator) override;
+    bool RowMoving() const override;
+    void SetRowMoving(bool on) override;
+    void SetResizeRows(TtsResizeRows mode) override;
+    void SetFixedRowCount(int count) override;
+    void GotoRow(int displayRow, bool listBoxSingle, bool skipReadOnly) override;
+
+    // Settings ---------------------------------------------------------------
+    void SetDatasetType(TtsDatasetType type);
+    void SetBookmarkType(TtsBookmarkType type);
+    // Set mode whenever bookmarks have no order.
+    TtsRecordSelection GetRecordSelection() const
+    {
+        return bookmarkType_ == bmtNonOrdered ? rseBookmarkSet : storedRecordSelection_;
+    }
+    void SetRecordSelection(TtsRecordSelection selection);
+    void SetStoreData(bool on) override;
+    TtsCellSelectMode CellSelectMode() const override;
+    void SetCellSelectMode(TtsCellSelectMode mode) override;
+    // Only another data-aware grid can be copied.
+    void Assign(const plat::TPersistent* source) override;
+    void DeleteRows(int first, int last) override;
+
+    // The re-entrancy counters; lowering one that is 0 leaves it 0.
+    void ChangeSyncLock(bool unlock) { ChangeCounter(syncLock_, !unlock); }
+    bool SyncUnlocked() const { return syncLock_ == 0; }
+    void ChangeRowCacheLock(bool unlock) { ChangeCounter(rowCacheLock_, !unlock); }
+    bool RowCacheUnlocked() const { return rowCacheLock_ == 0; }
+    void ChangeLayoutRebuild(bool raise) { ChangeCounter(layoutRebuild_, raise); }
+    bool InLayoutRebuild() const { return layoutRebuild_ != 0; }
+    void ChangeDataChange(bool raise) { ChangeCounter(dataChange_, raise); }
+    bool InDataChange() const { return dataChange_ != 0; }
+    void ChangeCellMoveLock(bool raise) { ChangeCounter(cellMoveLock_, raise); }
+    bool InCellMove() const { return cellMoveLock_ != 0; }
+    void ChangeFieldReadLock(bool unlock) { ChangeCounter(fieldReadLock_, !unlock); }
 
     // Whether the analyst may start editing the current record, and its cell of a data
     // column: the start-edit events are asked.
@@ -197,12 +343,8 @@ public:
     void DoUndoCellEdit(int, const plat::Variant&, bool, bool&) override {}
     void DoUndoRowEdit(const plat::Variant&, bool, bool&) override {}
     void DoShowEditor(int, const plat::Variant&, bool&) override {}
-    void CellLoaded(int, int, plat::Variant&, TtsControlType) override {}
-    void TopLeftChangedNotify(int, int, bool, int, int) override {}
     void RowInsertedNotify(const plat::Variant&, bool) override {}
     void RowDeletedNotify(const plat::Variant&, bool) override {}
-    // Without the record-keyed paint events a cell is drawn by the grid alone.
-    bool PaintCellCustom(const TtsCellDrawRecord&, const plat::TRect&, bool) override { return false; }
     bool HasDrawInfoHandler() const override { return false; }
 
 protected:
@@ -222,25 +364,33 @@ protected:
     // Every column drops its field; with clearNames, outside a customised layout, its name too.
     void ClearColFields(bool clearNames);
     void FontChanged() override;
-    virtual void UpdateRowCount(bool /*repaintScrollBar*/) {}
-    virtual void RecountRows(bool /*repaintScrollBar*/) {}
-    // Makes the dataset's record (bookmark) the grid's current record.
-    virtual void SetCurrentRecord(int /*displayCol*/, const std::string& /*bookmark*/, bool /*noLayoutLock*/,
-                                  bool /*noRowCacheLock*/)
-    {
-    }
-    // The window moved by distance records: the painted rows follow, the current
-    // cell with its record; with the selection kept painted.
-    virtual void ScrollAndMoveCell(int /*distance*/) {}
-    virtual void ScrollSelectedRows(int /*distance*/) {}
+    void WndProc(plat::TMessage& message) override;
+    void Paint() override;
     virtual void RememberSelectedRows() {}
     virtual void ClearRecordSelection() {}
     virtual void ApplyStreamedItems() {}
     virtual void ResetRecordProps() {}
     // A field's value may now differ from what the current cell's editor holds.
     virtual void RefreshEditorFromField(plat::TField* /*field*/) {}
-    // Moves the top-left cell to (column, row).
-    virtual void SetTopLeft(int /*col*/, int /*row*/, bool /*noLock*/) {}
+    // What later parts fill in: the records' selected marks dropped, a record
+    // appended below the last row, the editing state following AlwaysShowEditor,
+    // the cell-loaded and paint-cell events by record key, the selection's changes
+    // reported.
+    virtual void ClearRecordSelectedMarks() {}
+    virtual void AppendRecord() {}
+    virtual void ResetEditingState() {}
+    virtual void DoCellLoaded(int /*dataCol*/, const plat::Variant& /*key*/, plat::Variant& /*value*/) {}
+    virtual void DoPaintCell(int /*dataCol*/, const plat::Variant& /*key*/, bool& /*handled*/,
+                             const TtsCellDrawRecord& /*record*/, const plat::TRect& /*rect*/)
+    {
+    }
+    virtual bool HasPaintCellHandler() const { return false; }
+    // An end-of-edit check is running (the editing flow sets it).
+    virtual bool CheckingEndEdit() const { return false; }
+    virtual void FlushSelectChanged() { ReportSelectChanged(); }
+    // Stores the current cell without events.
+    void StoreCurrentCell(int displayCol, int displayRow);
+    static void ChangeCounter(int& counter, bool raise) { counter = raise ? counter + 1 : std::max(counter - 1, 0); }
 
     // Shared state of the data-aware parts.
     bool constructing_ = false;
@@ -282,6 +432,7 @@ protected:
     std::string dragEndBookmark_;
     TtsBkmPos dragEndPos_;
     std::string mouseRowBookmark_;
+    int lastNotifiedCol_ = 0;
 
 private:
     bool ListBoxSingle() const { return GridMode() == gmListBox && RowSelectMode() == rsSingle; }
@@ -293,6 +444,9 @@ private:
     void BindDataSource(plat::TDataSource* source);
     void FinishLinkActive();
     void ScrollWindow(int distance, int extra);
+    // The record and the grid that a scroll of the bar reaches through the dataset.
+    void ScrollBarMessage(int code, int position);
+    int CalcScrollBy(int n, int& topRow, int& currentRow, int& rowsToScroll);
     // The grid's column table makes plain columns; each becomes a data column.
     void AdoptDBCols();
     void LayoutDefaultColumns(bool withFields, bool namesChanged, bool linkActive);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/control/common/Guards.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBField.h"
 #include "platform/data/DataSet.h"
@@ -126,7 +127,7 @@ void TtsDBCol::ApplyFieldVisible()
 void TtsDBCol::ApplyFieldControlType()
 {
     if (fieldWrapper_ != nullptr && !IsAssigned(dbaControlType))
-        SetControlType(fieldWrapper_->GetDefaultControlType());
+        TtsCol::SetControlType(fieldWrapper_->GetDefaultControlType());
 }
 
 void TtsDBCol::ApplyFieldMaxLength()
@@ -139,7 +140,7 @@ void TtsDBCol::ApplyFieldMaxLength()
 void TtsDBCol::ApplyFieldAllowGrayed()
 {
     if (fieldWrapper_ != nullptr && !IsAssigned(dbaAllowGrayed) && fieldWrapper_->IsBoolean())
-        SetAllowGrayed(true);
+        TtsCol::SetAllowGrayed(true);
 }
 
 void TtsDBCol::ApplyFieldDefaults()
@@ -194,43 +195,56 @@ void TtsDBCol::ResetAllowGrayed()
 int TtsDBCol::GetAlignment() const
 {
     if (fieldWrapper_ == nullptr || IsAssigned(dbaAlignment))
-        return Alignment();
+        return TtsCol::Alignment();
     return tsAlignOfHorz(HorzOfField(fieldWrapper_->GetAlignment()));
 }
 
 TtsHorzAlignment TtsDBCol::GetHorzAlignment() const
 {
     if (fieldWrapper_ == nullptr || IsAssigned(dbaAlignment))
-        return HorzAlignment();
+        return TtsCol::HorzAlignment();
     return HorzOfField(fieldWrapper_->GetAlignment());
 }
 
-void TtsDBCol::SetDBAlignment(int value)
+void TtsDBCol::SetAlignment(int value)
 {
     const TtsHorzAlignment before = GetHorzAlignment();
-    MarkAssigned(dbaAlignment);
-    SetAlignment(value);
+    if (!resetting_)
+        MarkAssigned(dbaAlignment);
+    TtsCol::SetAlignment(value);
     AlignmentChanged(before);
 }
 
-void TtsDBCol::SetDBHorzAlignment(TtsHorzAlignment value)
+void TtsDBCol::SetHorzAlignment(TtsHorzAlignment value)
 {
     const TtsHorzAlignment before = GetHorzAlignment();
-    MarkAssigned(dbaAlignment);
-    SetHorzAlignment(value);
+    if (!resetting_)
+        MarkAssigned(dbaAlignment);
+    TtsCol::SetHorzAlignment(value);
     AlignmentChanged(before);
 }
 
-void TtsDBCol::SetDBControlType(TtsControlType value)
+void TtsDBCol::SetControlType(TtsControlType value)
 {
-    MarkAssigned(dbaControlType);
-    SetControlType(value);
+    if (!resetting_)
+        MarkAssigned(dbaControlType);
+    TtsCol::SetControlType(value);
 }
 
-void TtsDBCol::SetDBAllowGrayed(bool value)
+void TtsDBCol::SetAllowGrayed(bool value)
 {
-    MarkAssigned(dbaAllowGrayed);
-    SetAllowGrayed(value);
+    if (!resetting_)
+        MarkAssigned(dbaAllowGrayed);
+    TtsCol::SetAllowGrayed(value);
+}
+
+// The grid takes a width set through the column for the user's (ColResized);
+// a width applied from the field is not.
+void TtsDBCol::SetWidth(int width)
+{
+    if (!applyingWidth_ && !resetting_)
+        MarkAssigned(dbaWidth);
+    TtsCol::SetWidth(width);
 }
 
 void TtsDBCol::AlignmentChanged(TtsHorzAlignment before)
@@ -241,7 +255,10 @@ void TtsDBCol::AlignmentChanged(TtsHorzAlignment before)
 
 void TtsDBCol::RepaintWithEditor() { RedrawAndRefresh(); }
 
-bool TtsDBCol::GetReadOnly() const { return ReadOnly() || (fieldWrapper_ != nullptr && fieldWrapper_->GetReadOnly()); }
+bool TtsDBCol::GetReadOnly() const
+{
+    return TtsCol::ReadOnly() || (fieldWrapper_ != nullptr && fieldWrapper_->GetReadOnly());
+}
 
 bool TtsDBCol::UsesCheckBoxValues() const
 {
@@ -259,13 +276,15 @@ std::string TtsDBCol::GetHeading() const
 
 void TtsDBCol::SetVisible(bool value)
 {
-    MarkAssigned(dbaVisible);
+    if (!resetting_)
+        MarkAssigned(dbaVisible);
     TtsCol::SetVisible(value);
 }
 
 void TtsDBCol::SetMaxLength(int value)
 {
-    MarkAssigned(dbaMaxLength);
+    if (!resetting_)
+        MarkAssigned(dbaMaxLength);
     TtsCol::SetMaxLength(value);
 }
 
@@ -300,7 +319,10 @@ void TtsDBCol::AssignProps(const TtsCol& source)
 
 void TtsDBCol::ResetProps(const TtsPropIdSet& props)
 {
-    TtsCol::ResetProps(props);
+    {
+        const FlagGuard resetting(resetting_);
+        TtsCol::ResetProps(props);
+    }
     if (props.Contains(prWidth))
         ResetWidth();
     if (props.Contains(prVisible))
@@ -309,6 +331,43 @@ void TtsDBCol::ResetProps(const TtsPropIdSet& props)
         ResetAlignment();
     if (props.Contains(prMaxLength))
         ResetMaxLength();
+}
+
+// The combo settings have no drop-down grid of their own yet, so no column has
+// a drop-down data source to read or write.
+plat::TDataSource* TtsDBCol::GetComboDatasource() const { return nullptr; }
+
+void TtsDBCol::SetComboDatasource(plat::TDataSource* /*source*/) {}
+
+// Every record is measured with the dataset's controls off; the grid's top and
+// current records and its redrawing come back also after an error.
+int TtsDBCol::MaxCellTextWidth() const
+{
+    if (fieldWrapper_ == nullptr)
+        return TtsCol::MaxCellTextWidth();
+    plat::TDataSet* dataSet = dbGrid_->GetDataSet();
+    if (dataSet == nullptr || !dataSet->Active())
+        return 0;
+    plat::TCanvas& canvas = dbGrid_->Canvas();
+    plat::TFont saved;
+    saved.Assign(&canvas.Font());
+    const plat::TFont* font = const_cast<TtsDBCol*>(this)->Font();
+    canvas.Font().Assign(font != nullptr && !ParentFont() ? font : &dbGrid_->Font());
+    const TtsDatasetPosition position = dbGrid_->SaveDatasetPosition();
+    dbGrid_->EnableRedraw(false);
+    const AtExit restore([&] {
+        dbGrid_->RestoreDatasetPosition(position, true);
+        dbGrid_->EnableRedraw(true);
+        canvas.Font().Assign(&saved);
+    });
+    dbGrid_->GridData().DisableControls();
+    int widest = 0;
+    for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
+        plat::Variant value;
+        dbGrid_->ReadCellValue(DataCol(), plat::Variant(dataSet->Bookmark()), value);
+        widest = std::max(widest, canvas.TextWidth(plat::VarToStr(value)));
+    }
+    return widest;
 }
 
 }  // namespace grid

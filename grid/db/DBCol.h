@@ -9,6 +9,7 @@
 #include "grid/control/props/Columns.h"
 
 namespace plat {
+class TDataSource;
 class TField;
 }
 
@@ -69,15 +70,21 @@ public:
     void ResetAllowGrayed();
 
     // The column's own alignment once set, else the bound field's.
-    int GetAlignment() const;
-    TtsHorzAlignment GetHorzAlignment() const;
-    // The column's explicit alignment, which stops it following the field.
-    void SetDBAlignment(int value);
-    void SetDBHorzAlignment(TtsHorzAlignment value);
-    void SetDBControlType(TtsControlType value);
-    void SetDBAllowGrayed(bool value);
+    int GetAlignment() const override;
+    TtsHorzAlignment GetHorzAlignment() const override;
+    // Set through the column, a property stops following the field.
+    void SetAlignment(int value) override;
+    void SetHorzAlignment(TtsHorzAlignment value) override;
+    void SetControlType(TtsControlType value) override;
+    void SetAllowGrayed(bool value) override;
+    void SetWidth(int width) override;
     // Read-only when the column or the bound field is.
-    bool GetReadOnly() const;
+    bool GetReadOnly() const override;
+    // The widest text of the column's cells over every record of an open dataset.
+    int MaxCellTextWidth() const override;
+    // The data source of the column's drop-down grid; none without a combo.
+    plat::TDataSource* GetComboDatasource() const;
+    void SetComboDatasource(plat::TDataSource* source);
     // The column's check-box value strings do not apply to integer and boolean fields.
     bool UsesCheckBoxValues() const;
 
@@ -105,6 +112,8 @@ private:
     TtsDBField* fieldWrapper_ = nullptr;
     std::uint8_t assignedValues_ = 0;
     bool applyingWidth_ = false;
+    // The plain column's reset goes through the setters without setting the flags.
+    bool resetting_ = false;
 };
 
 }  // namespace grid

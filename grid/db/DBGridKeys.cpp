@@ -93,7 +93,7 @@ bool TtsCustomDBGrid::AdoptBookmark(std::string& stored, const std::string& book
     if (CompareBookmarks(stored, bookmark) != 0)
         return false;
     if (stored != bookmark) {
-        if (&stored == &currentBookmark_ && lastNotifiedBookmark_ == currentBookmark_)
+        if (stored == currentBookmark_ && lastNotifiedBookmark_ == currentBookmark_)
             lastNotifiedBookmark_ = bookmark;
         stored = bookmark;
     }

@@ -4,6 +4,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBCol.h"
+#include "grid/db/DBGridCols.h"
 #include "grid/db/DBField.h"
 #include "platform/data/DataSet.h"
 
@@ -57,6 +58,11 @@ TtsDBCol* TtsCustomDBGrid::DBCol(int dataCol)
         col = dynamic_cast<TtsDBCol*>(GridCols().Item(dataCol));
     }
     return col;
+}
+
+TtsDBGridCols& TtsCustomDBGrid::GetGridCols() const
+{
+    return static_cast<TtsDBGridCols&>(GridCols());
 }
 
 TtsDBCol* TtsCustomDBGrid::GetCol(const plat::Variant& value)
@@ -219,7 +225,7 @@ void TtsCustomDBGrid::UnbindLayout()
     if (fieldState_ == fsDefault) {
         SetCols(kUnboundCount);
         for (int i = 1; i <= Cols(); ++i)
-            DBCol(i)->SetWidth(DefaultColWidth());
+            DBCol(i)->TtsCol::SetWidth(DefaultColWidth());
     }
     SetRows(kUnboundCount);
     ClearColFields(true);

@@ -29,4 +29,10 @@ using TtsGetRecordIDEvent =
 using TtsCompareRecordIDEvent = std::function<void(plat::TObject* sender, const plat::Variant& recordId1,
                                                    const plat::Variant& recordId2, int& result)>;
 
+// The left column or the top record moved: their old and new values, the rows
+// as record keys (row numbers while unbound).
+using TtsDBTopLeftChangedEvent =
+    std::function<void(plat::TObject* sender, int oldCol, const plat::Variant& oldRow, int newCol,
+                       const plat::Variant& newRow, bool byUser)>;
+
 }  // namespace grid

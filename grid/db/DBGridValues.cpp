@@ -58,7 +58,10 @@ void TtsCustomDBGrid::ReadCellValue(int dataCol, const plat::Variant& dataRow, p
     if (PendingValueOf(dataCol, dataRow.AsString(), value))
         return;
     CheckNotInCellLoaded();
-    ReadFieldValue(*DBCol(dataCol), gridData_->GetActiveRecord(), value, EffectiveControlType(dataCol), false);
+    const TtsControlType controlType = EffectiveControlType(dataCol);
+    const int row = gridData_->GetActiveRecord();
+    ReadFieldValue(*DBCol(dataCol), row, value, controlType, false);
+    GetPaintCellValue(dataCol, dataRow, value, controlType, false, row);
 }
 
 void TtsCustomDBGrid::ReadCellValueByMove(int dataCol, const plat::Variant& dataRow, plat::Variant& value)

@@ -70,6 +70,8 @@ public:
     virtual int FindBookmarkRow(const std::string& bookmark) = 0;
     // 0 when not in the window.
     virtual int BookmarkRow(const std::string& bookmark) = 0;
+    // The window row of a position: 0 before the window, count + 1 after it.
+    virtual int PosRow(const TtsBkmPos& p) = 0;
     // Moves the dataset; rowsOutside is how far the target lay outside the
     // window (negative above it). Answers the records moved.
     virtual int MoveBy(int distance, int& rowsOutside) = 0;
@@ -119,6 +121,7 @@ public:
     bool FieldLayoutChanged() const;
     bool FieldNamesChanged() const;
     int FieldLayoutCount() const { return static_cast<int>(fieldLayouts_.size()); }
+    const TtsFieldLayout& FieldLayout(int index) const { return fieldLayouts_[static_cast<std::size_t>(index)]; }
 
     // The index of a table dataset; the platform's datasets have none, so these
     // stay empty and the index never changes.
@@ -126,12 +129,16 @@ public:
     std::string GetIndexFieldNames() const { return std::string(); }
     bool IndexChanged() const;
     void SaveIndex();
+    const std::string& SavedIndexName() const { return savedIndexName_; }
+    const std::string& SavedIndexFieldNames() const { return savedIndexFieldNames_; }
 
     // The dataset's controls are disabled once by the first move inside an
     // update, and enabled again when the last update ends.
     void DisableControls();
     void UpdateLock(bool begin);
     bool IsUpdating() const { return updateDepth_ > 0; }
+    int UpdateDepth() const { return updateDepth_; }
+    bool ControlsDisabledByUs() const { return controlsDisabledByUs_; }
 
     void SetRecNo(int recNo);
     // Sets the link's buffer to n records while the grid has a window.

@@ -9,6 +9,8 @@
 
 namespace grid {
 
+class TtsBaseGrid;
+
 class TtsStandardDataset : public TtsGridData {
 public:
     explicit TtsStandardDataset(TtsCustomDBGrid& grid);
@@ -27,6 +29,7 @@ public:
     int GetCurrentRow() const override;
     int FindBookmarkRow(const std::string& bookmark) override;
     int BookmarkRow(const std::string& bookmark) override;
+    int PosRow(const TtsBkmPos& p) override;
     int MoveBy(int distance, int& rowsOutside) override;
     std::string GetRowBookmark(int row) override;
     plat::Variant GetRowRecordId(int row) override;
@@ -79,6 +82,11 @@ public:
     bool GotoBookmarkStr(const std::string& bookmark, bool raise);
     bool NextBookmarkByMove(const std::string& bookmark, std::string& next);
     bool PriorBookmarkByMove(const std::string& bookmark, std::string& prior);
+    // Whether the cell of a data column for the record b starts with text (is
+    // text, with whole); compareKind 0 case-sensitive, 1 not, 2 by compareGrid's
+    // own compare events.
+    bool MatchCellText(const std::string& bookmark, const std::string& text, bool whole, TtsBaseGrid* compareGrid,
+                       int compareKind, int dataCol);
 
 private:
     // Neighbour of bookmark found by moving the dataset one record (+1 or -1) and back.

@@ -16,11 +16,12 @@ namespace {
 constexpr int ScrollSteps = 127;
 
 // The sum of size plus line width of the cells from a (included) to b (excluded),
-// negative when b lies before a.
-int Distance(const TGridAxisDrawInfo& axis, int a, int b)
+// negative when b lies before a. Adding stops once the sum passes limit: beyond it the
+// caller repaints everything, and a jump across a million rows must not add them all.
+int Distance(const TGridAxisDrawInfo& axis, int a, int b, int limit)
 {
     int sum = 0;
-    for (int i = std::min(a, b); i < std::max(a, b); ++i)
+    for (int i = std::min(a, b); i < std::max(a, b) && sum <= limit; ++i)
         sum += axis.GetExtent(i) + axis.EffectiveLineWidth;
     return b >= a ? sum : -sum;
 }
@@ -54,10 +55,11 @@ void TCustomGrid_ts::AfterTopLeftShift(TGridCoord previous)
     UpdateScrollPos();
     TGridDrawInfo info;
     CalcDrawInfo(info);
-    const int dx = Distance(info.Horz, previous.X, topLeft_.X);
-    const int dy = Distance(info.Vert, previous.Y, topLeft_.Y);
-    if (std::abs(dx) > info.Horz.GridBoundary - info.Horz.FixedBoundary ||
-        std::abs(dy) > info.Vert.GridBoundary - info.Vert.FixedBoundary)
+    const int width = info.Horz.GridBoundary - info.Horz.FixedBoundary;
+    const int height = info.Vert.GridBoundary - info.Vert.FixedBoundary;
+    const int dx = Distance(info.Horz, previous.X, topLeft_.X, width);
+    const int dy = Distance(info.Vert, previous.Y, topLeft_.Y, height);
+    if (std::abs(dx) > width || std::abs(dy) > height)
         InvalidateGrid();
     else
         ScrollCellArea(-dx, -dy, info);

@@ -67,12 +67,18 @@ public:
     int ExecSQL();
     int RowsAffected() const { return rowsAffected_; }
 
+    // A query read through a cursor that keeps no record numbers (a server's
+    // forward cursor) is not sequenced: its records are reached by moving only.
+    bool IsSequenced() const override { return sequenced_; }
+    void SetSequenced(bool sequenced) { sequenced_ = sequenced; }
+
 protected:
     std::string SelectText() const override { return sql_.Text(); }
 
 private:
     TSqlLines sql_;
     int rowsAffected_ = 0;
+    bool sequenced_ = true;
 };
 
 class TADOTable : public TCustomADODataSet {

@@ -75,8 +75,9 @@ public:
     // Number from 1 of the record the fields read (the current one unless a data link
     // switched its active record); 0 when empty.
     int RecNo() const;
-    // Record numbers are exact: the snapshot holds every record.
-    bool IsSequenced() const { return true; }
+    // Whether records can be reached by their number: the snapshot holds every
+    // record, so a dataset is unless it says otherwise.
+    virtual bool IsSequenced() const { return true; }
     void SetRecNo(int recNo);
 
     // keyFields: names separated by ';'; keyValues: one value, or an array with one per field.

@@ -43,6 +43,9 @@ struct TSqlDialect {
     // A view stops the tables it reads from being dropped unless the drop takes it along
     // (Access and SQLite leave such views be, and the system makes them anew after a drop).
     bool DropCascades = false;
+    // Gathers the query planner's statistics of the table $1, asked for where the
+    // system fills a working table in bulk ("ANALYZE table"); both dialects write it so.
+    std::string Statistics = "ANALYZE $1";
 
     // The literal for a date (and time) value.
     std::string DateLiteral(TDateTime value) const;

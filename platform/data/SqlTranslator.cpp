@@ -100,6 +100,10 @@ public:
     {
         TTranslation result;
         result.Kind = StatementKind();
+        if (result.Kind == TStatementKind::Analyze) {
+            result.Text = StatisticsStatement();
+            return result;
+        }
         if (result.Kind == TStatementKind::Create)
             PlanCreateTable();
         if (dialect_.NamesSubqueries)
@@ -199,7 +203,26 @@ private:
             return TStatementKind::Create;
         if (t.IsWord("drop"))
             return TStatementKind::Drop;
+        if (t.IsWord("analyze"))
+            return TStatementKind::Analyze;
         return TStatementKind::Other;
+    }
+
+    // "ANALYZE table" in the dialect's words; the table is one name, plain or bracketed.
+    std::string StatisticsStatement()
+    {
+        const std::size_t table = Significant(1);
+        const bool named = table != NoIndex && (tokens_[table].Kind == TSqlTokenKind::Word ||
+                                                (tokens_[table].Kind == TSqlTokenKind::Quoted &&
+                                                 tokens_[table].Text.front() == '['));
+        std::size_t end = table == NoIndex ? NoIndex : NextSignificant(table);
+        if (end != NoIndex && tokens_[end].Is(';'))
+            end = NextSignificant(end);
+        if (!named || end != NoIndex)
+            throw EDatabaseError("ANALYZE espera o nome de uma tabela");
+        std::string name;
+        EmitToken(table, tokens_.size(), name);
+        return StringReplaceAll(dialect_.Statistics, "$1", name);
     }
 
     // Marks the column types of a CREATE TABLE for replacement and their sizes for removal.

@@ -6,7 +6,9 @@
 // take dependent views along. It notes what a connection must finish with the schema
 // at hand (an INSERT ... SELECT into a wider table), whether a select reads one base
 // table, so its rows can be written back, and, for a server that folds names, the
-// names the statement writes. Results are cached per statement text.
+// names the statement writes. Besides Access SQL it knows one statement of its own,
+// "ANALYZE table", written as the dialect gathers a table's statistics. Results are
+// cached per statement text.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,7 +21,7 @@ namespace plat {
 
 struct TSqlDialect;
 
-enum class TStatementKind : unsigned char { Select, Insert, Update, Delete, Create, Drop, Other };
+enum class TStatementKind : unsigned char { Select, Insert, Update, Delete, Create, Drop, Analyze, Other };
 
 struct TTranslation {
     std::string Text;

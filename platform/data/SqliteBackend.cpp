@@ -46,6 +46,11 @@ TSqliteBackend::TSqliteBackend(const std::string& fileName)
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
+    // The system's SQLite may be built to overwrite every freed page, which writes and
+    // journals each page of a dropped table: the engine drops and makes its working tables
+    // anew on every pass, and those drops took a third of a calculation. FAST still clears
+    // deleted rows from the pages that are written anyway.
+    sqlite3_exec(db_, "PRAGMA secure_delete = FAST", nullptr, nullptr, nullptr);
     RegisterAccessFunctions(db_);
     // Reading the schema tells a file that is not a database at once, not at the first query.
     try {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
@@ -30,30 +33,78 @@ std::uint32_t Rgb(TColor c) { return raster::FromColorRef(ColorToRGB(c)); }
 
 }  // namespace
 
+// The Qt font of the canvas font, built again only when what makes a Qt font changed:
+// painters set the canvas font for every cell, mostly to the one it has. Text widths
+// are kept per font and text, since a grid measures the same texts on every paint (in
+// its heading font and its cell font by turns) and Qt shapes a text anew each time.
 struct TCanvas::Impl {
+    struct FontKey {
+        std::string name;
+        int height = 0;
+        TFontStyles style = 0;
+        TFontPitch pitch = fpDefault;
+        bool Matches(const TFont& font) const
+        {
+            return height == font.Height() && style == font.Style() && pitch == font.Pitch() && name == font.Name();
+        }
+    };
+    struct Widths {
+        FontKey key;
+        std::unordered_map<std::string, int> byText;
+    };
+    static constexpr std::size_t MaxFonts = 8;
+    static constexpr std::size_t MaxTexts = 8192;
+
     std::optional<QFont> qfont;
     std::optional<QFontMetrics> metrics;
+    bool fontStale = true;
+    std::vector<Widths> widths;  // the current font's first
 
-    void FontChanged()
-    {
-        qfont.reset();
-        metrics.reset();
-    }
+    void FontChanged() { fontStale = true; }
     const QFont& Font(const TFont& font);
     const QFontMetrics& Metrics(const TFont& font);
+    int Width(const TFont& font, const std::string& text);
 };
 
 const QFont& TCanvas::Impl::Font(const TFont& font)
 {
-    if (!qfont)
-        qfont = ToQFont(font);
+    if (fontStale) {
+        fontStale = false;
+        if (!qfont || widths.empty() || !widths.front().key.Matches(font)) {
+            qfont = ToQFont(font);
+            metrics.reset();
+            const auto known = std::find_if(widths.begin(), widths.end(),
+                                            [&](const Widths& w) { return w.key.Matches(font); });
+            if (known != widths.end()) {
+                std::rotate(widths.begin(), known, known + 1);
+            } else {
+                if (widths.size() >= MaxFonts)
+                    widths.pop_back();
+                widths.insert(widths.begin(), Widths{{font.Name(), font.Height(), font.Style(), font.Pitch()}, {}});
+            }
+        }
+    }
     return *qfont;
+}
+
+int TCanvas::Impl::Width(const TFont& font, const std::string& text)
+{
+    const QFontMetrics& fm = Metrics(font);
+    auto& byText = widths.front().byText;
+    if (const auto it = byText.find(text); it != byText.end())
+        return it->second;
+    if (byText.size() >= MaxTexts)
+        byText.clear();
+    const int width = fm.horizontalAdvance(plat::ToQ(text));
+    byText.emplace(text, width);
+    return width;
 }
 
 const QFontMetrics& TCanvas::Impl::Metrics(const TFont& font)
 {
+    const QFont& qf = Font(font);
     if (!metrics)
-        metrics.emplace(Font(font));
+        metrics.emplace(qf);
     return *metrics;
 }
 
@@ -388,9 +439,8 @@ void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* r, const s
             p.setClipRegion(dc_->Visible().intersected(ToQ(*r)));
         if (r != nullptr && (options & ETO_OPAQUE))
             p.fillRect(ToQ(*r), ToQColor(brush_.Color()));
-        const int width = fm.horizontalAdvance(s);
         if (BkMode() == OPAQUE && !(r != nullptr && (options & ETO_OPAQUE)))
-            p.fillRect(QRect(x, y, width, fm.height()), ToQColor(brush_.Color()));
+            p.fillRect(QRect(x, y, impl_->Width(font_, text), fm.height()), ToQColor(brush_.Color()));
         p.setFont(qfont);
         p.setPen(ToQColor(font_.Color()));
         p.drawText(QPoint(x, y + fm.ascent()), s);
@@ -400,7 +450,7 @@ void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* r, const s
 TSize TCanvas::TextExtent(const std::string& text)
 {
     const QFontMetrics& fm = impl_->Metrics(font_);
-    return TSize{fm.horizontalAdvance(plat::ToQ(text)), fm.height()};
+    return TSize{impl_->Width(font_, text), fm.height()};
 }
 
 TTextMetric TCanvas::TextMetrics()

@@ -568,3 +568,16 @@ TEST(CalcularCorrecoes, CommitThatFailsUndoesTheCalculationAndFreesTheConnection
     MonitorTeste monitor;
     EXPECT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
 }
+
+TEST(CalcularCorrecoes, LeavesTheDatabaseStatisticsOfTheWorkingTableItKeeps)
+{
+    BaseTeste base;
+    ExemploDezMeses(base);
+    MonitorTeste monitor;
+    ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"True", "False"}, 1990, 1, 1990, 10)));
+    // Chuva stays for the results window with its statistics; XPareado is dropped and
+    // its statistics with it.
+    const auto tabelas = base.Consultar("SELECT DISTINCT tbl FROM sqlite_stat1 ORDER BY tbl");
+    ASSERT_EQ(tabelas.Quantidade(), 1u);
+    EXPECT_EQ(tabelas.Valor(0, "tbl").AsString(), "Chuva");
+}

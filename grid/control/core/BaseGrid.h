@@ -157,7 +157,7 @@ public:
     int FixedColCount() const { return fixedColCount_; }
     void SetFixedColCount(int count);
     int FixedRowCount() const { return fixedRowCount_; }
-    void SetFixedRowCount(int count);
+    virtual void SetFixedRowCount(int count);
     int EffectiveFixedCols() const { return fixedColsEff_; }
     int EffectiveFixedRows() const { return fixedRowsEff_; }
     void ApplyFixedColCount(int count);
@@ -256,8 +256,8 @@ public:
     void SetAutoScale(bool on);
     int ButtonEdgeWidth() const { return buttonEdgeWidth_; }
     void SetButtonEdgeWidth(int width);
-    TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
-    void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
+    virtual TtsCellSelectMode CellSelectMode() const { return cellSelectMode_; }
+    virtual void SetCellSelectMode(TtsCellSelectMode mode) { cellSelectMode_ = mode; }
     bool CenterPicture() const { return centerPicture_; }
     void SetCenterPicture(bool on);
     TtsCheckBoxStyle CheckBoxStyle() const { return checkBoxStyle_; }
@@ -350,7 +350,7 @@ public:
     TtsResizeCols ResizeCols() const { return resizeCols_; }
     void SetResizeCols(TtsResizeCols mode) { resizeCols_ = mode; }
     TtsResizeRows ResizeRows() const { return resizeRows_; }
-    void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
+    virtual void SetResizeRows(TtsResizeRows mode) { resizeRows_ = mode; }
     bool ResizeColsInGrid() const { return resizeColsInGrid_; }
     void SetResizeColsInGrid(bool on) { resizeColsInGrid_ = on; }
     bool ResizeRowsInGrid() const { return resizeRowsInGrid_; }
@@ -360,9 +360,9 @@ public:
     bool RowBarIndicator() const { return rowBarIndicator_; }
     void SetRowBarIndicator(bool on);
     TtsRowChangedIndicator RowChangedIndicator() const { return rowChangedIndicator_; }
-    void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
-    bool RowMoving() const { return rowMoving_; }
-    void SetRowMoving(bool on) { rowMoving_ = on; }
+    virtual void SetRowChangedIndicator(TtsRowChangedIndicator indicator);
+    virtual bool RowMoving() const { return rowMoving_; }
+    virtual void SetRowMoving(bool on) { rowMoving_ = on; }
     TtsRowSelectMode RowSelectMode() const { return rowSelectMode_; }
     void SetRowSelectMode(TtsRowSelectMode mode);
     // The grid's own scroll bars; the base control's stay off.
@@ -650,7 +650,7 @@ public:
     int VertScrollTarget(int code, int position) const;
     // A scroll-bar message's move of the left column (top row).
     void DoHScroll(int code, int position);
-    void DoVScroll(int code, int position);
+    virtual void DoVScroll(int code, int position);
     // The editor hides before a scroll-bar scroll and shows after it.
     void PrepareScroll(bool repaintCurrentCell);
     void ScrollDone();
@@ -1059,13 +1059,13 @@ protected:
 
     // Current-cell moves. Store sets the position alone; SetCurrentCell also
     // drops the edit of a cell left (the data-aware grid moves its record
-    // there; flag is for such overrides); MoveCurrentCell redraws the row
+    // there); MoveCurrentCell redraws the row
     // indicator; MoveCurrentCellTo takes data positions and keeps a single-select
     // list box's selection on the current row; SetCurrentCellDisplay is the
     // program's move, which the edit of the cell left must allow, with its notices.
     void StoreCurrentCell(int displayCol, int displayRow);
-    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaint = true, bool flag = false);
-    void MoveCurrentCell(int displayCol, int displayRow, bool repaint = true, bool flag = false);
+    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaint);
+    void MoveCurrentCell(int displayCol, int displayRow, bool repaint);
     void MoveCurrentCellTo(int dataCol, int dataRow);
     void SetCurrentCellDisplay(int displayCol, int displayRow);
     int PrevCol() const { return prevCol_; }
@@ -1126,6 +1126,9 @@ protected:
     // Columns and rows: the factories of the two lists, so that a descendant
     // can have its own kinds of columns and rows.
     virtual std::unique_ptr<TtsGridCols> CreateGridCols(int count);
+    // A descendant's constructor puts its own list in place (the engine's
+    // constructor could only call the engine's factory); the columns made so far move over.
+    void ReplaceGridCols(std::unique_ptr<TtsGridCols> cols);
     virtual std::unique_ptr<TtsGridRows> CreateGridRows(int count);
     // The base's sizes changed: the column and row objects take them.
     void ColWidthsChangedNotify() override;

@@ -146,12 +146,12 @@ TtsHorzAlignment TtsBaseGrid::CellHorzAlignment(int dataCol, int dataRow)
         return HeadingHorzAlignmentOf(dataCol);
     const TtsHorzAlignment alignment = CellRowOrCol<TtsHorzAlignment>(
         *this, dataCol, dataRow, htaDefault, [&] { return GetCellHorzAlignment(dataCol, dataRow); },
-        [this](int r) { return GetRowHorzAlignment(r); }, [](const TtsCol& c) { return c.HorzAlignment(); });
+        [this](int r) { return GetRowHorzAlignment(r); }, [](const TtsCol& c) { return c.GetHorzAlignment(); });
     if (alignment != htaDefault)
         return alignment;
     // A column's legacy alignment keeps its say over the grid's.
     if (IsDataCol(*this, dataCol)) {
-        const int legacy = GridCols().Item(dataCol)->Alignment();
+        const int legacy = GridCols().Item(dataCol)->GetAlignment();
         if (legacy == 1)
             return htaRight;
         if (legacy == 2)
@@ -399,7 +399,7 @@ bool TtsBaseGrid::CellIsReadOnly(int dataCol, int dataRow)
     switch (GetCellReadOnly(dataCol, dataRow)) {
     case roOn: return true;
     case roOff: return false;
-    default: return GridCols().Item(dataCol)->ReadOnly() || GetRowReadOnly(dataRow);
+    default: return GridCols().Item(dataCol)->GetReadOnly() || GetRowReadOnly(dataRow);
     }
 }
 

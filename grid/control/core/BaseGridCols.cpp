@@ -29,6 +29,14 @@ void RecountVisible(TtsVisibleItems& list, int oldCount, int newCount)
 
 std::unique_ptr<TtsGridCols> TtsBaseGrid::CreateGridCols(int count) { return std::make_unique<TtsGridCols>(count, this); }
 
+void TtsBaseGrid::ReplaceGridCols(std::unique_ptr<TtsGridCols> cols)
+{
+    cols->SetCount(cols->Count(), cols_->Count());
+    for (int i = 0; i < cols_->Count(); ++i)
+        cols->PutCol(i, cols_->TakeCol(i));
+    cols_ = std::move(cols);
+}
+
 std::unique_ptr<TtsGridRows> TtsBaseGrid::CreateGridRows(int count) { return std::make_unique<TtsGridRows>(count, this); }
 
 void TtsBaseGrid::CountsChangedForColsRows(int oldColCount, int oldRowCount)

@@ -21,8 +21,8 @@ namespace {
 // (heading) and as many data ones as exist.
 int BaseFixedFor(int count, int fixedData) { return count < 1 ? 0 : std::min(count - 1, fixedData + 1); }
 
-// The cells from first on that show whole after the fixed area. A cell's size
-// already holds its closing line, which need not show; a hidden cell (size 0)
+// The cells from first on that show whole after the fixed area: each ends
+// with its line (its last pixels), which need not show; a hidden cell (size 0)
 // has none and counts.
 int CountShown(int first, int count, int fixedArea, int client, int lineWidth, const std::function<int(int)>& size)
 {
@@ -30,8 +30,9 @@ int CountShown(int first, int count, int fixedArea, int client, int lineWidth, c
     int running = fixedArea;
     for (int d = first; d < count && running < client; ++d) {
         const int extent = size(d);
+        const int line = extent > 0 ? lineWidth : 0;
         running += extent;
-        if (client >= running - (extent > 0 ? lineWidth : 0))
+        if (client >= running - line)
             ++shown;
     }
     return shown;

@@ -177,7 +177,7 @@ void TtsBaseGrid::StoreCurrentCell(int displayCol, int displayRow)
     storedDataRow_ = CurrentDataRow();
 }
 
-void TtsBaseGrid::SetCurrentCell(int displayCol, int displayRow, bool repaint, bool /*flag*/)
+void TtsBaseGrid::SetCurrentCell(int displayCol, int displayRow, bool repaint)
 {
     const int oldDataCol = storedDataCol_;
     const int oldDataRow = storedDataRow_;
@@ -190,10 +190,10 @@ void TtsBaseGrid::SetCurrentCell(int displayCol, int displayRow, bool repaint, b
     CheckInsertRow(repaint);
 }
 
-void TtsBaseGrid::MoveCurrentCell(int displayCol, int displayRow, bool repaint, bool flag)
+void TtsBaseGrid::MoveCurrentCell(int displayCol, int displayRow, bool repaint)
 {
     const AtExit indicator([this] { DrawRowIndicator(Row()); });
-    SetCurrentCell(displayCol, displayRow, repaint, flag);
+    SetCurrentCell(displayCol, displayRow, repaint);
 }
 
 void TtsBaseGrid::MoveCurrentCellTo(int dataCol, int dataRow)
@@ -203,7 +203,7 @@ void TtsBaseGrid::MoveCurrentCellTo(int dataCol, int dataRow)
     if (displayCol == Col() && displayRow == Row())
         return;
     if (displayRow == Row()) {
-        SetCurrentCell(displayCol, displayRow);
+        SetCurrentCell(displayCol, displayRow, true);
         return;
     }
     const int oldRow = Row();
@@ -212,7 +212,7 @@ void TtsBaseGrid::MoveCurrentCellTo(int dataCol, int dataRow)
         RemoveRowsFromSelection(oldRow, oldRow);
     }
     DrawRowBarCell(oldRow);
-    SetCurrentCell(displayCol, displayRow);
+    SetCurrentCell(displayCol, displayRow, true);
     if (rowSelection_.IsSelected(Row()))
         DrawRowIndicatorSelected(Row());
     else

@@ -33,7 +33,7 @@ public:
 
     int Width() const { return Size(); }
     // Sets the designed width too; a width the user drags does not.
-    void SetWidth(int width) { SetSize(width); }
+    virtual void SetWidth(int width) { SetSize(width); }
     void ChangeWidth(int width) { ChangeSize(width); }
     int DesignedWidth() const { return DesignedSize(); }
     virtual void SetVisible(bool value);
@@ -50,7 +50,12 @@ public:
     // The field name, else the heading, with blanks as "_".
     std::string GetExportName() const;
     bool AllowGrayed() const { return allowGrayed_; }
-    void SetAllowGrayed(bool value);
+    virtual void SetAllowGrayed(bool value);
+    // What painting and editing read: the stored values here; a column bound to a
+    // field answers with the field's until they are set on the column.
+    virtual int GetAlignment() const { return Alignment(); }
+    virtual TtsHorzAlignment GetHorzAlignment() const { return HorzAlignment(); }
+    virtual bool GetReadOnly() const { return ReadOnly(); }
     const std::string& CheckBoxValues() const { return checkBoxValues_; }
     // An invalid text raises the grid's error and keeps the old one.
     void SetCheckBoxValues(const std::string& values);

@@ -68,12 +68,14 @@ public:
     void SetParentFont(bool value);
     // An item that follows the grid's font and keeps a copy takes it again.
     void RefreshFont();
+    // The setters are virtual, so that a column bound to a field marks what is
+    // set through it as no longer following the field.
     int Alignment() const { return alignment_; }
-    void SetAlignment(int value);
+    virtual void SetAlignment(int value);
     bool AlignSet() const { return alignSet_; }
     void SetAlignSet(bool value);
     TtsHorzAlignment HorzAlignment() const { return horzAlignment_; }
-    void SetHorzAlignment(TtsHorzAlignment value);
+    virtual void SetHorzAlignment(TtsHorzAlignment value);
     TtsVertAlignment VertAlignment() const { return vertAlignment_; }
     void SetVertAlignment(TtsVertAlignment value);
     TtsWordWrap WordWrap() const { return wordWrap_; }
@@ -96,7 +98,7 @@ public:
     TtsDrawOption PictureOption(int kind) const;
     void SetPictureOption(int kind, TtsDrawOption value);
     TtsControlType ControlType() const { return controlType_; }
-    void SetControlType(TtsControlType value);
+    virtual void SetControlType(TtsControlType value);
     TtsSpinOptions SpinOptions() const { return spinOptions_; }
     void SetSpinOptions(TtsSpinOptions value) { spinOptions_ = value; }
     double SpinIncrement() const { return spinIncrement_; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DBGridFixture.h"
+#include "grid/db/DBGridCols.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/props/PropCollections.h"
 #include "platform/rtl/Filer.h"
@@ -116,10 +117,17 @@ TEST_F(ColumnLayoutTest, DefaultLayoutFollowsTheFields)
     EXPECT_EQ(grid.DBCol(4)->ControlType(), ctCheck);
     EXPECT_TRUE(grid.DBCol(4)->AllowGrayed());
     EXPECT_EQ(grid.DBCol(2)->ControlType(), ctText);
-    grid.DBCol(3)->SetDBHorzAlignment(htaCenter);
+    grid.DBCol(3)->SetHorzAlignment(htaCenter);
     EXPECT_EQ(grid.DBCol(3)->GetHorzAlignment(), htaCenter);
     grid.DBCol(3)->ResetProps(TtsPropIdSet{prAlignment});
     EXPECT_EQ(grid.DBCol(3)->GetHorzAlignment(), htaRight);
+    // Painting and editing resolve a cell's attributes through the column, which answers for its field.
+    EXPECT_EQ(grid.CellHorzAlignment(3, 1), htaRight);
+    EXPECT_EQ(grid.CellHorzAlignment(2, 1), htaLeft);
+    EXPECT_FALSE(grid.CellIsReadOnly(2, 1));
+    table.FieldByName("Nome")->SetReadOnly(true);
+    EXPECT_TRUE(grid.CellIsReadOnly(2, 1)) << "a read-only field makes its cells read-only";
+    table.FieldByName("Nome")->SetReadOnly(false);
 
     // Lookups by field name and number.
     EXPECT_EQ(grid.GetCol(plat::Variant("Chuva")), grid.DBCol(3));
@@ -153,6 +161,15 @@ TEST_F(ColumnLayoutTest, DefaultLayoutFollowsTheFields)
     EXPECT_EQ(layoutChanges, 1);
     EXPECT_EQ(Layout(), "Nome:Nome do posto* Chuva:Chuva* Ativo:Ativo* Codigo:Codigo*");
     EXPECT_EQ(grid.DBCol(4)->DisplayCol(), 1) << "the field's column is shown at the field's position";
+
+    // A control type set through the column stays through a reopening of a customised grid.
+    grid.SetFieldState(fsCustomized);
+    grid.GetCol(plat::Variant("Ativo"))->SetControlType(ctText);
+    table.Close();
+    OpenTable();
+    EXPECT_EQ(grid.GetCol(plat::Variant("Ativo"))->ControlType(), ctText);
+    EXPECT_TRUE(grid.GetCol(plat::Variant("Ativo"))->IsAssigned(dbaControlType));
+    grid.SetFieldState(fsDefault);
 
     // Reopening starts afresh from the fields, the user's widths and order gone.
     table.Close();
@@ -214,6 +231,32 @@ TEST_F(ColumnLayoutTest, CustomisedColumnsBindByName)
     EXPECT_EQ(grid.Cols(), 5);
 }
 
+// The widest text of a bound column is measured over every record, the grid
+// staying where it was; the column table makes data columns.
+TEST_F(ColumnLayoutTest, WidestTextOverEveryRecordAndTheColumnTable)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    table.MoveBy(4);
+    int widest = 0;
+    grid.Canvas().Font().Assign(&grid.Font());
+    for (int i = 1; i <= 6; ++i)
+        widest = std::max(widest, grid.Canvas().TextWidth("Posto " + std::to_string(i)));
+    EXPECT_EQ(grid.DBCol(2)->MaxCellTextWidth(), widest);
+    EXPECT_EQ(table.FieldByName("Codigo")->AsInteger(), 5) << "the dataset is back";
+    EXPECT_EQ(grid.GridData().GetRowBookmark(1), marks[2]) << "the window is back";
+    EXPECT_EQ(grid.DBCol(2)->GetComboDatasource(), nullptr) << "no drop-down grid";
+
+    TtsDBGridCols& cols = grid.GetGridCols();
+    EXPECT_EQ(cols.FindFieldCol(table.FieldByName("Chuva")), grid.DBCol(3));
+    EXPECT_EQ(cols.GetCol(plat::Variant("Nome")), grid.DBCol(2));
+    grid.SetFieldState(fsCustomized);
+    grid.SetCols(6);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_NE(dynamic_cast<TtsDBCol*>(grid.GridCols().Item(i)), nullptr) << i;
+    EXPECT_EQ(cols.FieldState(), fsCustomized);
+}
+
 // What the program set on a column is stored with it and survives loading into
 // a bound grid, where the field's values would otherwise be applied.
 TEST_F(ColumnLayoutTest, StoredColumnsKeepTheirSetWidths)
@@ -222,7 +265,7 @@ TEST_F(ColumnLayoutTest, StoredColumnsKeepTheirSetWidths)
     grid.SetDataSourceProp(&source);
     grid.SetFieldState(fsCustomized);
     grid.DBCol(2)->SetWidth(140);
-    grid.DBCol(3)->SetDBHorzAlignment(htaCenter);
+    grid.DBCol(3)->SetHorzAlignment(htaCenter);
     EXPECT_EQ(grid.DBCol(2)->WriteAssignedValues(), std::string(1, static_cast<char>(dbaWidth)));
 
     plat::TMemoryStream stream;

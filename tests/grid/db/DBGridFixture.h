@@ -15,49 +15,41 @@
 
 namespace grid::testing {
 
-// A bound grid with the record window three rows high, one grid row per record
-// of the window, the current cell on the current record's row.
+// A bound grid whose client holds the heading and three whole rows: its record
+// window is three records high. Only the vertical bar shows, so the client
+// height stays what is set.
 class WindowGrid : public TtsCustomDBGrid {
 public:
-    using TtsCustomDBGrid::TtsCustomDBGrid;
-    int windowRows = 3;
-
-    int VisibleDataRows() const override { return windowRows; }
-
-protected:
-    void SetCurrentRecord(int, const std::string& bookmark, bool, bool) override
+    explicit WindowGrid(plat::TComponent* owner, int rows = 3) : TtsCustomDBGrid(owner)
     {
-        currentBookmark_ = bookmark;
-        const int row = GridData().BookmarkRow(bookmark);
-        if (row > 0 && row < RowCount())
-            MoveCurrent(1, row, true, false);
+        SetGridScrollBars(ssVertical);
+        SetBounds(0, 0, 400, 200);
+        SizeForRows(rows);
     }
-    void UpdateRowCount(bool) override
-    {
-        if (DataActive())
-            ApplyRowCount(std::max(1, GridData().GetRecordCount()));
-    }
+    // The client height that holds the heading and rows whole rows, and extra pixels more.
+    void SizeForRows(int rows, int extra = 0) { SetClientHeight(FixedAreaHeight() + rows * DefaultRowHeight() + extra); }
 };
 
-// The grid notes what the data link made it do in the steps that the record
-// window, scrolling and layout parts fill in.
+// The grid notes the record-keyed events it fires and the editor refreshes it is
+// asked for, which later parts fill in.
 class RecordingGrid : public WindowGrid {
 public:
     using WindowGrid::WindowGrid;
-    // "current B", "scroll D", "selected D", "editor F", "layout": B a bookmark,
-    // shown by its record's RegistroID when the steps are read.
-    std::vector<std::pair<std::string, std::string>> steps;
+    // "row A>B", "cell C:A>B", "top L:A>M:B", "editor F": A and B bookmarks, shown
+    // by their record's RegistroID when the steps are read.
+    std::vector<std::pair<std::string, std::vector<std::string>>> steps;
+
+    void DoRowChanged(const plat::Variant& oldRow, const plat::Variant& newRow) override
+    {
+        steps.push_back({"row", {plat::VarToStr(oldRow), plat::VarToStr(newRow)}});
+    }
+
+    // The records whose cells were loaded, in the order they were.
+    std::vector<std::string> loaded;
+    void DoRowLoaded(const plat::Variant& key) override { loaded.push_back(plat::VarToStr(key)); }
 
 protected:
-    void SetCurrentRecord(int col, const std::string& bookmark, bool noLayoutLock, bool noRowCacheLock) override
-    {
-        steps.emplace_back("current", bookmark);
-        WindowGrid::SetCurrentRecord(col, bookmark, noLayoutLock, noRowCacheLock);
-    }
-    void ScrollAndMoveCell(int distance) override { steps.emplace_back("scroll " + std::to_string(distance), ""); }
-    void ScrollSelectedRows(int distance) override { steps.emplace_back("selected " + std::to_string(distance), ""); }
-    void LayoutColumns(bool, bool, bool) override { steps.emplace_back("layout", ""); }
-    void RefreshEditorFromField(plat::TField* field) override { steps.emplace_back("editor " + field->FieldName(), ""); }
+    void RefreshEditorFromField(plat::TField* field) override { steps.push_back({"editor " + field->FieldName(), {}}); }
 };
 
 // Opens the table and gives the bookmark of every record, in order.
@@ -102,12 +94,15 @@ protected:
 
     void OpenTable() { marks = OpenAndMark(table); }
 
-    // The steps the grid took, comma-separated.
+    // The steps the grid took, comma-separated, bookmarks by their records.
     std::string Steps()
     {
         std::string text;
-        for (const auto& [step, bookmark] : grid.steps)
-            text += (text.empty() ? "" : ",") + step + (step == "current" ? " " + Name(bookmark) : "");
+        for (const auto& [step, bookmarks] : grid.steps) {
+            text += (text.empty() ? "" : ",") + step;
+            for (std::size_t i = 0; i < bookmarks.size(); ++i)
+                text += (i == 0 ? " " : ">") + Name(bookmarks[i]);
+        }
         return text;
     }
 

@@ -54,8 +54,11 @@ TEST_F(DBGridTest, BindingOpeningClosingAndUnbinding)
     EXPECT_EQ(grid.GetDataSet(), &table);
     EXPECT_EQ(grid.DataLink().BufferCount(), 3) << "the window is as high as the grid";
     EXPECT_EQ(WindowRows(), "1 2 3");
-    EXPECT_EQ(Steps().rfind("layout,current 1", 0), 0U) << Steps();
+    EXPECT_EQ(Steps(), "row none>1") << "the first record became current once";
     EXPECT_EQ(grid.CurrentBookmark(), marks[0]);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.GetRows(), 3) << "the grid's rows are the window's records";
+    EXPECT_EQ(grid.Rows(), 6) << "the published count is the dataset's";
     EXPECT_EQ(layoutChanges, 2);
 
     table.Close();
@@ -99,28 +102,30 @@ TEST_F(DBGridTest, AnotherSourceAndAFreedSource)
 }
 
 // The link's scroll notification reaches the grid with the distance its window
-// moved: inside the window the rows scroll by 0 so that the current cell follows
-// its record, past the window's edge they scroll with it; the cached bookmarks
-// shift with the window.
+// moved: inside the window the current cell goes to its record's row, past the
+// window's edge the rows scroll with the window; the cached bookmarks shift with
+// the window and the row-changed event reports each new record once.
 TEST_F(DBGridTest, ScrollNotificationsMoveTheCurrentRecordAndScrollTheRows)
 {
     OpenTable();
     grid.SetDataSourceProp(&source);
     struct Case {
         int move;
+        int row;
         const char* steps;
         const char* window;
     };
     const Case cases[] = {
-        {1, "scroll 0,current 2", "1 2 3"},  {1, "scroll 0,current 3", "1 2 3"},
-        {1, "scroll 1,current 4", "2 3 4"},  {2, "scroll 2,current 6", "4 5 6"},
-        {-1, "scroll 0,current 5", "4 5 6"}, {-4, "scroll -3,current 1", "1 2 3"},
-        {-1, "", "1 2 3"} /* already first */,
+        {1, 2, "row 1>2", "1 2 3"},  {1, 3, "row 2>3", "1 2 3"},  {1, 3, "row 3>4", "2 3 4"},
+        {2, 3, "row 4>6", "4 5 6"},  {-1, 2, "row 6>5", "4 5 6"}, {-4, 1, "row 5>1", "1 2 3"},
+        {-1, 1, "", "1 2 3"} /* already first */,
     };
     for (const Case& c : cases) {
         grid.steps.clear();
         table.MoveBy(c.move);
         EXPECT_EQ(Steps(), c.steps) << "move " << c.move;
+        EXPECT_EQ(grid.Row(), c.row) << "move " << c.move;
+        EXPECT_EQ(grid.CurrentBookmark(), table.Bookmark()) << "move " << c.move;
         for (int r = 1; r <= 3; ++r) {
             const plat::Variant& cached = grid.StandardData().CachedBookmark(r);
             if (!cached.IsEmpty()) {
@@ -143,15 +148,18 @@ TEST_F(DBGridTest, ChangedRecordsAndFieldsReachTheGrid)
     table.Edit();
     table.FieldByName("Total")->SetAsFloat(21);
     EXPECT_EQ(Steps(), "editor Total");
+    EXPECT_TRUE(grid.GetRowChanged(grid.CurrentDataRow())) << "a record changed from outside is a pending row edit";
     grid.steps.clear();
     table.Post();
-    EXPECT_EQ(Steps(), "current 2");
-    EXPECT_TRUE(grid.StandardData().CachedBookmark(1).IsEmpty()) << "the caches are not trusted after a change";
+    EXPECT_EQ(Steps(), "") << "the same record stays current";
+    EXPECT_EQ(Name(grid.StandardData().CachedBookmark(1).AsString()), "1") << "the caches are read afresh";
     EXPECT_EQ(grid.CurrentBookmark(), marks[1]);
 
     grid.steps.clear();
     table.Delete();
-    EXPECT_EQ(Steps(), "current 3");
+    EXPECT_EQ(Steps(), "row 2>3");
+    EXPECT_EQ(grid.CurrentBookmark(), marks[2]);
+    EXPECT_EQ(grid.Row(), 2) << "the record that moved into the row";
     EXPECT_EQ(WindowRows(), "1 3 4");
 }
 

@@ -73,6 +73,44 @@ TEST_F(DBGridTest, BookmarkPositionsCompareInDatasetOrder)
     EXPECT_EQ(step.Kind, TtsBkmPos::BeforeFirst);
 }
 
+// Positions map to window rows (rows 1 to 3 of six records), and a record's cell
+// text is matched by its leading characters.
+TEST_F(DBGridTest, PositionRowsAndCellTextMatches)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    TtsStandardDataset& data = grid.StandardData();
+    const auto& m = marks;
+    struct Row {
+        TtsBkmPos p;
+        int row;
+    };
+    const Row rows[] = {
+        {tsBkmPosBeforeFirst(), 0},        {tsBkmPosAfterLast(), 4},
+        {Pos(m[1], TtsBkmPos::RecordAt), 2}, {Pos(m[1], TtsBkmPos::NextOf), 3},
+        {Pos(m[0], TtsBkmPos::PriorOf), 0}, {Pos(m[5], TtsBkmPos::RecordAt), 4},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(data.PosRow(r.p), r.row) << Name(r.p.Bookmark) << "/" << int(r.p.Kind);
+    EXPECT_EQ(table.Bookmark(), m[0]) << "the dataset stays";
+
+    struct Match {
+        int record;
+        const char* text;
+        bool whole;
+        bool matches;
+    };
+    const Match matches[] = {
+        {2, "2", false, true}, {2, "20", true, true}, {2, "21", false, false},
+        {2, "200", true, false}, {5, "50", false, true}, {5, "", false, true},
+    };
+    for (const Match& c : matches)
+        EXPECT_EQ(data.MatchCellText(m[static_cast<std::size_t>(c.record - 1)], c.text, c.whole, nullptr, 0, 2),
+                  c.matches)
+            << c.record << " " << c.text;
+    EXPECT_FALSE(data.MatchCellText("", "2", false, nullptr, 1, 2)) << "no record";
+}
+
 // Bookmarks of one dataset ordered by the dataset or by their bytes: a record
 // inserted before the second is read last.
 TEST_F(DBGridTest, BookmarkComparisonByTheDatasetOrAsStrings)

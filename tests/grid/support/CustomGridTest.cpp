@@ -206,6 +206,29 @@ TEST_F(CustomGridTest, ShiftingByOneColumnScrollsAndInvalidatesOnlyTheUncoveredS
     EXPECT_EQ(grid.UpdateBounds(), Rect(0, 0, 300, 120));
 }
 
+TEST_F(CustomGridTest, AShiftMovesPixelsUpToTheScrollableWidthAndRepaintsWholeBeyondIt)
+{
+    // 51 pixels a column right of the fixed one; the scrollable part is 249 wide.
+    struct Case {
+        int from, to;
+        TRect invalid;
+    };
+    const Case cases[] = {
+        {1, 5, Rect(300 - 204, 0, 300, 120)},  // four columns: the pixels move
+        {5, 1, Rect(51, 0, 51 + 204, 120)},    // and back
+        {1, 6, Rect(0, 0, 300, 120)},          // five columns are more than the scrollable part
+        {6, 1, Rect(0, 0, 300, 120)},
+        {1, 40, Rect(0, 0, 300, 120)},         // far away: decided without adding every column
+    };
+    for (const Case& c : cases) {
+        grid.ShiftTopLeft(c.from, 1);
+        grid.PaintNow();
+        grid.ShiftTopLeft(c.to, 1);
+        EXPECT_EQ(grid.UpdateBounds(), c.invalid) << c.from << " to " << c.to;
+        grid.PaintNow();
+    }
+}
+
 TEST_F(CustomGridTest, MovingTheCurrentCellFollowsTheSelectionOptions)
 {
     // With range selection the anchor stays unless told to move.

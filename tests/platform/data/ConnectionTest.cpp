@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "TestDatabase.h"
 #include "platform/data/ADOCommand.h"
@@ -109,6 +110,19 @@ TEST(Connection, TransactionsCommitAndRollBack)
     query.Open();
     ASSERT_EQ(query.RecordCount(), 1);
     EXPECT_EQ(query.FieldByName("A")->AsInteger(), 3);
+}
+
+TEST(Connection, ADeletedRowLeavesNothingOfItInTheFile)
+{
+    testdb::TTestDatabase db;
+    db.Run({"CREATE TABLE Estacao (Codigo Integer, Nome String)", "INSERT INTO Estacao VALUES (1, 'Vazante')",
+            "INSERT INTO Estacao VALUES (2, 'Fazenda Sigilosa 4711')", "INSERT INTO Estacao VALUES (3, 'Paracatu')",
+            "DELETE FROM Estacao WHERE Codigo = 2"});
+    db.Connection().Close();
+    std::ifstream file(db.FileName(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("Paracatu"), std::string::npos);
+    EXPECT_EQ(bytes.find("Sigilosa 4711"), std::string::npos);
 }
 
 TEST(Connection, ClosingClosesItsDataSets)

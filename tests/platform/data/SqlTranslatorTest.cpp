@@ -154,6 +154,23 @@ TEST(SqlTranslator, NotesTheNamesAFoldingServerLoses)
     EXPECT_TRUE(TranslateSql("SELECT a as B FROM T", SqliteDialect()).ResultNames.empty());
 }
 
+TEST(SqlTranslator, GathersATablesStatisticsInEachDialect)
+{
+    for (const TSqlDialect* dialect : {&SqliteDialect(), &PostgresDialect()}) {
+        const TTranslation analyze = TranslateSql("ANALYZE Chuva", *dialect);
+        EXPECT_EQ(analyze.Kind, TStatementKind::Analyze) << dialect->Name;
+        EXPECT_EQ(analyze.Text, "ANALYZE Chuva") << dialect->Name;
+        // A bracketed name as the dialect writes it anywhere else.
+        const std::string select = TranslateSql("SELECT * FROM [Chuva Temp]", *dialect).Text;
+        EXPECT_EQ(TranslateSql("analyze [Chuva Temp];", *dialect).Text,
+                  "ANALYZE " + select.substr(select.find("FROM ") + 5))
+            << dialect->Name;
+    }
+    // Only one table: anything else would gather more, or less, than the caller meant.
+    for (const char* wrong : {"ANALYZE", "ANALYZE Chuva, XPareado", "ANALYZE 'Chuva'", "ANALYZE Chuva; DROP TABLE T"})
+        EXPECT_THROW(Sqlite(wrong), EDatabaseError) << wrong;
+}
+
 TEST(SqlTranslator, RefusesMalformedLiterals)
 {
     EXPECT_THROW(Sqlite("SELECT * FROM T WHERE Data = #2/30/2004#"), EDatabaseError);

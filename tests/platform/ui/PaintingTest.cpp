@@ -271,5 +271,39 @@ TEST_F(PaintingTest, AFontTellsOfEachRealChangeAndACanvasMeasuresInItsNewFont)
     EXPECT_EQ(b.Canvas().TextWidth("Chuva"), plain);
 }
 
+TEST_F(PaintingTest, ACanvasThatKeepsTextWidthsMeasuresEachFontAsAFreshCanvasDoes)
+{
+    struct Look {
+        const char* name;
+        int size;
+        TFontStyles style;
+        TFontPitch pitch;
+    };
+    const Look looks[] = {
+        {"MS Sans Serif", 8, 0, fpDefault},      {"MS Sans Serif", 8, fsBold, fpDefault},
+        {"MS Sans Serif", 12, 0, fpDefault},     {"Courier New", 8, 0, fpFixed},
+        {"MS Sans Serif", 8, fsItalic, fpDefault},
+    };
+    const auto set = [](TFont& font, const Look& look) {
+        font.SetName(look.name);
+        font.SetSize(look.size);
+        font.SetStyle(look.style);
+        font.SetPitch(look.pitch);
+    };
+    // One canvas goes from font to font and back, as a grid's paint does between its
+    // heading and its cells; each width must be the one of the font set now.
+    TBitmap kept(60, 20);
+    for (int round = 0; round < 3; ++round) {
+        for (const Look& look : looks) {
+            set(kept.Canvas().Font(), look);
+            TBitmap fresh(60, 20);
+            set(fresh.Canvas().Font(), look);
+            for (const char* text : {"Chuva", "1234,5", "WWW", "i"})
+                EXPECT_EQ(kept.Canvas().TextWidth(text), fresh.Canvas().TextWidth(text))
+                    << look.name << " " << look.size << " style " << int(look.style) << ": " << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plat::test

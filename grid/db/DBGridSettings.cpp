@@ -1,0 +1,122 @@
+// The data-aware grid's own settings: the record strategy and the bookmark and
+// selection modes, which check each other, and the base grid's settings that a
+// bound grid restricts (stored cell values, cell selection, deleting rows), and
+// copying another data-aware grid.
+#include <string>
+
+#include "grid/db/CustomDBGrid.h"
+#include "platform/data/DataSet.h"
+#include "platform/rtl/PropInfo.h"
+
+namespace grid {
+
+namespace {
+
+// The platform has no datasets of the class library's database engine: the
+// cursor-buffering strategy fits no dataset, the standard one every dataset.
+bool TypeAllowed(TtsDatasetType type, const plat::TDataSet* dataSet)
+{
+    return dataSet == nullptr || type == dstStandard;
+}
+
+std::string ClassNameOf(const plat::TPersistent* object, const char* fallback)
+{
+    const plat::TPropTable* props = object != nullptr ? object->PublishedProps() : nullptr;
+    return props != nullptr ? props->ClassName() : std::string(fallback);
+}
+
+}  // namespace
+
+void TtsCustomDBGrid::SetDatasetType(TtsDatasetType type)
+{
+    if (type == datasetType_ || !TypeAllowed(type, GetDataSet()))
+        return;
+    datasetType_ = type;
+    isStandard_ = type == dstStandard;
+    // The standard strategy serves both types until the cursor-buffering one exists.
+    gridData_ = standardData_.get();
+    if (dataActive_) {
+        UpdateRowCount(true);
+        HideCellEditor();
+        SetCurrentRecord(Col(), currentBookmark_, false, false);
+        ShowCellEditor();
+        RecountRows(true);
+        Invalidate();
+    }
+    if (isStandard_ && dataBound_ && GridMode() == gmEditInsert)
+        SetGridMode(gmEdit);
+    if (type == dstBDE && bookmarkType_ == bmtNonOrdered)
+        bookmarkType_ = bmtDefault;
+}
+
+void TtsCustomDBGrid::SetBookmarkType(TtsBookmarkType type)
+{
+    if (type == bookmarkType_)
+        return;
+    bookmarkType_ = type;
+    if (type == bmtNonOrdered)
+        SetDatasetType(dstStandard);
+    SelectCurrentRow(true);
+    FlushSelectChanged();
+    UpdateGridStatus();
+}
+
+void TtsCustomDBGrid::SetRecordSelection(TtsRecordSelection selection)
+{
+    if (selection == GetRecordSelection())
+        return;
+    storedRecordSelection_ = selection;
+    SelectCurrentRow(true);
+    FlushSelectChanged();
+    UpdateGridStatus();
+}
+
+// A bound grid's values are its records' fields.
+void TtsCustomDBGrid::SetStoreData(bool on)
+{
+    if (on && dataBound_)
+        return;
+    TtsBaseGrid::SetStoreData(on);
+}
+
+TtsCellSelectMode TtsCustomDBGrid::CellSelectMode() const
+{
+    return dataBound_ ? cmNone : TtsBaseGrid::CellSelectMode();
+}
+
+void TtsCustomDBGrid::SetCellSelectMode(TtsCellSelectMode mode)
+{
+    if (dataBound_ && mode != cmNone)
+        return;
+    TtsBaseGrid::SetCellSelectMode(mode);
+}
+
+void TtsCustomDBGrid::DeleteRows(int first, int last)
+{
+    if (!dataBound_)
+        TtsBaseGrid::DeleteRows(first, last);
+}
+
+// The base grid has no copy of its own settings yet: the data settings are
+// copied, the data source last, so that the copy binds with them.
+void TtsCustomDBGrid::Assign(const plat::TPersistent* source)
+{
+    const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(source);
+    if (grid == nullptr)
+        RaiseGridError("Cannot assign " + ClassNameOf(source, "nil") + " to " +
+                       ClassNameOf(this, "TtsCustomDBGrid"));
+    if (grid == this)
+        return;
+    SetExactRowCount(grid->ExactRowCount());
+    SetAutoInsert(grid->AutoInsert());
+    SetConfirmDelete(grid->ConfirmDelete());
+    SetBookmarkCompareType(grid->BookmarkCompareType());
+    SetBookmarkType(grid->BookmarkType());
+    SetRecordSelection(grid->storedRecordSelection_);
+    SetUseRecordIds(grid->UseRecordIds());
+    SetFieldState(grid->FieldState());
+    SetDataSource(grid->GetDataSource());
+    SetDatasetType(grid->DatasetType());
+}
+
+}  // namespace grid
