@@ -234,6 +234,7 @@ TEST_F(ScrollingTest, AWheelNotchScrollsThePlatformsLinesAtMostTheRowsShownWhole
         {"down", 115, -120, 0, 10 + lines},
         {"up", 115, 120, 0, 10 - lines},
         {"two rows shown whole", 15 + 2 * 20 + 10, -120, 0, 10 + std::min(lines, 2)},
+        {"two rows shown whole to their last pixel", 15 + 2 * 20, -120, 0, 10 + std::min(lines, 2)},
         {"with Ctrl", 115, -120, plat::ssCtrl, 10},
     };
     for (const Case& c : cases) {
