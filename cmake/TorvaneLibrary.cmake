@@ -3,7 +3,9 @@
 # subfolders by concern says RECURSIVE, so the files below it count too; it is
 # opt-in because some folders keep a second program in a subfolder.
 function(torvane_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # -Wshadow=local is GCC's; clang's nearest, -Wshadow-uncaptured-local, is named for it.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+    $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual -Wimplicit-fallthrough)
 endfunction()
 
@@ -49,7 +51,7 @@ function(torvane_test name)
     TORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   torvane_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

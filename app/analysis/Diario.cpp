@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/analysis/Componentes.h"
+#include "app/shell/Componentes.h"
 #include "app/analysis/TabelasResultado.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
@@ -10,6 +10,7 @@
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBEdit.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/SqlLiterals.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Cursors.h"
@@ -141,7 +142,9 @@ void TfrmDiario::AbrirDadosDiarios(const std::string& Codigo, plat::TDateTime da
         Invalidate();
         lblNumEstacao->SetCaption(Codigo);
         lblData->SetCaption("Mês: " + NomeMes(plat::MonthOf(Data)) + "    Ano: " + plat::IntToStr(plat::YearOf(Data)));
-        Filtro = engine::FormatarDataSQL(Data) + " = Data and " + Codigo + " = EstacaoCodigo and NivelConsistencia = 1";
+        // The code goes into the filter as the number it is, never as the text it came in.
+        Filtro = engine::FormatarDataSQL(Data) + " = Data and " + plat::SqlInteger(plat::StrToInt64(Codigo)) +
+                 " = EstacaoCodigo and NivelConsistencia = 1";
 
         adoqDadosDiarios->Close();
         adoqDadosDiarios->SetConnection(&engine::ConexaoTrabalho());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/analysis/Componentes.h"
+#include "app/shell/Componentes.h"
 #include "engine/Funcoes.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/CheckListBox.h"

@@ -1,13 +1,17 @@
 #include "app/shell/CrShape.h"
 
 #include <shapefil.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "app/shell/Wopstr.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -144,19 +148,94 @@ bool GravaAtributo(DBFHandle dbf, int linha, int campo, const plat::TField& colu
     }
 }
 
-}  // namespace
+// The layer is written under a temporary name beside its files, checked whole once
+// shapelib has closed them (shapelib reports no failed write or close) and only then
+// renamed over the previous layer, file by file; a failure removes the temporary files.
+class CamadaTemporaria {
+public:
+    explicit CamadaTemporaria(std::string destino)
+        // shapelib cuts a base name at its last dot, so the temporary name has none.
+        : destino_(std::move(destino)), base_(destino_ + "-gravando-" + std::to_string(::getpid()))
+    {
+        Remove();
+    }
+    ~CamadaTemporaria() { Remove(); }
+    CamadaTemporaria(const CamadaTemporaria&) = delete;
+    CamadaTemporaria& operator=(const CamadaTemporaria&) = delete;
 
-void CriaShapeEstacoes(plat::TDataSet& Dados)
+    const std::string& Base() const { return base_; }
+
+    // Raises EWriteError, naming the file, when a file is shorter than its header says or
+    // holds another number of records than pontos; otherwise puts the files in place.
+    void Confirma(int pontos) const
+    {
+        for (const char* extensao : {"shp", "shx"})
+            if (!ShapeInteiro(base_ + "." + extensao))
+                FalhaGravacao(destino_ + "." + extensao);
+        const std::unique_ptr<SHPInfo, FechaShp> shp(SHPOpen(base_.c_str(), "rb"));
+        int lidos = -1;
+        if (shp)
+            SHPGetInfo(shp.get(), &lidos, nullptr, nullptr, nullptr);
+        if (lidos != pontos)
+            FalhaGravacao(destino_ + ".shp");
+        if (!DbfInteiro(base_ + ".dbf", pontos))
+            FalhaGravacao(destino_ + ".dbf");
+        if (std::filesystem::file_size(base_ + ".cpg") != std::string("UTF-8").size())
+            FalhaGravacao(destino_ + ".cpg");
+        for (const char* extensao : kExtensoes)
+            if (std::rename((base_ + "." + extensao).c_str(), (destino_ + "." + extensao).c_str()) != 0)
+                FalhaGravacao(destino_ + "." + extensao);
+    }
+
+private:
+    static constexpr std::array<const char*, 4> kExtensoes{"shp", "shx", "dbf", "cpg"};
+
+    void Remove() const
+    {
+        std::error_code erro;
+        for (const char* extensao : kExtensoes)
+            std::filesystem::remove(base_ + "." + extensao, erro);
+    }
+
+    // A .shp or .shx is as long as the length (16-bit words, big-endian) its header gives.
+    static bool ShapeInteiro(const std::string& arquivo)
+    {
+        std::ifstream entrada(arquivo, std::ios::binary);
+        std::array<unsigned char, 28> cabecalho{};
+        if (!entrada.read(reinterpret_cast<char*>(cabecalho.data()), cabecalho.size()))
+            return false;
+        const std::uint64_t palavras = (std::uint64_t{cabecalho[24]} << 24) | (std::uint64_t{cabecalho[25]} << 16) |
+                                       (std::uint64_t{cabecalho[26]} << 8) | std::uint64_t{cabecalho[27]};
+        std::error_code erro;
+        return std::filesystem::file_size(arquivo, erro) == 2 * palavras && !erro;
+    }
+
+    // The table holds its header and every record.
+    static bool DbfInteiro(const std::string& arquivo, int pontos)
+    {
+        const std::unique_ptr<DBFInfo, FechaDbf> dbf(DBFOpen(arquivo.c_str(), "rb"));
+        if (!dbf || DBFGetRecordCount(dbf.get()) != pontos)
+            return false;
+        std::error_code erro;
+        const auto tamanho = std::filesystem::file_size(arquivo, erro);
+        return !erro && tamanho >= static_cast<std::uintmax_t>(dbf->nHeaderLength) +
+                                       static_cast<std::uintmax_t>(pontos) * static_cast<std::uintmax_t>(dbf->nRecordLength);
+    }
+
+    std::string destino_;
+    std::string base_;
+};
+
+// Writes the layer's files under base and answers the points written; errors name the
+// files of destino, the layer the user knows.
+int GravaCamada(plat::TDataSet& Dados, const std::string& base, const std::string& destino)
 {
-    const DadosAbertos aberto(Dados);
-
-    const std::string base = plat::Application().ProgramFolder() + "bd/" + MapaEstacoesGerado;
     const std::unique_ptr<SHPInfo, FechaShp> shp(SHPCreate(base.c_str(), SHPT_POINT));
     if (!shp)
-        throw plat::EFCreateError("Não foi possível criar o arquivo \"" + base + ".shp\".");
+        throw plat::EFCreateError("Não foi possível criar o arquivo \"" + destino + ".shp\".");
     // The register's texts are UTF-8; the .cpg beside the table tells readers so.
-    const std::string nomeDbf = TrocaExtensao(base, "dbf");
-    const std::unique_ptr<DBFInfo, FechaDbf> dbf(DBFCreateEx(nomeDbf.c_str(), "UTF-8"));
+    const std::string nomeDbf = destino + ".dbf";
+    const std::unique_ptr<DBFInfo, FechaDbf> dbf(DBFCreateEx((base + ".dbf").c_str(), "UTF-8"));
     if (!dbf)
         throw plat::EFCreateError("Não foi possível criar o arquivo \"" + nomeDbf + "\".");
 
@@ -190,6 +269,7 @@ void CriaShapeEstacoes(plat::TDataSet& Dados)
         }
     }
 
+    int pontos = 0;
     for (Dados.First(); !Dados.Eof(); Dados.Next()) {
         const double x = Coordenada(longitude);
         const double y = Coordenada(latitude);
@@ -201,11 +281,23 @@ void CriaShapeEstacoes(plat::TDataSet& Dados)
             continue;
         const int linha = SHPWriteObject(shp.get(), -1, ponto.get());
         if (linha < 0)
-            FalhaGravacao(base + ".shp");
+            FalhaGravacao(destino + ".shp");
+        ++pontos;
         for (const Atributo& atributo : atributos)
             if (atributo.Campo >= 0 && !GravaAtributo(dbf.get(), linha, atributo.Campo, *atributo.Coluna, atributo.Largura))
                 FalhaGravacao(nomeDbf);
     }
+    return pontos;
+}
+
+}  // namespace
+
+void CriaShapeEstacoes(plat::TDataSet& Dados)
+{
+    const DadosAbertos aberto(Dados);
+    const std::string destino = plat::Application().ProgramFolder() + "bd/" + MapaEstacoesGerado;
+    CamadaTemporaria temporaria(destino);
+    temporaria.Confirma(GravaCamada(Dados, temporaria.Base(), destino));
 }
 
 }  // namespace app

@@ -33,8 +33,11 @@ enum TtsStoreKind : std::uint8_t {
 };
 
 // Stream rows above this (and above the store's own size) are taken as corrupt
-// data rather than grown into.
-inline constexpr int tsMaxStreamRow = 1 << 24;
+// data rather than grown into. The table keeps one slot per row up to the highest,
+// so reading a row costs work and memory up to its index: the bound keeps a
+// one-cell stream from costing seconds. It is a million rows, far more than a grid
+// that keeps its own data is given.
+inline constexpr int tsMaxStreamRow = 1 << 20;
 
 class Tts2DStorage {
 public:

@@ -157,19 +157,17 @@ void Tts2DStorage::LoadFromStream(plat::TStream& stream, const TtsIntegerList* c
         Clear(0, true);
     }
     LoadedPictures loaded;
-    // A picture made for the stream that no cell took (its column was dropped, or
-    // reading failed) does not stay in the shared set.
-    struct DropUnused {
+    // Each picture made for the stream is held by the load until its end: a later record
+    // may overwrite every cell that took it, and its number may still come again. Letting
+    // go then frees a picture that no cell took (its column was dropped, or reading failed).
+    struct ReleaseLoaded {
         LoadedPictures& pictures;
-        ~DropUnused()
+        ~ReleaseLoaded()
         {
-            for (const auto& entry : pictures) {
-                const TtsBitmapElement* element = tsFindSharedBitmap(entry.second);
-                if (element != nullptr && element->RefCount <= 0)
-                    tsSharedBitmapRef(entry.second, true);
-            }
+            for (const auto& entry : pictures)
+                tsSharedBitmapRef(entry.second, true);
         }
-    } dropUnused{loaded};
+    } releaseLoaded{loaded};
 
     for (;;) {
         const std::int32_t row = ReadInt32(stream);
@@ -212,8 +210,10 @@ void Tts2DStorage::ReadRecord(plat::TStream& stream, int row, const TtsIntegerLi
             if (number < 1)
                 Corrupt("picture number " + std::to_string(number));
             plat::TBitmap*& picture = loaded[number];
-            if (picture == nullptr)
+            if (picture == nullptr) {
                 picture = tsNewSharedBitmap()->Picture();
+                tsSharedBitmapRef(picture, false);
+            }
             if (keep)
                 SetValue(col, row, skPicture, tsBitmapRefToVar(picture));
             break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "grid/support/GridErrors.h"
@@ -619,13 +620,22 @@ void WriteExtents(plat::TStream& stream, const TGridExtents& extents, int count,
     }
 }
 
+// The widest column or tallest row a stream may give; the grid's pixel arithmetic
+// adds sizes up, and a hostile value must not reach it.
+constexpr std::int32_t kMaxStoredExtent = 32767;
+
 // The values a stream holds, of which a grid takes as many as it has columns
-// (rows): a layout saved with more of them must not write past the end.
-std::vector<std::int32_t> ReadExtents(plat::TStream& stream)
+// (rows): a layout saved with more of them must not write past the end. A size
+// outside 0 to kMaxStoredExtent is a stream error naming the property, raised
+// before any size is taken.
+std::vector<std::int32_t> ReadExtents(plat::TStream& stream, const std::string& property)
 {
     std::vector<std::int32_t> values(static_cast<std::size_t>((stream.Size() - stream.Position()) / 4));
-    for (auto& value : values)
+    for (auto& value : values) {
         stream.ReadBuffer(&value, sizeof value);
+        if (value < 0 || value > kMaxStoredExtent)
+            throw plat::EReadError("Invalid property value " + property + ": " + std::to_string(value));
+    }
     return values;
 }
 
@@ -640,7 +650,7 @@ void TCustomGrid_ts::DeclareStreamProperties(plat::TFiler& filer)
     filer.DefineBinaryProperty(
         "ColWidths",
         [this](plat::TStream& s) {
-            const auto values = ReadExtents(s);
+            const auto values = ReadExtents(s, "ColWidths");
             for (int i = 0; i < std::min(colCount_, static_cast<int>(values.size())); ++i)
                 SetColWidths(i, values[static_cast<std::size_t>(i)]);
         },
@@ -648,7 +658,7 @@ void TCustomGrid_ts::DeclareStreamProperties(plat::TFiler& filer)
     filer.DefineBinaryProperty(
         "RowHeights",
         [this](plat::TStream& s) {
-            const auto values = ReadExtents(s);
+            const auto values = ReadExtents(s, "RowHeights");
             for (int i = 0; i < std::min(rowCount_, static_cast<int>(values.size())); ++i)
                 SetRowHeights(i, values[static_cast<std::size_t>(i)]);
         },

@@ -6,6 +6,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DbBackend.h"
 #include "platform/data/OdbcBackend.h"
+#include "platform/data/Parameters.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqlTranslator.h"
 #include "platform/data/SqliteBackend.h"
@@ -108,6 +109,13 @@ int TADOConnection::Execute(const std::string& accessSql)
     return ExecuteTranslated(Translate(accessSql));
 }
 
+int TADOConnection::Execute(const std::string& accessSql, const TParameters& parameters)
+{
+    const TBoundSql bound = BindParameters(accessSql);
+    const std::vector<Variant> values = parameters.ValuesFor(bound.Names);
+    return Backend().ExecuteBound(Translate(bound.Text).Text, values);
+}
+
 int TADOConnection::ExecuteTranslated(const TTranslation& translation)
 {
     TDbBackend& backend = Backend();
@@ -139,6 +147,16 @@ void TADOConnection::RestoreNames(const TTranslation& translation, TRowSet& rows
 {
     if (backend_ && backend_->Dialect().FoldsNames)
         spellings_.Restore(translation, rows);
+}
+
+TRowSet TADOConnection::Query(const std::string& accessSql, const TParameters& parameters)
+{
+    const TBoundSql bound = BindParameters(accessSql);
+    const std::vector<Variant> values = parameters.ValuesFor(bound.Names);
+    const TTranslation& translation = Translate(bound.Text);
+    TRowSet rows = Backend().QueryBound(translation.Text, values);
+    RestoreNames(translation, rows);
+    return rows;
 }
 
 int TADOConnection::BeginTrans()

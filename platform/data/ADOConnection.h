@@ -17,6 +17,7 @@ namespace plat {
 
 class TDbBackend;
 class TCustomADODataSet;
+class TParameters;
 class TSqlTranslator;
 struct TSqlDialect;
 struct TTranslation;
@@ -41,6 +42,8 @@ public:
     // Runs an Access SQL statement; answers the rows it changed. EDatabaseError with
     // the database's message when it fails.
     int Execute(const std::string& accessSql);
+    // The same with the ":Name" parameters of the text bound to their values.
+    int Execute(const std::string& accessSql, const TParameters& parameters);
 
     // Answers the nesting level (1). Nested transactions are not supported.
     int BeginTrans();
@@ -52,6 +55,7 @@ public:
     const TTranslation& Translate(const std::string& accessSql);
     // Runs an Access SQL select and keeps its rows.
     TRowSet Query(const std::string& accessSql);
+    TRowSet Query(const std::string& accessSql, const TParameters& parameters);
     // Gives the columns of rows read for translation the names the statements wrote
     // (for a backend that folds them).
     void RestoreNames(const TTranslation& translation, TRowSet& rows) const;

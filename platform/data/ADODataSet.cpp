@@ -132,7 +132,10 @@ TRowSet TCustomADODataSet::LoadRows()
     if (!connection.Connected())
         connection.Open();
     TDbBackend& backend = connection.Backend();
-    const TTranslation translation = connection.Translate(SelectText());
+    const TParameters* parameters = SelectParameters();
+    const TBoundSql bound = parameters != nullptr ? BindParameters(SelectText()) : TBoundSql{SelectText(), {}};
+    const std::vector<Variant> values = parameters != nullptr ? parameters->ValuesFor(bound.Names) : std::vector<Variant>{};
+    const TTranslation translation = connection.Translate(bound.Text);
     if (translation.Kind != TStatementKind::Select && translation.Kind != TStatementKind::Other)
         throw EDatabaseError(Name() + ": o comando não retorna registros");
 
@@ -153,7 +156,7 @@ TRowSet TCustomADODataSet::LoadRows()
             withRowId = true;
         }
     }
-    TRowSet rows = backend.Query(text);
+    TRowSet rows = values.empty() ? backend.Query(text) : backend.QueryBound(text, values);
     connection.RestoreNames(translation, rows);
     // Hidden also when the rows cannot go back: the row id is never a field.
     if (withRowId)
@@ -284,7 +287,14 @@ void TCustomADODataSet::DeleteRecord(const std::vector<Variant>& record)
 TADOQuery::TADOQuery(TComponent* owner) : TCustomADODataSet(owner)
 {
     // Changing the text closes the query, as the class library does.
-    sql_.OnChange = [this]() { Close(); };
+    sql_.OnChange = [this]() {
+        Close();
+        try {
+            parameters_.ParseSQL(sql_.Text());
+        } catch (const EDatabaseError&) {
+            // A text still being built line by line may not tokenize yet; Open says why if it stays so.
+        }
+    };
 }
 
 int TADOQuery::ExecSQL()
@@ -292,7 +302,7 @@ int TADOQuery::ExecSQL()
     TADOConnection& connection = CheckConnection();
     if (!connection.Connected())
         connection.Open();
-    rowsAffected_ = connection.Execute(sql_.Text());
+    rowsAffected_ = parameters_.Count() > 0 ? connection.Execute(sql_.Text(), parameters_) : connection.Execute(sql_.Text());
     return rowsAffected_;
 }
 

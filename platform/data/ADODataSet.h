@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Parameters.h"
 #include "platform/data/SqlLines.h"
 
 namespace plat {
@@ -36,6 +37,8 @@ public:
 protected:
     // The Access SQL select the snapshot is read with.
     virtual std::string SelectText() const = 0;
+    // The values of the ":Name" parameters of the select; none for a dataset without.
+    virtual const TParameters* SelectParameters() const { return nullptr; }
     TRowSet LoadRows() override;
     std::string SortOrder() const override { return sort_; }
     void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
@@ -64,6 +67,10 @@ public:
     TSqlLines& SQL() { return sql_; }
     const TSqlLines& SQL() const { return sql_; }
     void SetSQL(const std::string& text) { sql_.SetText(text); }
+    // The ":Name" parameters of the text, made again whenever the text changes (a
+    // name that stays keeps its type and value).
+    TParameters& Parameters() { return parameters_; }
+    const TParameters& Parameters() const { return parameters_; }
 
     // Runs the text as a statement that returns no rows; answers the rows it changed.
     int ExecSQL();
@@ -76,9 +83,11 @@ public:
 
 protected:
     std::string SelectText() const override { return sql_.Text(); }
+    const TParameters* SelectParameters() const override { return parameters_.Count() > 0 ? &parameters_ : nullptr; }
 
 private:
     TSqlLines sql_;
+    TParameters parameters_;
     int rowsAffected_ = 0;
     bool sequenced_ = true;
 };

@@ -1,5 +1,7 @@
 #include "platform/data/ConnectionString.h"
 
+#include <algorithm>
+
 #include "platform/rtl/SysUtils.h"
 
 namespace plat {
@@ -16,7 +18,20 @@ TConnectionString::TConnectionString(const std::string& text)
         while (j < text.size() && text[j] == ' ')
             ++j;
         std::string value;
-        if (j < text.size() && (text[j] == '"' || text[j] == '\'')) {
+        if (j < text.size() && text[j] == '{') {
+            // Braced: runs to the first "}" not doubled.
+            std::size_t k = j + 1;
+            for (; k < text.size(); ++k) {
+                if (text[k] != '}')
+                    value += text[k];
+                else if (k + 1 < text.size() && text[k + 1] == '}')
+                    value += text[++k];
+                else
+                    break;
+            }
+            const std::size_t semi = text.find(';', std::min(k + 1, text.size()));
+            i = semi == std::string::npos ? text.size() : semi + 1;
+        } else if (j < text.size() && (text[j] == '"' || text[j] == '\'')) {
             const char quote = text[j];
             const std::size_t close = text.find(quote, j + 1);
             value = text.substr(j + 1, close == std::string::npos ? std::string::npos : close - j - 1);
@@ -31,6 +46,18 @@ TConnectionString::TConnectionString(const std::string& text)
         if (!key.empty())
             values_[key] = value;
     }
+}
+
+std::string TConnectionString::QuoteValue(const std::string& value)
+{
+    const bool plain = value.find_first_of(";{}\"'") == std::string::npos &&
+                       (value.empty() || (value.front() != ' ' && value.back() != ' '));
+    return plain ? value : "{" + StringReplaceAll(value, "}", "}}") + "}";
+}
+
+std::string TConnectionString::Pair(const std::string& key, const std::string& value)
+{
+    return key + "=" + QuoteValue(value) + ";";
 }
 
 std::string TConnectionString::Value(const std::string& key) const

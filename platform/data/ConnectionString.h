@@ -1,7 +1,9 @@
 #pragma once
 // The connection strings the system stores and builds:
 // "Provider=...;Data Source=...;User ID=...;Password=...". Keys are case-insensitive;
-// a value may be enclosed in double quotes when it holds a ';'.
+// a value may be enclosed in double quotes, or in braces with every "}" inside
+// doubled, when it holds a ';'. Strings built here brace what needs it, so a ";"
+// in a password or a path can neither add nor break an attribute.
 #include <map>
 #include <string>
 
@@ -11,6 +13,12 @@ class TConnectionString {
 public:
     TConnectionString() = default;
     explicit TConnectionString(const std::string& text);
+
+    // The value as it may stand in a string: as it is when it needs nothing, else in
+    // braces with "}" doubled.
+    static std::string QuoteValue(const std::string& value);
+    // "key=value;" with the value quoted as needed.
+    static std::string Pair(const std::string& key, const std::string& value);
 
     // The value of key (any case), "" when absent.
     std::string Value(const std::string& key) const;

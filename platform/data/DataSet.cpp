@@ -48,6 +48,9 @@ void TDataSet::Open()
             continue;
         fields_.push_back(std::make_unique<TField>(this, columns_[c].Name, columns_[c].Type, static_cast<int>(fields_.size())));
         fieldColumn_.push_back(static_cast<int>(c));
+        for (const auto& [name, format] : displayFormats_)
+            if (SameText(name, columns_[c].Name))
+                fields_.back()->SetDisplayFormat(format);
     }
     // Only the keys of the records read now are kept: a key that comes back after
     // its record was gone names a new record.
@@ -93,6 +96,14 @@ void TDataSet::Open()
     SetState(TDataSetState::dsBrowse);
     if (AfterScroll)
         AfterScroll(this);
+}
+
+void TDataSet::SetFieldDisplayFormat(const std::string& fieldName, const std::string& format)
+{
+    std::erase_if(displayFormats_, [&](const auto& entry) { return SameText(entry.first, fieldName); });
+    displayFormats_.emplace_back(fieldName, format);
+    if (TField* field = FindField(fieldName))
+        field->SetDisplayFormat(format);
 }
 
 void TDataSet::Close()

@@ -63,6 +63,10 @@ public:
     TField* FieldByName(const std::string& name) const;  // EDatabaseError when absent
     Variant FieldValues(const std::string& name) const { return FieldByName(name)->Value(); }
 
+    // The display format every field of that name takes, now and whenever the dataset
+    // opens again (the fields are made afresh then), as a designer's persistent field keeps it.
+    void SetFieldDisplayFormat(const std::string& fieldName, const std::string& format);
+
     void First();
     void Last();
     void Next();
@@ -219,6 +223,7 @@ private:
     int disableCount_ = 0;
     bool pendingChange_ = false;
     std::vector<TDataSource*> dataSources_;
+    std::vector<std::pair<std::string, std::string>> displayFormats_;
 };
 
 }  // namespace plat

@@ -22,6 +22,10 @@ public:
     virtual int Execute(const std::string& sql) = 0;
     // Runs a statement and keeps all its rows.
     virtual TRowSet Query(const std::string& sql) = 0;
+    // The same two with values bound to the "?" placeholders of one statement, in
+    // order; EDatabaseError when the count of values differs from the placeholders.
+    virtual int ExecuteBound(const std::string& sql, const std::vector<Variant>& values) = 0;
+    virtual TRowSet QueryBound(const std::string& sql, const std::vector<Variant>& values) = 0;
     // Number of result columns of a SELECT, without running it.
     virtual int ResultColumnCount(const std::string& sql) = 0;
     // Column names of a table in their order (empty when there is no such table).

@@ -113,6 +113,8 @@ std::string TField::DisplayText() const
     const Variant& v = dataSet_->CurrentValue(index_);
     if (v.Type() == TVarType::varDate) {
         const TDateTime value = v.AsDateTime();
+        if (!displayFormat_.empty())
+            return FormatDateTime(displayFormat_, value);
         return value.Value == std::floor(value.Value) ? DateToStr(value) : DateTimeToStr(value);
     }
     if (!displayFormat_.empty() && !v.IsEmptyOrNull() && IsNumericField())

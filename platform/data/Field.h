@@ -32,7 +32,8 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
-    // How DisplayText writes a number (FormatFloat's format; "" writes it as AsString).
+    // How DisplayText writes a number (FormatFloat's format; "" writes it as AsString)
+    // or a date (FormatDateTime's format; "" writes the short date format).
     const std::string& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
     // Declared size of a text field (0: not declared).

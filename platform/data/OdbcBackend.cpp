@@ -9,6 +9,7 @@
 
 #include "platform/data/ADOConnection.h"
 #include "platform/data/SqlDialect.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -84,6 +85,63 @@ public:
     TStatement& operator=(const TStatement&) = delete;
 
     SQLHSTMT Handle() const { return handle_; }
+
+    // Prepares sql, binds values to its placeholders and runs it. The bound buffers
+    // live in the statement until it is freed.
+    void ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
+    {
+        Check(SQLPrepare(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
+                         static_cast<SQLINTEGER>(sql.size())),
+              sql);
+        SQLSMALLINT count = 0;
+        Check(SQLNumParams(handle_, &count), sql);
+        if (count != static_cast<SQLSMALLINT>(values.size()))
+            throw EDatabaseError("A SQL tem " + std::to_string(count) + " parâmetros e recebeu " +
+                                 std::to_string(values.size()) + " valores [" + sql + "]");
+        bound_.resize(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            TBound& b = bound_[i];
+            const Variant& value = values[i];
+            SQLSMALLINT cType = SQL_C_CHAR;
+            SQLSMALLINT sqlType = SQL_VARCHAR;
+            SQLPOINTER data = nullptr;
+            SQLULEN columnSize = 0;
+            switch (value.Type()) {
+            case TVarType::varEmpty:
+            case TVarType::varNull:
+                b.indicator = SQL_NULL_DATA;
+                data = b.text.data();
+                columnSize = 1;
+                break;
+            case TVarType::varSingle:
+            case TVarType::varDouble:
+            case TVarType::varCurrency:
+                b.real = value.AsDouble();
+                cType = SQL_C_DOUBLE;
+                sqlType = SQL_DOUBLE;
+                data = &b.real;
+                break;
+            case TVarType::varString:
+            case TVarType::varDate:
+                b.text = value.Type() == TVarType::varDate ? DateToIso(value.AsDateTime()) : value.AsString();
+                b.indicator = static_cast<SQLLEN>(b.text.size());
+                sqlType = value.Type() == TVarType::varDate ? SQL_TYPE_DATE : SQL_VARCHAR;
+                data = b.text.data();
+                columnSize = std::max<SQLULEN>(1, b.text.size());
+                break;
+            default:
+                b.integer = value.Type() == TVarType::varBoolean ? (value.AsBoolean() ? 1 : 0) : value.AsInt64();
+                cType = SQL_C_SBIGINT;
+                sqlType = SQL_BIGINT;
+                data = &b.integer;
+                break;
+            }
+            Check(SQLBindParameter(handle_, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType, sqlType, columnSize,
+                                   0, data, static_cast<SQLLEN>(b.text.size()), &b.indicator),
+                  sql);
+        }
+        Check(SQLExecute(handle_), sql);
+    }
     void Check(SQLRETURN rc, const std::string& sql) const
     {
         if (!Ok(rc) && rc != SQL_NO_DATA)
@@ -183,7 +241,15 @@ private:
         }
     }
 
+    struct TBound {
+        std::string text;
+        std::int64_t integer = 0;
+        double real = 0;
+        SQLLEN indicator = 0;
+    };
+
     SQLHSTMT handle_ = nullptr;
+    std::vector<TBound> bound_;
 };
 
 TOdbcBackend::TOdbcBackend(const std::string& dataSourceName, const std::string& user, const std::string& password)
@@ -236,6 +302,22 @@ TRowSet TOdbcBackend::Query(const std::string& sql)
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
                     sql);
+    return statement.Fetch(sql);
+}
+
+int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
+{
+    TStatement statement(dbc_);
+    statement.ExecuteBound(sql, values);
+    SQLLEN count = 0;
+    SQLRowCount(statement.Handle(), &count);
+    return count < 0 ? 0 : static_cast<int>(count);
+}
+
+TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
+{
+    TStatement statement(dbc_);
+    statement.ExecuteBound(sql, values);
     return statement.Fetch(sql);
 }
 

@@ -16,6 +16,8 @@ public:
     const TSqlDialect& Dialect() const override { return *dialect_; }
     int Execute(const std::string& sql) override;
     TRowSet Query(const std::string& sql) override;
+    int ExecuteBound(const std::string& sql, const std::vector<Variant>& values) override;
+    TRowSet QueryBound(const std::string& sql, const std::vector<Variant>& values) override;
     int ResultColumnCount(const std::string& sql) override;
     std::vector<std::string> TableColumns(const std::string& table) override;
     std::vector<std::string> PrimaryKey(const std::string& table) override;

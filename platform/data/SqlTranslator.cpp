@@ -505,9 +505,14 @@ private:
         case TSqlTokenKind::Quoted:
             if (t.Text.front() == '[') {
                 // Access names are the same in any case; a server that folds unquoted
-                // names holds them in lower case.
+                // names holds them in lower case. The dialect's quote inside the name is
+                // doubled, or it would end the name.
                 out += dialect_.IdentifierQuote;
-                out += dialect_.FoldsNames ? LowerCase(Unquoted(t)) : Unquoted(t);
+                for (const char c : dialect_.FoldsNames ? LowerCase(Unquoted(t)) : Unquoted(t)) {
+                    out += c;
+                    if (c == dialect_.IdentifierQuote)
+                        out += c;
+                }
                 out += dialect_.IdentifierQuote;
             } else {
                 // Access reads "..." as text.

@@ -7,6 +7,7 @@
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqlLiterals.h"
 #include "platform/data/SqliteFunctions.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -79,12 +80,75 @@ void TSqliteBackend::Fail(const std::string& sql) const
     throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
 }
 
-TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::string& tail)
+void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values)
 {
-    tail.clear();
+    sqlite3_clear_bindings(statement);
+    const int count = sqlite3_bind_parameter_count(statement);
+    // Nothing else gives a ":name" or "?" a value; run as it stands, each would be Null
+    // and the statement would quietly find or change nothing.
+    if (count != static_cast<int>(values.size())) {
+        const char* name = count > 0 ? sqlite3_bind_parameter_name(statement, 1) : nullptr;
+        throw EDatabaseError(values.empty() ? "Parâmetro sem valor na SQL: " + std::string(name != nullptr ? name : "?") +
+                                                  " [" + sql + "]"
+                                            : "A SQL tem " + std::to_string(count) + " parâmetros e recebeu " +
+                                                  std::to_string(values.size()) + " valores [" + sql + "]");
+    }
+    for (int i = 1; i <= count; ++i) {
+        const Variant& value = values[static_cast<std::size_t>(i - 1)];
+        int rc = SQLITE_OK;
+        switch (value.Type()) {
+        case TVarType::varEmpty:
+        case TVarType::varNull:
+            rc = sqlite3_bind_null(statement, i);
+            break;
+        case TVarType::varSingle:
+        case TVarType::varDouble:
+        case TVarType::varCurrency:
+            rc = sqlite3_bind_double(statement, i, value.AsDouble());
+            break;
+        case TVarType::varDate: {
+            const std::string iso = DateToIso(value.AsDateTime());
+            rc = sqlite3_bind_text(statement, i, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case TVarType::varString: {
+            const std::string text = value.AsString();
+            rc = sqlite3_bind_text(statement, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case TVarType::varBoolean:
+            rc = sqlite3_bind_int(statement, i, value.AsBoolean() ? 1 : 0);
+            break;
+        default:
+            rc = sqlite3_bind_int64(statement, i, static_cast<sqlite3_int64>(value.AsInt64()));
+            break;
+        }
+        if (rc != SQLITE_OK)
+            Fail(sql);
+    }
+}
+
+bool TSqliteBackend::HoldsStatement(const char* text) const
+{
+    // Only blanks, comments and semicolons compile to no statement at all.
+    while (*text != '\0') {
+        sqlite3_stmt* raw = nullptr;
+        const char* next = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, text, -1, &raw, &next);
+        const TStatement statement(raw);
+        if (rc != SQLITE_OK || raw != nullptr || next == nullptr || next == text)
+            return true;
+        text = next;
+    }
+    return false;
+}
+
+TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, const std::vector<Variant>& values)
+{
     TPrepared prepared;
     if (const auto it = statements_.find(sql); it != statements_.end()) {
         sqlite3_reset(it->second.get());
+        Bind(it->second.get(), sql, values);
         prepared.Statement = it->second.get();
         return prepared;
     }
@@ -95,20 +159,13 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
                            &rest) != SQLITE_OK)
         Fail(sql);
     TStatement statement(raw);
-    // Nothing here gives a ":name" or "?" a value; run as it stands, each would be Null
-    // and the statement would quietly find or change nothing.
-    if (raw != nullptr && sqlite3_bind_parameter_count(raw) > 0) {
-        const char* name = sqlite3_bind_parameter_name(raw, 1);
-        throw EDatabaseError("Parâmetro sem valor na SQL: " + std::string(name != nullptr ? name : "?") + " [" + sql +
-                             "]");
-    }
+    // One text is one statement: a second one after a ";" is refused, never run or dropped,
+    // so a value pasted into the text cannot add a statement of its own.
+    if (rest != nullptr && !IsBlank(rest) && HoldsStatement(rest))
+        throw EDatabaseError("Mais de uma instrução na SQL [" + sql + "]");
+    if (raw != nullptr)
+        Bind(raw, sql, values);
     prepared.Statement = raw;
-    if (rest != nullptr && !IsBlank(rest)) {
-        // A text of several statements is run piece by piece, uncached.
-        tail.assign(rest);
-        prepared.Owned = std::move(statement);
-        return prepared;
-    }
     if (raw == nullptr || !keep) {
         prepared.Owned = std::move(statement);
         return prepared;
@@ -119,40 +176,32 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, std::s
     return prepared;
 }
 
-int TSqliteBackend::Execute(const std::string& sql)
+int TSqliteBackend::Execute(const std::string& sql) { return ExecuteBound(sql, {}); }
+
+int TSqliteBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    // Most texts hold one statement and are run without a copy.
-    const std::string* text = &sql;
-    std::string rest;
-    int changed = 0;
-    for (;;) {
-        std::string tail;
-        const TPrepared prepared = Prepare(*text, tail);
-        sqlite3_stmt* statement = prepared.Statement;
-        if (statement == nullptr)
-            break;
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(statement);
-        if (rc != SQLITE_DONE) {
-            const std::string message = sqlite3_errmsg(db_);
-            sqlite3_reset(statement);
-            throw EDatabaseError(message + " [" + *text + "]");
-        }
-        changed = sqlite3_changes(db_);
+    const TPrepared prepared = Prepare(sql, values);
+    sqlite3_stmt* statement = prepared.Statement;
+    if (statement == nullptr)
+        return 0;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        const std::string message = sqlite3_errmsg(db_);
         sqlite3_reset(statement);
-        if (tail.empty())
-            break;
-        rest = std::move(tail);
-        text = &rest;
+        throw EDatabaseError(message + " [" + sql + "]");
     }
+    const int changed = sqlite3_changes(db_);
+    sqlite3_reset(statement);
     return changed;
 }
 
-TRowSet TSqliteBackend::Query(const std::string& sql)
+TRowSet TSqliteBackend::Query(const std::string& sql) { return QueryBound(sql, {}); }
+
+TRowSet TSqliteBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    std::string tail;
-    const TPrepared prepared = Prepare(sql, tail);
+    const TPrepared prepared = Prepare(sql, values);
     sqlite3_stmt* statement = prepared.Statement;
     TRowSet rows;
     if (statement == nullptr)

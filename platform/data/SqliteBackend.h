@@ -22,6 +22,8 @@ public:
     const TSqlDialect& Dialect() const override;
     int Execute(const std::string& sql) override;
     TRowSet Query(const std::string& sql) override;
+    int ExecuteBound(const std::string& sql, const std::vector<Variant>& values) override;
+    TRowSet QueryBound(const std::string& sql, const std::vector<Variant>& values) override;
     int ResultColumnCount(const std::string& sql) override;
     std::vector<std::string> TableColumns(const std::string& table) override;
     std::vector<std::string> PrimaryKey(const std::string& table) override;
@@ -41,14 +43,18 @@ private:
     using TStatement = std::unique_ptr<sqlite3_stmt, TStatementDeleter>;
 
     // A statement ready to run: the cached one for sql, or one the caller owns (a text
-    // seen for the first time, or one of several statements; tail then receives the
-    // rest). Statement is nullptr for an empty text.
+    // seen for the first time). Statement is nullptr for an empty text; EDatabaseError
+    // for a text of more than one statement.
     struct TPrepared {
         sqlite3_stmt* Statement = nullptr;
         TStatement Owned;
     };
-    TPrepared Prepare(const std::string& sql, std::string& tail);
+    // values: bound to the placeholders, as many as the text has; a text is one statement.
+    TPrepared Prepare(const std::string& sql, const std::vector<Variant>& values = {});
+    // True when text, what follows a statement, holds another one (or does not compile).
+    bool HoldsStatement(const char* text) const;
     [[noreturn]] void Fail(const std::string& sql) const;
+    void Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values);
     // (name, pk order) of each column of a table.
     std::vector<std::pair<std::string, int>> TableInfo(const std::string& table);
 

@@ -1,6 +1,8 @@
 #include "platform/map/DbfTable.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <shapefil.h>
 
@@ -52,6 +54,21 @@ Variant ReadValue(DBFHandle dbf, int record, int field, const DbfField& def, con
     }
 }
 
+// The header's record count, refused when the file is too short to hold that many
+// records: a damaged or hostile header must not size the table.
+int CheckedRecordCount(DBFInfo* dbf, const std::string& dbfPath) {
+    const int recordCount = DBFGetRecordCount(dbf);
+    dbf->sHooks.FSeek(dbf->fp, 0, SEEK_END);
+    const auto fileSize = static_cast<std::uint64_t>(dbf->sHooks.FTell(dbf->fp));
+    const std::uint64_t needed = static_cast<std::uint64_t>(dbf->nHeaderLength) +
+                                 static_cast<std::uint64_t>(recordCount) *
+                                     static_cast<std::uint64_t>(dbf->nRecordLength);
+    if (recordCount < 0 || needed > fileSize)
+        throw EInOutError("The attribute table " + dbfPath + " claims " + std::to_string(recordCount) +
+                          " records, more than its " + std::to_string(fileSize) + " bytes hold");
+    return recordCount;
+}
+
 }  // namespace
 
 DbfTable DbfTable::Load(const std::string& dbfPath) {
@@ -71,7 +88,7 @@ DbfTable DbfTable::Load(const std::string& dbfPath) {
         const DBFFieldType type = DBFGetFieldInfo(dbf.get(), f, name, &width, &decimals);
         table.fields_.push_back({decoder.Decode(name), KindOf(type, decimals), width, decimals});
     }
-    const int recordCount = DBFGetRecordCount(dbf.get());
+    const int recordCount = CheckedRecordCount(dbf.get(), dbfPath);
     table.rows_.reserve(static_cast<std::size_t>(recordCount));
     for (int r = 0; r < recordCount; ++r) {
         std::vector<Variant> row;

@@ -1,8 +1,6 @@
 #include "platform/rtl/IniFile.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -23,19 +21,11 @@ public:
 
     void Save(const std::string& fileName) const
     {
-        // Written beside the file and renamed over it, so a failed write never
-        // leaves half a file behind.
-        const std::string temp = fileName + ".tmp";
+        // The list saves whole or not at all, so a failed write never leaves half a file.
         try {
-            lines_.SaveToFile(temp);
-        } catch (const Exception&) {
-            throw EIniFileException("Unable to write to " + fileName);
-        }
-        std::error_code error;
-        std::filesystem::rename(temp, fileName, error);
-        if (error) {
-            std::filesystem::remove(temp, error);
-            throw EIniFileException("Unable to write to " + fileName);
+            lines_.SaveToFile(fileName);
+        } catch (const Exception& e) {
+            throw EIniFileException("Unable to write to " + fileName + ": " + e.Message());
         }
     }
 

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SaveFile.h"
 
 namespace plat {
 
@@ -113,8 +115,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName)
 
 void TMemoryStream::SaveToFile(const std::string& fileName) const
 {
-    TFileStream f(fileName, fmCreate);
-    SaveToStream(f);
+    SaveFile(fileName, [this](TStream& file) { SaveToStream(file); });
 }
 
 TFileStream::TFileStream(const std::string& fileName, unsigned mode) : fileName_(fileName)
@@ -131,22 +132,52 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : fileName_
         throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
 }
 
-TFileStream::~TFileStream()
+TFileStream::TFileStream(std::FILE* file, std::string fileName) : fileName_(std::move(fileName)), file_(file) {}
+
+TFileStream::~TFileStream() { Discard(); }
+
+void TFileStream::Discard()
 {
     if (file_ != nullptr)
         std::fclose(file_);
+    file_ = nullptr;
+}
+
+void TFileStream::Close() { CloseChecked(false); }
+
+void TFileStream::CloseSynced() { CloseChecked(true); }
+
+void TFileStream::CloseChecked(bool sync)
+{
+    if (file_ == nullptr)
+        return;
+    // Every step runs even after one failed, so the file is closed whatever happens.
+    bool ok = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    int error = ok ? 0 : errno;
+    if (ok && sync && ::fsync(fileno(file_)) != 0 && errno != EINVAL && errno != EROFS) {
+        // EINVAL / EROFS: a device or pipe that cannot be synced; its bytes were still written.
+        ok = false;
+        error = errno;
+    }
+    if (std::fclose(file_) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    file_ = nullptr;
+    if (!ok)
+        throw EWriteError("Cannot write file \"" + fileName_ + "\". " + std::strerror(error));
 }
 
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
 {
-    if (count <= 0)
+    if (count <= 0 || file_ == nullptr)
         return 0;
     return static_cast<std::int64_t>(std::fread(buffer, 1, static_cast<std::size_t>(count), file_));
 }
 
 std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
 {
-    if (count <= 0)
+    if (count <= 0 || file_ == nullptr)
         return 0;
     return static_cast<std::int64_t>(std::fwrite(buffer, 1, static_cast<std::size_t>(count), file_));
 }
@@ -154,15 +185,14 @@ std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
 std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
 {
     const int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
-    if (fseeko(file_, static_cast<off_t>(offset), whence) != 0)
+    if (file_ == nullptr || fseeko(file_, static_cast<off_t>(offset), whence) != 0)
         return -1;
     return static_cast<std::int64_t>(ftello(file_));
 }
 
 void TFileStream::SetSize(std::int64_t size)
 {
-    std::fflush(file_);
-    if (ftruncate(fileno(file_), static_cast<off_t>(size)) != 0)
+    if (file_ == nullptr || std::fflush(file_) != 0 || ftruncate(fileno(file_), static_cast<off_t>(size)) != 0)
         throw EWriteError("Cannot set the size of \"" + fileName_ + "\"");
     if (Position() > size)
         Seek(size, TSeekOrigin::soBeginning);

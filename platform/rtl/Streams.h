@@ -66,7 +66,14 @@ class TFileStream : public TStream {
 public:
     // EFOpenError / EFCreateError when the file cannot be opened or made.
     TFileStream(const std::string& fileName, unsigned mode);
+    // Closes without a word; a writer calls Close first to learn whether its bytes landed.
     ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    // Flushes and closes the file: EWriteError when a buffered write or the close failed
+    // (a full disk, a file-size limit), which a write into the buffer cannot tell.
+    void Close();
 
     std::int64_t Read(void* buffer, std::int64_t count) override;
     std::int64_t Write(const void* buffer, std::int64_t count) override;
@@ -74,7 +81,17 @@ public:
     void SetSize(std::int64_t size) override;
     const std::string& FileName() const { return fileName_; }
 
+protected:
+    // Takes over an open file; fileName names it in errors.
+    TFileStream(std::FILE* file, std::string fileName);
+    // Close that also forces the bytes to the disk before the file is closed.
+    void CloseSynced();
+    // Closes without checking, for a file about to be thrown away.
+    void Discard();
+
 private:
+    void CloseChecked(bool sync);
+
     std::string fileName_;
     std::FILE* file_ = nullptr;
 };

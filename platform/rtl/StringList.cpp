@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SaveFile.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -10,10 +11,11 @@ namespace plat {
 
 namespace {
 
+// Every control character separates unquoted items, NUL included: an unquoted item
+// stops at any of them, so the splitter must be able to step over each.
 bool IsBlank(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 1 && u <= ' ';
+    return static_cast<unsigned char>(c) <= ' ';
 }
 
 // Quotes s when it holds what would split it on reading.
@@ -228,8 +230,7 @@ void TStrings::LoadFromFile(const std::string& fileName)
 
 void TStrings::SaveToFile(const std::string& fileName) const
 {
-    TFileStream stream(fileName, fmCreate);
-    SaveToStream(stream);
+    SaveFile(fileName, [this](TStream& stream) { SaveToStream(stream); });
 }
 
 void TStrings::LoadFromStream(TStream& stream)

@@ -2,9 +2,13 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SaveFile.h"
 #include "platform/ui/DeviceContext.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/QtConvert.h"
@@ -22,8 +26,52 @@ std::uint32_t ReadLE32(const unsigned char* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// Compressed pixels (RLE) may skip up to 255 x 255 pixels in one 4-byte step; an image
+// larger than that allows for its bytes cannot be a bitmap anyone wrote.
+constexpr std::int64_t kMaxPixelsPerCompressedByte = 255 * 255 / 4;
+
+std::int32_t ReadLE32Signed(const unsigned char* p) { return static_cast<std::int32_t>(ReadLE32(p)); }
+
+// True when the bitmap's header asks for no more pixels than its bytes can give: the
+// decoder sizes the image by the header alone, so a few bytes claiming millions of
+// pixels would cost that much memory and time.
+bool PixelsFitTheBytes(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const std::int64_t size = bytes.size();
+    if (size < kFileHeaderSize + 16)
+        return true;  // too short to describe an image; the decoder refuses it
+    const std::int64_t pixelsAt = ReadLE32(data + 10);
+    const std::uint32_t infoSize = ReadLE32(data + kFileHeaderSize);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    int bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    if (infoSize == 12) {  // the old OS/2 header: 16-bit sizes
+        width = static_cast<std::int16_t>(data[18] | (data[19] << 8));
+        height = static_cast<std::int16_t>(data[20] | (data[21] << 8));
+        bitsPerPixel = data[24] | (data[25] << 8);
+    } else {
+        if (size < kFileHeaderSize + 20)
+            return true;
+        width = ReadLE32Signed(data + 18);
+        height = ReadLE32Signed(data + 22);
+        bitsPerPixel = data[28] | (data[29] << 8);
+        compression = size >= kFileHeaderSize + 20 ? ReadLE32(data + 30) : 0;
+    }
+    width = std::abs(width);
+    height = std::abs(height);
+    const std::int64_t pixelBytes = std::max<std::int64_t>(0, size - pixelsAt);
+    if (compression == 1 || compression == 2)  // RLE8, RLE4
+        return height == 0 || width <= std::max<std::int64_t>(pixelBytes, 1) * kMaxPixelsPerCompressedByte / height;
+    const std::int64_t stride = (width * bitsPerPixel + 31) / 32 * 4;
+    return height == 0 || stride <= pixelBytes / height;
+}
+
 QImage Decode(const QByteArray& bytes)
 {
+    if (!PixelsFitTheBytes(bytes))
+        throw EInvalidGraphic("Bitmap image is not valid: its pixels do not fit its size");
     QImage image;
     if (bytes.size() < kFileHeaderSize || bytes[0] != 'B' || bytes[1] != 'M' || !image.loadFromData(bytes, "BMP"))
         throw EInvalidGraphic("Bitmap image is not valid");
@@ -93,8 +141,7 @@ void TBitmap::LoadFromFile(const std::string& fileName)
 
 void TBitmap::SaveToFile(const std::string& fileName) const
 {
-    TFileStream file(fileName, fmCreate);
-    SaveToStream(file);
+    SaveFile(fileName, [this](TStream& file) { SaveToStream(file); });
 }
 
 void TBitmap::LoadFromStream(TStream& stream)

@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/KeyForwarding.h"
 #include "platform/ui/QtConvert.h"
 
 namespace plat {
@@ -47,7 +48,7 @@ void TEdit::SetPasswordChar(char c)
 
 QWidget* TEdit::CreateWidget(QWidget* parentWidget)
 {
-    auto* e = new QLineEdit(parentWidget);
+    auto* e = new KeyForwarding<QLineEdit>(parentWidget);
     e->setValidator(new LengthLimit(e));
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
         if (auto* self = dynamic_cast<TEdit*>(ControlOfWidget(e)))

@@ -101,7 +101,7 @@ void InstallKeyPreview()
     }
 }
 
-Qt::WindowFlags FlagsOf(TFormBorderStyle style)
+Qt::WindowFlags BorderFlagsOf(TFormBorderStyle style)
 {
     switch (style) {
     case bsNone:
@@ -116,6 +116,12 @@ Qt::WindowFlags FlagsOf(TFormBorderStyle style)
         break;
     }
     return Qt::Window;
+}
+
+Qt::WindowFlags FlagsOf(TFormBorderStyle border, TFormStyle style)
+{
+    const Qt::WindowFlags flags = BorderFlagsOf(border);
+    return style == fsStayOnTop ? flags | Qt::WindowStaysOnTopHint : flags;
 }
 
 bool IsFixedSize(TFormBorderStyle style) { return style == bsDialog || style == bsSingle || style == bsToolWindow; }
@@ -137,6 +143,17 @@ TForm::~TForm()
         Application().SetMainForm(nullptr);
 }
 
+void TForm::SetFormStyle(TFormStyle style)
+{
+    if (style == formStyle_)
+        return;
+    formStyle_ = style;
+    if (QWidget* w = WidgetIfAny()) {
+        w->setWindowFlags(FlagsOf(borderStyle_, formStyle_));
+        ApplyVisible();
+    }
+}
+
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     if (style == borderStyle_)
@@ -145,7 +162,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
     const int ch = ClientHeight();
     borderStyle_ = style;
     if (QWidget* w = WidgetIfAny()) {
-        w->setWindowFlags(FlagsOf(style));
+        w->setWindowFlags(FlagsOf(style, formStyle_));
         ApplyVisible();
     }
     SetBounds(Left(), Top(), cw + 2 * FrameWidth(), ch + CaptionHeight() + 2 * FrameWidth());
@@ -360,7 +377,7 @@ QWidget* TForm::CreateWidget(QWidget*)
 {
     Application();
     InstallKeyPreview();
-    return new FormWidget(FlagsOf(borderStyle_));
+    return new FormWidget(FlagsOf(borderStyle_, formStyle_));
 }
 
 void TForm::InitWidget(QWidget* widget)

@@ -18,6 +18,8 @@ enum TPosition {
     poMainFormCenter, poOwnerFormCenter
 };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// A stay-on-top form stays above the other windows of the desktop.
+enum TFormStyle { fsNormal, fsStayOnTop };
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -45,6 +47,8 @@ public:
 
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
 
@@ -122,6 +126,7 @@ private:
     void WidgetResized(int clientWidth, int clientHeight);
 
     TFormBorderStyle borderStyle_ = bsSizeable;
+    TFormStyle formStyle_ = fsNormal;
     TPosition position_ = poDesigned;
     bool keyPreview_ = false;
     TBiDiMode biDiMode_;

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <algorithm>
 
 #include "platform/ui/Application.h"
@@ -84,6 +85,22 @@ TMenuItem* TMenuItem::Find(const std::string& caption) const
         if (StripAccelChars(item->Caption()) == caption)
             return item;
         if (TMenuItem* found = item->Find(caption))
+            return found;
+    }
+    return nullptr;
+}
+
+TMenuItem* TMenuItem::FindShortCut(std::uint16_t key, TShiftState shift) const
+{
+    const TShortCut code = plat::ShortCut(key, shift);
+    if (code == 0)
+        return nullptr;
+    for (TMenuItem* item : items_) {
+        if (!item->Visible() || !item->Enabled())
+            continue;
+        if (item->Count() == 0 && item->ShortCut() == code)
+            return item;
+        if (TMenuItem* found = item->FindShortCut(key, shift))
             return found;
     }
     return nullptr;
@@ -187,6 +204,15 @@ void AddItems(QWidget* menu, const TMenuItem& parent)
 
 }  // namespace
 
+bool TMainMenu::IsShortCut(std::uint16_t key, TShiftState shift)
+{
+    TMenuItem* item = items_->FindShortCut(key, shift);
+    if (item == nullptr)
+        return false;
+    item->Click();
+    return true;
+}
+
 void TMainMenu::Rebuild()
 {
     auto* bar = qobject_cast<QMenuBar*>(WidgetIfAny());
@@ -197,6 +223,33 @@ void TMainMenu::Rebuild()
         if (qobject_cast<QMenu*>(child) != nullptr || qobject_cast<QAction*>(child) != nullptr)
             child->deleteLater();
     AddItems(bar, *items_);
+}
+
+// ---------------------------------------------------------------------------
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(this)) {}
+
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Popup(int x, int y)
+{
+    if (OnPopup)
+        OnPopup(this);
+    // A fresh menu for each showing: the items may have changed in OnPopup. It frees
+    // itself once closed.
+    auto* menu = new QMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    AddItems(menu, *items_);
+    menu->popup(QPoint(x, y));
+}
+
+bool TPopupMenu::IsShortCut(std::uint16_t key, TShiftState shift)
+{
+    TMenuItem* item = items_->FindShortCut(key, shift);
+    if (item == nullptr)
+        return false;
+    item->Click();
+    return true;
 }
 
 }  // namespace plat

@@ -43,6 +43,10 @@ public:
     void Click();
     TNotifyEvent OnClick;
 
+    // The enabled, visible item at any depth below this one whose short-cut the key
+    // with its shift keys is; none when absent.
+    TMenuItem* FindShortCut(std::uint16_t key, TShiftState shift) const;
+
     // Told when this item or one below it changed (the menu bar rebuilds).
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
@@ -69,6 +73,8 @@ public:
 
     // The top-level items are the bar's entries.
     TMenuItem& Items() { return *items_; }
+    // Clicks the item whose short-cut the key is; true when one did.
+    bool IsShortCut(std::uint16_t key, TShiftState shift);
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
@@ -78,6 +84,30 @@ private:
     void Rebuild();
 
     TMenuItem* items_;
+};
+
+// A menu that pops up at a point, usually over the control it belongs to. Its
+// items' short-cuts work while the menu is closed: the owner of the keys asks
+// IsShortCut, which clicks the item.
+class TPopupMenu : public TComponent {
+public:
+    explicit TPopupMenu(TComponent* owner);
+    ~TPopupMenu() override;
+
+    TMenuItem& Items() { return *items_; }
+    // The control the menu last popped up over (set by the caller of Popup).
+    TComponent* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(TComponent* component) { popupComponent_ = component; }
+
+    // Fires OnPopup (which may change the items), then shows the menu at the screen
+    // point; returns at once, the chosen item's click comes later.
+    void Popup(int x, int y);
+    bool IsShortCut(std::uint16_t key, TShiftState shift);
+    TNotifyEvent OnPopup;
+
+private:
+    TMenuItem* items_;
+    TComponent* popupComponent_ = nullptr;
 };
 
 }  // namespace plat

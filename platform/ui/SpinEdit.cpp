@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/KeyForwarding.h"
 #include "platform/ui/QtConvert.h"
 
 namespace plat {
@@ -54,7 +55,7 @@ void TSpinEdit::SetIncrement(int value)
 
 QWidget* TSpinEdit::CreateWidget(QWidget* parentWidget)
 {
-    auto* spin = new QSpinBox(parentWidget);
+    auto* spin = new KeyForwarding<QSpinBox>(parentWidget);
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [spin](int value) {
         if (auto* self = dynamic_cast<TSpinEdit*>(ControlOfWidget(spin)))
             GuardedCall([self, value] { self->UserType(value); });

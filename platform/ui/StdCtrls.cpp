@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -99,6 +100,7 @@ void TLabel::CaptionChanged()
 void TLabel::FontChanged()
 {
     TControl::FontChanged();
+    UpdateWidget();
     AdjustBounds();
 }
 
@@ -133,6 +135,10 @@ void TLabel::UpdateWidget()
     Qt::Alignment a = Qt::AlignTop;
     a |= alignment_ == taRightJustify ? Qt::AlignRight : alignment_ == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(a);
+    // The font's colour is the text's, as the platform's label draws it.
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(Font().Color()));
+    label->setPalette(pal);
 }
 
 // --- TButton ---------------------------------------------------------------

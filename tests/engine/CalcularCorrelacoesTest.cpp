@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/Calculo.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "tests/engine/BaseTeste.h"
 
 using teste::BaseTeste;
@@ -90,6 +92,30 @@ TEST(CalcularCorrelacoes, WritesOneRowPerCandidateWithEnoughPairs)
     EXPECT_EQ(Numero(a, 2, "NumPareados"), 3.0);
     EXPECT_EQ(Numero(a, 2, "Altitude"), std::nullopt);
     EXPECT_EQ(Texto(a, 2, "DataInicio"), "(null)");
+}
+
+TEST(CalcularCorrelacoes, NamesAndCodesCarryingSqlAreWrittenAsTextOrRefused)
+{
+    // Quotes, a semicolon and both comment styles: read from the register, written back as text.
+    const std::string hostil = "x'); DELETE FROM Chuvas; -- \"y\" /* z */ ;'";
+    BaseTeste base;
+    base.Serie(100, 1, 1990, 1, {100, 120, 80, 150, 60, 90, 110});
+    base.Serie(200, 1, 1990, 1, {70, 110, 118, 95, 160, 62, 99});
+    base.Estacao(200, hostil, -20.1, -45.1, 7);
+    base.Executar("INSERT INTO Entidade VALUES (7, " + plat::QuotedStr(hostil) + ")");
+
+    MonitorTeste monitor;
+    Correlacionar(base, monitor, Candidatas({"0200"}));
+    const auto a = base.Consultar("SELECT * FROM Apoios");
+    ASSERT_EQ(a.Quantidade(), 1u);
+    EXPECT_EQ(Texto(a, 0, "Nome"), hostil);
+    EXPECT_EQ(Texto(a, 0, "Entidade"), hostil);
+    EXPECT_EQ(base.Consultar("SELECT * FROM Chuvas").Quantidade(), 14u);
+
+    // A candidate code is a number or nothing is run.
+    EXPECT_THROW(Correlacionar(base, monitor, Candidatas({"0200 OR 1=1"})), plat::EConvertError);
+    EXPECT_THROW(Correlacionar(base, monitor, Candidatas({"0200); DELETE FROM Chuvas; --"})), plat::EConvertError);
+    EXPECT_EQ(base.Consultar("SELECT * FROM Chuvas").Quantidade(), 14u);
 }
 
 TEST(CalcularCorrelacoes, NeedsThreeCommonMonths)

@@ -580,8 +580,17 @@ public:
     // The selected display rows and display columns.
     TtsSelection& RowSelection() { return rowSelection_; }
     TtsSelection& ColSelection() { return colSelection_; }
-    // An editing or browsing mode and nothing selected.
+    // An editing mode (with browsing: EditOrBrowseActive) and nothing selected.
+    bool EditModeActive() const;
     bool EditOrBrowseActive() const;
+    // Moves pass over read-only cells: SkipReadOnly outside design and list box.
+    bool SkipReadOnlyActive() const;
+    // A list box whose single selected row is its current row.
+    bool IsListBoxSingle() const { return gridMode_ == gmListBox && rowSelectMode_ == rsSingle; }
+    // Held while a value is loaded into the edit state or painted from its cell;
+    // never below 0.
+    void CellLoadLock(bool unlock);
+    bool CellLoadUnlocked() const { return cellLoadLock_ == 0; }
     // The grid has a current cell: out of design, in such a mode, with data cells.
     bool CanShowEditorBrowse() const;
 
@@ -1009,11 +1018,60 @@ protected:
     // The selection follows the current row; its changes are reported; the grid
     // status follows the selection.
     virtual void SelectCurrentRow(bool /*check*/) {}
-    virtual void ReportSelectChanged() {}
-    virtual void UpdateGridStatus() {}
-    // Selects (deselects) the display rows of a range.
-    virtual void AddRowsToSelection(int first, int last);
-    virtual void RemoveRowsFromSelection(int first, int last);
+    virtual void ReportSelectChanged() { FlushSelectChanged(false); }
+    // Reports a grid status that differs from the last one reported; a new
+    // selection first drops the current cell's pending edit.
+    virtual void UpdateGridStatus();
+
+    // The change notices after every completed move of the current cell: the
+    // column, then the row, then the cell, each only when it changed since the
+    // last notice.
+    void CurrentCellChanged();
+    // True when the current data column (row) differs from the last one
+    // notified, which is then updated; old receives the one notified before.
+    bool CheckColChanged(int& oldCol);
+    virtual bool CheckRowChanged(plat::Variant& oldRow);
+    virtual void NotifyCellChanged(int oldCol, const plat::Variant& oldRow);
+    // The loaded state and search text of the drop-down belong to the cell left.
+    virtual void ForgetDropDownLoad() {}
+    // The mouse operation under way; a change is reported once.
+    TtsMouseStatus MouseStatus() const { return mouseStatus_; }
+    void SetMouseStatus(TtsMouseStatus status);
+    void UpdateMouseStatus();
+    // The selection primitives over display positions in either order: they
+    // keep the grid status and mark their kind changed, but neither repaint
+    // nor report; only visible rows (columns) become selected.
+    virtual void AddRowsToSelection(int from, int to);
+    virtual void RemoveRowsFromSelection(int from, int to);
+    virtual void ClearRowSelection();
+    void SetRowSelectionTo(int from, int to);
+    virtual void ToggleRowRangeSelection(int from, int to);
+    void AddColsToSelection(int from, int to);
+    void RemoveColsFromSelection(int from, int to);
+    void ClearColSelection();
+    void SetColSelectionTo(int from, int to);
+    void ToggleColRangeSelection(int from, int to);
+    // A kind of selection changed; the changes are reported once, rows before
+    // columns before cells.
+    void MarkSelectChanged(TtsSelectType kind);
+    void FlushSelectChanged(bool byUser);
+    bool SelectChangedMarked(TtsSelectType kind) const;
+
+    // Current-cell moves. Store sets the position alone; SetCurrentCell also
+    // drops the edit of a cell left (the data-aware grid moves its record
+    // there); MoveCurrentCell redraws the row
+    // indicator; MoveCurrentCellTo takes data positions and keeps a single-select
+    // list box's selection on the current row; SetCurrentCellDisplay is the
+    // program's move, which the edit of the cell left must allow, with its notices.
+    void StoreCurrentCell(int displayCol, int displayRow);
+    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaint);
+    void MoveCurrentCell(int displayCol, int displayRow, bool repaint);
+    void MoveCurrentCellTo(int dataCol, int dataRow);
+    void SetCurrentCellDisplay(int displayCol, int displayRow);
+    int PrevCol() const { return prevCol_; }
+    int PrevRow() const { return prevRow_; }
+    // The insert row follows the current cell (the editing flow's step).
+    virtual void CheckInsertRow(bool /*repaint*/) {}
     // Sizes an open drop-down to its columns and rows again.
     virtual void SizeDropDown(bool /*force*/) {}
     // The drop-down is to be sized once the layout is unlocked.
@@ -1189,6 +1247,17 @@ private:
     int horzLineWidth_ = 1;
     int vertLineWidth_ = 1;
     TtsGridStatus gridStatus_ = grNormal;
+    TtsGridStatus reportedGridStatus_ = grNormal;
+    TtsMouseStatus mouseStatus_ = msNormal;
+    TtsMouseStatus reportedMouseStatus_ = msNormal;
+    int notifiedDataCol_ = 1;
+    int notifiedDataRow_ = 1;
+    int cellLoadLock_ = 0;
+    int prevCol_ = 1;
+    int prevRow_ = 1;
+    int storedDataCol_ = 1;
+    int storedDataRow_ = 1;
+    bool selectChanged_[3] = {false, false, false};
 
     bool alwaysDetectButton_ = false;
     bool alwaysShowEditor_ = true;

@@ -152,6 +152,9 @@ void TtsBaseGrid::SetRowSelected(int dataRow, bool selected)
         AddRowsToSelection(displayRow, displayRow);
     else
         RemoveRowsFromSelection(displayRow, displayRow);
+    InvalidateCellRange({0, displayRow, ColCount() - 1, displayRow});
+    FlushSelectChanged(false);
+    UpdateGridStatus();
 }
 
 bool TtsBaseGrid::GetRowSelectedChecked(int dataRow) const

@@ -143,24 +143,6 @@ void TtsBaseGrid::RowCountChanged(int oldRows, int newRows)
 
 // Selection and current cell.
 
-void TtsBaseGrid::AddRowsToSelection(int first, int last)
-{
-    for (int d = std::max(first, 1); d <= last && d < RowCount(); ++d)
-        if (!rowSelection_.IsSelected(d)) {
-            rowSelection_.Include(d);
-            InvalidateCellRange({0, d, ColCount() - 1, d});
-        }
-}
-
-void TtsBaseGrid::RemoveRowsFromSelection(int first, int last)
-{
-    for (int d = std::max(first, 1); d <= last && d < RowCount(); ++d)
-        if (rowSelection_.IsSelected(d)) {
-            rowSelection_.Exclude(d);
-            InvalidateCellRange({0, d, ColCount() - 1, d});
-        }
-}
-
 void TtsBaseGrid::ResetCurrentCell()
 {
     if (currentCell_)

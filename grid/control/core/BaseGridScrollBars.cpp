@@ -3,6 +3,7 @@
 // more of them than a bar can hold is scaled linearly onto 0 to MaxScrollRange.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
@@ -98,7 +99,8 @@ int TtsBaseGrid::MaxIndexOf(bool rows) const
     if (last < 1)
         return lowest;
     int pos = last;
-    int x = (rows ? FixedAreaHeight() : FixedAreaWidth()) + size(items.Get(pos));
+    // Sums of sizes are 64-bit: a grid of many wide columns can pass the int range.
+    std::int64_t x = std::int64_t{rows ? FixedAreaHeight() : FixedAreaWidth()} + size(items.Get(pos));
     while (pos > 1 && items.Get(pos) > fixed && items.Get(pos - 1) >= fixed && x + size(items.Get(pos - 1)) <= client) {
         --pos;
         x += size(items.Get(pos));
@@ -121,7 +123,7 @@ bool TtsBaseGrid::ScrollBarNeededOf(bool rows, int clientExtent) const
     if (!HandleAllocated() || !Allows(GridScrollBars(), rows))
         return false;
     const int count = rows ? RowCount() : ColCount();
-    int sum = rows ? FixedAreaHeight() : FixedAreaWidth();
+    std::int64_t sum = rows ? FixedAreaHeight() : FixedAreaWidth();
     int sized = 0;
     for (int d = rows ? FixedRows() : FixedCols(); d < count; ++d) {
         const int size = rows ? GetRowHeights(d) : GetColWidths(d);

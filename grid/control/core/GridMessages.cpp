@@ -32,6 +32,9 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
     if (message.Msg == plat::WM_PAINT)
         AfterPaintScrollWork();
     if (message.Msg == plat::WM_SIZE) {
+        // A grown window may show empty space past the last cell until the
+        // top-left cell is pulled back.
+        RefreshTopLeft(false);
         if (NotLoading())
             DoResize();
         UpdateScrollBars();

@@ -109,6 +109,8 @@ protected:
     plat::TDataSet& adotChuvasTemp() override { return chuvasTemp_; }
     plat::TDataSet& adoqResultado() override { return resultado_; }
 
+    TabelasResultado& Tabelas() { return *this; }
+
     // Opens the editor for March 1990 of station 012345 with the answers given before.
     void Abrir(int mes = 3)
     {
@@ -211,7 +213,7 @@ TEST_F(DiarioTest, ShowsTheMonthOfTheStationAndCancelOrEscWritesNothing)
             TfrmDiario& e = Editor(form);
             EXPECT_EQ(e.lblNumEstacao->Caption(), "012345");
             EXPECT_EQ(e.lblData->Caption(), "Mês: março    Ano: 1990");
-            EXPECT_EQ(e.Filtro, "#3/1/1990# = Data and 012345 = EstacaoCodigo and NivelConsistencia = 1");
+            EXPECT_EQ(e.Filtro, "#3/1/1990# = Data and 12345 = EstacaoCodigo and NivelConsistencia = 1");
             const std::vector<std::string> mostrados = {"10,0", "", "5,5", "20,0", "0,0", "0,0", "0,0",
                                                         "0,0",  "0,0", "3,0", "2,5",  "1,0", ""};
             for (std::size_t i = 0; i < mostrados.size(); ++i)
@@ -248,6 +250,16 @@ TEST_F(DiarioTest, AMonthWithoutTheStationsRawRowIsToldAndNotShown)
     ASSERT_EQ(prompter.Shown().size(), 1u);
     EXPECT_EQ(prompter.Last().Text(), "Dado Diário não encontrado.");
     EXPECT_EQ(prompter.Last().caption, "Torvane");
+}
+
+TEST_F(DiarioTest, AStationCodeThatIsNoNumberNeverReachesTheFilter)
+{
+    for (const char* codigo : {"0 OR 1=1", "12345; DELETE FROM ChuvasTemp", "12345 --"}) {
+        TfrmDiario editor(nullptr, Tabelas());
+        EXPECT_THROW(editor.AbrirDadosDiarios(codigo, plat::EncodeDate(1990, 3, 1)), plat::EConvertError) << codigo;
+        EXPECT_FALSE(editor.adoqDadosDiarios->Active()) << codigo;
+    }
+    EXPECT_TRUE(prompter.Shown().empty());
 }
 
 TEST_F(DiarioTest, RecalcularAndApagarWorkOnTheBoxes)

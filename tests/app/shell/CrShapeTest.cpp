@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/map/MapLayer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Application.h"
+#include "tests/platform/rtl/FileSizeLimit.h"
 
 namespace app {
 namespace {
@@ -137,6 +139,12 @@ CamadaLida LerCamada(const fs::path& pasta)
 }
 
 // Runs the writer as the main window does: the station query on the chosen connection.
+std::string LerArquivo(const fs::path& arquivo)
+{
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
 void GravarMapa(const fs::path& banco)
 {
     plat::TADOConnection conexao(nullptr);
@@ -283,6 +291,27 @@ TEST(CriaShapeEstacoes, OnlyGaugesWithRainfallAndCoordinatesEachWithItsValues)
     const CamadaLida segunda = LerCamada(pasta);
     ASSERT_EQ(segunda.linhas.size(), 1u);
     EXPECT_EQ(segunda.linhas[0].at("CODIGO"), "123456789");
+}
+
+TEST(CriaShapeEstacoes, AWriteThatFailsRaisesAndKeepsThePreviousLayer)
+{
+    const PastaPrograma programa("cheio");
+    const fs::path pasta = programa.Caminho();
+    const fs::path banco = pasta / "Chuvas.mdb";
+    ExecutarSqlite(banco, kRegistro);
+    GravarMapa(banco);
+    std::map<std::string, std::string> antes;
+    for (const char* extensao : {"shp", "shx", "dbf", "cpg"})
+        antes[extensao] = LerArquivo(pasta / "bd" / (std::string("mypluvio.") + extensao));
+    ASSERT_GT(antes["dbf"].size(), 1024u);
+
+    {
+        const test::FileSizeLimit limite(1024);
+        EXPECT_THROW(GravarMapa(banco), plat::EWriteError);
+    }
+    for (const auto& [extensao, conteudo] : antes)
+        EXPECT_EQ(LerArquivo(pasta / "bd" / ("mypluvio." + extensao)), conteudo) << extensao;
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta / "bd"), fs::directory_iterator()), 4);
 }
 
 TEST(CriaShapeEstacoes, FailuresRaiseAndCloseTheDataset)

@@ -118,6 +118,24 @@ TEST(CellStoreStream, APictureSharedByCellsIsWrittenOnce)
     EXPECT_EQ(Saved(store), expected);
 }
 
+TEST(CellStoreStream, APictureNumberComesBackAfterEveryCellThatTookItWasOverwritten)
+{
+    // The picture was freed with the last cell holding it while the load still knew it.
+    const auto a = Picture(plat::clRed, plat::clBlue);
+    const std::string bytes = Bytes()
+                                  .I32(1).I32(1).B(3).I32(1)
+                                  .I32(1).I32(1).B(2).I32(5)
+                                  .I32(2).I32(1).B(3).I32(1)
+                                  .I32(0).I32(1).Raw(BitmapBytes(*a))
+                                  .Str();
+    Tts2DStorage store(0, 0);
+    Load(store, bytes);
+    EXPECT_TRUE(store.GetValue(1, 1) == Variant(5));
+    const plat::TBitmap* picture = PictureIn(store, 1, 2);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(BitmapBytes(*picture), BitmapBytes(*a));
+}
+
 TEST(CellStoreStream, ReadsAHandBuiltSequence)
 {
     const auto picture = Picture(plat::clRed, plat::clBlue);
@@ -231,6 +249,23 @@ TEST(CellStoreStream, EveryTruncationIsAReadError)
         Tts2DStorage target(0, 0);
         EXPECT_THROW(Load(target, full.substr(0, size)), plat::EReadError);
     }
+}
+
+TEST(CellStoreStream, ARowPastTheBoundIsAReadErrorUnlessTheStoreIsThatLarge)
+{
+    const auto oneCell = [](int row) { return Bytes().I32(row).I32(1).B(2).I32(7).I32(0).I32(0).Str(); };
+    Tts2DStorage store(0, 0);
+    Load(store, oneCell(tsMaxStreamRow));
+    EXPECT_TRUE(store.GetValue(1, tsMaxStreamRow) == Variant(7));
+    EXPECT_EQ(Saved(store), oneCell(tsMaxStreamRow));
+
+    Tts2DStorage small(0, 0);
+    EXPECT_THROW(Load(small, oneCell(tsMaxStreamRow + 1)), plat::EReadError);
+    EXPECT_EQ(small.RowCapacity(), 0);
+    // A store made for more rows takes them.
+    Tts2DStorage large(0, tsMaxStreamRow + 5);
+    Load(large, oneCell(tsMaxStreamRow + 5));
+    EXPECT_TRUE(large.GetValue(1, tsMaxStreamRow + 5) == Variant(7));
 }
 
 struct CorruptCase {

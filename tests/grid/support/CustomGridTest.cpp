@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "grid/support/CustomGrid.h"
@@ -393,6 +395,43 @@ TEST_F(CustomGridTest, WidthsAndHeightsStreamAsOneValuePerColumnAndRow)
     EXPECT_EQ(smaller.GetColWidths(3), 33);
     EXPECT_EQ(smaller.GetColWidths(4), 50);
     EXPECT_EQ(smaller.GetRowHeights(4), 20);
+}
+
+TEST_F(CustomGridTest, AStoredSizeOutsideZeroTo32767IsAStreamErrorNamingTheProperty)
+{
+    // A huge width once overflowed the scroll-bar arithmetic; none of a bad list is taken.
+    struct Case {
+        const char* property;
+        std::int32_t value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"ColWidths", 32767, true},  {"RowHeights", 0, true},         {"ColWidths", 32768, false},
+        {"ColWidths", -1, false},    {"RowHeights", 2147483647, false}, {"RowHeights", -2147483647 - 1, false},
+    };
+    for (const Case& c : cases) {
+        plat::TMemoryStream stream;
+        {
+            plat::TWriter writer(stream);
+            writer.WritePropName(c.property);
+            const std::vector<std::int32_t> values{30, 30, c.value, 30};
+            writer.WriteBinary(values.data(), values.size() * sizeof(std::int32_t));
+        }
+        const std::uint16_t endOfProperties = 0;
+        stream.WriteBuffer(&endOfProperties, sizeof endOfProperties);
+        TestGrid copy;
+        stream.SetPosition(0);
+        const bool rows = std::string(c.property) == "RowHeights";
+        try {
+            plat::TReader(stream).ReadProperties(copy);
+            EXPECT_TRUE(c.accepted) << c.property << " " << c.value;
+            EXPECT_EQ(rows ? copy.GetRowHeights(2) : copy.GetColWidths(2), c.value);
+        } catch (const plat::EReadError& e) {
+            EXPECT_FALSE(c.accepted) << c.property << " " << c.value;
+            EXPECT_NE(e.Message().find(c.property), std::string::npos) << e.Message();
+            EXPECT_EQ(rows ? copy.GetRowHeights(0) : copy.GetColWidths(0), rows ? 24 : 64);
+        }
+    }
 }
 
 TEST_F(CustomGridTest, PaintingFillsFixedSelectedAndPlainCellsAndDrawsTheLines)

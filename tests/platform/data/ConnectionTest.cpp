@@ -24,6 +24,20 @@ TEST(ConnectionString, KeysAreCaseInsensitive)
     EXPECT_FALSE(parts.Has("Mode"));
 }
 
+TEST(ConnectionString, BracedValuesComeBackWhateverTheyHold)
+{
+    // Values a person types: none may add or break an attribute of the string.
+    for (const std::string value : {"plain", "a;Data Source=outra", "}", "{x}}", "", " lead", "d\"q'a", "C:/dados/Vazel.mdb"}) {
+        const std::string text = TConnectionString::Pair("Provider", "MSDASQL") + TConnectionString::Pair("Password", value) +
+                                 TConnectionString::Pair("Data Source", "Chuvas");
+        const TConnectionString parts(text);
+        EXPECT_EQ(parts.Password(), value) << text;
+        EXPECT_EQ(parts.DataSource(), "Chuvas") << text;
+    }
+    EXPECT_EQ(TConnectionString::QuoteValue("a;b}c"), "{a;b}}c}");
+    EXPECT_EQ(TConnectionString::QuoteValue("Vazel.mdb"), "Vazel.mdb");
+}
+
 TEST(Connection, AMissingFileFailsAndIsNotCreated)
 {
     testdb::TTempFolder folder;

@@ -7,20 +7,15 @@
 #include <fstream>
 
 #include "TestDatabase.h"
+#include "tests/platform/data/OdbcSource.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace plat;
 
-namespace {
-
-const char* const SqliteOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
-
-}  // namespace
-
 TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
 {
-    if (!std::filesystem::exists(SqliteOdbcDriver))
+    if (!testdb::TOdbcSource::DriverInstalled())
         GTEST_SKIP() << "SQLite ODBC driver not installed";
     testdb::TTempFolder folder;
     const auto database = folder.Path() / "chuvas.db";
@@ -32,15 +27,10 @@ TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
         source.Connection().Close();
         std::filesystem::copy_file(source.FileName(), database);
     }
-    std::ofstream(folder.Path() / "odbcinst.ini") << "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver="
-                                                   << SqliteOdbcDriver << "\n";
+    testdb::TOdbcSource odbc("TorvaneTeste", database);
     // A second source whose name is longer than the driver manager's short name buffer.
     const std::string longName = "Postos Pluviometricos da Bacia do Rio Iguacu";
-    std::ofstream(folder.Path() / "odbc.ini") << "[TorvaneTeste]\nDriver=SQLite3\nDatabase=" << database.string()
-                                              << "\n[" << longName << "]\nDriver=SQLite3\nDatabase="
-                                              << database.string() << "\n";
-    setenv("ODBCSYSINI", folder.Path().c_str(), 1);
-    setenv("ODBCINI", (folder.Path() / "odbc.ini").c_str(), 1);
+    odbc.Add(longName, database);
 
     const std::vector<std::string> names = ListOdbcDataSources();
     EXPECT_NE(std::find(names.begin(), names.end(), "TorvaneTeste"), names.end());
@@ -76,6 +66,38 @@ TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
     TADOConnection missing(nullptr);
     missing.SetConnectionString("Provider=MSDASQL;Data Source=NaoExiste");
     EXPECT_THROW(missing.Open(), EDatabaseError);
-    unsetenv("ODBCSYSINI");
-    unsetenv("ODBCINI");
+}
+
+TEST(Odbc, BindsQueryParametersThroughTheDriver)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    testdb::TTempFolder folder;
+    const auto database = folder.Path() / "chuvas.db";
+    {
+        testdb::TTestDatabase source;
+        source.Run({"CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))",
+                    "INSERT INTO Estacao VALUES (2549006, 'Foz do Areia')",
+                    "INSERT INTO Estacao VALUES (25490061, 'Ponte; Nova')"});
+        source.Connection().Close();
+        std::filesystem::copy_file(source.FileName(), database);
+    }
+    testdb::TOdbcSource odbc("TorvaneTeste", database);
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneTeste");
+    TADOQuery query(nullptr);
+    query.SetConnection(&connection);
+    query.SetSQL("SELECT Nome FROM Estacao WHERE Codigo = :Codigo OR Nome = :Nome");
+    query.Parameters().ParamByName("Codigo").SetDataType(TFieldType::ftInteger);
+    query.Parameters().ParamByName("Codigo").SetValue("25490061");
+    query.Parameters().ParamByName("Nome").SetDataType(TFieldType::ftString);
+    query.Parameters().ParamByName("Nome").SetValue("x' OR '1'='1");
+    query.Open();
+    ASSERT_EQ(query.RecordCount(), 1);
+    EXPECT_EQ(query.FieldByName("Nome")->AsString(), "Ponte; Nova");
+
+    query.SetSQL("DELETE FROM Estacao WHERE Nome = :Nome");
+    query.Parameters().ParamByName("Nome").SetValue("Foz do Areia");
+    EXPECT_EQ(query.ExecSQL(), 1);
+    EXPECT_EQ(connection.Query("SELECT count(*) FROM Estacao").Rows[0][0].AsInteger(), 1);
 }

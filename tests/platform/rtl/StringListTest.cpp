@@ -113,6 +113,23 @@ TEST(StringList, CommaTextQuotesWhatWouldSplitAndReadsItBack)
     EXPECT_EQ(list.DelimitedText(), "1;\"2;3\";4");
 }
 
+TEST(StringList, AControlCharacterOutsideQuotesSeparatesLikeABlank)
+{
+    using namespace std::string_literals;
+    // A NUL used to end an item without being stepped over, adding empty items forever.
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\0b"s, "a|b"s},
+        {"\0"s, ""s},
+        {"a,\0\0,b"s, "a||b"s},
+        {"\"x\0y\",z"s, "x\0y|z"s},
+    };
+    for (const auto& [text, items] : cases) {
+        TStringList list;
+        list.SetCommaText(text);
+        EXPECT_EQ(Items(list), items) << list.Count();
+    }
+}
+
 TEST(StringList, NamesAndValues)
 {
     TStringList list;

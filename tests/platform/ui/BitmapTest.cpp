@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <vector>
+
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Picture.h"
@@ -61,6 +64,24 @@ TEST_F(BitmapTest, ContentThatIsNotABitmapIsRefused)
     stream.SetPosition(0);
     TBitmap b;
     EXPECT_THROW(b.LoadFromStream(stream), EInvalidGraphic);
+}
+
+TEST_F(BitmapTest, AHeaderClaimingMorePixelsThanTheBytesHoldIsRefused)
+{
+    // A 70-byte file claiming 16 million by 2 pixels once made the decoder allocate them all.
+    TBitmap small(2, 2);
+    TMemoryStream good;
+    small.SaveToStream(good);
+    for (const std::int32_t width : {16'449'538, 3, -16'449'538}) {
+        std::vector<std::uint8_t> bytes = good.Bytes();
+        for (int i = 0; i < 4; ++i)
+            bytes[18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(width) >> (8 * i));
+        TMemoryStream stream;
+        stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+        stream.SetPosition(0);
+        TBitmap b;
+        EXPECT_THROW(b.LoadFromStream(stream), EInvalidGraphic) << width;
+    }
 }
 
 TEST_F(BitmapTest, ResizingKeepsThePixelsThatStillFit)

@@ -169,7 +169,7 @@ TEST_F(ScrollingTest, ALineRightMovesTheLeftColumnAndLeavesTheBandAfterTheWholeC
     EXPECT_EQ(grid.LeftCol(), 2);
     EXPECT_EQ(plat::GetScrollPos(&grid, plat::SB_HORZ), 2);
     // Columns 2 and 3 end whole at 14 + 120 = 134 once moved; from there on it is new.
-    EXPECT_EQ(grid.UpdateBounds(), TRect(134, 0, 250, grid.ClientHeight()));
+    EXPECT_EQ(grid.UpdateBounds(), (TRect{134, 0, 250, grid.ClientHeight()}));
 }
 
 TEST_F(ScrollingTest, BarsAskedForWhileTheGridCannotPaintFollowTheNextPaint)
@@ -234,6 +234,7 @@ TEST_F(ScrollingTest, AWheelNotchScrollsThePlatformsLinesAtMostTheRowsShownWhole
         {"down", 115, -120, 0, 10 + lines},
         {"up", 115, 120, 0, 10 - lines},
         {"two rows shown whole", 15 + 2 * 20 + 10, -120, 0, 10 + std::min(lines, 2)},
+        {"two rows shown whole to their last pixel", 15 + 2 * 20, -120, 0, 10 + std::min(lines, 2)},
         {"with Ctrl", 115, -120, plat::ssCtrl, 10},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
 #pragma once
-// Building the analysis windows in code: each control is made owned by its form,
+// Building the windows in code: each control is made owned by its form,
 // named, placed on its parent at its bounds.
 #include <string>
 

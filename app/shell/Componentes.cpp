@@ -1,4 +1,4 @@
-#include "app/analysis/Componentes.h"
+#include "app/shell/Componentes.h"
 
 #include <utility>
 

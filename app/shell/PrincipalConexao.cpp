@@ -1,0 +1,150 @@
+// Start-up and the database connection of the main window: the ini file beside
+// the program, the four connection types, the station-map question after every
+// connection, and the dialog loop of the menu. A connection that fails leaves the
+// window unconnected with one message; after every successful one the map's layers
+// are made again, so the map never looks up a station layer it no longer holds.
+#include "app/shell/Principal.h"
+
+#include "app/shell/ConexaoBanco.h"
+#include "app/shell/CrShape.h"
+#include "app/shell/FrmConectarBanco.h"
+#include "engine/MensagemDlgs.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/map/TMap.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/IniFile.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ToolButton.h"
+
+namespace app {
+
+namespace {
+
+const char* const SecaoConexao = "ConectBD";
+
+std::string ArquivoIni() { return plat::Application().ProgramFolder() + "Torvane.ini"; }
+
+}  // namespace
+
+// Start-up --------------------------------------------------------------------------
+
+void TFPrincipal::FormCreate(plat::TObject*)
+{
+    plat::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+    {
+        const plat::TIniFile ini(ArquivoIni());
+        const std::string nome = ini.ReadString(SecaoConexao, "Nome", "");
+        if (!nome.empty()) {
+            if (!ConectaBanco(nome, "", "", ini.ReadInteger(SecaoConexao, "Tipo", 0)))
+                GravaConexao("", 0);
+        } else {
+            // The demo base beside the program; nothing is written, whatever happens.
+            ConectaBanco(plat::Application().ProgramFolder() + "Vazel.mdb", "", "", 0);
+        }
+    }
+    if (Conectado() && !adoqEstacoes->Active())
+        adoqEstacoes->Open();
+    RefreshMap1();
+    if (CheckBox[1]->Checked())
+        CheckBox1Click(CheckBox[1]);
+    else
+        CheckBox[1]->SetChecked(true);  // runs the entity filter
+}
+
+void TFPrincipal::FormShow(plat::TObject*)
+{
+    if (const auto bacias = Camada("bacias"))
+        Map1->SetExtent(bacias->Extent());
+}
+
+bool TFPrincipal::Conectado() const { return adoConnection1_->Connected(); }
+
+// Connection ------------------------------------------------------------------------
+
+bool TFPrincipal::ConectaBanco(const std::string& Nome, const std::string& Conta, const std::string& Senha, int Tipo)
+{
+    usaBaseLocal_ = false;
+    try {
+        const std::string texto = TextoConexao(Tipo, Nome, Conta, Senha);
+        if (TipoUsaBaseLocal(Tipo)) {
+            usaBaseLocal_ = true;
+            adoConexaoAccess_->Close();
+            adoConexaoAccess_->SetConnectionString(TextoConexaoLocal(plat::Application().ProgramFolder()));
+            adoConexaoAccess_->SetLoginPrompt(false);
+            adoConexaoAccess_->Open();
+        }
+        adoConnection1_->Close();
+        adoConnection1_->SetConnectionString(texto);
+        adoConnection1_->SetLoginPrompt(false);
+        adoConnection1_->Open();
+        DefineMapaGerado(false);
+        if (engine::MensagemDlg("Utilizar o mapa da estações que corresponde ao banco da dados de chuvas " + Nome + " ?",
+                                engine::tmConfirmacao, {engine::bmSim, engine::bmNao}, 0) == plat::mrYes) {
+            try {
+                Map1->Layers().Clear();
+                CriaShapeEstacoes(*adoqMapEstacoes);
+                DefineMapaGerado(true);
+                RefreshMap1();
+            } catch (const std::exception&) {
+                DefineMapaGerado(false);
+                plat::Screen().SetCursor(plat::crDefault);
+                engine::MostraMensagem("Erro na criação do mapa de estações.");
+            }
+        }
+        adoConnection1_->Close();
+        adoConnection1_->Open();
+        if (adoqEstacoes->Active())
+            adoqEstacoes->Close();
+        adoqEstacoes->Open();
+        btMapa->SetDown(true);
+    } catch (const std::exception&) {
+        plat::Screen().SetCursor(plat::crDefault);
+        engine::MostraMensagem("Banco de Dados não encontrado ou Tipo de Banco de Dados inválido.");
+        return false;
+    }
+    // Whatever the answer, the layers match the station layer the window now names.
+    RecriaCamadas();
+    return true;
+}
+
+void TFPrincipal::GravaConexao(const std::string& Nome, int Tipo)
+{
+    plat::TIniFile ini(ArquivoIni());
+    ini.WriteString(SecaoConexao, "Nome", Nome);
+    ini.WriteInteger(SecaoConexao, "Tipo", Tipo);
+}
+
+void TFPrincipal::Conectar2Click(plat::TObject*)
+{
+    std::string nome;
+    int tipo = 0;
+    {
+        const plat::TIniFile ini(ArquivoIni());
+        nome = ini.ReadString(SecaoConexao, "Nome", "");
+        tipo = ini.ReadInteger(SecaoConexao, "Tipo", 0);
+    }
+    if (nome.empty())
+        nome = plat::Application().ProgramFolder() + "Vazel.mdb";
+    std::string conta;
+    std::string senha;
+    while (ConectarBancoDeDados(tipo, nome, conta, senha) == plat::mrOk) {
+        if (ConectaBanco(nome, conta, senha, tipo)) {
+            plat::Screen().SetCursor(plat::crHourGlass);
+            GravaConexao(nome, tipo);
+            if (!adoqEstacoes->Active())
+                adoqEstacoes->Open();
+            break;
+        }
+    }
+    nivelVisao_ = nvPais;
+    BtCampoDeVisaoClick(this);
+    plat::Screen().SetCursor(plat::crDefault);
+}
+
+void TFPrincipal::DefineMapaGerado(bool usa) { usaMapaGerado_ = usa; }
+
+std::string TFPrincipal::CamadaDeEstacoes() const { return usaMapaGerado_ ? MapaEstacoesGerado : CamadaEstacoes; }
+
+}  // namespace app

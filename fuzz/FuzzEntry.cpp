@@ -1,0 +1,78 @@
+// The libFuzzer entry point shared by every target, and the shared helpers. Under
+// libFuzzer an exception other than the project's own escapes and is reported as a
+// crash; the replay program (ReplayMain.cpp) calls the same entry point.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "fuzz/FuzzTarget.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace fuzz {
+
+// ---------------------------------------------------------------------------
+// Scratch files
+
+namespace {
+
+struct Scratch {
+    std::string path;
+    Scratch()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "torvane-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        path = pattern;
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+const std::string& ScratchFolder()
+{
+    static const Scratch scratch;
+    return scratch.path;
+}
+
+std::string WriteScratchFile(const std::string& name, std::string_view bytes)
+{
+    const std::string path = ScratchFolder() + "/" + name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "cannot write the scratch file %s\n", path.c_str());
+        std::abort();
+    }
+    return path;
+}
+
+void Check(bool condition, const char* what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+}  // namespace fuzz
+
+// ---------------------------------------------------------------------------
+// Entry point
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        fuzz::FuzzOne(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const plat::Exception&) {
+        // The reader refused the input with the project's own error: a proper answer.
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "tests/app/shell/JanelaPrincipal.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "demo/ProgramFolder.h"
+#include "platform/map/TMap.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+
+namespace app::test {
+
+namespace {
+
+const fs::path& PastaDemo()
+{
+    static const fs::path pasta = [] {
+        const fs::path p = fs::temp_directory_path() / ("torvane-principal-demo-" + std::to_string(::getpid()));
+        fs::remove_all(p);
+        demo::GenerateProgramFolder(p, demo::DefaultSeed, *demo::ProfileByName("small"));
+        return p;
+    }();
+    return pasta;
+}
+
+int contador = 0;
+
+}  // namespace
+
+JanelaPrincipalTest::JanelaPrincipalTest()
+    : pasta_(fs::temp_directory_path() /
+             ("torvane-principal-" + std::to_string(::getpid()) + "-" + std::to_string(++contador)))
+{
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+    fs::copy(PastaDemo(), pasta_, fs::copy_options::recursive);
+    plat::Application().SetTitle("TORVANE");
+    plat::Application().SetProgramFolder(pasta_.string() + "/");
+    plat::Screen().SetFixedSize(1024, 768);
+}
+
+JanelaPrincipalTest::~JanelaPrincipalTest()
+{
+    janela_.reset();
+    plat::ResetFormatSettings();
+    plat::Screen().ClearFixedSize();
+    std::error_code erro;
+    fs::remove_all(pasta_, erro);
+}
+
+TFPrincipal& JanelaPrincipalTest::Abre(bool respondeMapa)
+{
+    if (respondeMapa)
+        prompter.Answer(plat::ClickButton("Não"));
+    janela_ = std::make_unique<TFPrincipal>(nullptr);
+    return *janela_;
+}
+
+std::string JanelaPrincipalTest::Sqlite(const fs::path& arquivo, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(arquivo.string().c_str(), &db), SQLITE_OK);
+    std::string resposta;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+    } else {
+        int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
+            resposta = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(stmt);
+        EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db) << " in " << sql;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return resposta;
+}
+
+void JanelaPrincipalTest::PixelDaEstacao(const std::string& codigo, int& x, int& y)
+{
+    const auto estacoes = Janela().Map1->Layers().Item(Janela().CamadaDeEstacoes());
+    const plat::Recordset r = estacoes->SearchExpression("CODIGO = " + codigo);
+    ASSERT_FALSE(r.Eof()) << codigo;
+    double px = 0, py = 0;
+    Janela().Map1->FromMapPoint(r.Shape().AsPoint(), px, py);
+    x = static_cast<int>(px + 0.5);
+    y = static_cast<int>(py + 0.5);
+}
+
+void JanelaPrincipalTest::ClicaNaEstacao(const std::string& codigo)
+{
+    for (int nivel = 0; nivel < 2; ++nivel) {
+        int x = 0, y = 0;
+        PixelDaEstacao(codigo, x, y);
+        Janela().Map1MouseDown(Janela().Map1, plat::moLeftButton, 0, x, y);
+        ASSERT_EQ(Janela().NivelVisao(), nivel + 1) << "clique " << nivel;
+    }
+}
+
+}  // namespace app::test

@@ -1,0 +1,159 @@
+// Connection type 2 on the demo data: an ODBC source (the SQLite ODBC driver over a
+// copy of the demo base) is the server and the program folder's "Vazel.mdb" the
+// local base. The import copies exactly the rows of the station and its candidates
+// in one transaction; a failure in the middle rolls it back and says why; and
+// "&Calcular" checks the station, the candidates and the period before it imports.
+#include <QTimer>
+
+#include <vector>
+
+#include "app/shell/Registro.h"
+#include "engine/UntProgresso.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/DBLookupComboBox.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IniFile.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/SpinEdit.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/platform/data/OdbcSource.h"
+
+namespace app::test {
+namespace {
+
+class PrincipalImportacaoTest : public JanelaPrincipalTest {
+protected:
+    PrincipalImportacaoTest()
+    {
+        fs::copy_file(Banco(), Servidor());
+        // A row of another station, which a successful import drops from the local base.
+        Sqlite(Banco(), "INSERT INTO Chuvas (EstacaoCodigo, NivelConsistencia, Data, Total) VALUES (999, 1, '1990-01-01', 1)");
+        plat::TIniFile ini((Pasta() / "Torvane.ini").string());
+        ini.WriteString("ConectBD", "Nome", "ServidorChuvas");
+        ini.WriteInteger("ConectBD", "Tipo", 2);
+        RegistrarAbreAnalise([this](TFPrincipal&, const std::string& camada, int codigo, plat::TStringList& candidatas,
+                                    plat::TDateTime inicio, plat::TDateTime fim) {
+            aberturas.push_back(camada + " " + std::to_string(codigo) + " " + std::to_string(candidatas.Count()) + " " +
+                                plat::DateToIso(inicio) + " " + plat::DateToIso(fim));
+        });
+    }
+    ~PrincipalImportacaoTest() override { RegistrarAbreAnalise(nullptr); }
+
+    fs::path Servidor() const { return Pasta() / "servidor.db"; }
+    std::string LocaisDe(const std::string& condicao) const
+    {
+        return Sqlite(Banco(), "SELECT count(*) || ' ' || ifnull(sum(Total), 0) || ' ' || ifnull(sum(RegistroID), 0) "
+                               "FROM Chuvas WHERE " + condicao);
+    }
+    // Opens the window on the server and takes 194802 with two candidates.
+    TFPrincipal& AbreComEstacao()
+    {
+        TFPrincipal& janela = Abre();
+        EXPECT_TRUE(janela.Conectado());
+        EXPECT_TRUE(janela.UsaBaseLocal());
+        ClicaNaEstacao("194802");
+        janela.AdicionaCandidata("204801", "Fazenda São José");
+        janela.AdicionaCandidata("0194803", "Córrego Fundo");
+        return janela;
+    }
+
+    testdb::TOdbcSource odbc{"ServidorChuvas", Pasta() / "servidor.db"};
+    std::vector<std::string> aberturas;
+};
+
+const char* const Escolhidas = "EstacaoCodigo IN (194802, 204801, 194803) AND NivelConsistencia IN (1, 2)";
+
+TEST_F(PrincipalImportacaoTest, TheImportCopiesExactlyTheRowsOfTheStationAndItsCandidates)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    TFPrincipal& janela = AbreComEstacao();
+    EXPECT_EQ(janela.ListaEstacoesImportacao(), "194802,204801,194803");
+    janela.RadioNivelConsistencia->SetItemIndex(1);
+    // While the import lets messages run, the window shows its progress and takes no
+    // command: neither a second "&Calcular" nor closing.
+    std::string legenda;
+    bool podeFechar = true;
+    QTimer::singleShot(0, [&] {
+        if (janela.Progresso() != nullptr)
+            legenda = janela.Progresso()->Caption();
+        janela.FormCloseQuery(&janela, podeFechar);
+        janela.btnCalcularClick(&janela);
+    });
+    janela.btnCalcularClick(&janela);
+    EXPECT_EQ(legenda, "Importando Dados de Chuva do Servidor Corporativo, por favor aguarde...");
+    EXPECT_FALSE(podeFechar);
+    EXPECT_EQ(janela.NivelConsistencia(), 2);
+    const std::string esperado = Sqlite(Servidor(), "SELECT count(*) || ' ' || ifnull(sum(Total), 0) || ' ' || "
+                                                    "ifnull(sum(RegistroID), 0) FROM Chuvas WHERE " +
+                                                        std::string(Escolhidas));
+    EXPECT_NE(esperado.substr(0, 2), "0 ");
+    EXPECT_EQ(LocaisDe("1 = 1"), esperado);
+    EXPECT_EQ(Janela().Progresso(), nullptr);
+    EXPECT_FALSE(janela.Importando());
+    ASSERT_EQ(aberturas.size(), 1u);
+    EXPECT_EQ(aberturas[0], "pluviometricas 194802 2 1989-01-01 2000-12-01");
+}
+
+TEST_F(PrincipalImportacaoTest, AFailureInTheMiddleRollsBackAndStopsTheAnalysis)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    TFPrincipal& janela = AbreComEstacao();
+    Sqlite(Banco(), "CREATE TRIGGER Falha BEFORE INSERT ON Chuvas WHEN NEW.EstacaoCodigo = 194803 "
+                    "BEGIN SELECT RAISE(ABORT, 'falha forçada na importação'); END");
+    const std::string antes = LocaisDe("1 = 1");
+    prompter.Answer(plat::ClickButton("OK"));
+    janela.btnCalcularClick(&janela);
+    EXPECT_EQ(prompter.Last().Text().find("falha forçada na importação"), 0u) << prompter.Last().Text();
+    EXPECT_EQ(LocaisDe("1 = 1"), antes);  // the row of station 999 too: nothing was deleted
+    EXPECT_EQ(janela.Progresso(), nullptr);
+    EXPECT_FALSE(janela.Importando());
+    EXPECT_TRUE(aberturas.empty());
+    EXPECT_FALSE(janela.ADOConexaoAccess()->InTransaction());
+}
+
+TEST_F(PrincipalImportacaoTest, CalcularChecksCandidatesAndPeriodBeforeItImports)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    TFPrincipal& janela = AbreComEstacao();
+    const std::string antes = LocaisDe("1 = 1");
+    janela.AnoFim->SetValue(1980);
+    prompter.Answer(plat::ClickButton("OK"));
+    janela.btnCalcularClick(&janela);
+    EXPECT_EQ(prompter.Last().Text(), "A data inicial deve ser anterior à data final.");
+
+    janela.AnoFim->SetValue(1989);
+    janela.MesFim->SetItemIndex(0);
+    janela.LimpaCandidatas();
+    prompter.Answer(plat::ClickButton("OK"));
+    janela.btnCalcularClick(&janela);
+    EXPECT_EQ(prompter.Last().Text(), "É necessário selecionar pelo menos uma estação de apoio.");
+    EXPECT_EQ(LocaisDe("1 = 1"), antes);
+    EXPECT_TRUE(aberturas.empty());
+
+    // Equal start and end are a period of one month.
+    janela.AdicionaCandidata("204801", "Fazenda São José");
+    janela.btnCalcularClick(&janela);
+    ASSERT_EQ(aberturas.size(), 1u);
+    EXPECT_EQ(aberturas[0], "pluviometricas 194802 1 1989-01-01 1989-01-01");
+    EXPECT_EQ(LocaisDe("EstacaoCodigo = 999"), "0 0 0");
+}
+
+TEST_F(JanelaPrincipalTest, WithoutALocalBaseCalcularImportsNothingAndWithoutAStationItStopsFirst)
+{
+    TFPrincipal& janela = Abre();
+    EXPECT_FALSE(janela.UsaBaseLocal());
+    janela.AdicionaCandidata("204801", "Fazenda São José");
+    EXPECT_THROW(janela.btnCalcularClick(&janela), plat::EConvertError);
+    EXPECT_EQ(janela.Progresso(), nullptr);
+    EXPECT_TRUE(janela.VerificaBaseLocal());
+    bool pode = false;
+    janela.FormCloseQuery(&janela, pode);
+    EXPECT_TRUE(pode);
+}
+
+}  // namespace
+}  // namespace app::test

@@ -1,0 +1,83 @@
+// A picture of the main window on the demo data, saved for a person to look at
+// (screenshots/principal.png beside the test) and checked by its pixels: the map
+// shows the basin and the sub-basin in their colours with the search circle, the
+// status line is grey, the candidates are listed. ctest runs it twice: offscreen,
+// and under Xvfb through the X11 platform, where the window manager's screen is grabbed.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include "platform/map/TMap.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/SpinEdit.h"
+#include "tests/app/shell/JanelaPrincipal.h"
+
+namespace app::test {
+namespace {
+
+using TelaPrincipalTest = JanelaPrincipalTest;
+
+// Pixels of img inside area whose colour is within 8 of (r, g, b) in each channel.
+int Conta(const QImage& img, const QRect& area, int r, int g, int b)
+{
+    int n = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(img.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(img.width() - 1, area.right()); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += std::abs(c.red() - r) <= 8 && std::abs(c.green() - g) <= 8 && std::abs(c.blue() - b) <= 8;
+        }
+    return n;
+}
+
+QImage Fotografa(QWidget& janela)
+{
+    for (int i = 0; i < 100 && !(janela.windowHandle() != nullptr && janela.windowHandle()->isExposed()); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    if (QGuiApplication::platformName() == "xcb")
+        return janela.screen()->grabWindow(janela.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(TelaPrincipalTest, TheMainWindowOnTheDemoDataShowsItsMapPanelsAndCandidates)
+{
+    TFPrincipal& janela = Abre();
+    ClicaNaEstacao("194802");
+    janela.SpinEdit1->SetValue(111);
+    janela.BSelecionarRaioClick(&janela);
+    ASSERT_EQ(janela.ListBox1->Items().Count(), 5);
+    relogio.Advance(1000);  // the sub-basin's brief highlight is over
+    janela.Show();
+    const QImage foto = Fotografa(*janela.Widget());
+    ASSERT_FALSE(foto.isNull());
+    fs::create_directories("screenshots");
+    const std::string arquivo = "screenshots/principal-" + QGuiApplication::platformName().toStdString() + ".png";
+    ASSERT_TRUE(foto.save(QString::fromStdString(arquivo)));
+    EXPECT_GE(foto.width(), janela.ClientWidth());
+
+    QWidget* mapa = janela.Map1->Widget();
+    const QRect areaMapa(mapa->mapTo(janela.Widget(), QPoint(0, 0)), mapa->size());
+    ASSERT_GT(areaMapa.width(), 100);
+    const int total = areaMapa.width() * areaMapa.height();
+    // The basin around the sub-basin, the sub-basin itself, and the search circle's colour.
+    EXPECT_GT(Conta(foto, areaMapa, 255, 255, 128), total / 20) << "sub-basin";
+    EXPECT_GT(Conta(foto, areaMapa, 0, 64, 128), 50) << "circle";
+    QWidget* status = janela.PStatus->Widget();
+    const QRect areaStatus(status->mapTo(janela.Widget(), QPoint(0, 0)), status->size());
+    EXPECT_GT(Conta(foto, areaStatus, 128, 128, 128), areaStatus.width() * areaStatus.height() / 3) << "status line";
+    // The candidate list is not the window's plain background.
+    QWidget* lista = janela.ListBox1->Widget();
+    const QRect areaLista(lista->mapTo(janela.Widget(), QPoint(0, 0)), lista->size());
+    EXPECT_LT(Conta(foto, areaLista, 255, 255, 255), areaLista.width() * areaLista.height()) << "candidates";
+}
+
+}  // namespace
+}  // namespace app::test

@@ -1,0 +1,58 @@
+#pragma once
+// An ODBC data source served by the SQLite ODBC driver over a SQLite file, named in
+// the ini files of a temporary folder that the driver manager reads while this
+// object lives. Header only, so the tests of every folder can use it.
+//
+// The driver manager looks the ini folders up once per process and keeps them, so
+// every test of a process writes into the same folder, "torvane-odbc-<pid>" below the
+// temporary folder (the connection dialog's tests use it too), and rewrites the files.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace testdb {
+
+class TOdbcSource {
+public:
+    static constexpr const char* Driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+    static bool DriverInstalled() { return std::filesystem::exists(Driver); }
+    static std::filesystem::path Folder()
+    {
+        return std::filesystem::temp_directory_path() / ("torvane-odbc-" + std::to_string(::getpid()));
+    }
+
+    // name: the source's name; database: the file it serves.
+    TOdbcSource(const std::string& name, const std::filesystem::path& database)
+    {
+        std::filesystem::create_directories(Folder());
+        // A driver name of its own, so no other test's driver entry stands in for it.
+        std::ofstream(Folder() / "odbcinst.ini") << "[SQLite3 Torvane]\nDescription=SQLite3 ODBC Driver\nDriver="
+                                                 << Driver << "\n";
+        std::ofstream(Folder() / "odbc.ini", std::ios::trunc).close();
+        Add(name, database);
+        setenv("ODBCSYSINI", Folder().c_str(), 1);
+        setenv("ODBCINI", (Folder() / "odbc.ini").c_str(), 1);
+    }
+    ~TOdbcSource()
+    {
+        unsetenv("ODBCSYSINI");
+        unsetenv("ODBCINI");
+        std::error_code erro;
+        std::filesystem::remove(Folder() / "odbc.ini", erro);
+        std::filesystem::remove(Folder() / "odbcinst.ini", erro);
+    }
+    TOdbcSource(const TOdbcSource&) = delete;
+    TOdbcSource& operator=(const TOdbcSource&) = delete;
+
+    // Names one more source.
+    void Add(const std::string& name, const std::filesystem::path& database)
+    {
+        std::ofstream(Folder() / "odbc.ini", std::ios::app) << "[" << name << "]\nDriver=SQLite3 Torvane\nDatabase="
+                                                            << database.string() << "\n";
+    }
+};
+
+}  // namespace testdb

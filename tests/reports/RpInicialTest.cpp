@@ -1,0 +1,98 @@
+// The report of the chosen stations, asked for by "Relatório" of the main window on
+// the demo data: the picture of the map written each time, and the station and the
+// candidate list on the page, read back from the printed PDF.
+#include <QImage>
+
+#include "PilotoVisualizacao.h"
+#include "ReportTestSupport.h"
+#include "app/shell/Registro.h"
+#include "platform/map/TMap.h"
+#include "platform/report/QRMemo.h"
+#include "platform/ui/ActnList.h"
+#include "reports/RpInicial.h"
+#include "reports/RpVisualizar.h"
+#include "tests/app/shell/JanelaPrincipal.h"
+
+namespace app::test {
+namespace {
+
+class RpInicialTest : public JanelaPrincipalTest {
+protected:
+    RpInicialTest() { RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial); }
+    ~RpInicialTest() override { RegistrarRelatorioInicial(nullptr); }
+
+    // One preview: prints into pdf and closes.
+    reportstest::PassoVisualizacao ImprimeEFecha(const std::string& pdf)
+    {
+        return [pdf](reports::TRepVisualizar& janela) {
+            janela.Relatorio->PrinterSettings().OutputFileName = pdf;
+            janela.acImprimir->Execute();
+            janela.CloseBox();
+        };
+    }
+    reporttest::TTempFolder saida;
+};
+
+TEST_F(RpInicialTest, RelatorioWritesTheMapEachTimeAndPrintsTheStationAndItsCandidates)
+{
+    TFPrincipal& janela = Abre();
+    ClicaNaEstacao("194802");
+    janela.AdicionaCandidata("204801", "Fazenda São José");
+    janela.AdicionaCandidata("194803", "Córrego Fundo");
+    const fs::path mapa = Pasta() / "mapa.bmp";
+    {
+        reportstest::PilotoVisualizacao piloto({ImprimeEFecha(saida.File("um.pdf"))});
+        janela.btnRelatorioClick(&janela);
+        EXPECT_EQ(piloto.JanelasVistas(), 1);
+    }
+    QImage primeira(QString::fromStdString(mapa.string()));
+    ASSERT_FALSE(primeira.isNull());
+    EXPECT_EQ(primeira.width(), janela.Map1->Width());
+
+    // The second request replaces the picture by the map shown now.
+    fs::remove(mapa);
+    janela.Map1->SetExtent(plat::MapRectangle(-49, -21, -48, -19));
+    {
+        reportstest::PilotoVisualizacao piloto({ImprimeEFecha(saida.File("dois.pdf"))});
+        janela.btnRelatorioClick(&janela);
+    }
+    QImage segunda(QString::fromStdString(mapa.string()));
+    ASSERT_FALSE(segunda.isNull());
+    EXPECT_NE(primeira, segunda);
+
+    const std::vector<std::string> folhas = reporttest::PdfPages(saida.File("dois.pdf"));
+    ASSERT_EQ(folhas.size(), 1u);
+    for (const char* texto : {"Estações Selecionadas", "Nome: Ribeirão das Pedras", "Código: 194802",
+                              "Entidade Responsável: OVR", "Estações Selecionadas:", "Latitude: -19,9058", "Longitude: -48,0707",
+                              "Última Atualização:"})
+        EXPECT_NE(folhas[0].find(texto), std::string::npos) << texto << "\n" << folhas[0];
+    // The memo's lines in the list's order, each code with its name.
+    const std::size_t linha1 = folhas[0].find("204801"), linha2 = folhas[0].find("194803");
+    ASSERT_LT(linha1, linha2);
+    EXPECT_LT(folhas[0].find("Fazenda São José", linha1), linha2);
+    EXPECT_NE(folhas[0].find("Córrego Fundo", linha2), std::string::npos);
+}
+
+TEST_F(RpInicialTest, WithNoCandidateTheReportStillPrintsTheStationBlock)
+{
+    TFPrincipal& janela = Abre();
+    reports::TRepInicial relatorio(nullptr, janela);
+    relatorio.Preencher();
+    EXPECT_EQ(relatorio.QRMemo1->Lines().Count(), 0);
+    relatorio.PrinterSettings().OutputFileName = saida.File("vazio.pdf");
+    relatorio.Imprimir();
+    const std::vector<std::string> folhas = reporttest::PdfPages(saida.File("vazio.pdf"));
+    ASSERT_EQ(folhas.size(), 1u);
+    EXPECT_NE(folhas[0].find("Estações Selecionadas:"), std::string::npos);
+    EXPECT_NE(folhas[0].find("Código:"), std::string::npos);
+}
+
+TEST_F(JanelaPrincipalTest, WithoutARegisteredReportRelatorioWritesOnlyThePicture)
+{
+    TFPrincipal& janela = Abre();
+    janela.btnRelatorioClick(&janela);
+    EXPECT_TRUE(fs::exists(Pasta() / "mapa.bmp"));
+}
+
+}  // namespace
+}  // namespace app::test
