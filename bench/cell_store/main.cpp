@@ -161,7 +161,10 @@ void RunMap(const Values& values, const std::vector<std::pair<int, int>>& reads,
         Renumber(map, after, [](const auto&) { return true; },
                  [count](std::pair<int, int> key) { return std::pair{key.first - count, key.second}; });
     }
-    for (const auto& [first, last] : deletions.cols) {
+    for (const auto& range : deletions.cols) {
+        // Named copies: clang 14 cannot capture structured bindings in a lambda.
+        const int first = range.first;
+        const int last = range.second;
         const int count = last - first + 1;
         std::erase_if(map, [&](const auto& cell) { return cell.first.second >= first && cell.first.second <= last; });
         Renumber(map, map.begin(), [last](const std::pair<int, int>& key) { return key.second > last; },
