@@ -13,8 +13,12 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __lsan_default_suppressions()
 {
     // fontconfig keeps its font cache and patterns for the life of the process; the
-    // ODBC drivers of SQLite and PostgreSQL keep what they allocate per environment.
+    // ODBC drivers of SQLite and PostgreSQL keep what they allocate per environment, and
+    // unixODBC's ini library the entries it has read;
+    // D-Bus, which Qt's X11 platform opens, keeps a message buffer.
     return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libodbcinst.so\n"
            "leak:libsqlite3odbc.so\n"
            "leak:psqlodbcw.so\n";
 }

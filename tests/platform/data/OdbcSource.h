@@ -6,6 +6,7 @@
 // The driver manager looks the ini folders up once per process and keeps them, so
 // every test of a process writes into the same folder, "torvane-odbc-<pid>" below the
 // temporary folder (the connection dialog's tests use it too), and rewrites the files.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,6 +28,13 @@ public:
     // name: the source's name; database: the file it serves.
     TOdbcSource(const std::string& name, const std::filesystem::path& database)
     {
+        // The driver manager unloads the driver and its ini library when it is done with
+        // them; kept loaded, what they allocate for good stays attributable, so the
+        // sanitizer build's leak suppressions can name them instead of an unknown module.
+        static void* const keepDriverLoaded = ::dlopen(Driver, RTLD_NOW | RTLD_NODELETE);
+        static void* const keepIniLoaded = ::dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
+        (void)keepDriverLoaded;
+        (void)keepIniLoaded;
         std::filesystem::create_directories(Folder());
         // A driver name of its own, so no other test's driver entry stands in for it.
         std::ofstream(Folder() / "odbcinst.ini") << "[SQLite3 Torvane]\nDescription=SQLite3 ODBC Driver\nDriver="
