@@ -5,9 +5,9 @@
 #include "engine/Calculo.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/controls/ComCtrls.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace engine {
 

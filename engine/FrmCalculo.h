@@ -8,7 +8,7 @@
 
 #include "engine/CalculoMonitor.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 class TADOConnection;

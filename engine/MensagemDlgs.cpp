@@ -1,12 +1,12 @@
 #include "engine/MensagemDlgs.h"
 
 #include "engine/LayoutMensagem.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/controls/ExtCtrls.h"
+#include "platform/ui/graphics/Picture.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace engine {
 

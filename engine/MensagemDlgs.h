@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/MensagemTipos.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/UntProgresso.h"
 
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
 
 namespace engine {
 

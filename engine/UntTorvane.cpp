@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/dialogs/MessageBox.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace engine {
 

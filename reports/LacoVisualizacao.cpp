@@ -1,6 +1,6 @@
 #include "reports/LacoVisualizacao.h"
 
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 #include "reports/RpDados.h"
 #include "reports/RpVisualizar.h"
 

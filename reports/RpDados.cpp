@@ -4,7 +4,7 @@
 #include "platform/report/QRBand.h"
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRPreview.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Screen.h"
 #include "reports/RpVisualizar.h"
 
 namespace reports {

@@ -4,7 +4,7 @@
 // band that each report fills. A report runs in mode 1 (preview, into the open
 // preview window) or 2 (print) through Executar, which every report overrides.
 #include "platform/report/QuickRep.h"
-#include "platform/ui/Cursors.h"
+#include "platform/ui/graphics/Cursors.h"
 
 namespace plat {
 class TQRBand;

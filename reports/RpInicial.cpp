@@ -12,8 +12,8 @@
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRMemo.h"
 #include "platform/report/QRShape.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
 #include "reports/LacoVisualizacao.h"
 
 namespace reports {

@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "platform/report/QRPreview.h"
-#include "platform/ui/ActnList.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/StatusBar.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/ToolButton.h"
+#include "platform/ui/controls/ActnList.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/StatusBar.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/ToolButton.h"
 #include "reports/RpDados.h"
 
 namespace reports {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 class TAction;

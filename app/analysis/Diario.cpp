@@ -13,11 +13,11 @@
 #include "platform/data/SqlLiterals.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/Cursors.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/graphics/Cursors.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace app {
 

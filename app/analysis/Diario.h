@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/rtl/DateTime.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 class TADOQuery;

@@ -6,12 +6,12 @@
 #include "app/shell/Componentes.h"
 #include "engine/Funcoes.h"
 #include "platform/rtl/StringList.h"
-#include "platform/ui/CheckListBox.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/ShowMessage.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/dialogs/ShowMessage.h"
+#include "platform/ui/controls/SpeedButton.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace app {
 

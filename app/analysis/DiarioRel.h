@@ -2,7 +2,7 @@
 // The month chooser of the daily rainfall report: every month of the analysed
 // period in a check list, checked one by one or by a range of months and years.
 #include "platform/rtl/DateTime.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 class TButton;

@@ -3,8 +3,8 @@
 // named, placed on its parent at its bounds.
 #include <string>
 
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace app {
 

@@ -16,7 +16,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 
 namespace app {
 

@@ -6,11 +6,11 @@
 #include "engine/UntTorvane.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 // is in use, so the caller fills and reads it without knowing which one that is.
 #include <string>
 
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 class TButton;

@@ -18,7 +18,7 @@
 #include "platform/map/Recordset.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 class TADOConnection;

@@ -13,9 +13,9 @@
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/RadioGroup.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/RadioGroup.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace app {
 

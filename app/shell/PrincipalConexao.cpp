@@ -14,9 +14,9 @@
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/IniFile.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ToolButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/ToolButton.h"
 
 namespace app {
 

@@ -13,14 +13,14 @@
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/ToolButton.h"
+#include "platform/ui/controls/ComCtrls.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/controls/ToolButton.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/controls/ExtCtrls.h"
 
 namespace app {
 

@@ -16,13 +16,13 @@
 #include "platform/map/TMap.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/Notebook.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/ToolButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Notebook.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/controls/ToolButton.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 // The splash window shown while the main window is made, and the About window.
 // Both show the program's picture beside the version; the splash closes at a
 // click or a key, the About window at its button.
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 class TImage;

@@ -7,7 +7,7 @@
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 #include "app/shell/Sobre.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 #include "reports/RpInicial.h"
 
 int main(int argc, char** argv)

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/grid_paint/Contenders.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 
 namespace {
 

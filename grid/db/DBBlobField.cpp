@@ -5,8 +5,8 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Picture.h"
 
 namespace grid {
 

@@ -7,7 +7,7 @@
 #include "grid/db/DBField.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Filer.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
 

@@ -9,7 +9,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/core/Controls.h"
 
 namespace grid {
 

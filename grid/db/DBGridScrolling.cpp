@@ -11,8 +11,8 @@
 #include "grid/control/common/Guards.h"
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/DataSet.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/ScrollBars.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/core/ScrollBars.h"
 
 namespace grid {
 

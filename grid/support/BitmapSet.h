@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "grid/support/TypedSets.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 

@@ -5,7 +5,7 @@
 #include "grid/support/BitmapSet.h"
 #include "grid/support/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 

@@ -12,8 +12,8 @@
 #include "grid/support/IntegerLists.h"
 #include "grid/support/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Picture.h"
 
 namespace grid {
 

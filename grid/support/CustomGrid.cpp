@@ -9,8 +9,8 @@
 #include "grid/support/InplaceEdit.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/EditMessages.h"
-#include "platform/ui/ScrollBars.h"
+#include "platform/ui/controls/EditMessages.h"
+#include "platform/ui/core/ScrollBars.h"
 
 namespace grid {
 

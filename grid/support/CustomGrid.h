@@ -11,8 +11,8 @@
 #include "grid/support/GridDrawInfo.h"
 #include "grid/support/GridExtents.h"
 #include "platform/rtl/EnumSet.h"
-#include "platform/ui/CustomControl.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/CustomControl.h"
+#include "platform/ui/core/Forms.h"
 
 namespace grid {
 

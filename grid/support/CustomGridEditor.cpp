@@ -2,7 +2,7 @@
 // loads, and where its text goes.
 #include "grid/support/CustomGrid.h"
 #include "grid/support/InplaceEdit.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 

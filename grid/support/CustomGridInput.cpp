@@ -5,8 +5,8 @@
 
 #include "grid/support/CustomGrid.h"
 #include "grid/support/InplaceEdit.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/WindowTimers.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/core/WindowTimers.h"
 
 namespace grid {
 

@@ -5,7 +5,7 @@
 
 #include "grid/support/CustomGrid.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/ScrollBars.h"
+#include "platform/ui/core/ScrollBars.h"
 
 namespace grid {
 

@@ -1,8 +1,8 @@
 #include "grid/support/InplaceEdit.h"
 
 #include "grid/support/CustomGrid.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/Sound.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/dialogs/Sound.h"
 
 namespace grid {
 

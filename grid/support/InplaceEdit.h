@@ -4,7 +4,7 @@
 // cell may not take is refused here.
 #include <cstdint>
 
-#include "platform/ui/MaskEdit.h"
+#include "platform/ui/controls/MaskEdit.h"
 
 namespace grid {
 

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
 

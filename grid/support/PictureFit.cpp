@@ -1,8 +1,8 @@
 #include "grid/support/PictureFit.h"
 
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
 

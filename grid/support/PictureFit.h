@@ -1,8 +1,8 @@
 #pragma once
 // A picture drawn into a cell: stretched up, shrunk down, cropped or centred, with
 // or without keeping its aspect ratio.
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Types.h"
+#include "platform/ui/graphics/Graphics.h"
+#include "platform/ui/core/Types.h"
 
 namespace plat {
 class TBitmap;

@@ -7,7 +7,7 @@
 #include "grid/support/DefinitionLinks.h"
 #include "grid/support/PictureFit.h"
 #include "platform/rtl/Variant.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/graphics/Graphics.h"
 
 namespace plat {
 class TBitmap;

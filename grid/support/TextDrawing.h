@@ -6,7 +6,7 @@
 
 #include "grid/support/IntegerLists.h"
 #include "grid/support/TextLines.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
 

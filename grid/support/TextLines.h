@@ -8,7 +8,7 @@
 
 #include "grid/support/Alignment.h"
 #include "grid/support/IntegerLists.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
 

@@ -1,8 +1,8 @@
 #include "grid/support/WindowRoutines.h"
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/core/Controls.h"
 
 namespace grid {
 

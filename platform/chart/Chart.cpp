@@ -9,7 +9,7 @@
 #include "platform/chart/ChartBuilder.h"
 #include "platform/chart/ChartWidget.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace plat {
 

@@ -16,7 +16,7 @@
 #include "platform/chart/ChartAxis.h"
 #include "platform/chart/ChartSeries.h"
 #include "platform/chart/ChartTypes.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/core/Controls.h"
 
 namespace plat {
 

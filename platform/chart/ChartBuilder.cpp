@@ -23,7 +23,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/core/QtConvert.h"
 
 namespace plat {
 

@@ -3,7 +3,7 @@
 // settings. Plain data; the chart reads them when it draws.
 #include <string>
 
-#include "platform/ui/Graphics.h"
+#include "platform/ui/graphics/Graphics.h"
 
 namespace plat {
 

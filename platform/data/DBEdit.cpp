@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/ui/EditMessages.h"
-#include "platform/ui/Sound.h"
+#include "platform/ui/controls/EditMessages.h"
+#include "platform/ui/dialogs/Sound.h"
 
 namespace plat {
 

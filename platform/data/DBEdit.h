@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/data/FieldDataLink.h"
-#include "platform/ui/MaskEdit.h"
+#include "platform/ui/controls/MaskEdit.h"
 
 namespace plat {
 

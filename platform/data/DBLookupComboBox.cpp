@@ -13,8 +13,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/VarCompare.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/QtConvert.h"
 
 namespace plat {
 

@@ -11,7 +11,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Variant.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/core/Controls.h"
 
 namespace plat {
 

@@ -9,7 +9,7 @@
 #include "platform/map/MapPainter.h"
 #include "platform/map/MapPrinting.h"
 #include "platform/map/MapWidget.h"
-#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/controls/ExtCtrls.h"
 
 namespace plat {
 

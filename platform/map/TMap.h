@@ -15,7 +15,7 @@
 #include "platform/map/MapLayers.h"
 #include "platform/map/MapMousePointer.h"
 #include "platform/map/MapView.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/core/Controls.h"
 
 class QEventLoop;
 

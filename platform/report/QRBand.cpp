@@ -4,7 +4,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/core/QtConvert.h"
 
 namespace plat {
 

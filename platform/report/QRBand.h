@@ -9,7 +9,7 @@
 #include "platform/report/QRPageItem.h"
 #include "platform/report/QRPrintable.h"
 #include "platform/rtl/Component.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/graphics/Graphics.h"
 
 namespace plat {
 

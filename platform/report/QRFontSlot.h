@@ -2,7 +2,7 @@
 // The font of a report, band or printed control. With ParentFont the holder prints in
 // its parent's font; asking for Font() hands out a copy of that font, and the first
 // change to it ends ParentFont, as the class library's controls behave.
-#include "platform/ui/Font.h"
+#include "platform/ui/graphics/Font.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 // keeping the control's centre when Center is set; Stretch fills the control's box;
 // otherwise it is cut to the box. A picture taller than its band stretches the band.
 #include "platform/report/QRPrintable.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/graphics/Picture.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/core/QtConvert.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "platform/report/QRPrinter.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/core/Controls.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include "platform/report/QRPageItem.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/core/Controls.h"
 
 namespace plat {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/ui/Edit.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/dialogs/MessageBox.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace plat {
 

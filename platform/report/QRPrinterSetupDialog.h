@@ -3,7 +3,7 @@
 // a modal form, so it runs through the prompter like every dialog; OK checks the
 // entries and keeps the dialog open, after a warning, while they are not valid.
 #include "platform/report/Printers.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
 #include "platform/report/QRShape.h"
 
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/core/QtConvert.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 // Lines and rectangles of a band. A horizontal line runs through the middle of the
 // control's box, a vertical line down its middle.
 #include "platform/report/QRPrintable.h"
-#include "platform/ui/PenBrush.h"
+#include "platform/ui/graphics/PenBrush.h"
 
 namespace plat {
 

@@ -3,8 +3,8 @@
 #include "engine/FrmCalculo.h"
 #include "engine/ServicosPrincipalSimples.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/ComCtrls.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/engine/BaseTeste.h"
 #include "tests/platform/ui/UiTestSupport.h"
 

@@ -6,10 +6,10 @@
 #include "engine/LayoutMensagem.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/graphics/Picture.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace engine {

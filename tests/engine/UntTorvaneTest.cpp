@@ -4,8 +4,8 @@
 
 #include "engine/UntProgresso.h"
 #include "engine/UntTorvane.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/graphics/Picture.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace engine {

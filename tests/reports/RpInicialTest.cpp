@@ -8,7 +8,7 @@
 #include "app/shell/Registro.h"
 #include "platform/map/TMap.h"
 #include "platform/report/QRMemo.h"
-#include "platform/ui/ActnList.h"
+#include "platform/ui/controls/ActnList.h"
 #include "reports/RpInicial.h"
 #include "reports/RpVisualizar.h"
 #include "tests/app/shell/JanelaPrincipal.h"

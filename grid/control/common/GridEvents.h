@@ -9,7 +9,7 @@
 #include "grid/control/common/GridTypes.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
-#include "platform/ui/Types.h"
+#include "platform/ui/core/Types.h"
 
 namespace grid {
 

@@ -18,7 +18,7 @@
 #include "grid/support/CellStore.h"
 #include "grid/support/CustomGrid.h"
 #include "grid/support/IntegerLists.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 #include "grid/support/TSDateTimeDef.h"
 #include "grid/support/TSImageList.h"
 #include "grid/support/TSMask.h"

@@ -4,7 +4,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/support/TextChars.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/input/Clipboard.h"
 
 namespace grid {
 

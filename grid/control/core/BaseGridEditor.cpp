@@ -13,8 +13,8 @@
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/CurrentCell.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/core/Messages.h"
 
 namespace grid {
 

@@ -7,7 +7,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/CurrentCell.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 

@@ -8,7 +8,7 @@
 #include "grid/control/props/VisibleItems.h"
 #include "grid/support/GridDrawInfo.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/core/SystemMetrics.h"
 
 namespace grid {
 

@@ -10,7 +10,7 @@
 #include "grid/control/props/VisibleItems.h"
 #include "grid/support/MemoryCanvas.h"
 #include "platform/rtl/CheckBoxState.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 #include "grid/support/WindowRoutines.h"
 
 namespace grid {

@@ -3,7 +3,7 @@
 // column's widest-text measure uses.
 #include "grid/control/core/BaseGrid.h"
 #include "grid/support/TextLines.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
 

@@ -2,9 +2,9 @@
 // What the drawing routines know of one cell: where it lies, where its text,
 // check box, picture and button go, and the attributes it is drawn with.
 #include "grid/control/common/GridTypes.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Types.h"
+#include "platform/ui/graphics/Font.h"
+#include "platform/ui/graphics/Graphics.h"
+#include "platform/ui/core/Types.h"
 
 namespace grid {
 

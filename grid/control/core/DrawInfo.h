@@ -5,8 +5,8 @@
 
 #include "grid/control/common/GridTypes.h"
 #include "platform/rtl/EnumSet.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/graphics/Font.h"
+#include "platform/ui/graphics/Graphics.h"
 
 namespace grid {
 

@@ -3,7 +3,7 @@
 // shared by every grid. The row-bar glyphs are black on white, the sort glyphs
 // lit and shaded on black, so that copying with a raster operation or a brush
 // gives them the background they land on.
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 

@@ -3,7 +3,7 @@
 #include "grid/control/plain/CustomGridControl.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 
 namespace grid {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/support/CheckBoxValues.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 

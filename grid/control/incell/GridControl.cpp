@@ -1,8 +1,8 @@
 #include "grid/control/incell/GridControl.h"
 
-#include "platform/ui/Clock.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/core/Screen.h"
 
 namespace grid {
 

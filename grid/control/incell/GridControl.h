@@ -11,7 +11,7 @@
 
 #include "grid/control/common/GridTypes.h"
 #include "grid/support/MemoryCanvas.h"
-#include "platform/ui/CustomControl.h"
+#include "platform/ui/core/CustomControl.h"
 
 namespace grid {
 

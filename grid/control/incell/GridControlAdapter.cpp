@@ -4,7 +4,7 @@
 #include "grid/control/incell/GridControlAdapter.h"
 
 #include "grid/control/incell/GridCheckBox.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 

@@ -5,7 +5,7 @@
 
 #include "grid/support/TSMbcs.h"
 #include "grid/support/TextChars.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/input/Clipboard.h"
 
 namespace grid {
 

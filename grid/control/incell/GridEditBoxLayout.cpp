@@ -7,8 +7,8 @@
 #include "grid/control/incell/GridEditBox.h"
 #include "grid/support/TSGLib.h"
 #include "grid/support/TSMbcs.h"
-#include "platform/ui/Caret.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Caret.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 

@@ -7,7 +7,7 @@
 #include "grid/control/common/GridTypes.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/graphics/Font.h"
 
 namespace plat {
 class TPropTable;

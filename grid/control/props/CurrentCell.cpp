@@ -4,7 +4,7 @@
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/support/TextChars.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/input/Clipboard.h"
 
 namespace grid {
 

@@ -7,8 +7,8 @@
 
 #include "grid/control/common/GridTypes.h"
 #include "platform/rtl/Variant.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Graphics.h"
 
 namespace grid {
 

@@ -11,7 +11,7 @@
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
 #include "platform/rtl/Component.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/graphics/Font.h"
 
 namespace grid {
 

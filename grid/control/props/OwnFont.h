@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/Font.h"
+#include "platform/ui/graphics/Font.h"
 
 namespace grid {
 

@@ -9,7 +9,7 @@
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/support/TypedSets.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/graphics/Font.h"
 
 namespace grid {
 

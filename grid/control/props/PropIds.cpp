@@ -4,7 +4,7 @@
 #include "grid/support/VariantRoutines.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 

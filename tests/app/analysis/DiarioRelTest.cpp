@@ -7,10 +7,10 @@
 
 #include "app/analysis/DiarioRel.h"
 #include "platform/rtl/StringList.h"
-#include "platform/ui/CheckListBox.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/SpeedButton.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace app {

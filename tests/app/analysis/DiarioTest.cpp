@@ -19,9 +19,9 @@
 #include "platform/data/DBEdit.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/InputSimulator.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 #ifdef TORVANE_DIARIO_ON_SERVER
 #include "tests/postgres/ServerTest.h"

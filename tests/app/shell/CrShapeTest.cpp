@@ -22,7 +22,7 @@
 #include "platform/map/DbfTable.h"
 #include "platform/map/MapLayer.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 #include "tests/platform/rtl/FileSizeLimit.h"
 
 namespace app {

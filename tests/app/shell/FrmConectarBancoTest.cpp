@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include "app/shell/FrmConectarBanco.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/graphics/Picture.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace app {

@@ -6,8 +6,8 @@
 #include "demo/ProgramFolder.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Screen.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Screen.h"
 
 namespace app::test {
 

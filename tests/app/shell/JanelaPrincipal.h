@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/Principal.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/ScriptedPrompter.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
 
 namespace app::test {
 

@@ -10,7 +10,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/IniFile.h"
-#include "platform/ui/CheckBox.h"
+#include "platform/ui/controls/CheckBox.h"
 #include "tests/app/shell/JanelaPrincipal.h"
 
 namespace app::test {

@@ -7,11 +7,11 @@
 #include "platform/data/DBEdit.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/ComCtrls.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/shell/JanelaPrincipal.h"
 
 namespace app::test {

@@ -4,11 +4,11 @@
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ToolButton.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ToolButton.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/shell/JanelaPrincipal.h"
 
 namespace app::test {

@@ -12,9 +12,9 @@
 #include <QWindow>
 
 #include "platform/map/TMap.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/SpinEdit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/SpinEdit.h"
 #include "tests/app/shell/JanelaPrincipal.h"
 
 namespace app::test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/CustomControl.h"
-#include "platform/ui/InputSimulator.h"
+#include "platform/ui/core/CustomControl.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace grid::testing {

@@ -11,7 +11,7 @@
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid::testing {
 

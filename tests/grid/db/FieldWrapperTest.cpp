@@ -13,9 +13,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Font.h"
+#include "platform/ui/graphics/Picture.h"
 
 namespace grid::testing {
 

@@ -9,8 +9,8 @@
 #include "DBGridFixture.h"
 #include "grid/support/GridErrors.h"
 #include "platform/data/DataSet.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/ScrollBars.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/core/ScrollBars.h"
 
 namespace grid::testing {
 

@@ -9,8 +9,8 @@
 #include "grid/support/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 namespace {

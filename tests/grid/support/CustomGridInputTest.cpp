@@ -8,10 +8,10 @@
 
 #include "grid/support/CustomGrid.h"
 #include "grid/support/InplaceEdit.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/InputSimulator.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/support/GridTestLayout.h"
 
 namespace grid {

@@ -10,9 +10,9 @@
 #include "tests/grid/support/GridTestLayout.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/ScrollBars.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/core/ScrollBars.h"
 
 namespace grid {
 namespace {

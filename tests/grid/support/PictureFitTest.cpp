@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "grid/support/TSImageList.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
 namespace {

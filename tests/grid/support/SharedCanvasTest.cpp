@@ -5,8 +5,8 @@
 
 #include "grid/support/BitmapSet.h"
 #include "grid/support/MemoryCanvas.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/DeviceContext.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/graphics/DeviceContext.h"
 
 namespace grid {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "grid/support/TSGLib.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "grid/support/TextChars.h"
 #include "grid/support/TextLines.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 namespace {

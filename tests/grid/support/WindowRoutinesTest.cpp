@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "grid/support/TSCommon.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/CustomControl.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/core/CustomControl.h"
+#include "platform/ui/controls/StdCtrls.h"
 
 namespace grid {
 namespace {

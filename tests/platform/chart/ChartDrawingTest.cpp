@@ -7,7 +7,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace charttest {
 namespace {

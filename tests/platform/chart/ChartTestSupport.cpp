@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/core/QtConvert.h"
 
 namespace charttest {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/graphics/Graphics.h"
 
 namespace charttest {
 

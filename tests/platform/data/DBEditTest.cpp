@@ -5,8 +5,8 @@
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBEdit.h"
 #include "platform/data/DataSource.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/InputSimulator.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/platform/data/TestDatabase.h"
 
 namespace plat {

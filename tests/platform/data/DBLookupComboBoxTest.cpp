@@ -7,7 +7,7 @@
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/data/DataSource.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 #include "tests/platform/data/TestDatabase.h"
 
 namespace plat {

@@ -10,7 +10,7 @@
 
 #include "MapTestData.h"
 #include "platform/map/TMap.h"
-#include "platform/ui/Forms.h"
+#include "platform/ui/core/Forms.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 using namespace plat;

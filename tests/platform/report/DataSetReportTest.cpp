@@ -12,7 +12,7 @@
 #include "platform/report/QRMemo.h"
 #include "platform/report/QRShape.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 
 using namespace plat;
 

@@ -9,7 +9,7 @@
 #include "ReportTestSupport.h"
 #include "platform/report/QRLabels.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 
 using namespace plat;
 

@@ -11,8 +11,8 @@
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRShape.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 using namespace plat;
 

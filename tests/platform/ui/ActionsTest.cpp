@@ -4,11 +4,11 @@
 #include <QMenuBar>
 #include <memory>
 
-#include "platform/ui/ActnList.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/ToolButton.h"
+#include "platform/ui/controls/ActnList.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/ToolBar.h"
+#include "platform/ui/controls/ToolButton.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/rtl/Streams.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Picture.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

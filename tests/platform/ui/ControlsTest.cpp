@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/ComCtrls.h"
+#include "platform/ui/controls/ExtCtrls.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

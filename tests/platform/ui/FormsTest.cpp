@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/QtConvert.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/dialogs/MessageBox.h"
+#include "platform/ui/graphics/Picture.h"
+#include "platform/ui/core/QtConvert.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

@@ -3,12 +3,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/QtConvert.h"
-#include "platform/ui/StdCtrls.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/core/QtConvert.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/CheckListBox.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/QtConvert.h"
-#include "platform/ui/ShowMessage.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/SpinEdit.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/core/QtConvert.h"
+#include "platform/ui/dialogs/ShowMessage.h"
+#include "platform/ui/controls/SpeedButton.h"
+#include "platform/ui/controls/SpinEdit.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

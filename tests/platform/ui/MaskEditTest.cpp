@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/EditMessages.h"
-#include "platform/ui/InputSimulator.h"
-#include "platform/ui/MaskEdit.h"
+#include "platform/ui/input/Clipboard.h"
+#include "platform/ui/controls/EditMessages.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/controls/MaskEdit.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Caret.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/CustomControl.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/InputSimulator.h"
-#include "platform/ui/ScrollBars.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/SystemMetrics.h"
-#include "platform/ui/WindowTimers.h"
+#include "platform/ui/input/Caret.h"
+#include "platform/ui/input/Clipboard.h"
+#include "platform/ui/core/CustomControl.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/core/ScrollBars.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/WindowTimers.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

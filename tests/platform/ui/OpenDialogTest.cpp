@@ -1,6 +1,6 @@
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/dialogs/MessageBox.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

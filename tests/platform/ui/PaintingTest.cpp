@@ -1,10 +1,10 @@
 #include <QImage>
 #include <memory>
 
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CustomControl.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/core/CustomControl.h"
+#include "platform/ui/core/QtConvert.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

@@ -3,10 +3,10 @@
 // and a scripted prompter, so that nothing depends on the desktop or the time.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ScriptedPrompter.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
 
 namespace plat::test {
 

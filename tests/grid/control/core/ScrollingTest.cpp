@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "grid/control/plain/Grid.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/InputRouter.h"
-#include "platform/ui/InputSimulator.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/input/InputRouter.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/core/SystemMetrics.h"
 
 namespace grid {
 namespace {

@@ -10,7 +10,7 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/CurrentCell.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 
 namespace grid {
 namespace {

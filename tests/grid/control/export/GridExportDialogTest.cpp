@@ -12,8 +12,8 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/ScriptedPrompter.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
 
 namespace grid {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "grid/control/incell/GridCheckBox.h"
 #include "platform/rtl/Variant.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Input.h"
 #include "tests/grid/control/InCellTestSupport.h"
 
 namespace grid {

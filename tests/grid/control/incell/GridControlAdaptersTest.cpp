@@ -5,7 +5,7 @@
 #include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/incell/DefaultGridControl.h"
 #include "grid/control/incell/EditGridControl.h"
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Input.h"
 #include "tests/grid/control/InCellTestSupport.h"
 
 namespace grid {

@@ -6,8 +6,8 @@
 
 #include "grid/control/incell/GridEditBox.h"
 #include "grid/support/TSGLib.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/input/Clipboard.h"
 #include "tests/grid/control/InCellTestSupport.h"
 
 namespace grid {

@@ -5,7 +5,7 @@
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/props/Selection.h"
 #include "grid/support/VariantRoutines.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/core/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 
 namespace grid {

@@ -1,0 +1,33 @@
+#pragma once
+// The one-line edit. Its text is the control's Text; what the user types reaches
+// it at once. MaxLength limits what the user types (0: no limit), not what the
+// program sets, as on the platform; a PasswordChar other than 0 is shown in place
+// of every character.
+#include "platform/ui/core/Controls.h"
+
+namespace plat {
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* owner);
+
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+    char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char c);
+
+protected:
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    void InitWidget(QWidget* widget) override;
+    void CaptionChanged() override;
+
+private:
+    void UserTyped(const std::string& text);
+    void SyncMask();
+
+    int maxLength_ = 0;
+    char passwordChar_ = 0;
+    bool typing_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,431 @@
+#include "platform/ui/core/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeysQt.h"
+#include "platform/ui/dialogs/Prompter.h"
+#include "platform/ui/core/QtConvert.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/StdCtrls.h"
+
+namespace plat {
+
+// The window of a form: hands the close box and the keys that no control used to
+// the form.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+
+protected:
+    TForm* Form() const { return dynamic_cast<TForm*>(ControlOfWidget(this)); }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        if (TForm* f = Form())
+            GuardedCall([f] { f->CloseBox(); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        TForm* f = Form();
+        if (f == nullptr) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        std::uint16_t key = VirtualKeyOf(*event);
+        bool used = false;
+        GuardedCall([&] {
+            if (!f->KeyPreview() && f->OnKeyDown)
+                f->OnKeyDown(f, key, ShiftOf(event->modifiers()));
+            if (key != 0)
+                used = f->DialogKey(key);
+            else
+                used = true;
+        });
+        if (!used)
+            QWidget::keyPressEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (TForm* f = Form())
+            f->WidgetResized(width(), height());
+    }
+};
+
+namespace {
+
+// Gives forms with KeyPreview the keys of all their controls first.
+class KeyPreviewFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        const auto* w = static_cast<QWidget*>(watched);
+        // Focus reaching a standard control is recorded as the platform's focus.
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* c = dynamic_cast<TWinControl*>(ControlOfWidget(w)))
+                GuardedCall([c] { SetFocusTo(c); });
+            return false;
+        }
+        // Self-drawn controls route their keys themselves.
+        if (event->type() != QEvent::KeyPress || w->property("plat.routedInput").toBool())
+            return false;
+        auto* form = dynamic_cast<TForm*>(ControlOfWidget(w->window()));
+        if (form == nullptr || !form->KeyPreview())
+            return false;
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        std::uint16_t key = VirtualKeyOf(*ke);
+        bool eaten = false;
+        GuardedCall([&] { eaten = form->PreviewKey(key, ShiftOf(ke->modifiers())); });
+        return eaten;
+    }
+};
+
+void InstallKeyPreview()
+{
+    static KeyPreviewFilter* filter = nullptr;
+    if (filter == nullptr) {
+        filter = new KeyPreviewFilter();
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+Qt::WindowFlags BorderFlagsOf(TFormBorderStyle style)
+{
+    switch (style) {
+    case bsNone:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case bsDialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        return Qt::Tool;
+    case bsSingle:
+    case bsSizeable:
+        break;
+    }
+    return Qt::Window;
+}
+
+Qt::WindowFlags FlagsOf(TFormBorderStyle border, TFormStyle style)
+{
+    const Qt::WindowFlags flags = BorderFlagsOf(border);
+    return style == fsStayOnTop ? flags | Qt::WindowStaysOnTopHint : flags;
+}
+
+bool IsFixedSize(TFormBorderStyle style) { return style == bsDialog || style == bsSingle || style == bsToolWindow; }
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner), biDiMode_(Application().BiDiMode())
+{
+    SetVisible(false);
+    SetParentFont(false);
+    SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm()
+{
+    *alive_ = false;
+    DoDestroy();
+    if (Application().MainForm() == this)
+        Application().SetMainForm(nullptr);
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    if (style == formStyle_)
+        return;
+    formStyle_ = style;
+    if (QWidget* w = WidgetIfAny()) {
+        w->setWindowFlags(FlagsOf(borderStyle_, formStyle_));
+        ApplyVisible();
+    }
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (style == borderStyle_)
+        return;
+    const int cw = ClientWidth();
+    const int ch = ClientHeight();
+    borderStyle_ = style;
+    if (QWidget* w = WidgetIfAny()) {
+        w->setWindowFlags(FlagsOf(style, formStyle_));
+        ApplyVisible();
+    }
+    SetBounds(Left(), Top(), cw + 2 * FrameWidth(), ch + CaptionHeight() + 2 * FrameWidth());
+}
+
+int TForm::FrameWidth() const
+{
+    switch (borderStyle_) {
+    case bsNone: return 0;
+    case bsSizeable:
+    case bsSizeToolWin: return 4;
+    case bsSingle:
+    case bsDialog:
+    case bsToolWindow: break;
+    }
+    return 3;
+}
+
+int TForm::CaptionHeight() const
+{
+    switch (borderStyle_) {
+    case bsNone: return 0;
+    case bsToolWindow:
+    case bsSizeToolWin: return 15;
+    case bsSingle:
+    case bsSizeable:
+    case bsDialog: break;
+    }
+    return 19;
+}
+
+int TForm::ClientWidth() const { return std::max(0, Width() - 2 * FrameWidth()); }
+int TForm::ClientHeight() const { return std::max(0, Height() - CaptionHeight() - 2 * FrameWidth()); }
+void TForm::SetClientWidth(int width) { SetWidth(width + 2 * FrameWidth()); }
+void TForm::SetClientHeight(int height) { SetHeight(height + CaptionHeight() + 2 * FrameWidth()); }
+
+TCanvas& TForm::Canvas()
+{
+    if (!canvas_)
+        canvas_ = std::make_unique<TCanvas>();
+    canvas_->Font().Assign(&Font());
+    return *canvas_;
+}
+
+void TForm::SetModalResult(TModalResult result)
+{
+    modalResult_ = result;
+    if (modal_ && result != mrNone && modalEndHook_)
+        modalEndHook_();
+}
+
+void TForm::EndModal(TModalResult result)
+{
+    endForced_ = true;
+    SetModalResult(result == mrNone ? mrCancel : result);
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (modal_ || Visible())
+        throw EInvalidOperation("Cannot make a visible window modal");
+    Application();
+    modal_ = true;
+    endForced_ = false;
+    modalResult_ = mrNone;
+    struct Reset {
+        TForm* form;
+        std::weak_ptr<bool> alive;
+        ~Reset()
+        {
+            if (alive.expired())
+                return;
+            form->modal_ = false;
+            form->modalEndHook_ = nullptr;
+            form->SetVisible(false);
+        }
+    } reset{this, alive_};
+    PlaceOnScreen();
+    SetVisible(true);
+    if (OnShow)
+        OnShow(this);
+    for (;;) {
+        if (modalResult_ == mrNone)
+            CurrentPrompter().RunModal(*this);
+        if (endForced_ || CloseModal())
+            break;
+        modalResult_ = mrNone;
+    }
+    return modalResult_;
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+bool TForm::CloseModal()
+{
+    if (!CloseQuery())
+        return false;
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caFree)
+        Release();
+    return action != caNone;
+}
+
+void TForm::Close()
+{
+    if (modal_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        return;
+    if (Application().MainForm() == this) {
+        Application().Terminate();
+        return;
+    }
+    if (action == caFree)
+        Release();
+    else
+        Hide();
+}
+
+void TForm::Release()
+{
+    Application();
+    const std::weak_ptr<bool> alive = alive_;
+    QTimer::singleShot(0, qApp, [this, alive] {
+        if (!alive.expired())
+            delete this;
+    });
+}
+
+bool TForm::DialogKey(std::uint16_t key)
+{
+    TButton* button = nullptr;
+    if (key == VK_ESCAPE) {
+        button = CancelButton();
+    } else if (key == VK_RETURN) {
+        auto* focused = dynamic_cast<TButton*>(GetFocus());
+        button = focused != nullptr && focused->ParentForm() == this ? focused : DefaultButton();
+    }
+    if (button == nullptr || !button->Visible() || !button->Enabled())
+        return false;
+    button->Click();
+    return true;
+}
+
+TButton* TForm::DefaultButton() const
+{
+    return FindButton(*this, [](const TButton& b) { return b.Default(); });
+}
+
+TButton* TForm::CancelButton() const
+{
+    return FindButton(*this, [](const TButton& b) { return b.Cancel(); });
+}
+
+bool TForm::PreviewKey(std::uint16_t& key, TShiftState shift)
+{
+    if (!keyPreview_ || !OnKeyDown)
+        return false;
+    OnKeyDown(this, key, shift);
+    return key == 0;
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::DoDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    if (OnDestroy)
+        GuardedCall([this] { OnDestroy(this); });
+}
+
+void TForm::PlaceOnScreen()
+{
+    const TForm* over = nullptr;
+    if (position_ == poMainFormCenter)
+        over = Application().MainForm();
+    else if (position_ == poOwnerFormCenter)
+        over = dynamic_cast<const TForm*>(Owner());
+    if (over == this)
+        over = nullptr;
+    if (over != nullptr) {
+        SetBounds(over->Left() + (over->Width() - Width()) / 2, over->Top() + (over->Height() - Height()) / 2,
+                  Width(), Height());
+    } else if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter ||
+               position_ == poOwnerFormCenter) {
+        SetBounds((Screen().Width() - Width()) / 2, (Screen().Height() - Height()) / 2, Width(), Height());
+    }
+}
+
+QWidget* TForm::CreateWidget(QWidget*)
+{
+    Application();
+    InstallKeyPreview();
+    return new FormWidget(FlagsOf(borderStyle_, formStyle_));
+}
+
+void TForm::InitWidget(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    TWinControl::InitWidget(widget);
+}
+
+void TForm::CaptionChanged()
+{
+    if (QWidget* w = WidgetIfAny())
+        w->setWindowTitle(ToQ(Caption()));
+}
+
+void TForm::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    if (QWidget* w = WidgetIfAny())
+        w->setAutoFillBackground(true);
+}
+
+void TForm::ApplyGeometry()
+{
+    QWidget* w = WidgetIfAny();
+    if (w == nullptr)
+        return;
+    w->move(Left(), Top());
+    if (IsFixedSize(borderStyle_))
+        w->setFixedSize(ClientWidth(), ClientHeight());
+    else
+        w->resize(ClientWidth(), ClientHeight());
+}
+
+void TForm::ApplyVisible()
+{
+    QWidget* w = WidgetIfAny();
+    // During a modal run the prompter decides what is shown.
+    if (w == nullptr || modal_)
+        return;
+    w->setVisible(Visible());
+}
+
+void TForm::WidgetResized(int clientWidth, int clientHeight)
+{
+    if (clientWidth == ClientWidth() && clientHeight == ClientHeight())
+        return;
+    UpdateBoundsFromWidget(Left(), Top(), clientWidth + 2 * FrameWidth(),
+                           clientHeight + CaptionHeight() + 2 * FrameWidth());
+}
+
+}  // namespace plat

@@ -1,0 +1,113 @@
+#include "platform/ui/dialogs/Prompter.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QPointer>
+#include <QStringList>
+
+#include <algorithm>
+
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/core/QtConvert.h"
+
+namespace plat {
+
+namespace {
+
+// "Description|*.a;*.b|..." as Qt's name filters "Description (*.a *.b)"; a
+// description that already ends with its patterns is kept as it is.
+QStringList NameFilters(const std::string& filter)
+{
+    const QStringList parts = ToQ(filter).split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
+        const QString suffix = "(" + patterns + ")";
+        out << (parts[i].trimmed().endsWith(suffix) ? parts[i] : parts[i] + " " + suffix);
+    }
+    return out;
+}
+
+// Shows the form as an application-modal window and spins an event loop until
+// the form has a modal result.
+class WindowPrompter : public Prompter {
+public:
+    void RunModal(TForm& form) override
+    {
+        QPointer<QWidget> window = form.Widget();
+        QEventLoop loop;
+        form.SetModalEndHook([&loop] { loop.quit(); });
+        // A window that goes away ends its modal run too.
+        QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        if (form.ModalResult() == mrNone)
+            loop.exec(QEventLoop::DialogExec);
+        if (!window)
+            return;
+        form.SetModalEndHook(nullptr);
+        window->setWindowModality(Qt::NonModal);
+    }
+
+    std::optional<FileDialogAnswer> ChooseFile(const FileDialogRequest& request) override
+    {
+        const QString defaultTitle = request.save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir");
+        QFileDialog dialog(QApplication::activeWindow(),
+                           request.title.empty() ? defaultTitle : ToQ(request.title));
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // The platform's save dialog asks before overwriting only when told to,
+        // and adds the default extension itself, after the dialog closed.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        const QStringList filters = NameFilters(request.filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            dialog.selectNameFilter(filters.at(StartFilterIndex(request) - 1));
+        }
+        // A name with wildcards only filters, as in the platform's dialog.
+        const QString name = ToQ(request.fileName);
+        if (!name.isEmpty() && !name.contains(u'*') && !name.contains(u'?'))
+            dialog.selectFile(name);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const auto chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+        return FileDialogAnswer{FromQ(dialog.selectedFiles().constFirst()),
+                                chosenFilter >= 0 ? chosenFilter + 1 : StartFilterIndex(request)};
+    }
+};
+
+Prompter* g_prompter = nullptr;
+
+}  // namespace
+
+int FilterCount(const std::string& filter)
+{
+    const auto parts = std::count(filter.begin(), filter.end(), '|') + 1;
+    return static_cast<int>(parts / 2);
+}
+
+int StartFilterIndex(const FileDialogRequest& request)
+{
+    const int count = FilterCount(request.filter);
+    if (count == 0)
+        return 0;
+    return request.filterIndex >= 1 && request.filterIndex <= count ? request.filterIndex : 1;
+}
+
+Prompter& CurrentPrompter()
+{
+    static WindowPrompter windowPrompter;
+    return g_prompter != nullptr ? *g_prompter : windowPrompter;
+}
+
+Prompter* SetPrompter(Prompter* prompter)
+{
+    Prompter* previous = g_prompter;
+    g_prompter = prompter;
+    return previous;
+}
+
+}  // namespace plat

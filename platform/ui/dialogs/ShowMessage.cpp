@@ -1,0 +1,10 @@
+#include "platform/ui/dialogs/ShowMessage.h"
+
+#include "platform/ui/core/Application.h"
+#include "platform/ui/dialogs/MessageBox.h"
+
+namespace plat {
+
+void ShowMessage(const std::string& msg) { MessageBox(msg, Application().Title(), MB_OK); }
+
+}  // namespace plat

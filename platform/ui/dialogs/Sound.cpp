@@ -1,0 +1,15 @@
+#include "platform/ui/dialogs/Sound.h"
+
+#include <QApplication>
+
+#include "platform/ui/core/Application.h"
+
+namespace plat {
+
+void MessageBeep()
+{
+    Application();
+    QApplication::beep();
+}
+
+}  // namespace plat

@@ -1,0 +1,57 @@
+#pragma once
+// The font object of controls and canvases. Sizes are in points at 96 pixels per
+// inch; Height is the negative character height in pixels, as the platform keeps it.
+// The platform's face names map to the DejaVu families (see QtConvert.h).
+#include <cstdint>
+#include <string>
+
+#include "platform/rtl/Component.h"
+#include "platform/ui/graphics/Graphics.h"
+
+namespace plat {
+
+enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = std::uint8_t;
+
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+
+inline constexpr int kPixelsPerInch = 96;
+
+class TFont : public TPersistent {
+public:
+    TFont();
+
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+    int Size() const;
+    void SetSize(int points);
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+    bool HasStyle(TFontStyle s) const { return (style_ & s) != 0; }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFontPitch Pitch() const { return pitch_; }
+    void SetPitch(TFontPitch pitch);
+
+    void Assign(const TPersistent* source) override;
+    // Color, Height, Name, Pitch, Size (never stored: Height carries it) and Style.
+    static const TPropTable& ClassProps();
+    const TPropTable* PublishedProps() const override { return &ClassProps(); }
+    bool SameAs(const TFont& other) const;
+
+    // Told after every change.
+    TNotifyEvent OnChange;
+
+private:
+    void Changed();
+
+    std::string name_ = "MS Sans Serif";
+    int height_ = -11;  // 8 points
+    TFontStyles style_ = 0;
+    TColor color_ = clWindowText;
+    TFontPitch pitch_ = fpDefault;
+};
+
+}  // namespace plat

@@ -1,0 +1,389 @@
+#include "platform/ui/input/Input.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <array>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/ui/core/Application.h"
+#include "platform/ui/input/Caret.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/graphics/CursorsQt.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/input/InputRouter.h"
+#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/WindowTimers.h"
+
+namespace plat {
+
+namespace {
+
+struct InputState {
+    std::array<bool, 256> keys{};
+    TWinControl* focus = nullptr;
+    TWinControl* capture = nullptr;
+    TCursor cursor = crDefault;
+    TPoint mouse;
+    // The last button press, for double clicks.
+    bool lastValid = false;
+    TWinControl* lastWindow = nullptr;
+    TMouseButton lastButton = mbLeft;
+    std::uint32_t lastTime = 0;
+    TPoint lastPos;
+    std::deque<TMsg> queue;
+    bool polling = false;
+    bool drainScheduled = false;
+};
+
+InputState& State()
+{
+    static InputState state;
+    return state;
+}
+
+WPARAM MouseKeys()
+{
+    const InputState& s = State();
+    WPARAM k = 0;
+    if (s.keys[VK_LBUTTON])
+        k |= MK_LBUTTON;
+    if (s.keys[VK_RBUTTON])
+        k |= MK_RBUTTON;
+    if (s.keys[VK_MBUTTON])
+        k |= MK_MBUTTON;
+    if (s.keys[VK_SHIFT])
+        k |= MK_SHIFT;
+    if (s.keys[VK_CONTROL])
+        k |= MK_CONTROL;
+    return k;
+}
+
+void ScheduleDrain()
+{
+    InputState& s = State();
+    if (s.drainScheduled)
+        return;
+    s.drainScheduled = true;
+    Application();
+    QTimer::singleShot(0, qApp, [] {
+        State().drainScheduled = false;
+        DispatchPendingMessages();
+    });
+}
+
+// Hands a routed message over: queued while a loop polls, else handled now.
+void Deliver(TWinControl* hwnd, unsigned message, WPARAM w, LPARAM l)
+{
+    InputState& s = State();
+    if (s.polling) {
+        s.queue.push_back(TMsg{hwnd, message, w, l, GetTickCount(), s.mouse});
+        return;
+    }
+    GuardedCall([&] { hwnd->Perform(message, w, l); });
+}
+
+int ButtonKey(TMouseButton b) { return b == mbLeft ? VK_LBUTTON : b == mbRight ? VK_RBUTTON : VK_MBUTTON; }
+
+unsigned ButtonMessage(TMouseButton b, int kind)  // kind 0 down, 1 up, 2 double
+{
+    const unsigned base = b == mbLeft ? WM_LBUTTONDOWN : b == mbRight ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+    return base + static_cast<unsigned>(kind);
+}
+
+void AskCursor(TWinControl* hwnd, unsigned mouseMessage)
+{
+    if (State().capture != nullptr || State().polling)
+        return;
+    GuardedCall([&] {
+        hwnd->Perform(WM_SETCURSOR, 0, MakeLParam(HTCLIENT, static_cast<int>(mouseMessage)));
+    });
+}
+
+}  // namespace
+
+// --- focus, capture, cursor ------------------------------------------------
+
+TWinControl* GetFocus() { return State().focus; }
+
+void SetFocusTo(TWinControl* control)
+{
+    InputState& s = State();
+    if (control == s.focus)
+        return;
+    TWinControl* old = s.focus;
+    s.focus = control;
+    if (old != nullptr) {
+        old->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(control));
+        old->Perform(CM_EXIT);
+    }
+    if (control != nullptr && s.focus == control) {
+        control->Perform(CM_ENTER);
+        control->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
+        if (control->HasWidget() && control->Widget()->isVisible())
+            control->Widget()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+TWinControl* GetCapture() { return State().capture; }
+
+void SetCapture(TWinControl* control)
+{
+    InputState& s = State();
+    if (control == s.capture)
+        return;
+    TWinControl* old = s.capture;
+    s.capture = control;
+    if (old != nullptr)
+        old->Perform(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(control));
+}
+
+void ReleaseCapture()
+{
+    InputState& s = State();
+    TWinControl* old = s.capture;
+    s.capture = nullptr;
+    if (old != nullptr)
+        old->Perform(WM_CAPTURECHANGED, 0, 0);
+}
+
+TCursor CurrentCursor() { return State().cursor; }
+
+void ShowCursor(TControl* over, TCursor cursor)
+{
+    State().cursor = cursor;
+    if (over != nullptr && over->HasWidget())
+        over->Widget()->setCursor(ToQCursor(cursor));
+}
+
+TPoint GetCursorPos() { return State().mouse; }
+
+// --- keys ------------------------------------------------------------------
+
+std::int16_t GetKeyState(int vk)
+{
+    const InputState& s = State();
+    bool down = vk >= 0 && vk < 256 && s.keys[static_cast<std::size_t>(vk)];
+    if (vk == VK_SHIFT)
+        down = down || s.keys[VK_LSHIFT] || s.keys[VK_RSHIFT];
+    else if (vk == VK_CONTROL)
+        down = down || s.keys[VK_LCONTROL] || s.keys[VK_RCONTROL];
+    else if (vk == VK_MENU)
+        down = down || s.keys[VK_LMENU] || s.keys[VK_RMENU];
+    return down ? static_cast<std::int16_t>(-32768) : static_cast<std::int16_t>(0);
+}
+
+std::int16_t GetAsyncKeyState(int vk) { return GetKeyState(vk); }
+
+unsigned char KeyboardShiftState()
+{
+    TShiftState s = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        s |= ssShift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        s |= ssCtrl;
+    if (GetKeyState(VK_MENU) < 0)
+        s |= ssAlt;
+    if (GetKeyState(VK_LBUTTON) < 0)
+        s |= ssLeft;
+    if (GetKeyState(VK_RBUTTON) < 0)
+        s |= ssRight;
+    if (GetKeyState(VK_MBUTTON) < 0)
+        s |= ssMiddle;
+    return s;
+}
+
+// --- the message queue -----------------------------------------------------
+
+LRESULT SendMessage(TWinControl* control, unsigned msg, WPARAM wParam, LPARAM lParam)
+{
+    return control != nullptr ? control->Perform(msg, wParam, lParam) : 0;
+}
+
+bool PostMessage(TWinControl* control, unsigned msg, WPARAM wParam, LPARAM lParam)
+{
+    if (control == nullptr)
+        return false;
+    State().queue.push_back(TMsg{control, msg, wParam, lParam, GetTickCount(), State().mouse});
+    ScheduleDrain();
+    return true;
+}
+
+bool PeekMessage(TMsg& msg, TWinControl* control, unsigned filterMin, unsigned filterMax, unsigned remove)
+{
+    InputState& s = State();
+    auto find = [&] {
+        for (auto it = s.queue.begin(); it != s.queue.end(); ++it)
+            if ((control == nullptr || it->hwnd == control) &&
+                ((filterMin == 0 && filterMax == 0) || (it->message >= filterMin && it->message <= filterMax)))
+                return it;
+        return s.queue.end();
+    };
+    auto it = find();
+    if (it == s.queue.end()) {
+        const bool wasPolling = s.polling;
+        s.polling = true;
+        CurrentClock().Idle();
+        s.polling = wasPolling;
+        it = find();
+    }
+    if (it == s.queue.end())
+        return false;
+    msg = *it;
+    if (remove & PM_REMOVE)
+        s.queue.erase(it);
+    return true;
+}
+
+void DispatchMessage(const TMsg& msg)
+{
+    if (msg.hwnd != nullptr)
+        msg.hwnd->Perform(msg.message, msg.wParam, msg.lParam);
+}
+
+void DispatchPendingMessages()
+{
+    InputState& s = State();
+    for (std::size_t n = s.queue.size(); n > 0 && !s.queue.empty(); --n) {
+        const TMsg msg = s.queue.front();
+        s.queue.pop_front();
+        GuardedCall([&] { DispatchMessage(msg); });
+    }
+    if (!s.queue.empty())
+        ScheduleDrain();
+}
+
+void ForgetWindow(TWinControl* control)
+{
+    InputState& s = State();
+    std::erase_if(s.queue, [control](const TMsg& m) { return m.hwnd == control; });
+    if (s.focus == control)
+        s.focus = nullptr;
+    if (s.capture == control)
+        s.capture = nullptr;
+    if (s.lastWindow == control)
+        s.lastValid = false;
+    KillWindowTimers(control);
+    if (CaretOwner() == control)
+        DestroyCaret();
+}
+
+// --- routing ---------------------------------------------------------------
+
+namespace input {
+
+void SyncModifiers(TShiftState shift)
+{
+    InputState& s = State();
+    s.keys[VK_SHIFT] = (shift & ssShift) != 0;
+    s.keys[VK_CONTROL] = (shift & ssCtrl) != 0;
+    s.keys[VK_MENU] = (shift & ssAlt) != 0;
+}
+
+void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys)
+{
+    if (target == nullptr)
+        return;
+    InputState& s = State();
+    SyncModifiers(keys);
+    const TPoint screen = target->ClientToScreen(client);
+    s.mouse = screen;
+    s.keys[static_cast<std::size_t>(ButtonKey(button))] = down;
+    TWinControl* dest = s.capture != nullptr ? s.capture : target;
+    const TPoint at = dest->ScreenToClient(screen);
+    int kind = down ? 0 : 1;
+    if (down) {
+        const std::uint32_t now = GetTickCount();
+        const bool isDouble = s.lastValid && s.lastWindow == dest && s.lastButton == button &&
+                              now - s.lastTime <= GetDoubleClickTime() &&
+                              std::abs(screen.X - s.lastPos.X) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                              std::abs(screen.Y - s.lastPos.Y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 &&
+                              (dest->ControlStyle() & csDoubleClicks) != 0;
+        if (isDouble) {
+            kind = 2;
+            s.lastValid = false;
+        } else {
+            s.lastValid = true;
+            s.lastWindow = dest;
+            s.lastButton = button;
+            s.lastTime = now;
+            s.lastPos = screen;
+        }
+    }
+    const unsigned message = ButtonMessage(button, kind);
+    AskCursor(dest, message);
+    Deliver(dest, message, MouseKeys(), MakeLParam(at.X, at.Y));
+}
+
+void MouseMove(TWinControl* target, TPoint client, TShiftState keys)
+{
+    if (target == nullptr)
+        return;
+    InputState& s = State();
+    SyncModifiers(keys);
+    const TPoint screen = target->ClientToScreen(client);
+    s.mouse = screen;
+    TWinControl* dest = s.capture != nullptr ? s.capture : target;
+    const TPoint at = dest->ScreenToClient(screen);
+    AskCursor(dest, WM_MOUSEMOVE);
+    Deliver(dest, WM_MOUSEMOVE, MouseKeys(), MakeLParam(at.X, at.Y));
+}
+
+void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys)
+{
+    if (target == nullptr)
+        return;
+    InputState& s = State();
+    SyncModifiers(keys);
+    const TPoint screen = target->ClientToScreen(client);
+    s.mouse = screen;
+    // The wheel goes to the focused window, its position in screen terms.
+    TWinControl* dest = s.focus != nullptr ? s.focus : target;
+    Deliver(dest, WM_MOUSEWHEEL, MakeWParam(static_cast<int>(MouseKeys()), delta), MakeLParam(screen.X, screen.Y));
+}
+
+void Key(TWinControl* target, std::uint16_t vk, bool down)
+{
+    if (target == nullptr)
+        return;
+    InputState& s = State();
+    s.keys[vk & 0xFF] = down;
+    if (down) {
+        TForm* form = target->ParentForm();
+        bool used = false;
+        if (form != nullptr && form != target) {
+            GuardedCall([&] {
+                std::uint16_t key = vk;
+                if (form->PreviewKey(key, KeyboardShiftState())) {
+                    used = true;
+                    return;
+                }
+                const auto code = static_cast<unsigned>(target->Perform(WM_GETDLGCODE));
+                if ((vk == VK_ESCAPE || vk == VK_RETURN) && !(code & DLGC_WANTALLKEYS))
+                    used = form->DialogKey(vk);
+                else if (vk == VK_TAB && !(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
+                    if (TWinControl* next = form->FindNextControl(target, (KeyboardShiftState() & ssShift) == 0))
+                        SetFocusTo(next);
+                    used = true;
+                }
+            });
+        }
+        if (used)
+            return;
+    }
+    const bool alt = GetKeyState(VK_MENU) < 0 && vk != VK_MENU;
+    const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    Deliver(target, message, vk, down ? 1 : static_cast<LPARAM>(0xC0000001u));
+}
+
+void Chars(TWinControl* target, const std::string& utf8)
+{
+    if (target == nullptr)
+        return;
+    for (const char c : utf8)
+        Deliver(target, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+}  // namespace input
+
+}  // namespace plat

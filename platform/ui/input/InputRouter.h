@@ -1,0 +1,30 @@
+#pragma once
+// The one road of user input: the Qt widgets and the input simulator both hand
+// mouse, wheel, key and character input to these routines, which keep the key
+// table, find double clicks on the clock, honour the mouse capture, ask for the
+// cursor and either deliver the message now or, while a loop polls with
+// PeekMessage, queue it.
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/core/Controls.h"
+
+namespace plat::input {
+
+void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys);
+void MouseMove(TWinControl* target, TPoint client, TShiftState keys);
+void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys);
+// A key going down or up; Esc and Enter reach the form's Cancel and Default
+// buttons unless the control asks for all keys (WM_GETDLGCODE).
+void Key(TWinControl* target, std::uint16_t vk, bool down);
+// Typed text: one WM_CHAR per byte.
+void Chars(TWinControl* target, const std::string& utf8);
+// The held state of modifier keys as the window system reports it.
+void SyncModifiers(TShiftState shift);
+
+}  // namespace plat::input
+
+namespace plat {
+// Forgets a window that goes away: its queued messages, focus, capture, timers.
+void ForgetWindow(TWinControl* control);
+}  // namespace plat
