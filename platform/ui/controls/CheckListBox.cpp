@@ -11,72 +11,15 @@
 
 namespace plat {
 
-const std::string& TCheckListItems::Strings(int index) const { return At(index).text; }
-
-int TCheckListItems::Add(const std::string& text)
-{
-    items_.push_back(Item{text, false});
-    Changed();
-    return Count() - 1;
-}
-
-void TCheckListItems::Insert(int index, const std::string& text)
-{
-    if (index < 0 || index > Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    items_.insert(items_.begin() + index, Item{text, false});
-    Changed();
-}
-
-void TCheckListItems::Delete(int index)
-{
-    At(index);
-    items_.erase(items_.begin() + index);
-    Changed();
-}
-
-void TCheckListItems::Clear()
-{
-    items_.clear();
-    Changed();
-}
-
-int TCheckListItems::IndexOf(const std::string& text) const
-{
-    for (int i = 0; i < Count(); ++i)
-        if (AnsiCompareText(items_[static_cast<std::size_t>(i)].text, text) == 0)
-            return i;
-    return -1;
-}
-
-TCheckListItems::Item& TCheckListItems::At(int index)
-{
-    return const_cast<Item&>(static_cast<const TCheckListItems&>(*this).At(index));
-}
-
-const TCheckListItems::Item& TCheckListItems::At(int index) const
-{
-    if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return items_[static_cast<std::size_t>(index)];
-}
-
-void TCheckListItems::Changed()
-{
-    if (owner_ != nullptr)
-        owner_->ItemsChanged();
-}
-
 TCheckListBox::TCheckListBox(TComponent* owner) : TWinControl(owner)
 {
     SetBounds(0, 0, 121, 97);
     SetColor(clWindow);
-    items_.owner_ = this;
 }
 
 void TCheckListBox::SetChecked(int index, bool checked)
 {
-    items_.At(index).checked = checked;
+    items_.SetMarked(index, checked);
     SyncWidget();
 }
 

@@ -19,71 +19,22 @@ namespace plat {
 
 // Items ----------------------------------------------------------------------
 
-const std::string& TListBoxItems::Strings(int index) const { return At(index).text; }
-
-int TListBoxItems::Add(const std::string& text)
+// The current text moves with the texts around it, and goes with its own.
+void TListBox::ItemInserted(int index)
 {
-    items_.push_back(Item{text, false});
-    Changed();
-    return Count() - 1;
+    if (itemIndex_ >= index)
+        ++itemIndex_;
 }
 
-void TListBoxItems::Insert(int index, const std::string& text)
+void TListBox::ItemDeleted(int index)
 {
-    if (index < 0 || index > Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    items_.insert(items_.begin() + index, Item{text, false});
-    if (owner_ != nullptr && owner_->itemIndex_ >= index)
-        ++owner_->itemIndex_;
-    Changed();
+    if (itemIndex_ == index)
+        itemIndex_ = -1;
+    else if (itemIndex_ > index)
+        --itemIndex_;
 }
 
-void TListBoxItems::Delete(int index)
-{
-    At(index);
-    items_.erase(items_.begin() + index);
-    if (owner_ != nullptr) {
-        if (owner_->itemIndex_ == index)
-            owner_->itemIndex_ = -1;
-        else if (owner_->itemIndex_ > index)
-            --owner_->itemIndex_;
-    }
-    Changed();
-}
-
-void TListBoxItems::Clear()
-{
-    items_.clear();
-    if (owner_ != nullptr)
-        owner_->itemIndex_ = -1;
-    Changed();
-}
-
-int TListBoxItems::IndexOf(const std::string& text) const
-{
-    for (int i = 0; i < Count(); ++i)
-        if (AnsiCompareText(items_[static_cast<std::size_t>(i)].text, text) == 0)
-            return i;
-    return -1;
-}
-
-TListBoxItems::Item& TListBoxItems::At(int index)
-{
-    return const_cast<Item&>(static_cast<const TListBoxItems&>(*this).At(index));
-}
-
-const TListBoxItems::Item& TListBoxItems::At(int index) const
-{
-    if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return items_[static_cast<std::size_t>(index)];
-}
-
-void TListBoxItems::Changed()
-{
-    if (owner_ != nullptr)
-        owner_->ItemsChanged();
-}
+void TListBox::ItemsCleared() { itemIndex_ = -1; }
 
 // Selection ------------------------------------------------------------------
 
@@ -91,7 +42,6 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner)
 {
     SetBounds(0, 0, 121, 97);
     SetColor(clWindow);
-    items_.owner_ = this;
 }
 
 void TListBox::SetItemIndex(int index)
@@ -99,7 +49,7 @@ void TListBox::SetItemIndex(int index)
     itemIndex_ = index >= 0 && index < items_.Count() ? index : -1;
     if (!multiSelect_)
         for (int i = 0; i < items_.Count(); ++i)
-            items_.At(i).selected = i == itemIndex_;
+            items_.SetMarked(i, i == itemIndex_);
     SyncWidget();
 }
 
@@ -113,7 +63,7 @@ void TListBox::SetMultiSelect(bool on)
 
 void TListBox::SetSelected(int index, bool on)
 {
-    items_.At(index).selected = on;
+    items_.SetMarked(index, on);
     if (!multiSelect_) {
         // One text at most: selecting makes it current, unselecting leaves none.
         SetItemIndex(on ? index : (itemIndex_ == index ? -1 : itemIndex_));
@@ -126,22 +76,21 @@ int TListBox::SelCount() const
 {
     if (!multiSelect_)
         return -1;  // as on the platform: the count means nothing for a single-select list
-    return static_cast<int>(std::count_if(items_.items_.begin(), items_.items_.end(),
-                                          [](const TListBoxItems::Item& item) { return item.selected; }));
+    return items_.MarkedCount();
 }
 
 void TListBox::UserClick(int index, TShiftState shift)
 {
-    items_.At(index);
+    items_.Strings(index);  // refuses an index out of range
     if (!multiSelect_ || (shift & (ssCtrl | ssShift)) == 0) {
         for (int i = 0; i < items_.Count(); ++i)
-            items_.At(i).selected = i == index;
+            items_.SetMarked(i, i == index);
     } else if (shift & ssShift) {
         const int from = itemIndex_ < 0 ? index : itemIndex_;
         for (int i = std::min(from, index); i <= std::max(from, index); ++i)
-            items_.At(i).selected = true;
+            items_.SetMarked(i, true);
     } else {
-        items_.At(index).selected = !items_.At(index).selected;
+        items_.SetMarked(index, !items_.Marked(index));
     }
     itemIndex_ = index;
     SyncWidget();
@@ -185,7 +134,7 @@ void TListBox::WidgetSelectionChanged()
     if (list == nullptr || syncing_)
         return;
     for (int i = 0; i < items_.Count() && i < list->count(); ++i)
-        items_.At(i).selected = list->item(i)->isSelected();
+        items_.SetMarked(i, list->item(i)->isSelected());
     itemIndex_ = list->currentRow() < items_.Count() ? list->currentRow() : -1;
 }
 

@@ -6,37 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/controls/MarkedItems.h"
 #include "platform/ui/core/Controls.h"
 
 namespace plat {
 
-class TListBox;
+// The texts of a list box; the mark is the selection.
+using TListBoxItems = TMarkedItems;
 
-class TListBoxItems {
-public:
-    int Count() const { return static_cast<int>(items_.size()); }
-    const std::string& Strings(int index) const;
-    int Add(const std::string& text);
-    void Insert(int index, const std::string& text);
-    void Delete(int index);
-    void Clear();
-    int IndexOf(const std::string& text) const;  // case-insensitive, -1 when absent
-
-private:
-    friend class TListBox;
-    struct Item {
-        std::string text;
-        bool selected = false;
-    };
-    Item& At(int index);
-    const Item& At(int index) const;
-    void Changed();
-
-    std::vector<Item> items_;
-    TListBox* owner_ = nullptr;
-};
-
-class TListBox : public TWinControl {
+class TListBox : public TWinControl, private TMarkedItems::TListener {
 public:
     explicit TListBox(TComponent* owner);
 
@@ -47,7 +25,7 @@ public:
     void SetItemIndex(int index);
     bool MultiSelect() const { return multiSelect_; }
     void SetMultiSelect(bool on);
-    bool Selected(int index) const { return items_.At(index).selected; }
+    bool Selected(int index) const { return items_.Marked(index); }
     void SetSelected(int index, bool on);
     int SelCount() const;
 
@@ -61,12 +39,14 @@ protected:
     void InitWidget(QWidget* widget) override;
 
 private:
-    friend class TListBoxItems;
-    void ItemsChanged();
+    void ItemInserted(int index) override;
+    void ItemDeleted(int index) override;
+    void ItemsCleared() override;
+    void ItemsChanged() override;
     void SyncWidget();
     void WidgetSelectionChanged();
 
-    TListBoxItems items_;
+    TListBoxItems items_{*this};
     int itemIndex_ = -1;
     bool multiSelect_ = false;
     bool syncing_ = false;
