@@ -1,7 +1,7 @@
 // The grid's cell-store stream ("Data"): read into a store; what was read must write
 // out and read back to the same bytes.
 #include "fuzz/FuzzTarget.h"
-#include "grid/support/CellStore.h"
+#include "grid/support/store/CellStore.h"
 #include "platform/rtl/Streams.h"
 
 void fuzz::FuzzOne(std::string_view input)

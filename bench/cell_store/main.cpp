@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/cell_store/CountingNew.h"
-#include "grid/support/CellStore.h"
+#include "grid/support/store/CellStore.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "grid/support/TypedSets.h"
+#include "grid/support/sets/TypedSets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <exception>
 
 #include "grid/db/CustomDBGrid.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 
 namespace grid {
 

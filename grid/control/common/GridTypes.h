@@ -3,7 +3,7 @@
 // each member its value (the first is 0). Stored layouts carry these values.
 #include <cstdint>
 
-#include "grid/support/Alignment.h"
+#include "grid/support/common/Alignment.h"
 #include "platform/rtl/EnumSet.h"
 
 namespace grid {

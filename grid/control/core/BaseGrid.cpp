@@ -10,7 +10,7 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 
 namespace grid {
 

@@ -7,9 +7,9 @@
 
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/incell/GridCheckBox.h"
-#include "grid/support/CheckBoxValues.h"
-#include "grid/support/PictureFit.h"
-#include "grid/support/TextDrawing.h"
+#include "grid/support/definitions/CheckBoxValues.h"
+#include "grid/support/definitions/PictureFit.h"
+#include "grid/support/text/TextDrawing.h"
 
 namespace grid {
 

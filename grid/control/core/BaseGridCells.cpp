@@ -2,7 +2,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/props/PropSet.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 
 namespace grid {
 

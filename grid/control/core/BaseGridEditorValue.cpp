@@ -9,7 +9,7 @@
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 
 namespace grid {
 

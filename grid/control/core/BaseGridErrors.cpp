@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "grid/control/core/BaseGrid.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 
 namespace grid {
 

@@ -6,7 +6,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/VisibleItems.h"
-#include "grid/support/GridDrawInfo.h"
+#include "grid/support/customgrid/GridDrawInfo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/core/SystemMetrics.h"
 

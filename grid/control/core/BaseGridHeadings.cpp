@@ -8,8 +8,8 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/core/GridGlyphs.h"
 #include "grid/control/props/VisibleItems.h"
-#include "grid/support/TextDrawing.h"
-#include "grid/support/TextRoutines.h"
+#include "grid/support/text/TextDrawing.h"
+#include "grid/support/text/TextRoutines.h"
 
 namespace grid {
 

@@ -10,7 +10,7 @@
 #include "grid/control/props/PropElement.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
-#include "grid/support/SetTree.h"
+#include "grid/support/sets/SetTree.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace grid {

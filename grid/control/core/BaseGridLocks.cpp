@@ -6,7 +6,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/common/Guards.h"
-#include "grid/support/MemoryCanvas.h"
+#include "grid/support/customgrid/MemoryCanvas.h"
 
 namespace grid {
 

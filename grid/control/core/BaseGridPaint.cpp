@@ -8,10 +8,10 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/props/VisibleItems.h"
-#include "grid/support/MemoryCanvas.h"
+#include "grid/support/customgrid/MemoryCanvas.h"
 #include "platform/rtl/CheckBoxState.h"
 #include "platform/ui/core/Application.h"
-#include "grid/support/WindowRoutines.h"
+#include "grid/support/common/WindowRoutines.h"
 
 namespace grid {
 

@@ -6,7 +6,7 @@
 #include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/common/Guards.h"
-#include "grid/support/CheckBoxValues.h"
+#include "grid/support/definitions/CheckBoxValues.h"
 
 namespace grid {
 

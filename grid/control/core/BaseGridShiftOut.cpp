@@ -12,7 +12,7 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
-#include "grid/support/SetTree.h"
+#include "grid/support/sets/SetTree.h"
 
 namespace grid {
 

@@ -4,9 +4,9 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/CurrentCell.h"
-#include "grid/support/NumberTexts.h"
-#include "grid/support/TextChars.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/text/NumberTexts.h"
+#include "grid/support/text/TextChars.h"
+#include "grid/support/common/VariantRoutines.h"
 
 namespace grid {
 

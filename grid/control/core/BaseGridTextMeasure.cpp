@@ -2,7 +2,7 @@
 // column as it is drawn there, and the width it takes on one line, which the
 // column's widest-text measure uses.
 #include "grid/control/core/BaseGrid.h"
-#include "grid/support/TextLines.h"
+#include "grid/support/text/TextLines.h"
 #include "platform/ui/graphics/Canvas.h"
 
 namespace grid {

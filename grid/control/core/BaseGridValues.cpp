@@ -5,8 +5,8 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
-#include "grid/support/TextRoutines.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/text/TextRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Filer.h"
 
 namespace grid {

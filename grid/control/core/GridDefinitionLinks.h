@@ -3,9 +3,9 @@
 // date-time definitions. A changed image list repaints the grid; a freed
 // date-time definition leaves the grid and every column, row and cell that
 // named it, so none of them keeps a pointer to a freed component.
-#include "grid/support/TSDateTimeDef.h"
-#include "grid/support/TSImageList.h"
-#include "grid/support/TSMask.h"
+#include "grid/support/definitions/TSDateTimeDef.h"
+#include "grid/support/definitions/TSImageList.h"
+#include "grid/support/definitions/TSMask.h"
 
 namespace grid {
 

@@ -5,7 +5,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/export/XMLExport.h"
-#include "grid/support/TextRoutines.h"
+#include "grid/support/text/TextRoutines.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {

@@ -2,7 +2,7 @@
 // selection into characters.
 #include "grid/control/incell/EditGridControl.h"
 
-#include "grid/support/TextChars.h"
+#include "grid/support/text/TextChars.h"
 
 namespace grid {
 

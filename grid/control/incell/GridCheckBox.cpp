@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/support/CheckBoxValues.h"
+#include "grid/support/definitions/CheckBoxValues.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "grid/control/common/GridTypes.h"
-#include "grid/support/MemoryCanvas.h"
+#include "grid/support/customgrid/MemoryCanvas.h"
 #include "platform/ui/core/CustomControl.h"
 
 namespace grid {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "grid/control/incell/GridControl.h"
-#include "grid/support/TSMask.h"
+#include "grid/support/definitions/TSMask.h"
 #include "platform/rtl/Variant.h"
 
 namespace grid {

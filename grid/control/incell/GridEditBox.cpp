@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "grid/support/TSMbcs.h"
-#include "grid/support/TextChars.h"
+#include "grid/support/text/TSMbcs.h"
+#include "grid/support/text/TextChars.h"
 #include "platform/ui/input/Clipboard.h"
 
 namespace grid {

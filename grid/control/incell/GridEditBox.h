@@ -10,8 +10,8 @@
 #include <string>
 
 #include "grid/control/incell/GridControl.h"
-#include "grid/support/IntegerLists.h"
-#include "grid/support/TSMask.h"
+#include "grid/support/sets/IntegerLists.h"
+#include "grid/support/definitions/TSMask.h"
 
 namespace grid {
 

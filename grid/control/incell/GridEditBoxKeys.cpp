@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "grid/control/incell/GridEditBox.h"
-#include "grid/support/TSMbcs.h"
-#include "grid/support/TextChars.h"
+#include "grid/support/text/TSMbcs.h"
+#include "grid/support/text/TextChars.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "grid/control/incell/GridEditBox.h"
-#include "grid/support/TSGLib.h"
-#include "grid/support/TSMbcs.h"
+#include "grid/support/common/TSGLib.h"
+#include "grid/support/text/TSMbcs.h"
 #include "platform/ui/input/Caret.h"
 #include "platform/ui/input/Input.h"
 

@@ -6,8 +6,8 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/props/PropSet.h"
-#include "grid/support/PropCopy.h"
-#include "grid/support/TSDateTimeDef.h"
+#include "grid/support/common/PropCopy.h"
+#include "grid/support/definitions/TSDateTimeDef.h"
 #include "platform/rtl/PropInfo.h"
 
 namespace grid {

@@ -5,9 +5,9 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
 #include "grid/control/props/VisibleItems.h"
-#include "grid/support/Alignment.h"
-#include "grid/support/CheckBoxValues.h"
-#include "grid/support/TextRoutines.h"
+#include "grid/support/common/Alignment.h"
+#include "grid/support/definitions/CheckBoxValues.h"
+#include "grid/support/text/TextRoutines.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace grid {

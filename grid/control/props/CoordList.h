@@ -1,6 +1,6 @@
 #pragma once
 // A flat list of integers read as pairs (data column, data row).
-#include "grid/support/IntegerLists.h"
+#include "grid/support/sets/IntegerLists.h"
 
 namespace grid {
 

@@ -3,7 +3,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/support/TextChars.h"
+#include "grid/support/text/TextChars.h"
 #include "platform/ui/input/Clipboard.h"
 
 namespace grid {

@@ -4,7 +4,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/props/OwnFont.h"
 #include "grid/control/common/Guards.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 
 namespace grid {
 

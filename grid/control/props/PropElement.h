@@ -8,7 +8,7 @@
 #include "grid/control/props/DrawOptionSet.h"
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/support/TypedSets.h"
+#include "grid/support/sets/TypedSets.h"
 #include "platform/ui/graphics/Font.h"
 
 namespace grid {

@@ -1,7 +1,7 @@
 #include "grid/control/props/PropIds.h"
 
 #include "grid/control/common/GridTypes.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/graphics/Bitmap.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "grid/control/core/BaseGrid.h"
-#include "grid/support/SetTree.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/sets/SetTree.h"
+#include "grid/support/common/VariantRoutines.h"
 
 namespace grid {
 

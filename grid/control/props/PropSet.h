@@ -6,7 +6,7 @@
 
 #include "grid/control/props/PropElement.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/support/TypedSets.h"
+#include "grid/support/sets/TypedSets.h"
 
 namespace grid {
 

@@ -2,7 +2,7 @@
 // The display positions of a grid's visible columns (or rows), in ascending
 // order. Until the first one is hidden the list is the identity 1..count and
 // holds no entries, so a grid without hidden columns pays nothing for it.
-#include "grid/support/IntegerLists.h"
+#include "grid/support/sets/IntegerLists.h"
 
 namespace grid {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "grid/control/plain/Grid.h"
-#include "grid/support/GridErrors.h"
-#include "grid/support/TSDateTimeDef.h"
-#include "grid/support/TSImageList.h"
+#include "grid/support/common/GridErrors.h"
+#include "grid/support/definitions/TSDateTimeDef.h"
+#include "grid/support/definitions/TSImageList.h"
 
 namespace grid::testing {
 

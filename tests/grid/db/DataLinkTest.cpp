@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "DBGridFixture.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 
 namespace grid::testing {
 

@@ -1,5 +1,5 @@
 #include "DBGridFixture.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 
 namespace grid::testing {
 

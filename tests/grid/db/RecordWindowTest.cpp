@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DBGridFixture.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "DBGridFixture.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 #include "platform/rtl/StringList.h"
 
 namespace grid::testing {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "grid/support/CellStore.h"
-#include "grid/support/IntegerLists.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/store/CellStore.h"
+#include "grid/support/sets/IntegerLists.h"
+#include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/core/Application.h"

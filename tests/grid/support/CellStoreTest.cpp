@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "grid/support/BitmapSet.h"
-#include "grid/support/CellStore.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/sets/BitmapSet.h"
+#include "grid/support/store/CellStore.h"
+#include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/graphics/Bitmap.h"
 

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "grid/support/CustomGrid.h"
-#include "grid/support/InplaceEdit.h"
+#include "grid/support/customgrid/CustomGrid.h"
+#include "grid/support/customgrid/InplaceEdit.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/input/Input.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/support/CustomGrid.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/customgrid/CustomGrid.h"
+#include "grid/support/common/GridErrors.h"
 #include "tests/grid/support/GridTestLayout.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "grid/support/DateTexts.h"
-#include "grid/support/NumberTexts.h"
+#include "grid/support/text/DateTexts.h"
+#include "grid/support/text/NumberTexts.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 

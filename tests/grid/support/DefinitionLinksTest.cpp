@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "grid/support/TSDateTimeDef.h"
-#include "grid/support/TSImageList.h"
-#include "grid/support/TSMask.h"
+#include "grid/support/definitions/TSDateTimeDef.h"
+#include "grid/support/definitions/TSImageList.h"
+#include "grid/support/definitions/TSMask.h"
 
 namespace grid {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "grid/support/GridDrawInfo.h"
+#include "grid/support/customgrid/GridDrawInfo.h"
 
 namespace grid {
 namespace {

@@ -2,7 +2,7 @@
 // The layout the grid base tests share: a client area of 300 by 120 without
 // border or scroll bars, 20 columns 50 wide and 50 rows 20 high, each with a
 // one-pixel line, so that columns start every 51 pixels and rows every 21.
-#include "grid/support/CustomGrid.h"
+#include "grid/support/customgrid/CustomGrid.h"
 #include "platform/ui/core/Application.h"
 
 namespace grid::test {

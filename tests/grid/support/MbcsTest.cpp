@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/support/CommonRoutines.h"
-#include "grid/support/TSMbcs.h"
+#include "grid/support/common/CommonRoutines.h"
+#include "grid/support/text/TSMbcs.h"
 
 using namespace grid;
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "grid/support/PropCopy.h"
-#include "grid/support/RegistryPaths.h"
+#include "grid/support/common/PropCopy.h"
+#include "grid/support/common/RegistryPaths.h"
 #include "platform/rtl/PropInfo.h"
 #include "platform/rtl/Registry.h"
 

@@ -4,8 +4,8 @@
 // or the centre start at the top exactly when they fill the cell.
 #include <gtest/gtest.h>
 
-#include "grid/support/IntegerLists.h"
-#include "grid/support/TextLines.h"
+#include "grid/support/sets/IntegerLists.h"
+#include "grid/support/text/TextLines.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/grid/support/GridTestLayout.h"
 

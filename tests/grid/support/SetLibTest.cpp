@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "grid/support/TSSetLib.h"
+#include "grid/support/sets/TSSetLib.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace grid;

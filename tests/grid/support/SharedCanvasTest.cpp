@@ -3,8 +3,8 @@
 #include <atomic>
 #include <thread>
 
-#include "grid/support/BitmapSet.h"
-#include "grid/support/MemoryCanvas.h"
+#include "grid/support/sets/BitmapSet.h"
+#include "grid/support/customgrid/MemoryCanvas.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/graphics/DeviceContext.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "grid/support/TSGLib.h"
+#include "grid/support/common/TSGLib.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {

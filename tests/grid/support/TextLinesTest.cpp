@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/support/TextChars.h"
-#include "grid/support/TextLines.h"
+#include "grid/support/text/TextChars.h"
+#include "grid/support/text/TextLines.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "grid/support/Alignment.h"
-#include "grid/support/CheckBoxValues.h"
-#include "grid/support/TextRoutines.h"
+#include "grid/support/common/Alignment.h"
+#include "grid/support/definitions/CheckBoxValues.h"
+#include "grid/support/text/TextRoutines.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace grid;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/ResourceStrings.h"

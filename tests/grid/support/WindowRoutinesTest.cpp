@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/support/TSCommon.h"
+#include "grid/support/common/TSCommon.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/core/CustomControl.h"

@@ -2,7 +2,7 @@
 
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/CurrentCell.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "tests/platform/ui/UiTestSupport.h"
 

@@ -5,7 +5,7 @@
 
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/plain/Grid.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Streams.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grid/control/plain/Grid.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Clock.h"
 #include "tests/grid/control/GridTestSupport.h"

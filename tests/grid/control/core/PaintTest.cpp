@@ -11,7 +11,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/incell/GridCheckBox.h"
 #include "grid/control/plain/Grid.h"
-#include "grid/support/MemoryCanvas.h"
+#include "grid/support/customgrid/MemoryCanvas.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "platform/ui/core/Application.h"
 

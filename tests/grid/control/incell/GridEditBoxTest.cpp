@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "grid/control/incell/GridEditBox.h"
-#include "grid/support/TSGLib.h"
+#include "grid/support/common/TSGLib.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/input/Clipboard.h"
 #include "tests/grid/control/InCellTestSupport.h"

@@ -8,7 +8,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/PropSet.h"
-#include "grid/support/GridErrors.h"
+#include "grid/support/common/GridErrors.h"
 #include "platform/ui/core/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 #include "tests/grid/control/GridTestSupport.h"

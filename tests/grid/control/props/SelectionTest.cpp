@@ -4,7 +4,7 @@
 
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/props/Selection.h"
-#include "grid/support/VariantRoutines.h"
+#include "grid/support/common/VariantRoutines.h"
 #include "platform/ui/core/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 

@@ -1,0 +1,71 @@
+#include "grid/support/common/PropCopy.h"
+
+#include "platform/rtl/SysUtils.h"
+
+namespace grid {
+
+using plat::TTypeKind;
+
+std::vector<const plat::TPropInfo*> tsGetPropList(const plat::TPersistent& object, plat::TTypeKinds kinds)
+{
+    return plat::GetPropList(object, kinds);
+}
+
+void tsCopyPropValue(plat::TPersistent& dest, const plat::TPersistent& source, const plat::TPropInfo& prop)
+{
+    // The destination's own descriptor is used: the two objects may be of different classes.
+    const plat::TPropInfo* target = plat::GetPropInfo(dest, prop.Name);
+    if (!target || target->Kind != prop.Kind || target->IsReadOnly())
+        return;
+    switch (prop.Kind) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkChar:
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkSet:
+    case TTypeKind::tkWChar:
+    case TTypeKind::tkInt64: target->SetOrd(dest, prop.GetOrd(source)); break;
+    case TTypeKind::tkClass: target->SetObj(dest, prop.GetObj(source)); break;
+    case TTypeKind::tkFloat: target->SetFloat(dest, prop.GetFloat(source)); break;
+    case TTypeKind::tkString:
+    case TTypeKind::tkLString:
+    case TTypeKind::tkWString: target->SetStr(dest, prop.GetStr(source)); break;
+    case TTypeKind::tkMethod: target->SetMethod(dest, prop.GetMethod(source)); break;
+    case TTypeKind::tkVariant: target->SetVar(dest, prop.GetVar(source)); break;
+    default: break;  // arrays, records, interfaces: nothing to copy by value
+    }
+}
+
+void tsCopyNamedProp(const std::string& name, plat::TPersistent& dest, const plat::TPersistent& source)
+{
+    if (const plat::TPropInfo* prop = plat::GetPropInfo(source, name))
+        tsCopyPropValue(dest, source, *prop);
+}
+
+void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const std::string& exclusions)
+{
+    const std::vector<std::string> excluded = tsNameList(exclusions);
+    for (const plat::TPropInfo* prop : tsGetPropList(source, plat::tkProperties))
+        if (!tsNameInList(prop->Name, excluded))
+            tsCopyPropValue(dest, source, *prop);
+}
+
+std::vector<std::string> tsNameList(const std::string& names)
+{
+    std::vector<std::string> out;
+    for (const std::string& part : plat::SplitString(names, ';')) {
+        const std::string name = plat::Trim(part);
+        if (!name.empty())
+            out.push_back(name);
+    }
+    return out;
+}
+
+bool tsNameInList(const std::string& name, const std::vector<std::string>& list)
+{
+    for (const std::string& n : list)
+        if (plat::SameText(n, name))
+            return true;
+    return false;
+}
+
+}  // namespace grid
