@@ -35,6 +35,7 @@ class TtsItemProps;
 class TtsRow;
 class TtsVisibleItems;
 class TtsCombo;
+class TtsCustomPropElement;
 class TtsComboGrid;
 class TtsCurrentCell;
 class TtsMemoryCanvas;
@@ -911,6 +912,13 @@ public:
     virtual TtsDropDownStyle GetRowDropDownStyle(int dataRow) const;
     // The data row whose id is id, or -1.
     virtual int FindRowByDisplay(int id) const;
+    // Puts the named properties of every row (every cell) back to their defaults;
+    // a grid over records resets its records' properties instead.
+    virtual void ResetRowProps(const TtsPropIdSet& props);
+    virtual void ResetCellPropsSet(const TtsPropIdSet& props);
+    // Ends the loaded state of the grid's open combo, with reset also resetting it,
+    // so that the next drop-down loads the combo that now applies.
+    virtual void ReleaseCombo(bool /*reset*/) {}
     // End of columns and rows --------------------------------------------
 
     // Errors carry the grid's name and ": " in front of the message; a combo
@@ -1457,7 +1465,7 @@ public:
     // Whether the row of a data cell may be changed.
     virtual bool CanModifyRow(int /*dataCol*/, int /*dataRow*/) { return true; }
     // The cell's property record, made when missing.
-    virtual TtsCellElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
+    virtual TtsCustomPropElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
     // A cell's MaskName changed: the editor of that cell takes the mask again.
     virtual void CellMaskChanged(int dataCol, const plat::Variant& dataRow);
     void CreateCellCombo(int dataCol, int dataRow);
