@@ -498,6 +498,12 @@ public:
     bool GetRowVisible(int row) const override;
     bool RowChangedBit(int row) const override;
     bool GetRowSelected(int row) const override;
+    // While a stored layout of a bound grid is read, its row and cell proxies keep
+    // what the stream wrote; while the stored items are applied, they write it to
+    // the grid by key.
+    bool StreamedDataBound() const { return streamedDataBound_; }
+    bool ApplyingStoredItems() const { return applyingStoredItems_; }
+    void SetApplyingStoredItems(bool on) { applyingStoredItems_ = on; }
     // ---- End of row properties kept by record -----------------------------------
 
 protected:
@@ -639,6 +645,7 @@ private:
     // The one-entry cache of FindRowElement; an Empty key caches nothing.
     plat::Variant rowElementCacheKey_;
     TtsDBRowElement* rowElementCache_ = nullptr;
+    bool applyingStoredItems_ = false;
 };
 
 }  // namespace grid
