@@ -11,6 +11,7 @@
 
 #include "DBGridFixture.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/props/Columns.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/rtl/SysUtils.h"
@@ -46,6 +47,7 @@ public:
         calls.push_back("mask " + std::to_string(dataCol) + " " + plat::VarToStr(dataRow));
     }
     void ReleaseCombo(bool reset) override { calls.push_back(reset ? "release reset" : "release"); }
+    void SetComboGridColWidth(TtsCombo&, int width) override { calls.push_back("combo width " + std::to_string(width)); }
 };
 
 class RowPropsTest : public DBGridTest {
@@ -394,4 +396,39 @@ TEST_F(RowPropsTest, RowCombosAndScaling)
     EXPECT_EQ(rows.DefaultRowHeight(), plat::MulDiv(height, 3, 2));
     rows.ScaleRows(2, 2, TScalingFlags{sfFont, sfHeight});
     EXPECT_EQ(rows.GetRowFontByKey(key)->Size(), 15);
+}
+
+// A font changed in place repaints the record's row by itself, and the cell set
+// hands a mask to the editor and sizes a cell combo's list by its column.
+TEST_F(RowPropsTest, AFontChangedInPlaceRepaintsItsRowAndCellPropertiesReachTheEditor)
+{
+    Bind();
+    table.Last();
+    const plat::Variant key = Key(5);
+    rows.SetRowFontByKey(key, &rows.Font());
+    rows.Invalidate();
+    rows.Update();
+    const QImage before = rows.WindowImage().copy();
+    rows.GetRowFontByKey(key)->SetStyle(plat::fsBold);
+    rows.Update();  // only what the change invalidated
+    const QImage after = rows.WindowImage().copy();
+    const auto band = [this](const QImage& image, int row) {
+        const plat::TRect r = rows.CellRect(1, row);
+        return image.copy(r.Left, r.Top, r.Width(), r.Height());
+    };
+    EXPECT_NE(band(before, 2), band(after, 2)) << "record 5's row shows the bold font";
+    EXPECT_EQ(band(before, 1), band(after, 1));
+    EXPECT_FALSE(rows.GetRowParentFontByKey(key));
+
+    rows.calls.clear();
+    TtsDBCellPropSet& cells = rows.RecordCellProps();
+    const plat::Variant cellKey[] = {plat::Variant(2), key};
+    TtsCustomPropElement* element = nullptr;
+    EXPECT_TRUE(cells.SetPropValue(cellKey, element, plat::Variant(std::string("Data")), prMaskName, 0, true));
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"mask 2 " + marks[4]}));
+    element = static_cast<TtsCustomPropElement*>(cells.Find(cellKey));
+    ASSERT_NE(element, nullptr);
+    rows.calls.clear();
+    element->CreateCombo();
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"combo width " + std::to_string(rows.GridCols().Item(2)->Width() + 10)}));
 }
