@@ -67,7 +67,7 @@ namespace {
 
 // The record's element, or none; the key is checked as a record key.
 template <typename T, typename Get>
-T ReadByKey(TtsCustomDBGrid& grid, const Variant& key, Get get, T byDefault)
+T ReadRecordRowOf(TtsCustomDBGrid& grid, const Variant& key, Get get, T byDefault)
 {
     const TtsDBRowElement* element = grid.FindRowElement(key);
     return element != nullptr ? static_cast<T>(get(*element)) : byDefault;
@@ -95,7 +95,7 @@ plat::TColor TtsCustomDBGrid::GetRowColorByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowColor(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.Color(); }, plat::TColor(0x1FFFFFFF));
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.Color(); }, plat::TColor(0x1FFFFFFF));
 }
 
 void TtsCustomDBGrid::SetRowFontByKey(const Variant& key, const plat::TFont* font)
@@ -109,7 +109,7 @@ plat::TFont* TtsCustomDBGrid::GetRowFontByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowFont(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.Font(); }, static_cast<plat::TFont*>(nullptr));
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.Font(); }, static_cast<plat::TFont*>(nullptr));
 }
 
 void TtsCustomDBGrid::SetRowParentFontByKey(const Variant& key, bool value)
@@ -128,7 +128,7 @@ bool TtsCustomDBGrid::GetRowParentFontByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowParentFont(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.ParentFont(); }, true);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.ParentFont(); }, true);
 }
 
 void TtsCustomDBGrid::SetRowAlignmentByKey(const Variant& key, int value)
@@ -142,7 +142,7 @@ int TtsCustomDBGrid::GetRowAlignmentByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowAlignment(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.Alignment(); }, 0);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.Alignment(); }, 0);
 }
 
 void TtsCustomDBGrid::SetRowAlignSetByKey(const Variant& key, bool value)
@@ -156,7 +156,7 @@ bool TtsCustomDBGrid::GetRowAlignSetByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowAlignSet(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.AlignSet(); }, false);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.AlignSet(); }, false);
 }
 
 void TtsCustomDBGrid::SetRowHorzAlignmentByKey(const Variant& key, TtsHorzAlignment value)
@@ -170,7 +170,7 @@ TtsHorzAlignment TtsCustomDBGrid::GetRowHorzAlignmentByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowHorzAlignment(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.HorzAlignment(); }, htaDefault);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.HorzAlignment(); }, htaDefault);
 }
 
 void TtsCustomDBGrid::SetRowVertAlignmentByKey(const Variant& key, TtsVertAlignment value)
@@ -184,7 +184,7 @@ TtsVertAlignment TtsCustomDBGrid::GetRowVertAlignmentByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowVertAlignment(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.VertAlignment(); }, vtaDefault);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.VertAlignment(); }, vtaDefault);
 }
 
 void TtsCustomDBGrid::SetRowReadOnlyByKey(const Variant& key, bool value)
@@ -198,7 +198,7 @@ bool TtsCustomDBGrid::GetRowReadOnlyByKey(const Variant& key)
 {
     if (!dataBound_)
         return GetRowReadOnlyChecked(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.ReadOnly(); }, false);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.ReadOnly(); }, false);
 }
 
 void TtsCustomDBGrid::SetRowIs3DByKey(const Variant& key, bool value)
@@ -212,7 +212,7 @@ bool TtsCustomDBGrid::GetRowIs3DByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowIs3D(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.Is3D(); }, false);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.Is3D(); }, false);
 }
 
 void TtsCustomDBGrid::SetRowWordWrapByKey(const Variant& key, TtsWordWrap value)
@@ -226,7 +226,7 @@ TtsWordWrap TtsCustomDBGrid::GetRowWordWrapByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowWordWrap(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.WordWrap(); }, wwDefault);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.WordWrap(); }, wwDefault);
 }
 
 void TtsCustomDBGrid::SetRowButtonTypeByKey(const Variant& key, TtsButtonType value)
@@ -242,7 +242,7 @@ TtsButtonType TtsCustomDBGrid::GetRowButtonTypeByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowButtonType(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.ButtonType(); }, btDefault);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.ButtonType(); }, btDefault);
 }
 
 void TtsCustomDBGrid::SetRowDropDownStyleByKey(const Variant& key, TtsDropDownStyle value)
@@ -256,7 +256,7 @@ TtsDropDownStyle TtsCustomDBGrid::GetRowDropDownStyleByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowDropDownStyle(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.DropDownStyle(); }, ddDropDown);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.DropDownStyle(); }, ddDropDown);
 }
 
 void TtsCustomDBGrid::SetRowMaskNameByKey(const Variant& key, const std::string& value)
@@ -270,7 +270,7 @@ std::string TtsCustomDBGrid::GetRowMaskNameByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowMaskName(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.MaskName(); }, std::string());
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.MaskName(); }, std::string());
 }
 
 void TtsCustomDBGrid::SetRowComboByKey(const Variant& key, const TtsCombo* combo)
@@ -284,7 +284,7 @@ TtsCombo* TtsCustomDBGrid::GetRowComboByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowCombo(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.Combo(); }, static_cast<TtsCombo*>(nullptr));
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.Combo(); }, static_cast<TtsCombo*>(nullptr));
 }
 
 void TtsCustomDBGrid::SetRowParentComboByKey(const Variant& key, bool value)
@@ -298,7 +298,7 @@ bool TtsCustomDBGrid::GetRowParentComboByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowParentCombo(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.ParentCombo(); }, true);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.ParentCombo(); }, true);
 }
 
 void TtsCustomDBGrid::SetRowPictureByKey(const Variant& key, int kind, TtsDrawOption value)
@@ -308,7 +308,7 @@ void TtsCustomDBGrid::SetRowPictureByKey(const Variant& key, int kind, TtsDrawOp
 
 TtsDrawOption TtsCustomDBGrid::GetRowPictureByKey(const Variant& key, int kind)
 {
-    return ReadByKey(*this, key, [kind](const TtsDBRowElement& e) { return e.PictureOption(kind); }, dopDefault);
+    return ReadRecordRowOf(*this, key, [kind](const TtsDBRowElement& e) { return e.PictureOption(kind); }, dopDefault);
 }
 
 void TtsCustomDBGrid::SetRowStretchPictureByKey(const Variant& key, TtsDrawOption value)
@@ -378,7 +378,7 @@ TtsControlType TtsCustomDBGrid::GetRowControlTypeByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowControlType(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.ControlType(); }, ctDefault);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.ControlType(); }, ctDefault);
 }
 
 void TtsCustomDBGrid::SetRowSpinOptionsByKey(const Variant& key, TtsSpinOptions value)
@@ -392,7 +392,7 @@ TtsSpinOptions TtsCustomDBGrid::GetRowSpinOptionsByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowSpinOptions(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.SpinOptions(); }, AllSpinOptions);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.SpinOptions(); }, AllSpinOptions);
 }
 
 void TtsCustomDBGrid::SetRowSpinIncrementByKey(const Variant& key, double value)
@@ -406,7 +406,7 @@ double TtsCustomDBGrid::GetRowSpinIncrementByKey(const Variant& key)
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowSpinIncrement(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.SpinIncrement(); }, 1.0);
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.SpinIncrement(); }, 1.0);
 }
 
 void TtsCustomDBGrid::SetRowDateTimeDefByKey(const Variant& key, TtsDateTimeDefComponent* value)
@@ -420,7 +420,7 @@ TtsDateTimeDefComponent* TtsCustomDBGrid::GetRowDateTimeDefByKey(const Variant& 
 {
     if (!dataBound_)
         return TtsBaseGrid::GetRowDateTimeDef(RowNumber(key));
-    return ReadByKey(*this, key, [](const TtsDBRowElement& e) { return e.DateTimeDef(); },
+    return ReadRecordRowOf(*this, key, [](const TtsDBRowElement& e) { return e.DateTimeDef(); },
                      static_cast<TtsDateTimeDefComponent*>(nullptr));
 }
 
@@ -563,7 +563,7 @@ namespace {
 // Outside the window's rows (or unbound) the base grid answers; inside, the
 // element of the record shown there, or the default.
 template <typename T, typename Base, typename Get>
-T ReadByRow(const TtsCustomDBGrid& grid, int row, Base base, Get get, T byDefault)
+T ReadRecordRowAt(const TtsCustomDBGrid& grid, int row, Base base, Get get, T byDefault)
 {
     if (!grid.DataBound() || row < 1 || row > grid.GetRows())
         return base();
@@ -575,147 +575,147 @@ T ReadByRow(const TtsCustomDBGrid& grid, int row, Base base, Get get, T byDefaul
 
 plat::TColor TtsCustomDBGrid::GetRowColor(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowColor(row); }, [](const TtsDBRowElement& e) { return e.Color(); },
         plat::TColor(0x1FFFFFFF));
 }
 
 plat::TFont* TtsCustomDBGrid::GetRowFont(int row)
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowFont(row); }, [](const TtsDBRowElement& e) { return e.Font(); },
         static_cast<plat::TFont*>(nullptr));
 }
 
 bool TtsCustomDBGrid::GetRowParentFont(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowParentFont(row); },
         [](const TtsDBRowElement& e) { return e.ParentFont(); }, true);
 }
 
 int TtsCustomDBGrid::GetRowAlignment(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowAlignment(row); },
         [](const TtsDBRowElement& e) { return e.Alignment(); }, 0);
 }
 
 bool TtsCustomDBGrid::GetRowAlignSet(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowAlignSet(row); },
         [](const TtsDBRowElement& e) { return e.AlignSet(); }, false);
 }
 
 TtsHorzAlignment TtsCustomDBGrid::GetRowHorzAlignment(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowHorzAlignment(row); },
         [](const TtsDBRowElement& e) { return e.HorzAlignment(); }, htaDefault);
 }
 
 TtsVertAlignment TtsCustomDBGrid::GetRowVertAlignment(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowVertAlignment(row); },
         [](const TtsDBRowElement& e) { return e.VertAlignment(); }, vtaDefault);
 }
 
 bool TtsCustomDBGrid::GetRowReadOnly(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowReadOnly(row); },
         [](const TtsDBRowElement& e) { return e.ReadOnly(); }, false);
 }
 
 bool TtsCustomDBGrid::GetRowIs3D(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowIs3D(row); }, [](const TtsDBRowElement& e) { return e.Is3D(); },
         false);
 }
 
 TtsWordWrap TtsCustomDBGrid::GetRowWordWrap(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowWordWrap(row); },
         [](const TtsDBRowElement& e) { return e.WordWrap(); }, wwDefault);
 }
 
 TtsButtonType TtsCustomDBGrid::GetRowButtonType(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowButtonType(row); },
         [](const TtsDBRowElement& e) { return e.ButtonType(); }, btDefault);
 }
 
 TtsDropDownStyle TtsCustomDBGrid::GetRowDropDownStyle(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowDropDownStyle(row); },
         [](const TtsDBRowElement& e) { return e.DropDownStyle(); }, ddDropDown);
 }
 
 TtsCombo* TtsCustomDBGrid::GetRowCombo(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowCombo(row); }, [](const TtsDBRowElement& e) { return e.Combo(); },
         static_cast<TtsCombo*>(nullptr));
 }
 
 TtsDrawOption TtsCustomDBGrid::GetRowStretchPicture(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowStretchPicture(row); },
         [](const TtsDBRowElement& e) { return e.PictureOption(pkStretchPicture); }, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetRowShrinkPicture(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowShrinkPicture(row); },
         [](const TtsDBRowElement& e) { return e.PictureOption(pkShrinkPicture); }, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetRowCenterPicture(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowCenterPicture(row); },
         [](const TtsDBRowElement& e) { return e.PictureOption(pkCenterPicture); }, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetRowKeepAspectRatio(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowKeepAspectRatio(row); },
         [](const TtsDBRowElement& e) { return e.PictureOption(pkKeepAspectRatio); }, dopDefault);
 }
 
 TtsControlType TtsCustomDBGrid::GetRowControlType(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowControlType(row); },
         [](const TtsDBRowElement& e) { return e.ControlType(); }, ctDefault);
 }
 
 TtsSpinOptions TtsCustomDBGrid::GetRowSpinOptions(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowSpinOptions(row); },
         [](const TtsDBRowElement& e) { return e.SpinOptions(); }, AllSpinOptions);
 }
 
 double TtsCustomDBGrid::GetRowSpinIncrement(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowSpinIncrement(row); },
         [](const TtsDBRowElement& e) { return e.SpinIncrement(); }, 1.0);
 }
 
 TtsDateTimeDefComponent* TtsCustomDBGrid::GetRowDateTimeDef(int row) const
 {
-    return ReadByRow(
+    return ReadRecordRowAt(
         *this, row, [&] { return TtsBaseGrid::GetRowDateTimeDef(row); },
         [](const TtsDBRowElement& e) { return e.DateTimeDef(); }, static_cast<TtsDateTimeDefComponent*>(nullptr));
 }
