@@ -167,7 +167,8 @@ void TfrmMain::Calcula()
 
 void TfrmMain::btnResultadosClick(plat::TObject*)
 {
-    if (calculando_)
+    // Before the first completed run there are no results to show.
+    if (calculando_ || !btnResultados->Enabled())
         return;
     FechaMapa();
     if (const TAbreResultados& abre = AbreResultados())
