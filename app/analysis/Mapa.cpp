@@ -100,7 +100,6 @@ TFMapa::TFMapa(plat::TComponent* owner) : plat::TForm(owner)
     };
     QryBuscaDados = new plat::TADOQuery(this);
     QryBuscaDados->SetName("QryBuscaDados");
-    OnShow = [this](plat::TObject* s) { FormShow(s); };
     OnClose = [this](plat::TObject* s, plat::TCloseAction& a) { FormClose(s, a); };
     mapaAtual = this;
     DoCreate();
@@ -187,6 +186,8 @@ void TFMapa::MostrarMapa()
     MontaEstacoes(*estacoes);
     plat::Screen().SetCursor(cursor);
     Show();
+    // The platform tells a form of its showing only when modal.
+    FormShow(this);
 }
 
 bool TFMapa::MontaEstacoes(plat::MapLayer& estacoes)
@@ -195,7 +196,8 @@ bool TFMapa::MontaEstacoes(plat::MapLayer& estacoes)
     const std::vector<std::string> apoios = Conteudo(Apoios);
     const std::vector<std::string> participantes = Conteudo(Participantes);
     const std::vector<std::string>& mostradas = MostrarSugeridas ? sugeridas : apoios;
-    auto testada = [&](std::size_t j) { return j < participantes.size() && participantes[j] != "False"; };
+    // Green unless marked "False": a support the list has no mark for yet is shown as tested.
+    auto testada = [&](std::size_t j) { return j >= participantes.size() || participantes[j] != "False"; };
 
     auto renderer = std::make_shared<plat::ValueRenderer>();
     renderer->SetUseDefault(false);

@@ -69,6 +69,8 @@ void JanelaAnaliseTest::Roda(TfrmMain& janela, int estacao, const std::string& c
         if (janela.ModalResult() == plat::mrNone)
             janela.btnFecharClick(&janela);
     });
+    if (janela.CamadaEstacoes.empty())
+        janela.DefinirCamadaEstacoes("pluviometricas");
     plat::TStringList lista;
     lista.SetCommaText(candidatas);
     janela.Executar(estacao, lista, inicio, fim);
