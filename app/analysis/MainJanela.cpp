@@ -192,14 +192,14 @@ void TfrmMain::CriaEstacao()
                             {"Município:", "lblMunicipio", &lblMunicipio, 8, 56},
                             {"Entidade Responsável:", "lblEntResp", &lblEntResp, 8, 74},
                             {"Latitude:", "lblLatitude", &lblLatitude, 8, 92},
-                            {"Longitude:", "lblLongitude", &lblLongitude, 200, 92},
+                            {"Longitude:", "lblLongitude", &lblLongitude, 220, 92},
                             {"Altitude:", "lblAltitude", &lblAltitude, 8, 110},
-                            {"Inicial:", "lblDadosIni", &lblDadosIni, 120, 128},
-                            {"Final:", "lblDadosFim", &lblDadosFim, 260, 128}};
+                            {"Inicial:", "lblDadosIni", &lblDadosIni, 116, 128},
+                            {"Final:", "lblDadosFim", &lblDadosFim, 256, 128}};
     NovoRotulo(*this, *gbEstacao, "Período de Dados:", 8, 128);
     for (const Linha& l : linhas) {
         NovoRotulo(*this, *gbEstacao, l.texto, l.left, l.top);
-        const int recuo = l.left == 8 && std::string(l.texto) != "Inicial:" ? 130 : 56;
+        const int recuo = l.left == 8 ? 130 : std::string(l.texto) == "Longitude:" ? 64 : 44;
         *l.valor = NovoValor(*this, *gbEstacao, l.nome, l.left + recuo, l.top);
     }
 }
@@ -239,7 +239,7 @@ void TfrmMain::CriaApoios(plat::TWinControl& pai)
                              [this](plat::TObject* s) { btnMoverDownClick(s); });
 
     NovoRotulo(*this, pai, "N° de estações envolvidas no teste:", 8, 524);
-    SpinEdit1 = NovoControle<plat::TSpinEdit>(*this, pai, "SpinEdit1", Limites(200, 520, 48, 22));
+    SpinEdit1 = NovoControle<plat::TSpinEdit>(*this, pai, "SpinEdit1", Limites(222, 520, 48, 22));
     SpinEdit1->SetValue(2);
     SpinEdit1->OnChange = [this](plat::TObject* s) { SpinEdit1Change(s); };
     btnGrafEstacao = NovoBotaoRapido(*this, pai, "btnGrafEstacao", "Diagrama de Barras", "Verificar ausência de dados",
@@ -275,7 +275,7 @@ void TfrmMain::CriaParametros()
     cbG5->SetCaption("Utilizar");
     cbG5->SetChecked(true);
     cbG5->OnClick = [this](plat::TObject* s) { cbG5Click(s); };
-    btnSugeridos = NovoBotao(*this, *this, "btnSugeridos", "Sugeridos...", Limites(600, 128, 80, 25),
+    btnSugeridos = NovoBotao(*this, *this, "btnSugeridos", "Sugeridos...", Limites(312, 442, 130, 26),
                              [this](plat::TObject* s) { btnSugeridosClick(s); });
 
     rgTipoCalculo = NovoControle<plat::TRadioGroup>(*this, *this, "rgTipoCalculo", Limites(600, 80, 176, 44));
@@ -284,12 +284,12 @@ void TfrmMain::CriaParametros()
     rgTipoCalculo->SetItems({"Mensal", "Anual"});
     rgTipoCalculo->SetItemIndex(0);
     rgTipoCalculo->OnClick = [this](plat::TObject* s) { rgTipoCalculoClick(s); };
-    cbTipoCalculo = NovoControle<plat::TComboBox>(*this, *this, "cbTipoCalculo", Limites(408, 370, 190, 21));
+    cbTipoCalculo = NovoControle<plat::TComboBox>(*this, *this, "cbTipoCalculo", Limites(600, 128, 176, 21));
     cbTipoCalculo->SetStyle(plat::csDropDownList);
     cbTipoCalculo->Items().Add("Médias de Longo Período");
     cbTipoCalculo->Items().Add("Médias Mensais");
 
-    gbLimites = NovoControle<plat::TGroupBox>(*this, *this, "gbLimites", Limites(408, 400, 190, 72));
+    gbLimites = NovoControle<plat::TGroupBox>(*this, *this, "gbLimites", Limites(460, 370, 190, 72));
     gbLimites->SetCaption("Limites de correção");
     MinPerCent = NovoControle<plat::TEdit>(*this, *gbLimites, "MinPerCent", Limites(8, 18, 56, 21));
     MinPerCent->SetText("10");
