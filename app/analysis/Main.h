@@ -16,7 +16,6 @@
 // processing type) and MainCalculo.cpp (validation, the run and closing).
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -196,7 +195,6 @@ private:
     int testadosNaExecucao_ = 2;
     // Every control that takes input, disabled as one while a calculation runs.
     std::vector<plat::TControl*> entradas_;
-    std::set<std::string> codigosNegrito_;
 };
 
 std::vector<std::string> ListaParaVetor(const plat::TStrings& lista);

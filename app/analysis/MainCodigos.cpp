@@ -1,37 +1,55 @@
-// The code cell of a chosen candidate is bold in the candidate grid. The mark is
-// kept by record, so it follows the candidate through scrolling and the reopening
-// of the candidates; a record that never had a mark is left alone when the marks
-// are cleared.
+// The code cell of a chosen candidate is bold in the candidate grid. The cell gets
+// a font of its own, kept by record, so the mark follows the candidate through
+// scrolling and the reopening of the candidates. Clearing the marks leaves alone
+// the records whose code cell never had a font of its own.
 #include "app/analysis/Main.h"
 
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/ui/graphics/Font.h"
 
 namespace app {
 
+namespace {
+
+constexpr int ColunaCodigo = 1;
+
+}  // namespace
+
 void TfrmMain::MarcaCodigoAtual(bool negrito)
 {
-    const std::string chave = adoqApoios->Bookmark();
+    const plat::Variant chave = dbgApoios->GetCurrentDataRow();
     if (negrito)
-        codigosNegrito_.insert(chave);
-    else
-        codigosNegrito_.erase(chave);
+        dbgApoios->AssignCellFont(ColunaCodigo, chave);
+    if (plat::TFont* fonte = dbgApoios->GetCellFontByKey(ColunaCodigo, chave))
+        fonte->SetStyle(negrito ? plat::TFontStyles{plat::fsBold} : plat::TFontStyles{0});
     dbgApoios->Invalidate();
 }
 
 void TfrmMain::DesmarcaTodosCodigos()
 {
-    codigosNegrito_.clear();
+    if (!adoqApoios->Active() || adoqApoios->IsEmpty())
+        return;
+    const std::string atual = adoqApoios->Bookmark();
+    adoqApoios->DisableControls();
+    for (adoqApoios->First(); !adoqApoios->Eof(); adoqApoios->Next())
+        if (plat::TFont* fonte = dbgApoios->GetCellFontByKey(ColunaCodigo, plat::Variant(adoqApoios->Bookmark())))
+            fonte->SetStyle(0);
+    adoqApoios->SetBookmark(atual);
+    adoqApoios->EnableControls();
     dbgApoios->Invalidate();
 }
 
 bool TfrmMain::CodigoEmNegrito(const std::string& codigo)
 {
-    if (!adoqApoios->Active())
+    if (!adoqApoios->Active() || adoqApoios->IsEmpty())
         return false;
     const std::string atual = adoqApoios->Bookmark();
-    const bool achou = adoqApoios->Locate("EstacaoCodigo", plat::Variant(codigo));
-    const bool negrito = achou && codigosNegrito_.count(adoqApoios->Bookmark()) > 0;
+    bool negrito = false;
+    if (adoqApoios->Locate("EstacaoCodigo", plat::Variant(codigo))) {
+        const plat::TFont* fonte = dbgApoios->GetCellFontByKey(ColunaCodigo, plat::Variant(adoqApoios->Bookmark()));
+        negrito = fonte != nullptr && (fonte->Style() & plat::fsBold) != 0;
+    }
     adoqApoios->SetBookmark(atual);
     return negrito;
 }

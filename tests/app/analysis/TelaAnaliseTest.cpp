@@ -13,6 +13,7 @@
 
 #include "app/analysis/Mapa.h"
 #include "grid/db/CustomDBGrid.h"
+#include "platform/data/ADODataSet.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"
@@ -79,6 +80,7 @@ TEST_F(TelaAnaliseTest, TheSetUpAndMapWindowsOnTheDemoData)
         j.btnAddCorrelClick(&j);
         j.lbEstApoio->SetItemIndex(4);
         j.btnApagarClick(&j);
+        j.adoqApoios->First();
         // A scripted modal run leaves the window's showing to the prompter: shown here.
         QWidget& tela = *j.Widget();
         tela.show();
@@ -89,6 +91,16 @@ TEST_F(TelaAnaliseTest, TheSetUpAndMapWindowsOnTheDemoData)
         EXPECT_GT(Conta(foto, Area(tela, *j.gbEstacao), 0, 0, 255), 100) << "the station's details in blue";
         EXPECT_GT(Escuros(foto, Area(tela, *j.dbgApoios)), 500) << "the candidates";
         EXPECT_GT(Escuros(foto, Area(tela, *j.lbEstApoio)), 200) << "the supports";
+        // The chosen candidates' codes are bold: more ink than the same digits in the
+        // fifth row, which is only suggested; neither is the current row.
+        const QRect grade = Area(tela, *j.dbgApoios);
+        auto tinta = [&](int linha) {
+            const plat::TRect r = j.dbgApoios->CellRect(1, linha);
+            // Inside the cell's lines and the current row's focus frame.
+            return Escuros(foto, QRect(grade.left() + r.Left + 2, grade.top() + r.Top + 2, r.Right - r.Left - 4,
+                                       r.Bottom - r.Top - 4));
+        };
+        EXPECT_GT(tinta(2), tinta(5) * 5 / 4) << "bold " << tinta(2) << " normal " << tinta(5);
 
         j.btnMapaClick(&j);
         TFMapa* mapa = FMapa();
