@@ -4,6 +4,7 @@
 // window's lists hold now, and nothing of them once that window is gone. From the
 // results window (a small double here) the hint adds the month's total, read with
 // bound values at the level each station is analysed at.
+#include <QApplication>
 #include <QImage>
 
 #include <memory>
@@ -184,6 +185,29 @@ TEST_F(MapaTest, FromTheResultsWindowTheHintAddsTheMonthsTotalAtEachStationsLeve
         FecharMapa();
         EXPECT_EQ(FMapa(), nullptr);
     });
+}
+
+TEST_F(MapaTest, ClosedByItsCloseBoxItIsGoneAndNoOneTouchesItAgain)
+{
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        j.btnMapaClick(&j);
+        ASSERT_NE(FMapa(), nullptr);
+        FMapa()->Close();
+        QApplication::processEvents();
+        EXPECT_EQ(FMapa(), nullptr) << "it freed itself";
+        FecharMapa();
+        j.btnSugeridosClick(&j);
+        j.btnMapaClick(&j);
+        EXPECT_NE(FMapa(), nullptr);
+        // Printing without a printer writes the map into a PDF file in the current folder.
+        const fs::path antes = fs::current_path();
+        fs::current_path(Pasta());
+        EXPECT_NO_THROW(FMapa()->Imprimirmapa1Click(FMapa()));
+        fs::current_path(antes);
+        EXPECT_GT(fs::file_size(Pasta() / "MyMap.pdf"), 1000u);
+    });
+    EXPECT_EQ(FMapa(), nullptr);
 }
 
 TEST_F(MapaTest, AViewWithOneStationShowsTheSubBasins)
