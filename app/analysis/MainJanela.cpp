@@ -180,27 +180,28 @@ void TfrmMain::CriaEstacao()
 {
     gbEstacao = NovoControle<plat::TGroupBox>(*this, *this, "gbEstacao", Limites(8, 4, 392, 152));
     gbEstacao->SetCaption(" Estação em Análise");
+    // Caption, value label, and where each goes.
     struct Linha {
         const char* texto;
         const char* nome;
         plat::TLabel** valor;
         int left;
         int top;
+        int leftValor;
     };
-    const Linha linhas[] = {{"Código:", "lblCodigo", &lblCodigo, 8, 20},
-                            {"Nome:", "lblNome", &lblNome, 8, 38},
-                            {"Município:", "lblMunicipio", &lblMunicipio, 8, 56},
-                            {"Entidade Responsável:", "lblEntResp", &lblEntResp, 8, 74},
-                            {"Latitude:", "lblLatitude", &lblLatitude, 8, 92},
-                            {"Longitude:", "lblLongitude", &lblLongitude, 220, 92},
-                            {"Altitude:", "lblAltitude", &lblAltitude, 8, 110},
-                            {"Inicial:", "lblDadosIni", &lblDadosIni, 116, 128},
-                            {"Final:", "lblDadosFim", &lblDadosFim, 256, 128}};
+    const Linha linhas[] = {{"Código:", "lblCodigo", &lblCodigo, 8, 20, 138},
+                            {"Nome:", "lblNome", &lblNome, 8, 38, 138},
+                            {"Município:", "lblMunicipio", &lblMunicipio, 8, 56, 138},
+                            {"Entidade Responsável:", "lblEntResp", &lblEntResp, 8, 74, 138},
+                            {"Latitude:", "lblLatitude", &lblLatitude, 8, 92, 138},
+                            {"Longitude:", "lblLongitude", &lblLongitude, 220, 92, 284},
+                            {"Altitude:", "lblAltitude", &lblAltitude, 8, 110, 138},
+                            {"Inicial:", "lblDadosIni", &lblDadosIni, 116, 128, 160},
+                            {"Final:", "lblDadosFim", &lblDadosFim, 256, 128, 300}};
     NovoRotulo(*this, *gbEstacao, "Período de Dados:", 8, 128);
     for (const Linha& l : linhas) {
         NovoRotulo(*this, *gbEstacao, l.texto, l.left, l.top);
-        const int recuo = l.left == 8 ? 130 : std::string(l.texto) == "Longitude:" ? 64 : 44;
-        *l.valor = NovoValor(*this, *gbEstacao, l.nome, l.left + recuo, l.top);
+        *l.valor = NovoValor(*this, *gbEstacao, l.nome, l.leftValor, l.top);
     }
 }
 

@@ -190,7 +190,7 @@ void TFMapa::MostrarMapa()
     FormShow(this);
 }
 
-bool TFMapa::MontaEstacoes(plat::MapLayer& estacoes)
+void TFMapa::MontaEstacoes(plat::MapLayer& estacoes)
 {
     const std::vector<std::string> sugeridas = Conteudo(Sugeridas);
     const std::vector<std::string> apoios = Conteudo(Apoios);
@@ -228,7 +228,6 @@ bool TFMapa::MontaEstacoes(plat::MapLayer& estacoes)
         pontos.push_back(r.Shape().AsPoint());
     Pontos = plat::MapShape();
     Pontos.AddPart(std::move(pontos));
-    return true;
 }
 
 std::shared_ptr<plat::MapLayer> TFMapa::CamadaDeEstacoes() const { return Map1->Layers().Find(CamadaEstacoes); }

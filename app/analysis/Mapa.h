@@ -95,9 +95,8 @@ public:
 private:
     // The marks of the set-up window's support list, now (none once it is gone).
     void LeMarcas();
-    // Renderer, filter and points from the lists' current contents (false when a
-    // layer is missing).
-    bool MontaEstacoes(plat::MapLayer& estacoes);
+    // Renderer, filter and points from the lists' current contents.
+    void MontaEstacoes(plat::MapLayer& estacoes);
     std::shared_ptr<plat::MapLayer> CamadaDeEstacoes() const;
     std::string TotalMensal(int codigo);
 
