@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ServerTest.h"
+#include "app/shell/ConexaoBanco.h"
 #include "app/shell/Registro.h"
 #include "demo/DataSourceLoad.h"
 #include "demo/Profile.h"
@@ -24,6 +25,7 @@
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRMemo.h"
 #include "platform/rtl/IniFile.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
@@ -108,13 +110,17 @@ protected:
         return janela;
     }
 
-    // Runs a statement on the server and on the demo file the window reads without an ini.
-    void NosDois(const std::string& sql)
+    static void NoServidor(const std::string& sql)
     {
         plat::TADOConnection servidor(nullptr);
         servidor.SetConnectionString(ConnectionString());
         servidor.Open();
         servidor.Execute(sql);
+    }
+    // Runs a statement on the server and on the demo file the window reads without an ini.
+    void NosDois(const std::string& sql)
+    {
+        NoServidor(sql);
         Sqlite(Banco(), sql);
     }
 
@@ -246,6 +252,23 @@ TEST_F(PrincipalOnServer, AQuoteInAStationNameOrAnAcronymComesBackUnchanged)
     }
 }
 
+TEST_F(PrincipalOnServer, TheAccountOfTheDialogReachesTheServer)
+{
+    TFPrincipal& janela = AbreNoServidor(false);
+    // A role the server does not know: refused, and the window says so.
+    prompter.Answer(plat::ClickButton("OK"));
+    EXPECT_FALSE(janela.ConectaBanco(DataSource, "ninguém", "x", app::tcFonteSqlServer));
+    EXPECT_EQ(prompter.Last().Text(), "Banco de Dados não encontrado ou Tipo de Banco de Dados inválido.");
+    EXPECT_FALSE(janela.Conectado());
+    // The cluster's own role, whose password the cluster does not ask for.
+    prompter.Answer(plat::ClickButton("Não"));
+    EXPECT_TRUE(janela.ConectaBanco(DataSource, "torvane", "a;b}", app::tcFonteSqlServer));
+    EXPECT_TRUE(janela.Conectado());
+    EXPECT_TRUE(janela.adoqEstacoes->Active());
+    EXPECT_EQ(janela.adoqEstacoes->RecordCount(), std::stoi(Sqlite(Original(), "SELECT count(DISTINCT EstacaoCodigo) FROM Chuvas "
+                                                                               "WHERE EstacaoCodigo IN (SELECT Codigo FROM Estacao)")));
+}
+
 TEST_F(PrincipalOnServer, CalcularCopiesExactlyTheRowsOfTheStationAndItsCandidatesFromTheServer)
 {
     // A row of another station, which the import drops from the local base.
@@ -283,8 +306,17 @@ TEST_F(PrincipalOnServer, AFailureInTheMiddleOfTheImportFromTheServerRollsBackWi
     EXPECT_FALSE(janela.Importando());
     EXPECT_FALSE(janela.ADOConexaoAccess()->InTransaction());
     EXPECT_TRUE(aberturas.empty());
-    // The connection stays usable: with the cause gone, the next "&Calcular" imports.
+    // A column of the server that the local base lacks stops the first row alike.
     Sqlite(Banco(), "DROP TRIGGER Falha");
+    NoServidor("ALTER TABLE Chuvas ADD COLUMN Extra Integer");
+    prompter.Answer(plat::ClickButton("OK"));
+    janela.btnCalcularClick(&janela);
+    // (named as the server holds it: no statement of the import writes the name)
+    EXPECT_NE(plat::LowerCase(prompter.Last().Text()).find("campo 'extra'"), std::string::npos) << prompter.Last().Text();
+    EXPECT_EQ(Chuvas(Banco(), "1 = 1"), antes);
+    EXPECT_TRUE(aberturas.empty());
+    // The connections stay usable: with the causes gone, the next "&Calcular" imports.
+    NoServidor("ALTER TABLE Chuvas DROP COLUMN Extra");
     janela.btnCalcularClick(&janela);
     EXPECT_EQ(Chuvas(Banco(), "1 = 1"), Chuvas(Original(), Escolhidas));
     EXPECT_EQ(aberturas.size(), 1u);
