@@ -234,13 +234,15 @@ TEST_F(PrincipalOnServer, AQuoteInAStationNameOrAnAcronymComesBackUnchanged)
     NosDois("UPDATE Estacao SET Nome = " + plat::SqlQuote(nome) + " WHERE Codigo = 194802");
     NosDois("UPDATE Entidade SET Sigla = " + plat::SqlQuote(sigla) +
             " WHERE Codigo IN (SELECT ResponsavelCodigo FROM Estacao WHERE Codigo = 194802)");
+    // The update moves the row on the server, where a table has no order of its own;
+    // the sub-basin's list keeps the order of the file, and its first station.
+    std::string listas[2];
     for (const bool servidor : {false, true}) {
         Fecha();
         TFPrincipal& janela = servidor ? AbreNoServidor(false) : AbreComMapa(false);
         ClicaNaEstacao("194802");
-        if (janela.DBLookupComboBox1->Text() != "194802")
-            janela.DBLookupComboBox1->SetKeyValue(plat::Variant(194802));
-        janela.DBLookupComboBox1Click(janela.DBLookupComboBox1);
+        listas[servidor] = Registros(*janela.QEstacaoPrincipal);
+        EXPECT_EQ(janela.DBLookupComboBox1->Text(), "194802") << servidor;
         EXPECT_EQ(janela.DBENome->Text(), nome) << servidor;
         EXPECT_EQ(janela.lblEntResp->Text(), sigla) << servidor;
         ASSERT_TRUE(janela.adoqEstacoes->Locate("Codigo", plat::Variant(194802))) << servidor;
@@ -249,7 +251,7 @@ TEST_F(PrincipalOnServer, AQuoteInAStationNameOrAnAcronymComesBackUnchanged)
         const std::string relatorio = Relatorio(janela);
         EXPECT_NE(relatorio.find("Nome: " + nome + "\n"), std::string::npos) << relatorio;
         EXPECT_NE(relatorio.find("Entidade Responsável: " + sigla + "\n"), std::string::npos) << relatorio;
-    }
+    }    EXPECT_EQ(listas[1], listas[0]);
 }
 
 TEST_F(PrincipalOnServer, TheAccountOfTheDialogReachesTheServer)
