@@ -235,13 +235,13 @@ TEST_F(PrincipalOnServer, AQuoteInAStationNameOrAnAcronymComesBackUnchanged)
     NosDois("UPDATE Entidade SET Sigla = " + plat::SqlQuote(sigla) +
             " WHERE Codigo IN (SELECT ResponsavelCodigo FROM Estacao WHERE Codigo = 194802)");
     // The update moves the row on the server, where a table has no order of its own;
-    // the sub-basin's list keeps the order of the file, and its first station.
+    // the station lists keep the order of the file, and the sub-basin its first station.
     std::string listas[2];
     for (const bool servidor : {false, true}) {
         Fecha();
         TFPrincipal& janela = servidor ? AbreNoServidor(false) : AbreComMapa(false);
         ClicaNaEstacao("194802");
-        listas[servidor] = Registros(*janela.QEstacaoPrincipal);
+        listas[servidor] = Registros(*janela.QEstacaoPrincipal) + Registros(*janela.adoqEstacoes);
         EXPECT_EQ(janela.DBLookupComboBox1->Text(), "194802") << servidor;
         EXPECT_EQ(janela.DBENome->Text(), nome) << servidor;
         EXPECT_EQ(janela.lblEntResp->Text(), sigla) << servidor;
