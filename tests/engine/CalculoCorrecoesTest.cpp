@@ -467,7 +467,9 @@ TEST(CalcularCorrecoes, QueryFailingAfterResultadoWasWrittenLeavesTheLastCalcula
     auto p = Parametros({"0200"}, {"True"}, 1990, 1, 1990, 10);
     EXPECT_FALSE(Calcular(base, monitor, p));
     ASSERT_EQ(monitor.Erros.size(), 1u);
-    EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:  SELECT * FROM Correlacao\n", 0), 0u) << monitor.Erros[0];
+    // The message shows the statement that failed: the first correction's read of the view.
+    EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:  SELECT C.*, ", 0), 0u) << monitor.Erros[0];
+    EXPECT_NE(monitor.Erros[0].find("FROM Correlacao as C\n"), std::string::npos) << monitor.Erros[0];
     EXPECT_TRUE(monitor.Fechado);
 
     EsperarResultado(base, antes, "view lost");
