@@ -476,6 +476,25 @@ TEST(CalcularCorrecoes, QueryFailingAfterResultadoWasWrittenLeavesTheLastCalcula
     EXPECT_EQ(base.Consultar("SELECT * FROM Correl WHERE EstacaoCodigo = '0300'").Quantidade(), 1u);
 }
 
+TEST(CalcularCorrecoes, CalculatorCancelledAfterItsViewsRunsTheNextCalculationWhole)
+{
+    // The views of a calculation are made once and kept: a run cancelled once they exist
+    // (the sixth check) or between the corrections loses them with its rollback, and the
+    // next run of the same calculator must make them again.
+    BaseTeste base;
+    const auto antes = CalculoConcluido(base);
+    for (int verificacao : {6, 9}) {
+        MonitorTeste monitor;
+        engine::Calculo calculo(base.Conexao(), 1, monitor);
+        monitor.CancelarNaVerificacao = verificacao;
+        EXPECT_FALSE(calculo.CalcularCorrecoes(ParametrosExemplo())) << verificacao;
+        monitor.CancelarNaVerificacao = 0;
+        EXPECT_TRUE(calculo.CalcularCorrecoes(ParametrosExemplo())) << verificacao;
+        EXPECT_TRUE(monitor.Erros.empty()) << verificacao;
+        EsperarResultado(base, antes, "after check " + std::to_string(verificacao));
+    }
+}
+
 TEST(CalcularCorrecoes, SecondCorrectionKeepingAReplacedValueLeavesItMarked)
 {
     // Two totals only: the first correction estimates every other month, the second
