@@ -107,10 +107,7 @@ void TtsBaseGrid::KeyDownGrid(std::uint16_t& key, plat::TShiftState shift)
         return;
     }
     const AtExit notices([this] {
-        if (IsListBoxSingle() && Row() >= 1 && (RowSelection().Count() != 1 || !RowSelection().IsSelected(Row()))) {
-            SetRowSelectionTo(Row(), Row());
-            Invalidate();
-        }
+        SelectCurrentRow(false);
         FlushSelectChanged(true);
         UpdateGridStatus();
     });
