@@ -6,6 +6,7 @@
 #include "grid/control/props/Columns.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Messages.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/keys/KeyGrid.h"
 
 namespace grid {
@@ -268,6 +269,66 @@ TEST_F(KeyMapTest, AltAndACharacterClickTheHeadingWithThatAccelerator)
     EXPECT_EQ(grid.Perform(plat::CM_DIALOGCHAR, 'b'), 0);
     EXPECT_EQ(grid.Perform(plat::CM_DIALOGCHAR, 'x'), 0);
     EXPECT_EQ(grid.log, (Strings{"HeadingClick(4)", "HeadingClick(3)"}));
+}
+
+// A typed character begins the edit and reaches the editor as if typed into
+// it; a refused editor leaves the cell as it was, and on a read-only cell the
+// character only goes to OnKeyPress.
+TEST_F(KeyMapTest, TypingStartsAnEditOrIsRefused)
+{
+    struct Case {
+        std::string what;
+        bool alwaysShowEditor;
+        bool refuseEditor;
+        bool readOnly;
+        std::string cell;
+        Strings log;
+    };
+    const std::vector<Case> cases = {
+        // The editor reports the character it was given as a key press of the grid.
+        {"the editor shown", true, false, false, "x", {"KeyPress(x)"}},
+        {"the editor started by the key", false, false, false, "x", {"ShowEditor", "KeyPress(x)"}},
+        {"the editor refused", false, true, false, "", {"ShowEditor"}},
+        {"a read-only cell", true, false, true, "", {"KeyPress(x)"}},
+    };
+    for (const Case& c : cases) {
+        KeyGrid grid;
+        grid.SetAlwaysShowEditor(c.alwaysShowEditor);
+        grid.OnShowEditor = [&grid, &c](plat::TObject*, int, int, bool& cancel) {
+            grid.Log("ShowEditor");
+            cancel = c.refuseEditor;
+        };
+        grid.OnKeyPress = [&grid](plat::TObject*, char& key) { grid.Log(std::string("KeyPress(") + key + ")"); };
+        if (c.readOnly)
+            grid.SetCellReadOnly(2, 2, roOn);
+        grid.StartAt(2, 2);
+        grid.Update();
+        plat::InputSimulator().Type(&grid, "x");
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(plat::VarToStr(grid.Cell(2, 2)), c.cell) << c.what;
+        EXPECT_EQ(grid.log, c.log) << c.what;
+    }
+}
+
+// In a list box Left and Right move the view a column at a time, the current
+// column going with it; Up and Down move the current row without asking the edit.
+TEST_F(KeyMapTest, AListBoxScrollsColumnsWithLeftAndRight)
+{
+    KeyGrid grid;
+    grid.SetCols(6);
+    grid.SetDefaultColWidth(60);
+    grid.SetGridMode(gmListBox);
+    grid.StartAt(1, 2);
+    grid.Press(plat::VK_RIGHT);
+    EXPECT_EQ(grid.LeftCol(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    grid.Press(plat::VK_RIGHT);
+    EXPECT_EQ(grid.LeftCol(), 3);
+    EXPECT_EQ(grid.Col(), 3);
+    grid.Press(plat::VK_LEFT);
+    EXPECT_EQ(grid.LeftCol(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.log.back(), "left(0)");
 }
 
 }  // namespace
