@@ -148,5 +148,33 @@ TEST_F(GridMessagesTest, ClipboardMessagesUseTheCurrentCell)
     EXPECT_EQ(plat::VarToStr(grid.Cell(3, 2)), "xy");
 }
 
+// At design time the cursor over a heading's column border is the column
+// sizing cursor and over the row bar's row border the row sizing one, and the
+// mouse then belongs to the grid (the designer's hit test).
+TEST_F(GridMessagesTest, AtDesignTimeSizingBordersShowTheSplitCursors)
+{
+    struct Case {
+        std::string what;
+        int x, y;
+        plat::TCursor cursor;
+        int hitTest;
+    };
+    // Columns end at x 14 + 40 k - 1, rows at y 15 + 20 k - 1.
+    const std::vector<Case> cases = {
+        {"a column border in the heading", 53, 5, plat::crHSplit, -1},
+        {"a row border in the row bar", 5, 34, plat::crVSplit, -1},
+        {"inside a cell", 30, 25, plat::crArrow, 0},
+    };
+    for (const Case& c : cases) {
+        KeyGrid grid;
+        grid.SetState(plat::TComponentStateFlag::Designing, true);
+        grid.Perform(plat::WM_NCHITTEST, 0, plat::MakeLParam(grid.ClientToScreen({c.x, c.y}).X,
+                                                            grid.ClientToScreen({c.x, c.y}).Y));
+        grid.Perform(plat::WM_SETCURSOR, 0, plat::MakeLParam(plat::HTCLIENT, plat::WM_MOUSEMOVE));
+        EXPECT_EQ(plat::CurrentCursor(), c.cursor) << c.what;
+        EXPECT_EQ(grid.Perform(plat::CM_DESIGNHITTEST, 0, plat::MakeLParam(c.x, c.y)), c.hitTest) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace grid
