@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,22 +131,42 @@ TEST_F(GridMessagesTest, LosingTheFocusForgetsTheKeyboardNavigation)
     form.Hide();
 }
 
-// The clipboard messages are the current cell's cut, copy and paste.
-TEST_F(GridMessagesTest, ClipboardMessagesUseTheCurrentCell)
+// The clipboard messages and Ctrl+C (Ctrl+Insert), Ctrl+V (Shift+Insert) are
+// the current cell's copy and paste; a key that did its work is the grid's.
+TEST_F(GridMessagesTest, ClipboardMessagesAndKeysUseTheCurrentCell)
 {
-    KeyGrid grid;
-    grid.SetCell(2, 2, plat::Variant("abc"));
-    grid.StartAt(2, 2);
-    grid.Update();
-    grid.CurrentCell().SelectAll();
-    plat::Clipboard().SetAsText("");
-    grid.Perform(plat::WM_COPY);
-    EXPECT_EQ(plat::Clipboard().AsText(), "abc");
-    plat::Clipboard().SetAsText("xy");
-    grid.StartAt(3, 2);
-    grid.Update();
-    grid.Perform(plat::WM_PASTE);
-    EXPECT_EQ(plat::VarToStr(grid.Cell(3, 2)), "xy");
+    struct Case {
+        std::string what;
+        bool copy;
+        std::function<void(KeyGrid&)> act;
+    };
+    auto key = [](std::uint16_t vk, plat::TShiftState shift) {
+        return [vk, shift](KeyGrid& g) {
+            g.Press(vk, shift);
+            EXPECT_EQ(g.log.back(), "left(0)");
+        };
+    };
+    const std::vector<Case> cases = {
+        {"WM_COPY", true, [](KeyGrid& g) { g.Perform(plat::WM_COPY); }},
+        {"Ctrl+C", true, key('C', plat::ssCtrl)},
+        {"Ctrl+Insert", true, key(plat::VK_INSERT, plat::ssCtrl)},
+        {"WM_PASTE", false, [](KeyGrid& g) { g.Perform(plat::WM_PASTE); }},
+        {"Ctrl+V", false, key('V', plat::ssCtrl)},
+        {"Shift+Insert", false, key(plat::VK_INSERT, plat::ssShift)},
+    };
+    for (const Case& c : cases) {
+        KeyGrid grid;
+        grid.SetCell(2, 2, plat::Variant("abc"));
+        grid.StartAt(2, 2);
+        grid.Update();
+        grid.CurrentCell().SelectAll();
+        plat::Clipboard().SetAsText(c.copy ? "" : "xy");
+        c.act(grid);
+        if (c.copy)
+            EXPECT_EQ(plat::Clipboard().AsText(), "abc") << c.what;
+        else
+            EXPECT_EQ(plat::VarToStr(grid.Cell(2, 2)), "xy") << c.what;
+    }
 }
 
 // At design time the cursor over a heading's column border is the column
