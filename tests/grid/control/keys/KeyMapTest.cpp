@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -329,6 +331,50 @@ TEST_F(KeyMapTest, AListBoxScrollsColumnsWithLeftAndRight)
     EXPECT_EQ(grid.LeftCol(), 2);
     EXPECT_EQ(grid.Col(), 2);
     EXPECT_EQ(grid.log.back(), "left(0)");
+}
+
+// A move that scrolls leaves the window as a full repaint would paint it:
+// moved pixels and the repainted band fit, with the focus and editor on the
+// new cell only.
+TEST_F(KeyMapTest, MovesThatScrollPaintTheWindowAsAFullRepaint)
+{
+    struct Case {
+        std::string what;
+        TtsGridMode mode;
+        std::uint16_t vk;
+        plat::TShiftState shift;
+    };
+    const std::vector<Case> cases = {
+        {"Down past the last row in view", gmEdit, plat::VK_DOWN, 0},
+        {"Page Down", gmEdit, plat::VK_NEXT, 0},
+        {"Ctrl+End", gmEdit, plat::VK_END, plat::ssCtrl},
+        {"Tab into the next column out of view", gmEdit, plat::VK_TAB, 0},
+        {"Down browsing", gmBrowse, plat::VK_DOWN, 0},
+        {"Right in a list box", gmListBox, plat::VK_RIGHT, 0},
+    };
+    for (const Case& c : cases) {
+        KeyGrid grid;
+        grid.SetCols(6);
+        grid.SetRows(30);
+        grid.SetDefaultColWidth(60);
+        grid.SetBounds(0, 0, 200, 115);  // three columns and five rows whole
+        grid.SetGridMode(c.mode);
+        for (int col = 1; col <= 6; ++col)
+            for (int row = 1; row <= 30; ++row)
+                grid.SetCell(col, row, plat::Variant(std::to_string(col) + "/" + std::to_string(row)));
+        grid.StartAt(c.vk == plat::VK_TAB ? 3 : 1, 5);
+        grid.Update();
+        grid.Update();
+        grid.Press(c.vk, c.shift);
+        grid.Update();
+        grid.Update();
+        const QImage moved = grid.WindowImage().copy();
+        grid.Invalidate();
+        grid.Update();
+        grid.Update();
+        EXPECT_TRUE(grid.LeftCol() > 1 || grid.TopRow() > 1) << c.what;
+        EXPECT_EQ(moved, grid.WindowImage()) << c.what;
+    }
 }
 
 }  // namespace
