@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "grid/control/props/Columns.h"
 #include "tests/grid/control/selection/SelectionFixture.h"
 
 namespace grid {
@@ -279,6 +280,28 @@ TEST(SelectionPressTest, SkipReadOnlyMovesTheCurrentCellToAFocusableColumn)
     g.SetSkipReadOnly(false);
     g.SetSkipReadOnly(true);
     EXPECT_EQ(g.log, (Strings{"GotoCol(3,0)", "GotoCol(3,1)"}));
+}
+
+}  // namespace
+}  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST(SelectionPressTest, HidingAndDeletingThroughTheGridKeepTheRangeInside)
+{
+    testing::SelectGrid g;
+    g.ExtendCellSelection(3, 2);
+    g.AddDirtyCells(5, 4);
+    g.GridCols().Item(5)->SetVisible(false);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "3,2,4,4");
+    g.SetRowVisible(2, false);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "3,3,4,4");
+    g.DeleteCols(1, 1);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "2,3,3,4");
+    g.DeleteRows(3, 4);
+    EXPECT_EQ(g.GridStatus(), grNormal);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "0,0,0,0");
 }
 
 }  // namespace
