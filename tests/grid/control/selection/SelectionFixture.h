@@ -53,6 +53,7 @@ public:
     using TtsGrid::AddColsToSelection;
     using TtsGrid::PaintRowsSelection;
     using TtsGrid::MouseStatus;
+    using TtsGrid::RedrawSelection;
 };
 
 // The selected indexes: "2 3 5".
