@@ -72,6 +72,24 @@ TEST(SelectionPressTest, ShiftClickFromAnUnselectedRowOnlyMovesTheCurrentRow)
     EXPECT_EQ(g.log, (Strings{"Row(1,3)", "Cell(1,1,1,3)", "Select(0,1)", "Status(2,0)"}));
 }
 
+TEST(SelectionPressTest, CtrlShiftClickFromAnUnselectedRowRemovesTheRows)
+{
+    SelectGrid g;
+    g.SelectRows(2, 7, true);
+    g.SetCurrentCell(1, 8, true);
+    bool cancelled = true;
+    g.ExtendRowSelectionKeyTo(5, cancelled);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(Selected(g.RowSelection()), "2 3 4");
+    EXPECT_EQ(g.Row(), 5);
+    // Neither Shift extension acts on the insert row.
+    g.SetGridMode(gmEditInsert);
+    g.ExtendRowSelectionKeyTo(9, cancelled);
+    g.ExtendRowSelectionTo(9, cancelled);
+    EXPECT_EQ(Selected(g.RowSelection()), "2 3 4");
+    EXPECT_EQ(g.Row(), 5);
+}
+
 TEST(SelectionPressTest, CellClickShiftClickAndCtrlClickFireTheirEventsInOrder)
 {
     SelectGrid g;
