@@ -969,6 +969,11 @@ public:
     // was started at.
     const TGridRect& CellRange() const { return cellRange_; }
     const TGridRect& CellRangeAnchor() const { return cellAnchor_; }
+    // The range's edges follow a deleted or hidden display column (row).
+    void CellRangeColDeleted(int displayCol);
+    void CellRangeRowDeleted(int displayRow);
+    void CellRangeColHidden(int displayCol);
+    void CellRangeRowHidden(int displayRow);
     // The first scrollable display column and row shown.
     int ViewLeftCol() const { return LeftCol(); }
     int ViewTopRow() const { return TopRow(); }
@@ -1097,7 +1102,7 @@ protected:
     // set), repainting it plain; with update the window is updated afterwards.
     void SetSelectionMode(TtsGridStatusSet kinds, bool update);
     // -1, 0 or 1 as a display row lies above, at or below the current row.
-    virtual int CompareWithCurrentRow(int displayRow) const;
+    virtual int CompareWithCurrentRow(int displayRow);
     // Shift-click: the rows from the current row to displayRow when the
     // remembered row is selected, else a plain move there.
     virtual void ExtendRowSelectionTo(int displayRow, bool& cancelled);
@@ -1116,11 +1121,6 @@ protected:
     // The range from its anchor to a cell, the strips that change painted now.
     void AddDirtyCells(int displayCol, int displayRow);
     void ClearCellRange();
-    // The range's edges follow a deleted or hidden display column (row).
-    void CellRangeColDeleted(int displayCol);
-    void CellRangeRowDeleted(int displayRow);
-    void CellRangeColHidden(int displayCol);
-    void CellRangeRowHidden(int displayRow);
     // Whether every visible row (column) of a range is selected (true for an
     // empty range), and the first selected one of a range or -1.
     bool AllRowsSelected(int from, int to) const;
@@ -1339,14 +1339,16 @@ private:
     TGridRect cellAnchor_{0, 0, 0, 0};
     // The shown and visible data rows (columns) of a range in either order,
     // fixed ones included, in the range's direction.
-    std::vector<int> ShownRows(int from, int to) const;
-    std::vector<int> ShownCols(int from, int to) const;
+    std::vector<int> ShownItems(bool rows, int from, int to) const;
+    // A deleted or hidden display row (column) moves the cell range's edges.
+    void CellRangeEdgeGone(bool rows, int position, bool deleted);
+    // The column (row) variant of the incremental selection repaint.
+    void RedrawLineRange(bool rows, int firstCol, int firstRow, int lastCol, int lastRow);
     // Under the selection colour a repaint runs inside a layout lock and the
     // window is updated after it.
     void WithSelectionLock(const std::function<void()>& steps);
-    // Every row but one deselected, repainted plain at once, or only deselected.
-    void DeselectRowsBut(int displayRow);
-    void DeselectRowsButQuietly(int displayRow);
+    // Every row outside low..high deselected, repainted plain at once unless quietly.
+    void DeselectRowsOutside(int low, int high, bool quietly);
     // After a selection setting changed: the editor, the list box's row, the reports.
     void AfterSelectSettingChange();
 

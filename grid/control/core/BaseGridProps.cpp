@@ -369,8 +369,8 @@ void TtsBaseGrid::SetRowSelectMode(TtsRowSelectMode mode)
         Update();
     rowSelectMode_ = mode;
     if (gridStatus_ == grRowSelect) {
-        if (mode == rsSingle && !InDesignMode() && rowSelection_.IsSelected(Row()))
-            WithSelectionLock([this] { DeselectRowsBut(Row()); });
+        if (mode == rsSingle && rowSelection_.IsSelected(Row()))
+            WithSelectionLock([this] { DeselectRowsOutside(Row(), Row(), false); });
         else if (mode != rsMulti || InDesignMode())
             SetSelectionMode({grRowSelect}, false);
     }

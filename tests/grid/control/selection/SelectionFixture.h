@@ -3,21 +3,15 @@
 // 14 and a heading of 15, all shown in a window of 300 x 200, logging the
 // change events in the order they fire.
 #include <string>
-#include <vector>
 
-#include "grid/control/plain/Grid.h"
-#include "platform/ui/core/Application.h"
+#include "tests/grid/control/EventLogGrid.h"
 
 namespace grid::testing {
 
-using Strings = std::vector<std::string>;
-
-class SelectGrid : public TtsGrid {
+class SelectGrid : public EventLogGrid {
 public:
-    SelectGrid() : TtsGrid(nullptr)
+    SelectGrid()
     {
-        plat::Application();
-        SetName("Grid1");
         SetBorderStyle(plat::bsNone);
         SetCols(8);
         SetRows(8);
@@ -26,26 +20,8 @@ public:
         SetRowBarWidth(14);
         SetHeadingHeight(15);
         SetBounds(0, 0, 300, 200);
-        OnColChanged = [this](plat::TObject*, int o, int n) { Log("Col", o, n); };
-        OnRowChanged = [this](plat::TObject*, int o, int n) { Log("Row", o, n); };
-        OnCellChanged = [this](plat::TObject*, int oc, int nc, int orow, int nr) { Log("Cell", oc, nc, orow, nr); };
-        OnSelectChanged = [this](plat::TObject*, TtsSelectType t, bool by) { Log("Select", t, by); };
-        OnGridStatusChanged = [this](plat::TObject*, TtsGridStatus o, TtsGridStatus n) { Log("Status", o, n); };
-        OnMouseStatusChanged = [this](plat::TObject*, TtsMouseStatus o, TtsMouseStatus n) { Log("Mouse", o, n); };
     }
 
-    template <typename... Args>
-    void Log(const std::string& name, Args... args)
-    {
-        std::string text;
-        ((text += (text.empty() ? "" : ",") + std::to_string(static_cast<int>(args))), ...);
-        log.push_back(name + "(" + text + ")");
-    }
-    bool CheckEndEdit(int col, int row, bool byUser) override
-    {
-        Log("CheckEndEdit", col, row, byUser);
-        return editMayEnd;
-    }
     // The keyboard's moves are recorded, not made.
     void GotoCol(int displayCol, bool /*hideFocus*/, bool /*selectableOnly*/, bool skipReadOnly) override
     {
@@ -58,9 +34,6 @@ public:
         FlushSelectChanged(true);
         UpdateGridStatus();
     }
-
-    Strings log;
-    bool editMayEnd = true;
 
     using TtsGrid::AddRowsToSelection;
     using TtsGrid::AddDirtyCells;
@@ -83,6 +56,7 @@ public:
     using TtsGrid::AddColsToSelection;
     using TtsGrid::PaintRowsSelection;
     using TtsGrid::MouseStatus;
+    using TtsGrid::RedrawSelection;
 };
 
 // The selected indexes: "2 3 5".

@@ -66,6 +66,32 @@ TEST_P(SelectionPaintTest, RowsColumnsAndCellRangesShowAtOnceAndGoBack)
     EXPECT_EQ(Centre(3, 3), plain);
 }
 
+// The repaint of a growing row (column) drag: the range shows selected, the
+// selected rows (columns) outside it show plain; the bits are the caller's.
+TEST_P(SelectionPaintTest, RedrawSelectionPaintsTheRangeByTheGridStatus)
+{
+    const TColor plain = Centre(3, 2);
+    grid.SelectRows(5, 5, true);
+    const TColor selected = Centre(3, 5);
+    grid.RedrawSelection(1, 2, 8, 3);
+    EXPECT_EQ(Centre(3, 2), selected);
+    EXPECT_EQ(Centre(7, 3), selected);
+    EXPECT_EQ(Centre(3, 5), plain);
+    EXPECT_EQ(grid.RowSelection().Count(), 1);
+
+    grid.SelectColRange(6, 6, true);
+    PaintAll();
+    grid.RedrawSelection(2, 1, 3, 8);
+    EXPECT_EQ(Centre(2, 4), selected);
+    EXPECT_EQ(Centre(3, 7), selected);
+    EXPECT_EQ(Centre(6, 4), plain);
+
+    grid.SetSelectionMode({}, true);
+    PaintAll();
+    grid.RedrawSelection(2, 2, 3, 3);
+    EXPECT_EQ(Centre(2, 2), plain);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, SelectionPaintTest, ::testing::Values(sltInvert, sltColor));
 
 }  // namespace

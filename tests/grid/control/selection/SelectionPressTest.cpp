@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "grid/control/props/Columns.h"
 #include "tests/grid/control/selection/SelectionFixture.h"
 
 namespace grid {
@@ -69,6 +70,24 @@ TEST(SelectionPressTest, ShiftClickFromAnUnselectedRowOnlyMovesTheCurrentRow)
     EXPECT_EQ(Selected(g.RowSelection()), "");
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.log, (Strings{"Row(1,3)", "Cell(1,1,1,3)", "Select(0,1)", "Status(2,0)"}));
+}
+
+TEST(SelectionPressTest, CtrlShiftClickFromAnUnselectedRowRemovesTheRows)
+{
+    SelectGrid g;
+    g.SelectRows(2, 7, true);
+    g.SetCurrentCell(1, 8, true);
+    bool cancelled = true;
+    g.ExtendRowSelectionKeyTo(5, cancelled);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(Selected(g.RowSelection()), "2 3 4");
+    EXPECT_EQ(g.Row(), 5);
+    // Neither Shift extension acts on the insert row.
+    g.SetGridMode(gmEditInsert);
+    g.ExtendRowSelectionKeyTo(9, cancelled);
+    g.ExtendRowSelectionTo(9, cancelled);
+    EXPECT_EQ(Selected(g.RowSelection()), "2 3 4");
+    EXPECT_EQ(g.Row(), 5);
 }
 
 TEST(SelectionPressTest, CellClickShiftClickAndCtrlClickFireTheirEventsInOrder)
@@ -279,6 +298,28 @@ TEST(SelectionPressTest, SkipReadOnlyMovesTheCurrentCellToAFocusableColumn)
     g.SetSkipReadOnly(false);
     g.SetSkipReadOnly(true);
     EXPECT_EQ(g.log, (Strings{"GotoCol(3,0)", "GotoCol(3,1)"}));
+}
+
+}  // namespace
+}  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST(SelectionPressTest, HidingAndDeletingThroughTheGridKeepTheRangeInside)
+{
+    testing::SelectGrid g;
+    g.ExtendCellSelection(3, 2);
+    g.AddDirtyCells(5, 4);
+    g.GridCols().Item(5)->SetVisible(false);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "3,2,4,4");
+    g.SetRowVisible(2, false);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "3,3,4,4");
+    g.DeleteCols(1, 1);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "2,3,3,4");
+    g.DeleteRows(3, 4);
+    EXPECT_EQ(g.GridStatus(), grNormal);
+    EXPECT_EQ(testing::RangeText(g.CellRange()), "0,0,0,0");
 }
 
 }  // namespace
