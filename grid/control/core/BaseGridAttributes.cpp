@@ -396,7 +396,8 @@ bool TtsBaseGrid::CellIsReadOnly(int dataCol, int dataRow)
 {
     if (!IsDataCell(*this, dataCol, dataRow))
         return false;
-    switch (GetCellReadOnly(dataCol, dataRow)) {
+    // Through the overridable reader, so that a grid keeping cells by record answers by record.
+    switch (GetCellReadOnlyRaw(dataCol, dataRow)) {
     case roOn: return true;
     case roOff: return false;
     default: return GridCols().Item(dataCol)->GetReadOnly() || GetRowReadOnly(dataRow);
@@ -470,7 +471,10 @@ bool TtsBaseGrid::CellSelected(int displayCol, int displayRow)
         return rowSelection_.IsSelected(displayRow);
     if (displayRow == 0)
         return colSelection_.IsSelected(displayCol);
-    return colSelection_.IsSelected(displayCol) || rowSelection_.IsSelected(displayRow);
+    if (colSelection_.IsSelected(displayCol) || rowSelection_.IsSelected(displayRow))
+        return true;
+    return gridStatus_ == grCellSelect && displayCol >= cellRange_.Left && displayCol <= cellRange_.Right &&
+           displayRow >= cellRange_.Top && displayRow <= cellRange_.Bottom;
 }
 
 // By key: the key is a data row.
