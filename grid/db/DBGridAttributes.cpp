@@ -202,21 +202,21 @@ std::string TtsCustomDBGrid::EffectiveCheckBoxValues(int dataCol, const Variant&
 
 std::string TtsCustomDBGrid::CurrentMaskName()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentMaskName();
     return EffectiveMaskName(CurrentDataCol(), GetCurrentRowKey());
 }
 
 TtsControlType TtsCustomDBGrid::CurrentControlType()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentControlType();
     return EffectiveControlType(CurrentDataCol(), GetCurrentRowKey());
 }
 
 bool TtsCustomDBGrid::CurrentReadOnly()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentReadOnly();
     return EffectiveReadOnly(CurrentDataCol(), GetCurrentRowKey());
 }
@@ -231,7 +231,7 @@ bool TtsCustomDBGrid::CurrentSelected()
 
 std::string TtsCustomDBGrid::CurrentCheckBoxValues()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentCheckBoxValues();
     return EffectiveCheckBoxValues(CurrentDataCol(), GetCurrentRowKey());
 }

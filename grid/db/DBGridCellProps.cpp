@@ -416,7 +416,8 @@ T TtsCustomDBGrid::ReadByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRea
 {
     if (!dataBound_ || dataRow < 1 || dataRow > GetRows())
         return baseRead(dataCol, dataRow);
-    if (!dataActive_)
+    // While the window moves its rows' records are not known yet.
+    if (!dataActive_ || !RowCacheUnlocked())
         return byDefault;
     return (this->*keyRead)(dataCol, gridData_->GetRowKey(dataRow));
 }
