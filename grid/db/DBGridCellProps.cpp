@@ -412,7 +412,7 @@ plat::TObject* TtsCustomDBGrid::GetCellAttrObjectByKey(int dataCol, const Varian
 
 // The base's reader is called past its override, so it is handed over as a callable.
 template <typename T, typename BaseRead, typename KeyRead>
-T TtsCustomDBGrid::ReadByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault)
+T TtsCustomDBGrid::ReadCellByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault)
 {
     if (!dataBound_ || dataRow < 1 || dataRow > GetRows())
         return baseRead(dataCol, dataRow);
@@ -424,145 +424,145 @@ T TtsCustomDBGrid::ReadByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRea
 
 TtsControlType TtsCustomDBGrid::GetCellControlType(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsControlType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellControlType(c, r); },
+    return ReadCellByRow<TtsControlType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellControlType(c, r); },
                                      &TtsCustomDBGrid::GetCellControlTypeByKey, ctDefault);
 }
 
 TtsSpinOptions TtsCustomDBGrid::GetCellSpinOptions(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsSpinOptions>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinOptions(c, r); },
+    return ReadCellByRow<TtsSpinOptions>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinOptions(c, r); },
                                      &TtsCustomDBGrid::GetCellSpinOptionsByKey, AllSpinOptions);
 }
 
 double TtsCustomDBGrid::GetCellSpinIncrement(int dataCol, int dataRow)
 {
-    return ReadByRow<double>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinIncrement(c, r); },
+    return ReadCellByRow<double>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinIncrement(c, r); },
                              &TtsCustomDBGrid::GetCellSpinIncrementByKey, 1.0);
 }
 
 int TtsCustomDBGrid::GetCellAttrInt(int dataCol, int dataRow)
 {
-    return ReadByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrInt(c, r); }, &TtsCustomDBGrid::GetCellAttrIntByKey, 0);
+    return ReadCellByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrInt(c, r); }, &TtsCustomDBGrid::GetCellAttrIntByKey, 0);
 }
 
 plat::TObject* TtsCustomDBGrid::GetCellAttrObject(int dataCol, int dataRow)
 {
-    return ReadByRow<plat::TObject*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrObject(c, r); },
+    return ReadCellByRow<plat::TObject*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrObject(c, r); },
                                      &TtsCustomDBGrid::GetCellAttrObjectByKey, nullptr);
 }
 
 plat::TColor TtsCustomDBGrid::GetCellColor(int dataCol, int dataRow)
 {
-    return ReadByRow<plat::TColor>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellColor(c, r); },
+    return ReadCellByRow<plat::TColor>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellColor(c, r); },
                                    &TtsCustomDBGrid::GetCellColorByKey, plat::clNone);
 }
 
 plat::TFont* TtsCustomDBGrid::GetCellFont(int dataCol, int dataRow)
 {
-    return ReadByRow<plat::TFont*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellFont(c, r); }, &TtsCustomDBGrid::GetCellFontByKey,
+    return ReadCellByRow<plat::TFont*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellFont(c, r); }, &TtsCustomDBGrid::GetCellFontByKey,
                                    nullptr);
 }
 
 bool TtsCustomDBGrid::GetCellParentFont(int dataCol, int dataRow)
 {
-    return ReadByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellParentFont(c, r); },
+    return ReadCellByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellParentFont(c, r); },
                            &TtsCustomDBGrid::GetCellParentFontByKey, true);
 }
 
 int TtsCustomDBGrid::GetCellAlignment(int dataCol, int dataRow)
 {
-    return ReadByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignment(c, r); }, &TtsCustomDBGrid::GetCellAlignmentByKey,
+    return ReadCellByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignment(c, r); }, &TtsCustomDBGrid::GetCellAlignmentByKey,
                           0);
 }
 
 bool TtsCustomDBGrid::GetCellAlignSet(int dataCol, int dataRow)
 {
-    return ReadByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignSet(c, r); }, &TtsCustomDBGrid::GetCellAlignSetByKey,
+    return ReadCellByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignSet(c, r); }, &TtsCustomDBGrid::GetCellAlignSetByKey,
                            false);
 }
 
 TtsHorzAlignment TtsCustomDBGrid::GetCellHorzAlignment(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsHorzAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellHorzAlignment(c, r); },
+    return ReadCellByRow<TtsHorzAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellHorzAlignment(c, r); },
                                        &TtsCustomDBGrid::GetCellHorzAlignmentByKey, htaDefault);
 }
 
 TtsVertAlignment TtsCustomDBGrid::GetCellVertAlignment(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsVertAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellVertAlignment(c, r); },
+    return ReadCellByRow<TtsVertAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellVertAlignment(c, r); },
                                        &TtsCustomDBGrid::GetCellVertAlignmentByKey, vtaDefault);
 }
 
 bool TtsCustomDBGrid::GetCellIs3D(int dataCol, int dataRow)
 {
-    return ReadByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellIs3D(c, r); }, &TtsCustomDBGrid::GetCellIs3DByKey, false);
+    return ReadCellByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellIs3D(c, r); }, &TtsCustomDBGrid::GetCellIs3DByKey, false);
 }
 
 TtsReadOnly TtsCustomDBGrid::GetCellReadOnlyRaw(int dataCol, int dataRow)
 {
     if (dataBound_ && dataCol <= 0)
         return roDefault;
-    return ReadByRow<TtsReadOnly>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellReadOnlyRaw(c, r); },
+    return ReadCellByRow<TtsReadOnly>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellReadOnlyRaw(c, r); },
                                   &TtsCustomDBGrid::GetCellReadOnlyByKey, roDefault);
 }
 
 TtsWordWrap TtsCustomDBGrid::GetCellWordWrap(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsWordWrap>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellWordWrap(c, r); },
+    return ReadCellByRow<TtsWordWrap>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellWordWrap(c, r); },
                                   &TtsCustomDBGrid::GetCellWordWrapByKey, wwDefault);
 }
 
 TtsButtonType TtsCustomDBGrid::GetCellButtonType(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsButtonType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellButtonType(c, r); },
+    return ReadCellByRow<TtsButtonType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellButtonType(c, r); },
                                     &TtsCustomDBGrid::GetCellButtonTypeByKey, btDefault);
 }
 
 TtsDropDownStyle TtsCustomDBGrid::GetCellDropDownStyle(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDropDownStyle>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDropDownStyle(c, r); },
+    return ReadCellByRow<TtsDropDownStyle>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDropDownStyle(c, r); },
                                        &TtsCustomDBGrid::GetCellDropDownStyleByKey, ddDropDown);
 }
 
 std::string TtsCustomDBGrid::GetCellMaskName(int dataCol, int dataRow)
 {
-    return ReadByRow<std::string>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellMaskName(c, r); },
+    return ReadCellByRow<std::string>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellMaskName(c, r); },
                                   &TtsCustomDBGrid::GetCellMaskNameByKey, {});
 }
 
 TtsCombo* TtsCustomDBGrid::GetCellComboObject(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsCombo*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellComboObject(c, r); },
+    return ReadCellByRow<TtsCombo*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellComboObject(c, r); },
                                 &TtsCustomDBGrid::GetCellComboByKey, nullptr);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellStretchPicture(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellStretchPicture(c, r); },
+    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellStretchPicture(c, r); },
                                     &TtsCustomDBGrid::GetCellStretchPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellShrinkPicture(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellShrinkPicture(c, r); },
+    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellShrinkPicture(c, r); },
                                     &TtsCustomDBGrid::GetCellShrinkPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellCenterPicture(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellCenterPicture(c, r); },
+    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellCenterPicture(c, r); },
                                     &TtsCustomDBGrid::GetCellCenterPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellKeepAspectRatio(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellKeepAspectRatio(c, r); },
+    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellKeepAspectRatio(c, r); },
                                     &TtsCustomDBGrid::GetCellKeepAspectRatioByKey, dopDefault);
 }
 
 TtsDateTimeDefComponent* TtsCustomDBGrid::GetCellDateTimeDef(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDateTimeDefComponent*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDateTimeDef(c, r); },
+    return ReadCellByRow<TtsDateTimeDefComponent*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDateTimeDef(c, r); },
                                                &TtsCustomDBGrid::GetCellDateTimeDefByKey, nullptr);
 }
 

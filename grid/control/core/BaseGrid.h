@@ -36,6 +36,7 @@ class TtsItemProps;
 class TtsRow;
 class TtsVisibleItems;
 class TtsCombo;
+class TtsCustomPropElement;
 class TtsComboGrid;
 class TtsCurrentCell;
 class TtsMemoryCanvas;
@@ -912,6 +913,13 @@ public:
     virtual TtsDropDownStyle GetRowDropDownStyle(int dataRow) const;
     // The data row whose id is id, or -1.
     virtual int FindRowByDisplay(int id) const;
+    // Puts the named properties of every row (every cell) back to their defaults;
+    // a grid over records resets its records' properties instead.
+    virtual void ResetRowProps(const TtsPropIdSet& props);
+    virtual void ResetCellPropsSet(const TtsPropIdSet& props);
+    // Ends the loaded state of the grid's open combo, with reset also resetting it,
+    // so that the next drop-down loads the combo that now applies.
+    virtual void ReleaseCombo(bool /*reset*/) {}
     // End of columns and rows --------------------------------------------
 
     // Errors carry the grid's name and ": " in front of the message; a combo
@@ -1465,7 +1473,7 @@ public:
     // Whether the row of a data cell may be changed.
     virtual bool CanModifyRow(int /*dataCol*/, int /*dataRow*/) { return true; }
     // The cell's property record, made when missing.
-    virtual TtsCellElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
+    virtual TtsCustomPropElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
     // A cell's MaskName changed: the editor of that cell takes the mask again.
     virtual void CellMaskChanged(int dataCol, const plat::Variant& dataRow);
     void CreateCellCombo(int dataCol, int dataRow);
@@ -1894,9 +1902,6 @@ public:
     void MeasureText(int dataCol, int width, const std::string& text, const plat::TFont* font,
                      TtsHorzAlignment alignment, TtsWordWrap wordWrap, TtsButtonType buttonType, int& lineCount,
                      int& height);
-    // Ends the grid's loaded combo state (with reset also resets the combo); the
-    // grid keeps no loaded combo yet, so there is nothing to end.
-    virtual void ReleaseCombo(bool /*reset*/) {}
 
 protected:
     // Makes the four adapters and binds the grid's handlers to the edit and check controls.
