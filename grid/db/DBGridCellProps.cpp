@@ -62,20 +62,7 @@ bool TtsCustomDBGrid::SetCellPropByKey(int dataCol, const Variant& key, const Va
 {
     TtsCustomPropElement* element = FindCellElement(dataCol, key, true);
     const Variant setKey[] = {Variant(dataCol), key};
-    const bool changed = cellProps_->SetPropValue(setKey, element, value, id, kind, repaint);
-    // The set may have made or freed the element the cache holds.
-    if (changed)
-        InvalidateCellCache();
-    return changed;
-}
-
-int TtsCustomDBGrid::RowOfKey(const Variant& key)
-{
-    if (!dataActive_)
-        return 0;
-    if (UsingRecordIds())
-        return gridData_->FindRowOfRecordId(key);
-    return gridData_->BookmarkRow(plat::VarToStr(key));
+    return cellProps_->SetPropValue(setKey, element, value, id, kind, repaint);
 }
 
 // ---- Set and read by key ----------------------------------------------------------
@@ -416,8 +403,9 @@ T TtsCustomDBGrid::ReadCellByRow(int dataCol, int dataRow, BaseRead baseRead, Ke
 {
     if (!dataBound_ || dataRow < 1 || dataRow > GetRows())
         return baseRead(dataCol, dataRow);
-    // While the window moves its rows' records are not known yet.
-    if (!dataActive_ || !RowCacheUnlocked())
+    // While the window moves its rows' records are not known yet; without a cell
+    // element no record needs its key.
+    if (!dataActive_ || !RowCacheUnlocked() || cellProps_->Count() == 0)
         return byDefault;
     return (this->*keyRead)(dataCol, gridData_->GetRowKey(dataRow));
 }
@@ -587,11 +575,8 @@ void TtsCustomDBGrid::CreateCellCombo(int dataCol, const Variant& key)
         return;
     }
     TtsCustomPropElement* element = FindCellElement(dataCol, key, true);
-    if (element == nullptr) {
-        const Variant addKey[] = {Variant(dataCol), key};
-        element = cellProps_->AddElement(cellProps_->CreateElement(addKey));
-        InvalidateCellCache();
-    }
+    if (element == nullptr)
+        element = AddCellElement(dataCol, key);
     element->CreateCombo();
     CellComboChanged(dataCol, key);
 }
@@ -599,7 +584,7 @@ void TtsCustomDBGrid::CreateCellCombo(int dataCol, const Variant& key)
 void TtsCustomDBGrid::CellComboChanged(int dataCol, const Variant& key)
 {
     const int displayCol = GetColDisplayCol(dataCol);
-    const int row = RowOfKey(key);
+    const int row = KeyRow(key);
     if (row >= 1 && row <= RowCount() - 1 && IsCurrentCell(displayCol, row))
         ReleaseCombo(false);
 }
@@ -701,12 +686,11 @@ bool TtsCustomDBGrid::IsCellWritableByKey(int dataCol, const Variant& key)
         return false;
     if (!dataBound_)
         return GridCols().Item(dataCol)->Visible() && !CellIsReadOnly(dataCol, key.AsInteger());
-    // A bound grid's rows are always visible.
-    const bool visible = GridCols().Item(dataCol)->Visible();
+    const bool visible = GridCols().Item(dataCol)->Visible() && GetRowVisibleByKey(key);
     switch (GetCellReadOnlyByKey(dataCol, key)) {
     case roOn: return false;
     case roOff: return visible;
-    default: return visible && !GridCols().Item(dataCol)->GetReadOnly() && !RecordRowReadOnly(key);
+    default: return visible && !GridCols().Item(dataCol)->GetReadOnly() && !GetRowReadOnlyByKey(key);
     }
 }
 

@@ -8,8 +8,6 @@
 
 #include "DBGridFixture.h"
 #include "grid/control/incell/GridControlAdapter.h"
-#include "grid/control/props/PropIds.h"
-#include "grid/support/common/VariantRoutines.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/graphics/Font.h"
 #include "tests/grid/control/GridTestSupport.h"
@@ -71,13 +69,6 @@ public:
     }
     void MakeDropDownGrid() { SetComboGrid(); }
 };
-
-void SetRowProp(TtsCustomDBGrid& grid, const plat::Variant& key, const plat::Variant& value, TtsPropId id)
-{
-    const plat::Variant searchKey[] = {key};
-    auto* element = static_cast<TtsCustomPropElement*>(grid.RecordRowProps().Find(searchKey));
-    grid.RecordRowProps().SetPropValue(searchKey, element, value, id, 0, false);
-}
 
 }  // namespace
 
@@ -187,7 +178,7 @@ TEST_F(CellPropsByKeyTest, ParentFontFalseCopiesTheInheritedFontAndTrueDropsIt)
     grid.DBCol(2)->SetFont(&colFont);
     plat::TFont rowFont;
     rowFont.SetSize(17);
-    SetRowProp(grid, Key(1), tsObjectToVar(&rowFont), prFont);
+    grid.SetRowFontByKey(Key(1), &rowFont);
 
     grid.SetCellParentFontByKey(2, Key(1), false);
     const plat::TFont* own = grid.GetCellFontByKey(2, Key(1));
@@ -248,7 +239,7 @@ TEST_F(CellPropsByKeyTest, ACellIsWritableWhenVisibleAndNotReadOnlyByCellColumnO
         grid.InvalidateCellCache();
         grid.DBCol(2)->SetReadOnly(c.colReadOnly);
         grid.DBCol(2)->SetVisible(c.colVisible);
-        SetRowProp(grid, Key(4), plat::Variant(c.rowReadOnly), prReadOnly);
+        grid.SetRowReadOnlyByKey(Key(4), c.rowReadOnly);
         grid.SetCellReadOnlyByKey(2, Key(4), c.cell);
         EXPECT_EQ(grid.IsCellWritableByKey(2, Key(4)), c.writable) << c.name;
         EXPECT_EQ(grid.EffectiveReadOnly(2, Key(4)), !c.writable) << c.name;

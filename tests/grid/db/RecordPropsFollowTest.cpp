@@ -1,6 +1,6 @@
-// Properties given to a record's cells stay with the record: on a real SQLite file
-// of a thousand monthly totals a cell font made bold by key and a cell colour by
-// key are painted where their record shows, through scrolling to the end and
+// Properties given to a record's cells and rows stay with the record: on a real
+// SQLite file of a thousand monthly totals a cell font made bold by key, a cell
+// colour and a row colour by key are painted where their record shows, through scrolling to the end and
 // back, a refresh, a reopen of the dataset (by bookmark and by record id) and the
 // deletion of another record. The pictures of each step are saved beside the test
 // for a person to look at and compared by their pixels.
@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DBGridFixture.h"
 #include "platform/ui/core/Messages.h"
@@ -21,7 +23,9 @@ namespace {
 constexpr int kRecords = 1000;
 constexpr int kBold = 500;
 constexpr int kColoured = 497;
+constexpr int kRowColoured = 496;
 constexpr plat::TColor Yellow = 0x0000FFFF;
+constexpr plat::TColor Green = 0x0000FF00;
 
 class RecordPropsFollowTest : public ::testing::Test {
 protected:
@@ -69,6 +73,7 @@ protected:
         grid.AssignCellFont(2, KeyOf(kBold));
         grid.GetCellFontByKey(2, KeyOf(kBold))->SetStyle(plat::fsBold);
         grid.SetCellColorByKey(2, KeyOf(kColoured), Yellow);
+        grid.SetRowColorByKey(KeyOf(kRowColoured), Green);
     }
 
     // Shows the record the same way each time: from the top, a jump to it, then two lines down.
@@ -106,36 +111,49 @@ protected:
     }
     int Ink(const QImage& image, int row) const
     {
+        // Pixels that are not of the cell's background, whatever its colour.
         const plat::TRect r = grid.CellRect(2, row);
+        const QRgb background = image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2);
         int n = 0;
         for (int y = r.Top; y < r.Bottom - 1; ++y)
             for (int x = r.Left; x < r.Right - 1; ++x)
-                n += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+                n += image.pixel(x, y) != background ? 1 : 0;
         return n;
     }
-    bool Yellowish(const QImage& image, int row) const
+    bool Coloured(const QImage& image, int col, int row, QRgb colour) const
     {
-        const plat::TRect r = grid.CellRect(2, row);
-        return image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2) == qRgb(255, 255, 0);
+        const plat::TRect r = grid.CellRect(col, row);
+        return image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2) == colour;
     }
-    // Which rows show bold and yellow cells, as "bold b yellow y" (0: none).
+    // Which rows show the bold and the yellow cell and the green row, as "bold b yellow y
+    // green g" (0: none, -1: more than one).
     std::string Looks(const QImage& image)
     {
-        int plainInk = -1;
+        // Every cell shows the same total: a bold one has clearly more ink than the middle one.
+        std::vector<int> inks;
         for (int r = 1; r <= 6; ++r)
-            if (r != RowOf(kBold))
-                plainInk = Ink(image, r);
+            inks.push_back(Ink(image, r));
+        std::vector<int> sorted = inks;
+        std::sort(sorted.begin(), sorted.end());
+        const int plainInk = sorted[2] + sorted[2] / 10;
         int bold = 0;
         int yellow = 0;
+        int green = 0;
         for (int r = 1; r <= 6; ++r) {
-            if (Ink(image, r) > plainInk)
+            if (inks[static_cast<std::size_t>(r - 1)] > plainInk)
                 bold = bold == 0 ? r : -1;
-            if (Yellowish(image, r))
+            if (Coloured(image, 2, r, qRgb(255, 255, 0)))
                 yellow = yellow == 0 ? r : -1;
+            if (Coloured(image, 1, r, qRgb(0, 255, 0)) && Coloured(image, 2, r, qRgb(0, 255, 0)))
+                green = green == 0 ? r : -1;
         }
-        return "bold " + std::to_string(bold) + " yellow " + std::to_string(yellow);
+        return "bold " + std::to_string(bold) + " yellow " + std::to_string(yellow) + " green " + std::to_string(green);
     }
-    std::string Expected() { return "bold " + std::to_string(RowOf(kBold)) + " yellow " + std::to_string(RowOf(kColoured)); }
+    std::string Expected()
+    {
+        return "bold " + std::to_string(RowOf(kBold)) + " yellow " + std::to_string(RowOf(kColoured)) + " green " +
+               std::to_string(RowOf(kRowColoured));
+    }
 
     testdb::TTestDatabase db;
     plat::TADOTable table{nullptr};
@@ -145,19 +163,20 @@ protected:
 
 }  // namespace
 
-TEST_F(RecordPropsFollowTest, CellPropertiesByKeyFollowTheirRecords)
+TEST_F(RecordPropsFollowTest, CellAndRowPropertiesByKeyFollowTheirRecords)
 {
     GiveProperties();
     const QImage reference = Show(kBold, "1-shown");
     ASSERT_NE(RowOf(kBold), 0);
     ASSERT_NE(RowOf(kColoured), 0);
+    ASSERT_NE(RowOf(kRowColoured), 0);
     EXPECT_NE(RowOf(kBold), RowOf(kColoured));
     EXPECT_EQ(Looks(reference), Expected());
 
     grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_BOTTOM, 0));
     const QImage end = Picture("2-end");
     EXPECT_EQ(DatasetId(), kRecords);
-    EXPECT_EQ(Looks(end), "bold 0 yellow 0") << "neither record is in the window";
+    EXPECT_EQ(Looks(end), "bold 0 yellow 0 green 0") << "neither record is in the window";
 
     EXPECT_EQ(Show(kBold, "3-back"), reference);
     grid.Refresh(false);
@@ -174,7 +193,7 @@ TEST_F(RecordPropsFollowTest, CellPropertiesByKeyFollowTheirRecords)
     grid.SetUseRecordIds(true);
     EXPECT_EQ(grid.RecordCellProps().Count(), 0);
     EXPECT_EQ(grid.RecordRowProps().Count(), 0);
-    EXPECT_EQ(Looks(Show(kBold, "6-by-id-empty")), "bold 0 yellow 0");
+    EXPECT_EQ(Looks(Show(kBold, "6-by-id-empty")), "bold 0 yellow 0 green 0");
     GiveProperties();
     EXPECT_EQ(Show(kBold, "7-by-id"), reference);
     table.Close();
