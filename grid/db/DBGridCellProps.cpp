@@ -412,146 +412,172 @@ T TtsCustomDBGrid::ReadCellByRow(int dataCol, int dataRow, BaseRead baseRead, Ke
 
 TtsControlType TtsCustomDBGrid::GetCellControlType(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsControlType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellControlType(c, r); },
-                                     &TtsCustomDBGrid::GetCellControlTypeByKey, ctDefault);
+    return ReadCellByRow<TtsControlType>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellControlType(c, r); },
+        &TtsCustomDBGrid::GetCellControlTypeByKey, ctDefault);
 }
 
 TtsSpinOptions TtsCustomDBGrid::GetCellSpinOptions(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsSpinOptions>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinOptions(c, r); },
-                                     &TtsCustomDBGrid::GetCellSpinOptionsByKey, AllSpinOptions);
+    return ReadCellByRow<TtsSpinOptions>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinOptions(c, r); },
+        &TtsCustomDBGrid::GetCellSpinOptionsByKey, AllSpinOptions);
 }
 
 double TtsCustomDBGrid::GetCellSpinIncrement(int dataCol, int dataRow)
 {
-    return ReadCellByRow<double>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinIncrement(c, r); },
-                             &TtsCustomDBGrid::GetCellSpinIncrementByKey, 1.0);
+    return ReadCellByRow<double>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinIncrement(c, r); },
+        &TtsCustomDBGrid::GetCellSpinIncrementByKey, 1.0);
 }
 
 int TtsCustomDBGrid::GetCellAttrInt(int dataCol, int dataRow)
 {
-    return ReadCellByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrInt(c, r); }, &TtsCustomDBGrid::GetCellAttrIntByKey, 0);
+    return ReadCellByRow<int>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrInt(c, r); },
+        &TtsCustomDBGrid::GetCellAttrIntByKey, 0);
 }
 
 plat::TObject* TtsCustomDBGrid::GetCellAttrObject(int dataCol, int dataRow)
 {
-    return ReadCellByRow<plat::TObject*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrObject(c, r); },
-                                     &TtsCustomDBGrid::GetCellAttrObjectByKey, nullptr);
+    return ReadCellByRow<plat::TObject*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrObject(c, r); },
+        &TtsCustomDBGrid::GetCellAttrObjectByKey, nullptr);
 }
 
 plat::TColor TtsCustomDBGrid::GetCellColor(int dataCol, int dataRow)
 {
-    return ReadCellByRow<plat::TColor>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellColor(c, r); },
-                                   &TtsCustomDBGrid::GetCellColorByKey, plat::clNone);
+    return ReadCellByRow<plat::TColor>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellColor(c, r); },
+        &TtsCustomDBGrid::GetCellColorByKey, plat::clNone);
 }
 
 plat::TFont* TtsCustomDBGrid::GetCellFont(int dataCol, int dataRow)
 {
-    return ReadCellByRow<plat::TFont*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellFont(c, r); }, &TtsCustomDBGrid::GetCellFontByKey,
-                                   nullptr);
+    return ReadCellByRow<plat::TFont*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellFont(c, r); },
+        &TtsCustomDBGrid::GetCellFontByKey, nullptr);
 }
 
 bool TtsCustomDBGrid::GetCellParentFont(int dataCol, int dataRow)
 {
-    return ReadCellByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellParentFont(c, r); },
-                           &TtsCustomDBGrid::GetCellParentFontByKey, true);
+    return ReadCellByRow<bool>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellParentFont(c, r); },
+        &TtsCustomDBGrid::GetCellParentFontByKey, true);
 }
 
 int TtsCustomDBGrid::GetCellAlignment(int dataCol, int dataRow)
 {
-    return ReadCellByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignment(c, r); }, &TtsCustomDBGrid::GetCellAlignmentByKey,
-                          0);
+    return ReadCellByRow<int>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignment(c, r); },
+        &TtsCustomDBGrid::GetCellAlignmentByKey, 0);
 }
 
 bool TtsCustomDBGrid::GetCellAlignSet(int dataCol, int dataRow)
 {
-    return ReadCellByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignSet(c, r); }, &TtsCustomDBGrid::GetCellAlignSetByKey,
-                           false);
+    return ReadCellByRow<bool>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignSet(c, r); },
+        &TtsCustomDBGrid::GetCellAlignSetByKey, false);
 }
 
 TtsHorzAlignment TtsCustomDBGrid::GetCellHorzAlignment(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsHorzAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellHorzAlignment(c, r); },
-                                       &TtsCustomDBGrid::GetCellHorzAlignmentByKey, htaDefault);
+    return ReadCellByRow<TtsHorzAlignment>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellHorzAlignment(c, r); },
+        &TtsCustomDBGrid::GetCellHorzAlignmentByKey, htaDefault);
 }
 
 TtsVertAlignment TtsCustomDBGrid::GetCellVertAlignment(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsVertAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellVertAlignment(c, r); },
-                                       &TtsCustomDBGrid::GetCellVertAlignmentByKey, vtaDefault);
+    return ReadCellByRow<TtsVertAlignment>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellVertAlignment(c, r); },
+        &TtsCustomDBGrid::GetCellVertAlignmentByKey, vtaDefault);
 }
 
 bool TtsCustomDBGrid::GetCellIs3D(int dataCol, int dataRow)
 {
-    return ReadCellByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellIs3D(c, r); }, &TtsCustomDBGrid::GetCellIs3DByKey, false);
+    return ReadCellByRow<bool>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellIs3D(c, r); },
+        &TtsCustomDBGrid::GetCellIs3DByKey, false);
 }
 
 TtsReadOnly TtsCustomDBGrid::GetCellReadOnlyRaw(int dataCol, int dataRow)
 {
     if (dataBound_ && dataCol <= 0)
         return roDefault;
-    return ReadCellByRow<TtsReadOnly>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellReadOnlyRaw(c, r); },
-                                  &TtsCustomDBGrid::GetCellReadOnlyByKey, roDefault);
+    return ReadCellByRow<TtsReadOnly>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellReadOnlyRaw(c, r); },
+        &TtsCustomDBGrid::GetCellReadOnlyByKey, roDefault);
 }
 
 TtsWordWrap TtsCustomDBGrid::GetCellWordWrap(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsWordWrap>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellWordWrap(c, r); },
-                                  &TtsCustomDBGrid::GetCellWordWrapByKey, wwDefault);
+    return ReadCellByRow<TtsWordWrap>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellWordWrap(c, r); },
+        &TtsCustomDBGrid::GetCellWordWrapByKey, wwDefault);
 }
 
 TtsButtonType TtsCustomDBGrid::GetCellButtonType(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsButtonType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellButtonType(c, r); },
-                                    &TtsCustomDBGrid::GetCellButtonTypeByKey, btDefault);
+    return ReadCellByRow<TtsButtonType>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellButtonType(c, r); },
+        &TtsCustomDBGrid::GetCellButtonTypeByKey, btDefault);
 }
 
 TtsDropDownStyle TtsCustomDBGrid::GetCellDropDownStyle(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsDropDownStyle>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDropDownStyle(c, r); },
-                                       &TtsCustomDBGrid::GetCellDropDownStyleByKey, ddDropDown);
+    return ReadCellByRow<TtsDropDownStyle>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDropDownStyle(c, r); },
+        &TtsCustomDBGrid::GetCellDropDownStyleByKey, ddDropDown);
 }
 
 std::string TtsCustomDBGrid::GetCellMaskName(int dataCol, int dataRow)
 {
-    return ReadCellByRow<std::string>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellMaskName(c, r); },
-                                  &TtsCustomDBGrid::GetCellMaskNameByKey, {});
+    return ReadCellByRow<std::string>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellMaskName(c, r); },
+        &TtsCustomDBGrid::GetCellMaskNameByKey, {});
 }
 
 TtsCombo* TtsCustomDBGrid::GetCellComboObject(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsCombo*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellComboObject(c, r); },
-                                &TtsCustomDBGrid::GetCellComboByKey, nullptr);
+    return ReadCellByRow<TtsCombo*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellComboObject(c, r); },
+        &TtsCustomDBGrid::GetCellComboByKey, nullptr);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellStretchPicture(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellStretchPicture(c, r); },
-                                    &TtsCustomDBGrid::GetCellStretchPictureByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellStretchPicture(c, r); },
+        &TtsCustomDBGrid::GetCellStretchPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellShrinkPicture(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellShrinkPicture(c, r); },
-                                    &TtsCustomDBGrid::GetCellShrinkPictureByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellShrinkPicture(c, r); },
+        &TtsCustomDBGrid::GetCellShrinkPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellCenterPicture(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellCenterPicture(c, r); },
-                                    &TtsCustomDBGrid::GetCellCenterPictureByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellCenterPicture(c, r); },
+        &TtsCustomDBGrid::GetCellCenterPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellKeepAspectRatio(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellKeepAspectRatio(c, r); },
-                                    &TtsCustomDBGrid::GetCellKeepAspectRatioByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellKeepAspectRatio(c, r); },
+        &TtsCustomDBGrid::GetCellKeepAspectRatioByKey, dopDefault);
 }
 
 TtsDateTimeDefComponent* TtsCustomDBGrid::GetCellDateTimeDef(int dataCol, int dataRow)
 {
-    return ReadCellByRow<TtsDateTimeDefComponent*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDateTimeDef(c, r); },
-                                               &TtsCustomDBGrid::GetCellDateTimeDefByKey, nullptr);
+    return ReadCellByRow<TtsDateTimeDefComponent*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDateTimeDef(c, r); },
+        &TtsCustomDBGrid::GetCellDateTimeDefByKey, nullptr);
 }
 
 // ---- Fonts and combos ---------------------------------------------------------------

@@ -135,9 +135,11 @@ TEST_F(CellPropsByKeyTest, AColourByKeyFollowsItsRecordAndTheDefaultDropsTheElem
 TEST_F(CellPropsByKeyTest, SettersCheckColumnAndKeyWhileReadersAnswerTheDefault)
 {
     Bind();
-    EXPECT_EQ(Raised([&] { grid.SetCellColorByKey(3, Key(1), Yellow); }), "grid: dbgChuvas: Column index 3 out of range");
+    EXPECT_EQ(Raised([&] { grid.SetCellColorByKey(3, Key(1), Yellow); }),
+              "grid: dbgChuvas: Column index 3 out of range");
     EXPECT_EQ(Raised([&] { grid.AssignCellFont(0, Key(1)); }), "grid: dbgChuvas: Column index 0 out of range");
-    EXPECT_EQ(Raised([&] { grid.SetCellIs3DByKey(1, plat::Variant(2), true); }), "grid: dbgChuvas: Invalid bookmark value")
+    EXPECT_EQ(Raised([&] { grid.SetCellIs3DByKey(1, plat::Variant(2), true); }),
+              "grid: dbgChuvas: Invalid bookmark value")
         << "a number is no bookmark";
     EXPECT_EQ(grid.RecordCellProps().Count(), 0) << "nothing changed";
     EXPECT_EQ(grid.GetCellColorByKey(3, Key(1)), plat::clNone);

@@ -44,7 +44,8 @@ std::vector<Family> Families()
          [sized](TtsCustomDBGrid& g, const plat::Variant& k, int size) { g.SetRowFontByKey(k, sized(size).get()); },
          [sized](TtsDBCol& c, int size) { c.SetFont(sized(size).get()); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) { return g.EffectiveCellFont(g.DisplayColOf(2), k).Size(); }},
-        {"word wrap", [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellWordWrapByKey(2, k, TtsWordWrap(v)); },
+        {"word wrap",
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellWordWrapByKey(2, k, TtsWordWrap(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetRowWordWrapByKey(k, TtsWordWrap(v)); },
          [](TtsDBCol& c, int v) { c.SetWordWrap(TtsWordWrap(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) { return int(g.EffectiveWordWrap(g.DisplayColOf(2), k)); }},
@@ -71,7 +72,9 @@ std::vector<Family> Families()
              return int(g.EffectiveButtonType(g.DisplayColOf(2), k, style));
          }},
         {"mask name",
-         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellMaskNameByKey(2, k, "m" + std::to_string(v)); },
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) {
+             g.SetCellMaskNameByKey(2, k, "m" + std::to_string(v));
+         },
          [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetRowMaskNameByKey(k, "m" + std::to_string(v)); },
          [](TtsDBCol& c, int v) { c.SetMaskName("m" + std::to_string(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) {
@@ -195,7 +198,8 @@ TEST_F(DBGridTest, TheByKeyQuestionsOfTheBaseGridCheckColumnAndKey)
 {
     OpenTable();
     grid.SetDataSourceProp(&source);
-    EXPECT_EQ(Raised([&] { grid.CellControlTypeByKey(1, plat::Variant(2)); }), "grid: dbgChuvas: Invalid bookmark value");
+    EXPECT_EQ(Raised([&] { grid.CellControlTypeByKey(1, plat::Variant(2)); }),
+              "grid: dbgChuvas: Invalid bookmark value");
     EXPECT_EQ(Raised([&] { grid.CellComboByKey(3, plat::Variant(marks[0])); }),
               "grid: dbgChuvas: Column index 3 out of range");
     EXPECT_EQ(grid.CellControlTypeByKey(2, plat::Variant(marks[0])), ctText);
