@@ -629,7 +629,8 @@ void TtsCustomDBGrid::ScaleCells(int num, int den, TScalingFlags flags)
         plat::TFont* font = cell->Font();
         if (flags.Contains(sfFont) && !cell->ParentFont() && font != nullptr)
             font->SetSize(plat::MulDiv(font->Size(), num, den));
-        // A combo's drop-down grid scales with it once combos drop down a grid.
+        if (cell->Combo() != nullptr)
+            ScaleComboGrid(*cell->Combo(), num, den);
     }
 }
 

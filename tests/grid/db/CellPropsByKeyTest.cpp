@@ -68,6 +68,12 @@ public:
         WindowGrid::ReleaseCombo(reset);
     }
     void MakeDropDownGrid() { SetComboGrid(); }
+    int combosScaled = 0;
+    void ScaleComboGrid(TtsCombo& combo, int num, int den) override
+    {
+        ++combosScaled;
+        WindowGrid::ScaleComboGrid(combo, num, den);
+    }
 };
 
 }  // namespace
@@ -312,6 +318,8 @@ TEST_F(CellPropsByKeyTest, CellCombosByKey)
     EXPECT_TRUE(noting.GetCellParentComboByKey(2, Key(3))) << "no element: the default";
     noting.SetCellComboByKey(2, Key(3), noting.GetCellComboByKey(2, Key(2)));
     EXPECT_NE(noting.GetCellComboByKey(2, Key(3)), nullptr);
+    noting.ScaleCells(4, 3, TScalingFlags{sfFont});
+    EXPECT_EQ(noting.combosScaled, 3) << "each cell combo's list scales with the grid";
 
     NotingGrid dropDown(nullptr);
     dropDown.MakeDropDownGrid();
