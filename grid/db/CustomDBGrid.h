@@ -745,14 +745,7 @@ private:
     // A window-row read: the base's while unbound or outside the window rows, the
     // record's while active, else the default.
     template <typename T, typename BaseRead, typename KeyRead>
-    T ReadByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault);
-    // The window row that shows the record of key; 0 when none does.
-    int RowOfKey(const plat::Variant& key);
-    // The row level of the effective attributes: the record's row element.
-    const TtsCustomPropElement* RecordRowElement(const plat::Variant& key);
-    template <typename T, typename Get>
-    T RecordRowProp(const plat::Variant& key, Get get, T byDefault);
-    bool RecordRowReadOnly(const plat::Variant& key);
+    T ReadCellByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault);
     // ---- end of cell properties by record ------------------------------------------
 
     bool ListBoxSingle() const { return GridMode() == gmListBox && RowSelectMode() == rsSingle; }

@@ -29,34 +29,11 @@ T RowOrCol(const TtsBaseGrid& grid, T rowValue, T colValue, T inherit)
 
 }  // namespace
 
-// ---- The levels ---------------------------------------------------------------------
-
-const TtsCustomPropElement* TtsCustomDBGrid::RecordRowElement(const Variant& key)
-{
-    if (!dataBound_ || rowProps_->Count() == 0)
-        return nullptr;
-    const Variant searchKey[] = {key};
-    return static_cast<const TtsCustomPropElement*>(rowProps_->Find(searchKey));
-}
-
-template <typename T, typename Get>
-T TtsCustomDBGrid::RecordRowProp(const Variant& key, Get get, T byDefault)
-{
-    const TtsCustomPropElement* row = RecordRowElement(key);
-    return row != nullptr ? static_cast<T>((row->*get)()) : byDefault;
-}
-
-bool TtsCustomDBGrid::RecordRowReadOnly(const Variant& key)
-{
-    return RecordRowProp(key, &TtsCustomPropElement::ReadOnly, false);
-}
-
 // ---- Resolutions ----------------------------------------------------------------------
 
 const plat::TFont& TtsCustomDBGrid::InheritedCellFontByKey(int dataCol, const Variant& key)
 {
-    const TtsCustomPropElement* row = RecordRowElement(key);
-    const plat::TFont* rowFont = row != nullptr && !row->ParentFont() ? row->Font() : nullptr;
+    const plat::TFont* rowFont = GetRowParentFontByKey(key) ? nullptr : GetRowFontByKey(key);
     TtsDBCol* col = DBCol(dataCol);
     const plat::TFont* colFont = col != nullptr && !col->ParentFont() ? col->Font() : nullptr;
     const plat::TFont* first = RowFirst(*this) ? rowFont : colFont;
@@ -82,8 +59,8 @@ TtsWordWrap TtsCustomDBGrid::EffectiveWordWrap(int displayCol, const Variant& ke
     if (const TtsWordWrap own = GetCellWordWrapByKey(dataCol, key); own != wwDefault)
         return own;
     const TtsDBCol* col = DBCol(dataCol);
-    const TtsWordWrap wrap = RowOrCol(*this, RecordRowProp(key, &TtsCustomPropElement::WordWrap, wwDefault),
-                                      col != nullptr ? col->WordWrap() : wwDefault, wwDefault);
+    const TtsWordWrap wrap =
+        RowOrCol(*this, GetRowWordWrapByKey(key), col != nullptr ? col->WordWrap() : wwDefault, wwDefault);
     return wrap != wwDefault ? wrap : WordWrap();
 }
 
@@ -92,13 +69,11 @@ int TtsCustomDBGrid::EffectiveAlignment(int displayCol, const Variant& key)
     const int dataCol = DataColnr(displayCol);
     if (GetCellAlignSetByKey(dataCol, key))
         return GetCellAlignmentByKey(dataCol, key);
-    const TtsCustomPropElement* row = RecordRowElement(key);
-    const bool rowSet = row != nullptr && row->AlignSet();
     const TtsDBCol* col = DBCol(dataCol);
     const int colAlignment = col != nullptr ? col->GetAlignment() : 0;
     if (!RowFirst(*this) && col != nullptr && col->AlignSet())
         return colAlignment;
-    return rowSet ? row->Alignment() : colAlignment;
+    return GetRowAlignSetByKey(key) ? GetRowAlignmentByKey(key) : colAlignment;
 }
 
 TtsButtonType TtsCustomDBGrid::EffectiveButtonType(int displayCol, const Variant& key, TtsDropDownStyle& dropDownStyle)
@@ -111,12 +86,11 @@ TtsButtonType TtsCustomDBGrid::EffectiveButtonType(int displayCol, const Variant
         dropDownStyle = GetCellDropDownStyleByKey(dataCol, key);
         return own;
     }
-    const TtsCustomPropElement* row = RecordRowElement(key);
-    const TtsButtonType rowType = row != nullptr ? row->ButtonType() : btDefault;
+    const TtsButtonType rowType = GetRowButtonTypeByKey(key);
     const TtsDBCol* col = DBCol(dataCol);
     const TtsButtonType colType = col != nullptr ? col->ButtonType() : btDefault;
     if (rowType != btDefault && (RowFirst(*this) || colType == btDefault)) {
-        dropDownStyle = row->DropDownStyle();
+        dropDownStyle = GetRowDropDownStyleByKey(key);
         return rowType;
     }
     if (colType != btDefault) {
@@ -132,8 +106,7 @@ std::string TtsCustomDBGrid::EffectiveMaskName(int dataCol, const Variant& key)
         return {};
     if (std::string own = GetCellMaskNameByKey(dataCol, key); !own.empty())
         return own;
-    return RowOrCol<std::string>(*this, RecordRowProp<std::string>(key, &TtsCustomPropElement::MaskName, {}),
-                                 DBCol(dataCol)->MaskName(), {});
+    return RowOrCol<std::string>(*this, GetRowMaskNameByKey(key), DBCol(dataCol)->MaskName(), {});
 }
 
 TtsControlType TtsCustomDBGrid::EffectiveControlType(int dataCol, const Variant& key)
@@ -142,8 +115,7 @@ TtsControlType TtsCustomDBGrid::EffectiveControlType(int dataCol, const Variant&
         return ctNone;
     TtsControlType type = GetCellControlTypeByKey(dataCol, key);
     if (type == ctDefault)
-        type = RowOrCol(*this, RecordRowProp(key, &TtsCustomPropElement::ControlType, ctDefault),
-                        DBCol(dataCol)->ControlType(), ctDefault);
+        type = RowOrCol(*this, GetRowControlTypeByKey(key), DBCol(dataCol)->ControlType(), ctDefault);
     return type != ctDefault ? type : ctText;
 }
 
@@ -154,40 +126,37 @@ TtsCombo* TtsCustomDBGrid::EffectiveCombo(int dataCol, const Variant& key)
     const bool designing = InDesignMode();
     if (GetCellButtonTypeByKey(dataCol, key) == btCombo && (!GetCellParentComboByKey(dataCol, key) || designing))
         return GetCellComboByKey(dataCol, key);
-    const TtsCustomPropElement* row = RecordRowElement(key);
-    const bool rowCombo = row != nullptr && row->ButtonType() == btCombo;
+    const bool rowCombo = GetRowButtonTypeByKey(key) == btCombo;
     const TtsDBCol& col = *DBCol(dataCol);
     const bool colCombo = col.ButtonType() == btCombo;
     if (RowFirst(*this)) {
-        if (rowCombo && (!row->ParentCombo() || designing))
-            return row->Combo();
+        if (rowCombo && (!GetRowParentComboByKey(key) || designing))
+            return GetRowComboByKey(key);
         return colCombo ? col.Combo() : nullptr;
     }
     if (colCombo && (!col.ParentCombo() || designing))
         return col.Combo();
-    return rowCombo ? row->Combo() : nullptr;
+    return rowCombo ? GetRowComboByKey(key) : nullptr;
 }
 
 bool TtsCustomDBGrid::EffectiveReadOnly(int dataCol, const Variant& key)
 {
     if (dataCol < 1 || dataCol > Cols())
         return false;
-    // A bound grid's rows are always visible.
     const TtsDBCol& col = *DBCol(dataCol);
-    const bool visible = col.Visible();
+    const bool visible = col.Visible() && GetRowVisibleByKey(key);
     switch (GetCellReadOnlyByKey(dataCol, key)) {
     case roOn: return true;
     case roOff: return !visible;
-    default: return !visible || col.GetReadOnly() || RecordRowReadOnly(key);
+    default: return !visible || col.GetReadOnly() || GetRowReadOnlyByKey(key);
     }
 }
 
-bool TtsCustomDBGrid::EffectiveSelected(int dataCol, const Variant& /*key*/)
+bool TtsCustomDBGrid::EffectiveSelected(int dataCol, const Variant& key)
 {
     if (dataCol < 1 || dataCol > Cols())
         return false;
-    // The record selection by key answers nothing selected until the grid keeps one.
-    return ColSelection().IsSelected(DisplayColOf(dataCol));
+    return ColSelection().IsSelected(DisplayColOf(dataCol)) || GetRowSelectedByKey(key);
 }
 
 std::string TtsCustomDBGrid::EffectiveCheckBoxValues(int dataCol, const Variant& /*key*/)
@@ -202,21 +171,21 @@ std::string TtsCustomDBGrid::EffectiveCheckBoxValues(int dataCol, const Variant&
 
 std::string TtsCustomDBGrid::CurrentMaskName()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentMaskName();
     return EffectiveMaskName(CurrentDataCol(), GetCurrentRowKey());
 }
 
 TtsControlType TtsCustomDBGrid::CurrentControlType()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentControlType();
     return EffectiveControlType(CurrentDataCol(), GetCurrentRowKey());
 }
 
 bool TtsCustomDBGrid::CurrentReadOnly()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentReadOnly();
     return EffectiveReadOnly(CurrentDataCol(), GetCurrentRowKey());
 }
@@ -231,7 +200,7 @@ bool TtsCustomDBGrid::CurrentSelected()
 
 std::string TtsCustomDBGrid::CurrentCheckBoxValues()
 {
-    if (!dataBound_)
+    if (!dataBound_ || !RowCacheUnlocked())
         return TtsBaseGrid::CurrentCheckBoxValues();
     return EffectiveCheckBoxValues(CurrentDataCol(), GetCurrentRowKey());
 }
@@ -258,7 +227,7 @@ TtsCombo* TtsCustomDBGrid::GetCellCombo(int dataCol, int dataRow)
 {
     if (!dataBound_ || dataRow < 1 || dataRow > GetRows())
         return TtsBaseGrid::GetCellCombo(dataCol, dataRow);
-    return dataActive_ ? EffectiveCombo(dataCol, gridData_->GetRowKey(dataRow)) : nullptr;
+    return dataActive_ && RowCacheUnlocked() ? EffectiveCombo(dataCol, gridData_->GetRowKey(dataRow)) : nullptr;
 }
 
 }  // namespace grid

@@ -62,20 +62,7 @@ bool TtsCustomDBGrid::SetCellPropByKey(int dataCol, const Variant& key, const Va
 {
     TtsCustomPropElement* element = FindCellElement(dataCol, key, true);
     const Variant setKey[] = {Variant(dataCol), key};
-    const bool changed = cellProps_->SetPropValue(setKey, element, value, id, kind, repaint);
-    // The set may have made or freed the element the cache holds.
-    if (changed)
-        InvalidateCellCache();
-    return changed;
-}
-
-int TtsCustomDBGrid::RowOfKey(const Variant& key)
-{
-    if (!dataActive_)
-        return 0;
-    if (UsingRecordIds())
-        return gridData_->FindRowOfRecordId(key);
-    return gridData_->BookmarkRow(plat::VarToStr(key));
+    return cellProps_->SetPropValue(setKey, element, value, id, kind, repaint);
 }
 
 // ---- Set and read by key ----------------------------------------------------------
@@ -412,157 +399,185 @@ plat::TObject* TtsCustomDBGrid::GetCellAttrObjectByKey(int dataCol, const Varian
 
 // The base's reader is called past its override, so it is handed over as a callable.
 template <typename T, typename BaseRead, typename KeyRead>
-T TtsCustomDBGrid::ReadByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault)
+T TtsCustomDBGrid::ReadCellByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault)
 {
     if (!dataBound_ || dataRow < 1 || dataRow > GetRows())
         return baseRead(dataCol, dataRow);
-    if (!dataActive_)
+    // While the window moves its rows' records are not known yet; without a cell
+    // element no record needs its key.
+    if (!dataActive_ || !RowCacheUnlocked() || cellProps_->Count() == 0)
         return byDefault;
     return (this->*keyRead)(dataCol, gridData_->GetRowKey(dataRow));
 }
 
 TtsControlType TtsCustomDBGrid::GetCellControlType(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsControlType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellControlType(c, r); },
-                                     &TtsCustomDBGrid::GetCellControlTypeByKey, ctDefault);
+    return ReadCellByRow<TtsControlType>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellControlType(c, r); },
+        &TtsCustomDBGrid::GetCellControlTypeByKey, ctDefault);
 }
 
 TtsSpinOptions TtsCustomDBGrid::GetCellSpinOptions(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsSpinOptions>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinOptions(c, r); },
-                                     &TtsCustomDBGrid::GetCellSpinOptionsByKey, AllSpinOptions);
+    return ReadCellByRow<TtsSpinOptions>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinOptions(c, r); },
+        &TtsCustomDBGrid::GetCellSpinOptionsByKey, AllSpinOptions);
 }
 
 double TtsCustomDBGrid::GetCellSpinIncrement(int dataCol, int dataRow)
 {
-    return ReadByRow<double>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinIncrement(c, r); },
-                             &TtsCustomDBGrid::GetCellSpinIncrementByKey, 1.0);
+    return ReadCellByRow<double>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellSpinIncrement(c, r); },
+        &TtsCustomDBGrid::GetCellSpinIncrementByKey, 1.0);
 }
 
 int TtsCustomDBGrid::GetCellAttrInt(int dataCol, int dataRow)
 {
-    return ReadByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrInt(c, r); }, &TtsCustomDBGrid::GetCellAttrIntByKey, 0);
+    return ReadCellByRow<int>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrInt(c, r); },
+        &TtsCustomDBGrid::GetCellAttrIntByKey, 0);
 }
 
 plat::TObject* TtsCustomDBGrid::GetCellAttrObject(int dataCol, int dataRow)
 {
-    return ReadByRow<plat::TObject*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrObject(c, r); },
-                                     &TtsCustomDBGrid::GetCellAttrObjectByKey, nullptr);
+    return ReadCellByRow<plat::TObject*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAttrObject(c, r); },
+        &TtsCustomDBGrid::GetCellAttrObjectByKey, nullptr);
 }
 
 plat::TColor TtsCustomDBGrid::GetCellColor(int dataCol, int dataRow)
 {
-    return ReadByRow<plat::TColor>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellColor(c, r); },
-                                   &TtsCustomDBGrid::GetCellColorByKey, plat::clNone);
+    return ReadCellByRow<plat::TColor>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellColor(c, r); },
+        &TtsCustomDBGrid::GetCellColorByKey, plat::clNone);
 }
 
 plat::TFont* TtsCustomDBGrid::GetCellFont(int dataCol, int dataRow)
 {
-    return ReadByRow<plat::TFont*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellFont(c, r); }, &TtsCustomDBGrid::GetCellFontByKey,
-                                   nullptr);
+    return ReadCellByRow<plat::TFont*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellFont(c, r); },
+        &TtsCustomDBGrid::GetCellFontByKey, nullptr);
 }
 
 bool TtsCustomDBGrid::GetCellParentFont(int dataCol, int dataRow)
 {
-    return ReadByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellParentFont(c, r); },
-                           &TtsCustomDBGrid::GetCellParentFontByKey, true);
+    return ReadCellByRow<bool>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellParentFont(c, r); },
+        &TtsCustomDBGrid::GetCellParentFontByKey, true);
 }
 
 int TtsCustomDBGrid::GetCellAlignment(int dataCol, int dataRow)
 {
-    return ReadByRow<int>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignment(c, r); }, &TtsCustomDBGrid::GetCellAlignmentByKey,
-                          0);
+    return ReadCellByRow<int>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignment(c, r); },
+        &TtsCustomDBGrid::GetCellAlignmentByKey, 0);
 }
 
 bool TtsCustomDBGrid::GetCellAlignSet(int dataCol, int dataRow)
 {
-    return ReadByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignSet(c, r); }, &TtsCustomDBGrid::GetCellAlignSetByKey,
-                           false);
+    return ReadCellByRow<bool>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellAlignSet(c, r); },
+        &TtsCustomDBGrid::GetCellAlignSetByKey, false);
 }
 
 TtsHorzAlignment TtsCustomDBGrid::GetCellHorzAlignment(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsHorzAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellHorzAlignment(c, r); },
-                                       &TtsCustomDBGrid::GetCellHorzAlignmentByKey, htaDefault);
+    return ReadCellByRow<TtsHorzAlignment>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellHorzAlignment(c, r); },
+        &TtsCustomDBGrid::GetCellHorzAlignmentByKey, htaDefault);
 }
 
 TtsVertAlignment TtsCustomDBGrid::GetCellVertAlignment(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsVertAlignment>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellVertAlignment(c, r); },
-                                       &TtsCustomDBGrid::GetCellVertAlignmentByKey, vtaDefault);
+    return ReadCellByRow<TtsVertAlignment>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellVertAlignment(c, r); },
+        &TtsCustomDBGrid::GetCellVertAlignmentByKey, vtaDefault);
 }
 
 bool TtsCustomDBGrid::GetCellIs3D(int dataCol, int dataRow)
 {
-    return ReadByRow<bool>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellIs3D(c, r); }, &TtsCustomDBGrid::GetCellIs3DByKey, false);
+    return ReadCellByRow<bool>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellIs3D(c, r); },
+        &TtsCustomDBGrid::GetCellIs3DByKey, false);
 }
 
 TtsReadOnly TtsCustomDBGrid::GetCellReadOnlyRaw(int dataCol, int dataRow)
 {
     if (dataBound_ && dataCol <= 0)
         return roDefault;
-    return ReadByRow<TtsReadOnly>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellReadOnlyRaw(c, r); },
-                                  &TtsCustomDBGrid::GetCellReadOnlyByKey, roDefault);
+    return ReadCellByRow<TtsReadOnly>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellReadOnlyRaw(c, r); },
+        &TtsCustomDBGrid::GetCellReadOnlyByKey, roDefault);
 }
 
 TtsWordWrap TtsCustomDBGrid::GetCellWordWrap(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsWordWrap>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellWordWrap(c, r); },
-                                  &TtsCustomDBGrid::GetCellWordWrapByKey, wwDefault);
+    return ReadCellByRow<TtsWordWrap>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellWordWrap(c, r); },
+        &TtsCustomDBGrid::GetCellWordWrapByKey, wwDefault);
 }
 
 TtsButtonType TtsCustomDBGrid::GetCellButtonType(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsButtonType>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellButtonType(c, r); },
-                                    &TtsCustomDBGrid::GetCellButtonTypeByKey, btDefault);
+    return ReadCellByRow<TtsButtonType>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellButtonType(c, r); },
+        &TtsCustomDBGrid::GetCellButtonTypeByKey, btDefault);
 }
 
 TtsDropDownStyle TtsCustomDBGrid::GetCellDropDownStyle(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDropDownStyle>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDropDownStyle(c, r); },
-                                       &TtsCustomDBGrid::GetCellDropDownStyleByKey, ddDropDown);
+    return ReadCellByRow<TtsDropDownStyle>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDropDownStyle(c, r); },
+        &TtsCustomDBGrid::GetCellDropDownStyleByKey, ddDropDown);
 }
 
 std::string TtsCustomDBGrid::GetCellMaskName(int dataCol, int dataRow)
 {
-    return ReadByRow<std::string>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellMaskName(c, r); },
-                                  &TtsCustomDBGrid::GetCellMaskNameByKey, {});
+    return ReadCellByRow<std::string>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellMaskName(c, r); },
+        &TtsCustomDBGrid::GetCellMaskNameByKey, {});
 }
 
 TtsCombo* TtsCustomDBGrid::GetCellComboObject(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsCombo*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellComboObject(c, r); },
-                                &TtsCustomDBGrid::GetCellComboByKey, nullptr);
+    return ReadCellByRow<TtsCombo*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellComboObject(c, r); },
+        &TtsCustomDBGrid::GetCellComboByKey, nullptr);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellStretchPicture(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellStretchPicture(c, r); },
-                                    &TtsCustomDBGrid::GetCellStretchPictureByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellStretchPicture(c, r); },
+        &TtsCustomDBGrid::GetCellStretchPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellShrinkPicture(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellShrinkPicture(c, r); },
-                                    &TtsCustomDBGrid::GetCellShrinkPictureByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellShrinkPicture(c, r); },
+        &TtsCustomDBGrid::GetCellShrinkPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellCenterPicture(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellCenterPicture(c, r); },
-                                    &TtsCustomDBGrid::GetCellCenterPictureByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellCenterPicture(c, r); },
+        &TtsCustomDBGrid::GetCellCenterPictureByKey, dopDefault);
 }
 
 TtsDrawOption TtsCustomDBGrid::GetCellKeepAspectRatio(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDrawOption>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellKeepAspectRatio(c, r); },
-                                    &TtsCustomDBGrid::GetCellKeepAspectRatioByKey, dopDefault);
+    return ReadCellByRow<TtsDrawOption>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellKeepAspectRatio(c, r); },
+        &TtsCustomDBGrid::GetCellKeepAspectRatioByKey, dopDefault);
 }
 
 TtsDateTimeDefComponent* TtsCustomDBGrid::GetCellDateTimeDef(int dataCol, int dataRow)
 {
-    return ReadByRow<TtsDateTimeDefComponent*>(dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDateTimeDef(c, r); },
-                                               &TtsCustomDBGrid::GetCellDateTimeDefByKey, nullptr);
+    return ReadCellByRow<TtsDateTimeDefComponent*>(
+        dataCol, dataRow, [this](int c, int r) { return TtsBaseGrid::GetCellDateTimeDef(c, r); },
+        &TtsCustomDBGrid::GetCellDateTimeDefByKey, nullptr);
 }
 
 // ---- Fonts and combos ---------------------------------------------------------------
@@ -586,11 +601,8 @@ void TtsCustomDBGrid::CreateCellCombo(int dataCol, const Variant& key)
         return;
     }
     TtsCustomPropElement* element = FindCellElement(dataCol, key, true);
-    if (element == nullptr) {
-        const Variant addKey[] = {Variant(dataCol), key};
-        element = cellProps_->AddElement(cellProps_->CreateElement(addKey));
-        InvalidateCellCache();
-    }
+    if (element == nullptr)
+        element = AddCellElement(dataCol, key);
     element->CreateCombo();
     CellComboChanged(dataCol, key);
 }
@@ -598,7 +610,7 @@ void TtsCustomDBGrid::CreateCellCombo(int dataCol, const Variant& key)
 void TtsCustomDBGrid::CellComboChanged(int dataCol, const Variant& key)
 {
     const int displayCol = GetColDisplayCol(dataCol);
-    const int row = RowOfKey(key);
+    const int row = KeyRow(key);
     if (row >= 1 && row <= RowCount() - 1 && IsCurrentCell(displayCol, row))
         ReleaseCombo(false);
 }
@@ -617,7 +629,8 @@ void TtsCustomDBGrid::ScaleCells(int num, int den, TScalingFlags flags)
         plat::TFont* font = cell->Font();
         if (flags.Contains(sfFont) && !cell->ParentFont() && font != nullptr)
             font->SetSize(plat::MulDiv(font->Size(), num, den));
-        // A combo's drop-down grid scales with it once combos drop down a grid.
+        if (cell->Combo() != nullptr)
+            ScaleComboGrid(*cell->Combo(), num, den);
     }
 }
 
@@ -700,12 +713,11 @@ bool TtsCustomDBGrid::IsCellWritableByKey(int dataCol, const Variant& key)
         return false;
     if (!dataBound_)
         return GridCols().Item(dataCol)->Visible() && !CellIsReadOnly(dataCol, key.AsInteger());
-    // A bound grid's rows are always visible.
-    const bool visible = GridCols().Item(dataCol)->Visible();
+    const bool visible = GridCols().Item(dataCol)->Visible() && GetRowVisibleByKey(key);
     switch (GetCellReadOnlyByKey(dataCol, key)) {
     case roOn: return false;
     case roOff: return visible;
-    default: return visible && !GridCols().Item(dataCol)->GetReadOnly() && !RecordRowReadOnly(key);
+    default: return visible && !GridCols().Item(dataCol)->GetReadOnly() && !GetRowReadOnlyByKey(key);
     }
 }
 

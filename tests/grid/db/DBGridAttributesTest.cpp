@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "DBGridFixture.h"
-#include "grid/control/props/PropIds.h"
-#include "grid/support/common/VariantRoutines.h"
 #include "platform/ui/graphics/Font.h"
 #include "tests/grid/control/GridTestSupport.h"
 
@@ -29,15 +27,6 @@ struct Family {
     std::function<int(TtsCustomDBGrid&, const plat::Variant&)> read;
 };
 
-void SetRowProp(TtsCustomDBGrid& grid, const plat::Variant& key, const plat::Variant& value, TtsPropId id)
-{
-    const plat::Variant searchKey[] = {key};
-    auto* element = static_cast<TtsCustomPropElement*>(grid.RecordRowProps().Find(searchKey));
-    grid.RecordRowProps().SetPropValue(searchKey, element, value, id, 0, false);
-}
-
-plat::Variant Byte(int value) { return plat::Variant::Byte(static_cast<std::uint8_t>(value)); }
-
 std::vector<Family> Families()
 {
     // Fonts are told apart by their size: cell 20, row 16, column 12, the grid's own otherwise.
@@ -52,13 +41,12 @@ std::vector<Family> Families()
              g.AssignCellFont(2, k);
              g.GetCellFontByKey(2, k)->SetSize(size);
          },
-         [sized](TtsCustomDBGrid& g, const plat::Variant& k, int size) {
-             SetRowProp(g, k, tsObjectToVar(sized(size).get()), prFont);
-         },
+         [sized](TtsCustomDBGrid& g, const plat::Variant& k, int size) { g.SetRowFontByKey(k, sized(size).get()); },
          [sized](TtsDBCol& c, int size) { c.SetFont(sized(size).get()); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) { return g.EffectiveCellFont(g.DisplayColOf(2), k).Size(); }},
-        {"word wrap", [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellWordWrapByKey(2, k, TtsWordWrap(v)); },
-         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { SetRowProp(g, k, Byte(v), prWordWrap); },
+        {"word wrap",
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellWordWrapByKey(2, k, TtsWordWrap(v)); },
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetRowWordWrapByKey(k, TtsWordWrap(v)); },
          [](TtsDBCol& c, int v) { c.SetWordWrap(TtsWordWrap(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) { return int(g.EffectiveWordWrap(g.DisplayColOf(2), k)); }},
         {"alignment",
@@ -67,8 +55,8 @@ std::vector<Family> Families()
              g.SetCellAlignSetByKey(2, k, true);
          },
          [](TtsCustomDBGrid& g, const plat::Variant& k, int v) {
-             SetRowProp(g, k, Byte(v), prAlignment);
-             SetRowProp(g, k, plat::Variant(true), prAlignSet);
+             g.SetRowAlignmentByKey(k, v);
+             g.SetRowAlignSetByKey(k, true);
          },
          [](TtsDBCol& c, int v) {
              c.SetAlignment(v);
@@ -77,17 +65,17 @@ std::vector<Family> Families()
          [](TtsCustomDBGrid& g, const plat::Variant& k) { return g.EffectiveAlignment(g.DisplayColOf(2), k); }},
         {"button type",
          [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellButtonTypeByKey(2, k, TtsButtonType(v)); },
-         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { SetRowProp(g, k, Byte(v), prButtonType); },
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetRowButtonTypeByKey(k, TtsButtonType(v)); },
          [](TtsDBCol& c, int v) { c.SetButtonType(TtsButtonType(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) {
              TtsDropDownStyle style = ddDropDown;
              return int(g.EffectiveButtonType(g.DisplayColOf(2), k, style));
          }},
         {"mask name",
-         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellMaskNameByKey(2, k, "m" + std::to_string(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k, int v) {
-             SetRowProp(g, k, plat::Variant("m" + std::to_string(v)), prMaskName);
+             g.SetCellMaskNameByKey(2, k, "m" + std::to_string(v));
          },
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetRowMaskNameByKey(k, "m" + std::to_string(v)); },
          [](TtsDBCol& c, int v) { c.SetMaskName("m" + std::to_string(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) {
              const std::string name = g.EffectiveMaskName(2, k);
@@ -95,12 +83,12 @@ std::vector<Family> Families()
          }},
         {"control type",
          [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellControlTypeByKey(2, k, TtsControlType(v)); },
-         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { SetRowProp(g, k, Byte(v), prControlType); },
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetRowControlTypeByKey(k, TtsControlType(v)); },
          [](TtsDBCol& c, int v) { c.SetControlType(TtsControlType(v)); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) { return int(g.EffectiveControlType(2, k)); }},
         {"read-only",
          [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetCellReadOnlyByKey(2, k, TtsReadOnly(v)); },
-         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { SetRowProp(g, k, plat::Variant(v != 0), prReadOnly); },
+         [](TtsCustomDBGrid& g, const plat::Variant& k, int v) { g.SetRowReadOnlyByKey(k, v != 0); },
          [](TtsDBCol& c, int v) { c.SetReadOnly(v != 0); },
          [](TtsCustomDBGrid& g, const plat::Variant& k) { return int(g.EffectiveReadOnly(2, k)); }},
     };
@@ -210,7 +198,8 @@ TEST_F(DBGridTest, TheByKeyQuestionsOfTheBaseGridCheckColumnAndKey)
 {
     OpenTable();
     grid.SetDataSourceProp(&source);
-    EXPECT_EQ(Raised([&] { grid.CellControlTypeByKey(1, plat::Variant(2)); }), "grid: dbgChuvas: Invalid bookmark value");
+    EXPECT_EQ(Raised([&] { grid.CellControlTypeByKey(1, plat::Variant(2)); }),
+              "grid: dbgChuvas: Invalid bookmark value");
     EXPECT_EQ(Raised([&] { grid.CellComboByKey(3, plat::Variant(marks[0])); }),
               "grid: dbgChuvas: Column index 3 out of range");
     EXPECT_EQ(grid.CellControlTypeByKey(2, plat::Variant(marks[0])), ctText);

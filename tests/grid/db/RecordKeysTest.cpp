@@ -180,7 +180,8 @@ TEST_F(DBGridTest, RecordIdsFollowTheWindow)
     };
     // The move asks too: the current cell's attributes are kept by the record's id. A
     // window loaded anew (-1) may ask a row's id more than once on the way.
-    const Case cases[] = {{0, {1, 2, 3}, -1}, {1, {1, 2, 3}, 0}, {2, {2, 3, 4}, 1}, {-3, {1, 2, 3}, 1}, {5, {4, 5, 6}, -1}};
+    const Case cases[] = {
+        {0, {1, 2, 3}, -1}, {1, {1, 2, 3}, 0}, {2, {2, 3, 4}, 1}, {-3, {1, 2, 3}, 1}, {5, {4, 5, 6}, -1}};
     for (const Case& c : cases) {
         asked = 0;
         table.MoveBy(c.move);
