@@ -388,7 +388,7 @@ void TtsBaseGrid::SetSelectFixed(bool on)
             RemoveRowsFromSelection(1, lastFixed);
         });
     if (Row() >= 1 && Row() <= lastFixed && IsListBoxSingle())
-        GotoRow(Row(), true, SkipReadOnlyActive());
+        GotoRow(Row(), false, true, SkipReadOnlyActive());
     AfterSelectSettingChange();
 }
 
@@ -423,7 +423,7 @@ void TtsBaseGrid::SetSkipReadOnly(bool on)
     if (!Change(skipReadOnly_, on))
         return;
     // The current column may now be one the moves pass over.
-    GotoCol(Col(), SkipReadOnlyActive());
+    GotoCol(Col(), false, false, SkipReadOnlyActive());
 }
 
 void TtsBaseGrid::SetThumbTracking(bool on)
