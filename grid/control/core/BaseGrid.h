@@ -1359,6 +1359,10 @@ private:
     // Under the selection colour a repaint runs inside a layout lock and the
     // window is updated after it.
     void WithSelectionLock(const std::function<void()>& steps);
+    // Rows from..to selected (deselected), those that change repainted first.
+    void ChangeRowsSelected(int from, int to, bool select);
+    // Rows from..to that cover the view selected over another kind of selection.
+    void SelectWholeView(int from, int to, bool byUser);
     // Every row outside low..high deselected, repainted plain at once unless quietly.
     void DeselectRowsOutside(int low, int high, bool quietly);
     // After a selection setting changed: the editor, the list box's row, the reports.

@@ -23,8 +23,7 @@ void TtsBaseGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
         const int high = std::max(start, displayRow);
         WithSelectionLock([&] {
             DeselectRowsOutside(low, high, false);
-            PaintRowsDeselected(start, displayRow);
-            AddRowsToSelection(start, displayRow);
+            ChangeRowsSelected(start, displayRow, true);
         });
         SyncRowPosition(displayRow);
     } else {
@@ -48,15 +47,7 @@ void TtsBaseGrid::ExtendRowSelectionKeyTo(int displayRow, bool& cancelled)
         return;
     const int start = GetCurrentRowPosition();
     const bool add = RememberedRowSelected();
-    WithSelectionLock([&] {
-        if (add) {
-            PaintRowsDeselected(start, displayRow);
-            AddRowsToSelection(start, displayRow);
-        } else {
-            PaintRowsSelected(start, displayRow, false);
-            RemoveRowsFromSelection(start, displayRow);
-        }
-    });
+    WithSelectionLock([&] { ChangeRowsSelected(start, displayRow, add); });
     const int oldRow = Row();
     SetCurrentCell(Col(), displayRow, true);
     RedrawRowBarCell(oldRow);
@@ -85,8 +76,7 @@ void TtsBaseGrid::SelectOnlyRow(int displayRow, bool noRepaint)
     } else {
         WithSelectionLock([&] {
             DeselectRowsOutside(displayRow, displayRow, false);
-            PaintRowsDeselected(displayRow, displayRow);
-            AddRowsToSelection(displayRow, displayRow);
+            ChangeRowsSelected(displayRow, displayRow, true);
         });
         SetCurrentCell(Col(), displayRow, true);
         RedrawRowBarCell(oldRow);

@@ -167,21 +167,21 @@ void TtsBaseGrid::SelectRowRange(int from, int to, bool select, bool byUser)
     HideCellEditor();
     HideFocus();
     const bool moveSingle = rowSelectMode_ == rsSingle && select && from != Row();
-    SetSelectionMode({grColSelect, grCellSelect}, false);
-    FlushSelectChanged(byUser);
-    WithSelectionLock([&] {
-        // One row at most in rsSingle: whichever other row holds the selection
-        // goes, also when a key move left it away from the current row.
-        if (rowSelectMode_ == rsSingle && select)
-            DeselectRowsOutside(from, from, false);
-        if (select) {
-            PaintRowsDeselected(from, to);
-            AddRowsToSelection(from, to);
-        } else {
-            PaintRowsSelected(from, to, false);
-            RemoveRowsFromSelection(from, to);
-        }
-    });
+    const bool wholeView = select && gridStatus_ != grNormal && to >= LastVisibleRow() &&
+                           (from == 1 || (from <= TopRow() && FixedRowCount() == 0));
+    if (wholeView) {
+        WithSelectionLock([&] { SelectWholeView(from, to, byUser); });
+    } else {
+        SetSelectionMode({grColSelect, grCellSelect}, false);
+        FlushSelectChanged(byUser);
+        WithSelectionLock([&] {
+            // One row at most in rsSingle: whichever other row holds the selection
+            // goes, also when a key move left it away from the current row.
+            if (rowSelectMode_ == rsSingle && select)
+                DeselectRowsOutside(from, from, false);
+            ChangeRowsSelected(from, to, select);
+        });
+    }
     if (moveSingle) {
         const int oldRow = Row();
         MoveCurrentCell(Col(), from, true);
@@ -193,6 +193,46 @@ void TtsBaseGrid::SelectRowRange(int from, int to, bool select, bool byUser)
     SelectCurrentRow(false);
     FlushSelectChanged(byUser);
     UpdateGridStatus();
+}
+
+void TtsBaseGrid::ChangeRowsSelected(int from, int to, bool select)
+{
+    if (select) {
+        PaintRowsDeselected(from, to);
+        AddRowsToSelection(from, to);
+    } else {
+        PaintRowsSelected(from, to, false);
+        RemoveRowsFromSelection(from, to);
+    }
+}
+
+// Rows that cover the whole view over another selection: the view is drawn
+// in its final look in one pass, the other kind goes, and the rows are added
+// without drawing them again.
+void TtsBaseGrid::SelectWholeView(int from, int to, bool byUser)
+{
+    switch (gridStatus_) {
+    case grRowSelect:
+        if (rowSelectMode_ == rsSingle)
+            DeselectRowsOutside(from, to, false);
+        PaintRowsDeselected(from, to);
+        break;
+    case grColSelect:
+        PaintColsDeselectedPart(1, ColCount() - 1);
+        PaintColsSelectedPart(1, ColCount() - 1, 2);
+        PaintRowBarNow(true);
+        ClearColSelection();
+        break;
+    case grCellSelect:
+        RedrawCellRange(1, 1, LastVisibleCol(), LastVisibleRow());
+        PaintRowBarNow(true);
+        ClearCellRange();
+        break;
+    case grNormal: break;
+    }
+    gridStatus_ = rowSelection_.Count() > 0 ? grRowSelect : grNormal;
+    FlushSelectChanged(byUser);
+    AddRowsToSelection(from, to);
 }
 
 void TtsBaseGrid::SelectColRange(int from, int to, bool select)

@@ -2,6 +2,10 @@
 // by inversion, and clearing it gives back the picture it replaced.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/grid/control/selection/SelectionFixture.h"
 
 namespace grid {
@@ -90,6 +94,42 @@ TEST_P(SelectionPaintTest, RedrawSelectionPaintsTheRangeByTheGridStatus)
     PaintAll();
     grid.RedrawSelection(2, 2, 3, 3);
     EXPECT_EQ(Centre(2, 2), plain);
+}
+
+// All rows selected over another kind of selection are drawn in one pass;
+// what shows at once is what a full paint shows.
+TEST_P(SelectionPaintTest, SelectingTheWholeViewOverAnotherKindShowsItsFinalLook)
+{
+    const TColor plain = Centre(3, 2);
+    const std::function<void(SelectGrid&)> before[] = {
+        [](SelectGrid& g) { g.SelectRows(2, 3, true); },
+        [](SelectGrid& g) { g.SelectColRange(4, 5, true); },
+        [](SelectGrid& g) {
+            g.ExtendCellSelection(2, 2);
+            g.AddDirtyCells(3, 6);
+        },
+    };
+    for (const auto& select : before) {
+        select(grid);
+        // What the first selection left invalid is painted first.
+        grid.Update();
+        grid.SelectAllRows(false);
+        EXPECT_EQ(grid.GridStatus(), grRowSelect);
+        std::vector<TColor> now;
+        for (int row = 0; row <= 8; ++row)
+            for (int col = 0; col <= 8; ++col)
+                now.push_back(Centre(col, row));
+        PaintAll();
+        std::size_t i = 0;
+        for (int row = 0; row <= 8; ++row)
+            for (int col = 0; col <= 8; ++col) {
+                SCOPED_TRACE(std::to_string(col) + "," + std::to_string(row));
+                EXPECT_EQ(now[i++], Centre(col, row));
+            }
+        EXPECT_NE(Centre(3, 2), plain);
+        grid.SetSelectionMode({}, true);
+        PaintAll();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SelectionPaintTest, ::testing::Values(sltInvert, sltColor));
