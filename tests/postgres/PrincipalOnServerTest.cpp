@@ -13,8 +13,6 @@
 #include "ServerTest.h"
 #include "app/shell/ConexaoBanco.h"
 #include "app/shell/Registro.h"
-#include "demo/DataSourceLoad.h"
-#include "demo/Profile.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
@@ -41,22 +39,6 @@ namespace {
 using app::TFPrincipal;
 namespace fs = std::filesystem;
 
-// Every value of every row of a dataset with its field's kind, without moving it
-// (a move of the station list empties the candidates).
-std::string Registros(const plat::TDataSet& dados)
-{
-    std::ostringstream texto;
-    for (int i = 0; i < dados.FieldCount(); ++i)
-        texto << dados.Fields(i)->FieldName() << ":" << static_cast<int>(dados.Fields(i)->DataType()) << " ";
-    texto << "\n";
-    for (int r = 0; r < dados.RecordCount(); ++r) {
-        for (int i = 0; i < dados.FieldCount(); ++i)
-            texto << plat::VarToStr(dados.ValueAt(r, i)) << "|";
-        texto << "\n";
-    }
-    return texto.str();
-}
-
 // The records of a map layer, every field but the shape, and each point.
 std::string Camada(TFPrincipal& janela, const std::string& nome)
 {
@@ -77,11 +59,9 @@ class PrincipalOnServer : public app::test::JanelaPrincipalTest {
 protected:
     void SetUp() override
     {
-        const std::string motivo = PrepareServer();
+        const std::string motivo = PrepareDemoServer();
         if (!motivo.empty())
             GTEST_SKIP() << motivo;
-        // The rows the demo folder's "Vazel.mdb" holds, from the same seed and profile.
-        demo::LoadIntoDataSource(DataSource, demo::DefaultSeed, *demo::ProfileByName("small"));
         fs::copy_file(Banco(), Original());
         app::RegistrarAbreAnalise([this](TFPrincipal&, const std::string& camada, int codigo,
                                          plat::TStringList& candidatas, plat::TDateTime inicio, plat::TDateTime fim) {
