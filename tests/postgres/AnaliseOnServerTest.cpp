@@ -12,24 +12,18 @@
 #include <vector>
 
 #include "ServerTest.h"
+#include "TextoAnalise.h"
 #include "app/analysis/Mapa.h"
-#include "engine/Registros.h"
 #include "engine/ServicosPrincipal.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCol.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/SqlLiterals.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/controls/CheckListBox.h"
-#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/RadioGroup.h"
-#include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/analysis/JanelaAnalise.h"
-#include "tools/engine-driver/Csv.h"
 
 namespace pgtest {
 namespace {
@@ -54,35 +48,6 @@ public:
     }
     plat::TDateTime data{};
 };
-
-std::string Tabela(plat::TADOConnection& conexao, const std::string& nome, const std::string& ordem)
-{
-    plat::TADOQuery consulta(nullptr);
-    consulta.SetConnection(&conexao);
-    consulta.SetSQL("SELECT * FROM " + nome + " ORDER BY " + ordem);
-    consulta.Open();
-    std::ostringstream saida;
-    tools::ImprimirTabela(saida, nome, engine::LerRegistros(consulta));
-    return saida.str();
-}
-
-// The candidate grid as it stands: headings, then its dataset's fields and rows.
-std::string Grade(TfrmMain& j)
-{
-    std::ostringstream t;
-    for (int c = 1; c <= j.dbgApoios->Cols(); ++c)
-        t << j.dbgApoios->DBCol(c)->GetHeading() << "|";
-    t << "\n" << Registros(*j.adoqApoios);
-    return t.str();
-}
-
-std::string Lista(const TfrmMain& j)
-{
-    std::ostringstream t;
-    for (int i = 0; i < j.lbEstApoio->Items().Count(); ++i)
-        t << j.lbEstApoio->Items().Strings(i) << (j.lbEstApoio->Checked(i) ? " [x]\n" : " [ ]\n");
-    return t.str();
-}
 
 std::string Dica(TFMapa& mapa, const std::string& codigo)
 {
@@ -148,11 +113,7 @@ protected:
         TfrmMain janela(nullptr);
         Roda(janela, 194802, "194701,194801,194803,204801,204802,214901", Mes(1989, 1), Mes(2000, 12),
              [&](TfrmMain& j) {
-                 t << j.Caption() << "\n";
-                 for (const plat::TLabel* rotulo : {j.lblCodigo, j.lblNome, j.lblMunicipio, j.lblEntResp, j.lblLatitude,
-                                                    j.lblLongitude, j.lblAltitude, j.lblDadosIni, j.lblDadosFim})
-                     t << rotulo->Caption() << "|";
-                 t << j.SubBacia << "|" << j.NumAnos << "\n";
+                 t << EstacaoEmAnalise(j);
                  // Monthly on the long period, on monthly means, then yearly.
                  for (const int tipo : {0, 1, 2}) {
                      if (tipo == 2) {
@@ -161,14 +122,7 @@ protected:
                          j.cbTipoCalculo->SetItemIndex(tipo);
                          j.btnCorrelacaoClick(&j);
                      }
-                     t << "tipo " << j.TipoCalculo << "\n" << Grade(j);
-                     j.btnAddCorrelClick(&j);
-                     j.SpinEdit1->SetValue(3);
-                     t << Lista(j);
-                     j.btnCalcularClick(&j);
-                     t << "resultados " << j.btnResultados->Enabled() << " participantes "
-                       << j.Participantes->CommaText() << " distâncias " << j.Distancias->CommaText() << "\n";
-                     t << Tabela(engine::ConexaoTrabalho(), "Resultado", "Data");
+                     t << "tipo " << j.TipoCalculo << "\n" << Grade(j) << Calcula(j);
                  }
                  t << "presentes " << TabelasPresentes() << "\n";
                  noArquivo_[static_cast<int>(onde)] =
@@ -232,7 +186,7 @@ TEST_F(AnaliseOnServer, TheSetUpWindowAndTheMapShowOnTheServerWhatTheyShowOnTheD
     // What the comparison stands on.
     EXPECT_NE(noArquivo.find("Estação em análise: 0194802 - Pau d'Alho\n"), std::string::npos) << noArquivo;
     EXPECT_NE(noArquivo.find("|D'ÁGUA|"), std::string::npos) << noArquivo;
-    EXPECT_NE(noArquivo.find("resultados 1 participantes True,True,True"), std::string::npos) << noArquivo;
+    EXPECT_NE(noArquivo.find("resultados 1 participantes True,True,True,False,False,False"), std::string::npos) << noArquivo;
     EXPECT_NE(noArquivo.find("presentes Correl Chuva Resultado Apoios \n"), std::string::npos) << noArquivo;
     EXPECT_NE(noArquivo.find("\ndepois \n"), std::string::npos) << noArquivo;
     EXPECT_NE(noArquivo.find(" - TOTAL MENSAL:123,5\n"), std::string::npos) << noArquivo;

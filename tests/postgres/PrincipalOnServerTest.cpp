@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "ServerTest.h"
+#include "TextoAnalise.h"
+#include "app/analysis/Main.h"
+#include "app/analysis/RegistroAnalise.h"
 #include "app/shell/ConexaoBanco.h"
 #include "app/shell/Registro.h"
 #include "engine/UntProgresso.h"
@@ -302,6 +305,40 @@ TEST_F(PrincipalOnServer, AFailureInTheMiddleOfTheImportFromTheServerRollsBackWi
     janela.btnCalcularClick(&janela);
     EXPECT_EQ(Chuvas(Banco(), "1 = 1"), Chuvas(Original(), Escolhidas));
     EXPECT_EQ(aberturas.size(), 1u);
+}
+
+TEST_F(PrincipalOnServer, CalcularOpensTheSetUpWindowOnTheServerAsOnTheDemoFile)
+{
+    app::RegistrarJanelaAnalise();
+    std::string texto[2];
+    for (const bool servidor : {false, true}) {
+        Fecha();
+        TFPrincipal& janela = servidor ? AbreNoServidor(false) : AbreComMapa(false);
+        ClicaNaEstacao("194802");
+        janela.AdicionaCandidata("204801", "Fazenda São José");
+        janela.AdicionaCandidata("194803", "Córrego Fundo");
+        janela.AdicionaCandidata("214901", "Santa Rosa");
+        bool aberta = false;
+        prompter.Answer([&](plat::TForm& form) {
+            app::TfrmMain* j = app::frmMain();
+            ASSERT_EQ(&form, j) << prompter.Last().Text();
+            aberta = true;
+            texto[servidor] = EstacaoEmAnalise(*j) + Grade(*j) + Calcula(*j);
+            j->btnFecharClick(j);
+        });
+        janela.btnCalcularClick(&janela);
+        EXPECT_TRUE(aberta) << servidor;
+        EXPECT_EQ(app::frmMain(), nullptr) << servidor;
+        // Closing dropped the working tables, which are in the demo file or in the local base.
+        EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM sqlite_master WHERE name IN "
+                                  "('Correl', 'Chuva', 'Resultado', 'Apoios')"),
+                  "0")
+            << servidor;
+    }
+    EXPECT_EQ(texto[1], texto[0]);
+    EXPECT_NE(texto[0].find("TORVANE. Estação em análise: 0194802 - Ribeirão das Pedras\n"), std::string::npos) << texto[0];
+    EXPECT_NE(texto[0].find("resultados 1 participantes True,True,True distâncias "), std::string::npos) << texto[0];
+    EXPECT_GT(std::count(texto[0].begin(), texto[0].end(), '\n'), 150) << texto[0];
 }
 
 }  // namespace
