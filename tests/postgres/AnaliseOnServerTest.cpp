@@ -21,6 +21,8 @@
 #include "platform/map/TMap.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/analysis/JanelaAnalise.h"
@@ -122,7 +124,21 @@ protected:
                          j.cbTipoCalculo->SetItemIndex(tipo);
                          j.btnCorrelacaoClick(&j);
                      }
-                     t << "tipo " << j.TipoCalculo << "\n" << Grade(j) << Calcula(j);
+                     // Other parameters, with and without the band factor.
+                     if (tipo == 1) {
+                         j.G1->SetText("1,5");
+                         j.G2->SetText("1,4");
+                         j.cbG5->SetChecked(false);
+                         j.cbG5Click(&j);
+                     } else if (tipo == 2) {
+                         j.cbG5->SetChecked(true);
+                         j.cbG5Click(&j);
+                         j.G5->SetText("0,3");
+                         j.MinPerCent->SetText("20");
+                         j.LimValue->SetText("5");
+                     }
+                     t << "tipo " << j.TipoCalculo << " " << j.G1->Text() << " " << j.G2->Text() << " " << j.G5->Text()
+                       << "\n" << Grade(j) << Calcula(j);
                  }
                  t << "presentes " << TabelasPresentes() << "\n";
                  noArquivo_[static_cast<int>(onde)] =
@@ -184,6 +200,9 @@ TEST_F(AnaliseOnServer, TheSetUpWindowAndTheMapShowOnTheServerWhatTheyShowOnTheD
     EXPECT_EQ(noArquivo_[static_cast<int>(Onde::Servidor)], "0");
     EXPECT_EQ(noArquivo_[static_cast<int>(Onde::BaseLocal)], "2");
     // What the comparison stands on.
+    EXPECT_NE(noArquivo.find("\ntipo 0 1,3 1,2 0,5\n"), std::string::npos) << noArquivo;
+    EXPECT_NE(noArquivo.find("\ntipo 1 1,5 1,4 \n"), std::string::npos) << noArquivo;
+    EXPECT_NE(noArquivo.find("\ntipo 2 1,5 1,4 0,3\n"), std::string::npos) << noArquivo;
     EXPECT_NE(noArquivo.find("Estação em análise: 0194802 - Pau d'Alho\n"), std::string::npos) << noArquivo;
     EXPECT_NE(noArquivo.find("|D'ÁGUA|"), std::string::npos) << noArquivo;
     EXPECT_NE(noArquivo.find("resultados 1 participantes True,True,True,False,False,False"), std::string::npos) << noArquivo;
