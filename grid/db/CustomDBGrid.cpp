@@ -109,6 +109,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
 {
     ResetCurrentCellEditor();
     HideCellEditor();
+    ClearRowElementCache();
     InvalidateCellCache();
     LinkActive(false);
     if (source != nullptr) {
@@ -144,8 +145,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
         SetCellSelectMode(cmNone);
         SetRowMoving(false);
     }
-    if (fieldState_ == fsCustomized)
-        ResetRecordProps();
+    ResetPropsOnBinding();
     if (LeftCol() > 1)
         SetTopLeft(1, TopRow(), true);
     CheckDatasetType(GetDataSet());
@@ -179,6 +179,7 @@ void TtsCustomDBGrid::LinkActive(bool active)
             SetUpdating(false);
     };
     try {
+        ClearRowElementCache();
         InvalidateCellCache();
         ResetRecordState();
         ResetCurrentCellEditor();
