@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "ServerTest.h"
+#include "TextoAnalise.h"
+#include "app/analysis/Main.h"
+#include "app/analysis/RegistroAnalise.h"
 #include "app/shell/ConexaoBanco.h"
 #include "app/shell/Registro.h"
-#include "demo/DataSourceLoad.h"
-#include "demo/Profile.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
@@ -41,22 +42,6 @@ namespace {
 using app::TFPrincipal;
 namespace fs = std::filesystem;
 
-// Every value of every row of a dataset with its field's kind, without moving it
-// (a move of the station list empties the candidates).
-std::string Registros(const plat::TDataSet& dados)
-{
-    std::ostringstream texto;
-    for (int i = 0; i < dados.FieldCount(); ++i)
-        texto << dados.Fields(i)->FieldName() << ":" << static_cast<int>(dados.Fields(i)->DataType()) << " ";
-    texto << "\n";
-    for (int r = 0; r < dados.RecordCount(); ++r) {
-        for (int i = 0; i < dados.FieldCount(); ++i)
-            texto << plat::VarToStr(dados.ValueAt(r, i)) << "|";
-        texto << "\n";
-    }
-    return texto.str();
-}
-
 // The records of a map layer, every field but the shape, and each point.
 std::string Camada(TFPrincipal& janela, const std::string& nome)
 {
@@ -77,11 +62,9 @@ class PrincipalOnServer : public app::test::JanelaPrincipalTest {
 protected:
     void SetUp() override
     {
-        const std::string motivo = PrepareServer();
+        const std::string motivo = PrepareDemoServer();
         if (!motivo.empty())
             GTEST_SKIP() << motivo;
-        // The rows the demo folder's "Vazel.mdb" holds, from the same seed and profile.
-        demo::LoadIntoDataSource(DataSource, demo::DefaultSeed, *demo::ProfileByName("small"));
         fs::copy_file(Banco(), Original());
         app::RegistrarAbreAnalise([this](TFPrincipal&, const std::string& camada, int codigo,
                                          plat::TStringList& candidatas, plat::TDateTime inicio, plat::TDateTime fim) {
@@ -322,6 +305,40 @@ TEST_F(PrincipalOnServer, AFailureInTheMiddleOfTheImportFromTheServerRollsBackWi
     janela.btnCalcularClick(&janela);
     EXPECT_EQ(Chuvas(Banco(), "1 = 1"), Chuvas(Original(), Escolhidas));
     EXPECT_EQ(aberturas.size(), 1u);
+}
+
+TEST_F(PrincipalOnServer, CalcularOpensTheSetUpWindowOnTheServerAsOnTheDemoFile)
+{
+    app::RegistrarJanelaAnalise();
+    std::string texto[2];
+    for (const bool servidor : {false, true}) {
+        Fecha();
+        TFPrincipal& janela = servidor ? AbreNoServidor(false) : AbreComMapa(false);
+        ClicaNaEstacao("194802");
+        janela.AdicionaCandidata("204801", "Fazenda São José");
+        janela.AdicionaCandidata("194803", "Córrego Fundo");
+        janela.AdicionaCandidata("214901", "Santa Rosa");
+        bool aberta = false;
+        prompter.Answer([&](plat::TForm& form) {
+            app::TfrmMain* j = app::frmMain();
+            ASSERT_EQ(&form, j) << prompter.Last().Text();
+            aberta = true;
+            texto[servidor] = EstacaoEmAnalise(*j) + Grade(*j) + Calcula(*j);
+            j->btnFecharClick(j);
+        });
+        janela.btnCalcularClick(&janela);
+        EXPECT_TRUE(aberta) << servidor;
+        EXPECT_EQ(app::frmMain(), nullptr) << servidor;
+        // Closing dropped the working tables, which are in the demo file or in the local base.
+        EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM sqlite_master WHERE name IN "
+                                  "('Correl', 'Chuva', 'Resultado', 'Apoios')"),
+                  "0")
+            << servidor;
+    }
+    EXPECT_EQ(texto[1], texto[0]);
+    EXPECT_NE(texto[0].find("TORVANE. Estação em análise: 0194802 - Ribeirão das Pedras\n"), std::string::npos) << texto[0];
+    EXPECT_NE(texto[0].find("resultados 1 participantes True,True,True distâncias "), std::string::npos) << texto[0];
+    EXPECT_GT(std::count(texto[0].begin(), texto[0].end(), '\n'), 150) << texto[0];
 }
 
 }  // namespace

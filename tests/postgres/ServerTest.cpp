@@ -8,7 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "demo/DataSourceLoad.h"
+#include "demo/Profile.h"
 #include "platform/data/ADOConnection.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Variant.h"
 
 namespace pgtest {
 
@@ -31,6 +36,14 @@ std::string PrepareServer()
     connection.Execute("DROP SCHEMA public CASCADE");
     connection.Execute("CREATE SCHEMA public");
     return std::string();
+}
+
+std::string PrepareDemoServer()
+{
+    std::string skip = PrepareServer();
+    if (skip.empty())
+        demo::LoadIntoDataSource(DataSource, demo::DefaultSeed, *demo::ProfileByName("small"));
+    return skip;
 }
 
 void ServerTest::SetUp()
@@ -65,6 +78,20 @@ Output RunCommand(const std::string& commandLine)
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return result;
+}
+
+std::string Registros(const plat::TDataSet& dados)
+{
+    std::ostringstream texto;
+    for (int i = 0; i < dados.FieldCount(); ++i)
+        texto << dados.Fields(i)->FieldName() << ":" << static_cast<int>(dados.Fields(i)->DataType()) << " ";
+    texto << "\n";
+    for (int r = 0; r < dados.RecordCount(); ++r) {
+        for (int i = 0; i < dados.FieldCount(); ++i)
+            texto << plat::VarToStr(dados.ValueAt(r, i)) << "|";
+        texto << "\n";
+    }
+    return texto.str();
 }
 
 }  // namespace pgtest

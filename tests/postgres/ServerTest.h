@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace plat {
+class TDataSet;
+}
+
 namespace pgtest {
 
 inline constexpr const char* DataSource = "torvane";
@@ -13,6 +17,10 @@ inline constexpr const char* DataSource = "torvane";
 // Readies the server for a test and empties its database: "" then, else why the test
 // must skip. Throws when the fixture did not run, so such a test fails.
 std::string PrepareServer();
+
+// PrepareServer, then the rows the demo folder's "Vazel.mdb" holds (the same seed and
+// the "small" profile) loaded into the database.
+std::string PrepareDemoServer();
 
 // "Provider=MSDASQL;Data Source=torvane".
 std::string ConnectionString();
@@ -31,5 +39,9 @@ struct Output {
 Output RunCommand(const std::string& commandLine);
 
 std::string ReadFile(const std::string& path);
+
+// Every value of every row of a dataset, after its fields' names and kinds, without
+// moving it (a move of the main window's station list empties the candidates).
+std::string Registros(const plat::TDataSet& dados);
 
 }  // namespace pgtest
