@@ -155,7 +155,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
         SetRowChangedIndicator(riAutoReset);
     UpdateRowCount(false);
     SelectCurrentRow(false);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     UpdateGridStatus();
 }
 
@@ -221,7 +221,7 @@ void TtsCustomDBGrid::FinishLinkActive()
     UpdateScrollBars();
     CurrentCellChanged();
     SelectCurrentRow(true);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
     UpdateGridStatus();
 }
@@ -257,7 +257,7 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
     cellEditPending_ = false;
     CurrentCellChanged();
     SelectCurrentRow(false);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
 }
 
@@ -328,7 +328,7 @@ void TtsCustomDBGrid::DataSetChanged()
     }
     CurrentCellChanged();
     SelectCurrentRow(isStandard_);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
 }
 
@@ -407,7 +407,7 @@ void TtsCustomDBGrid::Refresh(bool toTop)
     ShowCellEditor();
     CurrentCellChanged();
     SelectCurrentRow(false);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
 }
 

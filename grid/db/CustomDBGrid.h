@@ -232,11 +232,10 @@ public:
     void DoVScroll(int code, int position) override;
     void ScrollStandardDataset(int code, int position);
     // The current cell moves; for a data row the dataset moves to its record.
-    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaintOld);
-    // The row- and cell-changed events by record key.
-    virtual bool CheckRowChanged(plat::Variant& oldRow);
-    virtual void NotifyCellChanged(int oldCol, const plat::Variant& oldRow);
-    void CurrentCellChanged();
+    void SetCurrentCell(int displayCol, int displayRow, bool repaintOld) override;
+    // The row- and cell-changed events by record key while the data is active.
+    bool CheckRowChanged(plat::Variant& oldRow) override;
+    void NotifyCellChanged(int oldCol, const plat::Variant& oldRow) override;
     void NotifyTopLeft(bool byUser) override;
     void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) override;
     virtual void DoTopLeftChanged(int oldCol, const plat::Variant& oldRow, int newCol, const plat::Variant& newRow,
@@ -395,9 +394,6 @@ protected:
     virtual bool HasPaintCellHandler() const { return false; }
     // An end-of-edit check is running (the editing flow sets it).
     virtual bool CheckingEndEdit() const { return false; }
-    virtual void FlushSelectChanged() { ReportSelectChanged(); }
-    // Stores the current cell without events.
-    void StoreCurrentCell(int displayCol, int displayRow);
     static void ChangeCounter(int& counter, bool raise) { counter = raise ? counter + 1 : std::max(counter - 1, 0); }
 
     // Shared state of the data-aware parts.
@@ -440,12 +436,14 @@ protected:
     std::string dragEndBookmark_;
     TtsBkmPos dragEndPos_;
     std::string mouseRowBookmark_;
-    int lastNotifiedCol_ = 0;
 
 private:
     bool ListBoxSingle() const { return GridMode() == gmListBox && RowSelectMode() == rsSingle; }
     bool EditMode() const { return GridMode() == gmEdit || GridMode() == gmEditInsert; }
     void InvalidateCurrentRow();
+    // Stores the current cell without events, cut to the grid; the rows left and
+    // entered are repainted, since a row looks current as a whole.
+    void StoreRecordCell(int displayCol, int displayRow);
     bool DatasetTypeAllowed(const plat::TDataSet* dataSet) const;
     void CheckDatasetType(const plat::TDataSet* dataSet);
     void RecordIdModeChanged();
