@@ -159,6 +159,11 @@ TtsBaseGrid::~TtsBaseGrid()
 void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
 {
     TCustomGrid_ts::CountsChangedNotify(oldColCount, oldRowCount);
+    AfterCountsChange(oldColCount, oldRowCount);
+}
+
+void TtsBaseGrid::AfterCountsChange(int oldColCount, int oldRowCount)
+{
     ResizeIdentity(displayColMap_, ColCount());
     ResizeIdentity(displayRowMap_, RowCount());
     ResizeCellPropIndex(oldColCount, oldRowCount);

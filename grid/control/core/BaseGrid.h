@@ -3,6 +3,7 @@
 // 1 behind the row bar (display column 0) and the heading (display row 0), the
 // grid-wide settings every published property reaches, and the sparse
 // properties of single cells.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -947,9 +948,37 @@ public:
     bool InEnter() const { return enterCount_ > 0; }
     bool InExit() const { return exitCount_ > 0; }
 
+    // ---- Selection model: the program's selection operations ----------------
+    // Kinds of selection by the grid status that names them; the empty set
+    // means any kind.
+    using TtsGridStatusSet = plat::TEnumSet<TtsGridStatus, std::uint8_t>;
+    // Rows From..To (display rows, either order) selected or deselected as a
+    // row's Selected property does: the edit must end, another kind of
+    // selection goes, what changes is repainted at once and reported once.
+    // In rsSingle only one row, which becomes the current row.
+    void SelectRowRange(int from, int to, bool select, bool byUser);
+    void SelectRows(int from, int to, bool select) { SelectRowRange(from, to, select, false); }
+    // Columns From..To the same way; the current cell stays.
+    void SelectColRange(int from, int to, bool select);
+    // All data rows in rsMulti; by mouse, a second press deselects them.
+    virtual void SelectAllRows(bool byMouse);
+    // A selected cell where a press drags the selection (not a heading or row
+    // bar press that starts a move).
+    bool InSelectedArea(int displayCol, int displayRow);
+    // The cell range (display positions, all zero for none) and the cell it
+    // was started at.
+    const TGridRect& CellRange() const { return cellRange_; }
+    const TGridRect& CellRangeAnchor() const { return cellAnchor_; }
+    // The first scrollable display column and row shown.
+    int ViewLeftCol() const { return LeftCol(); }
+    int ViewTopRow() const { return TopRow(); }
+    // ---- End of the selection model's operations ---------------------------
+
 protected:
     void DrawGridCell(int col, int row, const plat::TRect& rect, TGridDrawState state) override;
     void CountsChangedNotify(int oldColCount, int oldRowCount) override;
+    // The base's counts changed: everything kept per column and row follows.
+    virtual void AfterCountsChange(int prevColCount, int prevRowCount);
     void Paint() override;
     void Notification(plat::TComponent* component, plat::TOperation operation) override;
     void WndProc(plat::TMessage& message) override;
@@ -1017,7 +1046,7 @@ protected:
     virtual bool FocusableRow(int /*displayRow*/) const { return true; }
     // The selection follows the current row; its changes are reported; the grid
     // status follows the selection.
-    virtual void SelectCurrentRow(bool /*check*/) {}
+    virtual void SelectCurrentRow(bool noRepaint);
     virtual void ReportSelectChanged() { FlushSelectChanged(false); }
     // Reports a grid status that differs from the last one reported; a new
     // selection first drops the current cell's pending edit.
@@ -1068,6 +1097,58 @@ protected:
     void MoveCurrentCell(int displayCol, int displayRow, bool repaint);
     void MoveCurrentCellTo(int dataCol, int dataRow);
     void SetCurrentCellDisplay(int displayCol, int displayRow);
+    // ---- Selection model: kinds, row slots, cell range, painting ----------
+    // Clears the selection when its kind is in kinds (any kind for the empty
+    // set), repainting it plain; with update the window is updated afterwards.
+    void SetSelectionMode(TtsGridStatusSet kinds, bool update);
+    // -1, 0 or 1 as a display row lies above, at or below the current row.
+    virtual int CompareWithCurrentRow(int displayRow) const;
+    // Shift-click: the rows from the current row to displayRow when the
+    // remembered row is selected, else a plain move there.
+    virtual void ExtendRowSelectionTo(int displayRow, bool& cancelled);
+    // Ctrl+Shift: the rows from the current row to displayRow are added (or
+    // removed when the remembered row is not selected); the current row moves.
+    virtual void ExtendRowSelectionKeyTo(int displayRow, bool& cancelled);
+    // The row alone selected and current; noRepaint only invalidates.
+    virtual void SelectOnlyRow(int displayRow, bool noRepaint);
+    // A plain press on an unselected row.
+    virtual void ToggleRowSelection(int displayRow);
+    // Moves the current cell without a selection, clearing every kind; a
+    // preferred column other than -1 is taken when it may be.
+    void StartCellSelect(int& displayCol, int displayRow, int editorSelect, int preferredCol);
+    // A new one-cell range at a cell, reported at once.
+    void ExtendCellSelection(int displayCol, int displayRow);
+    // The range from its anchor to a cell, the strips that change painted now.
+    void AddDirtyCells(int displayCol, int displayRow);
+    void ClearCellRange();
+    // The range's edges follow a deleted or hidden display column (row).
+    void CellRangeColDeleted(int displayCol);
+    void CellRangeRowDeleted(int displayRow);
+    void CellRangeColHidden(int displayCol);
+    void CellRangeRowHidden(int displayRow);
+    // Whether every visible row (column) of a range is selected (true for an
+    // empty range), and the first selected one of a range or -1.
+    bool AllRowsSelected(int from, int to) const;
+    bool AllColsSelected(int from, int to) const;
+    int FirstSelectedRow(int from, int to) const;
+    int FirstSelectedCol(int from, int to) const;
+    // Immediate repaints of shown rows and columns of a range (either order):
+    // the selected rows in look, the unselected rows selected, every row in
+    // its state (asIs) or the opposite; the columns likewise, whole or a part
+    // (1 heading, 2 body, 3 both).
+    virtual void PaintRowsSelected(int from, int to, bool look);
+    virtual void PaintRowsDeselected(int from, int to);
+    void PaintRowsSelection(int from, int to, bool asIs);
+    void PaintColsSelected(int from, int to);
+    void PaintColsDeselected(int from, int to);
+    void PaintColsSelectedPart(int from, int to, int part);
+    void PaintColsDeselectedPart(int from, int to);
+    void PaintColRangeSelection(int from, int to, bool asIs);
+    // Incremental repaint of a changed selection range by the grid status.
+    void RedrawSelection(int firstCol, int firstRow, int lastCol, int lastRow);
+    void RedrawColRange(int firstCol, int firstRow, int lastCol, int lastRow);
+    void RedrawRowRange(int firstCol, int firstRow, int lastCol, int lastRow);
+    // ---- End of the selection model's slots --------------------------------
     int PrevCol() const { return prevCol_; }
     int PrevRow() const { return prevRow_; }
     // The insert row follows the current cell (the editing flow's step).
@@ -1258,6 +1339,21 @@ private:
     int storedDataCol_ = 1;
     int storedDataRow_ = 1;
     bool selectChanged_[3] = {false, false, false};
+    // Selection model: the cell range and its anchor (all zero for none).
+    TGridRect cellRange_{0, 0, 0, 0};
+    TGridRect cellAnchor_{0, 0, 0, 0};
+    // The shown and visible data rows (columns) of a range in either order,
+    // fixed ones included, in the range's direction.
+    std::vector<int> ShownRows(int from, int to) const;
+    std::vector<int> ShownCols(int from, int to) const;
+    // Under the selection colour a repaint runs inside a layout lock and the
+    // window is updated after it.
+    void WithSelectionLock(const std::function<void()>& steps);
+    // Every row but one deselected, repainted plain at once, or only deselected.
+    void DeselectRowsBut(int displayRow);
+    void DeselectRowsButQuietly(int displayRow);
+    // After a selection setting changed: the editor, the list box's row, the reports.
+    void AfterSelectSettingChange();
 
     bool alwaysDetectButton_ = false;
     bool alwaysShowEditor_ = true;

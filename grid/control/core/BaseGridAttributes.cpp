@@ -470,7 +470,10 @@ bool TtsBaseGrid::CellSelected(int displayCol, int displayRow)
         return rowSelection_.IsSelected(displayRow);
     if (displayRow == 0)
         return colSelection_.IsSelected(displayCol);
-    return colSelection_.IsSelected(displayCol) || rowSelection_.IsSelected(displayRow);
+    if (colSelection_.IsSelected(displayCol) || rowSelection_.IsSelected(displayRow))
+        return true;
+    return gridStatus_ == grCellSelect && displayCol >= cellRange_.Left && displayCol <= cellRange_.Right &&
+           displayRow >= cellRange_.Top && displayRow <= cellRange_.Bottom;
 }
 
 // By key: the key is a data row.

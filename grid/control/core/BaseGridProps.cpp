@@ -359,14 +359,46 @@ void TtsBaseGrid::SetRowChangedIndicator(TtsRowChangedIndicator indicator)
 }
 
 // The list of a drop-down keeps the selection its owner gives it.
+// Selection settings: a row selection the new mode does not allow goes (in
+// rsSingle all but a selected current row), repainted at once and reported.
 void TtsBaseGrid::SetRowSelectMode(TtsRowSelectMode mode)
 {
-    if (comboGrid_ && !InDesignMode())
+    if ((comboGrid_ && !InDesignMode()) || mode == rowSelectMode_)
         return;
+    if (HideEditorIfShown(false))
+        Update();
     rowSelectMode_ = mode;
+    if (gridStatus_ == grRowSelect) {
+        if (mode == rsSingle && !InDesignMode() && rowSelection_.IsSelected(Row()))
+            WithSelectionLock([this] { DeselectRowsBut(Row()); });
+        else if (mode != rsMulti || InDesignMode())
+            SetSelectionMode({grRowSelect}, false);
+    }
+    AfterSelectSettingChange();
 }
 
-void TtsBaseGrid::SetSelectFixed(bool on) { selectFixed_ = on; }
+void TtsBaseGrid::SetSelectFixed(bool on)
+{
+    if (!Change(selectFixed_, on) || on)
+        return;
+    const int lastFixed = EffectiveFixedRows();
+    if (lastFixed >= 1 && gridStatus_ == grRowSelect)
+        WithSelectionLock([this, lastFixed] {
+            PaintRowsSelected(1, lastFixed, false);
+            RemoveRowsFromSelection(1, lastFixed);
+        });
+    if (Row() >= 1 && Row() <= lastFixed && IsListBoxSingle())
+        GotoRow(Row(), true, SkipReadOnlyActive());
+    AfterSelectSettingChange();
+}
+
+void TtsBaseGrid::AfterSelectSettingChange()
+{
+    ShowCellEditor();
+    SelectCurrentRow(false);
+    FlushSelectChanged(false);
+    UpdateGridStatus();
+}
 
 void TtsBaseGrid::SetSelectionColor(plat::TColor color)
 {
@@ -386,7 +418,13 @@ void TtsBaseGrid::SetSelectionType(TtsSelectionType type)
         Invalidate();
 }
 
-void TtsBaseGrid::SetSkipReadOnly(bool on) { skipReadOnly_ = on; }
+void TtsBaseGrid::SetSkipReadOnly(bool on)
+{
+    if (!Change(skipReadOnly_, on))
+        return;
+    // The current column may now be one the moves pass over.
+    GotoCol(Col(), SkipReadOnlyActive());
+}
 
 void TtsBaseGrid::SetThumbTracking(bool on)
 {

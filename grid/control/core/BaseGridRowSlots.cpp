@@ -1,0 +1,135 @@
+// The row-selection operations a press on the row bar, a key or the program
+// calls, and the rule that keeps a single-select list box's current row
+// selected.
+//
+// They are virtual: the data-aware grid keeps its selection per record and
+// replaces them, so each keeps to its contract exactly: the rows whose state
+// changes are repainted at once, the current row moves with its row-bar
+// cell and indicator redrawn, and the change notices end the operation.
+#include <algorithm>
+
+#include "grid/control/core/BaseGrid.h"
+
+namespace grid {
+
+void TtsBaseGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
+{
+    cancelled = false;
+    if (IsInsertRow(displayRow))
+        return;
+    if (RememberedRowSelected()) {
+        const int start = GetCurrentRowPosition();
+        const int low = std::min(start, displayRow);
+        const int high = std::max(start, displayRow);
+        WithSelectionLock([&] {
+            if (low > 1) {
+                PaintRowsSelected(1, low - 1, false);
+                RemoveRowsFromSelection(1, low - 1);
+            }
+            if (high < RowCount() - 1) {
+                PaintRowsSelected(high + 1, RowCount() - 1, false);
+                RemoveRowsFromSelection(high + 1, RowCount() - 1);
+            }
+            PaintRowsDeselected(start, displayRow);
+            AddRowsToSelection(start, displayRow);
+        });
+        SyncRowPosition(displayRow);
+    } else {
+        WithSelectionLock([this] {
+            PaintRowsSelected(1, RowCount() - 1, false);
+            ClearRowSelection();
+        });
+        const int oldRow = Row();
+        MoveCurrentCell(Col(), displayRow, true);
+        RedrawRowBarCell(oldRow);
+        CurrentCellChanged();
+    }
+    if (rowSelection_.Count() > 0)
+        gridStatus_ = grRowSelect;
+}
+
+void TtsBaseGrid::ExtendRowSelectionKeyTo(int displayRow, bool& cancelled)
+{
+    cancelled = false;
+    if (IsInsertRow(displayRow))
+        return;
+    const int start = GetCurrentRowPosition();
+    const bool add = RememberedRowSelected();
+    WithSelectionLock([&] {
+        if (add) {
+            PaintRowsDeselected(start, displayRow);
+            AddRowsToSelection(start, displayRow);
+        } else {
+            PaintRowsSelected(start, displayRow, false);
+            RemoveRowsFromSelection(start, displayRow);
+        }
+    });
+    const int oldRow = Row();
+    SetCurrentCell(Col(), displayRow, true);
+    RedrawRowBarCell(oldRow);
+    if (rowSelection_.IsSelected(displayRow))
+        DrawRowIndicatorSelected(displayRow);
+    else
+        DrawRowIndicator(displayRow);
+    RememberRow(displayRow);
+    CurrentCellChanged();
+}
+
+void TtsBaseGrid::SelectOnlyRow(int displayRow, bool noRepaint)
+{
+    if (Rows() < 1)
+        return;
+    if (displayRow < 1 || displayRow > RowCount() - 1)
+        displayRow = 1;
+    const int oldRow = Row();
+    if (noRepaint) {
+        DeselectRowsButQuietly(displayRow);
+        AddRowsToSelection(displayRow, displayRow);
+        SetCurrentCell(Col(), displayRow, false);
+        InvalidateCell(0, oldRow);
+        InvalidateCell(0, displayRow);
+        InvalidateRowCells(displayRow);
+    } else {
+        WithSelectionLock([&] {
+            DeselectRowsBut(displayRow);
+            PaintRowsDeselected(displayRow, displayRow);
+            AddRowsToSelection(displayRow, displayRow);
+        });
+        SetCurrentCell(Col(), displayRow, true);
+        RedrawRowBarCell(oldRow);
+        DrawRowIndicatorSelected(displayRow);
+    }
+    SetAnchorRow(Row());
+    CurrentCellChanged();
+}
+
+void TtsBaseGrid::DeselectRowsButQuietly(int displayRow)
+{
+    if (displayRow > 1)
+        RemoveRowsFromSelection(1, displayRow - 1);
+    if (displayRow < RowCount() - 1)
+        RemoveRowsFromSelection(displayRow + 1, RowCount() - 1);
+}
+
+void TtsBaseGrid::ToggleRowSelection(int displayRow)
+{
+    if (gridStatus_ == grCellSelect) {
+        // The range goes first, so that the row alone is selected after it.
+        const int oldRow = Row();
+        SetCurrentCell(Col(), displayRow, true);
+        RedrawRowBarCell(oldRow);
+        SetSelectionMode({grCellSelect}, false);
+        FlushSelectChanged(true);
+    }
+    SelectOnlyRow(displayRow, false);
+}
+
+void TtsBaseGrid::SelectCurrentRow(bool noRepaint)
+{
+    if (!IsListBoxSingle() || Rows() < 1)
+        return;
+    if (rowSelection_.Count() == 0 || !rowSelection_.IsSelected(GetCurrentRowPosition()))
+        SelectOnlyRow(GetCurrentRowPosition(), noRepaint);
+}
+
+}  // namespace grid
