@@ -91,17 +91,21 @@ void TtsCustomDBGrid::SetDataSource(plat::TDataSource* source)
 {
     if (source == dataSourceRef_)
         return;
+    const plat::TDataSource* const previous = dataSourceRef_;
     ChangeEventLock(false);
     EnableLayout(false);
+    const auto finish = [this, previous] {
+        ChangeEventLock(true);
+        EnableLayout(true);
+        DropDownGridBound(previous);
+    };
     try {
         BindDataSource(source);
     } catch (...) {
-        ChangeEventLock(true);
-        EnableLayout(true);
+        finish();
         throw;
     }
-    ChangeEventLock(true);
-    EnableLayout(true);
+    finish();
     DoFieldLayoutChange();
 }
 
@@ -110,6 +114,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
     ResetCurrentCellEditor();
     HideCellEditor();
     InvalidateCellCache();
+    SetSelectionMode({}, false);
     LinkActive(false);
     if (source != nullptr) {
         if (FixedRowCount() > 0)
@@ -146,6 +151,8 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
     }
     if (fieldState_ == fsCustomized)
         ResetRecordProps();
+    else
+        ResetProps(TtsPropIdSet::All());
     if (LeftCol() > 1)
         SetTopLeft(1, TopRow(), true);
     CheckDatasetType(GetDataSet());
@@ -183,8 +190,10 @@ void TtsCustomDBGrid::LinkActive(bool active)
         ResetRecordState();
         ResetCurrentCellEditor();
         HideCellEditor();
-        if (!linkActiveState_)
+        if (!linkActiveState_) {
+            RemoveInsertRow();
             SetCurrentCell(Col(), 0, false);
+        }
         if (ListBoxSingle())
             ClearRecordSelection();
         linkActiveState_ = active;

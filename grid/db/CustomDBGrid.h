@@ -377,6 +377,11 @@ protected:
     virtual void ClearRecordSelection() {}
     virtual void ApplyStreamedItems() {}
     virtual void ResetRecordProps() {}
+    // What a drop-down grid does once a data source is bound or unbound, also
+    // after a failed binding: it sizes its drop-down to its columns and rows and
+    // lets go of, or sets up, its automatic lookup source (previous: the data
+    // source bound before, compared only, as it may be gone).
+    virtual void DropDownGridBound(const plat::TDataSource* /*previous*/) {}
     // A field's value may now differ from what the current cell's editor holds.
     virtual void RefreshEditorFromField(plat::TField* /*field*/) {}
     // What later parts fill in: the records' selected marks dropped, a record
