@@ -173,9 +173,11 @@ void TFPrincipal::SelecionaBacia(plat::Recordset& registros)
 
 std::string TFPrincipal::TextoEstacoesSubBacia() const
 {
+    // The register's order, which a database file gives by itself: a server keeps none
+    // (an updated row moves), and the first station of the list becomes the one analysed.
     return "SELECT E.Codigo, E.Nome, E.MunicipioCodigo, E.ResponsavelCodigo, E.Latitude, E.Longitude, "
            "E.UltimaAtualizacao FROM Estacao E WHERE (E.TipoEstacao = 2) and (E.SubBaciaCodigo = " +
-           std::to_string(subBacia_) + ") " + filtroEntidades_;
+           std::to_string(subBacia_) + ") " + filtroEntidades_ + " ORDER BY E.RegistroID";
 }
 
 void TFPrincipal::ReabreEstacoes()

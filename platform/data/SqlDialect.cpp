@@ -108,10 +108,12 @@ const TSqlDialect& PostgresDialect()
     // The source tables' Yes/No flags are numbers, as in Access: the statements compare
     // them with 0 and the loaders fill them with 0 and 1, which a boolean column refuses.
     // "* 1.0" alone would give numeric, not the double SQLite gives; the square root of
-    // a negative number is Null there, an error here.
+    // a negative number is Null there, an error here. Texts are VARCHAR without a
+    // length: the driver describes a TEXT column as a long text (a memo), where every
+    // text of a SQLite file is a plain string.
     static const TSqlDialect dialect{
         "PostgreSQL",
-        TypeRules("TEXT", "DATE", "TIMESTAMP", "DOUBLE PRECISION", "INTEGER", "SERIAL PRIMARY KEY", "BOOLEAN",
+        TypeRules("VARCHAR", "DATE", "TIMESTAMP", "DOUBLE PRECISION", "INTEGER", "SERIAL PRIMARY KEY", "BOOLEAN",
                   "SMALLINT"),
         {
             {"sqr", "CASE WHEN ($1) < 0 THEN NULL ELSE sqrt($1) END", true},

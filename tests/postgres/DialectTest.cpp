@@ -9,6 +9,7 @@
 #include "ServerTest.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/data/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 #include "tools/engine-driver/Csv.h"
 
@@ -117,6 +118,28 @@ TEST_F(DialectTest, EveryConstructGivesWhatItGivesOnSqlite)
               "EstacaoCodigo,Grande,Raiz,R,Desvio,N,Inverso,Terco\n"
               "100,1,,14.8323969741913,14.142135623731,2,0.5,7.33333333333333\n"
               "200,0,,,,1,1,0\n");
+}
+
+TEST_F(DialectTest, EveryTextTypeIsAStringOfAnyLength)
+{
+    // The driver would describe a TEXT column as a memo, which the station map leaves
+    // out and the grids show otherwise; sizes are not enforced on a SQLite file either.
+    const std::string longo(300, 'x');
+    for (plat::TADOConnection* connection : {&sqlite_, &server_}) {
+        connection->Execute("CREATE TABLE Textos (A String, B Text(5), C char(1), D Memo, E varchar(3))");
+        connection->Execute("INSERT INTO Textos VALUES ('a', 'Pau d''Alho', ' ', " + plat::SqlQuote(longo) + ", '')");
+        plat::TADOQuery query(nullptr);
+        query.SetConnection(connection);
+        query.SetSQL("SELECT * FROM Textos");
+        query.Open();
+        ASSERT_EQ(query.FieldCount(), 5);
+        for (int i = 0; i < query.FieldCount(); ++i)
+            EXPECT_EQ(query.Fields(i)->DataType(), plat::TFieldType::ftString) << i;
+        EXPECT_EQ(query.FieldByName("B")->AsString(), "Pau d'Alho");
+        EXPECT_EQ(query.FieldByName("C")->AsString(), " ");
+        EXPECT_EQ(query.FieldByName("D")->AsString(), longo);
+        EXPECT_EQ(query.FieldByName("E")->AsString(), "");
+    }
 }
 
 TEST_F(DialectTest, AFailedStatementLeavesTheTransactionGoing)

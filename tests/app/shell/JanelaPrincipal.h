@@ -27,6 +27,8 @@ protected:
     // Makes the main window (answering "Não" to the station-map question when told).
     TFPrincipal& Abre(bool respondeMapa = true);
     TFPrincipal& Janela() { return *janela_; }
+    // Frees the window, so another can be made over the same folder.
+    void Fecha() { janela_.reset(); }
     // Runs SQL on a SQLite file of the test and answers the first column of the first row as text.
     static std::string Sqlite(const fs::path& arquivo, const std::string& sql);
     // Goes to level 2 at the sub-basin of the station by clicks on the map at the

@@ -7,6 +7,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/data/TestDatabase.h"
 
+#ifdef TORVANE_PARAMETERS_ON_SERVER
+#include "tests/postgres/ServerTest.h"
+#endif
+
 namespace plat {
 namespace {
 
@@ -55,6 +59,19 @@ TEST(Parameters, AValueIsConvertedToTheParameterTypeWhenSet)
 
 // --- Bound by the backend ---
 
+// The database of these tests: a new file, or the PostgreSQL server of the server
+// tests, which run them too ("" and the reason to skip when it is not installed).
+std::string Database(std::string& skip)
+{
+#ifdef TORVANE_PARAMETERS_ON_SERVER
+    skip = pgtest::PrepareServer();
+    return skip.empty() ? pgtest::ConnectionString() : std::string();
+#else
+    skip.clear();
+    return std::string();
+#endif
+}
+
 class ParametersDatabaseTest : public ::testing::Test {
 protected:
     ParametersDatabaseTest()
@@ -65,8 +82,14 @@ protected:
                 "INSERT INTO Chuvas VALUES (25490061, #3/1/1985#, 7, 'c')"});
         query.SetConnection(&db.Connection());
     }
+    void SetUp() override
+    {
+        if (!skip_.empty())
+            GTEST_SKIP() << skip_;
+    }
 
-    testdb::TTestDatabase db;
+    std::string skip_;
+    testdb::TTestDatabase db{Database(skip_)};
     TADOQuery query{nullptr};
 };
 

@@ -102,7 +102,7 @@ TEST(SqlTranslator, PostgresRulesComeFromTheSameTable)
         {"SELECT StDev(y) FROM T WHERE (MONTH(E.Data) = 12) and G = True",
          "SELECT stddev_samp(y) FROM T WHERE (CAST(EXTRACT(MONTH FROM E.Data) AS INTEGER) = 12) and G = TRUE"},
         {"CREATE TABLE T (A String, B Double, C Logical, D YesNo)",
-         "CREATE TABLE T (A TEXT, B DOUBLE PRECISION, C BOOLEAN, D SMALLINT)"},
+         "CREATE TABLE T (A VARCHAR, B DOUBLE PRECISION, C BOOLEAN, D SMALLINT)"},
         // the square root of a negative number is Null, as on SQLite
         {"SELECT Sqr(a - b) FROM T", "SELECT CASE WHEN (a - b) < 0 THEN NULL ELSE sqrt(a - b) END FROM T"},
         // IIf, with commas and functions inside its arguments

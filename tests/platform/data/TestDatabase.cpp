@@ -23,11 +23,14 @@ std::string TTestDatabase::ConnectionStringFor(const std::string& fileName)
     return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + fileName + ";Persist Security Info=False";
 }
 
-TTestDatabase::TTestDatabase()
+TTestDatabase::TTestDatabase() : TTestDatabase(std::string()) {}
+
+TTestDatabase::TTestDatabase(const std::string& connectionString)
 {
-    std::ofstream(FileName()).close();  // an empty file is an empty SQLite database
+    if (connectionString.empty())
+        std::ofstream(FileName()).close();  // an empty file is an empty SQLite database
     connection_ = std::make_unique<plat::TADOConnection>(nullptr);
-    connection_->SetConnectionString(ConnectionStringFor(FileName()));
+    connection_->SetConnectionString(connectionString.empty() ? ConnectionStringFor(FileName()) : connectionString);
     connection_->Open();
 }
 

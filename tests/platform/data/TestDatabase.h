@@ -24,6 +24,9 @@ class TTestDatabase {
 public:
     // Creates the file (empty, so a new database) and connects to it.
     TTestDatabase();
+    // Connects to the database the connection string names instead (a server's, for
+    // the tests that run on both); "" means a new file as above.
+    explicit TTestDatabase(const std::string& connectionString);
     plat::TADOConnection& Connection() { return *connection_; }
     std::string FileName() const { return (folder_.Path() / "Vazel.mdb").string(); }
     // Runs Access SQL statements one by one.
