@@ -1,9 +1,11 @@
 // The program block: the application with its title, the splash window while the
 // main window is made (its creation connects and may ask its questions), then the
 // message loop until the main window closes. The report of the chosen stations is
-// registered into the main window here, since the shell is built below the reports.
+// registered into the main window here, since the shell is built below the reports,
+// and so is the set-up window of an analysis, built above it.
 #include <memory>
 
+#include "app/analysis/RegistroAnalise.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 #include "app/shell/Sobre.h"
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
     plat::TApplication& aplicacao = plat::Application();
     aplicacao.SetTitle("TORVANE");
     app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
+    app::RegistrarJanelaAnalise();
     int resultado = 0;
     plat::GuardedCall([&] {
         auto splash = std::make_unique<app::TFSplash>(nullptr);

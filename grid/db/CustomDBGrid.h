@@ -161,6 +161,150 @@ public:
     const std::string& CurrentBookmark() const { return currentBookmark_; }
     const std::string& LastNotifiedBookmark() const { return lastNotifiedBookmark_; }
 
+    // ---- Cell properties by record (DBGridCellProps.cpp) --------------------------
+    // While bound each property of a cell belongs to (data column, record key); while
+    // unbound the key is a data row and the base grid's cell operation answers.
+    // Setters check the column (1 to Cols) and the key; readers answer the default for
+    // anything they cannot find.
+    using TtsBaseGrid::FindCellElement;
+    // The cell's element through the one-entry cell cache; none when it has none.
+    // While unbound the base grid's element of the row the key numbers.
+    TtsCustomPropElement* FindCellElement(int dataCol, const plat::Variant& key, bool validate);
+    void SetCellColorByKey(int dataCol, const plat::Variant& key, plat::TColor value);
+    plat::TColor GetCellColorByKey(int dataCol, const plat::Variant& key);
+    // The cell keeps a copy of font; none drops its own font.
+    void SetCellFontByKey(int dataCol, const plat::Variant& key, const plat::TFont* font);
+    // The cell's own font (changing it changes that cell alone), none without one.
+    plat::TFont* GetCellFontByKey(int dataCol, const plat::Variant& key);
+    // False gives the cell a copy of the font it inherits; true drops its own font.
+    void SetCellParentFontByKey(int dataCol, const plat::Variant& key, bool value);
+    bool GetCellParentFontByKey(int dataCol, const plat::Variant& key);
+    void SetCellAlignmentByKey(int dataCol, const plat::Variant& key, int value);
+    int GetCellAlignmentByKey(int dataCol, const plat::Variant& key);
+    void SetCellAlignSetByKey(int dataCol, const plat::Variant& key, bool value);
+    bool GetCellAlignSetByKey(int dataCol, const plat::Variant& key);
+    void SetCellHorzAlignmentByKey(int dataCol, const plat::Variant& key, TtsHorzAlignment value);
+    TtsHorzAlignment GetCellHorzAlignmentByKey(int dataCol, const plat::Variant& key);
+    void SetCellVertAlignmentByKey(int dataCol, const plat::Variant& key, TtsVertAlignment value);
+    TtsVertAlignment GetCellVertAlignmentByKey(int dataCol, const plat::Variant& key);
+    void SetCellIs3DByKey(int dataCol, const plat::Variant& key, bool value);
+    bool GetCellIs3DByKey(int dataCol, const plat::Variant& key);
+    void SetCellReadOnlyByKey(int dataCol, const plat::Variant& key, TtsReadOnly value);
+    TtsReadOnly GetCellReadOnlyByKey(int dataCol, const plat::Variant& key);
+    void SetCellWordWrapByKey(int dataCol, const plat::Variant& key, TtsWordWrap value);
+    TtsWordWrap GetCellWordWrapByKey(int dataCol, const plat::Variant& key);
+    void SetCellButtonTypeByKey(int dataCol, const plat::Variant& key, TtsButtonType value);
+    TtsButtonType GetCellButtonTypeByKey(int dataCol, const plat::Variant& key);
+    void SetCellDropDownStyleByKey(int dataCol, const plat::Variant& key, TtsDropDownStyle value);
+    // The combo's style when the cell has a combo.
+    TtsDropDownStyle GetCellDropDownStyleByKey(int dataCol, const plat::Variant& key);
+    // The editor takes the new mask; the cell is not repainted.
+    void SetCellMaskNameByKey(int dataCol, const plat::Variant& key, const std::string& value);
+    std::string GetCellMaskNameByKey(int dataCol, const plat::Variant& key);
+    // Ignored in a drop-down grid.
+    void SetCellComboByKey(int dataCol, const plat::Variant& key, TtsCombo* combo);
+    TtsCombo* GetCellComboByKey(int dataCol, const plat::Variant& key);
+    void SetCellParentComboByKey(int dataCol, const plat::Variant& key, bool value);
+    bool GetCellParentComboByKey(int dataCol, const plat::Variant& key);
+    void SetCellStretchPictureByKey(int dataCol, const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetCellStretchPictureByKey(int dataCol, const plat::Variant& key);
+    void SetCellShrinkPictureByKey(int dataCol, const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetCellShrinkPictureByKey(int dataCol, const plat::Variant& key);
+    void SetCellCenterPictureByKey(int dataCol, const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetCellCenterPictureByKey(int dataCol, const plat::Variant& key);
+    void SetCellKeepAspectRatioByKey(int dataCol, const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetCellKeepAspectRatioByKey(int dataCol, const plat::Variant& key);
+    void SetCellControlTypeByKey(int dataCol, const plat::Variant& key, TtsControlType value);
+    TtsControlType GetCellControlTypeByKey(int dataCol, const plat::Variant& key);
+    void SetCellSpinOptionsByKey(int dataCol, const plat::Variant& key, TtsSpinOptions value);
+    TtsSpinOptions GetCellSpinOptionsByKey(int dataCol, const plat::Variant& key);
+    void SetCellSpinIncrementByKey(int dataCol, const plat::Variant& key, double value);
+    double GetCellSpinIncrementByKey(int dataCol, const plat::Variant& key);
+    void SetCellDateTimeDefByKey(int dataCol, const plat::Variant& key, TtsDateTimeDefComponent* value);
+    TtsDateTimeDefComponent* GetCellDateTimeDefByKey(int dataCol, const plat::Variant& key);
+    // The two free slots: a bound grid only carries what was copied from another grid.
+    int GetCellAttrIntByKey(int dataCol, const plat::Variant& key);
+    plat::TObject* GetCellAttrObjectByKey(int dataCol, const plat::Variant& key);
+
+    // A cell without a font of its own gets a copy of the grid's; one with its own keeps it.
+    void AssignCellFont(int dataCol, const plat::Variant& key) override;
+    using TtsBaseGrid::CreateCellCombo;
+    void CreateCellCombo(int dataCol, const plat::Variant& key);
+    // The grid's loaded combo is released when the cell is the current cell.
+    void CellComboChanged(int dataCol, const plat::Variant& key);
+    void ScaleCells(int num, int den, TScalingFlags flags) override;
+    // The width of the cell's text on one line; by window row through the base's reader.
+    int GetCellTextWidthByKey(int dataCol, const plat::Variant& key);
+    int GetCellTextLines(int dataCol, int dataRow) override;
+    void GetCellTextExtent(int dataCol, const plat::Variant& key, int& lineCount, int& height) override;
+    int GetCellTextLineCountByKey(int dataCol, const plat::Variant& key);
+    int GetCellTextHeightByKey(int dataCol, const plat::Variant& key);
+    // Visible and not read-only by cell, column (or its field) and row.
+    bool IsCellWritableByKey(int dataCol, const plat::Variant& key);
+    // A cell's mask changed: the editor of the current cell takes it.
+    void CellMaskChanged(int dataCol, const plat::Variant& key) override;
+    // A field that cannot be modified gets an editor that cannot change the text.
+    void UpdateEditorControl(TtsCustomGridControl& control) override;
+
+    // The base grid reads cells by window row; a bound grid answers for the row's record.
+    TtsControlType GetCellControlType(int dataCol, int dataRow) override;
+    TtsSpinOptions GetCellSpinOptions(int dataCol, int dataRow) override;
+    double GetCellSpinIncrement(int dataCol, int dataRow) override;
+    int GetCellAttrInt(int dataCol, int dataRow) override;
+    plat::TObject* GetCellAttrObject(int dataCol, int dataRow) override;
+    plat::TColor GetCellColor(int dataCol, int dataRow) override;
+    plat::TFont* GetCellFont(int dataCol, int dataRow) override;
+    bool GetCellParentFont(int dataCol, int dataRow) override;
+    int GetCellAlignment(int dataCol, int dataRow) override;
+    bool GetCellAlignSet(int dataCol, int dataRow) override;
+    TtsHorzAlignment GetCellHorzAlignment(int dataCol, int dataRow) override;
+    TtsVertAlignment GetCellVertAlignment(int dataCol, int dataRow) override;
+    bool GetCellIs3D(int dataCol, int dataRow) override;
+    TtsReadOnly GetCellReadOnlyRaw(int dataCol, int dataRow) override;
+    TtsWordWrap GetCellWordWrap(int dataCol, int dataRow) override;
+    TtsButtonType GetCellButtonType(int dataCol, int dataRow) override;
+    TtsDropDownStyle GetCellDropDownStyle(int dataCol, int dataRow) override;
+    std::string GetCellMaskName(int dataCol, int dataRow) override;
+    TtsCombo* GetCellComboObject(int dataCol, int dataRow) override;
+    TtsDrawOption GetCellStretchPicture(int dataCol, int dataRow) override;
+    TtsDrawOption GetCellShrinkPicture(int dataCol, int dataRow) override;
+    TtsDrawOption GetCellCenterPicture(int dataCol, int dataRow) override;
+    TtsDrawOption GetCellKeepAspectRatio(int dataCol, int dataRow) override;
+    TtsDateTimeDefComponent* GetCellDateTimeDef(int dataCol, int dataRow) override;
+    // ---- end of cell properties by record ------------------------------------------
+
+    // ---- Effective cell attributes by record (DBGridAttributes.cpp) ---------------
+    // The cell's setting, else its record's row and its column in DrawOverlap order,
+    // else the grid's. The first four take a display column, the rest a data column;
+    // a data column outside 1..Cols answers the neutral value.
+    const plat::TFont& EffectiveCellFont(int displayCol, const plat::Variant& key);
+    TtsWordWrap EffectiveWordWrap(int displayCol, const plat::Variant& key);
+    // The legacy alignment (0 left, 1 right, 2 centre).
+    int EffectiveAlignment(int displayCol, const plat::Variant& key);
+    using TtsBaseGrid::EffectiveButtonType;
+    // btNone unless ReadOnlyButton or the cell is writable; the style of the level that gave the button.
+    TtsButtonType EffectiveButtonType(int displayCol, const plat::Variant& key, TtsDropDownStyle& dropDownStyle);
+    std::string EffectiveMaskName(int dataCol, const plat::Variant& key);
+    // Never ctDefault.
+    TtsControlType EffectiveControlType(int dataCol, const plat::Variant& key);
+    TtsCombo* EffectiveCombo(int dataCol, const plat::Variant& key);
+    bool EffectiveReadOnly(int dataCol, const plat::Variant& key);
+    bool EffectiveSelected(int dataCol, const plat::Variant& key);
+    // The column's (or the grid's) strings where the column's field uses them.
+    std::string EffectiveCheckBoxValues(int dataCol, const plat::Variant& key);
+    // The font a cell of the record shows without a font of its own.
+    const plat::TFont& InheritedCellFontByKey(int dataCol, const plat::Variant& key);
+    std::string CurrentMaskName() override;
+    TtsControlType CurrentControlType() override;
+    bool CurrentReadOnly() override;
+    bool CurrentSelected() override;
+    std::string CurrentCheckBoxValues() override;
+    // Bound: the column and the key are checked (the grid's errors).
+    TtsControlType CellControlTypeByKey(int dataCol, const plat::Variant& key) override;
+    TtsCombo* CellComboByKey(int dataCol, const plat::Variant& key) override;
+    TtsCombo* GetCellCombo(int dataCol, int dataRow) override;
+    // ---- end of effective cell attributes ------------------------------------------
+
     // Record window and current record --------------------------------------
     // The record rows that fit the grid: whole rows only; 0 without a window.
     virtual int VisibleDataRows() const;
@@ -443,6 +587,24 @@ protected:
     std::string mouseRowBookmark_;
 
 private:
+    // ---- Cell properties by record (DBGridCellProps.cpp) --------------------------
+    // Sets one property of a checked cell in the record-keyed set; true when it changed.
+    bool SetCellPropByKey(int dataCol, const plat::Variant& key, const plat::Variant& value, TtsPropId id, int kind,
+                          bool repaint);
+    void SetCellPictureByKey(int dataCol, const plat::Variant& key, int kind, TtsDrawOption value);
+    // A window-row read: the base's while unbound or outside the window rows, the
+    // record's while active, else the default.
+    template <typename T, typename BaseRead, typename KeyRead>
+    T ReadByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault);
+    // The window row that shows the record of key; 0 when none does.
+    int RowOfKey(const plat::Variant& key);
+    // The row level of the effective attributes: the record's row element.
+    const TtsCustomPropElement* RecordRowElement(const plat::Variant& key);
+    template <typename T, typename Get>
+    T RecordRowProp(const plat::Variant& key, Get get, T byDefault);
+    bool RecordRowReadOnly(const plat::Variant& key);
+    // ---- end of cell properties by record ------------------------------------------
+
     bool ListBoxSingle() const { return GridMode() == gmListBox && RowSelectMode() == rsSingle; }
     bool EditMode() const { return GridMode() == gmEdit || GridMode() == gmEditInsert; }
     void InvalidateCurrentRow();
@@ -462,8 +624,6 @@ private:
     void AdoptDBCols();
     void LayoutDefaultColumns(bool withFields, bool namesChanged, bool linkActive);
     void LayoutCustomColumns(bool withFields, bool linkActive);
-    // The cell's control type as the bound grid shows it.
-    TtsControlType EffectiveControlType(int dataCol);
     // True when the cell's value is settled without a record: an unbound grid's
     // cell, or Unassigned outside the data columns.
     bool CellReadAnswered(int dataCol, const plat::Variant& dataRow, plat::Variant& value);

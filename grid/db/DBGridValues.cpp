@@ -7,15 +7,6 @@
 
 namespace grid {
 
-TtsControlType TtsCustomDBGrid::EffectiveControlType(int dataCol)
-{
-    const TtsDBCol* col = DBCol(dataCol);
-    if (col == nullptr)
-        return ctNone;
-    const TtsControlType type = col->ControlType();
-    return type == ctDefault ? ctText : type;
-}
-
 bool TtsCustomDBGrid::PendingValueOf(int dataCol, const std::string& bookmark, plat::Variant& value)
 {
     if (!FieldReadUnlocked())
@@ -58,8 +49,9 @@ void TtsCustomDBGrid::ReadCellValue(int dataCol, const plat::Variant& dataRow, p
     if (PendingValueOf(dataCol, dataRow.AsString(), value))
         return;
     CheckNotInCellLoaded();
-    const TtsControlType controlType = EffectiveControlType(dataCol);
     const int row = gridData_->GetActiveRecord();
+    const TtsControlType controlType =
+        EffectiveControlType(dataCol, UsingRecordIds() ? gridData_->GetRowKey(row) : dataRow);
     ReadFieldValue(*DBCol(dataCol), row, value, controlType, false);
     GetPaintCellValue(dataCol, dataRow, value, controlType, false, row);
 }
@@ -127,7 +119,7 @@ void TtsCustomDBGrid::SetCellValue(int dataCol, const plat::Variant& dataRow, co
     }
     if (dataCol < 1 || dataCol > Cols() || !IsCurrentRecordKey(dataRow))
         return;
-    const TtsControlType controlType = EffectiveControlType(dataCol);
+    const TtsControlType controlType = EffectiveControlType(dataCol, GetCurrentRowKey());
     if (controlType == ctNone)
         return;
     TtsDBCol& col = *DBCol(dataCol);

@@ -10,6 +10,7 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
+#include "grid/support/common/VariantRoutines.h"
 #include "grid/support/common/GridErrors.h"
 
 namespace grid {
@@ -250,8 +251,9 @@ TtsCellElement* TtsBaseGrid::FindCellElement(int dataCol, int dataRow, bool chec
         CheckIndex(ikCol, dataCol, 1, Cols());
         CheckIndex(ikRow, dataRow, 1, Rows());
     }
-    if (cellCache_.valid && cellCache_.col == dataCol && cellCache_.row == dataRow)
-        return cellCache_.element;
+    TtsCustomPropElement* cached = nullptr;
+    if (CellCacheHolds(dataCol, plat::Variant(dataRow), cached))
+        return static_cast<TtsCellElement*>(cached);
     if (cellProps_->Count() == 0)
         return nullptr;
     if (checked && (dataCol >= cellIndexByCol_.Count() || cellIndexByCol_.GetSet(dataCol) == nullptr) &&
@@ -259,8 +261,21 @@ TtsCellElement* TtsBaseGrid::FindCellElement(int dataCol, int dataRow, bool chec
         return nullptr;
     ++cellLookups_;
     auto* element = static_cast<TtsCellElement*>(cellProps_->Find({plat::Variant(dataCol), plat::Variant(dataRow)}));
-    cellCache_ = {true, dataCol, dataRow, element};
+    CellCacheStore(dataCol, plat::Variant(dataRow), element);
     return element;
+}
+
+bool TtsBaseGrid::CellCacheHolds(int dataCol, const plat::Variant& key, TtsCustomPropElement*& element) const
+{
+    if (!cellCache_.valid || cellCache_.col != dataCol || !tsVarEqual(cellCache_.key, key))
+        return false;
+    element = cellCache_.element;
+    return true;
+}
+
+void TtsBaseGrid::CellCacheStore(int dataCol, const plat::Variant& key, TtsCustomPropElement* element)
+{
+    cellCache_ = {true, dataCol, key, element};
 }
 
 std::unique_ptr<TtsCombo> TtsBaseGrid::CreateCombo() { return std::make_unique<TtsCombo>(this); }

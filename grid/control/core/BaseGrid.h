@@ -29,6 +29,7 @@ namespace grid {
 
 class TtsCellPropSet;
 class TtsCellElement;
+class TtsCustomPropElement;
 class TtsCol;
 class TtsGridCols;
 class TtsGridRows;
@@ -1220,6 +1221,12 @@ protected:
     void ColWidthsChangedNotify() override;
     void RowHeightsChangedNotify() override;
 
+    // ---- Cell properties a descendant keeps by its own key ----------------------
+    // The one-entry cell cache: true with the element (or none) when it holds (dataCol, key).
+    bool CellCacheHolds(int dataCol, const plat::Variant& key, TtsCustomPropElement*& element) const;
+    void CellCacheStore(int dataCol, const plat::Variant& key, TtsCustomPropElement* element);
+    void CountCellLookup() { ++cellLookups_; }
+
 private:
     void HeadingFontChanged();
     // The picture settings all change alike.
@@ -1278,11 +1285,12 @@ private:
     std::vector<bool> rowChanged_;  // one mark per data row
     bool currentRowPending_ = false;
 
+    // Keyed by a Variant: a data row number here, a record key in a grid bound to data.
     struct CellCache {
         bool valid = false;
         int col = -1;
-        int row = -1;
-        TtsCellElement* element = nullptr;
+        plat::Variant key;
+        TtsCustomPropElement* element = nullptr;
     } cellCache_;
     int cellLookups_ = 0;
     int updateCount_ = 0;
@@ -1562,8 +1570,6 @@ public:
     // A cell's MaskName changed: the editor of that cell takes the mask again.
     virtual void CellMaskChanged(int dataCol, const plat::Variant& dataRow);
     void CreateCellCombo(int dataCol, int dataRow);
-    // A cell without a font of its own gets a copy of the grid's.
-    void EnsureCellFont(int dataCol, int dataRow);
 
     // The cell store as the binary property "Data"; reading switches StoreData on.
     void WriteData(plat::TStream& stream) const;
@@ -1978,6 +1984,20 @@ public:
     // The width in pixels of the cell's text on one line, a line break counting
     // as a blank unless the cell wraps (the name is the interface's own).
     virtual int GetCellTextLines(int dataCol, int dataRow);
+
+    // ---- Cell properties a descendant keeps by its own key ----------------------
+    // The data row is a Variant so that a grid bound to data can take a record key.
+    // A cell without a font of its own gets a copy of the grid's; the column and
+    // row are checked.
+    virtual void AssignCellFont(int dataCol, const plat::Variant& dataRow);
+    // The lines of text wrapped to width (one line without word wrap) in font, and
+    // their height plus one; the canvas keeps its font.
+    void MeasureText(int dataCol, int width, const std::string& text, const plat::TFont* font,
+                     TtsHorzAlignment alignment, TtsWordWrap wordWrap, TtsButtonType buttonType, int& lineCount,
+                     int& height);
+    // Ends the grid's loaded combo state (with reset also resets the combo); the
+    // grid keeps no loaded combo yet, so there is nothing to end.
+    virtual void ReleaseCombo(bool /*reset*/) {}
 
 protected:
     // Makes the four adapters and binds the grid's handlers to the edit and check controls.

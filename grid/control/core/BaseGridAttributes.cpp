@@ -396,7 +396,8 @@ bool TtsBaseGrid::CellIsReadOnly(int dataCol, int dataRow)
 {
     if (!IsDataCell(*this, dataCol, dataRow))
         return false;
-    switch (GetCellReadOnly(dataCol, dataRow)) {
+    // Through the overridable reader, so that a grid keeping cells by record answers by record.
+    switch (GetCellReadOnlyRaw(dataCol, dataRow)) {
     case roOn: return true;
     case roOff: return false;
     default: return GridCols().Item(dataCol)->GetReadOnly() || GetRowReadOnly(dataRow);

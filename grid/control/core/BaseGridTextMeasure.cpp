@@ -41,11 +41,18 @@ void TtsBaseGrid::GetCellTextExtent(int dataCol, const plat::Variant& dataRow, i
     const TtsButtonType button = EffectiveButtonType(dataCol, row);
     if (button != btNone)
         width -= CellButtonOuterWidth(button, dataCol);
+    MeasureText(dataCol, width, text, record.Font, record.HorzAlignment, record.WordWrap, button, lineCount, height);
+}
+
+void TtsBaseGrid::MeasureText(int /*dataCol*/, int width, const std::string& text, const plat::TFont* font,
+                              TtsHorzAlignment alignment, TtsWordWrap wordWrap, TtsButtonType /*buttonType*/,
+                              int& lineCount, int& height)
+{
     plat::TCanvas& canvas = Canvas();
     const CanvasFontKeeper keep(canvas);
-    if (record.Font != nullptr)
-        canvas.Font().Assign(record.Font);
-    const TtsTextHeight measured = tsTextHeight(canvas, text, width, record.WordWrap != wwOff, record.HorzAlignment);
+    if (font != nullptr)
+        canvas.Font().Assign(font);
+    const TtsTextHeight measured = tsTextHeight(canvas, text, width, wordWrap != wwOff, alignment);
     lineCount = measured.lines;
     height = measured.height + 1;
 }

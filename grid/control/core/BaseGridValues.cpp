@@ -302,8 +302,9 @@ void TtsBaseGrid::CreateCellCombo(int dataCol, int dataRow)
     AddCellElement(dataCol, Variant(dataRow))->CreateCombo();
 }
 
-void TtsBaseGrid::EnsureCellFont(int dataCol, int dataRow)
+void TtsBaseGrid::AssignCellFont(int dataCol, const Variant& key)
 {
+    const int dataRow = key.AsInteger();
     CheckIndex(ikCol, dataCol, 1, Cols());
     CheckIndex(ikRow, dataRow, 1, RowCount() - 1);
     const TtsCellElement* cell = FindCellElement(dataCol, dataRow, false);

@@ -40,6 +40,12 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner)
 
 void TEdit::SetMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
 
+void TEdit::SetReadOnly(bool on)
+{
+    readOnly_ = on;
+    SyncMask();
+}
+
 void TEdit::SetPasswordChar(char c)
 {
     passwordChar_ = c;
@@ -85,6 +91,7 @@ void TEdit::SyncMask()
     auto* e = qobject_cast<QLineEdit*>(WidgetIfAny());
     if (e == nullptr)
         return;
+    e->setReadOnly(readOnly_);
     if (passwordChar_ == 0) {
         e->setEchoMode(QLineEdit::Normal);
         e->setStyleSheet(QString());

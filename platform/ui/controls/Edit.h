@@ -2,7 +2,7 @@
 // The one-line edit. Its text is the control's Text; what the user types reaches
 // it at once. MaxLength limits what the user types (0: no limit), not what the
 // program sets, as on the platform; a PasswordChar other than 0 is shown in place
-// of every character.
+// of every character. A read-only edit shows its text and takes none typed.
 #include "platform/ui/core/Controls.h"
 
 namespace plat {
@@ -15,6 +15,8 @@ public:
     void SetMaxLength(int length);
     char PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(char c);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool on);
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
@@ -28,6 +30,7 @@ private:
     int maxLength_ = 0;
     char passwordChar_ = 0;
     bool typing_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace plat

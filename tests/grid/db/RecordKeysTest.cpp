@@ -178,13 +178,21 @@ TEST_F(DBGridTest, RecordIdsFollowTheWindow)
         int keys[3];
         int asked;
     };
-    const Case cases[] = {{0, {1, 2, 3}, 3}, {1, {1, 2, 3}, 0}, {2, {2, 3, 4}, 1}, {-3, {1, 2, 3}, 1}, {5, {4, 5, 6}, 3}};
+    // The move asks too: the current cell's attributes are kept by the record's id. A
+    // window loaded anew (-1) may ask a row's id more than once on the way.
+    const Case cases[] = {{0, {1, 2, 3}, -1}, {1, {1, 2, 3}, 0}, {2, {2, 3, 4}, 1}, {-3, {1, 2, 3}, 1}, {5, {4, 5, 6}, -1}};
     for (const Case& c : cases) {
-        table.MoveBy(c.move);
         asked = 0;
+        table.MoveBy(c.move);
         for (int r = 1; r <= 3; ++r)
             EXPECT_EQ(data.GetRowKey(r).AsInteger(), c.keys[r - 1]) << "move " << c.move << " row " << r;
-        EXPECT_EQ(asked, c.asked) << "move " << c.move;
+        if (c.asked >= 0) {
+            EXPECT_EQ(asked, c.asked) << "move " << c.move;
+        }
+        asked = 0;
+        for (int r = 1; r <= 3; ++r)
+            data.GetRowKey(r);
+        EXPECT_EQ(asked, 0) << "move " << c.move << ": the window keeps its ids";
         EXPECT_EQ(data.FindRowOfRecordId(plat::Variant(c.keys[1])), 2);
     }
     grid.GetRecordIdOfKey(plat::Variant(marks[0]), id);
