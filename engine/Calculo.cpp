@@ -39,6 +39,8 @@ Calculo::~Calculo() = default;
 
 void Calculo::AbrirObjetos()
 {
+    // Views left by an earlier calculation may be gone with its rollback.
+    EsquecerVisoes();
     consulta_ = std::make_unique<plat::TADOQuery>(nullptr);
     consulta_->SetConnection(&conexao_);
     consultaAuxiliar_ = std::make_unique<plat::TADOQuery>(nullptr);
@@ -228,7 +230,7 @@ bool Calculo::ExecutarPassos()
     const int passes = mensal ? 12 : 1;
     const int passo = mensal ? 8 : 10;
 
-    CriarTabelaChuva(condicaoApoios_, tipo_, 0);
+    // Every pass fills Chuva anew before reading it: filling it here too was work thrown away.
     if (mensal)
         ObterMaxX();
     else
@@ -253,10 +255,10 @@ bool Calculo::ExecutarPassos()
                 AvancarProgresso("Calculando a " + std::to_string(correcao) + "a. Correção.", 2 * passo);
             const std::string& g = correcao == 1 ? g1_ : g2_;
             CriarVisaoPareado(condicaoApoios_);
-            CriarVisaoCorrelacao(true, g);
+            CriarVisaoCorrelacao();
             Verificar();
             // Read once: nothing the correction writes before its estimates changes it.
-            const Registros correlacao = AbrirConsulta("SELECT * FROM Correlacao");
+            const Registros correlacao = AbrirConsulta(sql::CorrelacaoComFatores(g));
             if (correcao == 1)
                 InserirCorrelacoesApoios(mes, correlacao);
             else
@@ -270,7 +272,7 @@ bool Calculo::ExecutarPassos()
             AvancarProgresso("Atualizando os resultados.", 2 * passo);
         Verificar();
         CriarVisaoPareado(condicaoApoios_);
-        CriarVisaoCorrelacao(false, std::string());
+        CriarVisaoCorrelacao();
         Verificar();
         AtualizarR2(mes);
         Verificar();

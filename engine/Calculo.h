@@ -77,8 +77,11 @@ private:
 
     // Working tables and views.
     void CriarTabelaChuva(const std::string& condicao, int tipo, int mes);
+    // A view is made anew only when its definition changed or a table it reads was
+    // dropped (a server drops the views that read a dropped table with it).
     void CriarVisaoPareado(const std::string& condicao);
-    void CriarVisaoCorrelacao(bool comFatores, const std::string& g);
+    void CriarVisaoCorrelacao();
+    void EsquecerVisoes();
     void CriarTabelaResultado(int mes);
     void CriarTabelaCorrel(int mes);
     void RemoverVisoes();
@@ -132,6 +135,9 @@ private:
     plat::TDateTime dataInicial_;
     plat::TDateTime dataFinal_;
     std::map<long long, Estatistica> estatisticasPasso_;
+    // The definitions the views have now, empty when unknown.
+    std::string visaoPareado_;
+    std::string visaoCorrelacao_;
 };
 
 }  // namespace engine

@@ -101,7 +101,7 @@ void Calculo::CalcularCorrelacoes(const ParametrosCorrelacoes& p)
                 }
                 PrepararApoios(restantes, {});
                 CriarVisaoPareado(condicaoApoios_);
-                CriarVisaoCorrelacao(false, std::string());
+                CriarVisaoCorrelacao();
                 InserirApoios(p, numPareados);
             }
         }

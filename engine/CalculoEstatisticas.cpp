@@ -93,7 +93,7 @@ void Calculo::PreencherFalhas(int mes)
     };
     std::map<int, Media> medias;
     std::map<long long, bool> temValor;  // date -> Ocorr2 present
-    const Registros resultado = AbrirConsulta("SELECT * FROM Resultado");
+    const Registros resultado = AbrirConsulta("SELECT Data, Ocorr1, Ocorr2 FROM Resultado");
     for (std::size_t i = 0; i < resultado.Quantidade(); ++i) {
         const plat::TDateTime d = DataDe(resultado.Valor(i, "Data"));
         temValor[DiaDe(d)] = !Nulo(resultado.Valor(i, "Ocorr2"));

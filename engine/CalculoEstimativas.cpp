@@ -59,7 +59,7 @@ void Calculo::InserirParesSubstitutos(const Registros& correlacao)
     // Totals of Chuva by date and code; the station's own rows in date order.
     std::map<std::pair<long long, long long>, plat::Variant> totais;
     std::map<long long, std::pair<plat::TDateTime, double>> estacao;
-    const Registros chuva = AbrirConsultaAuxiliar("SELECT * FROM Chuva");
+    const Registros chuva = AbrirConsultaAuxiliar("SELECT Data, EstacaoCodigo, Total FROM Chuva");
     for (std::size_t i = 0; i < chuva.Quantidade(); ++i) {
         const plat::TDateTime data = DataDe(chuva.Valor(i, "Data"));
         const long long codigo = chuva.Valor(i, "EstacaoCodigo").AsInt64();

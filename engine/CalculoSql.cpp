@@ -110,17 +110,18 @@ std::string ExpressaoCorrelacao()
            " > 0, (" + covariancia + " / Sqr(" + variancias + ")), Null)";
 }
 
-std::string CriarVisaoCorrelacao(bool comFatores, const std::string& g)
+std::string CriarVisaoCorrelacao()
 {
-    const std::string r = ExpressaoCorrelacao();
-    std::string sql = "CREATE VIEW Correlacao AS SELECT T.Codigo, " + r +
-                      " as Correl, Sum(T.TotalX) as SomaX, Sum(T.TotalY) as SomaY, Max(T.TotalX) as MaxX, "
-                      "Max(T.TotalY) as MaxY, Avg(T.TotalY) as MediaY, Sum(T.NDCY) as SomaNDC, "
-                      "StDev(T.TotalY) as DesvPadraoY";
-    if (comFatores)
-        sql += ", (Sum(T.TotalX)/Sum(T.TotalY))*(ABS(" + r + ")/" + g + ") as F1,  (Sum(T.TotalX)/Sum(T.TotalY))*(" +
-               g + "/ABS(" + r + ")) as F2 ";
-    return sql + " FROM Pareado as T GROUP BY T.Codigo";
+    return "CREATE VIEW Correlacao AS SELECT T.Codigo, " + ExpressaoCorrelacao() +
+           " as Correl, Sum(T.TotalX) as SomaX, Sum(T.TotalY) as SomaY, Max(T.TotalX) as MaxX, "
+           "Max(T.TotalY) as MaxY, Avg(T.TotalY) as MediaY, Sum(T.NDCY) as SomaNDC, "
+           "StDev(T.TotalY) as DesvPadraoY FROM Pareado as T GROUP BY T.Codigo";
+}
+
+std::string CorrelacaoComFatores(const std::string& g)
+{
+    return "SELECT C.*, (C.SomaX/C.SomaY)*(ABS(C.Correl)/" + g + ") as F1,  (C.SomaX/C.SomaY)*(" + g +
+           "/ABS(C.Correl)) as F2 FROM Correlacao as C";
 }
 
 std::string CriarXPareado()

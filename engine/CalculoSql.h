@@ -37,7 +37,11 @@ std::string RemoverGemeosBrutos(const std::string& codigo);
 std::string CriarVisaoPareado(const Contexto& c, const std::string& condicaoApoios);
 // r of the pairs, Null where either side is constant or the variance product is not above 0.
 std::string ExpressaoCorrelacao();
-std::string CriarVisaoCorrelacao(bool comFatores, const std::string& g);
+// The pairs' r, sums and statistics by support; one definition for the whole calculation.
+std::string CriarVisaoCorrelacao();
+// The rows of Correlacao with the band factors of a correction (g its factor):
+// F1 = (SomaX / SomaY) * (|r| / g) and F2 = (SomaX / SomaY) * (g / |r|).
+std::string CorrelacaoComFatores(const std::string& g);
 
 std::string CriarXPareado();
 std::string InserirParesTestados(const std::string& condicaoTestadas);

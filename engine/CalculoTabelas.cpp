@@ -11,6 +11,7 @@ namespace engine {
 
 void Calculo::CriarTabelaChuva(const std::string& condicao, int tipo, int mes)
 {
+    EsquecerVisoes();
     ExecutarIgnorandoFalha("DROP TABLE Chuva");
     Executar(sql::CriarChuva());
     // Pairs are found by date: without this index and the table's statistics the
@@ -24,18 +25,35 @@ void Calculo::CriarTabelaChuva(const std::string& condicao, int tipo, int mes)
 
 void Calculo::CriarVisaoPareado(const std::string& condicao)
 {
+    const std::string definicao = sql::CriarVisaoPareado(contexto_, condicao);
+    if (definicao == visaoPareado_)
+        return;
+    // Correlacao reads Pareado: a server drops it with Pareado.
+    EsquecerVisoes();
     ExecutarIgnorandoFalha("DROP VIEW Pareado");
-    Executar(sql::CriarVisaoPareado(contexto_, condicao));
+    Executar(definicao);
+    visaoPareado_ = definicao;
 }
 
-void Calculo::CriarVisaoCorrelacao(bool comFatores, const std::string& g)
+void Calculo::CriarVisaoCorrelacao()
 {
+    const std::string definicao = sql::CriarVisaoCorrelacao();
+    if (definicao == visaoCorrelacao_)
+        return;
     ExecutarIgnorandoFalha("DROP VIEW Correlacao");
-    Executar(sql::CriarVisaoCorrelacao(comFatores, g));
+    Executar(definicao);
+    visaoCorrelacao_ = definicao;
+}
+
+void Calculo::EsquecerVisoes()
+{
+    visaoPareado_.clear();
+    visaoCorrelacao_.clear();
 }
 
 void Calculo::RemoverVisoes()
 {
+    EsquecerVisoes();
     ExecutarIgnorandoFalha("DROP VIEW Pareado");
     ExecutarIgnorandoFalha("DROP VIEW Correlacao");
 }

@@ -95,19 +95,37 @@ double MedirLeitura(plat::TADOConnection& conexao, const engine::ParametrosCorre
     return tempo;
 }
 
+double Mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores[valores.size() / 2];
+}
+
 void CasoPequeno()
 {
     constexpr int kAnos = 46;
     constexpr int kApoios = 5;
-    constexpr int kRepeticoes = 5;
+    constexpr int kRodadas = 5;
+    constexpr int kLeituras = 8;
+    const int tipos[] = {engine::tcMensalLongoPeriodo, engine::tcMensalMediasMensais};
     bench::BancoSintetico banco("6x46", kAnos, kApoios + 1);
-    const double leitura =
-        MedirLeitura(banco.Conexao(), Parametros(kAnos, kApoios, 3, engine::tcMensalLongoPeriodo), 4 * kRepeticoes);
-    std::printf("6 gauges, 46 years, reading the rows once: %.4f s (median of %d)\n", leitura, 4 * kRepeticoes);
-    for (const int tipo : {engine::tcMensalLongoPeriodo, engine::tcMensalMediasMensais}) {
-        const double calculo = MedirCalculo(banco.Conexao(), Parametros(kAnos, kApoios, 3, tipo), kRepeticoes);
-        std::printf("6 gauges, 46 years, type %d: %.4f s (median of %d), %.1f times the reading\n", tipo, calculo,
-                    kRepeticoes, calculo / leitura);
+    // The reading is short and the machine's load changes over a run: each round reads
+    // and calculates side by side, so that both see the same load.
+    std::vector<double> leituras;
+    std::vector<double> calculos[2];
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+        leituras.push_back(MedirLeitura(
+            banco.Conexao(), Parametros(kAnos, kApoios, 3, engine::tcMensalLongoPeriodo), kLeituras));
+        for (int t = 0; t < 2; ++t)
+            calculos[t].push_back(MedirCalculo(banco.Conexao(), Parametros(kAnos, kApoios, 3, tipos[t]), 1));
+    }
+    const double leitura = Mediana(leituras);
+    std::printf("6 gauges, 46 years, reading the rows once: %.4f s (median of %d rounds of %d)\n", leitura, kRodadas,
+                kLeituras);
+    for (int t = 0; t < 2; ++t) {
+        const double calculo = Mediana(calculos[t]);
+        std::printf("6 gauges, 46 years, type %d: %.4f s (median of %d), %.1f times the reading\n", tipos[t], calculo,
+                    kRodadas, calculo / leitura);
     }
 }
 

@@ -142,6 +142,11 @@ std::string CellText(int col, int row)
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
 }
 
+int RowsOnScreen()
+{
+    return (kHeight - kHeading) / kRowHeight + 1;
+}
+
 std::unique_ptr<Contender> MakeGrid(int rows)
 {
     return std::make_unique<GridContender>(rows);

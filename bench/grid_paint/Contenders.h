@@ -22,6 +22,8 @@ public:
 
 // The text of a cell on both sides.
 std::string CellText(int col, int row);
+// The data rows the window shows at most: a jump farther than this uncovers every row.
+int RowsOnScreen();
 
 std::unique_ptr<Contender> MakeGrid(int rows);
 std::unique_ptr<Contender> MakeTableView(int rows);

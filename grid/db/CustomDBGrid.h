@@ -415,7 +415,7 @@ public:
     void SetRowMoving(bool on) override;
     void SetResizeRows(TtsResizeRows mode) override;
     void SetFixedRowCount(int count) override;
-    void GotoRow(int displayRow, bool listBoxSingle, bool skipReadOnly) override;
+    void GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly) override;
 
     // Settings ---------------------------------------------------------------
     void SetDatasetType(TtsDatasetType type);

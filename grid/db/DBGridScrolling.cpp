@@ -719,10 +719,10 @@ void TtsCustomDBGrid::SetFixedRowCount(int count)
     TtsBaseGrid::SetFixedRowCount(count);
 }
 
-void TtsCustomDBGrid::GotoRow(int displayRow, bool listBoxSingle, bool skipReadOnly)
+void TtsCustomDBGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly)
 {
     if (!dataBound_)
-        TtsBaseGrid::GotoRow(displayRow, listBoxSingle, skipReadOnly);
+        TtsBaseGrid::GotoRow(displayRow, hideFocus, selectableOnly, skipReadOnly);
 }
 
 }  // namespace grid

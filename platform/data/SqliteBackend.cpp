@@ -27,6 +27,18 @@ std::string QuoteIdentifier(const std::string& name)
     return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\"";
 }
 
+// SQLite gives every page cache it opens, the ones of a statement's temporary tables
+// included, a first bulk of twenty pages; a calculation's statements open thousands of
+// those, and until the allocator raises its trim threshold it hands each bulk back to the
+// system and faults it in anew: a third of a month-by-month calculation's time, spent in
+// the kernel. Pages are taken one at a time instead. This must precede SQLite's
+// initialization; when something initialized it already, the bulk stays.
+void ConfigureSqliteOnce()
+{
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    (void)configured;
+}
+
 }  // namespace
 
 void TSqliteBackend::TStatementDeleter::operator()(sqlite3_stmt* statement) const
@@ -39,6 +51,7 @@ TSqliteBackend::TSqliteBackend(const std::string& fileName)
     // The system names its database files; a missing one is an error, never a new empty database.
     if (fileName.empty() || !FileExists(fileName))
         throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": o arquivo não existe.");
+    ConfigureSqliteOnce();
     if (sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "sem memória";
         sqlite3_close(db_);

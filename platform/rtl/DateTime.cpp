@@ -27,6 +27,39 @@ long long DaysFromCivil(long long y, unsigned m, unsigned d)
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
+// "YYYY-MM-DD" or "YYYY-MM-DD hh:mm:ss" (or with a T), every field in full digits.
+bool ReadFullIsoDate(const std::string& text, int& y, int& m, int& d, int& h, int& n, int& s)
+{
+    const auto digits = [&text](std::size_t at, std::size_t count, int& value) {
+        value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            value = value * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    if (text.size() != 10 && text.size() != 19)
+        return false;
+    if (text[4] != '-' || text[7] != '-' || !digits(0, 4, y) || !digits(5, 2, m) || !digits(8, 2, d))
+        return false;
+    h = n = s = 0;
+    if (text.size() == 10)
+        return true;
+    return (text[10] == ' ' || text[10] == 'T') && text[13] == ':' && text[16] == ':' && digits(11, 2, h) &&
+           digits(14, 2, n) && digits(17, 2, s);
+}
+
+bool EncodeIsoParts(int y, int m, int d, int h, int n, int s, TDateTime& result)
+{
+    TDateTime date;
+    TDateTime time;
+    if (!TryEncodeDate(y, m, d, date) || !TryEncodeTime(h, n, s, 0, time))
+        return false;
+    result = TDateTime(date.Value >= 0 ? date.Value + time.Value : date.Value - time.Value);
+    return true;
+}
+
 void CivilFromDays(long long z, int& year, int& month, int& day)
 {
     z += 719468;
@@ -490,18 +523,17 @@ std::string DateToIso(TDateTime value)
 bool TryIsoToDate(const std::string& text, TDateTime& result)
 {
     int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0;
+    // Every date the databases hand over is written in full; reading those by hand
+    // spares sscanf, which took a tenth of a calculation that filters rows by month.
+    if (ReadFullIsoDate(text, y, m, d, h, n, s))
+        return EncodeIsoParts(y, m, d, h, n, s, result);
     char tail = 0;
     const int got = std::sscanf(text.c_str(), "%4d-%2d-%2d%*[ T]%2d:%2d:%2d%c", &y, &m, &d, &h, &n, &s, &tail);
     if (got < 3 || got == 7)
         return false;
     if (got == 3 && text.size() != 10)
         return false;
-    TDateTime date;
-    TDateTime time;
-    if (!TryEncodeDate(y, m, d, date) || !TryEncodeTime(h, n, s, 0, time))
-        return false;
-    result = TDateTime(date.Value >= 0 ? date.Value + time.Value : date.Value - time.Value);
-    return true;
+    return EncodeIsoParts(y, m, d, h, n, s, result);
 }
 
 }  // namespace plat

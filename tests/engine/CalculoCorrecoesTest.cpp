@@ -467,11 +467,32 @@ TEST(CalcularCorrecoes, QueryFailingAfterResultadoWasWrittenLeavesTheLastCalcula
     auto p = Parametros({"0200"}, {"True"}, 1990, 1, 1990, 10);
     EXPECT_FALSE(Calcular(base, monitor, p));
     ASSERT_EQ(monitor.Erros.size(), 1u);
-    EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:  SELECT * FROM Correlacao\n", 0), 0u) << monitor.Erros[0];
+    // The message shows the statement that failed: the first correction's read of the view.
+    EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:  SELECT C.*, ", 0), 0u) << monitor.Erros[0];
+    EXPECT_NE(monitor.Erros[0].find("FROM Correlacao as C\n"), std::string::npos) << monitor.Erros[0];
     EXPECT_TRUE(monitor.Fechado);
 
     EsperarResultado(base, antes, "view lost");
     EXPECT_EQ(base.Consultar("SELECT * FROM Correl WHERE EstacaoCodigo = '0300'").Quantidade(), 1u);
+}
+
+TEST(CalcularCorrecoes, CalculatorCancelledAfterItsViewsRunsTheNextCalculationWhole)
+{
+    // The views of a calculation are made once and kept: a run cancelled once they exist
+    // (the sixth check) or between the corrections loses them with its rollback, and the
+    // next run of the same calculator must make them again.
+    BaseTeste base;
+    const auto antes = CalculoConcluido(base);
+    for (int verificacao : {6, 9}) {
+        MonitorTeste monitor;
+        engine::Calculo calculo(base.Conexao(), 1, monitor);
+        monitor.CancelarNaVerificacao = verificacao;
+        EXPECT_FALSE(calculo.CalcularCorrecoes(ParametrosExemplo())) << verificacao;
+        monitor.CancelarNaVerificacao = 0;
+        EXPECT_TRUE(calculo.CalcularCorrecoes(ParametrosExemplo())) << verificacao;
+        EXPECT_TRUE(monitor.Erros.empty()) << verificacao;
+        EsperarResultado(base, antes, "after check " + std::to_string(verificacao));
+    }
 }
 
 TEST(CalcularCorrecoes, SecondCorrectionKeepingAReplacedValueLeavesItMarked)

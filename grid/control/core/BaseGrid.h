@@ -970,6 +970,11 @@ public:
     // was started at.
     const TGridRect& CellRange() const { return cellRange_; }
     const TGridRect& CellRangeAnchor() const { return cellAnchor_; }
+    // The range's edges follow a deleted or hidden display column (row).
+    void CellRangeColDeleted(int displayCol);
+    void CellRangeRowDeleted(int displayRow);
+    void CellRangeColHidden(int displayCol);
+    void CellRangeRowHidden(int displayRow);
     // The first scrollable display column and row shown.
     int ViewLeftCol() const { return LeftCol(); }
     int ViewTopRow() const { return TopRow(); }
@@ -1040,11 +1045,6 @@ protected:
     virtual void RefreshTopLeft(bool withoutLayoutLock);
     // The largest left column and top row that still fill the window.
     virtual void MaxTopLeft(int& left, int& top) const;
-    // Move the current cell to a focusable cell.
-    virtual void GotoCol(int /*displayCol*/, bool /*skipReadOnly*/) {}
-    virtual void GotoRow(int /*displayRow*/, bool /*listBoxSingle*/, bool /*skipReadOnly*/) {}
-    virtual void GotoDataCell(int /*dataCol*/, int /*dataRow*/) {}
-    virtual bool FocusableRow(int /*displayRow*/) const { return true; }
     // The selection follows the current row; its changes are reported; the grid
     // status follows the selection.
     virtual void SelectCurrentRow(bool noRepaint);
@@ -1103,7 +1103,7 @@ protected:
     // set), repainting it plain; with update the window is updated afterwards.
     void SetSelectionMode(TtsGridStatusSet kinds, bool update);
     // -1, 0 or 1 as a display row lies above, at or below the current row.
-    virtual int CompareWithCurrentRow(int displayRow) const;
+    virtual int CompareWithCurrentRow(int displayRow);
     // Shift-click: the rows from the current row to displayRow when the
     // remembered row is selected, else a plain move there.
     virtual void ExtendRowSelectionTo(int displayRow, bool& cancelled);
@@ -1122,11 +1122,6 @@ protected:
     // The range from its anchor to a cell, the strips that change painted now.
     void AddDirtyCells(int displayCol, int displayRow);
     void ClearCellRange();
-    // The range's edges follow a deleted or hidden display column (row).
-    void CellRangeColDeleted(int displayCol);
-    void CellRangeRowDeleted(int displayRow);
-    void CellRangeColHidden(int displayCol);
-    void CellRangeRowHidden(int displayRow);
     // Whether every visible row (column) of a range is selected (true for an
     // empty range), and the first selected one of a range or -1.
     bool AllRowsSelected(int from, int to) const;
@@ -1357,14 +1352,16 @@ private:
     TGridRect cellAnchor_{0, 0, 0, 0};
     // The shown and visible data rows (columns) of a range in either order,
     // fixed ones included, in the range's direction.
-    std::vector<int> ShownRows(int from, int to) const;
-    std::vector<int> ShownCols(int from, int to) const;
+    std::vector<int> ShownItems(bool rows, int from, int to) const;
+    // A deleted or hidden display row (column) moves the cell range's edges.
+    void CellRangeEdgeGone(bool rows, int position, bool deleted);
+    // The column (row) variant of the incremental selection repaint.
+    void RedrawLineRange(bool rows, int firstCol, int firstRow, int lastCol, int lastRow);
     // Under the selection colour a repaint runs inside a layout lock and the
     // window is updated after it.
     void WithSelectionLock(const std::function<void()>& steps);
-    // Every row but one deselected, repainted plain at once, or only deselected.
-    void DeselectRowsBut(int displayRow);
-    void DeselectRowsButQuietly(int displayRow);
+    // Every row outside low..high deselected, repainted plain at once unless quietly.
+    void DeselectRowsOutside(int low, int high, bool quietly);
     // After a selection setting changed: the editor, the list box's row, the reports.
     void AfterSelectSettingChange();
 
@@ -1511,11 +1508,6 @@ public:
     virtual void ApplyScaling(int num, int den);
     // The row height the grid gives its drop-down lists.
     int DropDownRowHeight() const { return dropDownRowHeight_; }
-
-protected:
-    // Whether a visible display column (row) may take the current cell; the
-    // keyboard navigation adds its read-only rules.
-    virtual bool FocusableCol(int /*displayCol*/) const { return true; }
 
 private:
     // The columns' or the rows' side of the layout, for the walks both share.
@@ -2037,6 +2029,159 @@ private:
     bool hidingControl_ = false;
     int editorLock_ = 0;
     int anchorRow_ = 1;
+
+    // Keyboard navigation ----------------------------------------------------
+    // The grid's own keyboard: every key reaches the grid's handlers (never the
+    // grid base's), runs the key map with its exact shift states, and moves the
+    // current cell through the operations below, which ask the edit first and
+    // end with the change notices.
+public:
+    // Which cells may take the current cell. A column (row) is focusable when
+    // it is visible and, with skipReadOnly, not read-only as a whole; with
+    // selectableOnly, and always in a list box, it must hold a cell that may
+    // be selected (fixed ones only with SelectFixed).
+    bool FocusableColFor(int displayCol, bool selectableOnly, bool skipReadOnly) const;
+    bool FocusableRowFor(int displayRow, bool selectableOnly, bool skipReadOnly) const;
+    // The same with the grid's own rules: skip read-only when it applies.
+    virtual bool FocusableCol(int displayCol) const;
+    virtual bool FocusableRow(int displayRow) const;
+    // Its column and row are visible and it is not read-only; at design time
+    // with StoreData every visible cell is.
+    bool CellFocusable(int dataCol, int dataRow);
+    // False for a cell in a fixed column or row while SelectFixed is off; -1
+    // leaves that side unchecked.
+    bool IsSelectableCell(int displayCol, int displayRow) const;
+    // Makes the first focusable column (row) at or after the display column
+    // (row) current, else the last one before it; no end-of-edit check.
+    virtual void GotoCol(int displayCol, bool hideFocus, bool selectableOnly, bool skipReadOnly);
+    virtual void GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly);
+    // Both on the current cell, with the rules of the grid's mode.
+    void ValidateCurrentCell();
+    // Makes the cell with these data numbers current by its display position
+    // after the maps or the counts changed; no end-of-edit check.
+    virtual void GotoDataCell(int dataCol, int dataRow);
+    // False when a move would leave for a place the window cannot show.
+    virtual bool CanLeaveCell(int displayCol, int displayRow);
+    // Brings the current cell back into view (either direction).
+    void ScrollCurrentCellIntoView(bool horizontal, bool vertical);
+    // Editing active, and the focus frame shown, as the key map asks them.
+    bool FocusShown() const { return ShowFocusRect(); }
+
+    // The key operations of the key map.
+    virtual void NextCell(std::uint16_t key);
+    virtual void PrevCell();
+    virtual void RowUp();
+    virtual void RowDown();
+    virtual void ScrollRowUp();
+    virtual void ScrollRowDown();
+    virtual void PageUp();
+    virtual void PageDown();
+    virtual void FirstCell();
+    virtual void LastCell();
+    virtual void FirstRowInCol();
+    virtual void LastRowInCol();
+    virtual void FirstColInRow();
+    virtual void LastColInRow();
+    // After a successful undo by Esc or Ctrl+Z.
+    virtual void CancelEditKey();
+    // The undo of Esc and Ctrl+Z; pending tells whether an edit was pending,
+    // kept whether the current cell keeps its edit state.
+    virtual bool UndoEdit(bool cellOnly, bool byUser, bool& pending, bool& kept);
+
+    // The key path: OnKeyDown first, then the date-time drop-down or the key map.
+    virtual void GridKeyDown(std::uint16_t& key, plat::TShiftState shift);
+    // The key map; clears key for every key it handles.
+    virtual void KeyDownGrid(std::uint16_t& key, plat::TShiftState shift);
+    virtual void GridKeyUp(std::uint16_t& key, plat::TShiftState shift);
+    // A typed character begins an edit and goes on to the editor, or fires OnKeyPress.
+    virtual void GridKeyPress(char& key);
+    bool KeyboardNavigation() const { return keyboardNavigation_; }
+    bool RefocusPending() const { return refocusEditor_; }
+    // Alt plus a character: the first column whose heading has it as its
+    // accelerator is clicked; false when none has.
+    bool DialogCharHeading(char ch);
+
+protected:
+    void KeyDown(std::uint16_t& key, plat::TShiftState shift) override;
+    void KeyUp(std::uint16_t& key, plat::TShiftState shift) override;
+    void KeyPress(char& key) override;
+    // What the drop-downs do with keys; the combos and the date-time
+    // drop-down take these over.
+    virtual bool DateTimeDropDownShown() const { return false; }
+    virtual void DateTimeDropDownKeyDown(std::uint16_t& /*key*/, plat::TShiftState /*shift*/) {}
+    virtual void ComboListKeyDown(std::uint16_t& /*key*/, plat::TShiftState /*shift*/) {}
+    virtual bool ComboSearchActive() const { return false; }
+    virtual void ClearComboSearch() {}
+    // Opens or closes the drop-down of the current cell; true when it acted.
+    virtual bool ToggleComboDropDown() { return false; }
+    virtual bool ToggleDateTimeDropDown() { return false; }
+    // Ends a running mouse operation (Esc while the mouse selects, sizes or moves).
+    virtual void EndMouseOperation() { SetMouseStatus(msNormal); }
+    // Moves the current cell to a target after the edit agreed; the view
+    // scrolls by the placement kind.
+    bool MoveByKey(int displayCol, int displayRow, int kind);
+    // Moves the current cell and the view without asking the edit.
+    void MoveToCell(int displayCol, int displayRow, int leftCol, int topRow);
+    // The left column (top row) that shows display column (row) d as the last
+    // whole one.
+    int FirstShowingLast(bool rows, int d) const;
+
+private:
+    bool ShownCol(int displayCol) const;
+    bool ShownRow(int displayRow) const;
+    // Next (previous) focusable column (row) after (before) d; -1 for none.
+    int NextFocusableCol(int after, bool selectableOnly, bool skipReadOnly) const;
+    int PrevFocusableCol(int before, bool selectableOnly, bool skipReadOnly) const;
+    int NextFocusableRow(int after, bool selectableOnly, bool skipReadOnly, bool withInsertRow) const;
+    int PrevFocusableRow(int before, bool selectableOnly, bool skipReadOnly) const;
+    // The cell after (before) the current one in reading order; false for none.
+    bool FindNextCell(TGridCoord& target);
+    bool FindPrevCell(TGridCoord& target);
+    // A cell a move may stand on: skip read-only per cell when it applies.
+    bool CellTakesFocus(int displayCol, int displayRow);
+    // The last focusable data row; the insert row only when no data row is.
+    int LastFocusableDataRow() const;
+    // Esc, Ctrl+Z and the moves of the map; true when the key was handled.
+    bool RunKeyMap(std::uint16_t& key, plat::TShiftState shift);
+    // F4, Alt+Up and Alt+Down on a cell whose drop-down may open.
+    bool ToggleDropDown();
+    void ScrollViewColumn(bool right);
+    void PageMove(bool down);
+    void EdgeMove(bool last, bool cols, bool rows, int kind);
+    // The view-only walk of Up and Down outside editing.
+    void ScrollRowStep(bool down);
+    bool keyboardNavigation_ = false;
+    bool refocusEditor_ = false;
+    // Set while the grid's own key-down runs on a key, for EditorHasFocus.
+    bool keyDownPending_ = false;
+
+    // Window messages --------------------------------------------------------
+    // The grid's answers to the messages of focus, cursor, clipboard, dialog
+    // characters, fonts and design-time hit tests.
+public:
+    // While a scroll-bar message moves the view.
+    bool InScroll() const { return inScroll_; }
+    // The sizing border under a client point: a resize status, msNormal for none.
+    virtual TtsMouseStatus SizingHitTest(int x, int y, int displayCol, int displayRow);
+    // The cursor a cell shows; false leaves the control's own handling.
+    virtual bool GetCellCursor(int /*x*/, int /*y*/, int /*displayCol*/, int /*displayRow*/, plat::TCursor& /*cursor*/)
+    {
+        return false;
+    }
+
+protected:
+    // Closes an open combo list or date-time drop-down; scrolling the grid does.
+    virtual void CloseDropDowns() {}
+
+private:
+    unsigned GridDialogCode(unsigned inherited) const;
+    void GridSetFocus(plat::TMessage& message);
+    void GridKillFocus(plat::TMessage& message);
+    bool GridSetCursor(plat::TMessage& message);
+    void GridParentFontChanged(plat::TMessage& message);
+    int DesignHitTest(plat::TMessage& message);
+    // Set while a scroll-bar message moves the view.
+    bool inScroll_ = false;
 };
 
 }  // namespace grid

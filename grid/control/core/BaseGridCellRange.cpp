@@ -117,58 +117,38 @@ void TtsBaseGrid::AddDirtyCells(int displayCol, int displayRow)
 
 // Range upkeep.
 
-void TtsBaseGrid::CellRangeColDeleted(int displayCol)
-{
-    if (gridStatus_ != grCellSelect || displayCol > cellRange_.Right)
-        return;
-    if (displayCol < cellRange_.Left)
-        --cellRange_.Left;
-    --cellRange_.Right;
-    MarkSelectChanged(stCellSelect);
-    if (cellRange_.Right < cellRange_.Left)
-        ClearCellRange();
-}
+void TtsBaseGrid::CellRangeColDeleted(int displayCol) { CellRangeEdgeGone(false, displayCol, true); }
 
-void TtsBaseGrid::CellRangeRowDeleted(int displayRow)
-{
-    if (gridStatus_ != grCellSelect || displayRow > cellRange_.Bottom)
-        return;
-    if (displayRow < cellRange_.Top)
-        --cellRange_.Top;
-    --cellRange_.Bottom;
-    MarkSelectChanged(stCellSelect);
-    if (cellRange_.Bottom < cellRange_.Top)
-        ClearCellRange();
-}
+void TtsBaseGrid::CellRangeRowDeleted(int displayRow) { CellRangeEdgeGone(true, displayRow, true); }
 
-// A hidden edge moves inward by one; the next hidden one moves it again.
-void TtsBaseGrid::CellRangeColHidden(int displayCol)
+void TtsBaseGrid::CellRangeColHidden(int displayCol) { CellRangeEdgeGone(false, displayCol, false); }
+
+void TtsBaseGrid::CellRangeRowHidden(int displayRow) { CellRangeEdgeGone(true, displayRow, false); }
+
+// A deleted position at or before the far edge pulls it back, and the near
+// edge too when it lay before the range. A hidden edge moves inward by one;
+// the next hidden one moves it again.
+void TtsBaseGrid::CellRangeEdgeGone(bool rows, int position, bool deleted)
 {
     if (gridStatus_ != grCellSelect)
         return;
-    if (displayCol == cellRange_.Left)
-        ++cellRange_.Left;
-    else if (displayCol == cellRange_.Right)
-        --cellRange_.Right;
-    else
+    int& nearEdge = rows ? cellRange_.Top : cellRange_.Left;
+    int& farEdge = rows ? cellRange_.Bottom : cellRange_.Right;
+    if (deleted) {
+        if (position > farEdge)
+            return;
+        if (position < nearEdge)
+            --nearEdge;
+        --farEdge;
+    } else if (position == nearEdge) {
+        ++nearEdge;
+    } else if (position == farEdge) {
+        --farEdge;
+    } else {
         return;
+    }
     MarkSelectChanged(stCellSelect);
-    if (cellRange_.Right < cellRange_.Left)
-        ClearCellRange();
-}
-
-void TtsBaseGrid::CellRangeRowHidden(int displayRow)
-{
-    if (gridStatus_ != grCellSelect)
-        return;
-    if (displayRow == cellRange_.Top)
-        ++cellRange_.Top;
-    else if (displayRow == cellRange_.Bottom)
-        --cellRange_.Bottom;
-    else
-        return;
-    MarkSelectChanged(stCellSelect);
-    if (cellRange_.Bottom < cellRange_.Top)
+    if (farEdge < nearEdge)
         ClearCellRange();
 }
 

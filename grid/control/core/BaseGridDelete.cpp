@@ -41,7 +41,7 @@ bool ClampRange(int& first, int& last, int count)
 void TtsBaseGrid::GotoAfterColDelete(bool currentDeleted, int displayCol, int dataCol, int dataRow)
 {
     if (currentDeleted)
-        GotoCol(displayCol, true);
+        GotoCol(displayCol, false, false, SkipReadOnlyActive());
     else
         GotoDataCell(dataCol, dataRow);
 }
@@ -49,7 +49,7 @@ void TtsBaseGrid::GotoAfterColDelete(bool currentDeleted, int displayCol, int da
 void TtsBaseGrid::GotoAfterRowDelete(bool currentDeleted, int displayRow, int dataCol, int dataRow, bool wasInsertRow)
 {
     if (currentDeleted)
-        GotoRow(displayRow, true, true);
+        GotoRow(displayRow, false, IsListBoxSingle(), SkipReadOnlyActive());
     else
         GotoDataCell(dataCol, wasInsertRow ? RowCount() - 1 : dataRow);
 }

@@ -148,13 +148,7 @@ void TtsBaseGrid::SetRowSelected(int dataRow, bool selected)
     if (selected == GetRowSelected(dataRow))
         return;
     const int displayRow = DisplayRowOf(dataRow);
-    if (selected)
-        AddRowsToSelection(displayRow, displayRow);
-    else
-        RemoveRowsFromSelection(displayRow, displayRow);
-    InvalidateCellRange({0, displayRow, ColCount() - 1, displayRow});
-    FlushSelectChanged(false);
-    UpdateGridStatus();
+    SelectRows(displayRow, displayRow, selected);
 }
 
 bool TtsBaseGrid::GetRowSelectedChecked(int dataRow) const

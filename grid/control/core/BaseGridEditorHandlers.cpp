@@ -4,6 +4,7 @@
 // something to cancel. The editing flow, the key navigation and the mouse
 // build on these handlers; until they do, the keys, clicks and drags the
 // controls pass on reach the grid's own events.
+#include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/CurrentCell.h"
@@ -11,7 +12,14 @@
 
 namespace grid {
 
-void TtsBaseGrid::EditorProcessKey(plat::TObject*, std::uint16_t&, plat::TShiftState) {}
+// The keys the editor did not use go to the key map, under the editor lock so
+// that the map does not hand them back to the editor.
+void TtsBaseGrid::EditorProcessKey(plat::TObject*, std::uint16_t& key, plat::TShiftState shift)
+{
+    ChangeEditorLock(false);
+    const AtExit release([this] { ChangeEditorLock(true); });
+    KeyDownGrid(key, shift);
+}
 
 void TtsBaseGrid::EditorKeyChar(plat::TObject*, char&) {}
 
@@ -47,7 +55,7 @@ void TtsBaseGrid::EditorExit(plat::TObject*, bool, bool&) {}
 
 void TtsBaseGrid::EditorKeyDown(plat::TObject*, std::uint16_t& key, plat::TShiftState shift) { DoKeyDown(key, shift); }
 
-void TtsBaseGrid::EditorKeyUp(plat::TObject*, std::uint16_t& key, plat::TShiftState shift) { DoKeyUp(key, shift); }
+void TtsBaseGrid::EditorKeyUp(plat::TObject*, std::uint16_t& key, plat::TShiftState shift) { GridKeyUp(key, shift); }
 
 void TtsBaseGrid::EditorKeyPress(plat::TObject*, char& key) { DoKeyPress(key); }
 

@@ -75,12 +75,12 @@ void TtsBaseGrid::SetCols(int count)
         RefreshTopLeft(true);
         if (takenOut) {
             if (count < currentDataCol)
-                GotoCol(Col(), SkipReadOnly());
+                GotoCol(Col(), false, false, SkipReadOnlyActive());
             else
                 GotoDataCell(currentDataCol, currentDataRow);
         }
         if (Col() < 1)
-            GotoCol(0, SkipReadOnly());
+            GotoCol(0, false, false, SkipReadOnlyActive());
         SizeDropDown(false);
     }
     FinishLayoutChange();
@@ -137,11 +137,11 @@ void TtsBaseGrid::SetRows(int count)
             StorageDeleteRows(count + 1, oldCount);
         RefreshTopLeft(true);
         if (takenOut && count < currentDataRow)
-            GotoRow(Row(), false, SkipReadOnly());
+            GotoRow(Row(), false, IsListBoxSingle(), SkipReadOnlyActive());
         else
             GotoDataCell(currentDataCol, currentWasInsertRow ? RowCount() - 1 : currentDataRow);
         if (!takenOut && oldCount == 0)
-            GotoRow(0, false, SkipReadOnly());
+            GotoRow(0, false, IsListBoxSingle(), SkipReadOnlyActive());
         if (IsInsertRow(Row()))
             ResetCurrentCellEditor();
         SizeDropDown(false);
@@ -289,7 +289,7 @@ void TtsBaseGrid::SetGridMode(TtsGridMode mode)
         }
     }
     if (!initializing_)
-        GotoRow(Row(), true, SkipReadOnly());
+        GotoRow(Row(), false, IsListBoxSingle(), SkipReadOnlyActive());
     if (mode == gmEdit || mode == gmEditInsert) {
         ResetEditorSelectMode();
         ShowCellEditor();

@@ -369,8 +369,8 @@ void TtsBaseGrid::SetRowSelectMode(TtsRowSelectMode mode)
         Update();
     rowSelectMode_ = mode;
     if (gridStatus_ == grRowSelect) {
-        if (mode == rsSingle && !InDesignMode() && rowSelection_.IsSelected(Row()))
-            WithSelectionLock([this] { DeselectRowsBut(Row()); });
+        if (mode == rsSingle && rowSelection_.IsSelected(Row()))
+            WithSelectionLock([this] { DeselectRowsOutside(Row(), Row(), false); });
         else if (mode != rsMulti || InDesignMode())
             SetSelectionMode({grRowSelect}, false);
     }
@@ -388,7 +388,7 @@ void TtsBaseGrid::SetSelectFixed(bool on)
             RemoveRowsFromSelection(1, lastFixed);
         });
     if (Row() >= 1 && Row() <= lastFixed && IsListBoxSingle())
-        GotoRow(Row(), true, SkipReadOnlyActive());
+        GotoRow(Row(), false, true, SkipReadOnlyActive());
     AfterSelectSettingChange();
 }
 
@@ -423,7 +423,7 @@ void TtsBaseGrid::SetSkipReadOnly(bool on)
     if (!Change(skipReadOnly_, on))
         return;
     // The current column may now be one the moves pass over.
-    GotoCol(Col(), SkipReadOnlyActive());
+    GotoCol(Col(), false, false, SkipReadOnlyActive());
 }
 
 void TtsBaseGrid::SetThumbTracking(bool on)

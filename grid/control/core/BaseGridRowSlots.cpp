@@ -22,14 +22,7 @@ void TtsBaseGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
         const int low = std::min(start, displayRow);
         const int high = std::max(start, displayRow);
         WithSelectionLock([&] {
-            if (low > 1) {
-                PaintRowsSelected(1, low - 1, false);
-                RemoveRowsFromSelection(1, low - 1);
-            }
-            if (high < RowCount() - 1) {
-                PaintRowsSelected(high + 1, RowCount() - 1, false);
-                RemoveRowsFromSelection(high + 1, RowCount() - 1);
-            }
+            DeselectRowsOutside(low, high, false);
             PaintRowsDeselected(start, displayRow);
             AddRowsToSelection(start, displayRow);
         });
@@ -83,7 +76,7 @@ void TtsBaseGrid::SelectOnlyRow(int displayRow, bool noRepaint)
         displayRow = 1;
     const int oldRow = Row();
     if (noRepaint) {
-        DeselectRowsButQuietly(displayRow);
+        DeselectRowsOutside(displayRow, displayRow, true);
         AddRowsToSelection(displayRow, displayRow);
         SetCurrentCell(Col(), displayRow, false);
         InvalidateCell(0, oldRow);
@@ -91,7 +84,7 @@ void TtsBaseGrid::SelectOnlyRow(int displayRow, bool noRepaint)
         InvalidateRowCells(displayRow);
     } else {
         WithSelectionLock([&] {
-            DeselectRowsBut(displayRow);
+            DeselectRowsOutside(displayRow, displayRow, false);
             PaintRowsDeselected(displayRow, displayRow);
             AddRowsToSelection(displayRow, displayRow);
         });
@@ -101,14 +94,6 @@ void TtsBaseGrid::SelectOnlyRow(int displayRow, bool noRepaint)
     }
     SetAnchorRow(Row());
     CurrentCellChanged();
-}
-
-void TtsBaseGrid::DeselectRowsButQuietly(int displayRow)
-{
-    if (displayRow > 1)
-        RemoveRowsFromSelection(1, displayRow - 1);
-    if (displayRow < RowCount() - 1)
-        RemoveRowsFromSelection(displayRow + 1, RowCount() - 1);
 }
 
 void TtsBaseGrid::ToggleRowSelection(int displayRow)

@@ -79,10 +79,9 @@ void TtsBaseGrid::DoHScroll(int code, int position)
 
 void TtsBaseGrid::PrepareScroll(bool repaintCurrentCell)
 {
-    const bool shown = CellEditorShown();
-    if (shown)
+    if (CellEditorShown())
         HideCellEditor();
-    if (repaintCurrentCell && shown)
+    if (repaintCurrentCell && EditModeActive())
         InvalidateOneCell(Col(), Row());
 }
 
@@ -92,15 +91,28 @@ void TtsBaseGrid::GridScrollMessage(plat::TMessage& message, bool vertical)
 {
     const int code = plat::LoWord(message.WParam);
     const int position = static_cast<std::int16_t>(plat::HiWord(message.WParam));
-    PrepareScroll(true);
-    if (vertical)
-        DoVScroll(code, position);
-    else
-        DoHScroll(code, position);
-    SyncScrollBars();
-    if (code == plat::SB_ENDSCROLL)
-        ScrollDone();
     message.Result = 0;
+    CloseDropDowns();
+    // A step back from the first scrollable column (row) has nowhere to go.
+    const bool back = code == plat::SB_LINEUP || code == plat::SB_PAGEUP;
+    if (back && (vertical ? TopRow() == FirstVisibleScrollRow() : LeftCol() == FirstVisibleScrollCol()))
+        return;
+    if (code != plat::SB_ENDSCROLL)
+        PrepareScroll(!Focused());
+    {
+        const FlagGuard scrolling(inScroll_);
+        if (vertical)
+            DoVScroll(code, position);
+        else
+            DoHScroll(code, position);
+    }
+    SyncScrollBars();
+    if (code == plat::SB_ENDSCROLL) {
+        ScrollDone();
+        Update();
+    }
+    if (vertical)
+        Update();
 }
 
 // Moving the top-left cell ---------------------------------------------------
@@ -209,6 +221,9 @@ void TtsBaseGrid::ScrollCellArea(int dx, int dy, const TGridDrawInfo& info)
         Invalidate();
         return;
     }
+    // The pixels under a placed editor moved with the cells: the cell that
+    // comes to lie under it needs no repaint when the editor moves on.
+    movedWithoutRepaint_ = true;
     if (scrollMode_ == 1)
         ScrollCellMode(dx, dy, info);
     else if (scrollMode_ == 2 && dy != 0)

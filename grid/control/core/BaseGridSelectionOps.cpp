@@ -18,36 +18,23 @@ namespace grid {
 
 // Shown rows and columns.
 
-std::vector<int> TtsBaseGrid::ShownRows(int from, int to) const
+std::vector<int> TtsBaseGrid::ShownItems(bool rows, int from, int to) const
 {
-    std::vector<int> rows;
+    std::vector<int> items;
     if (!HandleAllocated())
-        return rows;
-    const int last = std::min(LastVisibleRow(), RowCount() - 1);
-    for (int r = std::max(1, std::min(from, to)); r <= std::min(std::max(from, to), last); ++r) {
-        const bool shown = r < FixedRows() || r >= TopRow();
-        if (shown && GetRowVisible(DataRownr(r)))
-            rows.push_back(r);
+        return items;
+    const int count = rows ? RowCount() : ColCount();
+    const int fixed = rows ? FixedRows() : FixedCols();
+    const int firstScrolled = rows ? TopRow() : LeftCol();
+    const int last = std::min(rows ? LastVisibleRow() : LastVisibleCol(), count - 1);
+    for (int d = std::max(1, std::min(from, to)); d <= std::min(std::max(from, to), last); ++d) {
+        const bool visible = rows ? GetRowVisible(DataRownr(d)) : GridCols().Item(DataColnr(d))->Visible();
+        if ((d < fixed || d >= firstScrolled) && visible)
+            items.push_back(d);
     }
     if (from > to)
-        std::reverse(rows.begin(), rows.end());
-    return rows;
-}
-
-std::vector<int> TtsBaseGrid::ShownCols(int from, int to) const
-{
-    std::vector<int> cols;
-    if (!HandleAllocated())
-        return cols;
-    const int last = std::min(LastVisibleCol(), ColCount() - 1);
-    for (int c = std::max(1, std::min(from, to)); c <= std::min(std::max(from, to), last); ++c) {
-        const bool shown = c < FixedCols() || c >= LeftCol();
-        if (shown && GridCols().Item(DataColnr(c))->Visible())
-            cols.push_back(c);
-    }
-    if (from > to)
-        std::reverse(cols.begin(), cols.end());
-    return cols;
+        std::reverse(items.begin(), items.end());
+    return items;
 }
 
 void TtsBaseGrid::WithSelectionLock(const std::function<void()>& steps)
@@ -110,22 +97,24 @@ bool TtsBaseGrid::InSelectedArea(int displayCol, int displayRow)
     return true;
 }
 
-int TtsBaseGrid::CompareWithCurrentRow(int displayRow) const
+int TtsBaseGrid::CompareWithCurrentRow(int displayRow)
 {
     const int current = Row();
     return displayRow < current ? -1 : (displayRow > current ? 1 : 0);
 }
 
-void TtsBaseGrid::DeselectRowsBut(int displayRow)
+void TtsBaseGrid::DeselectRowsOutside(int low, int high, bool quietly)
 {
-    if (displayRow > 1) {
-        PaintRowsSelected(1, displayRow - 1, false);
-        RemoveRowsFromSelection(1, displayRow - 1);
-    }
-    if (displayRow < RowCount() - 1) {
-        PaintRowsSelected(displayRow + 1, RowCount() - 1, false);
-        RemoveRowsFromSelection(displayRow + 1, RowCount() - 1);
-    }
+    // Two ranges: one spanning low..high would swap its ends and take row 1.
+    const auto deselect = [this, quietly](int from, int to) {
+        if (from > to)
+            return;
+        if (!quietly)
+            PaintRowsSelected(from, to, false);
+        RemoveRowsFromSelection(from, to);
+    };
+    deselect(1, low - 1);
+    deselect(high + 1, RowCount() - 1);
 }
 
 // Clearing a kind of selection.
@@ -184,7 +173,7 @@ void TtsBaseGrid::SelectRowRange(int from, int to, bool select, bool byUser)
         // One row at most in rsSingle: whichever other row holds the selection
         // goes, also when a key move left it away from the current row.
         if (rowSelectMode_ == rsSingle && select)
-            DeselectRowsBut(from);
+            DeselectRowsOutside(from, from, false);
         if (select) {
             PaintRowsDeselected(from, to);
             AddRowsToSelection(from, to);

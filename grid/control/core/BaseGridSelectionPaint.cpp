@@ -16,21 +16,21 @@ namespace grid {
 
 void TtsBaseGrid::PaintRowsSelected(int from, int to, bool look)
 {
-    for (const int r : ShownRows(from, to))
+    for (const int r : ShownItems(true, from, to))
         if (rowSelection_.IsSelected(r))
             PaintRowNow(r, look, nullptr);
 }
 
 void TtsBaseGrid::PaintRowsDeselected(int from, int to)
 {
-    for (const int r : ShownRows(from, to))
+    for (const int r : ShownItems(true, from, to))
         if (!rowSelection_.IsSelected(r))
             PaintRowNow(r, true, nullptr);
 }
 
 void TtsBaseGrid::PaintRowsSelection(int from, int to, bool asIs)
 {
-    for (const int r : ShownRows(from, to))
+    for (const int r : ShownItems(true, from, to))
         PaintRowNow(r, rowSelection_.IsSelected(r) == asIs, nullptr);
 }
 
@@ -38,35 +38,35 @@ void TtsBaseGrid::PaintRowsSelection(int from, int to, bool asIs)
 
 void TtsBaseGrid::PaintColsSelected(int from, int to)
 {
-    for (const int c : ShownCols(from, to))
+    for (const int c : ShownItems(false, from, to))
         if (colSelection_.IsSelected(c))
             PaintColNow(c, 3, true, nullptr);
 }
 
 void TtsBaseGrid::PaintColsDeselected(int from, int to)
 {
-    for (const int c : ShownCols(from, to))
+    for (const int c : ShownItems(false, from, to))
         if (colSelection_.IsSelected(c))
             PaintColNow(c, 3, false, nullptr);
 }
 
 void TtsBaseGrid::PaintColsSelectedPart(int from, int to, int part)
 {
-    for (const int c : ShownCols(from, to))
+    for (const int c : ShownItems(false, from, to))
         if (!colSelection_.IsSelected(c))
             PaintColNow(c, part, true, nullptr);
 }
 
 void TtsBaseGrid::PaintColsDeselectedPart(int from, int to)
 {
-    for (const int c : ShownCols(from, to))
+    for (const int c : ShownItems(false, from, to))
         if (colSelection_.IsSelected(c))
             PaintColNow(c, 1, false, nullptr);
 }
 
 void TtsBaseGrid::PaintColRangeSelection(int from, int to, bool asIs)
 {
-    for (const int c : ShownCols(from, to))
+    for (const int c : ShownItems(false, from, to))
         PaintColNow(c, 3, colSelection_.IsSelected(c) == asIs, nullptr);
 }
 
@@ -82,76 +82,73 @@ void TtsBaseGrid::RedrawSelection(int firstCol, int firstRow, int lastCol, int l
     }
 }
 
-// The columns of the range are drawn selected over the range's rows; a
-// selected column keeps the selected look only there, and selected columns
-// outside the range lose it.
 void TtsBaseGrid::RedrawColRange(int firstCol, int firstRow, int lastCol, int lastRow)
 {
-    const int c1 = std::max(firstCol, LeftCol());
-    const int r1 = std::max(firstRow, TopRow());
-    const int c2 = std::min(lastCol, LastVisibleCol());
-    const int r2 = std::min(lastRow, LastVisibleRow());
-    if (FirstSelectedCol(LeftCol(), LastVisibleCol()) < 0) {
-        PaintRangeIfAny(c1, r1, c2, r2, true);
-        return;
-    }
-    for (int c = LeftCol(); c < c1; ++c)
-        if (colSelection_.IsSelected(c))
-            PaintColNow(c, 3, false, nullptr);
-    int runStart = -1;
-    for (int c = c1; c <= c2; ++c) {
-        if (!colSelection_.IsSelected(c)) {
-            if (runStart < 0)
-                runStart = c;
-            continue;
-        }
-        if (runStart >= 0)
-            PaintRangeIfAny(runStart, r1, c - 1, r2, true);
-        runStart = -1;
-        PaintRangeIfAny(c, 0, c, 0, false);
-        PaintRangeIfAny(c, TopRow(), c, r1 - 1, false);
-        PaintRangeIfAny(c, r2 + 1, c, LastVisibleRow(), false);
-    }
-    if (runStart >= 0)
-        PaintRangeIfAny(runStart, r1, c2, r2, true);
-    for (int c = c2 + 1; c <= LastVisibleCol(); ++c)
-        if (colSelection_.IsSelected(c))
-            PaintColNow(c, 3, false, nullptr);
+    RedrawLineRange(false, firstCol, firstRow, lastCol, lastRow);
 }
 
-// The twin of the column variant, the row bar in place of the heading.
 void TtsBaseGrid::RedrawRowRange(int firstCol, int firstRow, int lastCol, int lastRow)
 {
-    const int c1 = std::max(firstCol, LeftCol());
-    const int r1 = std::max(firstRow, TopRow());
-    const int c2 = std::min(lastCol, LastVisibleCol());
-    const int r2 = std::min(lastRow, LastVisibleRow());
-    if (FirstSelectedRow(TopRow(), LastVisibleRow()) < 0) {
-        PaintRangeIfAny(c1, r1, c2, r2, true);
+    RedrawLineRange(true, firstCol, firstRow, lastCol, lastRow);
+}
+
+// Told for columns: the columns of the range are drawn selected over the
+// range's rows; a selected column keeps the selected look only there, and
+// selected columns outside the range lose it. Rows are the twin, the row bar
+// in place of the heading.
+void TtsBaseGrid::RedrawLineRange(bool rows, int firstCol, int firstRow, int lastCol, int lastRow)
+{
+    const TtsSelection& selection = rows ? rowSelection_ : colSelection_;
+    const int lineFirst = rows ? TopRow() : LeftCol();
+    const int lineLast = rows ? LastVisibleRow() : LastVisibleCol();
+    const int acrossFirst = rows ? LeftCol() : TopRow();
+    const int acrossLast = rows ? LastVisibleCol() : LastVisibleRow();
+    const int l1 = std::max(rows ? firstRow : firstCol, lineFirst);
+    const int l2 = std::min(rows ? lastRow : lastCol, lineLast);
+    const int a1 = std::max(rows ? firstCol : firstRow, acrossFirst);
+    const int a2 = std::min(rows ? lastCol : lastRow, acrossLast);
+    // Lines lineA..lineB crossed with acrossA..acrossB.
+    const auto area = [this, rows](int lineA, int lineB, int acrossA, int acrossB, bool selected) {
+        if (rows)
+            PaintRangeIfAny(acrossA, lineA, acrossB, lineB, selected);
+        else
+            PaintRangeIfAny(lineA, acrossA, lineB, acrossB, selected);
+    };
+    const auto plainWhole = [this, rows, &selection](int line) {
+        if (!selection.IsSelected(line))
+            return;
+        if (rows)
+            PaintRowNow(line, false, nullptr);
+        else
+            PaintColNow(line, 3, false, nullptr);
+    };
+    bool anyShown = false;
+    for (int l = lineFirst; l <= lineLast && !anyShown; ++l)
+        anyShown = selection.IsSelected(l);
+    if (!anyShown) {
+        area(l1, l2, a1, a2, true);
         return;
     }
-    for (int r = TopRow(); r < r1; ++r)
-        if (rowSelection_.IsSelected(r))
-            PaintRowNow(r, false, nullptr);
+    for (int l = lineFirst; l < l1; ++l)
+        plainWhole(l);
     int runStart = -1;
-    for (int r = r1; r <= r2; ++r) {
-        if (!rowSelection_.IsSelected(r)) {
+    for (int l = l1; l <= l2; ++l) {
+        if (!selection.IsSelected(l)) {
             if (runStart < 0)
-                runStart = r;
+                runStart = l;
             continue;
         }
         if (runStart >= 0)
-            PaintRangeIfAny(c1, runStart, c2, r - 1, true);
+            area(runStart, l - 1, a1, a2, true);
         runStart = -1;
-        PaintRangeIfAny(0, r, 0, r, false);
-        PaintRangeIfAny(LeftCol(), r, c1 - 1, r, false);
-        PaintRangeIfAny(c2 + 1, r, LastVisibleCol(), r, false);
+        area(l, l, 0, 0, false);
+        area(l, l, acrossFirst, a1 - 1, false);
+        area(l, l, a2 + 1, acrossLast, false);
     }
     if (runStart >= 0)
-        PaintRangeIfAny(c1, runStart, c2, r2, true);
-    for (int r = r2 + 1; r <= LastVisibleRow(); ++r)
-        if (rowSelection_.IsSelected(r))
-            PaintRowNow(r, false, nullptr);
+        area(runStart, l2, a1, a2, true);
+    for (int l = l2 + 1; l <= lineLast; ++l)
+        plainWhole(l);
 }
 
 }  // namespace grid

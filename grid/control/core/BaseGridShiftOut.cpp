@@ -146,6 +146,7 @@ void TtsBaseGrid::ShiftColOut(int dataCol, int last)
 {
     const int shown = cols_->Item(dataCol)->DisplayCol();
     colSelection_.Exclude(shown);
+    CellRangeColDeleted(shown);
     ClearColCellProps(dataCol);
     ShiftColLists(dataCol);
     ShiftColCellProps(dataCol, last);
@@ -189,6 +190,7 @@ void TtsBaseGrid::ShiftRowOut(int dataRow, int last)
 {
     const int shown = rows_->GetDisplayRow(dataRow);
     rowSelection_.Exclude(shown);
+    CellRangeRowDeleted(shown);
     ClearRowCellProps(dataRow);
     ShiftRowLists(dataRow);
     ShiftRowCellProps(dataRow, last);

@@ -77,10 +77,12 @@ void TtsCol::SetVisible(bool value)
         return;
     StoreVisible(value);
     if (displayCol_ > 0) {
-        if (value)
+        if (value) {
             grid_->VisibleCols().Add(displayCol_);
-        else
+        } else {
             grid_->VisibleCols().Remove(displayCol_);
+            grid_->CellRangeColHidden(displayCol_);
+        }
     }
     grid_->SetGridColWidth(displayCol_, value ? Width() : 0);
     grid_->UpdateScrollBars();

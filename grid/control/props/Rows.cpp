@@ -46,10 +46,12 @@ void TtsRow::SetVisible(bool value)
     StoreVisible(value);
     const int displayRow = DisplayRow();
     if (displayRow > 0) {
-        if (value)
+        if (value) {
             grid_->VisibleRows().Add(displayRow);
-        else
+        } else {
             grid_->VisibleRows().Remove(displayRow);
+            grid_->CellRangeRowHidden(displayRow);
+        }
     }
     grid_->SetGridRowHeight(displayRow, value ? Height() : 0);
     grid_->UpdateScrollBars();

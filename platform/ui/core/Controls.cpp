@@ -55,7 +55,7 @@ void TControl::SetParent(TWinControl* parent)
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->InsertControl(this);
-        ParentFontChanged();
+        Perform(CM_PARENTFONTCHANGED);
     }
     AttachWidget();
     if (parent_ != nullptr && align_ != alNone)
@@ -267,6 +267,11 @@ void TControl::WndProc(TMessage& m)
     const int x = XOfLParam(m.LParam);
     const int y = YOfLParam(m.LParam);
     switch (m.Msg) {
+    case CM_PARENTFONTCHANGED:
+        // The parent's font changed or the control got a parent: a control
+        // that follows the parent's font takes it.
+        ParentFontChanged();
+        break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -572,7 +577,7 @@ void TWinControl::FontChanged()
     TControl::FontChanged();
     const auto children = controls_;
     for (TControl* c : children)
-        c->ParentFontChanged();
+        c->Perform(CM_PARENTFONTCHANGED);
 }
 
 void TWinControl::BoundsChanged() { AlignControls(); }

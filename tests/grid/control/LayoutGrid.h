@@ -65,10 +65,13 @@ public:
         TtsGrid::RefreshTopLeft(force);
         Log("RefreshTopLeft", force, Updating());
     }
-    void GotoCol(int displayCol, bool skipReadOnly) override { Log("GotoCol", displayCol, skipReadOnly); }
-    void GotoRow(int displayRow, bool listBoxSingle, bool skipReadOnly) override
+    void GotoCol(int displayCol, bool hideFocus, bool selectableOnly, bool skipReadOnly) override
     {
-        Log("GotoRow", displayRow, listBoxSingle, skipReadOnly);
+        Log("GotoCol", displayCol, hideFocus, selectableOnly, skipReadOnly);
+    }
+    void GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly) override
+    {
+        Log("GotoRow", displayRow, hideFocus, selectableOnly, skipReadOnly);
     }
     void GotoDataCell(int dataCol, int dataRow) override { Log("GotoDataCell", dataCol, dataRow); }
 

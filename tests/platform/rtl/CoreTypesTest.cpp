@@ -44,6 +44,39 @@ TEST(DateTime, FormatsAndReadsWithBrazilianSettings)
     EXPECT_FALSE(TryIsoToDate("1985-13-01", back));
 }
 
+TEST(DateTime, ReadsIsoDatesWrittenInFullOrInShortForms)
+{
+    // Full forms are read by hand, the others as before: both must agree on what they take.
+    struct Case {
+        const char* text;
+        bool read;
+        int year, month, day, hour, minute, second;
+    };
+    const Case cases[] = {
+        {"2024-02-29", true, 2024, 2, 29, 0, 0, 0},
+        {"2024-02-29T23:59:58", true, 2024, 2, 29, 23, 59, 58},
+        {"1899-12-30 12:00:00", true, 1899, 12, 30, 12, 0, 0},
+        {"0850-07-04", true, 850, 7, 4, 0, 0, 0},
+        {"2024-02-29 7:05:09", true, 2024, 2, 29, 7, 5, 9},
+        {"2024-02-29 07:05", true, 2024, 2, 29, 7, 5, 0},
+        {"2023-02-29", false, 0, 0, 0, 0, 0, 0},
+        {"2024-02-29 24:00:00", false, 0, 0, 0, 0, 0, 0},
+        {"2024-2-29", false, 0, 0, 0, 0, 0, 0},
+        {"2024-02-29x", false, 0, 0, 0, 0, 0, 0},
+        {"2024-02-29 07:05:09x", false, 0, 0, 0, 0, 0, 0},
+        {"2024/02/29", false, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TDateTime read;
+        ASSERT_EQ(TryIsoToDate(c.text, read), c.read) << c.text;
+        if (!c.read)
+            continue;
+        TDateTime expected = EncodeDate(c.year, c.month, c.day);
+        expected = TDateTime(expected.Value + EncodeTime(c.hour, c.minute, c.second, 0).Value);
+        EXPECT_DOUBLE_EQ(read.Value, expected.Value) << c.text;
+    }
+}
+
 TEST(FormatFloat, RoundsTheFifteenDigitFormHalvesAwayFromZero)
 {
     struct Case {

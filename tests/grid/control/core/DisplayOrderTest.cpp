@@ -188,7 +188,7 @@ TEST_F(DisplayOrderTest, DeletingTheCurrentRowAsksTheEditAndMovesToTheRowNowTher
     grid.DeleteRows(1, 3);
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_TRUE(grid.CurrentCell().IsEmpty());
-    EXPECT_EQ(grid.Logged("GotoRow"), Strings{"GotoRow(1,1,1)"});  // display row 2 less the row above it
+    EXPECT_EQ(grid.Logged("GotoRow"), Strings{"GotoRow(1,0,0,1)"});  // display row 2 less the row above it
 }
 
 TEST_F(DisplayOrderTest, DeletingBySelectionSkipsTheInsertRowAndCountsWhatLayBeforeTheCurrentCell)
@@ -214,7 +214,7 @@ TEST_F(DisplayOrderTest, DeletingBySelectionSkipsTheInsertRowAndCountsWhatLayBef
     grid.DeleteSelectedCols();
     EXPECT_EQ(grid.Cols(), 2);
     EXPECT_EQ(grid.Logged("DeleteCol"), (Strings{"DeleteCol(3,0)", "DeleteCol(1,0)"}));
-    EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,1)"});
+    EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,0,0,1)"});
     EXPECT_TRUE(grid.Logged("CheckEndEdit").empty());
     EXPECT_EQ(grid.ColSelection().Count(), 0);
 }

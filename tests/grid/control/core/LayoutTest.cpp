@@ -120,7 +120,7 @@ TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
     grid.log.clear();
     grid.SetCols(2);
     EXPECT_EQ(grid.Cols(), 2);
-    EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,1)"});  // the current column went: the last one
+    EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,0,0,1)"});  // the current column went: the last one
     EXPECT_EQ(grid.Logged("ColCount"), Strings{"ColCount(4,2)"});
     grid.SetCols(4);
     EXPECT_EQ(grid.GetCellColor(4, 1), plat::clNone);

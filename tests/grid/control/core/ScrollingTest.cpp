@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,9 @@ TEST_F(ScrollingTest, ScrollCodesMoveTheTopRowAndTheImageRepaintingOnlyTheUncove
         TRect invalid;  // empty: nothing
     };
     // From top row 2; W the client width. One row scrolled moves the pixels and
-    // leaves the uncovered band (for a move back, with the fixed area's bottom
+    // paints the uncovered band (for a move back, with the fixed area's bottom
     // line); a page leaves too little worth moving; more than a page
-    // invalidates the whole grid.
+    // repaints the whole grid. A vertical scroll ends with the window updated.
     const int w = ScrollGrid().ClientWidth();
     const std::vector<Case> cases = {
         {"line down", plat::SB_LINEDOWN, 0, 3, {0, 95, w, 115}},
@@ -137,14 +138,29 @@ TEST_F(ScrollingTest, ScrollCodesMoveTheTopRowAndTheImageRepaintingOnlyTheUncove
     for (int row = 1; row <= 300; ++row)
         grid.SetCell(1, row, plat::Variant("r" + std::to_string(row)));
     const int width = grid.ClientWidth();
+    // A scroll takes the focus first; here it has it already, and no editor
+    // (whose cell a scroll repaints) stands on the current cell.
+    grid.SetGridMode(gmBrowse);
+    grid.SetFocus();
+    TRect paintedArea;
+    grid.OnPaint = [&](plat::TObject*) {
+        const TRect clip = grid.Canvas().ClipRect();
+        paintedArea = paintedArea.IsEmpty()
+                          ? clip
+                          : plat::Rect(std::min(paintedArea.Left, clip.Left), std::min(paintedArea.Top, clip.Top),
+                                       std::max(paintedArea.Right, clip.Right),
+                                       std::max(paintedArea.Bottom, clip.Bottom));
+    };
     for (const Case& c : cases) {
         grid.SetViewTopRow(2);
         PaintAll(grid);
         const QImage before = grid.WindowImage().copy();
+        paintedArea = TRect{};
         grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(c.code, c.position));
         EXPECT_EQ(grid.TopRow(), c.topRow) << c.what;
         EXPECT_EQ(grid.VertScrollPage(), c.topRow) << c.what;
-        EXPECT_EQ(grid.HasUpdate() ? grid.UpdateBounds() : TRect{}, c.invalid) << c.what;
+        EXPECT_FALSE(grid.HasUpdate()) << c.what;
+        EXPECT_EQ(paintedArea, c.invalid) << c.what;
         if (c.code == plat::SB_LINEDOWN) {
             // Rows 3 to 6 moved up by one row, pixel for pixel.
             EXPECT_EQ(grid.WindowImage().copy(0, 15, width, 80), before.copy(0, 35, width, 80)) << c.what;

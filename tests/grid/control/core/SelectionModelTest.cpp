@@ -10,48 +10,25 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/CurrentCell.h"
+#include "tests/grid/control/EventLogGrid.h"
 #include "platform/ui/core/Application.h"
 
 namespace grid {
 namespace {
 
-using Strings = std::vector<std::string>;
+using testing::Strings;
 
-// Eight data columns and rows, column 2 and row 4 hidden, logging the change
-// events in the order they fire.
-class NoticeGrid : public TtsGrid {
+// Eight data columns and rows, column 2 and row 4 hidden.
+class NoticeGrid : public testing::EventLogGrid {
 public:
-    NoticeGrid() : TtsGrid(nullptr)
+    NoticeGrid()
     {
-        SetName("Grid1");
         SetCols(8);
         SetRows(8);
         SetBounds(0, 0, 400, 300);
         GridCols().Item(2)->SetVisible(false);
         SetRowVisible(4, false);
-        OnColChanged = [this](plat::TObject*, int o, int n) { Log("Col", o, n); };
-        OnRowChanged = [this](plat::TObject*, int o, int n) { Log("Row", o, n); };
-        OnCellChanged = [this](plat::TObject*, int oc, int nc, int orow, int nr) { Log("Cell", oc, nc, orow, nr); };
-        OnSelectChanged = [this](plat::TObject*, TtsSelectType t, bool by) { Log("Select", t, by); };
-        OnGridStatusChanged = [this](plat::TObject*, TtsGridStatus o, TtsGridStatus n) { Log("Status", o, n); };
-        OnMouseStatusChanged = [this](plat::TObject*, TtsMouseStatus o, TtsMouseStatus n) { Log("Mouse", o, n); };
     }
-
-    template <typename... Args>
-    void Log(const std::string& name, Args... args)
-    {
-        std::string text;
-        ((text += (text.empty() ? "" : ",") + std::to_string(static_cast<int>(args))), ...);
-        log.push_back(name + "(" + text + ")");
-    }
-    bool CheckEndEdit(int col, int row, bool byUser) override
-    {
-        Log("CheckEndEdit", col, row, byUser);
-        return editMayEnd;
-    }
-
-    Strings log;
-    bool editMayEnd = true;
 
     using TtsGrid::AddColsToSelection;
     using TtsGrid::AddRowsToSelection;
@@ -231,10 +208,10 @@ TEST_F(SelectionModelTest, NoSelectionEventWhileLoading)
 TEST_F(SelectionModelTest, ARowSelectedByItsPropertyIsReportedWithTheStatus)
 {
     grid.SetRowSelected(2, true);
-    EXPECT_EQ(grid.log, (Strings{"Select(0,0)", "Status(0,2)"}));
+    EXPECT_EQ(grid.log, (Strings{"CheckEndEdit(-1,-1,0)", "Select(0,0)", "Status(0,2)"}));
     grid.log.clear();
     grid.SetRowSelected(2, false);
-    EXPECT_EQ(grid.log, (Strings{"Select(0,0)", "Status(2,0)"}));
+    EXPECT_EQ(grid.log, (Strings{"CheckEndEdit(-1,-1,0)", "Select(0,0)", "Status(2,0)"}));
 }
 
 TEST_F(SelectionModelTest, AProgrammaticMoveFiresColumnRowAndCellChangesInOrder)

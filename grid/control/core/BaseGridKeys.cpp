@@ -1,0 +1,274 @@
+// The grid's keyboard: the road of a key, the key map and typing.
+//
+// A key reaches OnKeyDown first, then an open date-time drop-down or the key
+// map; keys typed into the in-cell editor come back to the key map once the
+// editor has used what it needs. The map compares the shift state exactly, so
+// Ctrl+Shift+Tab or Shift+F4 do nothing; a key it handles is cleared, and a
+// key it leaves (Esc with nothing to undo) goes on to the form. Whatever the
+// map did, a single-select list box ends with its current row selected and
+// the selection and status notices are fired.
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/common/Guards.h"
+#include "grid/control/incell/GridControlAdapter.h"
+#include "grid/control/props/Columns.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/core/Messages.h"
+
+namespace grid {
+
+namespace {
+
+bool IsCtrlMoveKey(std::uint16_t key, bool rows)
+{
+    switch (key) {
+    case plat::VK_END:
+    case plat::VK_HOME: return true;
+    case plat::VK_LEFT:
+    case plat::VK_RIGHT: return !rows;
+    case plat::VK_UP:
+    case plat::VK_DOWN: return rows;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// --- the road of a key -----------------------------------------------------------
+
+void TtsBaseGrid::KeyDown(std::uint16_t& key, plat::TShiftState shift) { GridKeyDown(key, shift); }
+
+void TtsBaseGrid::KeyUp(std::uint16_t& key, plat::TShiftState shift) { GridKeyUp(key, shift); }
+
+void TtsBaseGrid::KeyPress(char& key) { GridKeyPress(key); }
+
+void TtsBaseGrid::GridKeyDown(std::uint16_t& key, plat::TShiftState shift)
+{
+    DoKeyDown(key, shift);
+    if (key == 0)
+        return;
+    if (DateTimeDropDownShown()) {
+        DateTimeDropDownKeyDown(key, shift);
+        return;
+    }
+    if (EditorUnlocked())
+        KeyDownGrid(key, shift);
+}
+
+void TtsBaseGrid::GridKeyUp(std::uint16_t& key, plat::TShiftState shift)
+{
+    if (refocusEditor_) {
+        refocusEditor_ = false;
+        if (activeControl_ != nullptr && activeControl_->GetVisible())
+            activeControl_->SetFocus();
+    }
+    DoKeyUp(key, shift);
+}
+
+void TtsBaseGrid::KeyDownGrid(std::uint16_t& key, plat::TShiftState shift)
+{
+    keyboardNavigation_ = true;
+    if (key == 0 || (key >= plat::VK_SHIFT && key <= plat::VK_MENU))
+        return;
+    if ((shift & plat::ssAlt) != 0 && key != plat::VK_UP && key != plat::VK_DOWN)
+        return;
+    if (ComboDropDownVisible()) {
+        ComboListKeyDown(key, shift);
+        if (key == 0)
+            return;
+    }
+    if (mouseStatus_ != msNormal && mouseStatus_ != msButtonDown) {
+        if (key == plat::VK_ESCAPE) {
+            EndMouseOperation();
+            key = 0;
+        }
+        return;
+    }
+    const bool rowsOnly = gridMode_ == gmListBox;
+    const bool colOut = Col() >= FixedCols() && (Col() < LeftCol() || Col() > LastVisibleCol());
+    const bool rowOut = Row() >= FixedRows() && (Row() < TopRow() || Row() > LastVisibleRow());
+    const bool outOfView = rowsOnly ? rowOut && (rowSelectMode_ == rsSingle || rowSelectMode_ == rsMulti)
+                                    : colOut || rowOut;
+    if (outOfView && HandleAllocated()) {
+        const bool ctrl = shift == plat::ssCtrl;
+        const bool browsing = EditOrBrowseActive();
+        const bool viewKey = key == plat::VK_PRIOR || key == plat::VK_NEXT || key == plat::VK_END ||
+                             key == plat::VK_HOME || key == plat::VK_UP || key == plat::VK_DOWN;
+        ScrollCurrentCellIntoView(!(ctrl && IsCtrlMoveKey(key, false)) && browsing,
+                                  !(ctrl && IsCtrlMoveKey(key, true)) && (browsing || viewKey));
+        if (key == plat::VK_ESCAPE) {
+            ClearComboSearch();
+            key = 0;
+            return;
+        }
+    }
+    if (key == plat::VK_ESCAPE && ComboSearchActive()) {
+        ClearComboSearch();
+        key = 0;
+        return;
+    }
+    const AtExit notices([this] {
+        SelectCurrentRow(false);
+        FlushSelectChanged(true);
+        UpdateGridStatus();
+    });
+    RunKeyMap(key, shift);
+}
+
+bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
+{
+    const bool none = shift == 0;
+    const bool ctrl = shift == plat::ssCtrl;
+    const bool shiftOnly = shift == plat::ssShift;
+    const bool alt = shift == plat::ssAlt;
+    bool undone = false;
+    bool pending = false;
+    bool kept = true;
+    if ((none && key == plat::VK_ESCAPE) || (ctrl && key == 'Z'))
+        undone = UndoEdit(false, true, pending, kept);
+    const bool editing = EditModeActive();
+    const bool moves = editing || FocusShown();
+    auto done = [&key] {
+        key = 0;
+        return true;
+    };
+    if (ctrl) {
+        switch (key) {
+        case plat::VK_INSERT:
+        case 'C': return CopyToClipboard() && done();
+        case 'V': return PasteFromClipboard() && done();
+        case 'X': return CutToClipboard() && done();
+        case 'Z':
+            if (!undone)
+                return false;
+            CancelEditKey();
+            return pending && done();
+        case plat::VK_END: LastCell(); return done();
+        case plat::VK_HOME: FirstCell(); return done();
+        case plat::VK_LEFT: FirstColInRow(); return done();
+        case plat::VK_UP: FirstRowInCol(); return done();
+        case plat::VK_RIGHT: LastColInRow(); return done();
+        case plat::VK_DOWN: LastRowInCol(); return done();
+        default: return false;
+        }
+    }
+    if (shiftOnly) {
+        switch (key) {
+        case plat::VK_TAB:
+            if (!moves)
+                return false;
+            PrevCell();
+            return done();
+        case plat::VK_INSERT: return PasteFromClipboard() && done();
+        case plat::VK_DELETE: return CutToClipboard() && done();
+        default: return false;
+        }
+    }
+    if (alt)
+        return (key == plat::VK_UP || key == plat::VK_DOWN) && ToggleDropDown() && done();
+    if (!none)
+        return false;
+    switch (key) {
+    case plat::VK_TAB:
+        if (!moves)
+            return false;
+        NextCell(plat::VK_TAB);
+        return done();
+    case plat::VK_RETURN:
+        if (!editing)
+            return false;
+        NextCell(plat::VK_RETURN);
+        return done();
+    case plat::VK_ESCAPE:
+        if (!undone)
+            return false;
+        CancelEditKey();
+        return pending && done();
+    case plat::VK_PRIOR: PageUp(); return done();
+    case plat::VK_NEXT: PageDown(); return done();
+    case plat::VK_LEFT:
+        if (moves)
+            PrevCell();
+        else
+            ScrollViewColumn(false);
+        return done();
+    case plat::VK_RIGHT:
+        if (moves)
+            NextCell(plat::VK_RIGHT);
+        else
+            ScrollViewColumn(true);
+        return done();
+    case plat::VK_UP: RowUp(); return done();
+    case plat::VK_DOWN: RowDown(); return done();
+    case plat::VK_F2:
+        if (editing_)
+            return false;
+        return StartEditing(2, true) && done();
+    case plat::VK_F4: return ToggleDropDown() && done();
+    default: return false;
+    }
+}
+
+bool TtsBaseGrid::ToggleDropDown()
+{
+    const int dataCol = CurrentDataCol();
+    const int dataRow = CurrentDataRow();
+    if (dataCol < 1 || dataRow < 1 || (gridMode_ != gmEdit && gridMode_ != gmEditInsert) ||
+        CellIsReadOnly(dataCol, dataRow))
+        return false;
+    const TtsButtonType button = EffectiveButtonType(dataCol, dataRow);
+    if (button == btCombo)
+        return ToggleComboDropDown();
+    if ((button == btDateTimeDropDown || button == btDateTimePopup) && GetCellDateTimeDefEff(dataCol, dataRow))
+        return ToggleDateTimeDropDown();
+    return false;
+}
+
+// --- typing ---------------------------------------------------------------------------
+
+void TtsBaseGrid::GridKeyPress(char& key)
+{
+    if (EditorUnlocked()) {
+        TtsCustomGridControl* control = GetEditControl(CurrentControlType());
+        if (control != nullptr && control->AcceptsKey(key) && EditorAllowed()) {
+            // The edit begins and the character goes to the editor as if typed
+            // into it; nothing else happens with it here.
+            const char typed = key;
+            key = 0;
+            if (StartEditingByKey(true) && activeControl_ != nullptr && activeControl_->GetEditable()) {
+                if (plat::TWinControl* window = activeControl_->GetHandle())
+                    plat::PostMessage(window, plat::WM_CHAR, static_cast<unsigned char>(typed), 1);
+            }
+            return;
+        }
+    }
+    DoKeyPress(key);
+    if (key != 0 && DateTimeDropDownShown())
+        key = 0;
+}
+
+// --- Alt plus a character -----------------------------------------------------------
+
+bool TtsBaseGrid::DialogCharHeading(char ch)
+{
+    if (!CanFocus() || !CanFocusGrid() || ch == 0)
+        return false;
+    const std::string wanted = plat::AnsiUpperCase(std::string(1, ch));
+    for (int displayCol = 1; displayCol < ColCount(); ++displayCol) {
+        const int dataCol = DataColOf(displayCol);
+        const std::string heading = GridCols().Item(dataCol)->GetHeading();
+        const std::size_t amp = heading.find('&');
+        for (std::size_t at = amp; at != std::string::npos && at + 1 < heading.size(); at = heading.find('&', at + 2)) {
+            // "&&" stands for an ampersand, not an accelerator.
+            if (heading[at + 1] == '&')
+                continue;
+            if (plat::AnsiUpperCase(heading.substr(at + 1, 1)) == wanted) {
+                DoHeadingClick(dataCol);
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+}  // namespace grid

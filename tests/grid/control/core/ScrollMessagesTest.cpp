@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/incell/EditGridControl.h"
+#include "grid/control/plain/Grid.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Messages.h"
+
+namespace grid {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// 6 columns of 60 and 300 rows of 20 behind a row bar of 14 and a heading of
+// 15, in a window 250 wide and 115 high. It records what the scroll-bar
+// messages ask of the editor and the drop-downs.
+class ScrollLogGrid : public TtsGrid {
+public:
+    ScrollLogGrid() : TtsGrid(nullptr)
+    {
+        SetName("Grid1");
+        SetBorderStyle(plat::bsNone);
+        SetCols(6);
+        SetRows(300);
+        SetDefaultColWidth(60);
+        SetDefaultRowHeight(20);
+        SetRowBarWidth(14);
+        SetHeadingHeight(15);
+        SetBounds(0, 0, 250, 115);
+        SetStoreData(true);
+    }
+    using TtsBaseGrid::SetCurrentCellDisplay;
+    using TtsBaseGrid::ShowCellEditor;
+    void HideCellEditor(bool repaint) override
+    {
+        log.push_back("hide");
+        TtsGrid::HideCellEditor(repaint);
+    }
+    void DoVScroll(int code, int position) override
+    {
+        log.push_back(std::string("scroll in-scroll=") + (InScroll() ? "1" : "0"));
+        TtsGrid::DoVScroll(code, position);
+    }
+    void CloseDropDowns() override { log.push_back("close drop-downs"); }
+    Strings log;
+};
+
+class ScrollMessagesTest : public ::testing::Test {
+protected:
+    ScrollMessagesTest() { plat::Application(); }
+};
+
+// Every scroll message closes the drop-downs; a step back at the first
+// scrollable column or row goes no further; SB_ENDSCROLL only shows the editor
+// again; the move itself runs with the in-scroll flag up.
+TEST_F(ScrollMessagesTest, ScrollMessagesHideTheEditorOnlyForAMoveThatCanHappen)
+{
+    struct Case {
+        std::string what;
+        unsigned msg;
+        int code;
+        int leftCol, topRow;  // before
+        Strings expected;
+        int leftAfter, topAfter;
+    };
+    const std::vector<Case> cases = {
+        {"line left at the first column", plat::WM_HSCROLL, plat::SB_LINELEFT, 1, 1, {"close drop-downs"}, 1, 1},
+        {"page left at the first column", plat::WM_HSCROLL, plat::SB_PAGELEFT, 1, 1, {"close drop-downs"}, 1, 1},
+        {"line left further right", plat::WM_HSCROLL, plat::SB_LINELEFT, 2, 1, {"close drop-downs", "hide"}, 1, 1},
+        {"line up at the first row", plat::WM_VSCROLL, plat::SB_LINEUP, 1, 1, {"close drop-downs"}, 1, 1},
+        {"line down", plat::WM_VSCROLL, plat::SB_LINEDOWN, 1, 1,
+         {"close drop-downs", "hide", "scroll in-scroll=1"}, 1, 2},
+        {"end of scroll", plat::WM_VSCROLL, plat::SB_ENDSCROLL, 1, 3, {"close drop-downs", "scroll in-scroll=1"}, 1,
+         3},
+    };
+    for (const Case& c : cases) {
+        ScrollLogGrid grid;
+        grid.SetFocus();
+        grid.ShiftTopLeft(c.leftCol, c.topRow);
+        grid.Update();
+        grid.log.clear();
+        grid.Perform(c.msg, plat::MakeWParam(c.code, 0));
+        EXPECT_EQ(grid.log, c.expected) << c.what;
+        EXPECT_FALSE(grid.InScroll()) << c.what;
+        EXPECT_EQ(grid.LeftCol(), c.leftAfter) << c.what;
+        EXPECT_EQ(grid.TopRow(), c.topAfter) << c.what;
+    }
+}
+
+// The editor's control stays where it stood while the view scrolls; the
+// pixels under it moved with the cells, so showing the editor again repaints
+// only the current cell, not the one that came to lie under the old place.
+TEST_F(ScrollMessagesTest, ScrollingMarksTheCellUnderTheEditorAsNotNeedingARepaint)
+{
+    ScrollLogGrid grid;
+    grid.SetCurrentCellDisplay(1, 3);
+    grid.Update();
+    grid.Update();
+    ASSERT_TRUE(grid.EditAdapter().GetVisible());
+    const int editorTop = grid.EditAdapter().GetTop();
+    grid.SetViewTopRow(2);
+    grid.Update();
+    ASSERT_FALSE(grid.HasUpdate());
+    ASSERT_EQ(grid.EditAdapter().GetTop(), editorTop);
+    // The cell now under the editor's old place is row 4.
+    ASSERT_EQ(grid.XYToCell(grid.EditAdapter().GetLeft(), editorTop).Y, 4);
+    grid.ShowCellEditor();
+    ASSERT_TRUE(grid.HasUpdate());
+    const plat::TRect current = grid.CalcCellRect(1, 3);
+    EXPECT_EQ(grid.UpdateBounds().Top, current.Top);
+    EXPECT_EQ(grid.UpdateBounds().Bottom, current.Bottom);
+}
+
+}  // namespace
+}  // namespace grid
