@@ -113,6 +113,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
 {
     ResetCurrentCellEditor();
     HideCellEditor();
+    ClearRowElementCache();
     InvalidateCellCache();
     SetSelectionMode({}, false);
     LinkActive(false);
@@ -149,10 +150,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
         SetCellSelectMode(cmNone);
         SetRowMoving(false);
     }
-    if (fieldState_ == fsCustomized)
-        ResetRecordProps();
-    else
-        ResetProps(TtsPropIdSet::All());
+    ResetPropsOnBinding();
     if (LeftCol() > 1)
         SetTopLeft(1, TopRow(), true);
     CheckDatasetType(GetDataSet());
@@ -186,6 +184,7 @@ void TtsCustomDBGrid::LinkActive(bool active)
             SetUpdating(false);
     };
     try {
+        ClearRowElementCache();
         InvalidateCellCache();
         ResetRecordState();
         ResetCurrentCellEditor();

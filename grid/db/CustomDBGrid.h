@@ -498,6 +498,157 @@ public:
     void RowDeletedNotify(const plat::Variant&, bool) override {}
     bool HasDrawInfoHandler() const override { return false; }
 
+    // ---- Row properties kept by record ----------------------------------------
+    // While bound, a row property belongs to the record of a key (Key: its bookmark
+    // string, or its record id in record-id mode); while unbound, the key is a data
+    // row number and every operation is the base grid's.
+    // The window row showing the key's record; 0 when it is not in the window.
+    int KeyRow(const plat::Variant& key) const;
+    // Repaints the record's row after its row property id changed.
+    void RecordElementChanged(const plat::Variant& key, TtsPropId id);
+    // Adds a new element for key; callers looked for one first.
+    virtual TtsDBRowElement* AddRowElement(const plat::Variant& key);
+    TtsCustomPropElement* AddCellElement(int dataCol, const plat::Variant& dataRow) override;
+    // The strategy's order of two positions; -2 unless bound and active.
+    int ComparePositions(const TtsBkmPos& a, const TtsBkmPos& b);
+    void ResetRowProps(const TtsPropIdSet& props) override;
+    void ResetCellPropsSet(const TtsPropIdSet& props) override;
+    // Copies another grid's record-keyed row properties (the keys with them).
+    void AssignRowProps(const TtsCustomDBGrid& source);
+    // Ending the insert of a record: what was set under the empty key, the key of a
+    // record not yet posted, goes back to its defaults, for the row and every cell.
+    void ResetNewRecordProps();
+
+    // The row element of a record, through a one-entry cache; none when it has none.
+    TtsDBRowElement* FindRowElement(const plat::Variant& key);
+    // Fills the row state of window row (1 and more) with its record's element;
+    // true when it has one.
+    bool LoadRowElement(int row) const;
+    void ClearRowElementCache();
+    // Every window row's cached element and selected state must be looked up again.
+    void ClearRowStates();
+    // The element of the record a window row shows, or none; nothing while unbound.
+    const TtsDBRowElement* WindowRowElement(int row) const;
+
+    void SetRowColorByKey(const plat::Variant& key, plat::TColor value);
+    plat::TColor GetRowColorByKey(const plat::Variant& key);
+    // The row's own font is a copy of font; none drops it and the row follows its parent.
+    void SetRowFontByKey(const plat::Variant& key, const plat::TFont* font);
+    plat::TFont* GetRowFontByKey(const plat::Variant& key);
+    // False gives the row a copy of the grid's font as its own, True drops it.
+    void SetRowParentFontByKey(const plat::Variant& key, bool value);
+    bool GetRowParentFontByKey(const plat::Variant& key);
+    void SetRowAlignmentByKey(const plat::Variant& key, int value);
+    int GetRowAlignmentByKey(const plat::Variant& key);
+    void SetRowAlignSetByKey(const plat::Variant& key, bool value);
+    bool GetRowAlignSetByKey(const plat::Variant& key);
+    void SetRowHorzAlignmentByKey(const plat::Variant& key, TtsHorzAlignment value);
+    TtsHorzAlignment GetRowHorzAlignmentByKey(const plat::Variant& key);
+    void SetRowVertAlignmentByKey(const plat::Variant& key, TtsVertAlignment value);
+    TtsVertAlignment GetRowVertAlignmentByKey(const plat::Variant& key);
+    void SetRowReadOnlyByKey(const plat::Variant& key, bool value);
+    bool GetRowReadOnlyByKey(const plat::Variant& key);
+    void SetRowIs3DByKey(const plat::Variant& key, bool value);
+    bool GetRowIs3DByKey(const plat::Variant& key);
+    void SetRowWordWrapByKey(const plat::Variant& key, TtsWordWrap value);
+    TtsWordWrap GetRowWordWrapByKey(const plat::Variant& key);
+    // Ignored in a drop-down grid.
+    void SetRowButtonTypeByKey(const plat::Variant& key, TtsButtonType value);
+    virtual TtsButtonType GetRowButtonTypeByKey(const plat::Variant& key);
+    void SetRowDropDownStyleByKey(const plat::Variant& key, TtsDropDownStyle value);
+    TtsDropDownStyle GetRowDropDownStyleByKey(const plat::Variant& key);
+    void SetRowMaskNameByKey(const plat::Variant& key, const std::string& value);
+    std::string GetRowMaskNameByKey(const plat::Variant& key);
+    void SetRowComboByKey(const plat::Variant& key, const TtsCombo* combo);
+    TtsCombo* GetRowComboByKey(const plat::Variant& key);
+    void SetRowParentComboByKey(const plat::Variant& key, bool value);
+    bool GetRowParentComboByKey(const plat::Variant& key);
+    void SetRowStretchPictureByKey(const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetRowStretchPictureByKey(const plat::Variant& key);
+    void SetRowShrinkPictureByKey(const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetRowShrinkPictureByKey(const plat::Variant& key);
+    void SetRowCenterPictureByKey(const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetRowCenterPictureByKey(const plat::Variant& key);
+    void SetRowKeepAspectRatioByKey(const plat::Variant& key, TtsDrawOption value);
+    TtsDrawOption GetRowKeepAspectRatioByKey(const plat::Variant& key);
+    void SetRowControlTypeByKey(const plat::Variant& key, TtsControlType value);
+    TtsControlType GetRowControlTypeByKey(const plat::Variant& key);
+    void SetRowSpinOptionsByKey(const plat::Variant& key, TtsSpinOptions value);
+    TtsSpinOptions GetRowSpinOptionsByKey(const plat::Variant& key);
+    void SetRowSpinIncrementByKey(const plat::Variant& key, double value);
+    double GetRowSpinIncrementByKey(const plat::Variant& key);
+    void SetRowDateTimeDefByKey(const plat::Variant& key, TtsDateTimeDefComponent* value);
+    TtsDateTimeDefComponent* GetRowDateTimeDefByKey(const plat::Variant& key);
+
+    // Rows of a record window all have the default height and show; their order,
+    // display index and changed mark are the dataset's, so the writes are ignored.
+    void SetRowHeightByKey(const plat::Variant& key, int height);
+    int GetRowHeightByKey(const plat::Variant& key);
+    void SetRowVisibleByKey(const plat::Variant& key, bool visible);
+    bool GetRowVisibleByKey(const plat::Variant& key);
+    void SetRowDisplayRowByKey(const plat::Variant& key, int displayRow);
+    // The window row of the record; -1 when it is not in the window.
+    int GetRowDisplayRowByKey(const plat::Variant& key);
+    int GetRowDisplayIndexByKey(const plat::Variant& key);
+    void SetRowChangedByKey(const plat::Variant& key, bool changed);
+    bool GetRowChangedByKey(const plat::Variant& key);
+
+    // The record selection answers these; until it is built they answer as a grid
+    // with no record selected.
+    virtual bool GetRowSelectedByKey(const plat::Variant& /*key*/) { return false; }
+    virtual void SetRowSelectedByKey(const plat::Variant& /*key*/, bool /*selected*/) {}
+    virtual void SelectRecordRange(const TtsBkmPos& /*first*/, const TtsBkmPos& /*last*/, bool /*select*/,
+                                   bool /*notify*/)
+    {
+    }
+    // Fills the selected state of window row from the record selection; false
+    // without row states.
+    bool BufferRowSelected(int row);
+
+    // Gives the record's row a combo of its own.
+    void CreateRowCombo(const plat::Variant& key);
+    // The record's combo changed: when its row is current the next drop-down loads it.
+    void RowComboChanged(const plat::Variant& key);
+    void ScaleRows(int num, int den, TScalingFlags flags) override;
+    // The drop-down grid of a record's combo: its column width, and its scaling
+    // with the form. The combos have no drop-down grid of their own yet.
+    virtual void SetComboGridColWidth(TtsCombo& /*combo*/, int /*width*/) {}
+    virtual void ScaleComboGrid(TtsCombo& /*combo*/, int /*num*/, int /*den*/) {}
+
+    // The base grid's row reads by window row answer for the record shown there.
+    plat::TColor GetRowColor(int row) const override;
+    plat::TFont* GetRowFont(int row) override;
+    bool GetRowParentFont(int row) const override;
+    int GetRowAlignment(int row) const override;
+    bool GetRowAlignSet(int row) const override;
+    TtsHorzAlignment GetRowHorzAlignment(int row) const override;
+    TtsVertAlignment GetRowVertAlignment(int row) const override;
+    bool GetRowReadOnly(int row) const override;
+    bool GetRowIs3D(int row) const override;
+    TtsWordWrap GetRowWordWrap(int row) const override;
+    TtsButtonType GetRowButtonType(int row) const override;
+    TtsDropDownStyle GetRowDropDownStyle(int row) const override;
+    TtsCombo* GetRowCombo(int row) const override;
+    TtsDrawOption GetRowStretchPicture(int row) const override;
+    TtsDrawOption GetRowShrinkPicture(int row) const override;
+    TtsDrawOption GetRowCenterPicture(int row) const override;
+    TtsDrawOption GetRowKeepAspectRatio(int row) const override;
+    TtsControlType GetRowControlType(int row) const override;
+    TtsSpinOptions GetRowSpinOptions(int row) const override;
+    double GetRowSpinIncrement(int row) const override;
+    TtsDateTimeDefComponent* GetRowDateTimeDef(int row) const override;
+    int GetRowHeightProp(int row) const override;
+    bool GetRowVisible(int row) const override;
+    bool RowChangedBit(int row) const override;
+    bool GetRowSelected(int row) const override;
+    // While a stored layout of a bound grid is read, its row and cell proxies keep
+    // what the stream wrote; while the stored items are applied, they write it to
+    // the grid by key.
+    bool StreamedDataBound() const { return streamedDataBound_; }
+    bool ApplyingStoredItems() const { return applyingStoredItems_; }
+    void SetApplyingStoredItems(bool on) { applyingStoredItems_ = on; }
+    // ---- End of row properties kept by record -----------------------------------
+
 protected:
     friend class TtsGridDataLink;
 
@@ -520,7 +671,6 @@ protected:
     virtual void RememberSelectedRows() {}
     virtual void ClearRecordSelection() {}
     virtual void ApplyStreamedItems() {}
-    virtual void ResetRecordProps() {}
     // What a drop-down grid does once a data source is bound or unbound, also
     // after a failed binding: it sizes its drop-down to its columns and rows and
     // lets go of, or sets up, its automatic lookup source (previous: the data
@@ -614,6 +764,10 @@ private:
     bool DatasetTypeAllowed(const plat::TDataSet* dataSet) const;
     void CheckDatasetType(const plat::TDataSet* dataSet);
     void RecordIdModeChanged();
+    void ResetPropsOnBinding();
+    void SetRowPropByKey(const plat::Variant& key, const plat::Variant& value, TtsPropId id, int kind, bool repaint);
+    void SetRowPictureByKey(const plat::Variant& key, int kind, TtsDrawOption value);
+    TtsDrawOption GetRowPictureByKey(const plat::Variant& key, int kind);
     void BindDataSource(plat::TDataSource* source);
     void FinishLinkActive();
     void ScrollWindow(int distance, int extra);
@@ -651,6 +805,10 @@ private:
     TtsCompareRecordIDEvent onCompareRecordID_;
     std::unique_ptr<TtsDBRowPropSet> rowProps_;
     std::unique_ptr<TtsDBCellPropSet> cellProps_;
+    // The one-entry cache of FindRowElement; an Empty key caches nothing.
+    plat::Variant rowElementCacheKey_;
+    TtsDBRowElement* rowElementCache_ = nullptr;
+    bool applyingStoredItems_ = false;
 };
 
 }  // namespace grid

@@ -143,17 +143,4 @@ int TtsCustomDBGrid::CompareRecordKeys(const plat::Variant& a, const plat::Varia
     }
 }
 
-// The record-keyed properties lose their meaning with the keys (a key of one kind
-// is never compared with one of the other); the window's cached ids go with them.
-void TtsCustomDBGrid::RecordIdModeChanged()
-{
-    rowProps_ = std::make_unique<TtsDBRowPropSet>(this);
-    cellProps_ = std::make_unique<TtsDBCellPropSet>(this);
-    ResetRecordProps();
-    ClearRowCaches();
-    gridData_->Resync(1, false);
-    Invalidate();
-    RefreshEditor();
-}
-
 }  // namespace grid

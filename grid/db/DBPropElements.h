@@ -15,10 +15,13 @@ class TtsCustomDBGrid;
 
 // ---- Elements --------------------------------------------------------------
 
-// The row properties of one record; searched with the key [Key].
+// The row properties of one record; searched with the key [Key]. Making or
+// freeing one drops the grid's caches of row elements, so that no cache keeps a
+// freed element or misses a new one.
 class TtsDBRowElement : public TtsCustomPropElement {
 public:
     TtsDBRowElement(TtsCustomDBGrid* grid, const plat::Variant& key);
+    ~TtsDBRowElement() override;
 
     const plat::Variant& Key() const { return key_; }
 
@@ -26,6 +29,8 @@ public:
     int CompareKey(const TtsCustomSet& set, TtsKey key) const override;
     std::unique_ptr<TtsSetElement> Clone(const TtsCustomSet& target) const override;
     void Assign(const TtsCustomElement& source) override;
+    // The own font changed in place: the record's row is repainted; ParentFont stays.
+    void FontChanged() override;
 
 private:
     plat::Variant key_;
@@ -36,6 +41,7 @@ private:
 class TtsDBCellElement : public TtsCustomPropElement {
 public:
     TtsDBCellElement(TtsCustomDBGrid* grid, const plat::Variant& key, int dataCol);
+    ~TtsDBCellElement() override;
 
     int DataCol() const { return dataCol_; }
     const plat::Variant& Key() const { return key_; }
@@ -44,8 +50,14 @@ public:
     int CompareKey(const TtsCustomSet& set, TtsKey key) const override;
     std::unique_ptr<TtsSetElement> Clone(const TtsCustomSet& target) const override;
     void Assign(const TtsCustomElement& source) override;
+    // The own font changed in place: the cell is repainted; ParentFont stays.
+    void FontChanged() override;
+    // Its drop-down list is as wide as the cell's column and a little more.
+    void CreateCombo() override;
 
 private:
+    TtsCustomDBGrid* DBGrid() const;
+
     int dataCol_ = 0;
     plat::Variant key_;
 };
@@ -60,12 +72,19 @@ public:
     bool RemoveIfDefault(TtsCustomPropElement* element) override;
 };
 
+// Every change clears the window's row states first: the element cached for a
+// window row must be looked up again.
 class TtsDBRowPropSet : public TtsDBPropSet {
 public:
     using TtsDBPropSet::TtsDBPropSet;
 
     std::unique_ptr<TtsCustomPropElement> CreateElement(TtsKey key) override;
     void RemoveElement(TtsCustomPropElement* element) override;
+    // A changed MaskName goes to the current cell's editor, any other change
+    // repaints the record's row when repaint is set.
+    bool SetPropValue(TtsKey key, TtsCustomPropElement*& element, const plat::Variant& value, TtsPropId id, int kind,
+                      bool repaint) override;
+    void SetSelected(TtsKey key, TtsCustomPropElement*& element, bool value) override;
 };
 
 class TtsDBCellPropSet : public TtsDBPropSet {
@@ -74,6 +93,11 @@ public:
 
     std::unique_ptr<TtsCustomPropElement> CreateElement(TtsKey key) override;
     void RemoveElement(TtsCustomPropElement* element) override;
+    bool SetPropValue(TtsKey key, TtsCustomPropElement*& element, const plat::Variant& value, TtsPropId id, int kind,
+                      bool repaint) override;
+    // Repaints a record's cell where the window shows it; a property that changes
+    // the cell's layout asks for nothing while the grid paints.
+    void RepaintCell(int dataCol, const plat::Variant& key, bool layoutProperty);
 };
 
 }  // namespace grid

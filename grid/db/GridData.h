@@ -151,6 +151,8 @@ public:
     int RowStateCount() const { return static_cast<int>(rowStates_.size()); }
     TtsRowState& RowState(int row) { return rowStates_[static_cast<std::size_t>(row - 1)]; }
     bool RowStatesClear() const { return rowStatesClear_; }
+    // An entry is being filled: the states are no longer all clear.
+    void RowStatesFilled() { rowStatesClear_ = false; }
 
     // Bookmarks and positions in dataset order ----------------------------
     int CompareBookmarks(const std::string& a, const std::string& b) const;

@@ -913,6 +913,10 @@ public:
     virtual TtsDropDownStyle GetRowDropDownStyle(int dataRow) const;
     // The data row whose id is id, or -1.
     virtual int FindRowByDisplay(int id) const;
+    // Puts the named properties of every row (every cell) back to their defaults;
+    // a grid over records resets its records' properties instead.
+    virtual void ResetRowProps(const TtsPropIdSet& props);
+    virtual void ResetCellPropsSet(const TtsPropIdSet& props);
     // End of columns and rows --------------------------------------------
 
     // Errors carry the grid's name and ": " in front of the message; a combo
@@ -1151,9 +1155,6 @@ protected:
     virtual void CheckInsertRow(bool /*repaint*/) {}
     // The insert row at the bottom goes (the editing flow's step).
     virtual void RemoveInsertRow() {}
-    // Every column, row and cell takes back the defaults of the properties in
-    // props (the reset that copying and streaming a grid's layout use).
-    virtual void ResetProps(const TtsPropIdSet& /*props*/) {}
     // Sizes an open drop-down to its columns and rows again.
     virtual void SizeDropDown(bool /*force*/) {}
     // The drop-down is to be sized once the layout is unlocked.
@@ -1558,7 +1559,7 @@ public:
     // Whether the row of a data cell may be changed.
     virtual bool CanModifyRow(int /*dataCol*/, int /*dataRow*/) { return true; }
     // The cell's property record, made when missing.
-    virtual TtsCellElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
+    virtual TtsCustomPropElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
     // A cell's MaskName changed: the editor of that cell takes the mask again.
     virtual void CellMaskChanged(int dataCol, const plat::Variant& dataRow);
     void CreateCellCombo(int dataCol, int dataRow);

@@ -271,13 +271,13 @@ void TtsBaseGrid::SetCell(int dataCol, int dataRow, const Variant& value)
 
 // Cell records the values need.
 
-TtsCellElement* TtsBaseGrid::AddCellElement(int dataCol, const Variant& dataRow)
+TtsCustomPropElement* TtsBaseGrid::AddCellElement(int dataCol, const Variant& dataRow)
 {
     const int row = dataRow.AsInteger();
     if (TtsCellElement* found = FindCellElement(dataCol, row, false))
         return found;
     const Variant key[2] = {Variant(dataCol), Variant(row)};
-    auto* element = static_cast<TtsCellElement*>(cellProps_->AddElement(cellProps_->CreateElement(key)));
+    TtsCustomPropElement* element = cellProps_->AddElement(cellProps_->CreateElement(key));
     InvalidateCellCache();
     return element;
 }

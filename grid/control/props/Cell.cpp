@@ -6,7 +6,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/props/PropSet.h"
-#include "grid/support/common/PropCopy.h"
+#include "grid/control/props/ProxyAssign.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "platform/rtl/PropInfo.h"
 
@@ -64,12 +64,7 @@ void TtsCell::Assign(const plat::TPersistent* source)
         plat::TPersistent::Assign(source);
         return;
     }
-    tsCopyProps(*this, *cell, "Font;ParentFont");
-    SetCombo(cell->GetCombo());
-    const bool parentFont = cell->GetParentFont();
-    SetParentFont(parentFont);
-    if (!parentFont)
-        SetFont(cell->GetFont());
+    tsAssignProxy(*this, *cell);
 }
 
 plat::TColor TtsCell::GetColor() const { return grid_->GetCellColor(dataCol_, Row()); }

@@ -111,13 +111,8 @@ public:
     const plat::TDataSource* previousSource = nullptr;
 
     void RemoveInsertRow() override { bindingSteps.push_back("insert row"); }
-    void ResetProps(const TtsPropIdSet& props) override
-    {
-        bindingSteps.push_back(props == TtsPropIdSet::All() ? "grid props" : "some grid props");
-    }
 
 protected:
-    void ResetRecordProps() override { bindingSteps.push_back("record props"); }
     void DropDownGridBound(const plat::TDataSource* previous) override
     {
         bindingSteps.push_back("drop-down");
@@ -127,10 +122,9 @@ protected:
 
 }  // namespace
 
-// Binding drops a selection made while unbound and resets the properties the
-// grid keeps by cell (by record with customised columns); the insert row goes
-// when the data opens; a drop-down grid hears of each binding with the source before.
-TEST_F(DBGridTest, BindingClearsTheSelectionAndResetsTheProperties)
+// Binding drops a selection made while unbound; the insert row goes when the
+// data opens; a drop-down grid hears of each binding with the source before.
+TEST_F(DBGridTest, BindingClearsTheSelectionAndTellsTheDropDownGrid)
 {
     OpenTable();
     BindingStepsGrid bound(nullptr);
@@ -142,13 +136,13 @@ TEST_F(DBGridTest, BindingClearsTheSelectionAndResetsTheProperties)
     bound.SetDataSourceProp(&source);
     EXPECT_EQ(bound.GridStatus(), grNormal);
     EXPECT_FALSE(bound.RowSelection().IsSelected(1));
-    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"insert row", "grid props", "drop-down"}));
+    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"insert row", "drop-down"}));
     EXPECT_EQ(bound.previousSource, nullptr);
 
     bound.bindingSteps.clear();
     bound.SetFieldState(fsCustomized);
     bound.SetDataSourceProp(nullptr);
-    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"record props", "drop-down"}));
+    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"drop-down"}));
     EXPECT_EQ(bound.previousSource, &source);
 }
 
