@@ -6,6 +6,7 @@
 #include "app/shell/Principal.h"
 
 #include <array>
+#include <utility>
 #include <string>
 
 #include "app/shell/Componentes.h"
@@ -242,9 +243,11 @@ void TFPrincipal::CriaMenus()
     miPan->SetEnabled(false);
 
     mnuAjuda = NovoItem(*this, raiz, "mnuAjuda", "&Ajuda");
-    NovoItem(*this, *mnuAjuda, "Conteudo1", "&Conteúdo");
-    NovoItem(*this, *mnuAjuda, "ObterAjuda1", "&Obter Ajuda Sobre...");
-    NovoItem(*this, *mnuAjuda, "ComoUsar1", "&Como Usar a Ajuda");
+    // There is no help file: the help items stay in their place, greyed, rather
+    // than answer a click with nothing.
+    for (const auto& [nome, texto] : {std::pair{"Conteudo1", "&Conteúdo"}, std::pair{"ObterAjuda1", "&Obter Ajuda Sobre..."},
+                                      std::pair{"ComoUsar1", "&Como Usar a Ajuda"}})
+        NovoItem(*this, *mnuAjuda, nome, texto)->SetEnabled(false);
     NovoItem(*this, *mnuAjuda, "N3", "-");
     Leiame1 = NovoItem(*this, *mnuAjuda, "Leiame1", "&Sobre o TORVANE...", [this](plat::TObject* s) { Leiame1Click(s); });
 }

@@ -91,17 +91,21 @@ void TtsCustomDBGrid::SetDataSource(plat::TDataSource* source)
 {
     if (source == dataSourceRef_)
         return;
+    const plat::TDataSource* const previous = dataSourceRef_;
     ChangeEventLock(false);
     EnableLayout(false);
+    const auto finish = [this, previous] {
+        ChangeEventLock(true);
+        EnableLayout(true);
+        DropDownGridBound(previous);
+    };
     try {
         BindDataSource(source);
     } catch (...) {
-        ChangeEventLock(true);
-        EnableLayout(true);
+        finish();
         throw;
     }
-    ChangeEventLock(true);
-    EnableLayout(true);
+    finish();
     DoFieldLayoutChange();
 }
 
@@ -111,6 +115,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
     HideCellEditor();
     ClearRowElementCache();
     InvalidateCellCache();
+    SetSelectionMode({}, false);
     LinkActive(false);
     if (source != nullptr) {
         if (FixedRowCount() > 0)
@@ -155,7 +160,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
         SetRowChangedIndicator(riAutoReset);
     UpdateRowCount(false);
     SelectCurrentRow(false);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     UpdateGridStatus();
 }
 
@@ -184,8 +189,10 @@ void TtsCustomDBGrid::LinkActive(bool active)
         ResetRecordState();
         ResetCurrentCellEditor();
         HideCellEditor();
-        if (!linkActiveState_)
+        if (!linkActiveState_) {
+            RemoveInsertRow();
             SetCurrentCell(Col(), 0, false);
+        }
         if (ListBoxSingle())
             ClearRecordSelection();
         linkActiveState_ = active;
@@ -222,7 +229,7 @@ void TtsCustomDBGrid::FinishLinkActive()
     UpdateScrollBars();
     CurrentCellChanged();
     SelectCurrentRow(true);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
     UpdateGridStatus();
 }
@@ -258,7 +265,7 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
     cellEditPending_ = false;
     CurrentCellChanged();
     SelectCurrentRow(false);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
 }
 
@@ -329,7 +336,7 @@ void TtsCustomDBGrid::DataSetChanged()
     }
     CurrentCellChanged();
     SelectCurrentRow(isStandard_);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
 }
 
@@ -408,7 +415,7 @@ void TtsCustomDBGrid::Refresh(bool toTop)
     ShowCellEditor();
     CurrentCellChanged();
     SelectCurrentRow(false);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
 }
 

@@ -376,11 +376,10 @@ public:
     void DoVScroll(int code, int position) override;
     void ScrollStandardDataset(int code, int position);
     // The current cell moves; for a data row the dataset moves to its record.
-    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaintOld);
-    // The row- and cell-changed events by record key.
-    virtual bool CheckRowChanged(plat::Variant& oldRow);
-    virtual void NotifyCellChanged(int oldCol, const plat::Variant& oldRow);
-    void CurrentCellChanged();
+    void SetCurrentCell(int displayCol, int displayRow, bool repaintOld) override;
+    // The row- and cell-changed events by record key while the data is active.
+    bool CheckRowChanged(plat::Variant& oldRow) override;
+    void NotifyCellChanged(int oldCol, const plat::Variant& oldRow) override;
     void NotifyTopLeft(bool byUser) override;
     void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) override;
     virtual void DoTopLeftChanged(int oldCol, const plat::Variant& oldRow, int newCol, const plat::Variant& newRow,
@@ -672,6 +671,11 @@ protected:
     virtual void RememberSelectedRows() {}
     virtual void ClearRecordSelection() {}
     virtual void ApplyStreamedItems() {}
+    // What a drop-down grid does once a data source is bound or unbound, also
+    // after a failed binding: it sizes its drop-down to its columns and rows and
+    // lets go of, or sets up, its automatic lookup source (previous: the data
+    // source bound before, compared only, as it may be gone).
+    virtual void DropDownGridBound(const plat::TDataSource* /*previous*/) {}
     // A field's value may now differ from what the current cell's editor holds.
     virtual void RefreshEditorFromField(plat::TField* /*field*/) {}
     // What later parts fill in: the records' selected marks dropped, a record
@@ -689,9 +693,6 @@ protected:
     virtual bool HasPaintCellHandler() const { return false; }
     // An end-of-edit check is running (the editing flow sets it).
     virtual bool CheckingEndEdit() const { return false; }
-    virtual void FlushSelectChanged() { ReportSelectChanged(); }
-    // Stores the current cell without events.
-    void StoreCurrentCell(int displayCol, int displayRow);
     static void ChangeCounter(int& counter, bool raise) { counter = raise ? counter + 1 : std::max(counter - 1, 0); }
 
     // Shared state of the data-aware parts.
@@ -734,7 +735,6 @@ protected:
     std::string dragEndBookmark_;
     TtsBkmPos dragEndPos_;
     std::string mouseRowBookmark_;
-    int lastNotifiedCol_ = 0;
 
 private:
     // ---- Cell properties by record (DBGridCellProps.cpp) --------------------------
@@ -751,6 +751,9 @@ private:
     bool ListBoxSingle() const { return GridMode() == gmListBox && RowSelectMode() == rsSingle; }
     bool EditMode() const { return GridMode() == gmEdit || GridMode() == gmEditInsert; }
     void InvalidateCurrentRow();
+    // Stores the current cell without events, cut to the grid; the rows left and
+    // entered are repainted, since a row looks current as a whole.
+    void StoreRecordCell(int displayCol, int displayRow);
     bool DatasetTypeAllowed(const plat::TDataSet* dataSet) const;
     void CheckDatasetType(const plat::TDataSet* dataSet);
     void RecordIdModeChanged();

@@ -39,7 +39,7 @@ void TtsCustomDBGrid::CreateWnd()
     UpdateRowCount(true);
     CurrentCellChanged();
     SelectCurrentRow(true);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     NotifyTopLeft(false);
     UpdateGridStatus();
 }
@@ -106,22 +106,18 @@ void TtsCustomDBGrid::SetCurrentRecord(int displayCol, const std::string& bookma
     ShowRecordRow(displayCol, bookmark, noRowCacheLock);
 }
 
-void TtsCustomDBGrid::StoreCurrentCell(int displayCol, int displayRow)
+void TtsCustomDBGrid::StoreRecordCell(int displayCol, int displayRow)
 {
     displayCol = std::clamp(displayCol, 0, std::max(ColCount() - 1, 0));
     displayRow = std::clamp(displayRow, 0, std::max(RowCount() - 1, 0));
-    const TGridCoord old = current_;
-    if (old.X == displayCol && old.Y == displayRow)
+    const int oldRow = Row();
+    if (Col() == displayCol && oldRow == displayRow)
         return;
-    current_ = {displayCol, displayRow};
-    anchor_ = current_;
-    // A row looks current as a whole (row bar, focus, list-box colours).
-    if (old.Y != displayRow && old.Y > 0 && old.Y < RowCount())
-        InvalidateRowCells(old.Y);
+    StoreCurrentCell(displayCol, displayRow);
+    if (oldRow != displayRow && oldRow > 0 && oldRow < RowCount())
+        InvalidateRowCells(oldRow);
     if (displayRow > 0)
         InvalidateRowCells(displayRow);
-    InvalidateOneCell(old.X, old.Y);
-    InvalidateOneCell(displayCol, displayRow);
 }
 
 void TtsCustomDBGrid::ShowRecordRow(int displayCol, const std::string& bookmark, bool noRowCacheLock)
@@ -136,11 +132,11 @@ void TtsCustomDBGrid::ShowRecordRow(int displayCol, const std::string& bookmark,
         ResetCurrentCellEditor();
     if (row == old) {
         if (colChanged)
-            StoreCurrentCell(displayCol, row);
+            StoreRecordCell(displayCol, row);
         StoreCurrentBookmark(bookmark);
     } else {
         RedrawRowBarCell(old);
-        StoreCurrentCell(displayCol, row);
+        StoreRecordCell(displayCol, row);
         StoreCurrentBookmark(bookmark);
         if (row > 0 && row < RowCount()) {
             if (CurrentRowSelected())
@@ -201,7 +197,8 @@ void TtsCustomDBGrid::SyncRecordWindow()
             ShowRecordRow(Col(), dataSet->Bookmark(), false);
             return;
         }
-        if (row > 0 && row < count) {
+        // The window's rows are 1 to count; the row count shrinking cuts the current row first.
+        if (row > 0 && row <= count) {
             currentBookmark_ = gridData_->GetRowBookmark(row);
         } else if (count > 0 && count < row) {
             ShowRecordRow(Col(), gridData_->GetRowBookmark(count), false);
@@ -216,9 +213,9 @@ void TtsCustomDBGrid::MoveToRowRecord(int from, int to)
 {
     if (!dataActive_) {
         if (InDesignMode())
-            StoreCurrentCell(Col(), std::min(to, RowCount() - 1));
+            StoreRecordCell(Col(), std::min(to, RowCount() - 1));
         else
-            StoreCurrentCell(Col(), 0);
+            StoreRecordCell(Col(), 0);
         return;
     }
     if (gridData_->GetRecordCount() < to) {
@@ -305,7 +302,7 @@ void TtsCustomDBGrid::SetCurrentDataRow(const plat::Variant& key)
         dataSet.SetBookmark(bookmark);
     ShowCellEditor();
     SelectCurrentRow(false);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
 }
 
 plat::Variant TtsCustomDBGrid::GetTopDataRow()

@@ -305,14 +305,13 @@ void TtsCustomDBGrid::ScrollStandardDataset(int code, int position)
 void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repaintOld)
 {
     if (!dataBound_) {
-        if (displayCol >= 0 && displayCol < ColCount() && displayRow >= 0 && displayRow < RowCount())
-            MoveCurrent(displayCol, displayRow, true, false);
+        TtsBaseGrid::SetCurrentCell(displayCol, displayRow, repaintOld);
         return;
     }
     const int oldDataCol = CurrentDataCol();
     const int oldCol = Col();
     const int oldRow = Row();
-    StoreCurrentCell(displayCol, displayRow);
+    StoreRecordCell(displayCol, displayRow);
     if (displayRow > 0)
         MoveToRowRecord(oldRow, DataRownr(displayRow));
     if (CurrentDataCol() == oldDataCol && lastNotifiedBookmark_ == currentBookmark_)
@@ -326,7 +325,7 @@ void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repain
 bool TtsCustomDBGrid::CheckRowChanged(plat::Variant& oldRow)
 {
     if (!dataBound_ || !dataActive_)
-        return false;
+        return TtsBaseGrid::CheckRowChanged(oldRow);
     oldRow = plat::Variant(lastNotifiedBookmark_);
     if (lastNotifiedBookmark_ == currentBookmark_)
         return false;
@@ -337,25 +336,11 @@ bool TtsCustomDBGrid::CheckRowChanged(plat::Variant& oldRow)
 
 void TtsCustomDBGrid::NotifyCellChanged(int oldCol, const plat::Variant& oldRow)
 {
-    if (dataBound_ && dataActive_)
-        DoCellChanged(oldCol, CurrentDataCol(), oldRow, plat::Variant(currentBookmark_));
-}
-
-// The base grid's current-cell moves come with its navigation; the bound grid
-// reports its own here: the column, then the record, then the cell.
-void TtsCustomDBGrid::CurrentCellChanged()
-{
-    const int col = CurrentDataCol();
-    const int oldCol = lastNotifiedCol_;
-    const bool colChanged = col != oldCol;
-    if (colChanged) {
-        lastNotifiedCol_ = col;
-        DoColChanged(oldCol, col);
+    if (!dataBound_ || !dataActive_) {
+        TtsBaseGrid::NotifyCellChanged(oldCol, oldRow);
+        return;
     }
-    plat::Variant oldRow(lastNotifiedBookmark_);
-    const bool rowChanged = CheckRowChanged(oldRow);
-    if (colChanged || rowChanged)
-        NotifyCellChanged(oldCol, oldRow);
+    DoCellChanged(oldCol, CurrentDataCol(), oldRow, plat::Variant(currentBookmark_));
 }
 
 // Top-left --------------------------------------------------------------------------

@@ -57,7 +57,7 @@ void TtsCustomDBGrid::SetBookmarkType(TtsBookmarkType type)
     if (type == bmtNonOrdered)
         SetDatasetType(dstStandard);
     SelectCurrentRow(true);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     UpdateGridStatus();
 }
 
@@ -67,7 +67,7 @@ void TtsCustomDBGrid::SetRecordSelection(TtsRecordSelection selection)
         return;
     storedRecordSelection_ = selection;
     SelectCurrentRow(true);
-    FlushSelectChanged();
+    FlushSelectChanged(false);
     UpdateGridStatus();
 }
 

@@ -1153,6 +1153,8 @@ protected:
     int PrevRow() const { return prevRow_; }
     // The insert row follows the current cell (the editing flow's step).
     virtual void CheckInsertRow(bool /*repaint*/) {}
+    // The insert row at the bottom goes (the editing flow's step).
+    virtual void RemoveInsertRow() {}
     // Sizes an open drop-down to its columns and rows again.
     virtual void SizeDropDown(bool /*force*/) {}
     // The drop-down is to be sized once the layout is unlocked.

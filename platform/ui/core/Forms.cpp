@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/rtl/Exceptions.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/dialogs/Prompter.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/StdCtrls.h"
 
 namespace plat {
@@ -63,7 +65,8 @@ protected:
 
 namespace {
 
-// Gives forms with KeyPreview the keys of all their controls first.
+// Gives a form the keys of all its controls first: the short-cuts of its menu,
+// then, with KeyPreview, its own OnKeyDown.
 class KeyPreviewFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -77,18 +80,31 @@ public:
                 GuardedCall([c] { SetFocusTo(c); });
             return false;
         }
+        if (event->type() == QEvent::KeyRelease)
+            lastKey_ = nullptr;
         // Self-drawn controls route their keys themselves.
         if (event->type() != QEvent::KeyPress || w->property("plat.routedInput").toBool())
             return false;
+        // A key that a control leaves goes on to its parents: the form had it already.
+        if (event == lastKey_ && w != lastReceiver_ && lastReceiver_ != nullptr && w->isAncestorOf(lastReceiver_))
+            return false;
+        lastKey_ = event;
+        lastReceiver_ = w;
         auto* form = dynamic_cast<TForm*>(ControlOfWidget(w->window()));
-        if (form == nullptr || !form->KeyPreview())
+        if (form == nullptr)
             return false;
         const auto* ke = static_cast<QKeyEvent*>(event);
         std::uint16_t key = VirtualKeyOf(*ke);
+        const TShiftState shift = ShiftOf(ke->modifiers());
         bool eaten = false;
-        GuardedCall([&] { eaten = form->PreviewKey(key, ShiftOf(ke->modifiers())); });
+        GuardedCall([&] { eaten = form->IsShortCut(key, shift) || form->PreviewKey(key, shift); });
         return eaten;
     }
+
+private:
+    // The key press last seen and the widget it was first sent to (compared only).
+    const QEvent* lastKey_ = nullptr;
+    QPointer<const QWidget> lastReceiver_;
 };
 
 void InstallKeyPreview()
@@ -330,6 +346,17 @@ TButton* TForm::DefaultButton() const
 TButton* TForm::CancelButton() const
 {
     return FindButton(*this, [](const TButton& b) { return b.Cancel(); });
+}
+
+// The menu bars are the form's own child controls.
+bool TForm::IsShortCut(std::uint16_t key, TShiftState shift)
+{
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* menu = dynamic_cast<TMainMenu*>(Controls(i));
+        if (menu != nullptr && menu->IsShortCut(key, shift))
+            return true;
+    }
+    return false;
 }
 
 bool TForm::PreviewKey(std::uint16_t& key, TShiftState shift)

@@ -106,6 +106,10 @@ public:
     TCloseQueryEvent OnCloseQuery;
     TNotifyEvent OnDestroy;
 
+    // A key that is the short-cut of an item of the form's main menu clicks the
+    // item; true when one did. Keys reach it before the form's key preview and the
+    // focused control, as the window system's menu keys do.
+    bool IsShortCut(std::uint16_t key, TShiftState shift);
     // Keys that reach the form: its own OnKeyDown first when KeyPreview is on.
     bool PreviewKey(std::uint16_t& key, TShiftState shift);
 

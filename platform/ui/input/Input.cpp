@@ -351,7 +351,9 @@ void Key(TWinControl* target, std::uint16_t vk, bool down)
     if (down) {
         TForm* form = target->ParentForm();
         bool used = false;
-        if (form != nullptr && form != target) {
+        if (form != nullptr)
+            GuardedCall([&] { used = form->IsShortCut(vk, KeyboardShiftState()); });
+        if (form != nullptr && form != target && !used) {
             GuardedCall([&] {
                 std::uint16_t key = vk;
                 if (form->PreviewKey(key, KeyboardShiftState())) {

@@ -1,8 +1,11 @@
 // The station under analysis and its candidates on the demo data: the radius
 // search with its constant and the layer's record order, and the rules of the
 // candidate list (duplicates, the station itself, deletions, the count).
+#include <QImage>
 #include <algorithm>
+#include <vector>
 
+#include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBEdit.h"
 #include "platform/data/DBLookupComboBox.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/controls/ComCtrls.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/shell/JanelaPrincipal.h"
@@ -116,6 +120,73 @@ TEST_F(PrincipalEstacaoTest, TheTablePageRefusesRepeatsAndTheStationItself)
     adiciona("999");
     EXPECT_EQ(prompter.Shown().size(), 4u);
     EXPECT_EQ(janela.Candidatas().Count(), 2);
+}
+
+// The table page's grid shows the stations with rainfall rows through its record
+// window, each row painted with its record; the add button and the double click
+// take the record the grid stands on, whether the search or the grid moved it.
+TEST_F(PrincipalEstacaoTest, TheTablePageGridShowsTheStationsAndAddsItsCurrentRecord)
+{
+    TFPrincipal& janela = Abre();
+    janela.Show();
+    janela.BtTabelaClick(&janela);
+    grid::TtsCustomDBGrid& grade = *janela.tsDBGrid1;
+    plat::TADOQuery& estacoes = *janela.adoqEstacoes;
+    ASSERT_TRUE(grade.DataActive());
+    estacoes.First();
+    std::vector<std::string> codigos;
+    estacoes.DisableControls();
+    for (; !estacoes.Eof(); estacoes.Next())
+        codigos.push_back(estacoes.FieldByName("Codigo")->AsString());
+    estacoes.First();
+    estacoes.EnableControls();
+    ASSERT_GE(codigos.size(), 3u);
+
+    EXPECT_EQ(grade.Rows(), static_cast<int>(codigos.size()));
+    ASSERT_GE(grade.VisibleRowCount(), 3);
+    const int linhas = grade.GridData().GetRecordCount();
+    EXPECT_EQ(linhas, std::min(grade.VisibleDataRows(), static_cast<int>(codigos.size())));
+    for (int r = 1; r <= linhas; ++r)
+        EXPECT_EQ(plat::VarToStr(grade.GetCell(1, r)), codigos[static_cast<std::size_t>(r - 1)]) << "row " << r;
+
+    // Every record row is painted with ink in its code and name cells, and rows
+    // of different stations differ; a row below the last record stays blank.
+    grade.Invalidate();
+    grade.Update();
+    const QImage imagem = grade.WindowImage().copy();
+    const auto celula = [&](int col, int row) {
+        const plat::TRect r = grade.CellRect(col, row);
+        return imagem.copy(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2);
+    };
+    const auto tinta = [](const QImage& parte) {
+        int escuros = 0;
+        for (int y = 0; y < parte.height(); ++y)
+            for (int x = 0; x < parte.width(); ++x)
+                escuros += qGray(parte.pixel(x, y)) < 100 ? 1 : 0;
+        return escuros;
+    };
+    for (int r = 1; r <= std::min(linhas, grade.VisibleRowCount()); ++r) {
+        EXPECT_GT(tinta(celula(1, r)), 0) << "code of row " << r;
+        EXPECT_GT(tinta(celula(2, r)), 0) << "name of row " << r;
+    }
+    EXPECT_NE(celula(2, 1), celula(2, 2));
+    if (linhas < grade.VisibleRowCount()) {
+        EXPECT_EQ(tinta(celula(2, linhas + 1)), 0);
+    }
+
+    // The search moves the dataset; the grid follows and the button takes it.
+    janela.EBusca->SetText(codigos[2]);
+    std::uint16_t enter = plat::VK_RETURN;
+    janela.EBuscaKeyDown(janela.EBusca, enter, 0);
+    EXPECT_EQ(grade.CurrentBookmark(), estacoes.Bookmark());
+    EXPECT_EQ(plat::VarToStr(grade.GetCell(1, grade.Row())), codigos[2]);
+    janela.SpeedButton2->Click();
+    // The grid moves to another row; the dataset follows and the double click takes it.
+    grade.SetCurrentDataRow(plat::Variant(grade.GridData().GetRowBookmark(1)));
+    EXPECT_EQ(estacoes.FieldByName("Codigo")->AsString(), codigos[0]);
+    EXPECT_EQ(plat::VarToStr(grade.GetCell(1, grade.Row())), codigos[0]);
+    janela.DBGrid1DblClick(&grade);
+    EXPECT_EQ(Codigos(janela), codigos[2] + " " + codigos[0] + " ");
 }
 
 TEST_F(PrincipalEstacaoTest, DeletingSelectedLinesKeepsTheOthersInOrder)

@@ -8,7 +8,9 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/app/shell/JanelaPrincipal.h"
 
 namespace app::test {
@@ -148,4 +150,29 @@ TEST_F(PrincipalMapaTest, HydrographyShowsAndHidesAndAMapClickLeavesTheCandidate
 }
 
 }  // namespace
+// Without a help file the help items are greyed and only the About item acts. A
+// short-cut pressed anywhere in the main window reaches its menu item before the
+// window's key preview and the focused control (the window names no short-cut;
+// the test gives "&Tabela" one).
+TEST_F(PrincipalMapaTest, HelpItemsAreGreyedAndShortCutsReachTheMenu)
+{
+    TFPrincipal& janela = Abre();
+    for (const char* nome : {"Conteudo1", "ObterAjuda1", "ComoUsar1"}) {
+        auto* item = dynamic_cast<plat::TMenuItem*>(janela.FindComponent(nome));
+        ASSERT_NE(item, nullptr) << nome;
+        EXPECT_FALSE(item->Enabled()) << nome;
+        EXPECT_FALSE(item->OnClick) << nome;
+    }
+    EXPECT_TRUE(janela.Leiame1->Enabled());
+
+    janela.Show();
+    janela.miTabela->SetShortCut(plat::ShortCut('T', plat::ssCtrl));
+    ASSERT_EQ(janela.Notebook1->ActivePage(), "Mapa");
+    plat::InputSimulator teclado(&relogio);
+    teclado.Focus(janela.EBusca);
+    teclado.PressKey(janela.EBusca, 'T', plat::ssCtrl);
+    EXPECT_EQ(janela.Notebook1->ActivePage(), "Tabela");
+    EXPECT_EQ(janela.EBusca->Text(), "") << "the key did not reach the edit";
+}
+
 }  // namespace app::test

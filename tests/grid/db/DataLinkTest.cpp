@@ -101,6 +101,51 @@ TEST_F(DBGridTest, AnotherSourceAndAFreedSource)
     EXPECT_EQ(grid.GetDataSet(), nullptr);
 }
 
+namespace {
+
+// Notes the binding steps that later parts of the grid fill in.
+class BindingStepsGrid : public RecordingGrid {
+public:
+    using RecordingGrid::RecordingGrid;
+    std::vector<std::string> bindingSteps;
+    const plat::TDataSource* previousSource = nullptr;
+
+    void RemoveInsertRow() override { bindingSteps.push_back("insert row"); }
+
+protected:
+    void DropDownGridBound(const plat::TDataSource* previous) override
+    {
+        bindingSteps.push_back("drop-down");
+        previousSource = previous;
+    }
+};
+
+}  // namespace
+
+// Binding drops a selection made while unbound; the insert row goes when the
+// data opens; a drop-down grid hears of each binding with the source before.
+TEST_F(DBGridTest, BindingClearsTheSelectionAndTellsTheDropDownGrid)
+{
+    OpenTable();
+    BindingStepsGrid bound(nullptr);
+    bound.SetRows(4);
+    bound.SetRowSelectMode(rsMulti);
+    bound.SelectRowRange(1, 2, true, false);
+    ASSERT_EQ(bound.GridStatus(), grRowSelect);
+
+    bound.SetDataSourceProp(&source);
+    EXPECT_EQ(bound.GridStatus(), grNormal);
+    EXPECT_FALSE(bound.RowSelection().IsSelected(1));
+    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"insert row", "drop-down"}));
+    EXPECT_EQ(bound.previousSource, nullptr);
+
+    bound.bindingSteps.clear();
+    bound.SetFieldState(fsCustomized);
+    bound.SetDataSourceProp(nullptr);
+    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"drop-down"}));
+    EXPECT_EQ(bound.previousSource, &source);
+}
+
 // The link's scroll notification reaches the grid with the distance its window
 // moved: inside the window the current cell goes to its record's row, past the
 // window's edge the rows scroll with the window; the cached bookmarks shift with

@@ -323,6 +323,58 @@ TEST_F(RecordWindowTest, DeletingTheCurrentRecordFromOutside)
     EXPECT_EQ(RowId(grid.Row()), kRecords - 1);
 }
 
+// The grid makes current a record that vanished behind its back (deleted, or
+// filtered away, while the dataset kept its controls quiet): it takes the record
+// now shown in its window row, or the last one when the window shrank above that
+// row, and the dataset stands on it. The dataset's window keeps its record last
+// after a move forward and first after a move back.
+TEST_F(RecordWindowTest, AVanishedCurrentRecordIsReplacedFromTheWindow)
+{
+    struct Case {
+        const char* what;
+        int gridRow;        // the grid's current row before
+        int vanished;       // the RegistroID (and record number) of the record that goes
+        std::string filter; // the filter that hides it; none: it is deleted
+        int datasetAt;      // where the dataset stands (record number, after the loss) when the grid moves
+        int row;            // the grid's current row after
+        int id;             // its record's RegistroID
+    };
+    const std::vector<Case> cases = {
+        {"deleted, in the middle of the window", 3, 450, "", 200, 3, 202},
+        {"filtered away, in the middle of the window", 3, 300, "RegistroID <> 300", 200, 3, 197},
+        {"filtered away, the window shrinks above the row", 5, 5000, "RegistroID > 9998", 1, 2, kRecords},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bind();
+        const std::string stale = BookmarkOf(c.vanished);
+        table.MoveBy(c.gridRow - 1);
+        ASSERT_EQ(grid.Row(), c.gridRow);
+        table.DisableControls();
+        if (c.filter.empty()) {
+            table.SetRecNo(c.vanished);
+            ASSERT_EQ(DatasetId(), c.vanished);
+            table.Delete();
+        } else {
+            table.SetFilter(c.filter);
+            table.SetFiltered(true);
+        }
+        table.SetRecNo(c.datasetAt);
+        // As a grid that still believed in the record would after its own move.
+        grid.StoreCurrentBookmark(stale);
+        EXPECT_EQ(grid.Row(), c.row);
+        EXPECT_EQ(GridId(), c.id);
+        EXPECT_EQ(grid.CurrentBookmark(), table.Bookmark());
+        EXPECT_EQ(RowId(grid.Row()), c.id);
+        table.EnableControls();
+        EXPECT_EQ(GridId(), c.id);
+        EXPECT_EQ(DatasetId(), c.id);
+        grid.SetDataSourceProp(nullptr);
+        table.Close();
+        table.SetFiltered(false);
+    }
+}
+
 // A saved position is restored only when asked; the update it opened ends either way.
 TEST_F(RecordWindowTest, ASavedPositionIsRestoredOnlyWhenAsked)
 {

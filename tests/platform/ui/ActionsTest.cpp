@@ -1,14 +1,18 @@
 // Actions shared by menus, tool buttons and short-cuts.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <memory>
 
 #include "platform/ui/controls/ActnList.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/ToolButton.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {
@@ -114,6 +118,59 @@ TEST_F(ActionsTest, OneButtonOfAGroupIsDownAndTheBarPlacesThemInOrder)
 
     buttons[1]->Hide();
     EXPECT_EQ(buttons[2]->Left(), buttons[0]->Width());
+}
+
+// A key pressed in any control of a form is first the short-cut of its menu's
+// items: the item runs and neither the form's key preview nor the control sees
+// the key. A disabled item's short-cut is a plain key. Both roads of keys: the
+// window system's and the one of self-drawn controls.
+TEST_F(ActionsTest, AShortCutPressedInAFormReachesItsMenuItemFirst)
+{
+    TForm form(nullptr);
+    form.SetKeyPreview(true);
+    auto* menu = new TMainMenu(&form);
+    menu->SetParent(&form);
+    auto* view = new TMenuItem(&form);
+    view->SetCaption("&Exibir");
+    menu->Items().Add(view);
+    int tables = 0;
+    auto* table = new TMenuItem(&form);
+    table->SetCaption("&Tabela");
+    table->SetShortCut(ShortCut('T', ssCtrl));
+    table->OnClick = [&](TObject*) { ++tables; };
+    view->Add(table);
+    int refreshes = 0;
+    auto* refresh = new TMenuItem(&form);
+    refresh->SetCaption("&Atualizar");
+    refresh->SetShortCut(ShortCut(VK_F5, 0));
+    refresh->SetEnabled(false);
+    refresh->OnClick = [&](TObject*) { ++refreshes; };
+    view->Add(refresh);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    std::vector<std::uint16_t> previewed;
+    std::vector<std::uint16_t> typed;
+    form.OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { previewed.push_back(key); };
+    edit->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { typed.push_back(key); };
+    form.Show();
+
+    QKeyEvent ctrlT(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
+    QApplication::sendEvent(edit->Widget(), &ctrlT);
+    EXPECT_EQ(tables, 1);
+    EXPECT_TRUE(previewed.empty());
+    EXPECT_TRUE(typed.empty());
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(edit->Widget(), &f5);
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(previewed, std::vector<std::uint16_t>{VK_F5});
+
+    InputSimulator sim(&clock);
+    sim.Focus(edit);
+    sim.PressKey(edit, 'T', ssCtrl);
+    EXPECT_EQ(tables, 2);
+    sim.PressKey(edit, 'T');
+    EXPECT_EQ(tables, 2) << "T alone is no short-cut";
+    EXPECT_EQ(previewed, (std::vector<std::uint16_t>{VK_F5, 'T'}));
 }
 
 }  // namespace
