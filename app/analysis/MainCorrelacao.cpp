@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/shell/PeriodoEscolhido.h"
 #include "engine/FrmCalculo.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
@@ -138,16 +139,7 @@ void TfrmMain::CarregarDadosEstacao()
 
 bool TfrmMain::ObterPeriodo(plat::TDateTime& inicio, plat::TDateTime& fim)
 {
-    if (MesIni->ItemIndex() < 0 || MesFim->ItemIndex() < 0)
-        return false;
-    if (!plat::TryEncodeDate(AnoIni->Value(), MesIni->ItemIndex() + 1, 1, inicio) ||
-        !plat::TryEncodeDate(AnoFim->Value(), MesFim->ItemIndex() + 1, 1, fim))
-        return false;
-    if (inicio.Value > fim.Value) {
-        engine::MostraMensagem("A data inicial deve ser anterior à data final.");
-        return false;
-    }
-    return true;
+    return PeriodoEscolhido(*MesIni, *AnoIni, *MesFim, *AnoFim, inicio, fim);
 }
 
 int TfrmMain::TipoEscolhido() const

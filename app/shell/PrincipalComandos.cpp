@@ -4,6 +4,7 @@
 // the map, the About window, and the hooks through which the program registers
 // the set-up window and the report, which are built above this folder.
 #include "app/shell/Principal.h"
+#include "app/shell/PeriodoEscolhido.h"
 #include "app/shell/Registro.h"
 
 #include <filesystem>
@@ -46,16 +47,7 @@ const TRelatorioInicial& RelatorioInicial() { return relatorioInicial(); }
 
 bool TFPrincipal::ObtemPeriodo(plat::TDateTime& inicio, plat::TDateTime& fim)
 {
-    if (MesIni->ItemIndex() < 0 || MesFim->ItemIndex() < 0)
-        return false;
-    if (!plat::TryEncodeDate(AnoIni->Value(), MesIni->ItemIndex() + 1, 1, inicio) ||
-        !plat::TryEncodeDate(AnoFim->Value(), MesFim->ItemIndex() + 1, 1, fim))
-        return false;
-    if (inicio.Value > fim.Value) {
-        engine::MostraMensagem("A data inicial deve ser anterior à data final.");
-        return false;
-    }
-    return true;
+    return PeriodoEscolhido(*MesIni, *AnoIni, *MesFim, *AnoFim, inicio, fim);
 }
 
 void TFPrincipal::btnCalcularClick(plat::TObject*)

@@ -38,18 +38,6 @@ enum class Onde { Arquivo, Servidor, BaseLocal };
 
 const char* const TabelasDeTrabalho[] = {"Correl", "Chuva", "Resultado", "Apoios"};
 
-// What the results window would tell the map: the analysed station and a month.
-class MesDosResultados : public app::FonteResultadosMapa {
-public:
-    std::string CodigoEstacao() const override { return "0194802"; }
-    std::string CamadaEstacoes() const override { return "pluviometricas"; }
-    bool DataAtual(plat::TDateTime& d) const override
-    {
-        d = data;
-        return true;
-    }
-    plat::TDateTime data{};
-};
 
 std::string Dica(TFMapa& mapa, const std::string& codigo)
 {
@@ -144,7 +132,7 @@ protected:
                  noArquivo_[static_cast<int>(onde)] =
                      Sqlite(Banco(), "SELECT count(*) FROM sqlite_master WHERE name IN ('Apoios', 'Resultado')");
                  // The hint at the analysed level and at the other one, over months with and without rows.
-                 MesDosResultados resultados;
+                 app::test::ResultadosDuble resultados;
                  app::AbrirMapaDosResultados(j, &j, resultados);
                  TFMapa* mapa = app::FMapa();
                  EXPECT_NE(mapa, nullptr);

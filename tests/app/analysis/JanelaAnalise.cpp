@@ -1,10 +1,10 @@
 #include "tests/app/analysis/JanelaAnalise.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <map>
 
+#include "tests/app/PrimeiroValor.h"
 #include "demo/ProgramFolder.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
@@ -87,23 +87,7 @@ std::vector<std::string> JanelaAnaliseTest::Mensagens()
 
 std::string JanelaAnaliseTest::Sqlite(const fs::path& arquivo, const std::string& sql)
 {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(arquivo.string().c_str(), &db), SQLITE_OK);
-    std::string resposta;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
-    } else {
-        int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
-            resposta = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(stmt);
-        EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db) << " in " << sql;
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return resposta;
+    return testsupport::PrimeiroValor(arquivo, sql);
 }
 
 }  // namespace app::test

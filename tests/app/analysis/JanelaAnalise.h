@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/analysis/Main.h"
+#include "app/analysis/Mapa.h"
 #include "engine/ServicosPrincipalSimples.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/rtl/DateTime.h"
@@ -54,6 +55,19 @@ private:
     fs::path pasta_;
     std::unique_ptr<plat::TADOConnection> conexao_;
     std::size_t lidas_ = 0;
+};
+
+// What the results window tells the map: the analysed station and a month.
+class ResultadosDuble : public FonteResultadosMapa {
+public:
+    std::string CodigoEstacao() const override { return "0194802"; }
+    std::string CamadaEstacoes() const override { return "pluviometricas"; }
+    bool DataAtual(plat::TDateTime& d) const override
+    {
+        d = data;
+        return true;
+    }
+    plat::TDateTime data{};
 };
 
 }  // namespace app::test

@@ -130,18 +130,6 @@ TEST_F(MapaTest, OnceTheSetUpWindowIsGoneAtualizarShowsTheStationAlone)
     EXPECT_FALSE(CorNaEstacao(*mapa, "194701", Marinho));
 }
 
-// What the results window tells the map.
-class ResultadosDuble : public FonteResultadosMapa {
-public:
-    std::string CodigoEstacao() const override { return "0194802"; }
-    std::string CamadaEstacoes() const override { return "pluviometricas"; }
-    bool DataAtual(plat::TDateTime& d) const override
-    {
-        d = data;
-        return true;
-    }
-    plat::TDateTime data{};
-};
 
 std::string Dica(TFMapa& mapa, const std::string& codigo)
 {

@@ -1,8 +1,8 @@
 #include "tests/app/shell/JanelaPrincipal.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
+#include "tests/app/PrimeiroValor.h"
 #include "demo/ProgramFolder.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
@@ -59,23 +59,7 @@ TFPrincipal& JanelaPrincipalTest::Abre(bool respondeMapa)
 
 std::string JanelaPrincipalTest::Sqlite(const fs::path& arquivo, const std::string& sql)
 {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(arquivo.string().c_str(), &db), SQLITE_OK);
-    std::string resposta;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
-    } else {
-        int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
-            resposta = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(stmt);
-        EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db) << " in " << sql;
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return resposta;
+    return testsupport::PrimeiroValor(arquivo, sql);
 }
 
 void JanelaPrincipalTest::PixelDaEstacao(const std::string& codigo, int& x, int& y)

@@ -1,0 +1,18 @@
+#pragma once
+// The analysis period as both windows that ask for it read it: a month box and a year
+// spin for each end, the first day of each month.
+#include "platform/rtl/DateTime.h"
+
+namespace plat {
+class TComboBox;
+class TSpinEdit;
+}
+
+namespace app {
+
+// False when a month is unchosen or a date cannot be made; an end before the start
+// also says "A data inicial deve ser anterior à data final.".
+bool PeriodoEscolhido(const plat::TComboBox& mesIni, const plat::TSpinEdit& anoIni, const plat::TComboBox& mesFim,
+                      const plat::TSpinEdit& anoFim, plat::TDateTime& inicio, plat::TDateTime& fim);
+
+}  // namespace app
