@@ -479,11 +479,12 @@ void TtsCustomDBGrid::ScrollAndMoveCell(int distance, int left, bool byUser, boo
     if (leaving)
         HideFocus();
     ResetEditorSelectMode();
+    // The current cell moves first, so the rows scrolled in already paint it as current.
+    SetCurrentCell(col, row, false);
+    if (row == oldRow)
+        ResetCurrentCellEditor();
     const auto steps = [&] {
         ScrollWindowRowsBy(left, top, distance);
-        SetCurrentCell(col, row, false);
-        if (row == oldRow)
-            ResetCurrentCellEditor();
         ShowCellEditor();
         ShowFocus();
         CurrentCellChanged();
