@@ -167,6 +167,9 @@ public:
     plat::TADOTable* adotEntidade;
 
 private:
+    // Moves the chosen support one place up (-1) or down (1) in the list and in Apoios;
+    // at either end nothing moves.
+    void MoverApoio(int passo);
     void CriaControles();
     void CriaApoios(plat::TWinControl& pai);
     void CriaParametros();

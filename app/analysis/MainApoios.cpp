@@ -134,20 +134,11 @@ void Troca(plat::TCheckListBox& lista, plat::TStringList& codigos, int a, int b)
 
 }  // namespace
 
-void TfrmMain::btnMoverUpClick(plat::TObject*)
-{
-    if (calculando_)
-        return;
-    const int item = lbEstApoio->ItemIndex();
-    if (item < 0) {
-        engine::MostraMensagem(SemSelecao);
-        return;
-    }
-    if (item > 0)
-        Troca(*lbEstApoio, *Apoios, item, item - 1);
-}
+void TfrmMain::btnMoverUpClick(plat::TObject*) { MoverApoio(-1); }
 
-void TfrmMain::btnMoverDownClick(plat::TObject*)
+void TfrmMain::btnMoverDownClick(plat::TObject*) { MoverApoio(1); }
+
+void TfrmMain::MoverApoio(int passo)
 {
     if (calculando_)
         return;
@@ -156,8 +147,9 @@ void TfrmMain::btnMoverDownClick(plat::TObject*)
         engine::MostraMensagem(SemSelecao);
         return;
     }
-    if (item < lbEstApoio->Items().Count() - 1)
-        Troca(*lbEstApoio, *Apoios, item, item + 1);
+    const int destino = item + passo;
+    if (destino >= 0 && destino < lbEstApoio->Items().Count())
+        Troca(*lbEstApoio, *Apoios, item, destino);
 }
 
 // Tested supports ---------------------------------------------------------------------

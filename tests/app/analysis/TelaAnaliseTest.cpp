@@ -17,6 +17,7 @@
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"
+#include "tests/app/ContaPixels.h"
 #include "tests/app/analysis/JanelaAnalise.h"
 
 namespace app::test {
@@ -24,17 +25,7 @@ namespace {
 
 using TelaAnaliseTest = JanelaAnaliseTest;
 
-// Pixels of img inside area whose colour is within 8 of (r, g, b) in each channel.
-int Conta(const QImage& img, const QRect& area, int r, int g, int b)
-{
-    int n = 0;
-    for (int y = std::max(0, area.top()); y <= std::min(img.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(img.width() - 1, area.right()); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            n += std::abs(c.red() - r) <= 8 && std::abs(c.green() - g) <= 8 && std::abs(c.blue() - b) <= 8;
-        }
-    return n;
-}
+using testsupport::Conta;
 
 // Pixels of img inside area darker than a light background.
 int Escuros(const QImage& img, const QRect& area)
