@@ -432,6 +432,8 @@ public:
     // Only another data-aware grid can be copied.
     void Assign(const plat::TPersistent* source) override;
     void DeleteRows(int first, int last) override;
+    // Bound, the selected rows are selected records: they go from the dataset.
+    void DeleteSelectedRows() override;
 
     // The re-entrancy counters; lowering one that is 0 leaves it 0.
     void ChangeSyncLock(bool unlock) { ChangeCounter(syncLock_, !unlock); }
@@ -679,11 +681,12 @@ protected:
     // A field's value may now differ from what the current cell's editor holds.
     virtual void RefreshEditorFromField(plat::TField* /*field*/) {}
     // What later parts fill in: the records' selected marks dropped, a record
-    // appended below the last row, the editing state following AlwaysShowEditor,
-    // the cell-loaded and paint-cell events by record key, the selection's changes
-    // reported.
+    // appended below the last row, the selected records deleted, the editing
+    // state following AlwaysShowEditor, the cell-loaded and paint-cell events by
+    // record key, the selection's changes reported.
     virtual void ClearRecordSelectedMarks() {}
     virtual void AppendRecord() {}
+    virtual void DeleteSelectedRecords() {}
     virtual void ResetEditingState() {}
     virtual void DoCellLoaded(int /*dataCol*/, const plat::Variant& /*key*/, plat::Variant& /*value*/) {}
     virtual void DoPaintCell(int /*dataCol*/, const plat::Variant& /*key*/, bool& /*handled*/,

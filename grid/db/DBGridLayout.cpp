@@ -261,11 +261,13 @@ void TtsCustomDBGrid::ColResized(int dataCol)
         col->MarkAssigned(dbaWidth);
 }
 
+// The default column widths are measured in the grid's font; the application
+// hears that the layout may have changed, as after any change of the fields.
 void TtsCustomDBGrid::FontChanged()
 {
     TtsBaseGrid::FontChanged();
-    if (dataBound_)
-        LayoutColumns(true, false, false);
+    LayoutColumns(true, false, false);
+    DoFieldLayoutChange();
 }
 
 }  // namespace grid

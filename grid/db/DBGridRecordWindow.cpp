@@ -158,7 +158,8 @@ void TtsCustomDBGrid::StoreCurrentBookmark(const std::string& bookmark)
     ResetCurrentCellEditor();
     ResetEditingState();
     currentBookmark_ = bookmark;
-    if (GridStatus() != grRowSelect)
+    // A record selection under way keeps the record it started from.
+    if (GridStatus() != grRowSelect && MouseStatus() != msRowSelect)
         mouseRowBookmark_.clear();
     if (rowCacheLock_ == 0)
         SyncRecordWindow();

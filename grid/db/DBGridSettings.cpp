@@ -97,6 +97,16 @@ void TtsCustomDBGrid::DeleteRows(int first, int last)
         TtsBaseGrid::DeleteRows(first, last);
 }
 
+void TtsCustomDBGrid::DeleteSelectedRows()
+{
+    if (!dataBound_) {
+        TtsBaseGrid::DeleteSelectedRows();
+        return;
+    }
+    if (dataActive_ && GridStatus() == grRowSelect)
+        DeleteSelectedRecords();
+}
+
 // The base grid has no copy of its own settings yet: the data settings are
 // copied, the data source last, so that the copy binds with them.
 void TtsCustomDBGrid::Assign(const plat::TPersistent* source)

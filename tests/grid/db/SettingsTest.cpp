@@ -1,8 +1,10 @@
 #include <string>
 
 #include "DBGridFixture.h"
+#include "grid/control/props/Columns.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/rtl/StringList.h"
+#include "platform/ui/core/Messages.h"
 
 namespace grid::testing {
 
@@ -126,6 +128,93 @@ TEST_F(DBGridTest, AOneRowScrollMovesThePixels)
     grid.Update();
     EXPECT_EQ(top, 0) << "a screenful is drawn afresh";
     EXPECT_EQ(WindowRows(), "1 2 3");
+}
+
+// A change of the grid's font lays the columns out again in the new font and tells
+// the application, as a change of the fields does.
+TEST_F(DBGridTest, AFontChangeLaysTheColumnsOutAgainAndIsReported)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    int reports = 0;
+    grid.OnFieldLayoutChange = [&reports](plat::TObject*) { ++reports; };
+    const int width = grid.GridCols().Item(1)->Width();
+    grid.Font().SetSize(grid.Font().Size() * 2);
+    EXPECT_EQ(reports, 1);
+    EXPECT_GT(grid.GridCols().Item(1)->Width(), width) << "the default width is measured in the grid's font";
+}
+
+// Deleting the selected rows of a bound grid is a matter of its records: the
+// window keeps its rows.
+TEST_F(DBGridTest, DeletingSelectedRowsLeavesTheRecordWindowWhole)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    grid.SetRowSelectMode(rsMulti);
+    grid.SetRowSelected(2, true);
+    grid.DeleteSelectedRows();
+    EXPECT_EQ(grid.GetRows(), 3);
+    EXPECT_EQ(WindowRows(), "1 2 3");
+    EXPECT_EQ(table.RecordCount(), 6);
+}
+
+namespace {
+
+// Counts the drop-downs it is asked to close.
+class DropDownGrid : public WindowGrid {
+public:
+    using WindowGrid::WindowGrid;
+    int closed = 0;
+
+protected:
+    void CloseDropDowns() override { ++closed; }
+};
+
+}  // namespace
+
+// A scroll message closes an open drop-down first, whether or not the data is open.
+TEST_F(DBGridTest, AScrollMessageClosesTheDropDownsOfABoundGrid)
+{
+    DropDownGrid bound(nullptr);
+    bound.SetDataSourceProp(&source);
+    const auto scroll = [&bound] { bound.Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_LINEDOWN, 0)); };
+    scroll();
+    EXPECT_EQ(bound.closed, 1) << "the data is closed";
+    OpenTable();
+    scroll();
+    EXPECT_EQ(bound.closed, 2);
+    EXPECT_EQ(table.FieldByName("RegistroID")->AsInteger(), 2);
+}
+
+namespace {
+
+// A grid whose record selection by mouse the test starts and ends, as the mouse
+// handling will.
+class MouseRowGrid : public WindowGrid {
+public:
+    using WindowGrid::WindowGrid;
+    void DragRows(bool on) { SetMouseStatus(on ? msRowSelect : msNormal); }
+    std::string& MouseRow() { return mouseRowBookmark_; }
+};
+
+}  // namespace
+
+// While the mouse selects rows the record it started from stays remembered when
+// the current record moves; otherwise a move forgets it.
+TEST_F(DBGridTest, ARowSelectionByMouseKeepsItsRecordWhileTheCurrentRecordMoves)
+{
+    OpenTable();
+    MouseRowGrid rows(nullptr);
+    rows.SetDataSourceProp(&source);
+    rows.MouseRow() = marks[0];
+    rows.DragRows(true);
+    table.Next();
+    ASSERT_EQ(rows.CurrentBookmark(), marks[1]);
+    EXPECT_EQ(rows.MouseRow(), marks[0]);
+    rows.DragRows(false);
+    table.Next();
+    ASSERT_EQ(rows.CurrentBookmark(), marks[2]);
+    EXPECT_EQ(rows.MouseRow(), "");
 }
 
 }  // namespace grid::testing
