@@ -250,15 +250,16 @@ void TtsCustomDBGrid::SetColFieldName(int displayPos, const std::string& fieldNa
     DoInsertCol(Cols(), false);
 }
 
-// A width the grid takes from the user or the program stops following the field.
+// A width the grid takes from the user or the program stops following the field,
+// already when the resize is reported.
 void TtsCustomDBGrid::ColResized(int dataCol)
 {
+    if (!constructing_ && !layoutBusy_ && dataCol >= 1 && dataCol < GridCols().Count()) {
+        auto* col = dynamic_cast<TtsDBCol*>(GridCols().Item(dataCol));
+        if (col != nullptr && !col->ApplyingWidth())
+            col->MarkAssigned(dbaWidth);
+    }
     TtsBaseGrid::ColResized(dataCol);
-    if (constructing_ || layoutBusy_ || dataCol < 1 || dataCol >= GridCols().Count())
-        return;
-    auto* col = dynamic_cast<TtsDBCol*>(GridCols().Item(dataCol));
-    if (col != nullptr && !col->ApplyingWidth())
-        col->MarkAssigned(dbaWidth);
 }
 
 // The default column widths are measured in the grid's font; the application

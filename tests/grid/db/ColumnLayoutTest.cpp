@@ -286,6 +286,20 @@ TEST_F(ColumnLayoutTest, StoredColumnsKeepTheirSetWidths)
     EXPECT_EQ(copy.DBCol(2)->GetField(), table.FieldByName("Nome"));
 }
 
+// A column resized other than through its Width (as the sizing drag does) is
+// already the user's width when the resize is reported.
+TEST_F(ColumnLayoutTest, AResizedColumnIsTheUsersWidthWhenTheResizeIsReported)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    std::vector<std::string> reports;
+    grid.OnColResized = [&](plat::TObject*, int dataCol) {
+        reports.push_back(std::to_string(dataCol) + (grid.DBCol(dataCol)->IsAssigned(dbaWidth) ? " set" : " field"));
+    };
+    grid.DBCol(2)->ChangeWidth(150);
+    EXPECT_EQ(reports, (std::vector<std::string>{"2 set"}));
+}
+
 // Cells read for any record, in the window or outside it, without moving the
 // grid; only the current record's cells are written, through the wrappers.
 TEST_F(ColumnLayoutTest, CellValuesByRecord)
