@@ -1097,9 +1097,11 @@ protected:
     // indicator; MoveCurrentCellTo takes data positions and keeps a single-select
     // list box's selection on the current row; SetCurrentCellDisplay is the
     // program's move, which the edit of the cell left must allow, with its notices.
+    // The flag of SetCurrentCell and MoveCurrentCell is handed on to overrides;
+    // the grid itself reads it nowhere.
     void StoreCurrentCell(int displayCol, int displayRow);
-    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaint);
-    void MoveCurrentCell(int displayCol, int displayRow, bool repaint);
+    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaint, bool flag);
+    void MoveCurrentCell(int displayCol, int displayRow, bool repaint, bool flag);
     void MoveCurrentCellTo(int dataCol, int dataRow);
     void SetCurrentCellDisplay(int displayCol, int displayRow);
     // ---- Selection model: kinds, row slots, cell range, painting ----------

@@ -164,7 +164,7 @@ void TtsBaseGrid::GotoCol(int displayCol, bool hideFocus, bool selectableOnly, b
     HideCellEditor();
     if (hideFocus)
         HideFocus();
-    SetCurrentCell(target, std::max(Row(), 1) < RowCount() ? std::max(Row(), 1) : Row(), true);
+    SetCurrentCell(target, std::max(Row(), 1) < RowCount() ? std::max(Row(), 1) : Row(), true, false);
 }
 
 void TtsBaseGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly)
@@ -186,7 +186,7 @@ void TtsBaseGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnly, b
         if (hideFocus)
             HideFocus();
         const int oldRow = Row();
-        SetCurrentCell(std::max(Col(), 1) < ColCount() ? std::max(Col(), 1) : Col(), target, true);
+        SetCurrentCell(std::max(Col(), 1) < ColCount() ? std::max(Col(), 1) : Col(), target, true, false);
         DrawRowBarCell(oldRow);
         DrawRowIndicator(Row());
     }
@@ -216,7 +216,7 @@ void TtsBaseGrid::GotoDataCell(int dataCol, int dataRow)
         return;
     }
     HideCellEditor();
-    SetCurrentCell(displayCol, displayRow, true);
+    SetCurrentCell(displayCol, displayRow, true, false);
     ShowCellEditor();
     CurrentCellChanged();
 }
@@ -282,7 +282,7 @@ void TtsBaseGrid::MoveToCell(int displayCol, int displayRow, int leftCol, int to
     if (!scrolls)
         HideFocus();
     const int oldRow = Row();
-    SetCurrentCell(displayCol, displayRow, true);
+    SetCurrentCell(displayCol, displayRow, true, false);
     if (scrolls)
         SetTopLeftMode(leftCol, topRow, 0);
     if (oldRow != Row())
