@@ -660,6 +660,7 @@ public:
     // smeared while the top-left cell moves with it.
     void BeginScrollMode(int mode);
     void EndScrollMode() { scrollMode_ = 0; }
+    int ScrollMode() const { return scrollMode_; }
     void SetTopLeftMode(int leftCol, int topRow, int mode);
     // Moves the window contents of a rectangle, invalidating what is uncovered.
     void ScrollArea(int left, int top, int right, int bottom, int amount, bool horizontal);
@@ -2159,8 +2160,11 @@ private:
     void ScrollRowStep(bool down);
     bool keyboardNavigation_ = false;
     bool refocusEditor_ = false;
-    // Set while the grid's own key-down runs on a key, for EditorHasFocus.
-    bool keyDownPending_ = false;
+    // The last key the key map handled, until its key-up or the loss of the
+    // focus: while it is still held the editor does not take the focus, so
+    // that its repeats keep moving the current cell.
+    std::uint16_t heldGridKey_ = 0;
+    bool GridKeyStillDown() const;
 
     // Window messages --------------------------------------------------------
     // The grid's answers to the messages of focus, cursor, clipboard, dialog

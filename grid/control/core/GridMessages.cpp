@@ -138,6 +138,7 @@ void TtsBaseGrid::GridKillFocus(plat::TMessage&)
         return;
     keyboardNavigation_ = false;
     refocusEditor_ = false;
+    heldGridKey_ = 0;
     if (!(alwaysShowEditor_ && !NeedFocusPaint(Col(), Row(), false)))
         InvalidateFocus();
 }
