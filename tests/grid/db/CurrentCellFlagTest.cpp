@@ -2,30 +2,17 @@
 #include <vector>
 
 #include "DBGridFixture.h"
+#include "tests/grid/control/FlagRecordingGrid.h"
 
 namespace grid::testing {
 namespace {
-
-// A bound grid that notes the flag each current-cell move hands the
-// data-aware grid's override.
-class FlagDBGrid : public WindowGrid {
-public:
-    using WindowGrid::WindowGrid;
-    void SetCurrentCell(int displayCol, int displayRow, bool repaint, bool flag) override
-    {
-        flags.push_back(flag);
-        WindowGrid::SetCurrentCell(displayCol, displayRow, repaint, flag);
-    }
-    using WindowGrid::MoveCurrentCell;
-    std::vector<bool> flags;
-};
 
 // A current-cell move of the grid base reaches the data-aware grid's own move,
 // which takes the dataset to the row's record, whatever the flag says.
 TEST_F(DBGridTest, ACurrentCellMoveWithItsFlagMovesTheDatasetToTheRecord)
 {
     OpenTable();
-    FlagDBGrid bound(nullptr);
+    FlagRecordingGrid<WindowGrid> bound(nullptr);
     bound.SetDataSourceProp(&source);
     for (const bool flag : {true, false}) {
         const int row = flag ? 3 : 2;

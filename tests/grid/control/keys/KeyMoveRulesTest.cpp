@@ -55,10 +55,7 @@ TEST_F(KeyMoveRulesTest, KeyMovesScrollWithTheCurrentCellOrTheSelectedRow)
     };
     for (const Case& c : cases) {
         ModeGrid grid;
-        grid.SetCols(6);
-        grid.SetRows(30);
-        grid.SetDefaultColWidth(60);
-        grid.SetBounds(0, 0, 200, 115);  // three columns and five rows whole
+        grid.GrowBeyondTheWindow();
         grid.SetGridMode(c.mode);
         grid.StartAt(c.fromCol, c.fromRow);
         if (c.rowSelected)

@@ -5,26 +5,10 @@
 
 #include "grid/control/plain/Grid.h"
 #include "platform/ui/core/Application.h"
+#include "tests/grid/control/FlagRecordingGrid.h"
 
 namespace grid {
 namespace {
-
-// The grid notes the flag each current-cell move hands its override.
-class FlagGrid : public TtsGrid {
-public:
-    FlagGrid() : TtsGrid(nullptr)
-    {
-        SetCols(4);
-        SetRows(6);
-    }
-    void SetCurrentCell(int displayCol, int displayRow, bool repaint, bool flag) override
-    {
-        flags.push_back(flag);
-        TtsGrid::SetCurrentCell(displayCol, displayRow, repaint, flag);
-    }
-    using TtsGrid::MoveCurrentCell;
-    std::vector<bool> flags;
-};
 
 // The fourth argument of a current-cell move is the override's: it arrives as
 // the mover gave it, and the grid moves the cell whatever it says.
@@ -44,7 +28,9 @@ TEST(CurrentCellFlagTest, TheFlagOfAMoveReachesTheOverrideAsGiven)
         {"moved, flag off", true, false, 1, 6},
     };
     for (const Case& c : cases) {
-        FlagGrid grid;
+        testing::FlagRecordingGrid<TtsGrid> grid(nullptr);
+        grid.SetCols(4);
+        grid.SetRows(6);
         grid.flags.clear();
         if (c.move)
             grid.MoveCurrentCell(c.col, c.row, true, c.flag);
