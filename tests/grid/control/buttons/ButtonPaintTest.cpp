@@ -147,6 +147,46 @@ TEST_F(ButtonPaintTest, TheHotLookEndsOnTheTimersTickOnceThePointerHasLeftTheGri
     EXPECT_EQ(At(13, 5), Face());
 }
 
+TEST_F(ButtonPaintTest, AButtonShowsInACellThatCanTakeTheFocusOrWithAlwaysDetectButton)
+{
+    // A read-only cell cannot take the focus: its button shows only when
+    // buttons are found everywhere.
+    grid.GridCols().Item(1)->SetReadOnly(true);
+    Paint();
+    EXPECT_EQ(At(13, 5), White);
+    EXPECT_EQ(At(10, 5), White);
+    grid.SetAlwaysDetectButton(true);
+    Paint();
+    EXPECT_EQ(At(13, 5), Face());
+    EXPECT_EQ(At(10, 5), Black);
+    // A list box shows them only so.
+    grid.GridCols().Item(1)->SetReadOnly(false);
+    grid.SetGridMode(gmListBox);
+    Paint();
+    EXPECT_EQ(At(10, 5), Black);
+    grid.SetAlwaysDetectButton(false);
+    Paint();
+    EXPECT_EQ(At(10, 5), White);
+}
+
+TEST_F(ButtonPaintTest, AnInvertedSelectedCellKeepsItsButtonInvertedAfterTheHotLook)
+{
+    grid.SetRowSelected(2, true);
+    Paint();
+    const TColor invertedFace = Face() ^ 0xFFFFFF;
+    EXPECT_EQ(At(14, 5), Black);  // white inverted
+    EXPECT_EQ(At(13, 5), invertedFace);
+    EXPECT_EQ(At(10, 5), White);
+    grid.TrackHotButton(X(), Y(), 1, 2);
+    EXPECT_EQ(At(1, 5), Shadow());  // the hot look shows as it is
+    EXPECT_EQ(At(10, 5), Black);
+    grid.TrackHotButton(grid.Cell(2, 2).Left + 5, Y(), 2, 2);
+    EXPECT_EQ(At(14, 5), Black);
+    EXPECT_EQ(At(13, 5), invertedFace);
+    EXPECT_EQ(At(10, 5), White);
+    EXPECT_EQ(At(1, 5), Black);
+}
+
 class SpinPaintTest : public ButtonPaintTest {
 protected:
     SpinPaintTest() : ButtonPaintTest(btVertSpin) {}
