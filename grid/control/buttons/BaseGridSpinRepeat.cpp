@@ -47,12 +47,11 @@ void TtsBaseGrid::PressSpinButton(int displayCol, int displayRow, TtsSpinButton 
 {
     const int dataCol = DataColnr(displayCol);
     const int dataRow = DataRownr(displayRow);
-    spinFirstDelay_ = true;
     DoSpinButtonDown(dataCol, plat::Variant(dataRow), part);
     ++spinCount_;
     SpinRepeat(dataCol, dataRow, part, spinCount_);
     if (CellSpinOptions(dataCol, dataRow).Contains(spoAutoRepeat))
-        StartSpinTimer(spinFirstDelay_);
+        StartSpinTimer(true);
 }
 
 // The mouse came back onto the half it pressed: the repeat goes on where it
@@ -61,10 +60,8 @@ void TtsBaseGrid::ResumeSpinRepeat()
 {
     const int dataCol = CurrentDataCol();
     const int dataRow = CurrentDataRow();
-    if (!CellSpinOptions(dataCol, dataRow).Contains(spoAutoRepeat))
-        return;
-    spinFirstDelay_ = false;
-    StartSpinTimer(false);
+    if (CellSpinOptions(dataCol, dataRow).Contains(spoAutoRepeat))
+        StartSpinTimer(false);
 }
 
 }  // namespace grid
