@@ -6,6 +6,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
+#include "grid/control/plain/Grid.h"
 #include "grid/control/props/CurrentCell.h"
 #include "platform/ui/core/Controls.h"
 #include "platform/ui/input/Input.h"
@@ -81,7 +82,14 @@ void TtsBaseGrid::EditorReadOnlyQuery(plat::TObject*, bool editable, bool& readO
 void TtsBaseGrid::EditorExit(plat::TObject*, bool byUser, bool& handled)
 {
     if (ComboDropDownVisible() || DateTimeDropDownShown()) {
+        const bool combo = ComboDropDownVisible();
         CloseDropDowns();
+        // The list's own mouse operation ends with it.
+        if (TtsBaseGrid* list = combo ? DropDownGrid() : nullptr) {
+            if (plat::GetCapture() == list)
+                plat::ReleaseCapture();
+            list->SetMouseStatus(msNormal);
+        }
         handled = true;
         return;
     }

@@ -102,5 +102,23 @@ TEST_F(EditorCallbacksTest, ClicksAndMouseEventsReachTheGridInItsCoordinates)
     EXPECT_EQ(scene.grid.log, (Strings{"MouseDown(22,19)", "Click", "ClickCell(1,1)", "MouseUp(22,19)"}));
 }
 
+// The edited notice is the controls' OnEdited; before the grid's first paint
+// (the loads of its construction) it changes nothing.
+TEST_F(EditorCallbacksTest, TheEditedNoticeWaitsForTheFirstPaint)
+{
+    testing::EditLogGrid grid;
+    grid.EditAdapter().GetOnEdited()(&grid.Box(), true, true, false);
+    EXPECT_TRUE(grid.log.empty());
+    EXPECT_EQ(grid.State(), "idle");
+    EXPECT_FALSE(grid.GetRowChanged(1));
+
+    grid.Invalidate();
+    grid.Update();
+    grid.EditAdapter().GetOnEdited()(&grid.Box(), true, true, false);
+    EXPECT_EQ(grid.log, (Strings{"CellEdit(1,1,1)"}));
+    EXPECT_EQ(grid.State(), "cell+row");
+    EXPECT_TRUE(grid.GetRowChanged(1));
+}
+
 }  // namespace
 }  // namespace grid
