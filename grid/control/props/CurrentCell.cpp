@@ -150,7 +150,7 @@ void TtsCurrentCell::InsertRow(int dataCol)
     grid.ResetEditorSelectMode();
     // Entering the insert row makes it the new data row (its events fire).
     const int row = grid.RowCount() - 1;
-    grid.SetCurrentCell(grid.DisplayColOf(dataCol), row, false);
+    grid.SetCurrentCell(grid.DisplayColOf(dataCol), row, false, false);
     grid.MaxTopLeft(left, maxTop);
     if (atBottom || row > grid.LastVisibleRow())
         grid.SetTopLeftMode(grid.LeftCol(), std::max(maxTop, grid.TopRow()), 0);
