@@ -481,11 +481,11 @@ bool TtsCustomDBGrid::CanStartRowEdit()
     return !cancel;
 }
 
-bool TtsCustomDBGrid::CanStartCellEdit(int dataCol)
+bool TtsCustomDBGrid::CanStartCellEdit()
 {
     bool cancel = false;
     const FlagGuard mark(inStartEdit_);
-    DoStartCellEdit(dataCol, GetCurrentRowKey(), cancel);
+    DoStartCellEdit(CurrentDataCol(), GetCurrentRowKey(), cancel);
     return !cancel;
 }
 

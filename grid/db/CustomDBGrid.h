@@ -450,8 +450,8 @@ public:
 
     // Whether the analyst may start editing the current record, and its cell of a data
     // column: the start-edit events are asked.
-    virtual bool CanStartRowEdit();
-    virtual bool CanStartCellEdit(int dataCol);
+    bool CanStartRowEdit() override;
+    bool CanStartCellEdit() override;
 
     // The grid's own counters against its own notifications; a release below 0 stays 0.
     int DataChangeDepth() const { return dataChange_; }

@@ -95,11 +95,11 @@ bool TtsDBField::StartEdit()
         return grid_.DataLink().Edit();
     }
     const int dataCol = col_->DataCol();
-    if (dataCol == grid_.CurrentDataCol() && !grid_.CanStartCellEdit(dataCol))
+    if (dataCol == grid_.CurrentDataCol() && !grid_.CanStartCellEdit())
         return false;
     if (!grid_.CanStartRowEdit())
         return false;
-    return grid_.CanModifyRow(dataCol, grid_.CurrentDataRow());
+    return grid_.CanModifyRow(dataCol, false);
 }
 
 plat::TAlignment TtsDBField::GetAlignment() const

@@ -178,9 +178,13 @@ public:
     // The edit mode of older streams: 0 list box, 1 edit, 2 edit with insert row, 3 browse.
     int EditModeCompat() const { return editModeCompat_; }
     void SetEditModeCompat(int value);
-    // 1 while the last display row is the empty insert row.
+    // 1 while the last display row is the empty insert row, which Rows does not count.
     int InsertRowCount() const { return insertRowCount_; }
-    bool IsInsertRow(int displayRow) const { return insertRowCount_ > 0 && displayRow == RowCount() - 1; }
+    // The last display row of gmEditInsert: the empty insert row, or the new
+    // row made of it while the current cell stands in it.
+    bool IsInsertRow(int displayRow) const { return gridMode_ == gmEditInsert && displayRow == RowCount() - 1; }
+    // The same while it is still the empty insert row.
+    bool IsNewInsertRow(int displayRow) const { return insertRowCount_ > 0 && displayRow == RowCount() - 1; }
     // The insert row of gmEditInsert: shown again, or made a data row.
     virtual void AddInsertRow();
     virtual void PostInsertRow();
@@ -853,8 +857,6 @@ public:
     // Shows the column at display position from at to, the others between
     // them moving one place toward from.
     void MoveDisplayCol(int from, int to);
-    // Whether the current cell's edit may end before its cell goes away.
-    virtual bool CheckEndEdit(int /*dataCol*/, int /*dataRow*/, bool /*byUser*/) { return true; }
 
     // The properties of a row by data row (1 to Rows): the getters give the
     // default while the row has no object, the setters make one for a value
@@ -1241,17 +1243,13 @@ protected:
     // ---- End of the selection model's slots --------------------------------
     int PrevCol() const { return prevCol_; }
     int PrevRow() const { return prevRow_; }
-    // The insert row follows the current cell (the editing flow's step).
-    virtual void CheckInsertRow(bool /*repaint*/) {}
-    // The insert row at the bottom goes (the editing flow's step).
-    virtual void RemoveInsertRow() {}
     // Sizes an open drop-down to its columns and rows again.
     virtual void SizeDropDown(bool /*force*/) {}
     // The drop-down is to be sized once the layout is unlocked.
     void SetDropDownSizePending() { dropDownSizePending_ = true; }
     // An edit is being undone; the insert row's edit is forgotten.
-    virtual bool UndoingEdit() const { return false; }
-    virtual void ClearInsertRowEdit() {}
+    virtual bool UndoingEdit() const;
+    virtual void ClearInsertRowEdit();
     // A stored layout binds its columns by field name.
     virtual bool LoadingByFieldName() const { return false; }
     // At design time a sized column (row) sizes all of them.
@@ -1673,8 +1671,9 @@ public:
     virtual void CellLoaded(int dataCol, int dataRow, plat::Variant& value, TtsControlType controlType) = 0;
     // While a Cell read asks for a value.
     bool InValueRequest() const { return valueRequest_.active; }
-    // Whether the row of a data cell may be changed.
-    virtual bool CanModifyRow(int /*dataCol*/, int /*dataRow*/) { return true; }
+    // Whether the current row may be changed in a data column; markCellPending
+    // tells a grid bound to data that the cell's edit begins with it.
+    virtual bool CanModifyRow(int /*dataCol*/, bool /*markCellPending*/) { return true; }
     // The cell's property record, made when missing.
     virtual TtsCustomPropElement* AddCellElement(int dataCol, const plat::Variant& dataRow);
     // A cell's MaskName changed: the editor of that cell takes the mask again.
@@ -1721,7 +1720,7 @@ protected:
     // What values ask of the editor, its placement and the painting.
     virtual bool IsEditing() const;
     // The current cell's value changed and the change is not ended yet.
-    virtual bool CellEditPending() const { return false; }
+    virtual bool CellEditPending() const { return cellEditPending_; }
     virtual bool StartEditing(int selectMode, bool updateNow);
     virtual bool StartEditingByKey(bool updateNow);
     // Puts a value into the editor; until there is one the current cell keeps it.
@@ -2073,7 +2072,9 @@ public:
                             plat::Variant& loaded);
     // The value a check box is given: integers, Null and texts as they are, any other value grayed.
     static void NormalizeCheckValue(const plat::Variant& value, plat::Variant& normalized);
-    // The editor changed the current cell's value (edited) or only reloaded it.
+    // The editor changed the current cell's value (edited) or only reloaded it:
+    // the one handler of the controls' OnEdited (the row bar's edited mark, the
+    // insert row and the stored value follow it). Nothing before the first paint.
     virtual void NoteCellModified(bool edited, bool byUser, bool fromKeyboard);
     // Forgets a freed date-time definition wherever the grid, a column, a row or a cell names it.
     void RemoveDateTimeDef(TtsDateTimeDefComponent* component);
@@ -2089,7 +2090,6 @@ public:
     virtual void EditorProcessKey(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
     virtual void EditorKeyChar(plat::TObject* sender, char& key);
     virtual void EditorChanged(plat::TObject* sender, bool valueChanged);
-    virtual void EditorPaintRowBar(plat::TObject* sender, bool edited, bool byUser, bool fromKeyboard);
     virtual void EditorStartEdit(plat::TObject* sender, bool& cancel);
     virtual void EditorReadOnlyQuery(plat::TObject* sender, bool editable, bool& readOnly);
     virtual void EditorExit(plat::TObject* sender, bool byUser, bool& handled);
@@ -2175,6 +2175,83 @@ private:
     bool hidingControl_ = false;
     int editorLock_ = 0;
     int anchorRow_ = 1;
+
+    // Editing flow --------------------------------------------------------------
+    // The edit transaction of the current cell and its row: how an edit begins
+    // (the editor's first change, or CommitEdit), ends before the current cell
+    // moves (CheckEndEdit) or is refused there, and how Esc undoes it. With
+    // StoreData the store keeps a copy of the row when its edit begins, for the
+    // undo. In gmEditInsert the insert row follows the current cell. A grid
+    // bound to data overrides the start, end and undo operations to edit, post
+    // and cancel its records, so each keeps its argument, result and event.
+public:
+    // Whether a cell (row) edit may begin: OnStartCellEdit (OnStartRowEdit)
+    // is asked unless one is pending already; a granted row edit with
+    // StoreData copies the row for the undo.
+    virtual bool CanStartCellEdit();
+    virtual bool CanStartRowEdit();
+    // Begins an edit of the current cell without a change typed; false when
+    // it may not begin.
+    bool CommitEdit();
+    virtual bool CommitEditSlot();
+    // Keeps the current cell's value in the store (with StoreData), then OnCellEdit.
+    virtual void StoreEditedValue(int dataCol, int dataRow, bool byUser);
+    // Before the current cell moves to (dataCol, dataRow): within the row only
+    // the cell's edit ends, for another row (-1, -1 for everything) the whole
+    // edit. False leaves the current cell where it is with its edit pending.
+    virtual bool CheckEndEdit(int dataCol, int dataRow, bool byUser);
+    virtual bool EndEdit(bool byUser);
+    virtual bool EndCellEdit(bool byUser);
+    virtual bool EndRowEdit(bool byUser);
+    // Validates the current text cell's text with its mask; a completion the
+    // mask gives is appended. An invalid text is refused unless
+    // OnInvalidMaskValue accepts it.
+    virtual bool ValidateMask();
+    // OnEndCellEdit; a handler that raises refuses.
+    virtual bool CanEndCellEdit();
+    // OnEndRowEdit; granted with StoreData, the row's copy goes.
+    virtual bool CanEndRowEdit();
+    virtual bool UndoCellEdit(bool byUser);
+    // Without needed no event; granted with StoreData, the row gets its copy back.
+    virtual bool UndoRowEdit(bool byUser, bool needed);
+    // Esc undoes the row too unless (not cellOnly) the current cell's edit
+    // follows an ended cell edit of the row.
+    virtual bool CanUndoRowEdit(bool cellOnly);
+    void CellEditDone();
+    // The row edit is over: the row-changed mark as RowChangedIndicator says,
+    // every edit flag cleared.
+    void FinishRowEdit(int dataRow);
+    bool RowEditPending() const { return rowEditPending_; }
+    bool CellDoneInRow() const { return cellDoneInRow_; }
+    bool InsertRowFilled() const { return insertRowFilled_; }
+    // Entering the empty insert row makes it a data row (OnRowCountChanged,
+    // OnInsertRow); leaving it without input takes it back (RemoveInsertRow:
+    // OnRowCountChanged, OnDeleteRow).
+    virtual void CheckInsertRow(bool repaint);
+    virtual void RemoveInsertRow();
+    // The last display row becomes a data row (0) or the empty insert row
+    // again (1); the display keeps its rows.
+    void SetInsertRowState(int state);
+
+protected:
+    // What the combos do in the editing flow; the combos fill them in. The
+    // auto fill of the current cell's text (true when it filled), the list
+    // moved to the text, a typed character, the search text dropped when it
+    // is old.
+    virtual bool ComboExitCheck(bool /*exiting*/) { return false; }
+    virtual void ComboSyncToValue() {}
+    virtual void ComboKeyChar(char /*key*/, plat::Variant& /*value*/) {}
+    virtual void SearchTimeout() {}
+
+private:
+    // An empty insert row shown below the data rows (1) or not (0); the data rows stay.
+    void ApplyInsertRowCount(int state);
+    bool cellEditPending_ = false;
+    bool rowEditPending_ = false;
+    bool cellDoneInRow_ = false;
+    bool insertRowFilled_ = false;
+    bool endEditGuard_ = false;
+    bool undoGuard_ = false;
 
     // Keyboard navigation ----------------------------------------------------
     // The grid's own keyboard: every key reaches the grid's handlers (never the

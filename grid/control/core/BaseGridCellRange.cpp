@@ -95,7 +95,7 @@ void TtsBaseGrid::AddDirtyCells(int displayCol, int displayRow)
         return;
     displayCol = std::max(displayCol, firstCol);
     displayRow = std::max(displayRow, firstRow);
-    if (gridMode_ == gmEditInsert && IsInsertRow(displayRow)) {
+    if (gridMode_ == gmEditInsert && IsNewInsertRow(displayRow)) {
         int previous = -1;
         for (int d = displayRow - 1; d >= 1 && previous < 0; --d)
             if (GetRowVisible(DataRownr(d)) && FocusableRow(d))

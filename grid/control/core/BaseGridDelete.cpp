@@ -118,7 +118,7 @@ void TtsBaseGrid::DeleteRowRange(int first, int last)
     if (!ClampRange(first, last, Rows()))
         return;
     const int currentDataCol = CurrentDataCol();
-    const bool wasInsertRow = IsInsertRow(Row());
+    const bool wasInsertRow = IsNewInsertRow(Row());
     Tracked display{Row()};
     Tracked data{wasInsertRow ? -1 : CurrentDataRow()};
     if (data.position >= first && data.position <= last && !CheckEndEdit(currentDataCol, 0, false))
@@ -183,7 +183,7 @@ void TtsBaseGrid::DeleteSelectedRows()
     if (shown <= 0)
         return;
     const int currentDataCol = CurrentDataCol();
-    const bool wasInsertRow = IsInsertRow(Row());
+    const bool wasInsertRow = IsNewInsertRow(Row());
     Tracked display{Row()};
     Tracked data{wasInsertRow ? -1 : CurrentDataRow()};
     {
@@ -208,7 +208,7 @@ void TtsBaseGrid::DeleteSelectedRows()
         ApplyRowCount(ownCount - deleted);
         RefreshTopLeft(false);
         int target = display.position;
-        if (display.gone && IsInsertRow(target))
+        if (display.gone && IsNewInsertRow(target))
             --target;
         GotoAfterRowDelete(display.gone, target, currentDataCol, data.position, wasInsertRow);
         SizeDropDown(false);

@@ -57,7 +57,9 @@ void TtsBaseGrid::BindEditorHandlers(TtsCustomGridControl& control)
     control.SetOnAfterKeyDown(std::bind(&TtsBaseGrid::EditorProcessKey, this, _1, _2, _3));
     control.SetOnAfterKeyPress(std::bind(&TtsBaseGrid::EditorKeyChar, this, _1, _2));
     control.SetOnChange(std::bind(&TtsBaseGrid::EditorChanged, this, _1, _2));
-    control.SetOnEdited(std::bind(&TtsBaseGrid::EditorPaintRowBar, this, _1, _2, _3, _4));
+    control.SetOnEdited([this](plat::TObject*, bool edited, bool byUser, bool fromKeyboard) {
+        NoteCellModified(edited, byUser, fromKeyboard);
+    });
     control.SetOnStartEdit(std::bind(&TtsBaseGrid::EditorStartEdit, this, _1, _2));
     control.SetOnReadOnlyQuery(std::bind(&TtsBaseGrid::EditorReadOnlyQuery, this, _1, _2, _3));
     control.SetOnExitEdit(std::bind(&TtsBaseGrid::EditorExit, this, _1, _2, _3));
@@ -367,7 +369,7 @@ bool TtsBaseGrid::StartEditingByKey(bool updateNow)
 {
     if (!EditorAllowed() || !CanShowEditor())
         return false;
-    if (!CanModifyRow(CurrentDataCol(), CurrentDataRow()))
+    if (!CanModifyRow(CurrentDataCol(), true))
         return false;
     return editing_ || StartEditing(0, updateNow);
 }

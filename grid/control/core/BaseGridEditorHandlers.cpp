@@ -1,16 +1,30 @@
-// The grid's answers to the events of its in-cell controls. What the controls
-// need to work at all lives here: a change reaches the current cell, a row that
-// may not be modified refuses user edits, Esc goes to the grid unless it has
-// something to cancel. The editing flow, the key navigation and the mouse
-// build on these handlers; until they do, the keys, clicks and drags the
-// controls pass on reach the grid's own events.
+// The grid's answers to the events of its in-cell controls. A control asks
+// before its first change whether an edit may begin, reports every change
+// (NoteCellModified, the one handler of its OnEdited), asks before it puts
+// back its text on Esc, and hands on the keys, clicks and mouse events it
+// does not use, in the grid's own coordinates.
 #include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
+#include "grid/control/plain/Grid.h"
 #include "grid/control/props/CurrentCell.h"
+#include "platform/ui/core/Controls.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {
+
+namespace {
+
+// A point of the control's client area in the grid's client area.
+plat::TPoint ToGrid(const plat::TControl& grid, plat::TObject* sender, int x, int y)
+{
+    const auto* control = dynamic_cast<const plat::TControl*>(sender);
+    if (control == nullptr)
+        return plat::TPoint{x, y};
+    return grid.ScreenToClient(control->ClientToScreen(plat::TPoint{x, y}));
+}
+
+}  // namespace
 
 // The keys the editor did not use go to the key map, under the editor lock so
 // that the map does not hand them back to the editor.
@@ -21,57 +35,137 @@ void TtsBaseGrid::EditorProcessKey(plat::TObject*, std::uint16_t& key, plat::TSh
     KeyDownGrid(key, shift);
 }
 
-void TtsBaseGrid::EditorKeyChar(plat::TObject*, char&) {}
+void TtsBaseGrid::EditorKeyChar(plat::TObject*, char& key)
+{
+    if (static_cast<unsigned char>(key) <= 31)
+        return;
+    plat::Variant value;
+    ComboKeyChar(key, value);
+}
 
 void TtsBaseGrid::EditorChanged(plat::TObject*, bool valueChanged)
 {
     // A load into a control that is not the current cell's changes nothing.
+    // The selection is the editor's own, so the current cell reads it there.
     if (!valueChanged || activeControl_ == nullptr || !CanShowEditorBrowse())
         return;
     if (CurrentControlType() == ctPicture)
         return;
     CurrentCell().SetEditValue(activeControl_->GetValue(), false);
-}
-
-void TtsBaseGrid::EditorPaintRowBar(plat::TObject*, bool edited, bool byUser, bool fromKeyboard)
-{
-    NoteCellModified(edited, byUser, fromKeyboard);
+    // Once the edit has begun the store follows every change; the first one
+    // reaches it when the edit is noted.
+    const int dataCol = CurrentDataCol();
+    const int dataRow = CurrentDataRow();
+    if (cellEditPending_ && storeData_ && store_ && CurrentCell().IsEditValueAt(dataCol, dataRow))
+        SetStoredValue(dataCol, dataRow, CurrentCell().GetEditValue(), CellControlType(dataCol, dataRow));
 }
 
 void TtsBaseGrid::EditorStartEdit(plat::TObject*, bool& cancel)
 {
-    if (!CanShowEditorBrowse() || !CanModifyRow(CurrentDataCol(), CurrentDataRow()))
+    if (!CanShowEditorBrowse()) {
         cancel = true;
+        return;
+    }
+    cancel = !CanStartCellEdit();
+    if (!cancel)
+        cancel = !CanStartRowEdit();
 }
 
 void TtsBaseGrid::EditorReadOnlyQuery(plat::TObject*, bool editable, bool& readOnly)
 {
     // Loading a value is never refused; a user edit of a locked row is.
-    if (editable && CanShowEditorBrowse() && !CanModifyRow(CurrentDataCol(), CurrentDataRow()))
-        readOnly = true;
+    readOnly = false;
+    if (editable && !Painting() && CellLoadUnlocked() && CanShowEditorBrowse())
+        readOnly = !CanModifyRow(CurrentDataCol(), true);
 }
 
-void TtsBaseGrid::EditorExit(plat::TObject*, bool, bool&) {}
+void TtsBaseGrid::EditorExit(plat::TObject*, bool byUser, bool& handled)
+{
+    if (ComboDropDownVisible() || DateTimeDropDownShown()) {
+        const bool combo = ComboDropDownVisible();
+        CloseDropDowns();
+        // The list's own mouse operation ends with it.
+        if (TtsBaseGrid* list = combo ? DropDownGrid() : nullptr) {
+            if (plat::GetCapture() == list)
+                plat::ReleaseCapture();
+            list->SetMouseStatus(msNormal);
+        }
+        handled = true;
+        return;
+    }
+    bool pending = false;
+    bool kept = true;
+    const bool undone = UndoEdit(false, byUser, pending, kept);
+    // The control puts its text back only after an undo that left the
+    // current cell's edit state to it.
+    handled = !(undone && kept);
+}
 
-void TtsBaseGrid::EditorKeyDown(plat::TObject*, std::uint16_t& key, plat::TShiftState shift) { DoKeyDown(key, shift); }
+void TtsBaseGrid::EditorKeyDown(plat::TObject*, std::uint16_t& key, plat::TShiftState shift)
+{
+    ChangeEditorLock(false);
+    const AtExit release([this] { ChangeEditorLock(true); });
+    GridKeyDown(key, shift);
+}
 
 void TtsBaseGrid::EditorKeyUp(plat::TObject*, std::uint16_t& key, plat::TShiftState shift) { GridKeyUp(key, shift); }
 
-void TtsBaseGrid::EditorKeyPress(plat::TObject*, char& key) { DoKeyPress(key); }
+void TtsBaseGrid::EditorKeyPress(plat::TObject*, char& key)
+{
+    ChangeEditorLock(false);
+    const AtExit release([this] { ChangeEditorLock(true); });
+    GridKeyPress(key);
+}
 
-void TtsBaseGrid::EditorClick(plat::TObject*) {}
+void TtsBaseGrid::EditorClick(plat::TObject*)
+{
+    if (OnClick)
+        OnClick(this);
+    const int dataCol = CurrentDataCol();
+    const int dataRow = CurrentDataRow();
+    if (dataCol < 1 || dataRow < 1)
+        return;
+    DoClickCell(dataCol, plat::Variant(dataRow), dataCol, plat::Variant(dataRow), cpCell, cpCell);
+}
 
-void TtsBaseGrid::EditorDblClick(plat::TObject*) {}
+void TtsBaseGrid::EditorDblClick(plat::TObject*)
+{
+    if (OnDblClick)
+        OnDblClick(this);
+    const int dataCol = CurrentDataCol();
+    const int dataRow = CurrentDataRow();
+    if (dataCol >= 1 && dataRow >= 1)
+        DblClickCell(dataCol, dataRow);
+}
 
-void TtsBaseGrid::EditorMouseDown(plat::TObject*, plat::TMouseButton, plat::TShiftState, int, int) {}
+void TtsBaseGrid::EditorMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
+                                  int y)
+{
+    const plat::TPoint at = ToGrid(*this, sender, x, y);
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, at.X, at.Y);
+}
 
-void TtsBaseGrid::EditorMouseUp(plat::TObject*, plat::TMouseButton, plat::TShiftState, int, int) {}
+void TtsBaseGrid::EditorMouseUp(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
+                                int y)
+{
+    const plat::TPoint at = ToGrid(*this, sender, x, y);
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, at.X, at.Y);
+}
 
-void TtsBaseGrid::EditorMouseMove(plat::TObject*, plat::TShiftState, int, int) {}
+void TtsBaseGrid::EditorMouseMove(plat::TObject* sender, plat::TShiftState shift, int x, int y)
+{
+    const plat::TPoint at = ToGrid(*this, sender, x, y);
+    if (OnMouseMove)
+        OnMouseMove(this, shift, at.X, at.Y);
+}
 
+// The grid has no drag and drop events to pass these on to; a drop over
+// the editor is not accepted.
 void TtsBaseGrid::EditorDragDrop(plat::TObject*, plat::TObject*, int, int) {}
 
-void TtsBaseGrid::EditorDragOver(plat::TObject*, plat::TObject*, int, int, bool&) {}
+void TtsBaseGrid::EditorDragOver(plat::TObject*, plat::TObject*, int, int, bool& accept) { accept = false; }
 
 void TtsBaseGrid::EditorEndDrag(plat::TObject*, plat::TObject*, int, int) {}
 
@@ -81,7 +175,13 @@ void TtsBaseGrid::EditorKillFocus(plat::TObject*) {}
 
 void TtsBaseGrid::EditorWantsEscape(plat::TObject*, std::uint16_t key, bool& wants)
 {
-    wants = key != plat::VK_ESCAPE || CellEditPending();
+    if (key != plat::VK_ESCAPE) {
+        wants = true;
+        return;
+    }
+    SearchTimeout();
+    wants = cellEditPending_ || rowEditPending_ || (mouseStatus_ != msNormal && mouseStatus_ != msButtonDown) ||
+            ComboSearchActive() || ComboDropDownVisible() || DateTimeDropDownShown() || IsInsertRow(Row());
 }
 
 void TtsBaseGrid::EditorInvalidKeys(plat::TObject*, const std::string& keys, bool& accept)

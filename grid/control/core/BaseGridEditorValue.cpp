@@ -127,15 +127,6 @@ bool TtsBaseGrid::CheckBoxValuesChanged()
     return true;
 }
 
-void TtsBaseGrid::NoteCellModified(bool edited, bool, bool)
-{
-    if (!PaintedOnce() || !edited)
-        return;
-    SetCurrentRowPending(true);
-    if (RowBarIndicator() && RowChangedShown(CurrentDataRow()))
-        RedrawRowBarCell(Row());
-}
-
 // --- painting the current cell -------------------------------------------------
 
 bool TtsBaseGrid::SyncEditorWithCell(const TtsCellDrawRecord& record, bool selected, const Variant& value,

@@ -398,7 +398,7 @@ void TtsBaseGrid::RedrawRowBarCell(int displayRow)
         return;
     }
     DrawRowBarCell(displayRow);
-    if (IsInsertRow(displayRow))
+    if (IsNewInsertRow(displayRow))
         DrawInsertRowIndicator();
 }
 
@@ -458,7 +458,7 @@ void TtsBaseGrid::DrawRowBarImage(int displayRow, plat::TBitmap& glyph, bool rep
         InvalidateCell(0, displayRow);
         return;
     }
-    if (repaintFirst && IsInsertRow(displayRow))
+    if (repaintFirst && IsNewInsertRow(displayRow))
         DrawRowBarCell(displayRow);
     TRect target = CellBounds(0, displayRow);
     if (HorzLineWidth() == 0)

@@ -113,7 +113,7 @@ void TtsBaseGrid::SetRows(int count)
         return;
     const int currentDataCol = CurrentDataCol();
     const int currentDataRow = CurrentDataRow();
-    const bool currentWasInsertRow = IsInsertRow(Row());
+    const bool currentWasInsertRow = IsNewInsertRow(Row());
     if (!UndoingEdit() && count < currentDataRow && !CheckEndEdit(currentDataCol, -1, false))
         return;
     HideCellEditor();
@@ -142,7 +142,7 @@ void TtsBaseGrid::SetRows(int count)
             GotoDataCell(currentDataCol, currentWasInsertRow ? RowCount() - 1 : currentDataRow);
         if (!takenOut && oldCount == 0)
             GotoRow(0, false, IsListBoxSingle(), SkipReadOnlyActive());
-        if (IsInsertRow(Row()))
+        if (IsNewInsertRow(Row()))
             ResetCurrentCellEditor();
         SizeDropDown(false);
     }
@@ -313,23 +313,14 @@ void TtsBaseGrid::SetEditModeCompat(int value)
     }
 }
 
-void TtsBaseGrid::AddInsertRow()
-{
-    if (gridMode_ != gmEditInsert || insertRowCount_ != 0)
-        return;
-    const int rows = Rows();
-    insertRowCount_ = 1;
-    ApplyRowCount(rows);
-}
+void TtsBaseGrid::AddInsertRow() { ApplyInsertRowCount(1); }
 
 // The insert row becomes a data row without a count change of the base.
 void TtsBaseGrid::PostInsertRow()
 {
     if (gridMode_ != gmEditInsert || insertRowCount_ != 1)
         return;
-    insertRowCount_ = 0;
-    prevInsertRowCount_ = 0;
-    RowCountChanged(Rows() - 1, Rows());
+    SetInsertRowState(0);
     RowInsertedNotify(plat::Variant(Rows()), true);
 }
 

@@ -33,7 +33,7 @@ bool TtsBaseGrid::ShownRow(int displayRow) const
         return false;
     bool found = false;
     VisibleRows().Find(displayRow, found);
-    return found && (IsInsertRow(displayRow) || GetRowVisible(DataRowOf(displayRow)));
+    return found && (IsNewInsertRow(displayRow) || GetRowVisible(DataRowOf(displayRow)));
 }
 
 bool TtsBaseGrid::IsSelectableCell(int displayCol, int displayRow) const
@@ -60,7 +60,7 @@ bool TtsBaseGrid::FocusableRowFor(int displayRow, bool selectableOnly, bool skip
 {
     if (!ShownRow(displayRow))
         return false;
-    if (skipReadOnly && !IsInsertRow(displayRow) && GetRowReadOnly(DataRowOf(displayRow)))
+    if (skipReadOnly && !IsNewInsertRow(displayRow) && GetRowReadOnly(DataRowOf(displayRow)))
         return false;
     if (selectableOnly || gridMode_ == gmListBox)
         return IsSelectableCell(-1, displayRow);
@@ -86,7 +86,7 @@ bool TtsBaseGrid::CellTakesFocus(int displayCol, int displayRow)
 {
     if (!SkipReadOnlyActive())
         return ShownCol(displayCol) && ShownRow(displayRow);
-    if (IsInsertRow(displayRow))
+    if (IsNewInsertRow(displayRow))
         return FocusableColFor(displayCol, false, true);
     return CellFocusable(DataColOf(displayCol), DataRowOf(displayRow));
 }
@@ -171,7 +171,7 @@ void TtsBaseGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnly, b
 {
     int target = NextFocusableRow(std::max(displayRow, 1) - 1, selectableOnly, skipReadOnly, true);
     // The insert row is no place to land on from elsewhere.
-    if (target >= 0 && IsInsertRow(target)) {
+    if (target >= 0 && IsNewInsertRow(target)) {
         const int before = PrevFocusableRow(target, selectableOnly, skipReadOnly);
         if (before >= 0)
             target = before;
@@ -205,7 +205,7 @@ void TtsBaseGrid::ValidateCurrentCell()
 void TtsBaseGrid::GotoDataCell(int dataCol, int dataRow)
 {
     const int displayCol = dataCol >= 1 && dataCol < ColCount() ? DisplayColOf(dataCol) : -1;
-    const int displayRow = IsInsertRow(dataRow) ? dataRow : (dataRow >= 1 ? DisplayRowOf(dataRow) : -1);
+    const int displayRow = IsNewInsertRow(dataRow) ? dataRow : (dataRow >= 1 ? DisplayRowOf(dataRow) : -1);
     if (displayCol < 1 || displayRow < 1 || displayCol >= ColCount() || displayRow >= RowCount())
         return;
     if (displayCol == Col() && displayRow == Row()) {
@@ -308,7 +308,7 @@ void TtsBaseGrid::MoveToCell(int displayCol, int displayRow, int leftCol, int to
 
 bool TtsBaseGrid::MoveByKey(int displayCol, int displayRow, int kind)
 {
-    if (!CheckEndEdit(DataColOf(displayCol), IsInsertRow(displayRow) ? displayRow : DataRowOf(displayRow), true))
+    if (!CheckEndEdit(DataColOf(displayCol), IsNewInsertRow(displayRow) ? displayRow : DataRowOf(displayRow), true))
         return false;
     if (gridStatus_ == grRowSelect) {
         SetRowSelectionTo(displayRow, displayRow);
@@ -598,13 +598,6 @@ void TtsBaseGrid::ScrollViewColumn(bool right)
 }
 
 // --- the edit's share ----------------------------------------------------------------------
-
-bool TtsBaseGrid::UndoEdit(bool /*cellOnly*/, bool /*byUser*/, bool& pending, bool& kept)
-{
-    pending = CellEditPending();
-    kept = true;
-    return true;
-}
 
 void TtsBaseGrid::CancelEditKey()
 {

@@ -73,6 +73,7 @@ void TtsBaseGrid::UpdateGridStatus()
     // current cell and the editing state go.
     if (gridStatus_ != grNormal) {
         ResetCurrentCell();
+        cellEditPending_ = false;
         SetEditing(alwaysShowEditor_, false, editorSelectMode_);
         ResetEditorSelectMode();
     }

@@ -283,7 +283,7 @@ void TtsBaseGrid::PaintCell(int displayCol, int displayRow, TRect rect, bool sel
     GetCellDrawInfo(displayCol, displayRow, false, record);
     if (!PaintCellCustom(record, rect, selected)) {
         if (!heading) {
-            if (record.ControlType == ctNone || IsInsertRow(displayRow))
+            if (record.ControlType == ctNone || IsNewInsertRow(displayRow))
                 PaintCellValue(record, selected);
             else
                 PaintCellFromValue(record, selected);
@@ -293,7 +293,7 @@ void TtsBaseGrid::PaintCell(int displayCol, int displayRow, TRect rect, bool sel
             // In an insert mode grid with only the insert row, that row is not the current one.
             const bool currentShows = !(gridMode_ == gmEditInsert && RowCount() <= 2);
             const bool isCurrent = currentShows && displayRow == Row();
-            if (IsInsertRow(displayRow) && !(isCurrent && !DesignRowIndicator()))
+            if (IsNewInsertRow(displayRow) && !(isCurrent && !DesignRowIndicator()))
                 DrawInsertRowIndicator();
             else if (isCurrent)
                 DrawRowIndicator(displayRow);

@@ -15,7 +15,7 @@ namespace grid {
 void TtsBaseGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
 {
     cancelled = false;
-    if (IsInsertRow(displayRow))
+    if (IsNewInsertRow(displayRow))
         return;
     if (RememberedRowSelected()) {
         const int start = GetCurrentRowPosition();
@@ -43,7 +43,7 @@ void TtsBaseGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
 void TtsBaseGrid::ExtendRowSelectionKeyTo(int displayRow, bool& cancelled)
 {
     cancelled = false;
-    if (IsInsertRow(displayRow))
+    if (IsNewInsertRow(displayRow))
         return;
     const int start = GetCurrentRowPosition();
     const bool add = RememberedRowSelected();

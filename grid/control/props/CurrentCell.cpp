@@ -1,5 +1,7 @@
 #include "grid/control/props/CurrentCell.h"
 
+#include <algorithm>
+
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/PropIds.h"
@@ -117,7 +119,7 @@ bool TtsCurrentCell::SetValue(const plat::Variant& value, bool asUserEdit, bool 
         return false;
     const TtsControlType controlType = GetControlType();
     grid_->CheckCellValueType(controlType, value);
-    if (!grid_->CanModifyRow(GetDataCol(), GetDataRow()))
+    if (!grid_->CanModifyRow(GetDataCol(), asUserEdit))
         return false;
     if (asUserEdit)
         grid_->StartEditing(grid_->EditorSelectMode(), false);
@@ -131,21 +133,34 @@ bool TtsCurrentCell::SetValue(const plat::Variant& value, bool asUserEdit, bool 
 
 void TtsCurrentCell::InsertRow(int dataCol)
 {
-    if (grid_->GridMode() != gmEditInsert || grid_->RowSelection().Count() > 0 || grid_->ColSelection().Count() > 0 ||
-        grid_->IsInsertRow(grid_->Row()))
+    TtsBaseGrid& grid = *grid_;
+    if (grid.GridMode() != gmEditInsert || grid.RowSelection().Count() > 0 || grid.ColSelection().Count() > 0 ||
+        grid.SelectedCells().Count() > 0 || grid.IsInsertRow(grid.Row()))
         return;
-    grid_->CheckIndex(TtsBaseGrid::ikCol, dataCol, 1, grid_->Cols());
-    if (!grid_->CheckEndEdit(dataCol, grid_->Rows() + 1, true))
+    grid.CheckIndex(TtsBaseGrid::ikCol, dataCol, 1, grid.Cols());
+    if (!grid.CheckEndEdit(dataCol, grid.Rows() + 1, true))
         return;
-    grid_->RedrawRowBarCell(grid_->Row());
-    grid_->HideCellEditor(true);
-    grid_->HideFocus(false);
-    grid_->ResetEditorSelectMode();
-    grid_->MoveCurrent(grid_->DisplayColOf(dataCol), grid_->RowCount() - 1, true, true);
-    grid_->ShowCellEditor();
-    grid_->RedrawRowBarCell(grid_->Row());
-    grid_->ShowFocus(false);
-    grid_->Invalidate();
+    int left = 0;
+    int maxTop = 0;
+    grid.MaxTopLeft(left, maxTop);
+    const bool atBottom = grid.TopRow() >= maxTop;
+    grid.RedrawRowBarCell(grid.Row());
+    grid.HideCellEditor(true);
+    grid.HideFocus(false);
+    grid.ResetEditorSelectMode();
+    // Entering the insert row makes it the new data row (its events fire).
+    const int row = grid.RowCount() - 1;
+    grid.SetCurrentCell(grid.DisplayColOf(dataCol), row, false, false);
+    grid.MaxTopLeft(left, maxTop);
+    if (atBottom || row > grid.LastVisibleRow())
+        grid.SetTopLeftMode(grid.LeftCol(), std::max(maxTop, grid.TopRow()), 0);
+    grid.ShowCellEditor();
+    grid.DrawRowIndicator(grid.Row());
+    grid.ShowFocus(false);
+    grid.CurrentCellChanged();
+    grid.FlushSelectChanged(false);
+    grid.UpdateGridStatus();
+    grid.Invalidate();
 }
 
 void TtsCurrentCell::Refresh()

@@ -385,4 +385,20 @@ TEST_F(FieldWrapperTest, ConversionErrorsReachTheCaller)
     table.Cancel();
 }
 
+// The grid base's editing flow asks the data-aware grid's own start checks:
+// they override the base's rather than stand beside them.
+TEST_F(FieldWrapperTest, TheBaseEditFlowAsksTheDataAwareStartChecks)
+{
+    TtsBaseGrid& base = grid;
+    grid.refuseRowEdit = true;
+    EXPECT_FALSE(base.CommitEdit());
+    EXPECT_EQ(grid.rowEditAsked, 1);
+    EXPECT_FALSE(base.RowEditPending());
+
+    grid.refuseRowEdit = false;
+    EXPECT_TRUE(base.CommitEditSlot());
+    EXPECT_EQ(grid.rowEditAsked, 2);
+    EXPECT_TRUE(base.RowEditPending());
+}
+
 }  // namespace grid::testing

@@ -70,7 +70,7 @@ TEST_F(LayoutTest, TheInsertRowComesWithItsModeAndBecomesADataRowWhenPosted)
     grid.PostInsertRow();
     EXPECT_EQ(grid.Rows(), 5);
     EXPECT_EQ(grid.RowCount(), 6);
-    EXPECT_FALSE(grid.IsInsertRow(5));
+    EXPECT_FALSE(grid.IsNewInsertRow(5));
     EXPECT_EQ(grid.Logged("RowCount"), Strings{"RowCount(4,5)"});
     EXPECT_EQ(grid.Logged("InsertRow"), Strings{"InsertRow(5,1)"});
     grid.PostInsertRow();  // no insert row to post
