@@ -2209,9 +2209,9 @@ public:
     // (row) being sized keeps about its place on the screen.
     void SetAllColWidths(int width, bool keepLeft);
     void SetAllRowHeights(int height, bool keepTop);
-    // Chooses the top row (left column) that keeps row (col), now height
-    // (width) high (wide) and oldTop (oldLeft) from the top (left) before,
-    // about where it was, without ending the view before the last row (column).
+    // Chooses the top row (left column) that keeps row (col), now height high
+    // (width wide) and whose edge stood at pixel oldTop (oldLeft) before, about
+    // where it was, without ending the view before the last row (column).
     virtual void KeepTopRowVisible(int row, int height, int oldTop);
     void KeepLeftColVisible(int col, int width, int oldLeft);
     // Every scroll moves the top-left cell here: cut to what fills the window,
@@ -2271,10 +2271,6 @@ public:
     void DrawRowMoveMarker();
     bool ColMarkerDrawn() const { return colMarkerDrawn_; }
     bool RowMarkerDrawn() const { return rowMarkerDrawn_; }
-
-protected:
-    // A width (height) the grid sets itself: the reset size stays.
-    bool InUserResize() const { return userResize_; }
 
 private:
     // The move of one column (row) inside a block move: selection bit, map,

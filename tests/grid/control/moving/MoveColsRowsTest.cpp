@@ -254,5 +254,31 @@ TEST(MoveColsRows, ReleasingAMoveMovesTheColumnAndMakesTheTargetCurrent)
     EXPECT_EQ(Only(grid.log, "Col("), Strings{"Col(1,2)"});
 }
 
+TEST(MoveColsRows, ReleasingARowMoveKeepsTheCurrentCellOnItsDataRowAndNeverTargetsTheInsertRow)
+{
+    MoveGrid grid(3, 6, 400, 300);
+    grid.SetGridMode(gmEditInsert);
+    grid.HandleNeeded();
+    grid.PaintTwice();
+    grid.SetCurrentCellDisplay(1, 3);
+    grid.log.clear();
+    const int insertRow = grid.RowCount() - 1;
+    EXPECT_EQ(grid.RowMoveTargetAt(grid.RowTop(insertRow) + 3), insertRow - 1);
+    EXPECT_EQ(grid.RowMoveTargetAt(2), 1) << "the heading is no target";
+
+    grid.BeginRowMove(2);
+    EXPECT_EQ(grid.MouseStatus(), msRowMove);
+    grid.SetRowMoveTarget(grid.RowMoveTargetAt(grid.RowTop(5) + 3));
+    EXPECT_TRUE(grid.RowMarkerDrawn());
+    grid.EndRowMove(true);
+
+    EXPECT_EQ(grid.RowOrder(), (Ints{1, 3, 4, 5, 2, 6}));
+    EXPECT_EQ(grid.CurrentDataRow(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(Only(grid.log, "RowMoved"), Strings{"RowMoved(5,1,1)"});
+    EXPECT_TRUE(Only(grid.log, "Row(").empty());
+    EXPECT_TRUE(grid.IsInsertRow(insertRow));
+}
+
 }  // namespace
 }  // namespace grid
