@@ -2215,8 +2215,8 @@ public:
     void MoveCurrentRow(int from, int to);
     // Every column (row) takes one size. With keepLeft (keepTop) the column
     // (row) being sized keeps about its place on the screen.
-    void SetAllColWidths(int width, bool keepLeft);
-    void SetAllRowHeights(int height, bool keepTop);
+    virtual void SetAllColWidths(int width, bool keepLeft);
+    virtual void SetAllRowHeights(int height, bool keepTop);
     // Chooses the top row (left column) that keeps row (col), now height high
     // (width wide) and whose edge stood at pixel oldTop (oldLeft) before, about
     // where it was, without ending the view before the last row (column).
