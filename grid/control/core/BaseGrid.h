@@ -2361,8 +2361,6 @@ public:
     // Every scroll moves the top-left cell here: cut to what fills the window,
     // with the editor kept shown and no cell button left hot or pressed.
     void ShiftTopLeft(int left, int top) override;
-    // The cell buttons drawn hot or pressed are drawn plain and forgotten.
-    virtual void ResetButtons() {}
 
     // The sizing drag. The border is that of display column (row) index, 0 for
     // the row bar (heading); position is the line's pixel, offset the line
