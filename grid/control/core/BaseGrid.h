@@ -47,6 +47,10 @@ class TtsCustomGridControl;
 class TtsEditGridControl;
 class TtsCheckGridControl;
 class TtsDefaultGridControl;
+// What draws a cell button of one type.
+class TtsGridButton;
+// The looks of a cell button.
+enum TtsButtonLook { blNormal, blHot, blPressed };
 
 // What a scaling changes.
 enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
@@ -806,7 +810,7 @@ public:
     void InvalidMaskValueEvent(bool& accept);
     void InvalidMaskEditEvent(const std::string& keys, bool& accept);
     // A double click on a cell, heading, row bar or their corner.
-    void DblClickCell(int dataCol, int dataRow);
+    virtual void DblClickCell(int dataCol, int dataRow);
     // The left column or the top row moved; a data row was added or deleted.
     virtual void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) = 0;
     virtual void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) = 0;
@@ -2187,6 +2191,144 @@ private:
     int DesignHitTest(plat::TMessage& message);
     // Set while a scroll-bar message moves the view.
     bool inScroll_ = false;
+    // Mouse input ------------------------------------------------------------
+    // The grid's own mouse: presses, moves and releases run the grid's mouse
+    // status (never the grid base's state machine), drag selections with their
+    // automatic scrolling, sizing and moving; the cell buttons, the drop-downs
+    // and the editing flow come in through the hooks below.
+public:
+    // The grid or its in-cell control has the focus.
+    bool HasFocus() const;
+    // The display cells of the last press and release.
+    TGridCoord MouseDownCell() const { return mouseDownCell_; }
+    TGridCoord MouseUpCell() const { return mouseUpCell_; }
+    // Ends the drag of a row selection; cancelled, the rows dragged over and the
+    // pressed row go back as they were before the press.
+    virtual void EndRowDragSelect(bool apply);
+
+protected:
+    void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void MouseMove(plat::TShiftState shift, int x, int y) override;
+    void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void DoContextPopup(plat::TPoint mousePos, bool& handled) override;
+    virtual void GridMouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    virtual void GridMouseMove(plat::TShiftState shift, int x, int y);
+    virtual void GridMouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    // OnClick and OnDblClick.
+    virtual void GridClick();
+    virtual void GridDblClick();
+    virtual void GridEnter();
+    virtual void GridExit();
+    virtual void GridContextPopup(plat::TPoint mousePos, bool& handled);
+    // The grid's menu at a client point; the grid menu fills it.
+    virtual void PopupGridMenu(plat::TPoint /*mousePos*/) {}
+    virtual void SetMouseDownCell(int displayCol, int displayRow);
+    virtual void SetMouseUpCell(int displayCol, int displayRow);
+    // OnClickCell with data numbers; true when a handler is assigned.
+    virtual bool ClickCell(int downCol, int downRow, int upCol, int upRow, TtsClickPosition downPos,
+                           TtsClickPosition upPos);
+    void ClickCellNotify(int downCol, int downRow, int upCol, int upRow);
+    // The cell-button notifications, by data column and row.
+    virtual void ButtonClick(int dataCol, int dataRow);
+    virtual void ButtonDown(int dataCol, int dataRow);
+    virtual void ButtonUp(int dataCol, int dataRow);
+    virtual void SpinButtonClick(int dataCol, int dataRow, TtsSpinButton spinButton);
+    virtual void SpinButtonDown(int dataCol, int dataRow, TtsSpinButton spinButton);
+    virtual void SpinButtonUp(int dataCol, int dataRow, TtsSpinButton spinButton);
+    // Fires OnSpinRepeat, then steps the cell's value.
+    virtual void SpinRepeat(int dataCol, int dataRow, TtsSpinButton spinButton, int count);
+
+    // The press handlers, by what was pressed (display positions).
+    virtual void MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownInGrid(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    // A cell-range press.
+    virtual void MouseDownRowBar(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownHeading(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    void StartRowSelect(plat::TShiftState shift, int displayRow, bool& cancelled);
+    void StartColSelect(plat::TShiftState shift, int displayCol);
+
+    // The cell buttons: none until the buttons are built.
+    // The point lies on the cell's button; half is the spin half under it.
+    virtual bool PointOnCellButton(int /*x*/, int /*y*/, int /*displayCol*/, int /*displayRow*/, TtsSpinButton& half)
+    {
+        half = spbNone;
+        return false;
+    }
+    // The point lies on the heading button of a display column.
+    virtual bool HeadingButtonAt(int /*x*/, int /*y*/, int /*displayCol*/) { return false; }
+    // The object that draws a button type of a data column, or none.
+    virtual TtsGridButton* GetButtonObject(TtsButtonType /*type*/, int /*dataCol*/) { return nullptr; }
+    // A cell's button drawn normal, hot or pressed (with the spin half).
+    virtual void DrawCellButton(int /*displayCol*/, int /*displayRow*/, TtsButtonLook /*look*/,
+                                TtsSpinButton /*half*/)
+    {
+    }
+
+    // The drop-downs: none until the combos are built. CloseDropDowns closes any.
+    // A drop-down is open, and it belongs to a display cell.
+    virtual bool DropDownShown() const { return false; }
+    virtual bool DropDownOfCell(int /*displayCol*/, int /*displayRow*/) const { return false; }
+    // The pointer (screen) lies over the open drop-down; it is aligned to its cell again.
+    virtual bool PointOverDropDown(plat::TPoint /*screenPoint*/) const { return false; }
+    virtual void AlignDropDown() {}
+    // The date-time drop-down of the current cell opens.
+    virtual void OpenDateTimeDropDown() {}
+    // A drop-down list grid opened by its owner: its click goes to the owner's combo.
+    virtual void DropDownListClick(int /*dataRow*/) {}
+    // The drop-down list grid was opened and the pointer has not yet entered its rows.
+    bool droppedDown_ = false;
+
+    // The editing flow's steps the mouse takes; the editing flow fills them.
+    // Begins an edit without a user change; false when it may not begin.
+    virtual bool CommitEdit() { return true; }
+    // Ends a pending cell edit; false when refused.
+    virtual bool EndCellEdit(bool /*byUser*/) { return true; }
+
+    // Drag selection and automatic scrolling.
+    virtual bool DragRowTarget(int x, int y, int& row, int& col);
+    virtual void DragSelectRowsTo(int displayRow);
+    virtual void DragToggleRowsTo(int displayRow);
+    virtual void DragShrinkRowsTo(int displayRow);
+    virtual void AutoScrollRowSelect(plat::TPoint screenPoint, plat::TPoint startPoint);
+    virtual void AutoScrollRowSelectDown(plat::TPoint screenPoint, plat::TPoint startPoint);
+    virtual void ScrollRowIntoView();
+    virtual void ScrollRowIntoViewFull();
+    void DragSelectColsTo(int displayCol);
+    void DragSelectColsBack(int displayCol);
+    void DragSelectColsOne(int displayCol);
+    bool DragColTarget(int x, int y, int& row, int& col);
+    void EndColDragSelect(bool apply);
+    void EndCellDragSelect(bool apply);
+    // Direction 0 right, 1 left, 2 below, 3 above; row and col receive the cell under the pointer.
+    void AutoScrollOutside(int direction, int& row, int& col);
+    // Axis 0 horizontal, 1 vertical, 2 both; false when input interrupted the wait.
+    bool AutoScrollDelay(int screenX, int screenY, int axis);
+    bool EscapePending() const;
+
+private:
+    TGridCoord mouseDownCell_{-1, -1};
+    TGridCoord mouseUpCell_{-1, -1};
+    bool dblClickConsumed_ = false;
+    bool pressedByGrid_ = false;
+    bool relayPress_ = false;
+    plat::TPoint relayPoint_{};
+    // The pressed cell button: its cell, the spin half, whether the press began
+    // on it, the repeat count and whether the next tick is the first.
+    TGridCoord pressedButton_{-1, -1};
+    TtsSpinButton pressedHalf_ = spbNone;
+    bool pressBeganOnButton_ = false;
+    int spinRepeatCount_ = 0;
+    bool spinFirstTick_ = true;
+    TGridCoord hotButton_{-1, -1};
+    bool leavingGrid_ = false;
+    bool refocusingFromEditor_ = false;
+    // The wait of the auto-scroll step under way (0: none), and the pointer
+    // inside the scrollable rows at the last row-drag move.
+    std::uint32_t scrollStepStamp_ = 0;
+    bool pointerInside_ = false;
 };
 
 }  // namespace grid
