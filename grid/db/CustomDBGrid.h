@@ -416,6 +416,8 @@ public:
     void SetResizeRows(TtsResizeRows mode) override;
     void SetFixedRowCount(int count) override;
     void GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly) override;
+    // The record window keeps its own top row while bound.
+    void KeepTopRowVisible(int row, int height, int oldTop) override;
 
     // Settings ---------------------------------------------------------------
     void SetDatasetType(TtsDatasetType type);

@@ -848,9 +848,6 @@ public:
     // A column's width or a row's height changed; -1: all of them.
     virtual void ColResized(int dataCol);
     virtual void RowResized(int dataRow);
-    // Shows the column at display position from at to, the others between
-    // them moving one place toward from.
-    void MoveDisplayCol(int from, int to);
     // Whether the current cell's edit may end before its cell goes away.
     virtual bool CheckEndEdit(int /*dataCol*/, int /*dataRow*/, bool /*byUser*/) { return true; }
 
@@ -1168,9 +1165,6 @@ protected:
     virtual void ClearInsertRowEdit() {}
     // A stored layout binds its columns by field name.
     virtual bool LoadingByFieldName() const { return false; }
-    // At design time a sized column (row) sizes all of them.
-    virtual void SetAllColWidths(int /*width*/) {}
-    virtual void SetAllRowHeights(int /*height*/) {}
     // The current cell's pending value goes; with it the editor's select mode.
     void ResetCurrentCell();
     void ResetCurrentCellEditor();
@@ -1193,8 +1187,6 @@ protected:
     void SizeRowChangedBits();
     // The current data row changed by a row count change: its count event.
     virtual void RowCountChanged(int oldRows, int newRows);
-    // Shows the row at display row from at to, the others moving one place toward from.
-    void MoveDisplayRow(int from, int to);
     void TopLeftShifted() override;
     // Repaints the heading row or the row bar.
     void InvalidateHeading();
@@ -2191,6 +2183,138 @@ private:
     int DesignHitTest(plat::TMessage& message);
     // Set while a scroll-bar message moves the view.
     bool inScroll_ = false;
+
+    // Sizing and moving columns and rows --------------------------------------
+    // The user drags a border to size a column (row) and a heading (row-bar
+    // cell) to reorder; the program reorders with MoveCols and MoveRows. Moving
+    // never changes a data number: only display positions, the display maps,
+    // widths, heights and selection bits move.
+public:
+    // The column (row) at from, or every selected one when any is selected,
+    // lands at to; selected ones close up into one block in their old order.
+    // The current cell stays on its data column (row). Reported with ByUser.
+    virtual void MoveCols(int fromDisplayCol, int toDisplayCol);
+    virtual void MoveRows(int fromDisplayRow, int toDisplayRow);
+    // The parts of moving one column (row) from display position from to to,
+    // those between moving one place toward from: the display map with the
+    // objects' positions alone, the visible list, the base's widths (heights),
+    // the selection bits, and the current cell.
+    void MoveDisplayCol(int from, int to);
+    void MoveVisibleCol(int from, int to);
+    void MoveColWidth(int from, int to);
+    void MoveColSelection(int from, int to);
+    void MoveCurrentCol(int from, int to);
+    void MoveDisplayRow(int from, int to);
+    void MoveVisibleRow(int from, int to);
+    void MoveRowHeight(int from, int to);
+    void MoveRowSelection(int from, int to);
+    void MoveCurrentRow(int from, int to);
+    // Every column (row) takes one size. With keepLeft (keepTop) the column
+    // (row) being sized keeps about its place on the screen.
+    void SetAllColWidths(int width, bool keepLeft);
+    void SetAllRowHeights(int height, bool keepTop);
+    // Chooses the top row (left column) that keeps row (col), now height
+    // (width) high (wide) and oldTop (oldLeft) from the top (left) before,
+    // about where it was, without ending the view before the last row (column).
+    virtual void KeepTopRowVisible(int row, int height, int oldTop);
+    void KeepLeftColVisible(int col, int width, int oldLeft);
+    // Every scroll moves the top-left cell here: cut to what fills the window,
+    // with the editor kept shown and no cell button left hot or pressed.
+    void ShiftTopLeft(int left, int top) override;
+    // The cell buttons drawn hot or pressed are drawn plain and forgotten.
+    virtual void ResetButtons() {}
+
+    // The sizing drag. The border is that of display column (row) index, 0 for
+    // the row bar (heading); position is the line's pixel, offset the line
+    // minus the pointer at the press. A row border is sized while the mouse
+    // status is msRowResize or msHeadingResize, a column border otherwise.
+    void SetSizingState(int index, int position, int offset);
+    int SizingIndex() const { return sizingIndex_; }
+    int SizingPos() const { return sizingPos_; }
+    int SizingOffset() const { return sizingOffset_; }
+    bool SizingRows() const { return MouseStatus() == msRowResize || MouseStatus() == msHeadingResize; }
+    // The press was a double click on the border: a release that did not
+    // move the line gives the border's reset size.
+    bool BorderDblClick() const { return borderDblClick_; }
+    void SetBorderDblClick(bool on) { borderDblClick_ = on; }
+    // The dotted line at the sizing position, inverted: drawing it twice
+    // leaves the window as it was.
+    void DrawSizingLine();
+    // The press: the drop-down closes, pending painting is done, the line drawn.
+    void BeginSizing();
+    // A move with the button held: the line follows the pointer.
+    void TrackSizing(int x, int y);
+    // The release (apply) sizes the border at the pointer; Esc (no apply) only
+    // removes the line.
+    void EndSizing(bool apply, int x, int y);
+    // The sizes a border double click gives back: the row bar's width, the
+    // heading's height, and the default width and height (RememberedColWidth,
+    // RememberedRowHeight); they follow those settings except through a drag.
+    int ResetRowBarWidth() const { return resetRowBarWidth_; }
+    int ResetHeadingHeight() const { return resetHeadingHeight_; }
+
+    // The move drag. Begin starts it at the pressed column (row), source and
+    // target both; a new target moves the marker; End with apply moves the
+    // columns (rows) there unless dropped inside the moved block, and with or
+    // without it removes the marker.
+    void BeginColMove(int displayCol);
+    void BeginRowMove(int displayRow);
+    int MoveSource() const { return moveSource_; }
+    int MoveTarget() const { return moveTarget_; }
+    // The target a pointer at client x (y) gives: the column (row) under it,
+    // at least the first scrollable one, at most the last focusable one (never
+    // the heading or the insert row).
+    int ColMoveTargetAt(int x) const;
+    int RowMoveTargetAt(int y) const;
+    void SetColMoveTarget(int displayCol);
+    void SetRowMoveTarget(int displayRow);
+    void EndColMove(bool apply);
+    void EndRowMove(bool apply);
+    // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.
+    void DrawColMoveMarker();
+    void DrawRowMoveMarker();
+    bool ColMarkerDrawn() const { return colMarkerDrawn_; }
+    bool RowMarkerDrawn() const { return rowMarkerDrawn_; }
+
+protected:
+    // A width (height) the grid sets itself: the reset size stays.
+    bool InUserResize() const { return userResize_; }
+
+private:
+    // The move of one column (row) inside a block move: selection bit, map,
+    // width (height) and, with few selected, the visible list.
+    void PlaceCol(int from, int to, bool withVisible);
+    void PlaceRow(int from, int to, bool withVisible);
+    // The visible list made anew from the columns' (rows') flags.
+    void RebuildVisibleCols();
+    void RebuildVisibleRows();
+    // The current cell goes to a display cell after a move, without events
+    // when its data cell stays.
+    void FollowCurrentCell(int displayCol, int displayRow);
+    // Applies a released sizing line to a column (row) border.
+    void ApplyColSizing(int x);
+    void ApplyRowSizing(int y);
+    // The rectangle a marker covers; empty when it is not drawn.
+    plat::TRect ColMarkerRect() const;
+    plat::TRect RowMarkerRect() const;
+    // The reset sizes follow the row bar, heading and defaults outside a drag.
+    void NoteResetSizes();
+    int sizingIndex_ = 0;
+    int sizingPos_ = 0;
+    int sizingOffset_ = 0;
+    bool borderDblClick_ = false;
+    bool userResize_ = false;
+    int resetRowBarWidth_ = 14;
+    int resetHeadingHeight_ = 15;
+    int moveSource_ = 0;
+    int moveTarget_ = 0;
+    bool colMarkerDrawn_ = false;
+    bool rowMarkerDrawn_ = false;
+    // Where the drawn marker stands, so that removing it inverts the same pixels.
+    plat::TRect colMarkerRect_;
+    plat::TRect rowMarkerRect_;
+    // End of sizing and moving ----------------------------------------------
+
     // Mouse input ------------------------------------------------------------
     // The grid's own mouse: presses, moves and releases run the grid's mouse
     // status (never the grid base's state machine), drag selections with their
