@@ -2291,11 +2291,26 @@ private:
     // Applies a released sizing line to a column (row) border.
     void ApplyColSizing(int x);
     void ApplyRowSizing(int y);
-    // The rectangle a marker covers; empty when it is not drawn.
-    plat::TRect ColMarkerRect() const;
-    plat::TRect RowMarkerRect() const;
-    // The reset sizes follow the row bar, heading and defaults outside a drag.
-    void NoteResetSizes();
+    // The move drag of columns or of rows.
+    void BeginMoveOf(bool rows, int position);
+    void SetMoveTargetOf(bool rows, int position);
+    void EndMoveOf(bool rows, bool apply);
+    void DrawMoveMarkerOf(bool rows);
+    // Whether every visible item between the source and the target is selected.
+    bool DroppedInsideBlock(bool rows) const;
+    // The rectangle the marker covers at the target; empty when it is not drawn.
+    plat::TRect MarkerRectOf(bool rows) const;
+    // The released line at the pointer, or at the reset size after a double
+    // click that did not move it; start and size are the item's, limit the
+    // client's extent.
+    int ReleasedSizingLine(int pointer, int start, int size, int reset, int limit) const;
+    // The row bar's width (the heading's height) changed: outside a drag the
+    // reset size follows it.
+    void NoteResetSize(bool heading);
+    // The current cell goes to the first focusable column from displayCol on
+    // (else the last before it), with the change notices: a shown column gives
+    // a grid without a current column one, a hidden one is left.
+    void LeaveForCol(int displayCol);
     int sizingIndex_ = 0;
     int sizingPos_ = 0;
     int sizingOffset_ = 0;

@@ -81,6 +81,8 @@ void TtsBaseGrid::RowHeightChangedAt(int displayRow)
 
 void TtsBaseGrid::RowResized(int dataRow)
 {
+    if (dataRow == 0)
+        NoteResetSize(true);
     DoRowResized(dataRow);
     UpdateScrollBars();
 }
@@ -113,7 +115,7 @@ void TtsBaseGrid::AfterRowHeightsChange()
     if (CellEditorShown())
         ShowCellEditor();
     RowResized(-1);
-    if (InDesignMode() && GridState() == gsRowSizing && resizeRows_ == rrAll && !inAllHeights_) {
+    if (InDesignMode() && GridState() == gsRowSizing && resizeRows_ == rrAll && !inAllHeights_ && lastHeight > 0) {
         const FlagGuard all(inAllHeights_);
         SetAllRowHeights(lastHeight, false);
     }
