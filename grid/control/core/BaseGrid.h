@@ -914,11 +914,19 @@ public:
     virtual TtsDropDownStyle GetRowDropDownStyle(int dataRow) const;
     // The data row whose id is id, or -1.
     virtual int FindRowByDisplay(int id) const;
-    // Puts the named properties of every row (every cell) back to their defaults;
-    // a grid over records resets its records' properties instead.
+    // End of columns and rows --------------------------------------------
+
+    // ---- Resets to defaults (props/GridResets.cpp) ------------------------
+    // Put the named properties back to their defaults: of the columns, rows and
+    // cells together, or of one kind. Nothing happens for an empty set. Under
+    // ResizeCols (ResizeRows) rcAll (rrAll) a reset width (height) gives every
+    // column (row) the remembered default at once. A grid over records resets
+    // its records' row and cell properties instead.
+    void ResetProps(const TtsPropIdSet& props);
+    void ResetColProps(const TtsPropIdSet& props);
     virtual void ResetRowProps(const TtsPropIdSet& props);
     virtual void ResetCellPropsSet(const TtsPropIdSet& props);
-    // End of columns and rows --------------------------------------------
+    // ---- End of resets -----------------------------------------------------
 
     // Errors carry the grid's name and ": " in front of the message; a combo
     // grid's carry its parent's name and ".Combo: ".

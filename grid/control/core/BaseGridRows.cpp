@@ -462,17 +462,6 @@ TtsDropDownStyle TtsBaseGrid::GetRowDropDownStyle(int dataRow) const
     return ReadRow(*this, dataRow, [](const TtsRow& row) { return row.DropDownStyle(); }, ddDropDown);
 }
 
-// A row object holding only defaults afterwards is freed.
-void TtsBaseGrid::ResetRowProps(const TtsPropIdSet& props)
-{
-    for (int r = 1; r < rows_->Count(); ++r) {
-        if (TtsRow* row = rows_->Item(r)) {
-            row->ResetProps(props);
-            rows_->ReleaseIfDefault(r);
-        }
-    }
-}
-
 // The ids rise with the data row.
 int TtsBaseGrid::FindRowByDisplay(int id) const
 {
