@@ -2216,8 +2216,8 @@ public:
     void MoveCurrentRow(int from, int to);
     // Every column (row) takes one size. With keepLeft (keepTop) the column
     // (row) being sized keeps about its place on the screen.
-    void SetAllColWidths(int width, bool keepLeft);
-    void SetAllRowHeights(int height, bool keepTop);
+    virtual void SetAllColWidths(int width, bool keepLeft);
+    virtual void SetAllRowHeights(int height, bool keepTop);
     // Chooses the top row (left column) that keeps row (col), now height
     // (width) high (wide) and oldTop (oldLeft) from the top (left) before,
     // about where it was, without ending the view before the last row (column).
@@ -2480,7 +2480,11 @@ private:
     // The drag end leaves end for target: toggle receives the ranges whose
     // selection flips, the items between current and an end being covered.
     static void DragEndMoves(int current, int end, int target, const std::function<void(int, int)>& toggle);
+    void DragRowEndTo(int target);
     void ToggleRowsShown(int from, int to);
+    // A press's end: the change notices of the current cell, the selection's report.
+    void ReportPressChanges();
+    bool CellPressAllowed(bool readOnly, int dataCol, int dataRow, int displayRow);
     void ToggleColsShown(int from, int to);
     int FirstDragRow() const;
     int FirstDragCol() const;

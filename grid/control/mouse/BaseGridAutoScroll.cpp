@@ -188,15 +188,13 @@ void TtsBaseGrid::ScrollRowIntoView()
         if (IsInsertRow(next))
             --next;
         if (next > AnchorRow()) {
-            DragEndMoves(Row(), AnchorRow(), next, [this](int a, int b) { ToggleRowsShown(a, b); });
-            SetAnchorRow(next);
+            DragRowEndTo(next);
         }
     } else if (RowSelectMode() == rsSingle && AnchorRow() < LastFocusableDataRow()) {
         MoveSingleRowSelection(std::min(AnchorRow() + 1, LastFocusableDataRow()));
     }
     SetViewTopRow(TopRow() + 1);
-    CurrentCellChanged();
-    FlushSelectChanged(true);
+    ReportPressChanges();
 }
 
 void TtsBaseGrid::ScrollRowIntoViewFull()
@@ -205,10 +203,8 @@ void TtsBaseGrid::ScrollRowIntoViewFull()
         return;
     SetViewTopRow(TopRow() + 1);
     const int next = std::min(LastFullRowAfter(TopRow()), LastFocusableDataRow());
-    DragEndMoves(Row(), AnchorRow(), next, [this](int a, int b) { ToggleRowsShown(a, b); });
-    SetAnchorRow(next);
-    CurrentCellChanged();
-    FlushSelectChanged(true);
+    DragRowEndTo(next);
+    ReportPressChanges();
 }
 
 void TtsBaseGrid::AutoScrollRowSelect(plat::TPoint /*screenPoint*/, plat::TPoint startPoint)
@@ -223,15 +219,13 @@ void TtsBaseGrid::AutoScrollRowSelect(plat::TPoint /*screenPoint*/, plat::TPoint
             break;
         }
         if (RowSelectMode() == rsMulti) {
-            DragEndMoves(Row(), AnchorRow(), target, [this](int a, int b) { ToggleRowsShown(a, b); });
-            SetAnchorRow(target);
+            DragRowEndTo(target);
         } else if (RowSelectMode() == rsSingle) {
             MoveSingleRowSelection(std::max(target, 1));
         }
         SetViewTopRow(target);
         Update();
-        CurrentCellChanged();
-        FlushSelectChanged(true);
+        ReportPressChanges();
     }
     if (!roomLeft) {
         const plat::TPoint at = ScreenToClient(plat::GetCursorPos());

@@ -30,6 +30,12 @@ void TtsBaseGrid::DragEndMoves(int current, int end, int target, const std::func
     }
 }
 
+void TtsBaseGrid::DragRowEndTo(int target)
+{
+    DragEndMoves(Row(), AnchorRow(), target, [this](int a, int b) { ToggleRowsShown(a, b); });
+    SetAnchorRow(target);
+}
+
 void TtsBaseGrid::ToggleRowsShown(int from, int to)
 {
     if (from > to)
@@ -104,13 +110,9 @@ void TtsBaseGrid::DragSelectRowsTo(int displayRow)
         target = std::min(target, lastShown);
     if (target == AnchorRow())
         return;
-    const AtExit report([this] {
-        CurrentCellChanged();
-        FlushSelectChanged(true);
-    });
+    const AtExit report([this] { ReportPressChanges(); });
     if (RowSelectMode() == rsMulti) {
-        DragEndMoves(Row(), AnchorRow(), target, [this](int a, int b) { ToggleRowsShown(a, b); });
-        SetAnchorRow(target);
+        DragRowEndTo(target);
     } else if (RowSelectMode() == rsSingle) {
         const int last = LastFocusableDataRow();
         if (AnchorRow() < last)
@@ -123,13 +125,9 @@ void TtsBaseGrid::DragToggleRowsTo(int displayRow)
     const int target = std::max(displayRow, FirstDragRow());
     if (target == AnchorRow())
         return;
-    const AtExit report([this] {
-        CurrentCellChanged();
-        FlushSelectChanged(true);
-    });
+    const AtExit report([this] { ReportPressChanges(); });
     if (RowSelectMode() == rsMulti) {
-        DragEndMoves(Row(), AnchorRow(), target, [this](int a, int b) { ToggleRowsShown(a, b); });
-        SetAnchorRow(target);
+        DragRowEndTo(target);
     } else if (RowSelectMode() == rsSingle) {
         if (AnchorRow() > FirstDragRow())
             MoveSingleRowSelection(std::max(target, 1));
@@ -143,8 +141,7 @@ void TtsBaseGrid::DragShrinkRowsTo(int displayRow)
     const int target = std::max(displayRow, FirstDragRow());
     const int end = AnchorRow();
     if (end != target) {
-        DragEndMoves(Row(), end, target, [this](int a, int b) { ToggleRowsShown(a, b); });
-        SetAnchorRow(target);
+        DragRowEndTo(target);
     } else if (IsComboGrid() && RowSelectMode() == rsSingle &&
                RowSelection().IsSelected(target) != pointerInside_) {
         ToggleRowsShown(target, target);

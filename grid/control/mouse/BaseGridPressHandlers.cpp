@@ -14,14 +14,20 @@ constexpr plat::TShiftState Modifiers = plat::ssShift | plat::ssCtrl;
 
 }  // namespace
 
+// A read-only cell of a fixed row that may not be selected takes no press;
+// otherwise the edit of the cell left must end.
+bool TtsBaseGrid::CellPressAllowed(bool readOnly, int dataCol, int dataRow, int displayRow)
+{
+    if (readOnly && displayRow >= 1 && displayRow < FixedRows() && !IsSelectableCell(-1, displayRow))
+        return false;
+    return CheckEndEdit(dataCol, dataRow, true);
+}
+
 void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow)
 {
     if (!CanLeaveCell(displayCol, displayRow))
         return;
-    const AtExit report([this] {
-        CurrentCellChanged();
-        FlushSelectChanged(true);
-    });
+    const AtExit report([this] { ReportPressChanges(); });
     const bool left = leftPress_;
     if (GridMode() == gmListBox) {
         if (RowSelectMode() != rsNone) {
@@ -43,9 +49,7 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
     const int dataCol = DataColnr(displayCol);
     const int dataRow = DataRownr(displayRow);
     const bool readOnly = CellIsReadOnly(dataCol, dataRow);
-    if (readOnly && displayRow >= 1 && displayRow < FixedRows() && !IsSelectableCell(-1, displayRow))
-        return;
-    if (!CheckEndEdit(dataCol, dataRow, true))
+    if (!CellPressAllowed(readOnly, dataCol, dataRow, displayRow))
         return;
     const int row = displayRow >= 1 ? displayRow : Row();
     int selectMode = left ? 2 : 0;
@@ -92,14 +96,17 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
     }
 }
 
+void TtsBaseGrid::ReportPressChanges()
+{
+    CurrentCellChanged();
+    FlushSelectChanged(true);
+}
+
 void TtsBaseGrid::MouseDownInGrid(plat::TShiftState shift, int x, int y, int displayCol, int displayRow)
 {
     if (!CanLeaveCell(displayCol, displayRow))
         return;
-    const AtExit report([this] {
-        CurrentCellChanged();
-        FlushSelectChanged(true);
-    });
+    const AtExit report([this] { ReportPressChanges(); });
     if (GridMode() == gmListBox) {
         if (RowSelectMode() != rsNone) {
             MouseDownRowSelect(shift, x, y, displayCol, displayRow);
@@ -112,9 +119,7 @@ void TtsBaseGrid::MouseDownInGrid(plat::TShiftState shift, int x, int y, int dis
     const int dataCol = DataColnr(displayCol);
     const int dataRow = DataRownr(displayRow);
     const bool readOnly = CellIsReadOnly(dataCol, dataRow);
-    if (readOnly && displayRow >= 1 && displayRow < FixedRows() && !IsSelectableCell(-1, displayRow))
-        return;
-    if (!CheckEndEdit(dataCol, dataRow, true))
+    if (!CellPressAllowed(readOnly, dataCol, dataRow, displayRow))
         return;
     int col = displayCol;
     const TtsCol* column = GridCols().Item(dataCol);
@@ -171,10 +176,7 @@ void TtsBaseGrid::MouseDownRowSelect(plat::TShiftState shift, int /*x*/, int /*y
 {
     if (!IsSelectableCell(-1, displayRow) || !CanLeaveCell(displayCol, displayRow))
         return;
-    const AtExit report([this] {
-        CurrentCellChanged();
-        FlushSelectChanged(true);
-    });
+    const AtExit report([this] { ReportPressChanges(); });
     if (RowSelectMode() == rsNone) {
         if (displayRow != Row()) {
             if (!CheckEndEdit(-1, -1, true))

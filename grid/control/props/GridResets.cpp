@@ -46,7 +46,7 @@ void TtsBaseGrid::ResetColProps(const TtsPropIdSet& props)
             col->ResetProps(colProps);
     if (uniform && props.Contains(prWidth)) {
         HideCellEditor();
-        SetAllColWidths(RememberedColWidth());
+        SetAllColWidths(RememberedColWidth(), false);
         ShowCellEditor();
     }
 }
@@ -77,7 +77,7 @@ void TtsBaseGrid::ResetRowProps(const TtsPropIdSet& props)
     }
     if (uniform && props.Contains(prHeight)) {
         HideCellEditor();
-        SetAllRowHeights(RememberedRowHeight());
+        SetAllRowHeights(RememberedRowHeight(), false);
         ShowCellEditor();
     }
 }

@@ -23,8 +23,8 @@ class ResetGrid : public testing::EditGuardGrid {
 public:
     using TtsBaseGrid::ExtendCellSelection;
     std::vector<std::string> calls;
-    void SetAllColWidths(int width) override { calls.push_back("cols " + std::to_string(width)); }
-    void SetAllRowHeights(int height) override { calls.push_back("rows " + std::to_string(height)); }
+    void SetAllColWidths(int width, bool) override { calls.push_back("cols " + std::to_string(width)); }
+    void SetAllRowHeights(int height, bool) override { calls.push_back("rows " + std::to_string(height)); }
 };
 
 class GridResetsTest : public ::testing::Test {
