@@ -142,7 +142,7 @@ void TtsCustomDBGrid::BindDataSource(plat::TDataSource* source)
     if (dataBound_ && !dataActive_) {
         LayoutColumns(true, true, true);
         UpdateRowCount(true);
-        SetCurrentCell(Col(), GetRows() > 0 && InDesignMode() ? 1 : 0, false);
+        SetCurrentCell(Col(), GetRows() > 0 && InDesignMode() ? 1 : 0, false, false);
     } else if (!dataBound_) {
         UnbindLayout();
     }
@@ -191,7 +191,7 @@ void TtsCustomDBGrid::LinkActive(bool active)
         HideCellEditor();
         if (!linkActiveState_) {
             RemoveInsertRow();
-            SetCurrentCell(Col(), 0, false);
+            SetCurrentCell(Col(), 0, false, false);
         }
         if (ListBoxSingle())
             ClearRecordSelection();
@@ -211,7 +211,7 @@ void TtsCustomDBGrid::LinkActive(bool active)
         if (dataActive_)
             SetCurrentRecord(Col(), gridData_->GetCursorBookmark(), false, false);
         else
-            SetCurrentCell(Col(), GetRows() < 1 ? 0 : 1, false);
+            SetCurrentCell(Col(), GetRows() < 1 ? 0 : 1, false, false);
     } catch (...) {
         finish();
         FinishLinkActive();

@@ -376,7 +376,7 @@ public:
     void DoVScroll(int code, int position) override;
     void ScrollStandardDataset(int code, int position);
     // The current cell moves; for a data row the dataset moves to its record.
-    void SetCurrentCell(int displayCol, int displayRow, bool repaintOld) override;
+    void SetCurrentCell(int displayCol, int displayRow, bool repaintOld, bool flag) override;
     // The row- and cell-changed events by record key while the data is active.
     bool CheckRowChanged(plat::Variant& oldRow) override;
     void NotifyCellChanged(int oldCol, const plat::Variant& oldRow) override;

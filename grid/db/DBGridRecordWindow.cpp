@@ -258,7 +258,7 @@ bool TtsCustomDBGrid::RestorePositionRow(const TtsDatasetPosition& position, int
     gridData_->RestorePosition(position);
     const int old = Row();
     RedrawRowBarCell(old);
-    SetCurrentCell(Col(), row, false);
+    SetCurrentCell(Col(), row, false, false);
     if (CurrentRowSelected())
         DrawRowIndicatorSelected(row);
     else

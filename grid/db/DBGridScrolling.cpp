@@ -302,10 +302,10 @@ void TtsCustomDBGrid::ScrollStandardDataset(int code, int position)
 
 // Current cell and change events ------------------------------------------------
 
-void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repaintOld)
+void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repaintOld, bool flag)
 {
     if (!dataBound_) {
-        TtsBaseGrid::SetCurrentCell(displayCol, displayRow, repaintOld);
+        TtsBaseGrid::SetCurrentCell(displayCol, displayRow, repaintOld, flag);
         return;
     }
     const int oldDataCol = CurrentDataCol();
@@ -480,7 +480,7 @@ void TtsCustomDBGrid::ScrollAndMoveCell(int distance, int left, bool byUser, boo
         HideFocus();
     ResetEditorSelectMode();
     // The current cell moves first, so the rows scrolled in already paint it as current.
-    SetCurrentCell(col, row, false);
+    SetCurrentCell(col, row, false, false);
     if (row == oldRow)
         ResetCurrentCellEditor();
     const auto steps = [&] {
@@ -513,9 +513,9 @@ void TtsCustomDBGrid::ScrollSelectedRows(int distance, int col, int top, int lef
 {
     if (distance != 0) {
         ScrollWindowRowsBy(left, top, distance);
-        SetCurrentCell(col, row, false);
+        SetCurrentCell(col, row, false, false);
     } else {
-        SetCurrentCell(col, row, false);
+        SetCurrentCell(col, row, false, false);
         if (left != LeftCol() || top != TopRow()) {
             SetTopLeft(left, top, true);
             Update();

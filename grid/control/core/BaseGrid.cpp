@@ -177,6 +177,7 @@ void TtsBaseGrid::AfterCountsChange(int oldColCount, int oldRowCount)
     colSelection_.SetSize(ColCount());
     CountsChangedForColsRows(oldColCount, oldRowCount);
     SetStorageSize(Cols(), Rows());
+    CheckButtonCells();
     const int oldInsertRows = prevInsertRowCount_;
     prevInsertRowCount_ = insertRowCount_;
     if (!initializing_) {

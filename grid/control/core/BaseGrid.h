@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/control/buttons/CustomButton.h"
 #include "grid/control/core/CellDrawRecord.h"
 #include "grid/control/core/GridDefinitionLinks.h"
 #include "grid/control/props/CoordList.h"
@@ -315,6 +316,10 @@ public:
     void SetHeadingFont(const plat::TFont& font);
     TtsHorzAlignment HeadingHorzAlignment() const { return headingHorzAlignment_; }
     void SetHeadingHorzAlignment(TtsHorzAlignment alignment);
+    // The alignment of older streams (0 left, 1 right, 2 centre); left reads as
+    // the default alignment.
+    int HeadingAlignment() const { return headingAlignment_; }
+    void SetHeadingAlignment(int alignment);
     TtsVertAlignment HeadingVertAlignment() const { return headingVertAlignment_; }
     void SetHeadingVertAlignment(TtsVertAlignment alignment);
     bool HeadingParentFont() const { return headingParentFont_; }
@@ -664,6 +669,7 @@ public:
     // smeared while the top-left cell moves with it.
     void BeginScrollMode(int mode);
     void EndScrollMode() { scrollMode_ = 0; }
+    int ScrollMode() const { return scrollMode_; }
     void SetTopLeftMode(int leftCol, int topRow, int mode);
     // Moves the window contents of a rectangle, invalidating what is uncovered.
     void ScrollArea(int left, int top, int right, int bottom, int amount, bool horizontal);
@@ -957,6 +963,78 @@ public:
     bool HotTrackTimerRunning() const { return hotButtonTimer_ != 0; }
     bool SpinTimerRunning() const { return spinTimer_ != 0; }
 
+    // ---- Cell and heading buttons: objects, hit tests, hot and pressed state ----
+    // The button object of a kind for a display column: the column's own normal
+    // button, else the grid's shared one, made on first use; btNone and
+    // btDefault answer the shared combo button, none before it was made.
+    virtual TtsCustomButton* GetButtonObject(int displayCol, TtsButtonType type) const;
+    // Whether a button may be detected at a point of a cell.
+    bool ButtonAllowedAt(int x, int y, TtsButtonType type, int displayCol, int displayRow);
+    // The point lies on the cell's button.
+    bool PointInButtonRect(int x, int y, int displayCol, int displayRow);
+    // Also anywhere in a cell whose drop-down list opens from the whole cell.
+    virtual bool PointOnCellButton(int x, int y, int displayCol, int displayRow);
+    // The point (client coordinates) lies over the open drop-down.
+    bool PointOverDropDown(int x, int y) const;
+    // The cell button the mouse is over, and the one held down (-1 for none).
+    int HotCol() const { return hotCol_; }
+    int HotRow() const { return hotRow_; }
+    int PressedCol() const { return pressedCol_; }
+    int PressedRow() const { return pressedRow_; }
+    TtsSpinButton PressedPart() const { return pressedPart_; }
+    // The spin steps fired during the present press.
+    int SpinCount() const { return spinCount_; }
+    void ClearHotButton();
+    void ClearPressedButton();
+    // The hot and the pressed button are drawn normal again and forgotten.
+    virtual void ResetButtons();
+    // After a change of the grid's size: buttons beyond it are forgotten.
+    void CheckButtonCells();
+    // A held spin button goes on repeating only while the grid (or its editor)
+    // has the focus and the mouse still holds it.
+    bool SpinRepeating();
+    // Stops the repeat when it may not go on; true when it stopped.
+    bool StopSpinRepeat();
+    // The face of a button: clBtnFace, or clNone for the inactive look.
+    plat::TColor ButtonFaceColor(int displayCol, int displayRow);
+    // Heading buttons by display column: a small button in the heading, or the
+    // whole heading acting as one.
+    bool HeadingHasButton(int displayCol) const;
+    bool HeadingIsButton(int displayCol) const;
+    bool PointInHeadingButton(int x, int y, int displayCol);
+    // A heading button may be pressed at the point.
+    virtual bool HeadingButtonAt(int x, int y, int displayCol);
+    // The spin half under a point (spbNone outside a spin button), and whether
+    // the point is on a given half.
+    TtsSpinButton SpinButtonPart(int x, int y, int displayCol, int displayRow);
+    bool OnSpinButtonPart(int x, int y, int displayCol, int displayRow, TtsSpinButton part);
+    // Repaints one cell's button now in a state (0 normal, 1 hot, 2 pressed);
+    // halves: 2 the increment half, 4 the decrement half, 6 both.
+    void PaintButtonState(int displayCol, int displayRow, int halves, TtsSpinButton pressedPart, plat::TColor color,
+                          int state);
+    // A spin half was pressed: the press is recorded, the first step fires and,
+    // with auto repeat, the timer starts with the start delay. Tracking that
+    // brings the mouse back onto the half goes on with the repeat delay.
+    void PressSpinButton(int displayCol, int displayRow, TtsSpinButton part);
+    void ResumeSpinRepeat();
+    // One spin step: OnSpinRepeat, then the cell's value steps with auto increment.
+    virtual void SpinRepeat(int dataCol, int dataRow, TtsSpinButton spinButton, int count);
+    // What the mouse does with a cell button (display positions). A press on
+    // the button of the cell just made current holds it down and fires the
+    // button's down events; while held, the button shows pressed only with the
+    // pointer on it (the spin half pressed); otherwise the button under the
+    // pointer shows hot; the release fires the click where the pointer still
+    // is on the button, and the up events.
+    void PressCellButton(int x, int y, int displayCol, int displayRow);
+    void TrackPressedButton(int x, int y, int displayCol, int displayRow);
+    void TrackHotButton(int x, int y, int displayCol, int displayRow);
+    void ReleaseCellButton(int x, int y);
+    // The shared buttons that show the default pictures are freed, to be made
+    // again with the new size; the grid repaints when one went.
+    void ReleaseCellButtons();
+    void ReleaseSpinButtons();
+    // ---- End of the cell and heading buttons -----------------------------------
+
     // While the grid takes the focus (CM_ENTER or its own SetFocus), and while
     // its exit handling runs.
     bool InEnter() const { return enterCount_ > 0; }
@@ -1011,8 +1089,10 @@ protected:
 
     // What the timers tick: the hot cell button is tested again, the held spin
     // button repeats.
-    virtual void CheckHotButton() {}
-    virtual void SpinRepeatTick() {}
+    virtual void CheckHotButton();
+    virtual void SpinRepeatTick();
+    // The drop-down open for this grid, in screen coordinates; false when none is.
+    virtual bool DropDownScreenBounds(plat::TRect& /*bounds*/) const { return false; }
     // The last mouse point the hit test saw, in screen coordinates.
     plat::TPoint LastHitPoint() const { return lastHitPoint_; }
     // Raises a counter for the life of the guard.
@@ -1106,9 +1186,11 @@ protected:
     // indicator; MoveCurrentCellTo takes data positions and keeps a single-select
     // list box's selection on the current row; SetCurrentCellDisplay is the
     // program's move, which the edit of the cell left must allow, with its notices.
+    // The flag of SetCurrentCell and MoveCurrentCell is handed on to overrides;
+    // the grid itself reads it nowhere.
     void StoreCurrentCell(int displayCol, int displayRow);
-    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaint);
-    void MoveCurrentCell(int displayCol, int displayRow, bool repaint);
+    virtual void SetCurrentCell(int displayCol, int displayRow, bool repaint, bool flag);
+    void MoveCurrentCell(int displayCol, int displayRow, bool repaint, bool flag);
     void MoveCurrentCellTo(int dataCol, int dataRow);
     void SetCurrentCellDisplay(int displayCol, int displayRow);
     // ---- Selection model: kinds, row slots, cell range, painting ----------
@@ -1302,6 +1384,29 @@ private:
     unsigned hotButtonTimer_ = 0;
     unsigned spinTimer_ = 0;
     bool spinFirstDelay_ = true;
+    // The cell buttons: the shared objects by kind, made on first use, and the
+    // one the last hit test or placement took; the hot and the pressed button.
+    mutable std::unique_ptr<TtsCustomButton> comboButton_;
+    mutable std::unique_ptr<TtsCustomButton> normalButton_;
+    mutable std::unique_ptr<TtsCustomButton> vertSpinButton_;
+    mutable std::unique_ptr<TtsCustomButton> horzSpinButton_;
+    mutable std::unique_ptr<TtsCustomButton> dateTimeDropDownButton_;
+    mutable std::unique_ptr<TtsCustomButton> dateTimePopupButton_;
+    mutable TtsCustomButton* placedButton_ = nullptr;
+    int hotCol_ = -1;
+    int hotRow_ = -1;
+    TtsSpinButton hotPart_ = spbNone;
+    int pressedCol_ = -1;
+    int pressedRow_ = -1;
+    TtsSpinButton pressedPart_ = spbNone;
+    int spinCount_ = 0;
+    // The cell whose button the mouse went down on, the half it pressed, and
+    // whether it went down on the button itself.
+    int buttonDownCol_ = -1;
+    int buttonDownRow_ = -1;
+    TtsSpinButton buttonDownPart_ = spbNone;
+    bool buttonDownOnButton_ = false;
+    int headingAlignment_ = 0;
     int enterCount_ = 0;
     int exitCount_ = 0;
     plat::TPoint lastHitPoint_;
@@ -1780,9 +1885,6 @@ public:
     void DrawRowIndicatorSelected(int displayRow);
     void DrawInsertRowIndicator();
     void RedrawRowBarCell(int displayRow);
-    // The heading has a small sort button; the whole heading acts as a button.
-    bool HeadingHasSortButton(int dataCol) const;
-    bool HeadingIsButton(int dataCol) const;
     // Inverts a rectangle of the canvas now, or invalidates it when the grid cannot paint.
     void InvertIfPaintable(const plat::TRect& rect);
 
@@ -1793,10 +1895,41 @@ protected:
     // Whether the in-cell control that edits a control type is visible.
     virtual bool EditControlVisible(TtsControlType controlType) const;
     // The width a cell button takes at the content's right; 0 without a button object.
-    virtual int CellButtonOuterWidth(TtsButtonType /*type*/, int /*dataCol*/) const { return 0; }
-    // The background behind a cell's button, and the button.
-    virtual void PaintButtonArea(const TtsCellDrawRecord& /*record*/, bool /*selected*/) {}
-    virtual void PaintCellButton(const TtsCellDrawRecord& /*record*/) {}
+    int CellButtonOuterWidth(TtsButtonType type, int dataCol) const;
+
+    // ---- Cell button painting ---------------------------------------------------
+    // The button area painted as cell background, and the cell's button in its
+    // tracked state, after the cell's content.
+    void PaintCellBackground(const TtsCellDrawRecord& record, bool selected);
+    void PaintButtonPart(const TtsCellDrawRecord& record, bool selected);
+    // The face and glyph of a combo, normal or date-time button.
+    void PaintCellButton(plat::TColor color, int state, const TtsCellDrawRecord& record, bool selected);
+    void PaintButtonGlyph(const TtsCellDrawRecord& record, plat::TColor color, int state);
+    void PaintSpinButton(TtsButtonType type, int halves, TtsSpinButton pressedPart, plat::TColor color,
+                         const TtsCellDrawRecord& record, bool selected);
+    // A face with its separator lines in color at its left and (when asked) top.
+    void RaisedButtonFace(plat::TRect rect, plat::TColor color, int outerWidth, int outerHeight, bool topLine,
+                          bool leftLine);
+    void PressedButtonFace(plat::TRect rect, plat::TColor color, int outerWidth, int outerHeight, bool topLine,
+                           bool leftLine);
+    void SpinGlyph(TtsButtonType type, TtsSpinButton half, const plat::TRect& rect, int width, int height,
+                   plat::TBitmap& glyph, bool pressed);
+    // The halves of a spin button and their sizes (height for a vertical
+    // button, width for a horizontal one).
+    void SpinHalves(TtsButtonType type, const plat::TRect& button, plat::TRect& increment, plat::TRect& decrement,
+                    int& incrementSize, int& decrementSize) const;
+    void VertSpinHalves(TtsButtonType type, const plat::TRect& button, plat::TRect& increment,
+                        plat::TRect& decrement, int& incrementSize, int& decrementSize) const;
+    void HorzSpinHalves(TtsButtonType type, const plat::TRect& button, plat::TRect& increment,
+                        plat::TRect& decrement, int& incrementSize, int& decrementSize) const;
+    plat::TColor ButtonFace(plat::TColor color, const TtsCellDrawRecord& record, bool selected);
+    // A normal-state button shows raised.
+    bool ButtonRaised(int displayCol, int displayRow);
+    bool IsCurrentEditCell(int displayCol, int displayRow) const;
+    bool ActiveButtonCell(int displayCol, int displayRow, bool onlyEdited);
+    // The current cell's focus frame reaches into this cell.
+    bool FocusTouchesCell(int displayCol, int displayRow) const;
+    // ---- End of cell button painting --------------------------------------------
     // The heading press the mouse tracks: the data column (-1 for none), whether
     // on its sort button, and whether the press shows now.
     int headingPressCol_ = -1;
@@ -2161,8 +2294,11 @@ private:
     void ScrollRowStep(bool down);
     bool keyboardNavigation_ = false;
     bool refocusEditor_ = false;
-    // Set while the grid's own key-down runs on a key, for EditorHasFocus.
-    bool keyDownPending_ = false;
+    // The last key the key map handled, until its key-up or the loss of the
+    // focus: while it is still held the editor does not take the focus, so
+    // that its repeats keep moving the current cell.
+    std::uint16_t heldGridKey_ = 0;
+    bool GridKeyStillDown() const;
 
     // Window messages --------------------------------------------------------
     // The grid's answers to the messages of focus, cursor, clipboard, dialog

@@ -78,10 +78,10 @@ void TtsBaseGrid::PaintTextCell(const std::string& text, TtsCellDrawRecord& reco
         PaintCellText(text, record, selected);
     else
         PaintCellEdge(ctText, record, selected);
-    PaintButtonArea(record, selected);
+    PaintCellBackground(record, selected);
     PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
-    if (GridMode() != gmListBox || AlwaysDetectButton())
-        PaintCellButton(record);
+    if ((GridMode() != gmListBox && CellFocusable(record.DataCol, record.DataRow)) || AlwaysDetectButton())
+        PaintButtonPart(record, selected);
     lastContentPainted_ = {record.DisplayCol, record.DisplayRow};
 }
 
@@ -163,9 +163,9 @@ void TtsBaseGrid::PaintCheckBoxCell(const plat::Variant& value, TtsCellDrawRecor
                 RaisedEdge(canvas, content);
         }
     }
-    PaintButtonArea(record, selected);
+    PaintCellBackground(record, selected);
     PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
-    PaintCellButton(record);
+    PaintButtonPart(record, selected);
     lastContentPainted_ = {record.DisplayCol, record.DisplayRow};
 }
 
@@ -207,9 +207,9 @@ void TtsBaseGrid::PaintPicture(plat::TBitmap* bitmap, TtsImageItem* entry, TtsCe
     else
         PaintCellEdge(ctPicture, record, selected);
     lastContentPainted_ = {record.DisplayCol, record.DisplayRow};
-    PaintButtonArea(record, selected);
+    PaintCellBackground(record, selected);
     PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
-    PaintCellButton(record);
+    PaintButtonPart(record, selected);
 }
 
 void TtsBaseGrid::PaintPictureCell(plat::TBitmap* bitmap, TtsImageItem* entry, TtsCellDrawRecord& record,
@@ -254,9 +254,9 @@ void TtsBaseGrid::PaintEmptyCell(TtsCellDrawRecord& record, bool selected)
         if (record.Is3D)
             RaisedEdge(canvas, record.ContentRect);
     }
-    PaintButtonArea(record, selected);
+    PaintCellBackground(record, selected);
     PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
-    PaintCellButton(record);
+    PaintButtonPart(record, selected);
     lastContentPainted_ = {record.DisplayCol, record.DisplayRow};
 }
 

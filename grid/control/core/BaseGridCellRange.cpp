@@ -39,7 +39,7 @@ void TtsBaseGrid::StartCellSelect(int& displayCol, int displayRow, int editorSel
         CurrentCellChanged();
     });
     HideFocus();
-    SetCurrentCell(displayCol, displayRow, true);
+    SetCurrentCell(displayCol, displayRow, true, false);
     if (editorSelect != 3)
         SetEditorSelectMode(editorSelect);
     SetSelectionMode({}, true);
@@ -49,7 +49,7 @@ void TtsBaseGrid::StartCellSelect(int& displayCol, int displayRow, int editorSel
     const int dataCol = DataColnr(preferredCol);
     if (CellIsReadOnly(dataCol, DataRownr(displayRow)) && GridCols().Item(dataCol)->ReadOnly())
         return;
-    SetCurrentCell(preferredCol, displayRow, true);
+    SetCurrentCell(preferredCol, displayRow, true, false);
     displayCol = preferredCol;
 }
 
@@ -58,7 +58,7 @@ void TtsBaseGrid::ExtendCellSelection(int displayCol, int displayRow)
     if (gridStatus_ == grCellSelect) {
         const TGridRect old = cellRange_;
         const int oldRow = Row();
-        SetCurrentCell(displayCol, displayRow, true);
+        SetCurrentCell(displayCol, displayRow, true, false);
         if (Row() != oldRow) {
             RedrawRowBarCell(oldRow);
             DrawRowIndicator(Row());

@@ -126,7 +126,7 @@ bool TtsBaseGrid::IsEditing() const
 
 bool TtsBaseGrid::EditorHasFocus() const
 {
-    if (activeControl_ == nullptr || InDesignMode() || !activeControl_->GetVisible())
+    if (activeControl_ == nullptr || InDesignMode() || !activeControl_->GetVisible() || GridKeyStillDown())
         return false;
     return Focused() || activeControl_->Focused();
 }

@@ -244,7 +244,7 @@ void TtsBaseGrid::PaintHeadingText(int displayCol, const TRect&)
         return;
     int accel = 0;
     const std::string text = tsStripAccelerator(column->GetHeading(), accel);
-    if (text.empty() && !HeadingHasSortButton(dataCol) && !HeadingIsButton(dataCol) &&
+    if (text.empty() && !HeadingHasButton(displayCol) && !HeadingIsButton(displayCol) &&
         column->SortPicture() == spNone)
         return;
     TtsCellDrawRecord record;
@@ -257,7 +257,7 @@ void TtsBaseGrid::PaintHeadingText(int displayCol, const TRect&)
     if (!text.empty() && record.ContentRect.Right - record.ContentRect.Left >= 3) {
         TRect textRect = record.ContentRect;
         if ((record.HorzAlignment == htaRight || record.HorzAlignment == htaCenter) &&
-            !HeadingHasSortButton(dataCol) && headingPressedNow_)
+            !HeadingHasButton(displayCol) && headingPressedNow_)
             textRect.Right += 1;
         tsDrawCellText(canvas, text, HeadingHeight(), textRect, textRect.Left + 3, textRect.Top, record.HorzAlignment,
                        record.VertAlignment, record.WordWrap != wwOff, accel);
@@ -288,7 +288,7 @@ void TtsBaseGrid::PaintHeadingCell(plat::TCanvas& canvas, int, const TtsCellDraw
     const TtsCol* column = GridCols().Item(dataCol);
     const bool right = record.HorzAlignment == htaRight;
     const TRect& button = record.ButtonRect;
-    const bool sortButton = HeadingHasSortButton(dataCol);
+    const bool sortButton = HeadingHasButton(record.DisplayCol);
     canvas.Brush().SetStyle(plat::bsSolid);
     canvas.Brush().SetColor(CellColor(dataCol, 0, false));
     if (sortButton) {

@@ -56,7 +56,12 @@ void TtsBaseGrid::GridKeyDown(std::uint16_t& key, plat::TShiftState shift)
 
 void TtsBaseGrid::GridKeyUp(std::uint16_t& key, plat::TShiftState shift)
 {
-    if (refocusEditor_) {
+    // The editor shown while the key was down was kept from the focus for it;
+    // it takes the focus now.
+    const bool released = key != 0 && key == heldGridKey_;
+    if (released)
+        heldGridKey_ = 0;
+    if (refocusEditor_ || (released && Focused() && EditorHasFocus())) {
         refocusEditor_ = false;
         if (activeControl_ != nullptr && activeControl_->GetVisible())
             activeControl_->SetFocus();
@@ -111,7 +116,20 @@ void TtsBaseGrid::KeyDownGrid(std::uint16_t& key, plat::TShiftState shift)
         FlushSelectChanged(true);
         UpdateGridStatus();
     });
-    RunKeyMap(key, shift);
+    // Held from before the map runs: the editor its move shows must not take
+    // the focus while the key is down.
+    const std::uint16_t pressed = key;
+    const std::uint16_t heldBefore = heldGridKey_;
+    heldGridKey_ = pressed;
+    if (!RunKeyMap(key, shift))
+        heldGridKey_ = heldBefore == pressed ? 0 : heldBefore;
+}
+
+// The key-up may reach the editor instead of the grid, so the key's state is
+// asked as well.
+bool TtsBaseGrid::GridKeyStillDown() const
+{
+    return heldGridKey_ != 0 && plat::GetKeyState(heldGridKey_) < 0;
 }
 
 bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)

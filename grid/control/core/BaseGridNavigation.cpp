@@ -164,7 +164,7 @@ void TtsBaseGrid::GotoCol(int displayCol, bool hideFocus, bool selectableOnly, b
     HideCellEditor();
     if (hideFocus)
         HideFocus();
-    SetCurrentCell(target, std::max(Row(), 1) < RowCount() ? std::max(Row(), 1) : Row(), true);
+    SetCurrentCell(target, std::max(Row(), 1) < RowCount() ? std::max(Row(), 1) : Row(), true, false);
 }
 
 void TtsBaseGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly)
@@ -186,7 +186,7 @@ void TtsBaseGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnly, b
         if (hideFocus)
             HideFocus();
         const int oldRow = Row();
-        SetCurrentCell(std::max(Col(), 1) < ColCount() ? std::max(Col(), 1) : Col(), target, true);
+        SetCurrentCell(std::max(Col(), 1) < ColCount() ? std::max(Col(), 1) : Col(), target, true, false);
         DrawRowBarCell(oldRow);
         DrawRowIndicator(Row());
     }
@@ -216,22 +216,29 @@ void TtsBaseGrid::GotoDataCell(int dataCol, int dataRow)
         return;
     }
     HideCellEditor();
-    SetCurrentCell(displayCol, displayRow, true);
+    SetCurrentCell(displayCol, displayRow, true, false);
     ShowCellEditor();
     CurrentCellChanged();
 }
 
 // --- the view ---------------------------------------------------------------------------
 
+// A cell beyond the last visible row (column) can only be left by scrolling,
+// which needs a scrollable row (column) in the window, be it only in part.
 bool TtsBaseGrid::CanLeaveCell(int displayCol, int displayRow)
 {
     if (!HandleAllocated())
         return true;
-    const bool noScrollRow = LastVisibleRow() < FixedRows();
-    if (noScrollRow && displayRow > LastVisibleRow())
+    auto scrollableShown = [this](bool rows) {
+        const int first = rows ? TopRow() : LeftCol();
+        if (first < (rows ? FixedRows() : FixedCols()) || !(rows ? ShownRow(first) : ShownCol(first)))
+            return false;
+        const int edge = rows ? RowTop(first) : ColLeft(first);
+        return edge >= 0 && edge < (rows ? ClientHeight() : ClientWidth());
+    };
+    if (displayRow > LastVisibleRow() && !scrollableShown(true))
         return false;
-    const bool noScrollCol = LastVisibleCol() < FixedCols();
-    return gridMode_ == gmListBox || !noScrollCol || displayCol <= LastVisibleCol();
+    return gridMode_ == gmListBox || displayCol <= LastVisibleCol() || scrollableShown(false);
 }
 
 int TtsBaseGrid::FirstShowingLast(bool rows, int d) const
@@ -282,9 +289,11 @@ void TtsBaseGrid::MoveToCell(int displayCol, int displayRow, int leftCol, int to
     if (!scrolls)
         HideFocus();
     const int oldRow = Row();
-    SetCurrentCell(displayCol, displayRow, true);
+    SetCurrentCell(displayCol, displayRow, true, false);
+    // The view scrolls with the current cell, or with the selected row, so
+    // that neither is smeared while the pixels move.
     if (scrolls)
-        SetTopLeftMode(leftCol, topRow, 0);
+        SetTopLeftMode(leftCol, topRow, gridStatus_ == grRowSelect ? 2 : 1);
     if (oldRow != Row())
         DrawRowBarCell(oldRow);
     if (RowSelection().IsSelected(Row()))
@@ -385,14 +394,14 @@ void TtsBaseGrid::NextCell(std::uint16_t key)
     const bool twoSteps = target.Y != from.Y || target.X < from.X;
     if (!MoveByKey(target.X, target.Y, 2) || !twoSteps)
         return;
-    // Ending the row's edit may have changed the rows (an insert row posted):
-    // the cell after the one left is asked for again.
+    // Ending the row's edit and the notices of the new row may have changed
+    // what takes the current cell: the target is asked for again where the
+    // cell went, and the cell moves on when that is no longer it.
     const TGridCoord reached = Current();
-    StoreCurrentCell(from.X, std::min(from.Y, RowCount() - 1));
-    TGridCoord again;
-    const bool found = FindNextCell(again);
-    StoreCurrentCell(reached.X, reached.Y);
-    if (found && again != reached)
+    TGridCoord again = reached;
+    if (!CellTakesFocus(reached.X, reached.Y) && !FindNextCell(again))
+        return;
+    if (again != reached)
         MoveByKey(again.X, again.Y, 2);
 }
 

@@ -392,8 +392,10 @@ void TtsBaseGrid::AdjustDrawRects(TtsCellDrawRecord& record)
     }
     record.ButtonType = CellButtonType(record.DataCol, record.DataRow, record.DropDownStyle);
     record.HasButton = record.ButtonType != btNone;
-    const int outer = record.HasButton ? CellButtonOuterWidth(record.ButtonType, record.DataCol) : 0;
-    if (outer > 0) {
+    record.ButtonRect = TRect();
+    placedButton_ = record.HasButton ? GetButtonObject(record.DisplayCol, record.ButtonType) : nullptr;
+    if (placedButton_ != nullptr) {
+        const int outer = placedButton_->OuterWidth();
         const int oldRight = record.ContentRect.Right;
         record.ContentRect.Right -= outer;
         record.ButtonRect = plat::Rect(std::max(record.ContentRect.Left + 3, oldRight - outer), record.ContentRect.Top,
@@ -404,22 +406,6 @@ void TtsBaseGrid::AdjustDrawRects(TtsCellDrawRecord& record)
 bool TtsBaseGrid::HeadingShowsBodyPress(int dataCol) const
 {
     return headingPressCol_ == dataCol && !headingPressOnButton_ && headingPressedNow_;
-}
-
-bool TtsBaseGrid::HeadingHasSortButton(int dataCol) const
-{
-    const TtsCol* column = dataCol >= 1 ? GridCols().Item(dataCol) : nullptr;
-    if (column == nullptr)
-        return false;
-    return (HeadingButton() == hbButton && column->HeadingButton() == cbGrid) || column->HeadingButton() == cbButton;
-}
-
-bool TtsBaseGrid::HeadingIsButton(int dataCol) const
-{
-    const TtsCol* column = dataCol >= 1 ? GridCols().Item(dataCol) : nullptr;
-    if (column == nullptr)
-        return false;
-    return (HeadingButton() == hbCell && column->HeadingButton() == cbGrid) || column->HeadingButton() == cbCell;
 }
 
 void TtsBaseGrid::HeadingDrawRects(TtsCellDrawRecord& record)
@@ -443,9 +429,9 @@ void TtsBaseGrid::HeadingDrawRects(TtsCellDrawRecord& record)
     }
     content.Right -= 1;
     const TtsCol* column = dataCol >= 1 ? GridCols().Item(dataCol) : nullptr;
-    const bool sortButton = HeadingHasSortButton(dataCol);
+    const bool sortButton = HeadingHasButton(record.DisplayCol);
     record.HasButton =
-        sortButton || (HeadingIsButton(dataCol) && column != nullptr && column->SortPicture() != spNone);
+        sortButton || (HeadingIsButton(record.DisplayCol) && column != nullptr && column->SortPicture() != spNone);
     if (!record.HasButton)
         return;
     int start = 0;

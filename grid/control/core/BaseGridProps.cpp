@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/props/Columns.h"
+#include "grid/support/common/Alignment.h"
 #include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/props/CurrentCell.h"
 #include "grid/control/common/Guards.h"
@@ -61,26 +63,34 @@ void TtsBaseGrid::SetButtonEdgeWidth(int width)
 
 void TtsBaseGrid::SetDefaultButtonHeight(int height)
 {
-    if (Change(defaultButtonHeight_, height))
-        RepaintAndRefreshEditor();
+    if (!Change(defaultButtonHeight_, height))
+        return;
+    ReleaseCellButtons();
+    RepaintAndRefreshEditor();
 }
 
 void TtsBaseGrid::SetDefaultButtonWidth(int width)
 {
-    if (Change(defaultButtonWidth_, width))
-        RepaintAndRefreshEditor();
+    if (!Change(defaultButtonWidth_, width))
+        return;
+    ReleaseCellButtons();
+    RepaintAndRefreshEditor();
 }
 
 void TtsBaseGrid::SetSpinButtonHeight(int height)
 {
-    if (Change(spinButtonHeight_, height))
-        RepaintAndRefreshEditor();
+    if (!Change(spinButtonHeight_, height))
+        return;
+    ReleaseSpinButtons();
+    RepaintAndRefreshEditor();
 }
 
 void TtsBaseGrid::SetSpinButtonWidth(int width)
 {
-    if (Change(spinButtonWidth_, width))
-        RepaintAndRefreshEditor();
+    if (!Change(spinButtonWidth_, width))
+        return;
+    ReleaseSpinButtons();
+    RepaintAndRefreshEditor();
 }
 
 void TtsBaseGrid::SetInactiveButtonState(TtsInactiveButtonState state)
@@ -255,18 +265,43 @@ void TtsBaseGrid::SetHeadingFont(const plat::TFont& font)
     headingParentFont_ = false;
 }
 
-void TtsBaseGrid::HeadingFontChanged() { InvalidateHeading(); }
+// A heading font of the grid's own: the marked columns that keep copies of it
+// take it again, and the heading no longer follows the parent's font.
+void TtsBaseGrid::HeadingFontChanged()
+{
+    if (cols_) {
+        for (int i = 0; i < selectedColList_.Count(); ++i)
+            if (const int c = selectedColList_.Get(i); c >= 0 && c < cols_->Count())
+                if (TtsCol* column = cols_->Item(c))
+                    column->RefreshHeadingFont();
+    }
+    headingParentFont_ = false;
+    InvalidateHeading();
+}
 
 void TtsBaseGrid::SetHeadingParentFont(bool on)
 {
-    if (Change(headingParentFont_, on) && on && Parent() != nullptr)
-        headingFont_->Assign(&Parent()->Font());
+    if (!Change(headingParentFont_, on) || !on || Parent() == nullptr)
+        return;
+    headingFont_->Assign(&Parent()->Font());
+    headingParentFont_ = true;
 }
 
 void TtsBaseGrid::SetHeadingHorzAlignment(TtsHorzAlignment alignment)
 {
-    if (Change(headingHorzAlignment_, alignment))
-        InvalidateHeading();
+    if (!Change(headingHorzAlignment_, alignment))
+        return;
+    headingAlignment_ = tsAlignOfHorz(alignment);
+    InvalidateHeading();
+}
+
+void TtsBaseGrid::SetHeadingAlignment(int alignment)
+{
+    if (!Change(headingAlignment_, alignment))
+        return;
+    const TtsHorzAlignment horz = tsHorzAlignOf(alignment, true);
+    headingHorzAlignment_ = horz == htaLeft ? htaDefault : horz;
+    InvalidateHeading();
 }
 
 void TtsBaseGrid::SetHeadingVertAlignment(TtsVertAlignment alignment)

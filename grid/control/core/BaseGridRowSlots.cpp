@@ -32,7 +32,7 @@ void TtsBaseGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
             ClearRowSelection();
         });
         const int oldRow = Row();
-        MoveCurrentCell(Col(), displayRow, true);
+        MoveCurrentCell(Col(), displayRow, true, false);
         RedrawRowBarCell(oldRow);
         CurrentCellChanged();
     }
@@ -49,7 +49,7 @@ void TtsBaseGrid::ExtendRowSelectionKeyTo(int displayRow, bool& cancelled)
     const bool add = RememberedRowSelected();
     WithSelectionLock([&] { ChangeRowsSelected(start, displayRow, add); });
     const int oldRow = Row();
-    SetCurrentCell(Col(), displayRow, true);
+    SetCurrentCell(Col(), displayRow, true, false);
     RedrawRowBarCell(oldRow);
     if (rowSelection_.IsSelected(displayRow))
         DrawRowIndicatorSelected(displayRow);
@@ -69,7 +69,7 @@ void TtsBaseGrid::SelectOnlyRow(int displayRow, bool noRepaint)
     if (noRepaint) {
         DeselectRowsOutside(displayRow, displayRow, true);
         AddRowsToSelection(displayRow, displayRow);
-        SetCurrentCell(Col(), displayRow, false);
+        SetCurrentCell(Col(), displayRow, false, false);
         InvalidateCell(0, oldRow);
         InvalidateCell(0, displayRow);
         InvalidateRowCells(displayRow);
@@ -78,7 +78,7 @@ void TtsBaseGrid::SelectOnlyRow(int displayRow, bool noRepaint)
             DeselectRowsOutside(displayRow, displayRow, false);
             ChangeRowsSelected(displayRow, displayRow, true);
         });
-        SetCurrentCell(Col(), displayRow, true);
+        SetCurrentCell(Col(), displayRow, true, false);
         RedrawRowBarCell(oldRow);
         DrawRowIndicatorSelected(displayRow);
     }
@@ -91,7 +91,7 @@ void TtsBaseGrid::ToggleRowSelection(int displayRow)
     if (gridStatus_ == grCellSelect) {
         // The range goes first, so that the row alone is selected after it.
         const int oldRow = Row();
-        SetCurrentCell(Col(), displayRow, true);
+        SetCurrentCell(Col(), displayRow, true, false);
         RedrawRowBarCell(oldRow);
         SetSelectionMode({grCellSelect}, false);
         FlushSelectChanged(true);

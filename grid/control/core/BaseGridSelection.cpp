@@ -177,7 +177,7 @@ void TtsBaseGrid::StoreCurrentCell(int displayCol, int displayRow)
     storedDataRow_ = CurrentDataRow();
 }
 
-void TtsBaseGrid::SetCurrentCell(int displayCol, int displayRow, bool repaint)
+void TtsBaseGrid::SetCurrentCell(int displayCol, int displayRow, bool repaint, bool /*flag*/)
 {
     const int oldDataCol = storedDataCol_;
     const int oldDataRow = storedDataRow_;
@@ -190,10 +190,10 @@ void TtsBaseGrid::SetCurrentCell(int displayCol, int displayRow, bool repaint)
     CheckInsertRow(repaint);
 }
 
-void TtsBaseGrid::MoveCurrentCell(int displayCol, int displayRow, bool repaint)
+void TtsBaseGrid::MoveCurrentCell(int displayCol, int displayRow, bool repaint, bool flag)
 {
     const AtExit indicator([this] { DrawRowIndicator(Row()); });
-    SetCurrentCell(displayCol, displayRow, repaint);
+    SetCurrentCell(displayCol, displayRow, repaint, flag);
 }
 
 void TtsBaseGrid::MoveCurrentCellTo(int dataCol, int dataRow)
@@ -203,7 +203,7 @@ void TtsBaseGrid::MoveCurrentCellTo(int dataCol, int dataRow)
     if (displayCol == Col() && displayRow == Row())
         return;
     if (displayRow == Row()) {
-        SetCurrentCell(displayCol, displayRow, true);
+        SetCurrentCell(displayCol, displayRow, true, false);
         return;
     }
     const int oldRow = Row();
@@ -212,7 +212,7 @@ void TtsBaseGrid::MoveCurrentCellTo(int dataCol, int dataRow)
         RemoveRowsFromSelection(oldRow, oldRow);
     }
     DrawRowBarCell(oldRow);
-    SetCurrentCell(displayCol, displayRow, true);
+    SetCurrentCell(displayCol, displayRow, true, false);
     if (rowSelection_.IsSelected(Row()))
         DrawRowIndicatorSelected(Row());
     else

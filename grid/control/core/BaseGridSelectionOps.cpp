@@ -184,7 +184,7 @@ void TtsBaseGrid::SelectRowRange(int from, int to, bool select, bool byUser)
     }
     if (moveSingle) {
         const int oldRow = Row();
-        MoveCurrentCell(Col(), from, true);
+        MoveCurrentCell(Col(), from, true, false);
         RedrawRowBarCell(oldRow);
     }
     ShowCellEditor();

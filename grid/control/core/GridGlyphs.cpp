@@ -44,6 +44,15 @@ TColor SortTriangle(int x, int y, bool up)
     return plat::clNone;
 }
 
+// A solid triangle of rows 1, 3, 5 and 7 pixels, centred on column 3; depth 0
+// is the tip.
+bool InSpinTriangle(int across, int depth) { return depth >= 0 && depth < 4 && across >= 3 - depth && across <= 3 + depth; }
+
+bool PaintSpin(plat::TBitmap& glyph, const std::function<bool(int, int)>& black)
+{
+    return Paint(glyph, White, [&black](int x, int y) { return black(x, y) ? Black : plat::clNone; });
+}
+
 }  // namespace
 
 plat::TBitmap& tsGlyphDotArrowRight()
@@ -124,6 +133,58 @@ plat::TBitmap& tsGlyphSortBullet()
             return dx + dy < 0 ? Light : Shadow;
         return White;
     });
+    (void)painted;
+    return glyph;
+}
+
+plat::TBitmap& tsGlyphArrowCombo()
+{
+    static plat::TBitmap glyph(5, 5);
+    static const bool painted = Paint(glyph, White, [](int x, int y) {
+        const int half = 3 - y;  // 2, 1, 0 in rows 1 to 3
+        return y >= 1 && y <= 3 && x >= 2 - half && x <= 2 + half ? Black : plat::clNone;
+    });
+    (void)painted;
+    return glyph;
+}
+
+plat::TBitmap& tsGlyphButDetail()
+{
+    static plat::TBitmap glyph(7, 5);
+    static const bool painted =
+        Paint(glyph, White, [](int x, int y) { return y == 3 && x % 3 == 0 ? Black : plat::clNone; });
+    (void)painted;
+    return glyph;
+}
+
+plat::TBitmap& tsGlyphSpinUp()
+{
+    static plat::TBitmap glyph(7, 4);
+    static const bool painted = PaintSpin(glyph, [](int x, int y) { return InSpinTriangle(x, y); });
+    (void)painted;
+    return glyph;
+}
+
+plat::TBitmap& tsGlyphSpinDown()
+{
+    static plat::TBitmap glyph(7, 4);
+    static const bool painted = PaintSpin(glyph, [](int x, int y) { return InSpinTriangle(x, 3 - y); });
+    (void)painted;
+    return glyph;
+}
+
+plat::TBitmap& tsGlyphSpinLeft()
+{
+    static plat::TBitmap glyph(4, 7);
+    static const bool painted = PaintSpin(glyph, [](int x, int y) { return InSpinTriangle(y, x); });
+    (void)painted;
+    return glyph;
+}
+
+plat::TBitmap& tsGlyphSpinRight()
+{
+    static plat::TBitmap glyph(4, 7);
+    static const bool painted = PaintSpin(glyph, [](int x, int y) { return InSpinTriangle(y, 3 - x); });
     (void)painted;
     return glyph;
 }

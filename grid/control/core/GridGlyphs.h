@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the row bar and of the heading's sort button, made once and
-// shared by every grid. The row-bar glyphs are black on white, the sort glyphs
+// The pictures of the row bar, of the heading's sort button and of the cell
+// buttons, made once and shared by every grid. The row-bar glyphs are black on white, the sort glyphs
 // lit and shaded on black, so that copying with a raster operation or a brush
 // gives them the background they land on.
 #include "platform/ui/graphics/Bitmap.h"
@@ -17,5 +17,13 @@ plat::TBitmap& tsGlyphChangedRow();
 plat::TBitmap& tsGlyphSortUp();
 plat::TBitmap& tsGlyphSortDown();
 plat::TBitmap& tsGlyphSortBullet();
+// Cell buttons: the combo arrow (5 x 5) and the detail dots (7 x 5).
+plat::TBitmap& tsGlyphArrowCombo();
+plat::TBitmap& tsGlyphButDetail();
+// The spin halves' arrows: up and down (7 x 4), left and right (4 x 7).
+plat::TBitmap& tsGlyphSpinUp();
+plat::TBitmap& tsGlyphSpinDown();
+plat::TBitmap& tsGlyphSpinLeft();
+plat::TBitmap& tsGlyphSpinRight();
 
 }  // namespace grid

@@ -138,6 +138,7 @@ void TtsBaseGrid::GridKillFocus(plat::TMessage&)
         return;
     keyboardNavigation_ = false;
     refocusEditor_ = false;
+    heldGridKey_ = 0;
     if (!(alwaysShowEditor_ && !NeedFocusPaint(Col(), Row(), false)))
         InvalidateFocus();
 }
@@ -196,8 +197,10 @@ void TtsBaseGrid::GridParentFontChanged(plat::TMessage& message)
     const plat::TFont* font = message.WParam != 0 ? reinterpret_cast<const plat::TFont*>(message.LParam) : nullptr;
     if (font == nullptr && Parent() != nullptr)
         font = &Parent()->Font();
-    if (font != nullptr)
+    if (font != nullptr) {
         headingFont_->Assign(font);
+        headingParentFont_ = true;
+    }
 }
 
 }  // namespace grid

@@ -24,10 +24,14 @@ bool TtsBaseGrid::KillGridTimer(unsigned& slot)
 
 void TtsBaseGrid::StartHotTrackTimer() { StartGridTimer(hotButtonTimer_, HotButtonTimerId, false, 50); }
 
+// Whoever starts the timer says which delay it runs with, so a new press never
+// inherits the repeat delay of the press before it.
 void TtsBaseGrid::StartSpinTimer(bool first)
 {
-    if (spinTimer_ == 0)
-        StartGridTimer(spinTimer_, SpinTimerId, false, first ? spinStartDelay_ : spinRepeatDelay_);
+    if (spinTimer_ != 0)
+        return;
+    spinFirstDelay_ = first;
+    StartGridTimer(spinTimer_, SpinTimerId, false, first ? spinStartDelay_ : spinRepeatDelay_);
 }
 
 void TtsBaseGrid::SpinTimerRepeat()
@@ -35,7 +39,6 @@ void TtsBaseGrid::SpinTimerRepeat()
     if (spinTimer_ == 0 || !spinFirstDelay_)
         return;
     KillGridTimer(spinTimer_);
-    spinFirstDelay_ = false;
     StartSpinTimer(false);
 }
 

@@ -256,9 +256,9 @@ bool TtsCustomGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat:
     bool cancel = false;
     DoPaintCell(record.DataCol, record.DataRow, rect, CellDrawState(record.DisplayCol, record.DisplayRow), cancel);
     if (cancel && record.DisplayCol >= 1 && record.DisplayRow >= 1) {
-        PaintButtonArea(record, selected);
+        PaintCellBackground(record, selected);
         PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
-        PaintCellButton(record);
+        PaintButtonPart(record, selected);
     }
     return cancel;
 }

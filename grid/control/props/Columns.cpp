@@ -266,8 +266,15 @@ void TtsCol::AssignProps(const TtsCol& source)
         headingFont_.Set(source.headingFont_.Own() != nullptr ? source.headingFont_.Own()
                                                              : &source.grid_->HeadingFont());
     }
+    SetOwnButton(source.ownButton_.get());
     // Through the setter, so that the grid's list of visible columns follows.
     SetVisible(source.Visible());
+}
+
+void TtsCol::SetOwnButton(const TtsNormalButton* source)
+{
+    ownButton_ = source != nullptr ? source->Copy(grid_) : nullptr;
+    InvalidateItem();
 }
 
 bool TtsCol::AssignItem(const TtsItemProps& source)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/control/buttons/CustomButton.h"
 #include "grid/control/props/ItemProps.h"
 #include "platform/rtl/Variant.h"
 
@@ -88,6 +89,11 @@ public:
     // Gives the column a copy of the grid's heading font when it has none.
     void EnsureHeadingFont();
 
+    // The column's own normal button, shown instead of the grid's; none by default.
+    TtsCustomButton* OwnButton() const { return ownButton_.get(); }
+    // A copy of source's picture and sizes, or none.
+    void SetOwnButton(const TtsNormalButton* source);
+
     plat::TObject* AttrObject() const { return attrObject_; }
     void SetAttrObject(plat::TObject* value) { attrObject_ = value; }
     int AttrInt() const { return attrInt_; }
@@ -95,7 +101,7 @@ public:
 
     // Never moved, every property at its default, the grid's default width.
     virtual bool IsDefault() const;
-    virtual bool CanRelease() const { return IsDefault(); }
+    virtual bool CanRelease() const { return IsDefault() && !ownButton_; }
     virtual void AssignProps(const TtsCol& source);
     bool IsHeadingStored() const { return !heading_.empty(); }
     bool IsDisplayColStored() const { return displayCol_ != DataCol(); }
@@ -139,6 +145,7 @@ private:
     int id_ = 0;
     plat::TObject* attrObject_ = nullptr;
     int attrInt_ = 0;
+    std::unique_ptr<TtsNormalButton> ownButton_;
 };
 
 // The column objects by data column, 0 to the grid's column count minus 1.

@@ -259,14 +259,14 @@ TEST_F(CellPropsByKeyTest, ACellIsWritableWhenVisibleAndNotReadOnlyByCellColumnO
 TEST_F(CellPropsByKeyTest, AFieldThatCannotBeModifiedGetsAnEditorThatCannotChangeIt)
 {
     Bind();
-    grid.SetCurrentCell(2, 1, false);
+    grid.SetCurrentCell(2, 1, false, false);
     TtsCustomGridControl& editor = *grid.GetEditControl(ctText);
     grid.UpdateEditorControl(editor);
     EXPECT_TRUE(editor.GetEditable());
     table.FieldByName("Total")->SetReadOnly(true);
     grid.UpdateEditorControl(editor);
     EXPECT_FALSE(editor.GetEditable());
-    grid.SetCurrentCell(1, 1, false);
+    grid.SetCurrentCell(1, 1, false, false);
     grid.UpdateEditorControl(editor);
     EXPECT_TRUE(editor.GetEditable()) << "another field";
 }
@@ -276,7 +276,7 @@ TEST_F(CellPropsByKeyTest, TheEditorTakesAChangedMaskOnlyForTheCurrentCell)
     OpenTable();
     NotingGrid noting(nullptr);
     noting.SetDataSourceProp(&source);
-    noting.SetCurrentCell(2, 2, false);
+    noting.SetCurrentCell(2, 2, false, false);
     ASSERT_EQ(noting.CurrentBookmark(), marks[1]);
     struct Case {
         const char* name;
@@ -309,7 +309,7 @@ TEST_F(CellPropsByKeyTest, CellCombosByKey)
     OpenTable();
     NotingGrid noting(nullptr);
     noting.SetDataSourceProp(&source);
-    noting.SetCurrentCell(2, 1, false);
+    noting.SetCurrentCell(2, 1, false, false);
     noting.CreateCellCombo(2, Key(2));
     EXPECT_NE(noting.GetCellComboByKey(2, Key(2)), nullptr);
     EXPECT_EQ(noting.combosReleased, 0) << "not the current cell";

@@ -187,7 +187,7 @@ TEST_F(RecordWindowTest, TheGridAndTheDatasetFollowEachOther)
     EXPECT_EQ(IdOf(grid.steps[1].second[1]), 7777);
 
     // The current cell moved by the grid takes the dataset along.
-    grid.SetCurrentCell(1, 2, false);
+    grid.SetCurrentCell(1, 2, false, false);
     EXPECT_EQ(DatasetId(), RowId(2));
     EXPECT_EQ(GridId(), RowId(2));
 

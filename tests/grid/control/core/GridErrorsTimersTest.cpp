@@ -87,6 +87,27 @@ TEST(GridTimers, AHeldSpinButtonTicksAfterTheStartDelayThenAtTheRepeatDelay)
     EXPECT_EQ(grid.spins.size(), 4u);
 }
 
+TEST(GridTimers, EverySpinTimerStartedForAPressWaitsTheStartDelayAgain)
+{
+    plat::Application();
+    plat::FakeClock clock(1000);
+    TimedGrid grid;
+    grid.StartSpinTimer(true);
+    clock.Advance(660);
+    EXPECT_EQ(grid.spins, (std::vector<std::uint32_t>{1500, 1580, 1660}));
+    EXPECT_TRUE(grid.KillSpinTimer());
+    grid.spins.clear();
+    grid.StartSpinTimer(true);  // the next press
+    clock.Advance(580);
+    EXPECT_EQ(grid.spins, (std::vector<std::uint32_t>{2160, 2240}));
+    EXPECT_TRUE(grid.KillSpinTimer());
+    // Taken up again by the pointer coming back: the repeat delay at once.
+    grid.spins.clear();
+    grid.StartSpinTimer(false);
+    clock.Advance(160);
+    EXPECT_EQ(grid.spins, (std::vector<std::uint32_t>{2320, 2400}));
+}
+
 TEST(GridTimers, TheHotButtonTimerTicksEveryFiftyMillisecondsAndNoTimerOutlivesItsGrid)
 {
     plat::Application();

@@ -252,8 +252,8 @@ TEST_F(SelectionModelTest, TheNoticesCompareWithTheLastNotifiedCell)
     grid.SetCurrentCellDisplay(3, 2);
     grid.log.clear();
     // A move that does not notify is reported by the next notice as one change.
-    grid.SetCurrentCell(5, 6, true);
-    grid.SetCurrentCell(3, 3, true);
+    grid.SetCurrentCell(5, 6, true, false);
+    grid.SetCurrentCell(3, 3, true, false);
     grid.CurrentCellChanged();
     grid.CurrentCellChanged();
     EXPECT_EQ(grid.log, (Strings{"Row(2,3)", "Cell(3,3,2,3)"}));

@@ -48,6 +48,15 @@ public:
         TtsGrid::KeyDownGrid(key, shift);
         Log("left(" + std::to_string(key) + ")");
     }
+    // Six columns of 60 and thirty rows, in a window that shows three columns
+    // and five rows whole: most cells lie out of view.
+    void GrowBeyondTheWindow()
+    {
+        SetCols(6);
+        SetRows(30);
+        SetDefaultColWidth(60);
+        SetBounds(0, 0, 200, 115);
+    }
     // The program's move, so that a case starts where it says.
     void StartAt(int col, int row)
     {

@@ -354,10 +354,7 @@ TEST_F(KeyMapTest, MovesThatScrollPaintTheWindowAsAFullRepaint)
     };
     for (const Case& c : cases) {
         KeyGrid grid;
-        grid.SetCols(6);
-        grid.SetRows(30);
-        grid.SetDefaultColWidth(60);
-        grid.SetBounds(0, 0, 200, 115);  // three columns and five rows whole
+        grid.GrowBeyondTheWindow();
         grid.SetGridMode(c.mode);
         for (int col = 1; col <= 6; ++col)
             for (int row = 1; row <= 30; ++row)

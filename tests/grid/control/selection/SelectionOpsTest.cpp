@@ -39,7 +39,7 @@ TEST(SelectionOpsTest, SelectRowRangeRefusesCutsAndMovesTheSingleRow)
              g.SetRowSelectMode(rsSingle);
              g.SelectRows(3, 3, true);
              // a key move leaves the selection where it was
-             g.SetCurrentCell(1, 6, true);
+             g.SetCurrentCell(1, 6, true, false);
          },
          6, 6, true, "6", 6, grRowSelect},
         {"deselecting", [](SelectGrid& g) { g.SelectRows(2, 5, true); }, 3, 4, false, "2 5", 1, grRowSelect},
@@ -201,7 +201,7 @@ TEST(SelectionOpsTest, InSelectedAreaLeavesOutTheHeadingsAndRowBarThatStartAMove
 TEST(SelectionOpsTest, CompareWithCurrentRow)
 {
     SelectGrid g;
-    g.SetCurrentCell(1, 4, true);
+    g.SetCurrentCell(1, 4, true, false);
     EXPECT_EQ(g.CompareWithCurrentRow(2), -1);
     EXPECT_EQ(g.CompareWithCurrentRow(4), 0);
     EXPECT_EQ(g.CompareWithCurrentRow(7), 1);

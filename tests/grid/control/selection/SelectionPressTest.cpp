@@ -76,7 +76,7 @@ TEST(SelectionPressTest, CtrlShiftClickFromAnUnselectedRowRemovesTheRows)
 {
     SelectGrid g;
     g.SelectRows(2, 7, true);
-    g.SetCurrentCell(1, 8, true);
+    g.SetCurrentCell(1, 8, true, false);
     bool cancelled = true;
     g.ExtendRowSelectionKeyTo(5, cancelled);
     EXPECT_FALSE(cancelled);
@@ -237,7 +237,7 @@ TEST(SelectionPressTest, ASingleSelectListBoxAlwaysShowsItsCurrentRowSelected)
     EXPECT_EQ(g.Row(), 2);
 
     // A move that does not select (as a key move) is caught up by the next check.
-    g.SetCurrentCell(1, 4, true);
+    g.SetCurrentCell(1, 4, true, false);
     g.SelectCurrentRow(false);
     EXPECT_EQ(Selected(g.RowSelection()), "4");
     EXPECT_EQ(g.GridStatus(), grRowSelect);
@@ -265,7 +265,7 @@ TEST(SelectionPressTest, RowSelectModeKeepsOnlyTheRowsTheNewModeAllows)
             g.SetRowSelectMode(rsSingle);
         g.SetRowSelectMode(rsMulti);
         g.SelectRows(2, 4, true);
-        g.SetCurrentCell(1, c.currentRow, true);
+        g.SetCurrentCell(1, c.currentRow, true, false);
         g.log.clear();
         g.SetRowSelectMode(c.mode);
         EXPECT_EQ(Selected(g.RowSelection()), c.selected);
@@ -292,7 +292,7 @@ TEST(SelectionPressTest, SelectFixedOffDeselectsTheFixedRows)
 TEST(SelectionPressTest, SkipReadOnlyMovesTheCurrentCellToAFocusableColumn)
 {
     SelectGrid g;
-    g.SetCurrentCell(3, 2, true);
+    g.SetCurrentCell(3, 2, true, false);
     g.log.clear();
     g.SetSkipReadOnly(false);
     g.SetSkipReadOnly(false);

@@ -1,0 +1,228 @@
+// The looks of the cell buttons as the grid paints them into its window: the
+// flat face, the raised hot face, the sunken pressed face with its glyph moved,
+// the inactive looks, and a spin button with one half pressed.
+#include <gtest/gtest.h>
+
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "tests/grid/control/buttons/ButtonGrid.h"
+
+namespace grid {
+namespace {
+
+using plat::TColor;
+using testing::ButtonGrid;
+
+const TColor White = 0xFFFFFF;
+const TColor Black = 0x000000;
+const TColor Separator = 0xC0C0C0;
+
+class ButtonPaintTest : public ::testing::Test {
+protected:
+    explicit ButtonPaintTest(TtsButtonType type = btCombo) : grid(type) { plat::Application(); }
+    ~ButtonPaintTest() override { plat::ReleaseCapture(); }
+
+    void Paint()
+    {
+        grid.Invalidate();
+        grid.Update();
+        grid.Invalidate();
+        grid.Update();
+    }
+    // x from the cell's right edge (exclusive), y from its top.
+    TColor At(int fromRight, int down) const
+    {
+        const plat::TRect c = grid.Cell(1, 2);
+        return plat::ColorToRGB(grid.WindowPixel(c.Right - fromRight, c.Top + down));
+    }
+    TColor Face() const { return plat::ColorToRGB(plat::clBtnFace); }
+    TColor Shadow() const { return plat::ColorToRGB(plat::clBtnShadow); }
+    int X() const { return grid.Cell(1, 2).Right - 4; }
+    int Y() const { return grid.Cell(1, 2).Top + 4; }
+
+    ButtonGrid grid;
+};
+
+TEST_F(ButtonPaintTest, AFlatComboButtonIsInsetFlatUntilHoveredThenRaisedAndSunkenWhenPressed)
+{
+    Paint();
+    // Normal: the face inset by the edge width on every side, no edges, the
+    // arrow's top row at 10 to 6 pixels from the right, 5 down.
+    EXPECT_EQ(At(14, 5), White);
+    EXPECT_EQ(At(13, 5), Face());
+    EXPECT_EQ(At(3, 10), Face());
+    EXPECT_EQ(At(2, 5), White);
+    EXPECT_EQ(At(3, 1), White);
+    EXPECT_EQ(At(15, 5), White);  // no separator
+    EXPECT_EQ(At(10, 5), Black);
+    EXPECT_EQ(At(5, 6), Face());
+
+    // Hot: raised over the whole button, the silver line at its left.
+    grid.TrackHotButton(X(), Y(), 1, 2);
+    ASSERT_EQ(grid.HotCol(), 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(At(15, 5), Separator) << pass;
+        EXPECT_EQ(At(1, 5), Shadow()) << pass;       // the raised edge at the right
+        EXPECT_EQ(At(14, 0), White) << pass;         // and at the top
+        EXPECT_EQ(At(13, 12), Shadow()) << pass;     // and at the bottom
+        EXPECT_EQ(At(10, 5), Black) << pass;
+        Paint();  // the hot look survives a repaint
+    }
+
+    // Pressed: sunken, the arrow one pixel right and down.
+    grid.SetCurrentCellDisplay(1, 2);
+    plat::SetCapture(&grid);
+    grid.PressCellButton(X(), Y(), 1, 2);
+    ASSERT_EQ(grid.PressedCol(), 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(At(15, 5), Separator) << pass;
+        EXPECT_EQ(At(14, 5), Shadow()) << pass;  // the sunken edge at the left
+        EXPECT_EQ(At(10, 0), Shadow()) << pass;  // and at the top
+        EXPECT_EQ(At(10, 5), Face()) << pass;
+        EXPECT_EQ(At(5, 6), Black) << pass;
+        Paint();
+    }
+
+    // Released over the button: hot again.
+    grid.ReleaseCellButton(X(), Y());
+    grid.SetMouseStatus(msNormal);
+    EXPECT_EQ(grid.HotCol(), 1);
+    EXPECT_EQ(At(1, 5), Shadow());
+    EXPECT_EQ(At(10, 5), Black);
+    // The pointer gone elsewhere: flat again.
+    grid.TrackHotButton(grid.Cell(2, 2).Left + 5, Y(), 2, 2);
+    EXPECT_EQ(grid.HotCol(), -1);
+    EXPECT_EQ(At(15, 5), White);
+    EXPECT_EQ(At(1, 5), White);
+    EXPECT_EQ(At(13, 5), Face());
+}
+
+TEST_F(ButtonPaintTest, InactiveButtonsShowNothingOrTheirGlyphOnlyAndRaisedButtonsWithoutFlatButtons)
+{
+    struct Case {
+        TtsInactiveButtonState state;
+        bool flat;
+        TColor face;   // 13 from the right, 5 down
+        TColor glyph;  // 10 from the right, 5 down
+        TColor right;  // 1 from the right, 5 down
+    };
+    const TColor face = Face();
+    const Case cases[] = {
+        {ibsBackGround, true, face, Black, White},
+        {ibsPicture, true, White, Black, White},
+        {ibsNone, true, White, White, White},
+        {ibsBackGround, false, face, Black, Shadow()},
+        {ibsNone, false, White, White, White},
+    };
+    for (const Case& k : cases) {
+        grid.SetInactiveButtonState(k.state);
+        grid.SetFlatButtons(k.flat);
+        Paint();
+        EXPECT_EQ(At(13, 5), k.face) << k.state << k.flat;
+        EXPECT_EQ(At(10, 5), k.glyph) << k.state << k.flat;
+        EXPECT_EQ(At(1, 5), k.right) << k.state << k.flat;
+    }
+}
+
+TEST_F(ButtonPaintTest, TheHotLookEndsOnTheTimersTickOnceThePointerHasLeftTheGrid)
+{
+    plat::FakeClock clock(1000);
+    Paint();
+    ButtonGrid elsewhere;
+    elsewhere.SetBounds(300, 0, 50, 50);
+    plat::InputSimulator sim(&clock);
+    sim.MouseMove(&grid, X(), Y());
+    grid.TrackHotButton(X(), Y(), 1, 2);
+    ASSERT_TRUE(grid.HotTrackTimerRunning());
+    clock.Advance(100);  // still over the button
+    EXPECT_EQ(grid.HotCol(), 1);
+    EXPECT_EQ(At(1, 5), Shadow());
+    sim.MouseMove(&elsewhere, 5, 5);
+    clock.Advance(50);
+    EXPECT_EQ(grid.HotCol(), -1);
+    EXPECT_FALSE(grid.HotTrackTimerRunning());
+    EXPECT_EQ(At(1, 5), White);
+    EXPECT_EQ(At(13, 5), Face());
+}
+
+TEST_F(ButtonPaintTest, AButtonShowsInACellThatCanTakeTheFocusOrWithAlwaysDetectButton)
+{
+    // A read-only cell cannot take the focus: its button shows only when
+    // buttons are found everywhere.
+    grid.GridCols().Item(1)->SetReadOnly(true);
+    Paint();
+    EXPECT_EQ(At(13, 5), White);
+    EXPECT_EQ(At(10, 5), White);
+    grid.SetAlwaysDetectButton(true);
+    Paint();
+    EXPECT_EQ(At(13, 5), Face());
+    EXPECT_EQ(At(10, 5), Black);
+    // A list box shows them only so.
+    grid.GridCols().Item(1)->SetReadOnly(false);
+    grid.SetGridMode(gmListBox);
+    Paint();
+    EXPECT_EQ(At(10, 5), Black);
+    grid.SetAlwaysDetectButton(false);
+    Paint();
+    EXPECT_EQ(At(10, 5), White);
+}
+
+TEST_F(ButtonPaintTest, AnInvertedSelectedCellKeepsItsButtonInvertedAfterTheHotLook)
+{
+    grid.SetRowSelected(2, true);
+    Paint();
+    const TColor invertedFace = Face() ^ 0xFFFFFF;
+    EXPECT_EQ(At(14, 5), Black);  // white inverted
+    EXPECT_EQ(At(13, 5), invertedFace);
+    EXPECT_EQ(At(10, 5), White);
+    grid.TrackHotButton(X(), Y(), 1, 2);
+    EXPECT_EQ(At(1, 5), Shadow());  // the hot look shows as it is
+    EXPECT_EQ(At(10, 5), Black);
+    grid.TrackHotButton(grid.Cell(2, 2).Left + 5, Y(), 2, 2);
+    EXPECT_EQ(At(14, 5), Black);
+    EXPECT_EQ(At(13, 5), invertedFace);
+    EXPECT_EQ(At(10, 5), White);
+    EXPECT_EQ(At(1, 5), Black);
+}
+
+class SpinPaintTest : public ButtonPaintTest {
+protected:
+    SpinPaintTest() : ButtonPaintTest(btVertSpin) {}
+};
+
+TEST_F(SpinPaintTest, PressingTheLowerHalfShowsOnlyThatHalfSunken)
+{
+    Paint();
+    // Both halves raised, 9 pixels high each in a 19-pixel cell, with their arrows.
+    EXPECT_EQ(At(1, 4), Shadow());
+    EXPECT_EQ(At(1, 12), Shadow());
+    EXPECT_EQ(At(15, 4), Separator);
+    const auto ink = [this](int top) {
+        int black = 0;
+        for (int y = top; y < top + 9; ++y)
+            for (int x = 2; x < 14; ++x)
+                black += At(x, y) == Black;
+        return black;
+    };
+    EXPECT_EQ(ink(0), 16);  // a triangle of 1, 3, 5 and 7 pixels
+    EXPECT_EQ(ink(9), 16);
+
+    grid.SetCurrentCellDisplay(1, 2);
+    plat::SetCapture(&grid);
+    const int y = grid.Cell(1, 2).Top + 12;
+    EXPECT_EQ(grid.SpinButtonPart(X(), y, 1, 2), spbDecrement);
+    grid.PressCellButton(X(), y, 1, 2);
+    EXPECT_EQ(grid.PressedPart(), spbDecrement);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(At(14, 12), Shadow()) << pass;  // the lower half sunken
+        EXPECT_EQ(At(14, 4), White) << pass;      // the upper half raised
+        EXPECT_EQ(At(1, 4), Shadow()) << pass;
+        EXPECT_EQ(ink(9), 16) << pass;
+        Paint();
+    }
+}
+
+}  // namespace
+}  // namespace grid
