@@ -2362,8 +2362,6 @@ public:
     // Every scroll moves the top-left cell here: cut to what fills the window,
     // with the editor kept shown and no cell button left hot or pressed.
     void ShiftTopLeft(int left, int top) override;
-    // The cell buttons drawn hot or pressed are drawn plain and forgotten.
-    virtual void ResetButtons() {}
 
     // The sizing drag. The border is that of display column (row) index, 0 for
     // the row bar (heading); position is the line's pixel, offset the line
@@ -2517,8 +2515,6 @@ protected:
     virtual void SpinButtonClick(int dataCol, int dataRow, TtsSpinButton spinButton);
     virtual void SpinButtonDown(int dataCol, int dataRow, TtsSpinButton spinButton);
     virtual void SpinButtonUp(int dataCol, int dataRow, TtsSpinButton spinButton);
-    // Fires OnSpinRepeat, then steps the cell's value.
-    virtual void SpinRepeat(int dataCol, int dataRow, TtsSpinButton spinButton, int count);
 
     // The press handlers, by what was pressed (display positions).
     virtual void MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
@@ -2532,13 +2528,11 @@ protected:
 
     // The cell buttons: none until the buttons are built.
     // The point lies on the cell's button; half is the spin half under it.
-    virtual bool PointOnCellButton(int /*x*/, int /*y*/, int /*displayCol*/, int /*displayRow*/, TtsSpinButton& half)
+    virtual bool PointOnCellButton(int x, int y, int displayCol, int displayRow, TtsSpinButton& half)
     {
         half = spbNone;
-        return false;
+        return PointOnCellButton(x, y, displayCol, displayRow);
     }
-    // The point lies on the heading button of a display column.
-    virtual bool HeadingButtonAt(int /*x*/, int /*y*/, int /*displayCol*/) { return false; }
     // The object that draws a button type of a data column, or none.
     virtual TtsGridButton* GetButtonObject(TtsButtonType /*type*/, int /*dataCol*/) { return nullptr; }
     // A cell's button drawn normal, hot or pressed (with the spin half).

@@ -91,7 +91,7 @@ void TtsBaseGrid::MoveSingleRowSelection(int newRow)
         RemoveRowsFromSelection(end, end);
     }
     RedrawRowBarCell(end);
-    MoveCurrentCell(Col(), newRow, true);
+    MoveCurrentCell(Col(), newRow, true, false);
     if (!(IsComboGrid() && !pointerInside_) && !RowSelection().IsSelected(newRow)) {
         PaintRowsSelection(newRow, newRow, false);
         AddRowsToSelection(newRow, newRow);

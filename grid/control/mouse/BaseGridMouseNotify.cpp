@@ -51,10 +51,5 @@ void TtsBaseGrid::SpinButtonUp(int dataCol, int dataRow, TtsSpinButton spinButto
     DoSpinButtonUp(dataCol, plat::Variant(dataRow), spinButton);
 }
 
-void TtsBaseGrid::SpinRepeat(int dataCol, int dataRow, TtsSpinButton spinButton, int count)
-{
-    DoSpinRepeat(dataCol, plat::Variant(dataRow), count, spinButton);
-    SpinCell(dataCol, dataRow, spinButton == spbIncrement);
-}
 
 }  // namespace grid

@@ -186,7 +186,7 @@ void TtsBaseGrid::MouseDownRowSelect(plat::TShiftState shift, int /*x*/, int /*y
             Update();
             InvalidateCell(Col(), oldRow);
             HideFocus();
-            MoveCurrentCell(Col(), displayRow, true);
+            MoveCurrentCell(Col(), displayRow, true, false);
             RedrawRowBarCell(oldRow);
             if (!RowMoving() || IsInsertRow(displayRow)) {
                 ShowCellEditor();
@@ -266,7 +266,7 @@ void TtsBaseGrid::CtrlPressRow(int displayRow)
     if (displayRow == Row())
         return;
     const int oldRow = Row();
-    MoveCurrentCell(Col(), displayRow, true);
+    MoveCurrentCell(Col(), displayRow, true, false);
     RedrawRowBarCell(oldRow);
     if (RowSelection().IsSelected(displayRow))
         DrawRowIndicatorSelected(displayRow);
@@ -328,7 +328,7 @@ void TtsBaseGrid::StartColSelect(plat::TShiftState shift, int displayCol)
     const int current = Col();
     const bool currentSelected = ColSelection().IsSelected(current);
     const auto moveTo = [this, displayCol] {
-        MoveCurrentCell(displayCol, Row(), true);
+        MoveCurrentCell(displayCol, Row(), true, false);
         CurrentCellChanged();
     };
     if (ColSelection().Count() > 0 && ctrl && shifted) {
@@ -379,7 +379,7 @@ void TtsBaseGrid::StartColSelect(plat::TShiftState shift, int displayCol)
             FlushSelectChanged(true);
             PaintColsDeselected(1, ColCount() - 1);
             ClearColSelection();
-            MoveCurrentCell(displayCol, Row(), true);
+            MoveCurrentCell(displayCol, Row(), true, false);
             PaintColsSelected(displayCol, displayCol);
             AddColsToSelection(displayCol, displayCol);
         }

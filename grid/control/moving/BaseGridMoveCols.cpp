@@ -50,7 +50,7 @@ void TtsBaseGrid::FollowCurrentCell(int displayCol, int displayRow)
     if (displayCol == Col() && displayRow == Row())
         return;
     HideFocus();
-    SetCurrentCell(displayCol, displayRow, true);
+    SetCurrentCell(displayCol, displayRow, true, false);
     ShowFocus();
     CurrentCellChanged();
 }

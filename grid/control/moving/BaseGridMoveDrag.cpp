@@ -104,7 +104,7 @@ void TtsBaseGrid::EndMoveOf(bool rows, bool apply)
     } else if (moves) {
         MoveCols(moveSource_, moveTarget_);
         if (moveTarget_ != Col() && Row() >= 1 && Row() < RowCount())
-            SetCurrentCell(moveTarget_, Row(), true);
+            SetCurrentCell(moveTarget_, Row(), true, false);
     }
     ShowCellEditor();
     ShowFocus();
