@@ -48,6 +48,10 @@ class TtsCustomGridControl;
 class TtsEditGridControl;
 class TtsCheckGridControl;
 class TtsDefaultGridControl;
+// What draws a cell button of one type.
+class TtsGridButton;
+// The looks of a cell button.
+enum TtsButtonLook { blNormal, blHot, blPressed };
 
 // What a scaling changes.
 enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
@@ -816,7 +820,7 @@ public:
     void InvalidMaskValueEvent(bool& accept);
     void InvalidMaskEditEvent(const std::string& keys, bool& accept);
     // A double click on a cell, heading, row bar or their corner.
-    void DblClickCell(int dataCol, int dataRow);
+    virtual void DblClickCell(int dataCol, int dataRow);
     // The left column or the top row moved; a data row was added or deleted.
     virtual void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) = 0;
     virtual void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) = 0;
@@ -2331,7 +2335,7 @@ protected:
     virtual bool ToggleComboDropDown() { return false; }
     virtual bool ToggleDateTimeDropDown() { return false; }
     // Ends a running mouse operation (Esc while the mouse selects, sizes or moves).
-    virtual void EndMouseOperation() { SetMouseStatus(msNormal); }
+    virtual void EndMouseOperation();
     // Moves the current cell to a target after the edit agreed; the view
     // scrolls by the placement kind.
     bool MoveByKey(int displayCol, int displayRow, int kind);
@@ -2382,10 +2386,7 @@ public:
     // The sizing border under a client point: a resize status, msNormal for none.
     virtual TtsMouseStatus SizingHitTest(int x, int y, int displayCol, int displayRow);
     // The cursor a cell shows; false leaves the control's own handling.
-    virtual bool GetCellCursor(int /*x*/, int /*y*/, int /*displayCol*/, int /*displayRow*/, plat::TCursor& /*cursor*/)
-    {
-        return false;
-    }
+    virtual bool GetCellCursor(int x, int y, int displayCol, int displayRow, plat::TCursor& cursor);
 
 protected:
     // Closes an open combo list or date-time drop-down; scrolling the grid does.
@@ -2540,6 +2541,192 @@ private:
     plat::TRect colMarkerRect_;
     plat::TRect rowMarkerRect_;
     // End of sizing and moving ----------------------------------------------
+
+    // Mouse input ------------------------------------------------------------
+    // The grid's own mouse: presses, moves and releases run the grid's mouse
+    // status (never the grid base's state machine), drag selections with their
+    // automatic scrolling, sizing and moving; the cell buttons, the drop-downs
+    // and the editing flow come in through the hooks below.
+public:
+    // The grid or its in-cell control has the focus.
+    bool HasFocus() const;
+    // The display cells of the last press and release.
+    TGridCoord MouseDownCell() const { return mouseDownCell_; }
+    TGridCoord MouseUpCell() const { return mouseUpCell_; }
+    // Ends the drag of a row selection; cancelled, the rows dragged over and the
+    // pressed row go back as they were before the press.
+    virtual void EndRowDragSelect(bool apply);
+
+protected:
+    void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void MouseMove(plat::TShiftState shift, int x, int y) override;
+    void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void DoContextPopup(plat::TPoint mousePos, bool& handled) override;
+    virtual void GridMouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    virtual void GridMouseMove(plat::TShiftState shift, int x, int y);
+    virtual void GridMouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    // OnClick and OnDblClick.
+    virtual void GridClick();
+    virtual void GridDblClick();
+    virtual void GridEnter();
+    virtual void GridExit();
+    virtual void GridContextPopup(plat::TPoint mousePos, bool& handled);
+    // The grid's menu at a client point; the grid menu fills it.
+    virtual void PopupGridMenu(plat::TPoint /*mousePos*/) {}
+    virtual void SetMouseDownCell(int displayCol, int displayRow);
+    virtual void SetMouseUpCell(int displayCol, int displayRow);
+    // OnClickCell with data numbers; true when a handler is assigned.
+    virtual bool ClickCell(int downCol, int downRow, int upCol, int upRow, TtsClickPosition downPos,
+                           TtsClickPosition upPos);
+    void ClickCellNotify(int downCol, int downRow, int upCol, int upRow);
+    // The cell-button notifications, by data column and row.
+    virtual void ButtonClick(int dataCol, int dataRow);
+    virtual void ButtonDown(int dataCol, int dataRow);
+    virtual void ButtonUp(int dataCol, int dataRow);
+    virtual void SpinButtonClick(int dataCol, int dataRow, TtsSpinButton spinButton);
+    virtual void SpinButtonDown(int dataCol, int dataRow, TtsSpinButton spinButton);
+    virtual void SpinButtonUp(int dataCol, int dataRow, TtsSpinButton spinButton);
+
+    // The press handlers, by what was pressed (display positions).
+    virtual void MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownInGrid(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    // A cell-range press.
+    virtual void MouseDownRowBar(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownHeading(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    void StartRowSelect(plat::TShiftState shift, int displayRow, bool& cancelled);
+    void StartColSelect(plat::TShiftState shift, int displayCol);
+
+    // The cell buttons: none until the buttons are built.
+    // The point lies on the cell's button; half is the spin half under it.
+    virtual bool PointOnCellButton(int x, int y, int displayCol, int displayRow, TtsSpinButton& half)
+    {
+        half = spbNone;
+        return PointOnCellButton(x, y, displayCol, displayRow);
+    }
+    // The object that draws a button type of a data column, or none.
+    virtual TtsGridButton* GetButtonObject(TtsButtonType /*type*/, int /*dataCol*/) { return nullptr; }
+    // A cell's button drawn normal, hot or pressed (with the spin half).
+    virtual void DrawCellButton(int /*displayCol*/, int /*displayRow*/, TtsButtonLook /*look*/,
+                                TtsSpinButton /*half*/)
+    {
+    }
+
+    // The drop-downs: none until the combos are built. CloseDropDowns closes any.
+    // A drop-down is open, and it belongs to a display cell.
+    virtual bool DropDownShown() const { return false; }
+    virtual bool DropDownOfCell(int /*displayCol*/, int /*displayRow*/) const { return false; }
+    // The pointer (screen) lies over the open drop-down; it is aligned to its cell again.
+    virtual bool PointOverDropDown(plat::TPoint /*screenPoint*/) const { return false; }
+    virtual void AlignDropDown() {}
+    // The date-time drop-down of the current cell opens.
+    virtual void OpenDateTimeDropDown() {}
+    // A drop-down list grid opened by its owner: its click goes to the owner's combo.
+    virtual void DropDownListClick(int /*dataRow*/) {}
+    // The drop-down list grid was opened and the pointer has not yet entered its rows.
+    bool droppedDown_ = false;
+
+    // The editing flow's steps the mouse takes; the editing flow fills them.
+    // Begins an edit without a user change; false when it may not begin.
+    virtual bool CommitEdit() { return true; }
+    // Ends a pending cell edit; false when refused.
+    virtual bool EndCellEdit(bool /*byUser*/) { return true; }
+
+    // Drag selection and automatic scrolling.
+    virtual bool DragRowTarget(int x, int y, int& row, int& col);
+    virtual void DragSelectRowsTo(int displayRow);
+    virtual void DragToggleRowsTo(int displayRow);
+    virtual void DragShrinkRowsTo(int displayRow);
+    virtual void AutoScrollRowSelect(plat::TPoint screenPoint, plat::TPoint startPoint);
+    virtual void AutoScrollRowSelectDown(plat::TPoint screenPoint, plat::TPoint startPoint);
+    virtual void ScrollRowIntoView();
+    virtual void ScrollRowIntoViewFull();
+    void DragSelectColsTo(int displayCol);
+    void DragSelectColsBack(int displayCol);
+    void DragSelectColsOne(int displayCol);
+    bool DragColTarget(int x, int y, int& row, int& col);
+    void EndColDragSelect(bool apply);
+    void EndCellDragSelect(bool apply);
+    // Direction 0 right, 1 left, 2 below, 3 above; row and col receive the cell under the pointer.
+    void AutoScrollOutside(int direction, int& row, int& col);
+    // Axis 0 horizontal, 1 vertical, 2 both; false when input interrupted the wait.
+    bool AutoScrollDelay(int screenX, int screenY, int axis);
+    bool EscapePending() const;
+
+    // The grid report offers the grid menu; none until reports are built.
+    virtual bool OffersGridMenu() const { return false; }
+
+private:
+    // The steps of a press.
+    void RightPress(plat::TShiftState shift, int x, int y, TGridCoord cell);
+    void LeftPress(plat::TShiftState shift, int x, int y, TGridCoord cell);
+    void DoublePress(plat::TShiftState shift, int x, int y, TGridCoord cell, TtsMouseStatus sizing);
+    void PressHeadingButton();
+    void CtrlPressRow(int displayRow);
+    void PlainPressRow(int displayRow);
+    // Within the first three pixels of a data cell, where a cell range starts.
+    bool OnRangeHandle(int x, int displayCol, int displayRow) const;
+    // A combo or date-time button whose drop-down is a list only.
+    bool DropDownListButton(int dataCol, int dataRow);
+    // The steps of a move and a release.
+    void TrackPressedHeading(int x, int y, TGridCoord cell);
+    void TrackPressedButton(int x, int y, TGridCoord cell);
+    void TurnPressedButtonHot();
+    void TrackHotButton(int x, int y);
+    void ForgetHotButton();
+    void ReleaseButton(int x, int y);
+    void ButtonReleased(int x, int y);
+    void ReleaseHeading();
+    void InvalidateVisibleControl();
+    // The drag end leaves end for target: toggle receives the ranges whose
+    // selection flips, the items between current and an end being covered.
+    static void DragEndMoves(int current, int end, int target, const std::function<void(int, int)>& toggle);
+    void DragRowEndTo(int target);
+    void ToggleRowsShown(int from, int to);
+    // A press's end: the change notices of the current cell, the selection's report.
+    void ReportPressChanges();
+    bool CellPressAllowed(bool readOnly, int dataCol, int dataRow, int displayRow);
+    void ToggleColsShown(int from, int to);
+    int FirstDragRow() const;
+    int FirstDragCol() const;
+    void DragRowsMove(int x, int y, TGridCoord cell);
+    void MoveSingleRowSelection(int newRow);
+    void DragColsMove(int x, int y, TGridCoord cell);
+    void DragColEndTo(int target);
+    // The cell a cell-range drag takes for a point: past the last shown
+    // column or row it stays on it.
+    TGridCoord ClampedRangeCell(int x, int y) const;
+    void DragCellsMove(int x, int y);
+    // One more step of a loop: the pointer kept still on the watched axes, no
+    // input waiting, and the step's wait over.
+    bool ScrollStepAllowed(plat::TPoint start, bool watchX, bool watchY, int axis);
+    int LastFullRowAfter(int top) const;
+    void ColScrollLoop(int direction, plat::TPoint start);
+    void CellScrollLoop(int direction, plat::TPoint start);
+    void MoveScrollLoop(int direction, plat::TPoint start);
+    bool leftPress_ = false;
+    // The moving end of a column drag.
+    int dragEndCol_ = 1;
+    TGridCoord mouseDownCell_{-1, -1};
+    TGridCoord mouseUpCell_{-1, -1};
+    bool dblClickConsumed_ = false;
+    bool pressedByGrid_ = false;
+    bool relayPress_ = false;
+    plat::TPoint relayPoint_{};
+    // The pressed cell button: its cell, the spin half, whether the press began
+    // on it, the repeat count and whether the next tick is the first.
+    TGridCoord pressedButton_{-1, -1};
+    TtsSpinButton pressedHalf_ = spbNone;
+    bool pressBeganOnButton_ = false;
+    int spinRepeatCount_ = 0;
+    bool spinFirstTick_ = true;
+    TGridCoord hotButton_{-1, -1};
+    // The wait of the auto-scroll step under way (0: none), and the pointer
+    // inside the scrollable rows at the last row-drag move.
+    std::uint32_t scrollStepStamp_ = 0;
+    bool pointerInside_ = false;
 };
 
 }  // namespace grid
