@@ -348,8 +348,8 @@ public:
     void GotoFirstRecords();
     void GotoLastRecords();
     // The records of the rows of the last mouse-down and mouse-up cells.
-    void SetMouseDownCell(int displayCol, int displayRow);
-    void SetMouseUpCell(int displayCol, int displayRow);
+    void SetMouseDownCell(int displayCol, int displayRow) override;
+    void SetMouseUpCell(int displayCol, int displayRow) override;
     const plat::Variant& MouseDownKey() const { return mouseDownKey_; }
     const plat::Variant& MouseUpKey() const { return mouseUpKey_; }
     // The value of a painted cell, by window row, through the cell-loaded step.
@@ -416,6 +416,8 @@ public:
     void SetResizeRows(TtsResizeRows mode) override;
     void SetFixedRowCount(int count) override;
     void GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly) override;
+    // The record window keeps its own top row while bound.
+    void KeepTopRowVisible(int row, int height, int oldTop) override;
 
     // Settings ---------------------------------------------------------------
     void SetDatasetType(TtsDatasetType type);

@@ -404,14 +404,16 @@ void TtsCustomDBGrid::GotoLastRecords()
     ShowCellEditor();
 }
 
-void TtsCustomDBGrid::SetMouseDownCell(int /*displayCol*/, int displayRow)
+void TtsCustomDBGrid::SetMouseDownCell(int displayCol, int displayRow)
 {
+    TtsBaseGrid::SetMouseDownCell(displayCol, displayRow);
     if (dataBound_ && dataActive_)
         mouseDownKey_ = displayRow > 0 ? plat::Variant(gridData_->GetRowBookmark(displayRow)) : plat::Variant(displayRow);
 }
 
-void TtsCustomDBGrid::SetMouseUpCell(int /*displayCol*/, int displayRow)
+void TtsCustomDBGrid::SetMouseUpCell(int displayCol, int displayRow)
 {
+    TtsBaseGrid::SetMouseUpCell(displayCol, displayRow);
     if (dataBound_ && dataActive_)
         mouseUpKey_ = displayRow > 0 ? plat::Variant(gridData_->GetRowBookmark(displayRow)) : plat::Variant(displayRow);
 }

@@ -726,4 +726,10 @@ void TtsCustomDBGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnl
         TtsBaseGrid::GotoRow(displayRow, hideFocus, selectableOnly, skipReadOnly);
 }
 
+void TtsCustomDBGrid::KeepTopRowVisible(int row, int height, int oldTop)
+{
+    if (!dataBound_)
+        TtsBaseGrid::KeepTopRowVisible(row, height, oldTop);
+}
+
 }  // namespace grid

@@ -47,6 +47,10 @@ class TtsCustomGridControl;
 class TtsEditGridControl;
 class TtsCheckGridControl;
 class TtsDefaultGridControl;
+// What draws a cell button of one type.
+class TtsGridButton;
+// The looks of a cell button.
+enum TtsButtonLook { blNormal, blHot, blPressed };
 
 // What a scaling changes.
 enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
@@ -810,7 +814,7 @@ public:
     void InvalidMaskValueEvent(bool& accept);
     void InvalidMaskEditEvent(const std::string& keys, bool& accept);
     // A double click on a cell, heading, row bar or their corner.
-    void DblClickCell(int dataCol, int dataRow);
+    virtual void DblClickCell(int dataCol, int dataRow);
     // The left column or the top row moved; a data row was added or deleted.
     virtual void TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool byUser, int newTopRow, int newLeftCol) = 0;
     virtual void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) = 0;
@@ -848,9 +852,6 @@ public:
     // A column's width or a row's height changed; -1: all of them.
     virtual void ColResized(int dataCol);
     virtual void RowResized(int dataRow);
-    // Shows the column at display position from at to, the others between
-    // them moving one place toward from.
-    void MoveDisplayCol(int from, int to);
 
     // The properties of a row by data row (1 to Rows): the getters give the
     // default while the row has no object, the setters make one for a value
@@ -1162,9 +1163,6 @@ protected:
     virtual void ClearInsertRowEdit();
     // A stored layout binds its columns by field name.
     virtual bool LoadingByFieldName() const { return false; }
-    // At design time a sized column (row) sizes all of them.
-    virtual void SetAllColWidths(int /*width*/) {}
-    virtual void SetAllRowHeights(int /*height*/) {}
     // The current cell's pending value goes; with it the editor's select mode.
     void ResetCurrentCell();
     void ResetCurrentCellEditor();
@@ -1187,8 +1185,6 @@ protected:
     void SizeRowChangedBits();
     // The current data row changed by a row count change: its count event.
     virtual void RowCountChanged(int oldRows, int newRows);
-    // Shows the row at display row from at to, the others moving one place toward from.
-    void MoveDisplayRow(int from, int to);
     void TopLeftShifted() override;
     // Repaints the heading row or the row bar.
     void InvalidateHeading();
@@ -2264,6 +2260,270 @@ private:
     int DesignHitTest(plat::TMessage& message);
     // Set while a scroll-bar message moves the view.
     bool inScroll_ = false;
+
+    // Sizing and moving columns and rows --------------------------------------
+    // The user drags a border to size a column (row) and a heading (row-bar
+    // cell) to reorder; the program reorders with MoveCols and MoveRows. Moving
+    // never changes a data number: only display positions, the display maps,
+    // widths, heights and selection bits move.
+public:
+    // The column (row) at from, or every selected one when any is selected,
+    // lands at to; selected ones close up into one block in their old order.
+    // The current cell stays on its data column (row). Reported with ByUser.
+    virtual void MoveCols(int fromDisplayCol, int toDisplayCol);
+    virtual void MoveRows(int fromDisplayRow, int toDisplayRow);
+    // The parts of moving one column (row) from display position from to to,
+    // those between moving one place toward from: the display map with the
+    // objects' positions alone, the visible list, the base's widths (heights),
+    // the selection bits, and the current cell.
+    void MoveDisplayCol(int from, int to);
+    void MoveVisibleCol(int from, int to);
+    void MoveColWidth(int from, int to);
+    void MoveColSelection(int from, int to);
+    void MoveCurrentCol(int from, int to);
+    void MoveDisplayRow(int from, int to);
+    void MoveVisibleRow(int from, int to);
+    void MoveRowHeight(int from, int to);
+    void MoveRowSelection(int from, int to);
+    void MoveCurrentRow(int from, int to);
+    // Every column (row) takes one size. With keepLeft (keepTop) the column
+    // (row) being sized keeps about its place on the screen.
+    void SetAllColWidths(int width, bool keepLeft);
+    void SetAllRowHeights(int height, bool keepTop);
+    // Chooses the top row (left column) that keeps row (col), now height
+    // (width) high (wide) and oldTop (oldLeft) from the top (left) before,
+    // about where it was, without ending the view before the last row (column).
+    virtual void KeepTopRowVisible(int row, int height, int oldTop);
+    void KeepLeftColVisible(int col, int width, int oldLeft);
+    // Every scroll moves the top-left cell here: cut to what fills the window,
+    // with the editor kept shown and no cell button left hot or pressed.
+    void ShiftTopLeft(int left, int top) override;
+    // The cell buttons drawn hot or pressed are drawn plain and forgotten.
+    virtual void ResetButtons() {}
+
+    // The sizing drag. The border is that of display column (row) index, 0 for
+    // the row bar (heading); position is the line's pixel, offset the line
+    // minus the pointer at the press. A row border is sized while the mouse
+    // status is msRowResize or msHeadingResize, a column border otherwise.
+    void SetSizingState(int index, int position, int offset);
+    int SizingIndex() const { return sizingIndex_; }
+    int SizingPos() const { return sizingPos_; }
+    int SizingOffset() const { return sizingOffset_; }
+    bool SizingRows() const { return MouseStatus() == msRowResize || MouseStatus() == msHeadingResize; }
+    // The press was a double click on the border: a release that did not
+    // move the line gives the border's reset size.
+    bool BorderDblClick() const { return borderDblClick_; }
+    void SetBorderDblClick(bool on) { borderDblClick_ = on; }
+    // The dotted line at the sizing position, inverted: drawing it twice
+    // leaves the window as it was.
+    void DrawSizingLine();
+    // The press: the drop-down closes, pending painting is done, the line drawn.
+    void BeginSizing();
+    // A move with the button held: the line follows the pointer.
+    void TrackSizing(int x, int y);
+    // The release (apply) sizes the border at the pointer; Esc (no apply) only
+    // removes the line.
+    void EndSizing(bool apply, int x, int y);
+    // The sizes a border double click gives back: the row bar's width, the
+    // heading's height, and the default width and height (RememberedColWidth,
+    // RememberedRowHeight); they follow those settings except through a drag.
+    int ResetRowBarWidth() const { return resetRowBarWidth_; }
+    int ResetHeadingHeight() const { return resetHeadingHeight_; }
+
+    // The move drag. Begin starts it at the pressed column (row), source and
+    // target both; a new target moves the marker; End with apply moves the
+    // columns (rows) there unless dropped inside the moved block, and with or
+    // without it removes the marker.
+    void BeginColMove(int displayCol);
+    void BeginRowMove(int displayRow);
+    int MoveSource() const { return moveSource_; }
+    int MoveTarget() const { return moveTarget_; }
+    // The target a pointer at client x (y) gives: the column (row) under it,
+    // at least the first scrollable one, at most the last focusable one (never
+    // the heading or the insert row).
+    int ColMoveTargetAt(int x) const;
+    int RowMoveTargetAt(int y) const;
+    void SetColMoveTarget(int displayCol);
+    void SetRowMoveTarget(int displayRow);
+    void EndColMove(bool apply);
+    void EndRowMove(bool apply);
+    // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.
+    void DrawColMoveMarker();
+    void DrawRowMoveMarker();
+    bool ColMarkerDrawn() const { return colMarkerDrawn_; }
+    bool RowMarkerDrawn() const { return rowMarkerDrawn_; }
+
+protected:
+    // A width (height) the grid sets itself: the reset size stays.
+    bool InUserResize() const { return userResize_; }
+
+private:
+    // The move of one column (row) inside a block move: selection bit, map,
+    // width (height) and, with few selected, the visible list.
+    void PlaceCol(int from, int to, bool withVisible);
+    void PlaceRow(int from, int to, bool withVisible);
+    // The visible list made anew from the columns' (rows') flags.
+    void RebuildVisibleCols();
+    void RebuildVisibleRows();
+    // The current cell goes to a display cell after a move, without events
+    // when its data cell stays.
+    void FollowCurrentCell(int displayCol, int displayRow);
+    // Applies a released sizing line to a column (row) border.
+    void ApplyColSizing(int x);
+    void ApplyRowSizing(int y);
+    // The rectangle a marker covers; empty when it is not drawn.
+    plat::TRect ColMarkerRect() const;
+    plat::TRect RowMarkerRect() const;
+    // The reset sizes follow the row bar, heading and defaults outside a drag.
+    void NoteResetSizes();
+    int sizingIndex_ = 0;
+    int sizingPos_ = 0;
+    int sizingOffset_ = 0;
+    bool borderDblClick_ = false;
+    bool userResize_ = false;
+    int resetRowBarWidth_ = 14;
+    int resetHeadingHeight_ = 15;
+    int moveSource_ = 0;
+    int moveTarget_ = 0;
+    bool colMarkerDrawn_ = false;
+    bool rowMarkerDrawn_ = false;
+    // Where the drawn marker stands, so that removing it inverts the same pixels.
+    plat::TRect colMarkerRect_;
+    plat::TRect rowMarkerRect_;
+    // End of sizing and moving ----------------------------------------------
+
+    // Mouse input ------------------------------------------------------------
+    // The grid's own mouse: presses, moves and releases run the grid's mouse
+    // status (never the grid base's state machine), drag selections with their
+    // automatic scrolling, sizing and moving; the cell buttons, the drop-downs
+    // and the editing flow come in through the hooks below.
+public:
+    // The grid or its in-cell control has the focus.
+    bool HasFocus() const;
+    // The display cells of the last press and release.
+    TGridCoord MouseDownCell() const { return mouseDownCell_; }
+    TGridCoord MouseUpCell() const { return mouseUpCell_; }
+    // Ends the drag of a row selection; cancelled, the rows dragged over and the
+    // pressed row go back as they were before the press.
+    virtual void EndRowDragSelect(bool apply);
+
+protected:
+    void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void MouseMove(plat::TShiftState shift, int x, int y) override;
+    void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void DoContextPopup(plat::TPoint mousePos, bool& handled) override;
+    virtual void GridMouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    virtual void GridMouseMove(plat::TShiftState shift, int x, int y);
+    virtual void GridMouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y);
+    // OnClick and OnDblClick.
+    virtual void GridClick();
+    virtual void GridDblClick();
+    virtual void GridEnter();
+    virtual void GridExit();
+    virtual void GridContextPopup(plat::TPoint mousePos, bool& handled);
+    // The grid's menu at a client point; the grid menu fills it.
+    virtual void PopupGridMenu(plat::TPoint /*mousePos*/) {}
+    virtual void SetMouseDownCell(int displayCol, int displayRow);
+    virtual void SetMouseUpCell(int displayCol, int displayRow);
+    // OnClickCell with data numbers; true when a handler is assigned.
+    virtual bool ClickCell(int downCol, int downRow, int upCol, int upRow, TtsClickPosition downPos,
+                           TtsClickPosition upPos);
+    void ClickCellNotify(int downCol, int downRow, int upCol, int upRow);
+    // The cell-button notifications, by data column and row.
+    virtual void ButtonClick(int dataCol, int dataRow);
+    virtual void ButtonDown(int dataCol, int dataRow);
+    virtual void ButtonUp(int dataCol, int dataRow);
+    virtual void SpinButtonClick(int dataCol, int dataRow, TtsSpinButton spinButton);
+    virtual void SpinButtonDown(int dataCol, int dataRow, TtsSpinButton spinButton);
+    virtual void SpinButtonUp(int dataCol, int dataRow, TtsSpinButton spinButton);
+    // Fires OnSpinRepeat, then steps the cell's value.
+    virtual void SpinRepeat(int dataCol, int dataRow, TtsSpinButton spinButton, int count);
+
+    // The press handlers, by what was pressed (display positions).
+    virtual void MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownInGrid(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    // A cell-range press.
+    virtual void MouseDownRowBar(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    virtual void MouseDownHeading(plat::TShiftState shift, int x, int y, int displayCol, int displayRow);
+    void StartRowSelect(plat::TShiftState shift, int displayRow, bool& cancelled);
+    void StartColSelect(plat::TShiftState shift, int displayCol);
+
+    // The cell buttons: none until the buttons are built.
+    // The point lies on the cell's button; half is the spin half under it.
+    virtual bool PointOnCellButton(int /*x*/, int /*y*/, int /*displayCol*/, int /*displayRow*/, TtsSpinButton& half)
+    {
+        half = spbNone;
+        return false;
+    }
+    // The point lies on the heading button of a display column.
+    virtual bool HeadingButtonAt(int /*x*/, int /*y*/, int /*displayCol*/) { return false; }
+    // The object that draws a button type of a data column, or none.
+    virtual TtsGridButton* GetButtonObject(TtsButtonType /*type*/, int /*dataCol*/) { return nullptr; }
+    // A cell's button drawn normal, hot or pressed (with the spin half).
+    virtual void DrawCellButton(int /*displayCol*/, int /*displayRow*/, TtsButtonLook /*look*/,
+                                TtsSpinButton /*half*/)
+    {
+    }
+
+    // The drop-downs: none until the combos are built. CloseDropDowns closes any.
+    // A drop-down is open, and it belongs to a display cell.
+    virtual bool DropDownShown() const { return false; }
+    virtual bool DropDownOfCell(int /*displayCol*/, int /*displayRow*/) const { return false; }
+    // The pointer (screen) lies over the open drop-down; it is aligned to its cell again.
+    virtual bool PointOverDropDown(plat::TPoint /*screenPoint*/) const { return false; }
+    virtual void AlignDropDown() {}
+    // The date-time drop-down of the current cell opens.
+    virtual void OpenDateTimeDropDown() {}
+    // A drop-down list grid opened by its owner: its click goes to the owner's combo.
+    virtual void DropDownListClick(int /*dataRow*/) {}
+    // The drop-down list grid was opened and the pointer has not yet entered its rows.
+    bool droppedDown_ = false;
+
+    // Drag selection and automatic scrolling.
+    virtual bool DragRowTarget(int x, int y, int& row, int& col);
+    virtual void DragSelectRowsTo(int displayRow);
+    virtual void DragToggleRowsTo(int displayRow);
+    virtual void DragShrinkRowsTo(int displayRow);
+    virtual void AutoScrollRowSelect(plat::TPoint screenPoint, plat::TPoint startPoint);
+    virtual void AutoScrollRowSelectDown(plat::TPoint screenPoint, plat::TPoint startPoint);
+    virtual void ScrollRowIntoView();
+    virtual void ScrollRowIntoViewFull();
+    void DragSelectColsTo(int displayCol);
+    void DragSelectColsBack(int displayCol);
+    void DragSelectColsOne(int displayCol);
+    bool DragColTarget(int x, int y, int& row, int& col);
+    void EndColDragSelect(bool apply);
+    void EndCellDragSelect(bool apply);
+    // Direction 0 right, 1 left, 2 below, 3 above; row and col receive the cell under the pointer.
+    void AutoScrollOutside(int direction, int& row, int& col);
+    // Axis 0 horizontal, 1 vertical, 2 both; false when input interrupted the wait.
+    bool AutoScrollDelay(int screenX, int screenY, int axis);
+    bool EscapePending() const;
+
+private:
+    TGridCoord mouseDownCell_{-1, -1};
+    TGridCoord mouseUpCell_{-1, -1};
+    bool dblClickConsumed_ = false;
+    bool pressedByGrid_ = false;
+    bool relayPress_ = false;
+    plat::TPoint relayPoint_{};
+    // The pressed cell button: its cell, the spin half, whether the press began
+    // on it, the repeat count and whether the next tick is the first.
+    TGridCoord pressedButton_{-1, -1};
+    TtsSpinButton pressedHalf_ = spbNone;
+    bool pressBeganOnButton_ = false;
+    int spinRepeatCount_ = 0;
+    bool spinFirstTick_ = true;
+    TGridCoord hotButton_{-1, -1};
+    bool leavingGrid_ = false;
+    bool refocusingFromEditor_ = false;
+    // The wait of the auto-scroll step under way (0: none), and the pointer
+    // inside the scrollable rows at the last row-drag move.
+    std::uint32_t scrollStepStamp_ = 0;
+    bool pointerInside_ = false;
 };
 
 }  // namespace grid

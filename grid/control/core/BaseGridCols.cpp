@@ -153,7 +153,7 @@ void TtsBaseGrid::AfterColWidthsChange()
     ColResized(-1);
     if (InDesignMode() && GridState() == gsColSizing && resizeCols_ == rcAll && !inAllWidths_) {
         const FlagGuard all(inAllWidths_);
-        SetAllColWidths(lastWidth);
+        SetAllColWidths(lastWidth, false);
     }
     SizeDropDown(false);
     NotifyFormDesigner();

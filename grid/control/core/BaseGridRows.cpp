@@ -115,7 +115,7 @@ void TtsBaseGrid::AfterRowHeightsChange()
     RowResized(-1);
     if (InDesignMode() && GridState() == gsRowSizing && resizeRows_ == rrAll && !inAllHeights_) {
         const FlagGuard all(inAllHeights_);
-        SetAllRowHeights(lastHeight);
+        SetAllRowHeights(lastHeight, false);
     }
     SizeDropDown(false);
     NotifyFormDesigner();

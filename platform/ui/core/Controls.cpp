@@ -303,7 +303,17 @@ void TControl::WndProc(TMessage& m)
                 Click();
         }
         MouseUp(ButtonOf(m.Msg), ShiftOfKeys(m.WParam), x, y);
+        if (m.Msg == WM_RBUTTONUP) {
+            const TPoint screen = ClientToScreen(Point(x, y));
+            Perform(WM_CONTEXTMENU, 0, MakeLParam(screen.X, screen.Y));
+        }
         break;
+    case WM_CONTEXTMENU: {
+        bool handled = false;
+        DoContextPopup(ScreenToClient(Point(XOfLParam(m.LParam), YOfLParam(m.LParam))), handled);
+        m.Result = handled ? 1 : 0;
+        break;
+    }
     case WM_MOUSEMOVE:
         MouseMove(ShiftOfKeys(m.WParam), x, y);
         break;
@@ -347,6 +357,12 @@ void TControl::MouseMove(TShiftState shift, int x, int y)
 {
     if (OnMouseMove)
         OnMouseMove(this, shift, x, y);
+}
+
+void TControl::DoContextPopup(TPoint mousePos, bool& handled)
+{
+    if (OnContextPopup)
+        OnContextPopup(this, mousePos, handled);
 }
 
 void TControl::DblClick()
