@@ -323,14 +323,24 @@ void TtsDBCol::ResetProps(const TtsPropIdSet& props)
         const FlagGuard resetting(resetting_);
         TtsCol::ResetProps(props);
     }
-    if (props.Contains(prWidth))
-        ResetWidth();
-    if (props.Contains(prVisible))
-        ResetVisible();
+    // The plain reset ran quietly, so it marked nothing as set through the column
+    // and put the plain defaults in (visible, no maximum length) also where the
+    // column followed its field: each reset property follows the field again,
+    // whether or not it had been set through the column.
+    if (props.Contains(prWidth)) {
+        ClearAssigned(dbaWidth);
+        ApplyFieldWidth();
+    }
+    if (props.Contains(prVisible)) {
+        ClearAssigned(dbaVisible);
+        ApplyFieldVisible();
+    }
     if (props.Contains(prAlignment))
         ResetAlignment();
-    if (props.Contains(prMaxLength))
-        ResetMaxLength();
+    if (props.Contains(prMaxLength)) {
+        ClearAssigned(dbaMaxLength);
+        ApplyFieldMaxLength();
+    }
 }
 
 // The combo settings have no drop-down grid of their own yet, so no column has

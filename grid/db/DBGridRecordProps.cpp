@@ -150,19 +150,23 @@ void TtsCustomDBGrid::RecordIdModeChanged()
     RefreshEditor();
 }
 
-// A customised layout keeps its columns through a new binding, so the
-// properties start afresh by record; a default layout is made anew from the
-// fields, and the plain grid's row and cell properties go. The record-keyed sets
-// are emptied on every binding: kept, they would dress the records of a new
-// dataset that happen to share a bookmark with the old ones.
+// A customised layout keeps its columns through a new binding, so only the row
+// and cell properties start afresh (by record while bound, by row number when
+// the grid is unbound again). A default layout starts afresh whole, its columns
+// too. The record-keyed sets are emptied on every binding: kept, they would
+// dress the records of a new dataset that happen to share a bookmark with the old.
 void TtsCustomDBGrid::ResetPropsOnBinding()
 {
     const TtsPropIdSet all = TtsPropIdSet::All();
-    if (fieldState_ == fsCustomized || dataBound_) {
+    if (fieldState_ == fsCustomized) {
         ResetRowProps(all);
         ResetCellPropsSet(all);
+    } else {
+        ResetProps(all);
     }
-    if (fieldState_ != fsCustomized) {
+    // Bound, the grid's rows are the record window's: what it kept by row number
+    // while unbound would stay under whichever records the window rows show.
+    if (dataBound_) {
         TtsBaseGrid::ResetRowProps(all);
         TtsBaseGrid::ResetCellPropsSet(all);
     }

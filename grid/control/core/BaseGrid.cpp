@@ -1,4 +1,5 @@
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/mouse/GridCursors.h"
 
 
 #include "grid/control/incell/CheckGridControl.h"
@@ -58,6 +59,9 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
     SetScrollBars(ssNone);
     memoryCanvas_ = &GridMemoryCanvas();
     CreateCellControls();
+    // The grid fires OnClick and OnDblClick from its own mouse handling.
+    SetControlStyle(ControlStyle() & ~plat::csClickEvents);
+    RegisterGridCursors();
 }
 
 void TtsBaseGrid::InitDefaults()

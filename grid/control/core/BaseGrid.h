@@ -916,11 +916,19 @@ public:
     virtual TtsDropDownStyle GetRowDropDownStyle(int dataRow) const;
     // The data row whose id is id, or -1.
     virtual int FindRowByDisplay(int id) const;
-    // Puts the named properties of every row (every cell) back to their defaults;
-    // a grid over records resets its records' properties instead.
+    // End of columns and rows --------------------------------------------
+
+    // ---- Resets to defaults (props/GridResets.cpp) ------------------------
+    // Put the named properties back to their defaults: of the columns, rows and
+    // cells together, or of one kind. Nothing happens for an empty set. Under
+    // ResizeCols (ResizeRows) rcAll (rrAll) a reset width (height) gives every
+    // column (row) the remembered default at once. A grid over records resets
+    // its records' row and cell properties instead.
+    void ResetProps(const TtsPropIdSet& props);
+    void ResetColProps(const TtsPropIdSet& props);
     virtual void ResetRowProps(const TtsPropIdSet& props);
     virtual void ResetCellPropsSet(const TtsPropIdSet& props);
-    // End of columns and rows --------------------------------------------
+    // ---- End of resets -----------------------------------------------------
 
     // Errors carry the grid's name and ": " in front of the message; a combo
     // grid's carry its parent's name and ".Combo: ".
@@ -2194,7 +2202,7 @@ protected:
     virtual bool ToggleComboDropDown() { return false; }
     virtual bool ToggleDateTimeDropDown() { return false; }
     // Ends a running mouse operation (Esc while the mouse selects, sizes or moves).
-    virtual void EndMouseOperation() { SetMouseStatus(msNormal); }
+    virtual void EndMouseOperation();
     // Moves the current cell to a target after the edit agreed; the view
     // scrolls by the placement kind.
     bool MoveByKey(int displayCol, int displayRow, int kind);
@@ -2242,10 +2250,7 @@ public:
     // The sizing border under a client point: a resize status, msNormal for none.
     virtual TtsMouseStatus SizingHitTest(int x, int y, int displayCol, int displayRow);
     // The cursor a cell shows; false leaves the control's own handling.
-    virtual bool GetCellCursor(int /*x*/, int /*y*/, int /*displayCol*/, int /*displayRow*/, plat::TCursor& /*cursor*/)
-    {
-        return false;
-    }
+    virtual bool GetCellCursor(int x, int y, int displayCol, int displayRow, plat::TCursor& cursor);
 
 protected:
     // Closes an open combo list or date-time drop-down; scrolling the grid does.
@@ -2371,11 +2376,26 @@ private:
     // Applies a released sizing line to a column (row) border.
     void ApplyColSizing(int x);
     void ApplyRowSizing(int y);
-    // The rectangle a marker covers; empty when it is not drawn.
-    plat::TRect ColMarkerRect() const;
-    plat::TRect RowMarkerRect() const;
-    // The reset sizes follow the row bar, heading and defaults outside a drag.
-    void NoteResetSizes();
+    // The move drag of columns or of rows.
+    void BeginMoveOf(bool rows, int position);
+    void SetMoveTargetOf(bool rows, int position);
+    void EndMoveOf(bool rows, bool apply);
+    void DrawMoveMarkerOf(bool rows);
+    // Whether every visible item between the source and the target is selected.
+    bool DroppedInsideBlock(bool rows) const;
+    // The rectangle the marker covers at the target; empty when it is not drawn.
+    plat::TRect MarkerRectOf(bool rows) const;
+    // The released line at the pointer, or at the reset size after a double
+    // click that did not move it; start and size are the item's, limit the
+    // client's extent.
+    int ReleasedSizingLine(int pointer, int start, int size, int reset, int limit) const;
+    // The row bar's width (the heading's height) changed: outside a drag the
+    // reset size follows it.
+    void NoteResetSize(bool heading);
+    // The current cell goes to the first focusable column from displayCol on
+    // (else the last before it), with the change notices: a shown column gives
+    // a grid without a current column one, a hidden one is left.
+    void LeaveForCol(int displayCol);
     int sizingIndex_ = 0;
     int sizingPos_ = 0;
     int sizingOffset_ = 0;
@@ -2503,7 +2523,56 @@ protected:
     bool AutoScrollDelay(int screenX, int screenY, int axis);
     bool EscapePending() const;
 
+    // The grid report offers the grid menu; none until reports are built.
+    virtual bool OffersGridMenu() const { return false; }
+
 private:
+    // The steps of a press.
+    void RightPress(plat::TShiftState shift, int x, int y, TGridCoord cell);
+    void LeftPress(plat::TShiftState shift, int x, int y, TGridCoord cell);
+    void DoublePress(plat::TShiftState shift, int x, int y, TGridCoord cell, TtsMouseStatus sizing);
+    void PressHeadingButton();
+    void CtrlPressRow(int displayRow);
+    void PlainPressRow(int displayRow);
+    // Within the first three pixels of a data cell, where a cell range starts.
+    bool OnRangeHandle(int x, int displayCol, int displayRow) const;
+    // A combo or date-time button whose drop-down is a list only.
+    bool DropDownListButton(int dataCol, int dataRow);
+    // The steps of a move and a release.
+    void TrackPressedHeading(int x, int y, TGridCoord cell);
+    void TrackPressedButton(int x, int y, TGridCoord cell);
+    void TurnPressedButtonHot();
+    void TrackHotButton(int x, int y);
+    void ForgetHotButton();
+    void ReleaseButton(int x, int y);
+    void ButtonReleased(int x, int y);
+    void ReleaseHeading();
+    void InvalidateVisibleControl();
+    // The drag end leaves end for target: toggle receives the ranges whose
+    // selection flips, the items between current and an end being covered.
+    static void DragEndMoves(int current, int end, int target, const std::function<void(int, int)>& toggle);
+    void ToggleRowsShown(int from, int to);
+    void ToggleColsShown(int from, int to);
+    int FirstDragRow() const;
+    int FirstDragCol() const;
+    void DragRowsMove(int x, int y, TGridCoord cell);
+    void MoveSingleRowSelection(int newRow);
+    void DragColsMove(int x, int y, TGridCoord cell);
+    void DragColEndTo(int target);
+    // The cell a cell-range drag takes for a point: past the last shown
+    // column or row it stays on it.
+    TGridCoord ClampedRangeCell(int x, int y) const;
+    void DragCellsMove(int x, int y);
+    // One more step of a loop: the pointer kept still on the watched axes, no
+    // input waiting, and the step's wait over.
+    bool ScrollStepAllowed(plat::TPoint start, bool watchX, bool watchY, int axis);
+    int LastFullRowAfter(int top) const;
+    void ColScrollLoop(int direction, plat::TPoint start);
+    void CellScrollLoop(int direction, plat::TPoint start);
+    void MoveScrollLoop(int direction, plat::TPoint start);
+    bool leftPress_ = false;
+    // The moving end of a column drag.
+    int dragEndCol_ = 1;
     TGridCoord mouseDownCell_{-1, -1};
     TGridCoord mouseUpCell_{-1, -1};
     bool dblClickConsumed_ = false;
@@ -2518,8 +2587,6 @@ private:
     int spinRepeatCount_ = 0;
     bool spinFirstTick_ = true;
     TGridCoord hotButton_{-1, -1};
-    bool leavingGrid_ = false;
-    bool refocusingFromEditor_ = false;
     // The wait of the auto-scroll step under way (0: none), and the pointer
     // inside the scrollable rows at the last row-drag move.
     std::uint32_t scrollStepStamp_ = 0;

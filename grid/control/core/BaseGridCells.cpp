@@ -29,8 +29,6 @@ bool TtsBaseGrid::SetCellProp(int dataCol, int dataRow, const Variant& value, Tt
     return cellProps_->SetPropValue(key, element, value, id, kind, repaint);
 }
 
-void TtsBaseGrid::ResetCellPropsSet(const TtsPropIdSet& props) { cellProps_->ResetAllProps(props, true); }
-
 TtsControlType TtsBaseGrid::GetCellControlType(int dataCol, int dataRow)
 {
     return ReadCell<TtsControlType>(*this, dataCol, dataRow, &TtsCellElement::ControlType, ctDefault);

@@ -118,6 +118,8 @@ void TtsBaseGrid::ColWidthChangedAt(int displayCol)
 
 void TtsBaseGrid::ColResized(int dataCol)
 {
+    if (dataCol == 0)
+        NoteResetSize(false);
     DoColResized(dataCol);
     UpdateScrollBars();
 }
@@ -151,7 +153,7 @@ void TtsBaseGrid::AfterColWidthsChange()
     if (CellEditorShown())
         ShowCellEditor();
     ColResized(-1);
-    if (InDesignMode() && GridState() == gsColSizing && resizeCols_ == rcAll && !inAllWidths_) {
+    if (InDesignMode() && GridState() == gsColSizing && resizeCols_ == rcAll && !inAllWidths_ && lastWidth > 0) {
         const FlagGuard all(inAllWidths_);
         SetAllColWidths(lastWidth, false);
     }
@@ -192,6 +194,14 @@ int TtsBaseGrid::SyncColWidths()
     if (!inAllWidths_)
         rememberedColWidth_ = DefaultColWidth();
     return lastWidth;
+}
+
+void TtsBaseGrid::LeaveForCol(int displayCol)
+{
+    GotoCol(displayCol, true, IsListBoxSingle(), SkipReadOnlyActive());
+    ShowCellEditor();
+    ShowFocus();
+    CurrentCellChanged();
 }
 
 }  // namespace grid

@@ -3,9 +3,7 @@
 // The row bar and the heading are both 0 and never move.
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/common/Guards.h"
 #include "grid/control/props/Rows.h"
-#include "grid/control/props/VisibleItems.h"
 
 namespace grid {
 
@@ -72,6 +70,10 @@ void TtsBaseGrid::SetRowDisplayRow(int dataRow, int displayRow)
     if (from == displayRow)
         return;
     MoveDisplayRow(from, displayRow);
+    MoveVisibleRow(from, displayRow);
+    MoveRowHeight(from, displayRow);
+    MoveRowSelection(from, displayRow);
+    MoveCurrentRow(from, displayRow);
     DoRowMoved(displayRow, 1, false);
     Invalidate();
     UpdateScrollBars();
@@ -79,9 +81,12 @@ void TtsBaseGrid::SetRowDisplayRow(int dataRow, int displayRow)
     RefreshEditor();
 }
 
+// The map and the objects' positions alone: the visible list, the sizes, the
+// selection and the current cell each have their own step, so that a block
+// move can run each once per placement.
 void TtsBaseGrid::MoveDisplayCol(int from, int to)
 {
-    if (from == to)
+    if (from == to || from < 1 || to < 1 || from >= ColCount() || to >= ColCount())
         return;
     const auto map = [this](int displayCol) -> int& { return displayColMap_[static_cast<std::size_t>(displayCol)]; };
     const int moved = map(from);
@@ -92,16 +97,11 @@ void TtsBaseGrid::MoveDisplayCol(int from, int to)
     }
     map(to) = moved;
     cols_->Item(moved)->displayCol_ = to;
-    visibleCols_->MoveItem(from, to);
-    colSelection_.Move(from, to);
-    // The base moves the widths and the current column with the column.
-    const FlagGuard setting(settingColWidth_);
-    MoveColumn(from, to);
 }
 
 void TtsBaseGrid::MoveDisplayRow(int from, int to)
 {
-    if (from == to)
+    if (from == to || from < 1 || to < 1 || from >= RowCount() || to >= RowCount())
         return;
     rows_->CreateRowMap();
     const auto map = [this](int displayRow) -> int& { return displayRowMap_[static_cast<std::size_t>(displayRow)]; };
@@ -113,10 +113,6 @@ void TtsBaseGrid::MoveDisplayRow(int from, int to)
     }
     map(to) = moved;
     rows_->SetDisplayRow(moved, to);
-    visibleRows_->MoveItem(from, to);
-    rowSelection_.Move(from, to);
-    const FlagGuard setting(settingRowHeight_);
-    MoveRow(from, to);
 }
 
 // Row flags.

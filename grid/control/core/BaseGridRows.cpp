@@ -81,6 +81,8 @@ void TtsBaseGrid::RowHeightChangedAt(int displayRow)
 
 void TtsBaseGrid::RowResized(int dataRow)
 {
+    if (dataRow == 0)
+        NoteResetSize(true);
     DoRowResized(dataRow);
     UpdateScrollBars();
 }
@@ -113,7 +115,7 @@ void TtsBaseGrid::AfterRowHeightsChange()
     if (CellEditorShown())
         ShowCellEditor();
     RowResized(-1);
-    if (InDesignMode() && GridState() == gsRowSizing && resizeRows_ == rrAll && !inAllHeights_) {
+    if (InDesignMode() && GridState() == gsRowSizing && resizeRows_ == rrAll && !inAllHeights_ && lastHeight > 0) {
         const FlagGuard all(inAllHeights_);
         SetAllRowHeights(lastHeight, false);
     }
@@ -458,17 +460,6 @@ void TtsBaseGrid::SetRowDropDownStyle(int dataRow, TtsDropDownStyle style)
 TtsDropDownStyle TtsBaseGrid::GetRowDropDownStyle(int dataRow) const
 {
     return ReadRow(*this, dataRow, [](const TtsRow& row) { return row.DropDownStyle(); }, ddDropDown);
-}
-
-// A row object holding only defaults afterwards is freed.
-void TtsBaseGrid::ResetRowProps(const TtsPropIdSet& props)
-{
-    for (int r = 1; r < rows_->Count(); ++r) {
-        if (TtsRow* row = rows_->Item(r)) {
-            row->ResetProps(props);
-            rows_->ReleaseIfDefault(r);
-        }
-    }
 }
 
 // The ids rise with the data row.

@@ -174,20 +174,6 @@ bool TtsBaseGrid::GridSetCursor(plat::TMessage& message)
     return true;
 }
 
-TtsMouseStatus TtsBaseGrid::SizingHitTest(int x, int y, int /*displayCol*/, int /*displayRow*/)
-{
-    TGridDrawInfo info;
-    CalcDrawInfo(info);
-    int index = 0;
-    int position = 0;
-    int offset = 0;
-    switch (FindSizingZone(x, y, info, index, position, offset)) {
-    case gsColSizing: return index == 0 ? msRowBarResize : msColResize;
-    case gsRowSizing: return index == 0 ? msHeadingResize : msRowResize;
-    default: return msNormal;
-    }
-}
-
 int TtsBaseGrid::DesignHitTest(plat::TMessage& message)
 {
     if (mouseStatus_ >= msRowResize && mouseStatus_ <= msRowBarResize)

@@ -13,7 +13,7 @@
 namespace grid {
 
 TtsCell::TtsCell(TtsBaseGrid* grid, int dataCol, const plat::Variant& dataRow)
-    : grid_(grid), dataCol_(dataCol), dataRow_(dataRow)
+    : TtsPropProxy(grid), dataCol_(dataCol), dataRow_(dataRow)
 {
 }
 
@@ -67,56 +67,87 @@ void TtsCell::Assign(const plat::TPersistent* source)
     tsAssignProxy(*this, *cell);
 }
 
-plat::TColor TtsCell::GetColor() const { return grid_->GetCellColor(dataCol_, Row()); }
-void TtsCell::SetColor(plat::TColor value) { grid_->SetCellColor(dataCol_, Row(), value); }
-TtsControlType TtsCell::GetControlType() const { return grid_->GetCellControlType(dataCol_, Row()); }
-void TtsCell::SetControlType(TtsControlType value) { grid_->SetCellControlType(dataCol_, Row(), value); }
-TtsSpinOptions TtsCell::GetSpinOptions() const { return grid_->GetCellSpinOptions(dataCol_, Row()); }
-void TtsCell::SetSpinOptions(TtsSpinOptions value) { grid_->SetCellSpinOptions(dataCol_, Row(), value); }
-double TtsCell::GetSpinIncrement() const { return grid_->GetCellSpinIncrement(dataCol_, Row()); }
-void TtsCell::SetSpinIncrement(double value) { grid_->SetCellSpinIncrement(dataCol_, Row(), value); }
-plat::TFont* TtsCell::GetFont() const { return grid_->GetCellFont(dataCol_, Row()); }
-void TtsCell::SetFont(const plat::TFont* value) { grid_->SetCellFont(dataCol_, Row(), value); }
-bool TtsCell::GetParentFont() const { return grid_->GetCellParentFont(dataCol_, Row()); }
-void TtsCell::SetParentFont(bool value) { grid_->SetCellParentFont(dataCol_, Row(), value); }
-int TtsCell::GetAlignment() const { return grid_->GetCellAlignment(dataCol_, Row()); }
-void TtsCell::SetAlignment(int value) { grid_->SetCellAlignment(dataCol_, Row(), value); }
-bool TtsCell::GetAlignSet() const { return grid_->GetCellAlignSet(dataCol_, Row()); }
-void TtsCell::SetAlignSet(bool value) { grid_->SetCellAlignSet(dataCol_, Row(), value); }
-TtsHorzAlignment TtsCell::GetHorzAlignment() const { return grid_->GetCellHorzAlignment(dataCol_, Row()); }
-void TtsCell::SetHorzAlignment(TtsHorzAlignment value) { grid_->SetCellHorzAlignment(dataCol_, Row(), value); }
-TtsVertAlignment TtsCell::GetVertAlignment() const { return grid_->GetCellVertAlignment(dataCol_, Row()); }
-void TtsCell::SetVertAlignment(TtsVertAlignment value) { grid_->SetCellVertAlignment(dataCol_, Row(), value); }
-bool TtsCell::GetIs3D() const { return grid_->GetCellIs3D(dataCol_, Row()); }
-void TtsCell::SetIs3D(bool value) { grid_->SetCellIs3D(dataCol_, Row(), value); }
-TtsWordWrap TtsCell::GetWordWrap() const { return grid_->GetCellWordWrap(dataCol_, Row()); }
-void TtsCell::SetWordWrap(TtsWordWrap value) { grid_->SetCellWordWrap(dataCol_, Row(), value); }
-TtsButtonType TtsCell::GetButtonType() const { return grid_->GetCellButtonType(dataCol_, Row()); }
-void TtsCell::SetButtonType(TtsButtonType value) { grid_->SetCellButtonType(dataCol_, Row(), value); }
-TtsDropDownStyle TtsCell::GetDropDownStyle() const { return grid_->GetCellDropDownStyle(dataCol_, Row()); }
-void TtsCell::SetDropDownStyle(TtsDropDownStyle value) { grid_->SetCellDropDownStyle(dataCol_, Row(), value); }
-TtsReadOnly TtsCell::GetReadOnly() const { return grid_->GetCellReadOnly(dataCol_, Row()); }
-void TtsCell::SetReadOnly(TtsReadOnly value) { grid_->SetCellReadOnly(dataCol_, Row(), value); }
-std::string TtsCell::GetMaskName() const { return grid_->GetCellMaskName(dataCol_, Row()); }
-void TtsCell::SetMaskName(const std::string& value) { grid_->SetCellMaskName(dataCol_, Row(), value); }
-TtsCombo* TtsCell::GetCombo() const { return grid_->GetCellComboObject(dataCol_, Row()); }
-void TtsCell::SetCombo(TtsCombo* value) { grid_->SetCellComboObject(dataCol_, Row(), value); }
-bool TtsCell::GetParentCombo() const { return grid_->GetCellParentCombo(dataCol_, Row()); }
-void TtsCell::SetParentCombo(bool value) { grid_->SetCellParentCombo(dataCol_, Row(), value); }
-TtsDrawOption TtsCell::GetStretchPicture() const { return grid_->GetCellStretchPicture(dataCol_, Row()); }
-void TtsCell::SetStretchPicture(TtsDrawOption value) { grid_->SetCellStretchPicture(dataCol_, Row(), value); }
-TtsDrawOption TtsCell::GetShrinkPicture() const { return grid_->GetCellShrinkPicture(dataCol_, Row()); }
-void TtsCell::SetShrinkPicture(TtsDrawOption value) { grid_->SetCellShrinkPicture(dataCol_, Row(), value); }
-TtsDrawOption TtsCell::GetCenterPicture() const { return grid_->GetCellCenterPicture(dataCol_, Row()); }
-void TtsCell::SetCenterPicture(TtsDrawOption value) { grid_->SetCellCenterPicture(dataCol_, Row(), value); }
-TtsDrawOption TtsCell::GetKeepAspectRatio() const { return grid_->GetCellKeepAspectRatio(dataCol_, Row()); }
-void TtsCell::SetKeepAspectRatio(TtsDrawOption value) { grid_->SetCellKeepAspectRatio(dataCol_, Row(), value); }
-TtsDateTimeDefComponent* TtsCell::GetDateTimeDef() const { return grid_->GetCellDateTimeDef(dataCol_, Row()); }
-void TtsCell::SetDateTimeDef(TtsDateTimeDefComponent* value) { grid_->SetCellDateTimeDef(dataCol_, Row(), value); }
+TtsReadOnly TtsCell::GetReadOnly() const { return EnumOf<TtsReadOnly>(ReadProp(prCellReadOnly, 0)); }
+void TtsCell::SetReadOnly(TtsReadOnly value) { WriteProp(ByteValue(value), prCellReadOnly, 0); }
+
+void TtsCell::CreateCombo() { Grid()->CreateCellCombo(dataCol_, Row()); }
+
+plat::Variant TtsCell::ReadProp(TtsPropId id, int kind) const
+{
+    TtsBaseGrid& grid = *Grid();
+    const int col = dataCol_;
+    const int row = Row();
+    switch (id) {
+    case prColor: return ColorValue(grid.GetCellColor(col, row));
+    case prControlType: return ByteValue(grid.GetCellControlType(col, row));
+    case prSpinOptions: return ByteValue(grid.GetCellSpinOptions(col, row).ToBits());
+    case prSpinIncrement: return plat::Variant(grid.GetCellSpinIncrement(col, row));
+    case prFont: return ObjectValue(grid.GetCellFont(col, row));
+    case prParentFont: return plat::Variant(grid.GetCellParentFont(col, row));
+    case prAlignment: return ByteValue(grid.GetCellAlignment(col, row));
+    case prAlignSet: return plat::Variant(grid.GetCellAlignSet(col, row));
+    case prHorzAlignment: return ByteValue(grid.GetCellHorzAlignment(col, row));
+    case prVertAlignment: return ByteValue(grid.GetCellVertAlignment(col, row));
+    case prIs3D: return plat::Variant(grid.GetCellIs3D(col, row));
+    case prWordWrap: return ByteValue(grid.GetCellWordWrap(col, row));
+    case prButtonType: return ByteValue(grid.GetCellButtonType(col, row));
+    case prDropDownStyle: return ByteValue(grid.GetCellDropDownStyle(col, row));
+    case prCellReadOnly: return ByteValue(grid.GetCellReadOnly(col, row));
+    case prMaskName: return plat::Variant(grid.GetCellMaskName(col, row));
+    case prCombo: return ObjectValue(grid.GetCellComboObject(col, row));
+    case prParentCombo: return plat::Variant(grid.GetCellParentCombo(col, row));
+    case prDateTimeDef: return ObjectValue(grid.GetCellDateTimeDef(col, row));
+    case prPicture:
+        switch (kind) {
+        case pkStretchPicture: return ByteValue(grid.GetCellStretchPicture(col, row));
+        case pkShrinkPicture: return ByteValue(grid.GetCellShrinkPicture(col, row));
+        case pkCenterPicture: return ByteValue(grid.GetCellCenterPicture(col, row));
+        default: return ByteValue(grid.GetCellKeepAspectRatio(col, row));
+        }
+    default: return plat::Variant();
+    }
+}
+
+void TtsCell::WriteProp(const plat::Variant& value, TtsPropId id, int kind)
+{
+    TtsBaseGrid& grid = *Grid();
+    const int col = dataCol_;
+    const int row = Row();
+    switch (id) {
+    case prColor: grid.SetCellColor(col, row, ColorOf(value)); break;
+    case prControlType: grid.SetCellControlType(col, row, EnumOf<TtsControlType>(value)); break;
+    case prSpinOptions: grid.SetCellSpinOptions(col, row, SpinOptionsOf(value)); break;
+    case prSpinIncrement: grid.SetCellSpinIncrement(col, row, value.AsDouble()); break;
+    case prFont: grid.SetCellFont(col, row, ObjectOf<plat::TFont>(value)); break;
+    case prParentFont: grid.SetCellParentFont(col, row, value.AsBoolean()); break;
+    case prAlignment: grid.SetCellAlignment(col, row, value.AsInteger()); break;
+    case prAlignSet: grid.SetCellAlignSet(col, row, value.AsBoolean()); break;
+    case prHorzAlignment: grid.SetCellHorzAlignment(col, row, EnumOf<TtsHorzAlignment>(value)); break;
+    case prVertAlignment: grid.SetCellVertAlignment(col, row, EnumOf<TtsVertAlignment>(value)); break;
+    case prIs3D: grid.SetCellIs3D(col, row, value.AsBoolean()); break;
+    case prWordWrap: grid.SetCellWordWrap(col, row, EnumOf<TtsWordWrap>(value)); break;
+    case prButtonType: grid.SetCellButtonType(col, row, EnumOf<TtsButtonType>(value)); break;
+    case prDropDownStyle: grid.SetCellDropDownStyle(col, row, EnumOf<TtsDropDownStyle>(value)); break;
+    case prCellReadOnly: grid.SetCellReadOnly(col, row, EnumOf<TtsReadOnly>(value)); break;
+    case prMaskName: grid.SetCellMaskName(col, row, value.AsString()); break;
+    case prCombo: grid.SetCellComboObject(col, row, ObjectOf<TtsCombo>(value)); break;
+    case prParentCombo: grid.SetCellParentCombo(col, row, value.AsBoolean()); break;
+    case prDateTimeDef: grid.SetCellDateTimeDef(col, row, ObjectOf<TtsDateTimeDefComponent>(value)); break;
+    case prPicture:
+        switch (kind) {
+        case pkStretchPicture: grid.SetCellStretchPicture(col, row, EnumOf<TtsDrawOption>(value)); break;
+        case pkShrinkPicture: grid.SetCellShrinkPicture(col, row, EnumOf<TtsDrawOption>(value)); break;
+        case pkCenterPicture: grid.SetCellCenterPicture(col, row, EnumOf<TtsDrawOption>(value)); break;
+        default: grid.SetCellKeepAspectRatio(col, row, EnumOf<TtsDrawOption>(value)); break;
+        }
+        break;
+    default: break;
+    }
+}
 
 bool TtsCell::GetSelected() const
 {
-    TtsCellPropSet& set = grid_->CellProps();
+    TtsCellPropSet& set = Grid()->CellProps();
     if (set.Count() == 0)
         return false;
     const auto* cell = static_cast<const TtsCellElement*>(set.Find({plat::Variant(dataCol_), plat::Variant(Row())}));
@@ -126,9 +157,9 @@ bool TtsCell::GetSelected() const
 void TtsCell::SetSelected(bool value)
 {
     // Checked, so that selecting a cell outside the grid is an error rather than a stray record.
-    TtsCustomPropElement* element = grid_->FindCellElement(dataCol_, Row(), true);
+    TtsCustomPropElement* element = Grid()->FindCellElement(dataCol_, Row(), true);
     const plat::Variant key[2] = {plat::Variant(dataCol_), plat::Variant(Row())};
-    grid_->CellProps().SetSelected(key, element, value);
+    Grid()->CellProps().SetSelected(key, element, value);
 }
 
 }  // namespace grid

@@ -62,10 +62,16 @@ void TtsCol::SetDisplayCol(int value)
 {
     if (value == displayCol_ || displayCol_ == 0 || value < 1 || value > grid_->Cols())
         return;
-    grid_->MoveDisplayCol(displayCol_, value);
+    const int from = displayCol_;
+    grid_->MoveDisplayCol(from, value);
+    grid_->MoveVisibleCol(from, value);
+    grid_->MoveColWidth(from, value);
+    grid_->MoveColSelection(from, value);
+    grid_->MoveCurrentCol(from, value);
     grid_->DoColMoved(value, 1, false);
     grid_->Invalidate();
     grid_->UpdateScrollBars();
+    grid_->RefreshTopLeft(false);
     grid_->RefreshEditor();
 }
 
@@ -76,17 +82,38 @@ void TtsCol::SetVisible(bool value)
     if (HoldsCurrentCell() && !grid_->CheckEndEdit(0, grid_->CurrentDataRow(), false))
         return;
     StoreVisible(value);
-    if (displayCol_ > 0) {
-        if (value) {
-            grid_->VisibleCols().Add(displayCol_);
-        } else {
-            grid_->VisibleCols().Remove(displayCol_);
-            grid_->CellRangeColHidden(displayCol_);
-        }
+    const int displayCol = displayCol_;
+    if (displayCol == 0) {
+        // The row bar is no data column: only its width follows.
+        grid_->SetGridColWidth(0, value ? Width() : 0);
+        grid_->UpdateScrollBars();
+        grid_->RefreshEditor();
+        return;
     }
-    grid_->SetGridColWidth(displayCol_, value ? Width() : 0);
+    if (value) {
+        grid_->VisibleCols().Add(displayCol);
+        grid_->SetGridColWidth(displayCol, Width());
+        grid_->RefreshTopLeft(false);
+        const int current = grid_->Col();
+        const bool noCurrentCol = current < 1 || current > grid_->Cols() ||
+                                  !grid_->GridCols().Item(grid_->DataColOf(current))->Visible();
+        if (noCurrentCol)
+            grid_->LeaveForCol(current);
+    } else {
+        grid_->VisibleCols().Remove(displayCol);
+        grid_->SetGridColWidth(displayCol, 0);
+        if (grid_->ColSelection().IsSelected(displayCol))
+            grid_->RemoveColsFromSelection(displayCol, displayCol);
+        if (HoldsCurrentCell())
+            grid_->LeaveForCol(displayCol);
+        if (displayCol >= grid_->LeftCol())
+            grid_->RefreshTopLeft(false);
+        grid_->CellRangeColHidden(displayCol);
+    }
     grid_->UpdateScrollBars();
     grid_->RefreshEditor();
+    grid_->ReportSelectChanged();
+    grid_->UpdateGridStatus();
 }
 
 std::string TtsCol::GetHeading() const { return heading_.empty() ? fieldName_ : heading_; }

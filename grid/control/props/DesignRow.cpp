@@ -11,7 +11,7 @@
 
 namespace grid {
 
-TtsDesignRow::TtsDesignRow(TtsBaseGrid* grid, const plat::Variant& dataRow) : grid_(grid), dataRow_(dataRow) {}
+TtsDesignRow::TtsDesignRow(TtsBaseGrid* grid, const plat::Variant& dataRow) : TtsPropProxy(grid), dataRow_(dataRow) {}
 
 const plat::TPropTable& TtsDesignRow::ClassProps()
 {
@@ -70,69 +70,97 @@ void TtsDesignRow::Assign(const plat::TPersistent* source)
 
 bool TtsDesignRow::DisplayRowStored() const { return GetDisplayRow() != Row(); }
 
-bool TtsDesignRow::HeightStored() const { return GetHeight() != grid_->DefaultRowHeight(); }
+bool TtsDesignRow::HeightStored() const { return GetHeight() != Grid()->DefaultRowHeight(); }
 
-int TtsDesignRow::GetDisplayIndex() const { return grid_->GetDisplayRowOfData(Row()); }
+int TtsDesignRow::GetDisplayIndex() const { return Grid()->GetDisplayRowOfData(Row()); }
 
-void TtsDesignRow::CreateCombo() { grid_->CreateRowCombo(Row()); }
+void TtsDesignRow::CreateCombo() { Grid()->CreateRowCombo(Row()); }
 
-plat::TColor TtsDesignRow::GetColor() const { return grid_->GetRowColor(Row()); }
-void TtsDesignRow::SetColor(plat::TColor value) { grid_->SetRowColor(Row(), value); }
-TtsControlType TtsDesignRow::GetControlType() const { return grid_->GetRowControlType(Row()); }
-void TtsDesignRow::SetControlType(TtsControlType value) { grid_->SetRowControlType(Row(), value); }
-TtsSpinOptions TtsDesignRow::GetSpinOptions() const { return grid_->GetRowSpinOptions(Row()); }
-void TtsDesignRow::SetSpinOptions(TtsSpinOptions value) { grid_->SetRowSpinOptions(Row(), value); }
-double TtsDesignRow::GetSpinIncrement() const { return grid_->GetRowSpinIncrement(Row()); }
-void TtsDesignRow::SetSpinIncrement(double value) { grid_->SetRowSpinIncrement(Row(), value); }
-plat::TFont* TtsDesignRow::GetFont() const { return grid_->GetRowFont(Row()); }
-void TtsDesignRow::SetFont(const plat::TFont* value) { grid_->SetRowFont(Row(), value); }
-bool TtsDesignRow::GetParentFont() const { return grid_->GetRowParentFont(Row()); }
-void TtsDesignRow::SetParentFont(bool value) { grid_->SetRowParentFont(Row(), value); }
-int TtsDesignRow::GetAlignment() const { return grid_->GetRowAlignment(Row()); }
-void TtsDesignRow::SetAlignment(int value) { grid_->SetRowAlignment(Row(), value); }
-bool TtsDesignRow::GetAlignSet() const { return grid_->GetRowAlignSet(Row()); }
-void TtsDesignRow::SetAlignSet(bool value) { grid_->SetRowAlignSet(Row(), value); }
-TtsHorzAlignment TtsDesignRow::GetHorzAlignment() const { return grid_->GetRowHorzAlignment(Row()); }
-void TtsDesignRow::SetHorzAlignment(TtsHorzAlignment value) { grid_->SetRowHorzAlignment(Row(), value); }
-TtsVertAlignment TtsDesignRow::GetVertAlignment() const { return grid_->GetRowVertAlignment(Row()); }
-void TtsDesignRow::SetVertAlignment(TtsVertAlignment value) { grid_->SetRowVertAlignment(Row(), value); }
-bool TtsDesignRow::GetIs3D() const { return grid_->GetRowIs3D(Row()); }
-void TtsDesignRow::SetIs3D(bool value) { grid_->SetRowIs3D(Row(), value); }
-TtsWordWrap TtsDesignRow::GetWordWrap() const { return grid_->GetRowWordWrap(Row()); }
-void TtsDesignRow::SetWordWrap(TtsWordWrap value) { grid_->SetRowWordWrap(Row(), value); }
-TtsButtonType TtsDesignRow::GetButtonType() const { return grid_->GetRowButtonType(Row()); }
-void TtsDesignRow::SetButtonType(TtsButtonType value) { grid_->SetRowButtonType(Row(), value); }
-TtsDropDownStyle TtsDesignRow::GetDropDownStyle() const { return grid_->GetRowDropDownStyle(Row()); }
-void TtsDesignRow::SetDropDownStyle(TtsDropDownStyle value) { grid_->SetRowDropDownStyle(Row(), value); }
-bool TtsDesignRow::GetReadOnly() const { return grid_->GetRowReadOnlyChecked(Row()); }
-void TtsDesignRow::SetReadOnly(bool value) { grid_->SetRowReadOnly(Row(), value); }
-std::string TtsDesignRow::GetMaskName() const { return grid_->GetRowMaskName(Row()); }
-void TtsDesignRow::SetMaskName(const std::string& value) { grid_->SetRowMaskName(Row(), value); }
-TtsCombo* TtsDesignRow::GetCombo() const { return grid_->GetRowCombo(Row()); }
-void TtsDesignRow::SetCombo(const TtsCombo* value) { grid_->SetRowCombo(Row(), value); }
-bool TtsDesignRow::GetParentCombo() const { return grid_->GetRowParentCombo(Row()); }
-void TtsDesignRow::SetParentCombo(bool value) { grid_->SetRowParentCombo(Row(), value); }
-TtsDrawOption TtsDesignRow::GetStretchPicture() const { return grid_->GetRowStretchPicture(Row()); }
-void TtsDesignRow::SetStretchPicture(TtsDrawOption value) { grid_->SetRowStretchPicture(Row(), value); }
-TtsDrawOption TtsDesignRow::GetShrinkPicture() const { return grid_->GetRowShrinkPicture(Row()); }
-void TtsDesignRow::SetShrinkPicture(TtsDrawOption value) { grid_->SetRowShrinkPicture(Row(), value); }
-TtsDrawOption TtsDesignRow::GetCenterPicture() const { return grid_->GetRowCenterPicture(Row()); }
-void TtsDesignRow::SetCenterPicture(TtsDrawOption value) { grid_->SetRowCenterPicture(Row(), value); }
-TtsDrawOption TtsDesignRow::GetKeepAspectRatio() const { return grid_->GetRowKeepAspectRatio(Row()); }
-void TtsDesignRow::SetKeepAspectRatio(TtsDrawOption value) { grid_->SetRowKeepAspectRatio(Row(), value); }
-TtsDateTimeDefComponent* TtsDesignRow::GetDateTimeDef() const { return grid_->GetRowDateTimeDef(Row()); }
-void TtsDesignRow::SetDateTimeDef(TtsDateTimeDefComponent* value) { grid_->SetRowDateTimeDef(Row(), value); }
-int TtsDesignRow::GetHeight() const { return grid_->GetRowHeightProp(Row()); }
-void TtsDesignRow::SetHeight(int value) { grid_->SetRowHeightProp(Row(), value); }
-int TtsDesignRow::GetDisplayRow() const { return grid_->GetRowDisplayRow(Row()); }
-void TtsDesignRow::SetDisplayRow(int value) { grid_->SetRowDisplayRow(Row(), value); }
-bool TtsDesignRow::GetVisible() const { return grid_->GetRowVisibleChecked(Row()); }
-void TtsDesignRow::SetVisible(bool value) { grid_->SetRowVisible(Row(), value); }
-bool TtsDesignRow::GetRowChanged() const { return grid_->GetRowChanged(Row()); }
-void TtsDesignRow::SetRowChanged(bool value) { grid_->SetRowChanged(Row(), value); }
-bool TtsDesignRow::GetRowSelected() const { return grid_->GetRowSelectedChecked(Row()); }
-void TtsDesignRow::SetRowSelected(bool value) { grid_->SetRowSelected(Row(), value); }
-bool TtsDesignRow::GetSelected() const { return grid_->GetRowSelectedFlag(Row()); }
-void TtsDesignRow::SetSelected(bool value) { grid_->SetRowSelectedFlag(Row(), value); }
+bool TtsDesignRow::GetReadOnly() const { return ReadProp(prReadOnly, 0).AsBoolean(); }
+void TtsDesignRow::SetReadOnly(bool value) { WriteProp(plat::Variant(value), prReadOnly, 0); }
+
+plat::Variant TtsDesignRow::ReadProp(TtsPropId id, int kind) const
+{
+    const TtsBaseGrid& grid = *Grid();
+    const int row = Row();
+    switch (id) {
+    case prColor: return ColorValue(grid.GetRowColor(row));
+    case prControlType: return ByteValue(grid.GetRowControlType(row));
+    case prSpinOptions: return ByteValue(grid.GetRowSpinOptions(row).ToBits());
+    case prSpinIncrement: return plat::Variant(grid.GetRowSpinIncrement(row));
+    case prFont: return ObjectValue(Grid()->GetRowFont(row));
+    case prParentFont: return plat::Variant(grid.GetRowParentFont(row));
+    case prAlignment: return ByteValue(grid.GetRowAlignment(row));
+    case prAlignSet: return plat::Variant(grid.GetRowAlignSet(row));
+    case prHorzAlignment: return ByteValue(grid.GetRowHorzAlignment(row));
+    case prVertAlignment: return ByteValue(grid.GetRowVertAlignment(row));
+    case prIs3D: return plat::Variant(grid.GetRowIs3D(row));
+    case prWordWrap: return ByteValue(grid.GetRowWordWrap(row));
+    case prButtonType: return ByteValue(grid.GetRowButtonType(row));
+    case prDropDownStyle: return ByteValue(grid.GetRowDropDownStyle(row));
+    case prReadOnly: return plat::Variant(grid.GetRowReadOnlyChecked(row));
+    case prMaskName: return plat::Variant(grid.GetRowMaskName(row));
+    case prCombo: return ObjectValue(grid.GetRowCombo(row));
+    case prParentCombo: return plat::Variant(grid.GetRowParentCombo(row));
+    case prDateTimeDef: return ObjectValue(grid.GetRowDateTimeDef(row));
+    case prPicture:
+        switch (kind) {
+        case pkStretchPicture: return ByteValue(grid.GetRowStretchPicture(row));
+        case pkShrinkPicture: return ByteValue(grid.GetRowShrinkPicture(row));
+        case pkCenterPicture: return ByteValue(grid.GetRowCenterPicture(row));
+        default: return ByteValue(grid.GetRowKeepAspectRatio(row));
+        }
+    default: return plat::Variant();
+    }
+}
+
+void TtsDesignRow::WriteProp(const plat::Variant& value, TtsPropId id, int kind)
+{
+    TtsBaseGrid& grid = *Grid();
+    const int row = Row();
+    switch (id) {
+    case prColor: grid.SetRowColor(row, ColorOf(value)); break;
+    case prControlType: grid.SetRowControlType(row, EnumOf<TtsControlType>(value)); break;
+    case prSpinOptions: grid.SetRowSpinOptions(row, SpinOptionsOf(value)); break;
+    case prSpinIncrement: grid.SetRowSpinIncrement(row, value.AsDouble()); break;
+    case prFont: grid.SetRowFont(row, ObjectOf<plat::TFont>(value)); break;
+    case prParentFont: grid.SetRowParentFont(row, value.AsBoolean()); break;
+    case prAlignment: grid.SetRowAlignment(row, value.AsInteger()); break;
+    case prAlignSet: grid.SetRowAlignSet(row, value.AsBoolean()); break;
+    case prHorzAlignment: grid.SetRowHorzAlignment(row, EnumOf<TtsHorzAlignment>(value)); break;
+    case prVertAlignment: grid.SetRowVertAlignment(row, EnumOf<TtsVertAlignment>(value)); break;
+    case prIs3D: grid.SetRowIs3D(row, value.AsBoolean()); break;
+    case prWordWrap: grid.SetRowWordWrap(row, EnumOf<TtsWordWrap>(value)); break;
+    case prButtonType: grid.SetRowButtonType(row, EnumOf<TtsButtonType>(value)); break;
+    case prDropDownStyle: grid.SetRowDropDownStyle(row, EnumOf<TtsDropDownStyle>(value)); break;
+    case prReadOnly: grid.SetRowReadOnly(row, value.AsBoolean()); break;
+    case prMaskName: grid.SetRowMaskName(row, value.AsString()); break;
+    case prCombo: grid.SetRowCombo(row, ObjectOf<TtsCombo>(value)); break;
+    case prParentCombo: grid.SetRowParentCombo(row, value.AsBoolean()); break;
+    case prDateTimeDef: grid.SetRowDateTimeDef(row, ObjectOf<TtsDateTimeDefComponent>(value)); break;
+    case prPicture:
+        switch (kind) {
+        case pkStretchPicture: grid.SetRowStretchPicture(row, EnumOf<TtsDrawOption>(value)); break;
+        case pkShrinkPicture: grid.SetRowShrinkPicture(row, EnumOf<TtsDrawOption>(value)); break;
+        case pkCenterPicture: grid.SetRowCenterPicture(row, EnumOf<TtsDrawOption>(value)); break;
+        default: grid.SetRowKeepAspectRatio(row, EnumOf<TtsDrawOption>(value)); break;
+        }
+        break;
+    default: break;
+    }
+}
+
+int TtsDesignRow::GetHeight() const { return Grid()->GetRowHeightProp(Row()); }
+void TtsDesignRow::SetHeight(int value) { Grid()->SetRowHeightProp(Row(), value); }
+int TtsDesignRow::GetDisplayRow() const { return Grid()->GetRowDisplayRow(Row()); }
+void TtsDesignRow::SetDisplayRow(int value) { Grid()->SetRowDisplayRow(Row(), value); }
+bool TtsDesignRow::GetVisible() const { return Grid()->GetRowVisibleChecked(Row()); }
+void TtsDesignRow::SetVisible(bool value) { Grid()->SetRowVisible(Row(), value); }
+bool TtsDesignRow::GetRowChanged() const { return Grid()->GetRowChanged(Row()); }
+void TtsDesignRow::SetRowChanged(bool value) { Grid()->SetRowChanged(Row(), value); }
+bool TtsDesignRow::GetRowSelected() const { return Grid()->GetRowSelectedChecked(Row()); }
+void TtsDesignRow::SetRowSelected(bool value) { Grid()->SetRowSelected(Row(), value); }
+bool TtsDesignRow::GetSelected() const { return Grid()->GetRowSelectedFlag(Row()); }
+void TtsDesignRow::SetSelected(bool value) { Grid()->SetRowSelectedFlag(Row(), value); }
 
 }  // namespace grid

@@ -39,23 +39,47 @@ void TtsRow::SizeChanged() { grid_->RowResized(dataRow_); }
 
 void TtsRow::SetVisible(bool value)
 {
-    if (value == Visible())
+    const int displayRow = DisplayRow();
+    if (value == Visible() || grid_->IsInsertRow(displayRow))
         return;
     if (HoldsCurrentCell() && !grid_->CheckEndEdit(grid_->CurrentDataCol(), dataRow_, false))
         return;
     StoreVisible(value);
-    const int displayRow = DisplayRow();
-    if (displayRow > 0) {
-        if (value) {
-            grid_->VisibleRows().Add(displayRow);
-        } else {
-            grid_->VisibleRows().Remove(displayRow);
-            grid_->CellRangeRowHidden(displayRow);
-        }
+    if (displayRow == 0) {
+        // The heading is no data row: only its height follows.
+        grid_->SetGridRowHeight(0, value ? Height() : 0);
+        grid_->UpdateScrollBars();
+        grid_->RefreshEditor();
+        return;
     }
-    grid_->SetGridRowHeight(displayRow, value ? Height() : 0);
+    if (value) {
+        grid_->VisibleRows().Add(displayRow);
+        grid_->SetGridRowHeight(displayRow, Height());
+        grid_->RefreshTopLeft(false);
+        const int current = grid_->Row();
+        const bool noCurrentRow = current < 1 || current >= grid_->RowCount() ||
+                                  (!grid_->IsInsertRow(current) && !grid_->GetRowVisible(grid_->DataRowOf(current)));
+        if (noCurrentRow)
+            grid_->GotoRow(current, true, grid_->IsListBoxSingle(), grid_->SkipReadOnlyActive());
+    } else {
+        grid_->VisibleRows().Remove(displayRow);
+        grid_->SetGridRowHeight(displayRow, 0);
+        if (grid_->RowSelection().IsSelected(displayRow))
+            grid_->RemoveRowsFromSelection(displayRow, displayRow);
+        {
+            const TtsBaseGrid::LayoutLock lock(*grid_);
+            if (HoldsCurrentCell())
+                grid_->GotoRow(displayRow, true, grid_->IsListBoxSingle(), grid_->SkipReadOnlyActive());
+            if (displayRow >= grid_->TopRow())
+                grid_->RefreshTopLeft(true);
+        }
+        grid_->CellRangeRowHidden(displayRow);
+    }
     grid_->UpdateScrollBars();
     grid_->RefreshEditor();
+    grid_->SelectCurrentRow(false);
+    grid_->ReportSelectChanged();
+    grid_->UpdateGridStatus();
 }
 
 bool TtsRow::IsDefault() const

@@ -198,6 +198,9 @@ protected:
     void MoveAnchor(TGridCoord cell);
     // Ends selecting, sizing or moving.
     void CancelMode();
+    // Dotted lines inverted across the grid from its left (top) edge: drawing
+    // one twice restores the picture.
+    void XorLine(bool horizontal, int pos, int width, int length);
 
     // Editor operations: showing turns editor mode on, hiding turns it off and
     // stores the editor's text; updating creates, loads and places the editor
@@ -239,8 +242,6 @@ private:
     void FocusCell(int col, int row, bool moveAnchor);
     void TimerStep();
     void MoveAndScroll(int mouse, bool rows);
-    // Dotted lines inverted across the grid: drawing one twice restores the picture.
-    void XorLine(bool horizontal, int pos, int width, int length);
     void DrawSizingLine(const TGridDrawInfo& info);
     void DrawMove();
     int ResizedExtent(const TGridAxisDrawInfo& axis) const;

@@ -30,6 +30,22 @@ public:
     void SizeForRows(int rows, int extra = 0) { SetClientHeight(FixedAreaHeight() + rows * DefaultRowHeight() + extra); }
 };
 
+// A bound grid whose stored-layout flags the test sets, as the layout reader
+// will: loading while the stream is read, applying while the stored items are
+// written to the grid (each item's proxy assigned from itself).
+class LoadingGrid : public WindowGrid {
+public:
+    using WindowGrid::WindowGrid;
+    void SetLoading(bool on) { streamedDataBound_ = on; }
+    template <typename Proxy>
+    void ApplyStored(Proxy& proxy)
+    {
+        SetApplyingStoredItems(true);
+        proxy.Assign(&proxy);
+        SetApplyingStoredItems(false);
+    }
+};
+
 // The grid notes the record-keyed events it fires and the editor refreshes it is
 // asked for, which later parts fill in.
 class RecordingGrid : public WindowGrid {

@@ -17,13 +17,6 @@ namespace {
 constexpr plat::TColor Yellow = 0x0000FFFF;
 constexpr plat::TColor NoColor = 0x1FFFFFFF;
 
-// The layout reader sets the loading flag; here the test does.
-class LoadingGrid : public WindowGrid {
-public:
-    using WindowGrid::WindowGrid;
-    void SetLoading(bool on) { streamedDataBound_ = on; }
-};
-
 class DBRowProxyTest : public DBGridTest {
 protected:
     void Bind()
@@ -32,15 +25,6 @@ protected:
         rows.SetDataSourceProp(&source);
     }
     plat::Variant Key(int record) const { return plat::Variant(marks[static_cast<std::size_t>(record - 1)]); }
-
-    // What the layout reader does once the data is active: each item's proxy
-    // assigned from itself with the applying flag set.
-    void Apply(TtsDBRow& row)
-    {
-        rows.SetApplyingStoredItems(true);
-        row.Assign(&row);
-        rows.SetApplyingStoredItems(false);
-    }
 
     LoadingGrid rows{nullptr};
 };
@@ -68,7 +52,7 @@ TEST_F(DBRowProxyTest, AStoredRowWritesOnlyWhatTheStreamWrote)
     EXPECT_EQ(rows.GetRowColorByKey(key), NoColor) << "nothing reaches the grid while loading";
     rows.SetLoading(false);
 
-    Apply(row);
+    rows.ApplyStored(row);
     EXPECT_EQ(rows.GetRowColorByKey(key), Yellow);
     EXPECT_FALSE(rows.GetRowParentFontByKey(key));
     ASSERT_NE(rows.GetRowFontByKey(key), nullptr);
@@ -88,7 +72,7 @@ TEST_F(DBRowProxyTest, AStoredRowFollowingItsParentFontWritesNoFont)
     row.GetFont()->SetSize(30);
     row.SetParentFont(true);
     rows.SetLoading(false);
-    Apply(row);
+    rows.ApplyStored(row);
     EXPECT_EQ(rows.GetRowFontByKey(key), nullptr);
     EXPECT_EQ(rows.RecordRowProps().Count(), 0);
 }

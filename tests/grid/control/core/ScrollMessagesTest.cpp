@@ -78,6 +78,9 @@ TEST_F(ScrollMessagesTest, ScrollMessagesHideTheEditorOnlyForAMoveThatCanHappen)
     for (const Case& c : cases) {
         ScrollLogGrid grid;
         grid.SetFocus();
+        // A current cell that every view of the cases shows keeps its editor
+        // shown across the top-left moves of the set-up.
+        grid.SetCurrentCellDisplay(3, 3);
         grid.ShiftTopLeft(c.leftCol, c.topRow);
         grid.Update();
         grid.log.clear();
@@ -89,9 +92,10 @@ TEST_F(ScrollMessagesTest, ScrollMessagesHideTheEditorOnlyForAMoveThatCanHappen)
     }
 }
 
-// The editor's control stays where it stood while the view scrolls; the
-// pixels under it moved with the cells, so showing the editor again repaints
-// only the current cell, not the one that came to lie under the old place.
+// The pixels under the editor move with the cells, so the scroll, which hides
+// the editor for the move and shows it again on the current cell, repaints
+// only the current cell and the band scrolled in, not the cell that came to
+// lie under the editor's old place.
 TEST_F(ScrollMessagesTest, ScrollingMarksTheCellUnderTheEditorAsNotNeedingARepaint)
 {
     ScrollLogGrid grid;
@@ -100,17 +104,20 @@ TEST_F(ScrollMessagesTest, ScrollingMarksTheCellUnderTheEditorAsNotNeedingARepai
     grid.Update();
     ASSERT_TRUE(grid.EditAdapter().GetVisible());
     const int editorTop = grid.EditAdapter().GetTop();
+    // The cell that will lie under the editor's old place is row 4.
+    const plat::TRect underOldPlace = plat::Rect(grid.EditAdapter().GetLeft(), editorTop,
+                                                 grid.EditAdapter().GetLeft() + 1, editorTop + 1);
     grid.SetViewTopRow(2);
-    grid.Update();
-    ASSERT_FALSE(grid.HasUpdate());
-    ASSERT_EQ(grid.EditAdapter().GetTop(), editorTop);
-    // The cell now under the editor's old place is row 4.
-    ASSERT_EQ(grid.XYToCell(grid.EditAdapter().GetLeft(), editorTop).Y, 4);
-    grid.ShowCellEditor();
-    ASSERT_TRUE(grid.HasUpdate());
+    ASSERT_EQ(grid.XYToCell(underOldPlace.Left, underOldPlace.Top).Y, 4);
     const plat::TRect current = grid.CalcCellRect(1, 3);
-    EXPECT_EQ(grid.UpdateBounds().Top, current.Top);
-    EXPECT_EQ(grid.UpdateBounds().Bottom, current.Bottom);
+    EXPECT_EQ(grid.EditAdapter().GetTop(), current.Top);
+    ASSERT_TRUE(grid.HasUpdate());
+    bool currentInvalid = false;
+    for (const plat::TRect& r : grid.UpdateRects()) {
+        EXPECT_FALSE(r.Top < underOldPlace.Bottom && underOldPlace.Top < r.Bottom) << r.Top << ".." << r.Bottom;
+        currentInvalid = currentInvalid || (r.Top <= current.Top && r.Bottom >= current.Bottom);
+    }
+    EXPECT_TRUE(currentInvalid);
 }
 
 }  // namespace

@@ -1,0 +1,346 @@
+// Scrolling by itself while a drag leaves the scrollable area: one row or
+// column per step, the selection (or a move's target) following onto what
+// scrolls into view, until the pointer moves, input waits or the view ends.
+// The wait between steps polls the message queue, never the tick count alone.
+#include <algorithm>
+
+#include "grid/control/core/BaseGrid.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/input/VirtualKeys.h"
+
+namespace grid {
+
+namespace {
+
+constexpr int FastDelay = 0;
+constexpr int SlowDelay = 200;
+constexpr int VariableBand = 30;
+
+}  // namespace
+
+bool TtsBaseGrid::DragRowTarget(int x, int y, int& row, int& col)
+{
+    (void)x;
+    const int lastShown = LastVisibleRow();
+    const bool lastFixed = lastShown >= 0 && lastShown < FixedRows();
+    int found = row;
+    int foundCol = col;
+    if (y < ClientHeight() || lastFixed) {
+        const bool inRows = y >= FixedAreaHeight();
+        if (inRows || TopRow() <= FixedRows()) {
+            if (inRows)
+                droppedDown_ = false;
+            return false;
+        }
+        const bool cellsFixed = GridStatus() == grCellSelect && CellRange().Bottom < FixedRows();
+        const bool rowsFixed = GridStatus() == grRowSelect && RowSelection().First() < FixedRows() &&
+                               RowSelection().Last() < FixedRows();
+        if (cellsFixed || rowsFixed)
+            return false;
+        if (!droppedDown_) {
+            AutoScrollOutside(3, found, foundCol);
+            row = found < 0 || found > RowCount() - 1 ? 1 : found;
+        }
+        return true;
+    }
+    if (droppedDown_)
+        return true;
+    if (TopRow() >= MaxTopRow())
+        return false;
+    AutoScrollOutside(2, found, foundCol);
+    row = found < 0 || found > RowCount() - 1 ? RowCount() - 1 : found;
+    return true;
+}
+
+bool TtsBaseGrid::DragColTarget(int x, int y, int& row, int& col)
+{
+    (void)y;
+    const int lastShown = LastVisibleCol();
+    int found = col;
+    int foundRow = row;
+    if (x >= ClientWidth() && !(lastShown >= 0 && lastShown < FixedCols())) {
+        if (droppedDown_)
+            return true;
+        if (LeftCol() >= MaxLeftCol())
+            return false;
+        AutoScrollOutside(0, foundRow, found);
+        col = found < 0 || found > ColCount() - 1 ? ColCount() - 1 : found;
+        return true;
+    }
+    const bool cellsFixed = GridStatus() == grCellSelect && CellRange().Right < FixedCols();
+    const bool colsFixed = GridStatus() == grColSelect && ColSelection().Last() < FixedCols();
+    if (x < FixedAreaWidth() && LeftCol() > FixedCols() && !cellsFixed && !colsFixed) {
+        AutoScrollOutside(1, foundRow, found);
+        col = found < 0 || found > ColCount() - 1 ? 1 : found;
+        return true;
+    }
+    droppedDown_ = false;
+    return false;
+}
+
+void TtsBaseGrid::AutoScrollOutside(int direction, int& row, int& col)
+{
+    const plat::TPoint start = plat::GetCursorPos();
+    const TtsMouseStatus status = MouseStatus();
+    if (status == msRowMove || status == msColMove)
+        MoveScrollLoop(direction, start);
+    else if (direction >= 2 && (GridStatus() == grRowSelect || status == msRowSelect))
+        direction == 2 ? AutoScrollRowSelectDown(start, start) : AutoScrollRowSelect(start, start);
+    else if (direction < 2 && GridStatus() == grColSelect)
+        ColScrollLoop(direction, start);
+    else if (GridStatus() == grCellSelect)
+        CellScrollLoop(direction, start);
+    const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
+    const TGridCoord cell = XYToCell(at.X, at.Y);
+    row = cell.Y;
+    col = cell.X;
+}
+
+bool TtsBaseGrid::ScrollStepAllowed(plat::TPoint start, bool watchX, bool watchY, int axis)
+{
+    const plat::TPoint now = plat::GetCursorPos();
+    if ((watchX && now.X != start.X) || (watchY && now.Y != start.Y))
+        return false;
+    plat::TMsg msg;
+    if (plat::PeekMessage(msg, this, plat::WM_MOUSEFIRST, plat::WM_MOUSELAST, plat::PM_NOREMOVE) || EscapePending())
+        return false;
+    return AutoScrollDelay(now.X, now.Y, axis);
+}
+
+bool TtsBaseGrid::AutoScrollDelay(int screenX, int screenY, int axis)
+{
+    if (ScrollSpeed() == spHigh)
+        return true;
+    int delay = SlowDelay;
+    if (ScrollSpeed() == spVariable) {
+        const plat::TPoint origin = ClientToScreen(plat::Point(0, 0));
+        const auto beyond = [](int at, int low, int high, int screenEnd, int& band) {
+            band = VariableBand;
+            if (at < low) {
+                band = std::min(band, low);
+                return low - at;
+            }
+            if (at >= high) {
+                band = std::min(band, screenEnd - at);
+                return at - high + 1;
+            }
+            return 0;
+        };
+        int bandX = VariableBand;
+        int bandY = VariableBand;
+        const int dx = beyond(screenX, origin.X + FixedAreaWidth(), origin.X + ClientWidth(), plat::Screen().Width(),
+                              bandX);
+        const int dy = beyond(screenY, origin.Y + FixedAreaHeight(), origin.Y + ClientHeight(),
+                              plat::Screen().Height(), bandY);
+        const int d = axis == 0 ? dx : axis == 1 ? dy : std::max(dx, dy);
+        const int band = axis == 0 ? bandX : axis == 1 ? bandY : std::min(bandX, bandY);
+        // A band shrunk to nothing (the edge on the screen's edge) steps slowly.
+        delay = band <= 0 || std::min(d, band) * (SlowDelay - FastDelay) / band < SlowDelay / 2 ? SlowDelay
+                                                                                                  : FastDelay;
+    }
+    if (scrollStepStamp_ == 0)
+        scrollStepStamp_ = plat::GetTickCount();
+    while (plat::GetTickCount() - scrollStepStamp_ < static_cast<std::uint32_t>(delay)) {
+        plat::TMsg msg;
+        // Each empty poll lets time pass; the stamp stays for the next step.
+        if (plat::PeekMessage(msg, this, plat::WM_MOUSEFIRST, plat::WM_MOUSELAST, plat::PM_NOREMOVE) ||
+            EscapePending())
+            return false;
+    }
+    scrollStepStamp_ = 0;
+    return true;
+}
+
+bool TtsBaseGrid::EscapePending() const
+{
+    plat::TMsg msg;
+    auto* self = const_cast<TtsBaseGrid*>(this);
+    return plat::PeekMessage(msg, self, plat::WM_KEYDOWN, plat::WM_KEYDOWN, plat::PM_NOREMOVE) &&
+           msg.wParam == plat::VK_ESCAPE;
+}
+
+// Row drags ----------------------------------------------------------------------------
+
+int TtsBaseGrid::LastFullRowAfter(int top) const { return top + std::max(FullRowCountFrom(top), 1) - 1; }
+
+void TtsBaseGrid::AutoScrollRowSelectDown(plat::TPoint /*screenPoint*/, plat::TPoint startPoint)
+{
+    DragSelectRowsTo(std::min(LastFullRowAfter(TopRow()), RowCount() - 1));
+    Update();
+    while (TopRow() < MaxTopRow() && ScrollStepAllowed(startPoint, false, true, 1)) {
+        if (RowSelectMode() == rsMulti && Row() > LastFullRowAfter(TopRow()))
+            ScrollRowIntoViewFull();
+        else
+            ScrollRowIntoView();
+        Update();
+    }
+}
+
+void TtsBaseGrid::ScrollRowIntoView()
+{
+    const int lastFocusable = GridMode() == gmEditInsert ? RowCount() - 1 : LastFocusableDataRow();
+    if (TopRow() >= MaxTopRow() || LastFullRowAfter(TopRow()) >= lastFocusable)
+        return;
+    if (RowSelectMode() == rsMulti) {
+        int next = std::min(LastFullRowAfter(TopRow() + 1), LastFocusableDataRow());
+        if (IsInsertRow(next))
+            --next;
+        if (next > AnchorRow()) {
+            DragEndMoves(Row(), AnchorRow(), next, [this](int a, int b) { ToggleRowsShown(a, b); });
+            SetAnchorRow(next);
+        }
+    } else if (RowSelectMode() == rsSingle && AnchorRow() < LastFocusableDataRow()) {
+        MoveSingleRowSelection(std::min(AnchorRow() + 1, LastFocusableDataRow()));
+    }
+    SetViewTopRow(TopRow() + 1);
+    CurrentCellChanged();
+    FlushSelectChanged(true);
+}
+
+void TtsBaseGrid::ScrollRowIntoViewFull()
+{
+    if (TopRow() >= MaxTopRow())
+        return;
+    SetViewTopRow(TopRow() + 1);
+    const int next = std::min(LastFullRowAfter(TopRow()), LastFocusableDataRow());
+    DragEndMoves(Row(), AnchorRow(), next, [this](int a, int b) { ToggleRowsShown(a, b); });
+    SetAnchorRow(next);
+    CurrentCellChanged();
+    FlushSelectChanged(true);
+}
+
+void TtsBaseGrid::AutoScrollRowSelect(plat::TPoint /*screenPoint*/, plat::TPoint startPoint)
+{
+    DragToggleRowsTo(TopRow());
+    Update();
+    bool roomLeft = true;
+    while (ScrollStepAllowed(startPoint, false, true, 1)) {
+        const int target = PrevFocusableRow(TopRow(), true, false);
+        if (target < FixedRows()) {
+            roomLeft = false;
+            break;
+        }
+        if (RowSelectMode() == rsMulti) {
+            DragEndMoves(Row(), AnchorRow(), target, [this](int a, int b) { ToggleRowsShown(a, b); });
+            SetAnchorRow(target);
+        } else if (RowSelectMode() == rsSingle) {
+            MoveSingleRowSelection(std::max(target, 1));
+        }
+        SetViewTopRow(target);
+        Update();
+        CurrentCellChanged();
+        FlushSelectChanged(true);
+    }
+    if (!roomLeft) {
+        const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
+        const TGridCoord cell = XYToCellClamped(at.X, at.Y);
+        DragToggleRowsTo(cell.Y);
+    }
+}
+
+// Column drags, cell ranges and moves -----------------------------------------------------
+
+void TtsBaseGrid::ColScrollLoop(int direction, plat::TPoint start)
+{
+    const bool right = direction == 0;
+    DragColEndTo(right ? LastVisibleCol() : LeftCol());
+    Update();
+    bool roomLeft = true;
+    while (ScrollStepAllowed(start, true, false, 0)) {
+        const int next = right ? LeftCol() + 1 : PrevFocusableCol(LeftCol(), true, false);
+        if ((right && LeftCol() >= MaxLeftCol()) || (!right && next < FixedCols())) {
+            roomLeft = false;
+            break;
+        }
+        SetViewLeftCol(next);
+        DragColEndTo(right ? LastVisibleCol() : next);
+        Update();
+    }
+    if (!roomLeft && !right) {
+        const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
+        DragColEndTo(XYToCellClamped(at.X, at.Y).X);
+    }
+}
+
+void TtsBaseGrid::CellScrollLoop(int direction, plat::TPoint start)
+{
+    const plat::TPoint client = ScreenToClient(start);
+    // The second axis of a diagonal loop, by where the pointer is.
+    int dx = direction == 0 ? 1 : direction == 1 ? -1 : 0;
+    int dy = direction == 2 ? 1 : direction == 3 ? -1 : 0;
+    if (dx != 0 && client.Y < FixedAreaHeight() && TopRow() > FixedRows())
+        dy = -1;
+    else if (dx != 0 && client.Y >= ClientHeight())
+        dy = 1;
+    if (dy != 0 && client.X < FixedAreaWidth() && LeftCol() > FixedCols())
+        dx = -1;
+    else if (dy != 0 && client.X >= ClientWidth())
+        dx = 1;
+    const bool watchX = dx != 0;
+    const bool watchY = dy != 0 && !(dx < 0 && dy > 0 && direction == 1);
+    const int axis = dx != 0 && dy != 0 ? 2 : dx != 0 ? 0 : 1;
+    const auto edgeCell = [this, dx, dy, client] {
+        TGridCoord cell = ClampedRangeCell(client.X, client.Y);
+        if (dx > 0)
+            cell.X = std::min(LastVisibleCol() + 1, ColCount() - 1);
+        else if (dx < 0)
+            cell.X = std::max(LeftCol() - 1, 1);
+        if (dy > 0)
+            cell.Y = std::min(LastVisibleRow() + 1, RowCount() - 1);
+        else if (dy < 0)
+            cell.Y = std::max(TopRow() - 1, 1);
+        return cell;
+    };
+    TGridCoord edge = edgeCell();
+    AddDirtyCells(std::max(edge.X, 1), std::max(edge.Y, 1));
+    FlushSelectChanged(true);
+    bool roomLeft = true;
+    while (ScrollStepAllowed(start, watchX, watchY, axis)) {
+        const bool canX = dx > 0 ? LeftCol() < MaxLeftCol() : dx < 0 ? LeftCol() > FixedCols() : false;
+        const bool canY = dy > 0 ? TopRow() < MaxTopRow() : dy < 0 ? TopRow() > FixedRows() : false;
+        if (!canX && !canY) {
+            roomLeft = false;
+            break;
+        }
+        if (canX)
+            SetViewLeftCol(LeftCol() + dx);
+        if (canY)
+            SetViewTopRow(TopRow() + dy);
+        edge = edgeCell();
+        AddDirtyCells(std::max(edge.X, 1), std::max(edge.Y, 1));
+        FlushSelectChanged(true);
+        Update();
+    }
+    if (!roomLeft && direction != 1) {
+        const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
+        const TGridCoord cell = ClampedRangeCell(at.X, at.Y);
+        AddDirtyCells(std::max(cell.X, 1), std::max(cell.Y, 1));
+        FlushSelectChanged(true);
+    }
+}
+
+void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
+{
+    const bool cols = direction < 2;
+    const bool forward = direction == 0 || direction == 2;
+    while (ScrollStepAllowed(start, cols, !cols, cols ? 0 : 1)) {
+        if (cols) {
+            const bool room = forward ? LeftCol() < MaxLeftCol() : LeftCol() > FixedCols();
+            if (!room)
+                break;
+            SetViewLeftCol(LeftCol() + (forward ? 1 : -1));
+            SetColMoveTarget(forward ? LastVisibleCol() : LeftCol());
+        } else {
+            const bool room = forward ? TopRow() < MaxTopRow() : TopRow() > FixedRows();
+            if (!room)
+                break;
+            SetViewTopRow(TopRow() + (forward ? 1 : -1));
+            SetRowMoveTarget(forward ? LastFullRowAfter(TopRow()) : TopRow());
+        }
+        Update();
+    }
+}
+
+}  // namespace grid

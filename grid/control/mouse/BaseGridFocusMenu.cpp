@@ -1,0 +1,66 @@
+// Focus entering and leaving the grid, and the context menu a right release asks for.
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/incell/GridControlAdapter.h"
+
+namespace grid {
+
+bool TtsBaseGrid::HasFocus() const { return GridFocused() || EditorHasFocus(); }
+
+void TtsBaseGrid::DoEnter() { GridEnter(); }
+
+void TtsBaseGrid::DoExit() { GridExit(); }
+
+void TtsBaseGrid::DoContextPopup(plat::TPoint mousePos, bool& handled) { GridContextPopup(mousePos, handled); }
+
+void TtsBaseGrid::InvalidateVisibleControl()
+{
+    if (activeControl_ != nullptr && activeControl_->GetVisible())
+        activeControl_->Invalidate();
+}
+
+void TtsBaseGrid::GridEnter()
+{
+    if (InExit())
+        return;
+    InvalidateVisibleControl();
+    TCustomGrid_ts::DoEnter();
+}
+
+void TtsBaseGrid::GridExit()
+{
+    // The focus going into the grid's own in-cell control does not leave the grid.
+    if (EditorHasFocus())
+        return;
+    {
+        const CounterGuard leaving(exitCount_);
+        bool ended = false;
+        try {
+            ended = EndCellEdit(true);
+        } catch (...) {
+            FocusGrid();
+            throw;
+        }
+        if (!ended) {
+            FocusGrid();
+            return;
+        }
+    }
+    if (!InDesignMode())
+        CloseDropDowns();
+    ClearComboSearch();
+    InvalidateVisibleControl();
+    TCustomGrid_ts::DoExit();
+}
+
+void TtsBaseGrid::GridContextPopup(plat::TPoint mousePos, bool& handled)
+{
+    TCustomGrid_ts::DoContextPopup(mousePos, handled);
+    if (handled)
+        return;
+    if (ProvideGridMenu() || OffersGridMenu()) {
+        PopupGridMenu(mousePos);
+        handled = true;
+    }
+}
+
+}  // namespace grid

@@ -1,0 +1,166 @@
+// The move drag of columns and rows: from the press on a heading (row-bar
+// cell) the marker, a two-pixel bar inverted on the window, shows where the
+// moved items will land; the release moves them there unless they were
+// dropped inside their own block, and Esc leaves everything as it was.
+#include <algorithm>
+
+#include "grid/control/core/BaseGrid.h"
+#include "platform/ui/input/Input.h"
+
+namespace grid {
+
+// The drag ---------------------------------------------------------------------
+
+void TtsBaseGrid::BeginColMove(int displayCol) { BeginMoveOf(false, displayCol); }
+
+void TtsBaseGrid::BeginRowMove(int displayRow) { BeginMoveOf(true, displayRow); }
+
+void TtsBaseGrid::SetColMoveTarget(int displayCol) { SetMoveTargetOf(false, displayCol); }
+
+void TtsBaseGrid::SetRowMoveTarget(int displayRow) { SetMoveTargetOf(true, displayRow); }
+
+void TtsBaseGrid::EndColMove(bool apply) { EndMoveOf(false, apply); }
+
+void TtsBaseGrid::EndRowMove(bool apply) { EndMoveOf(true, apply); }
+
+void TtsBaseGrid::DrawColMoveMarker() { DrawMoveMarkerOf(false); }
+
+void TtsBaseGrid::DrawRowMoveMarker() { DrawMoveMarkerOf(true); }
+
+void TtsBaseGrid::BeginMoveOf(bool rows, int position)
+{
+    HideCellEditor();
+    HideFocus();
+    plat::ShowCursor(this, plat::crDrag);
+    Update();
+    SetMouseStatus(rows ? msRowMove : msColMove);
+    moveSource_ = position;
+    moveTarget_ = position;
+    colMarkerDrawn_ = false;
+    rowMarkerDrawn_ = false;
+    DrawMoveMarkerOf(rows);
+}
+
+int TtsBaseGrid::ColMoveTargetAt(int x) const
+{
+    const int firstScrollable = std::max(FirstVisibleScrollCol(), 1);
+    int target = XToCol(x);
+    if (target < 0)
+        target = LastVisibleCol();
+    if (x < FixedAreaWidth() || target < firstScrollable)
+        target = firstScrollable;
+    int last = Cols();
+    while (last > 1 && !FocusableCol(last))
+        --last;
+    return std::clamp(target, 1, std::max(last, 1));
+}
+
+// The insert row and the heading are never targets.
+int TtsBaseGrid::RowMoveTargetAt(int y) const
+{
+    const int firstScrollable = std::max(FirstVisibleScrollRow(), 1);
+    int target = YToRow(y);
+    if (target < 0)
+        target = LastVisibleRow();
+    if (y < FixedAreaHeight() || target < firstScrollable)
+        target = firstScrollable;
+    int last = RowCount() - 1 - InsertRowCount();
+    while (last > 1 && !FocusableRow(last))
+        --last;
+    return std::clamp(target, 1, std::max(last, 1));
+}
+
+void TtsBaseGrid::SetMoveTargetOf(bool rows, int position)
+{
+    const bool drawn = rows ? rowMarkerDrawn_ : colMarkerDrawn_;
+    if (position == moveTarget_) {
+        if (!drawn)
+            DrawMoveMarkerOf(rows);
+        return;
+    }
+    if (drawn)
+        DrawMoveMarkerOf(rows);
+    moveTarget_ = position;
+    DrawMoveMarkerOf(rows);
+}
+
+bool TtsBaseGrid::DroppedInsideBlock(bool rows) const
+{
+    const int low = std::min(moveSource_, moveTarget_);
+    const int high = std::max(moveSource_, moveTarget_);
+    if (rows)
+        return rowSelection_.Count() > 0 && AllRowsSelected(low, high);
+    return colSelection_.Count() > 0 && AllColsSelected(low, high);
+}
+
+void TtsBaseGrid::EndMoveOf(bool rows, bool apply)
+{
+    if (rows ? rowMarkerDrawn_ : colMarkerDrawn_)
+        DrawMoveMarkerOf(rows);
+    const bool moves = apply && !DroppedInsideBlock(rows);
+    if (moves && rows) {
+        // The current cell stays on its data row.
+        MoveRows(moveSource_, moveTarget_);
+    } else if (moves) {
+        MoveCols(moveSource_, moveTarget_);
+        if (moveTarget_ != Col() && Row() >= 1 && Row() < RowCount())
+            SetCurrentCell(moveTarget_, Row(), true);
+    }
+    ShowCellEditor();
+    ShowFocus();
+    if (moves) {
+        Update();
+        CurrentCellChanged();
+    }
+    plat::ReleaseCapture();
+    SetMouseStatus(msNormal);
+    UpdateGridStatus();
+}
+
+// The marker -------------------------------------------------------------------
+
+plat::TRect TtsBaseGrid::MarkerRectOf(bool rows) const
+{
+    const int target = moveTarget_;
+    const int count = rows ? RowCount() : ColCount();
+    if (!HandleAllocated() || target == moveSource_ || target < 1 || target >= count || DroppedInsideBlock(rows))
+        return {};
+    const int fixed = rows ? FixedRows() : FixedCols();
+    const int first = rows ? TopRow() : LeftCol();
+    const int lastShown = rows ? LastVisibleRow() : LastVisibleCol();
+    if (target >= fixed && (target < first || target > lastShown))
+        return {};
+    const int start = rows ? RowTop(target) : ColLeft(target);
+    if (start < 0)
+        return {};
+    const int size = rows ? GetRowHeights(target) : GetColWidths(target);
+    const int at = moveSource_ < target ? start + size - 2 : start;
+    // Across the rows (columns) shown, up to the end of the last one when all are.
+    int across = rows ? ClientWidth() : ClientHeight();
+    if (!rows && LastVisibleRow() >= RowCount() - 1)
+        across = std::min(across, DataBottom());
+    const int lastCol = ColCount() - 1;
+    if (rows && LastVisibleCol() >= lastCol && ColLeft(lastCol) >= 0)
+        across = std::min(across, ColLeft(lastCol) + GetColWidths(lastCol));
+    const int extent = rows ? ClientHeight() : ClientWidth();
+    const int low = std::max(at, 0);
+    const int high = std::min(at + 2, extent);
+    if (high <= low || across <= 0)
+        return {};
+    return rows ? plat::Rect(0, low, across, high) : plat::Rect(low, 0, high, across);
+}
+
+void TtsBaseGrid::DrawMoveMarkerOf(bool rows)
+{
+    bool& drawn = rows ? rowMarkerDrawn_ : colMarkerDrawn_;
+    plat::TRect& rect = rows ? rowMarkerRect_ : colMarkerRect_;
+    if (!drawn) {
+        rect = MarkerRectOf(rows);
+        if (rect.IsEmpty())
+            return;
+    }
+    Canvas().PatBlt(rect, plat::DSTINVERT);
+    drawn = !drawn;
+}
+
+}  // namespace grid

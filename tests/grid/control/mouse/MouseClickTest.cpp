@@ -1,0 +1,229 @@
+// Clicks by real mouse input: what each modifier selects on a data cell, its
+// first pixels, the row bar, a heading and the corner, and the events of a
+// click in the order they fire.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/grid/control/mouse/MouseGrid.h"
+#include "tests/grid/control/selection/SelectionFixture.h"
+
+namespace grid {
+namespace {
+
+using testing::MouseGrid;
+using testing::RangeText;
+using testing::Selected;
+using testing::Strings;
+
+constexpr plat::TShiftState Shift = plat::ssShift;
+constexpr plat::TShiftState Ctrl = plat::ssCtrl;
+
+TEST(MouseClickTest, TheModifiersOfALeftPressSelectByWhatWasPressed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MouseGrid&)> before;  // the selection the press finds
+        int x, y;
+        plat::TShiftState shift;
+        const char* rows;
+        const char* cols;
+        const char* range;
+        int col, row;  // the current cell afterwards
+    };
+    const auto none = [](MouseGrid&) {};
+    const auto rows46 = [](MouseGrid& g) {
+        g.ClickCell(0, 4);
+        g.ClickCell(0, 6, Shift);
+    };
+    const auto cols35 = [](MouseGrid& g) {
+        g.ClickCell(3, 0);
+        g.ClickCell(5, 0, Shift);
+    };
+    const auto range = [](MouseGrid& g) { g.Click(MouseGrid::ColLeft(2) + 1, MouseGrid::RowY(2)); };
+    const int first3 = MouseGrid::ColLeft(4) + 2;
+    const Case cases[] = {
+        {"first pixels, plain: a new range", none, first3, MouseGrid::RowY(5), 0, "", "", "4,5,4,5", 4, 5},
+        {"first pixels, Ctrl: a new range", range, first3, MouseGrid::RowY(5), Ctrl, "", "", "4,5,4,5", 4, 5},
+        {"first pixels, Shift: the range grows", range, first3, MouseGrid::RowY(5), Shift, "", "", "2,2,4,5", 2, 2},
+        {"cell, plain: the rows go, the cell is current", rows46, MouseGrid::ColX(3), MouseGrid::RowY(2), 0, "", "",
+         "0,0,0,0", 3, 2},
+        {"cell, Shift with a range: the range grows", range, MouseGrid::ColX(3), MouseGrid::RowY(4), Shift, "", "",
+         "2,2,3,4", 2, 2},
+        {"cell, Shift without a range: a plain press", none, MouseGrid::ColX(3), MouseGrid::RowY(4), Shift, "", "",
+         "0,0,0,0", 3, 4},
+        {"cell, Ctrl: a plain press", range, MouseGrid::ColX(3), MouseGrid::RowY(4), Ctrl, "", "", "0,0,0,0", 3, 4},
+        {"row bar, plain on an unselected row: that row alone", rows46, 7, MouseGrid::RowY(2), 0, "2", "", "0,0,0,0",
+         1, 2},
+        {"row bar, plain on a selected row: that row alone", rows46, 7, MouseGrid::RowY(5), 0, "5", "", "0,0,0,0", 1,
+         5},
+        {"row bar, Shift from the selected current row", rows46, 7, MouseGrid::RowY(2), Shift, "2 3 4", "",
+         "0,0,0,0", 1, 4},
+        {"row bar, Ctrl toggles the row", rows46, 7, MouseGrid::RowY(5), Ctrl, "4 6", "", "0,0,0,0", 1, 5},
+        {"row bar, Ctrl+Shift adds from the current row", rows46, 7, MouseGrid::RowY(8), Ctrl | Shift, "4 5 6 7 8",
+         "", "0,0,0,0", 1, 8},
+        {"row bar, Ctrl with none selected selects the row", none, 7, MouseGrid::RowY(3), Ctrl, "3", "", "0,0,0,0", 1,
+         3},
+        {"row bar, Shift with none selected: that row alone", none, 7, MouseGrid::RowY(3), Shift, "3", "",
+         "0,0,0,0", 1, 3},
+        {"heading, plain on an unselected column: that column alone", cols35, MouseGrid::ColX(7), 7, 0, "", "7",
+         "0,0,0,0", 7, 1},
+        {"heading, Shift from the selected current column", cols35, MouseGrid::ColX(1), 7, Shift, "", "1 2 3",
+         "0,0,0,0", 3, 1},
+        {"heading, Ctrl toggles the column", cols35, MouseGrid::ColX(4), 7, Ctrl, "", "3 5", "0,0,0,0", 4, 1},
+        {"heading, Ctrl+Shift adds from the current column", cols35, MouseGrid::ColX(7), 7, Ctrl | Shift, "",
+         "3 4 5 6 7", "0,0,0,0", 7, 1},
+        {"heading, Ctrl with none selected: that column alone", none, MouseGrid::ColX(6), 7, Ctrl, "", "6",
+         "0,0,0,0", 6, 1},
+        {"heading, a press clears the rows", rows46, MouseGrid::ColX(2), 7, 0, "", "2", "0,0,0,0", 2, 4},
+        {"corner: all rows", none, 7, 7, 0, "1 2 3 4 5 6 7 8", "", "0,0,0,0", 1, 1},
+        {"corner with Ctrl: all rows too", rows46, 7, 7, Ctrl, "1 2 3 4 5 6 7 8", "", "0,0,0,0", 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseGrid g;
+        c.before(g);
+        g.Click(c.x, c.y, c.shift);
+        EXPECT_EQ(Selected(g.RowSelection()), c.rows);
+        EXPECT_EQ(Selected(g.ColSelection()), c.cols);
+        EXPECT_EQ(RangeText(g.CellRange()), c.range);
+        EXPECT_EQ(g.Col(), c.col);
+        EXPECT_EQ(g.Row(), c.row);
+        EXPECT_EQ(g.MouseStatus(), msNormal);
+    }
+}
+
+TEST(MouseClickTest, TheCornerClickedTwiceSelectsNone)
+{
+    plat::FakeClock clock;
+    MouseGrid g;
+    g.Click(7, 7);
+    clock.Advance(1000);
+    g.Click(7, 7);
+    EXPECT_EQ(Selected(g.RowSelection()), "");
+    EXPECT_EQ(g.GridStatus(), grNormal);
+}
+
+TEST(MouseClickTest, TheEventsOfAClickInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+        Strings log;
+    };
+    const Case cases[] = {
+        {"data cell", MouseGrid::ColX(3), MouseGrid::RowY(2),
+         {"CheckEndEdit(3,2,1)", "Col(1,3)", "Row(1,2)", "Cell(1,3,1,2)", "MouseDown(0)", "Click()",
+          "ClickCell(3,2,3,2)", "MouseUp(0)"}},
+        {"heading", MouseGrid::ColX(3), 7,
+         {"CheckEndEdit(-1,-1,1)", "Mouse(0,2)", "Col(1,3)", "Cell(1,3,1,1)", "Select(1,1)", "Status(0,1)",
+          "MouseDown(0)", "Mouse(2,0)", "Click()", "ClickCell(3,0,3,0)", "MouseUp(0)"}},
+        {"row bar", 7, MouseGrid::RowY(4),
+         {"CheckEndEdit(-1,-1,1)", "Mouse(0,1)", "Row(1,4)", "Cell(1,1,1,4)", "Select(0,1)", "Status(0,2)",
+          "MouseDown(0)", "Mouse(1,0)", "Click()", "ClickCell(0,4,0,4)", "MouseUp(0)"}},
+        {"corner", 7, 7,
+         {"CheckEndEdit(-1,-1,1)", "Mouse(0,4)", "CheckEndEdit(-1,-1,0)", "Select(0,1)", "Status(0,2)", "Mouse(4,0)",
+          "MouseDown(0)",
+          "Click()", "ClickCell(0,0,0,0)", "MouseUp(0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseGrid g;
+        g.log.clear();
+        g.Click(c.x, c.y);
+        EXPECT_EQ(g.log, c.log);
+    }
+}
+
+TEST(MouseClickTest, AClearedSelectionIsReportedBeforeTheNewOne)
+{
+    MouseGrid g;
+    g.ClickCell(0, 4);
+    g.log.clear();
+    g.ClickCell(3, 0);
+    EXPECT_EQ(g.log, (Strings{"CheckEndEdit(-1,-1,1)", "Mouse(0,2)", "Select(0,1)", "Col(1,3)", "Cell(1,3,4,4)",
+                              "Select(1,1)", "Status(2,1)", "MouseDown(0)", "Mouse(2,0)", "Click()",
+                              "ClickCell(3,0,3,0)", "MouseUp(0)"}));
+}
+
+TEST(MouseClickTest, RowBarClickShiftClickAndCtrlShiftClickByMouse)
+{
+    MouseGrid g;
+    g.ClickCell(0, 3);
+    EXPECT_EQ(Selected(g.RowSelection()), "3");
+    g.log.clear();
+    g.ClickCell(0, 6, Shift);
+    EXPECT_EQ(Selected(g.RowSelection()), "3 4 5 6");
+    EXPECT_EQ(g.Row(), 3);
+    g.ClickCell(0, 2, Shift);
+    EXPECT_EQ(Selected(g.RowSelection()), "2 3");
+    g.log.clear();
+    g.ClickCell(0, 8, Ctrl | Shift);
+    EXPECT_EQ(Selected(g.RowSelection()), "2 3 4 5 6 7 8");
+    EXPECT_EQ(g.Row(), 8);
+    g.ClickCell(0, 4);
+    EXPECT_EQ(Selected(g.RowSelection()), "4");
+}
+
+TEST(MouseClickTest, CellClickShiftClickAndCtrlClickByMouse)
+{
+    MouseGrid g;
+    g.Click(MouseGrid::ColLeft(2) + 1, MouseGrid::RowY(3));
+    EXPECT_EQ(RangeText(g.CellRange()), "2,3,2,3");
+    g.log.clear();
+    g.ClickCell(4, 1, Shift);
+    EXPECT_EQ(RangeText(g.CellRange()), "2,1,4,3");
+    EXPECT_EQ(g.Col(), 2);
+    g.log.clear();
+    g.Click(MouseGrid::ColLeft(6) + 1, MouseGrid::RowY(6), Ctrl);
+    EXPECT_EQ(RangeText(g.CellRange()), "6,6,6,6");
+    g.ClickCell(1, 1);
+    EXPECT_EQ(RangeText(g.CellRange()), "0,0,0,0");
+    EXPECT_EQ(g.GridStatus(), grNormal);
+}
+
+TEST(MouseClickTest, ARightPressMovesTheCurrentCellOnlyOffTheSelection)
+{
+    MouseGrid g;
+    g.ClickCell(0, 4);
+    g.ClickCell(0, 6, Shift);
+    g.log.clear();
+    g.Click(MouseGrid::ColX(3), MouseGrid::RowY(5), 0, plat::mbRight);
+    EXPECT_EQ(Selected(g.RowSelection()), "4 5 6");
+    EXPECT_EQ(g.Row(), 4);
+    g.Click(MouseGrid::ColX(3), MouseGrid::RowY(2), 0, plat::mbRight);
+    EXPECT_EQ(g.Col(), 3);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(Selected(g.RowSelection()), "");
+}
+
+TEST(MouseClickTest, ADoubleClickFiresItsEventsAndNoClick)
+{
+    plat::FakeClock clock;
+    MouseGrid g;
+    g.ClickCell(2, 2);
+    clock.Advance(1000);
+    g.log.clear();
+    plat::InputSimulator sim(&clock);
+    sim.DoubleClick(&g, MouseGrid::ColX(4), MouseGrid::RowY(3));
+    const Strings& log = g.log;
+    const auto count = [&log](const std::string& entry) { return std::count(log.begin(), log.end(), entry); };
+    EXPECT_EQ(count("DblClick()"), 1);
+    EXPECT_EQ(count("DblClickCell(4,3)"), 1);
+    EXPECT_EQ(count("Click()"), 1);  // the first press's
+}
+
+TEST(MouseClickTest, AContextRequestGoesToTheHandlerFirst)
+{
+    MouseGrid g;
+    bool asked = false;
+    g.OnContextPopup = [&asked](plat::TObject*, plat::TPoint at, bool& handled) {
+        asked = at.X == 40 && at.Y == 50;
+        handled = true;
+    };
+    g.Click(40, 50, 0, plat::mbRight);
+    EXPECT_TRUE(asked);
+}
+
+}  // namespace
+}  // namespace grid
