@@ -2628,12 +2628,6 @@ protected:
     // The drop-down list grid was opened and the pointer has not yet entered its rows.
     bool droppedDown_ = false;
 
-    // The editing flow's steps the mouse takes; the editing flow fills them.
-    // Begins an edit without a user change; false when it may not begin.
-    virtual bool CommitEdit() { return true; }
-    // Ends a pending cell edit; false when refused.
-    virtual bool EndCellEdit(bool /*byUser*/) { return true; }
-
     // Drag selection and automatic scrolling.
     virtual bool DragRowTarget(int x, int y, int& row, int& col);
     virtual void DragSelectRowsTo(int displayRow);

@@ -121,6 +121,7 @@ void TtsBaseGrid::EditorClick(plat::TObject*)
 {
     if (OnClick)
         OnClick(this);
+    SetMouseUpCell(Col(), Row());
     const int dataCol = CurrentDataCol();
     const int dataRow = CurrentDataRow();
     if (dataCol < 1 || dataRow < 1)
@@ -141,6 +142,8 @@ void TtsBaseGrid::EditorDblClick(plat::TObject*)
 void TtsBaseGrid::EditorMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
                                   int y)
 {
+    if ((HasFocus() || !CheckMouseFocus()) && button == plat::mbLeft)
+        SetMouseDownCell(Col(), Row());
     const plat::TPoint at = ToGrid(*this, sender, x, y);
     if (OnMouseDown)
         OnMouseDown(this, button, shift, at.X, at.Y);

@@ -79,7 +79,7 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
     bool committed = true;
     if (startEdit) {
         if (CellControlType(CurrentDataCol(), CurrentDataRow()) == ctCheck)
-            committed = CommitEdit() && CanModifyRow(CurrentDataCol(), CurrentDataRow());
+            committed = CommitEdit() && CanModifyRow(CurrentDataCol(), true);
         if (committed)
             StartEditing(2, false);
     }

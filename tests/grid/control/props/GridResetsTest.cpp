@@ -17,14 +17,11 @@ namespace {
 
 constexpr plat::TColor NoColor = 0x1FFFFFFF;
 
-// Notes the uniform sizing the resets ask for (the sizing itself belongs to
-// column and row sizing) and reaches the cell range the mouse would make.
+// Reaches the cell range the mouse would make; the uniform sizing the resets
+// ask for shows in the grid's default sizes.
 class ResetGrid : public testing::EditGuardGrid {
 public:
     using TtsBaseGrid::ExtendCellSelection;
-    std::vector<std::string> calls;
-    void SetAllColWidths(int width, bool) override { calls.push_back("cols " + std::to_string(width)); }
-    void SetAllRowHeights(int height, bool) override { calls.push_back("rows " + std::to_string(height)); }
 };
 
 class GridResetsTest : public ::testing::Test {
@@ -93,17 +90,18 @@ TEST_F(GridResetsTest, ColumnsGoBackToTheirPlaceWidthAndVisibility)
     Col(3).ChangeWidth(120);  // as a drag sizes it
     Col(2).SetVisible(false);
 
+    const int defaultWidth = grid.DefaultColWidth();
     grid.ResetColProps({prDisplayPos, prWidth, prVisible});
 
     for (int col = 1; col <= 4; ++col)
         EXPECT_EQ(grid.GetColDisplayCol(col), col) << "column " << col;
     EXPECT_EQ(Col(3).Width(), 90) << "the width last given to Width";
     EXPECT_TRUE(Col(2).Visible());
-    EXPECT_TRUE(grid.calls.empty()) << "columns are sized one by one";
+    EXPECT_EQ(grid.DefaultColWidth(), defaultWidth) << "columns are sized one by one";
 }
 
-// Under uniform sizing the sizes are the grid's: the items keep theirs and the
-// grid sizes all at once to the remembered default.
+// Under uniform sizing the sizes are the grid's: the items do not reset their
+// own, the grid sizes every column and row at once to the remembered default.
 TEST_F(GridResetsTest, UniformSizingResetsAllSizesAtOnce)
 {
     grid.SetResizeCols(rcAll);
@@ -113,19 +111,21 @@ TEST_F(GridResetsTest, UniformSizingResetsAllSizesAtOnce)
 
     grid.ResetProps({prWidth, prHeight});
 
-    EXPECT_EQ(Col(3).Width(), 90);
-    EXPECT_EQ(grid.GetRowHeightProp(2), 30);
-    EXPECT_EQ(grid.calls, (std::vector<std::string>{"cols " + std::to_string(grid.RememberedColWidth()),
-                                                    "rows " + std::to_string(grid.RememberedRowHeight())}));
+    EXPECT_EQ(grid.DefaultColWidth(), grid.RememberedColWidth());
+    EXPECT_EQ(grid.DefaultRowHeight(), grid.RememberedRowHeight());
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_EQ(Col(col).Width(), grid.RememberedColWidth()) << "column " << col;
+    EXPECT_EQ(grid.GetRowHeightProp(2), grid.RememberedRowHeight());
+    EXPECT_EQ(grid.GetRowHeightProp(1), grid.RememberedRowHeight());
 
     // Sized one by one, a row goes back to the height last given to its Height.
-    grid.calls.clear();
     grid.SetResizeRows(rrSingle);
+    grid.SetDefaultRowHeight(17);
     grid.GridRows().Item(2)->ChangeHeight(45);
     ASSERT_EQ(grid.GetRowHeightProp(2), 45);
     grid.ResetRowProps({prHeight});
     EXPECT_EQ(grid.GetRowHeightProp(2), 30);
-    EXPECT_TRUE(grid.calls.empty());
+    EXPECT_EQ(grid.DefaultRowHeight(), 17);
 }
 
 TEST_F(GridResetsTest, SelectedDeselectsEachKindAndReportsTheCellRange)

@@ -1,0 +1,65 @@
+// The rows of the edit state machine the mouse drives: a click
+// on the current check-box cell begins the edit, a click on another cell ends
+// it before the current cell moves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/grid/control/editing/EditSceneSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::EditScene;
+
+class EditByMouseTest : public plat::test::UiTest {};
+
+// Cell (col, row) of the scene's grid: 60 x 20 behind a row bar of 14 and a heading of 15.
+int CellX(int col) { return 14 + 60 * (col - 1) + 30; }
+int CellY(int row) { return 15 + 20 * (row - 1) + 10; }
+
+TEST_F(EditByMouseTest, AClickOnTheCurrentCheckCellBeginsTheEdit)
+{
+    EditScene scene(clock, false);
+    scene.grid.SetCellControlType(2, 1, ctCheck);
+    scene.grid.SetCurrentCellDisplay(2, 1);
+    scene.Paint();
+    scene.grid.log.clear();
+    scene.sim.Click(&scene.grid, CellX(2), CellY(1));
+    plat::DispatchPendingMessages();
+    ASSERT_GE(scene.grid.log.size(), 2U);
+    EXPECT_EQ((Strings{scene.grid.log[0], scene.grid.log[1]}), (Strings{"StartCell(2,1)", "StartRow(1)"}));
+    EXPECT_TRUE(scene.grid.RowEditPending());
+}
+
+TEST_F(EditByMouseTest, AClickOnAnotherCellEndsTheEditFirst)
+{
+    struct Case {
+        std::string what;
+        bool refuse;
+        Strings log;
+        int col;
+        int row;
+    };
+    const std::vector<Case> cases = {
+        {"allowed", false, {"EndCell(1,1)", "EndRow(1)", "Col(1,2)", "Row(1,2)", "Cell(1,2,1,2)"}, 2, 2},
+        {"refused", true, {"EndCell(1,1)"}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EditScene scene(clock);
+        scene.grid.refuseEndCell = c.refuse;
+        scene.Type("x");
+        scene.grid.log.clear();
+        scene.sim.Click(&scene.grid, CellX(2), CellY(2));
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(scene.grid.log, c.log) << c.what;
+        EXPECT_EQ(scene.grid.Col(), c.col) << c.what;
+        EXPECT_EQ(scene.grid.Row(), c.row) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace grid
