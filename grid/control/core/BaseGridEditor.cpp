@@ -128,7 +128,11 @@ bool TtsBaseGrid::IsEditing() const
 
 bool TtsBaseGrid::EditorHasFocus() const
 {
-    if (activeControl_ == nullptr || InDesignMode() || !activeControl_->GetVisible() || GridKeyStillDown())
+    // A press of the grid that is still down on the current cell may yet become
+    // a drag: the editor it showed takes the focus only once it is released.
+    const bool pressStillDown = pressedByGrid_ && mouseDownCell_.X == Col() && mouseDownCell_.Y == Row();
+    if (activeControl_ == nullptr || InDesignMode() || !activeControl_->GetVisible() || GridKeyStillDown() ||
+        pressStillDown)
         return false;
     return Focused() || activeControl_->Focused();
 }

@@ -90,5 +90,30 @@ TEST_F(HeldKeyFocusTest, LosingTheFocusForgetsTheHeldKey)
     form.Hide();
 }
 
+// A press of the grid on a cell makes it current and shows the editor there;
+// while the button is still down the press may become a drag, so the editor
+// does not count as focused until the release.
+TEST_F(HeldKeyFocusTest, APressStillDownOnTheCurrentCellKeepsTheEditorFromTheFocus)
+{
+    KeyGrid grid;
+    sim.Focus(&grid);
+    grid.StartAt(2, 2);
+    grid.Update();
+    ASSERT_TRUE(grid.EditorHasFocus());
+
+    const plat::TRect target = grid.CellRect(3, 3);
+    const int x = (target.Left + target.Right) / 2;
+    const int y = (target.Top + target.Bottom) / 2;
+    sim.MouseDown(&grid, x, y);
+    grid.Update();
+    ASSERT_EQ(grid.Col(), 3);
+    ASSERT_EQ(grid.Row(), 3);
+    EXPECT_FALSE(grid.EditorHasFocus()) << "the press is still down on the current cell";
+
+    sim.MouseUp(&grid, x, y);
+    grid.Update();
+    EXPECT_TRUE(grid.EditorHasFocus()) << "released";
+}
+
 }  // namespace
 }  // namespace grid
