@@ -37,7 +37,10 @@ void TtsVisibleItems::Materialize(int count, int first)
 {
     if (count < 0)
         count = 0;
-    Grow(count);
+    // Only ever grow here: shrinking the storage below the positions still held
+    // would leave the deletions below reading past its end.
+    if (count > Count())
+        Grow(count);
     for (int value = first; Count() < count; ++value)
         InsertAt(Count() + 1, value);
     while (Count() > count)

@@ -265,6 +265,24 @@ TEST_F(ColumnsTest, FontsFollowTheGridUntilTheUserChangesTheirs)
     EXPECT_TRUE(col.IsDefault());
 }
 
+// Listing fewer positions than are held drops the last ones; the storage must
+// not shrink under them first (it did, and the drops read past its end).
+TEST(VisibleItems, MaterializingFewerPositionsDropsTheLastOnes)
+{
+    for (const int keep : {150, 1, 0}) {
+        TtsVisibleItems items;
+        items.Materialize(300, 1);
+        ASSERT_EQ(items.Count(), 300);
+        items.Materialize(keep, 1);
+        EXPECT_EQ(items.Count(), keep) << keep;
+        EXPECT_EQ(items.ItemCount(), keep) << keep;
+        if (keep > 0) {
+            EXPECT_EQ(items.Get(1), 1) << keep;
+            EXPECT_EQ(items.Get(keep), keep) << keep;
+        }
+    }
+}
+
 TEST(VisibleItems, StayImplicitUntilAnItemIsRemoved)
 {
     TtsVisibleItems items;
