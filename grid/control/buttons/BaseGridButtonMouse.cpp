@@ -18,31 +18,33 @@ void TtsBaseGrid::PressCellButton(int x, int y, int displayCol, int displayRow)
 {
     spinCount_ = 0;
     spinFirstDelay_ = true;
+    buttonDownPart_ = spbNone;
+    buttonDownOnButton_ = false;
     if (!IsCurrentCell(displayCol, displayRow) || x < 0 || y < 0 || x > ClientWidth() || y > ClientHeight())
         return;
     const int dataCol = DataColnr(displayCol);
     const int dataRow = DataRownr(displayRow);
     try {
         SetMouseStatus(msButtonDown);
-        buttonDownCol_ = displayCol;
-        buttonDownRow_ = displayRow;
         buttonDownOnButton_ = PointInButtonRect(x, y, displayCol, displayRow);
-        buttonDownPart_ = buttonDownOnButton_ ? SpinButtonPart(x, y, displayCol, displayRow) : spbNone;
         if (buttonDownOnButton_) {
+            buttonDownPart_ = SpinButtonPart(x, y, displayCol, displayRow);
             pressedCol_ = displayCol;
             pressedRow_ = displayRow;
             pressedPart_ = buttonDownPart_;
             PaintButtonState(displayCol, displayRow, 6, pressedPart_, plat::clBtnFace, 2);
         }
-        TtsDropDownStyle style = ddDropDown;
-        const TtsButtonType type = CellButtonType(dataCol, dataRow, style);
-        // A combo's list and the date-time drop-down open with the combos.
-        if (type == btDateTimePopup) {
-            DoButtonDown(dataCol, plat::Variant(dataRow));
-        } else if (type != btCombo && type != btDateTimeDropDown) {
+        const TtsButtonType type = EffectiveButtonType(dataCol, dataRow);
+        if (type == btCombo) {
+            ToggleComboDropDown();
+        } else if (type == btDateTimeDropDown) {
+            OpenDateTimeDropDown();
+        } else if (type == btDateTimePopup) {
+            ButtonDown(dataCol, dataRow);
+        } else {
             CloseDropDowns();
             if (type == btNormal)
-                DoButtonDown(dataCol, plat::Variant(dataRow));
+                ButtonDown(dataCol, dataRow);
             else if (IsSpinButtonType(type))
                 PressSpinButton(displayCol, displayRow, buttonDownPart_);
         }
@@ -51,6 +53,7 @@ void TtsBaseGrid::PressCellButton(int x, int y, int displayCol, int displayRow)
         InvalidateCell(displayCol, displayRow);
         throw;
     }
+    // A handler that took the mouse away ended the press.
     if (plat::GetCapture() != this) {
         ClearPressedButton();
         InvalidateCell(displayCol, displayRow);
@@ -73,10 +76,10 @@ void TtsBaseGrid::TrackPressedButton(int x, int y, int displayCol, int displayRo
         if (wasPressed)
             turnHot();
         plat::ReleaseCapture();
+        AlignDropDown();
         return;
     }
-    const bool onButton = displayCol == buttonDownCol_ && displayRow == buttonDownRow_ &&
-                          IsCurrentCell(displayCol, displayRow) && PointInButtonRect(x, y, displayCol, displayRow) &&
+    const bool onButton = IsCurrentCell(displayCol, displayRow) && PointInButtonRect(x, y, displayCol, displayRow) &&
                           (buttonDownPart_ == spbNone ||
                            OnSpinButtonPart(x, y, displayCol, displayRow, buttonDownPart_));
     if (onButton && !wasPressed && buttonDownOnButton_) {
@@ -92,55 +95,47 @@ void TtsBaseGrid::TrackPressedButton(int x, int y, int displayCol, int displayRo
     }
 }
 
-void TtsBaseGrid::TrackHotButton(int x, int y, int displayCol, int displayRow)
+void TtsBaseGrid::TrackHotButton(int x, int y)
 {
     if (!RowIndicatorAllowed())
         return;
+    const TGridCoord cell = XYToCell(x, y);
     const bool hotSet = hotCol_ >= 0 && hotRow_ >= 0;
     const auto forgetHot = [this] {
         PaintButtonState(hotCol_, hotRow_, 6, spbNone, ButtonFaceColor(hotCol_, hotRow_), 0);
         ClearHotButton();
     };
-    if (displayCol < 1 || displayRow < 1 || !PointOnCellButton(x, y, displayCol, displayRow)) {
+    if (cell.X < 1 || cell.Y < 1 || !PointOnCellButton(x, y, cell.X, cell.Y)) {
         if (hotSet)
             forgetHot();
         return;
     }
     if (FlatButtons())
         StartHotTrackTimer();
-    if (hotSet && (hotCol_ != displayCol || hotRow_ != displayRow))
+    if (hotSet && (hotCol_ != cell.X || hotRow_ != cell.Y))
         forgetHot();
-    const int dataCol = DataColnr(displayCol);
-    const int dataRow = DataRownr(displayRow);
-    if ((hotCol_ == displayCol && hotRow_ == displayRow) || GridMode() == gmListBox ||
+    const int dataCol = DataColnr(cell.X);
+    const int dataRow = DataRownr(cell.Y);
+    if ((hotCol_ == cell.X && hotRow_ == cell.Y) || GridMode() == gmListBox ||
         (CellIsReadOnly(dataCol, dataRow) && !ReadOnlyButton()))
         return;
-    TtsDropDownStyle style = ddDropDown;
-    const bool spin = IsSpinButtonType(CellButtonType(dataCol, dataRow, style));
-    if ((FlatButtons() && !spin) ||
-        (!IsCurrentCell(displayCol, displayRow) && InactiveButtonState() != ibsBackGround)) {
-        hotCol_ = displayCol;
-        hotRow_ = displayRow;
+    const bool spin = IsSpinButtonType(EffectiveButtonType(dataCol, dataRow));
+    if ((FlatButtons() && !spin) || (!IsCurrentCell(cell.X, cell.Y) && InactiveButtonState() != ibsBackGround)) {
+        hotCol_ = cell.X;
+        hotRow_ = cell.Y;
         hotPart_ = spbNone;
-        PaintButtonState(displayCol, displayRow, 6, spbNone, plat::clBtnFace, 1);
+        PaintButtonState(cell.X, cell.Y, 6, spbNone, plat::clBtnFace, 1);
     }
 }
 
 void TtsBaseGrid::ReleaseCellButton(int x, int y)
 {
-    const TGridCoord under = CellAtPoint(x, y);
-    const int downCol = buttonDownCol_;
-    const int downRow = buttonDownRow_;
-    const TtsSpinButton part = buttonDownPart_;
-    buttonDownCol_ = -1;
-    buttonDownRow_ = -1;
-    buttonDownPart_ = spbNone;
-    buttonDownOnButton_ = false;
-    // The looks first: the held button normal, the one under the pointer hot.
+    KillSpinTimer();
     if (pressedCol_ >= 0 && pressedRow_ >= 0) {
         PaintButtonState(pressedCol_, pressedRow_, 6, spbNone, ButtonFaceColor(pressedCol_, pressedRow_), 0);
         ClearPressedButton();
     }
+    const TGridCoord under = XYToCell(x, y);
     const bool onUnder = under.X >= 1 && under.Y >= 1 && PointInButtonRect(x, y, under.X, under.Y);
     if (hotCol_ >= 0 && hotRow_ >= 0 && !(onUnder && hotCol_ == under.X && hotRow_ == under.Y)) {
         PaintButtonState(hotCol_, hotRow_, 6, spbNone, ButtonFaceColor(hotCol_, hotRow_), 0);
@@ -153,26 +148,32 @@ void TtsBaseGrid::ReleaseCellButton(int x, int y)
         hotPart_ = spbNone;
         PaintButtonState(under.X, under.Y, 6, spbNone, plat::clBtnFace, 1);
     }
-    if (downCol < 1 || downRow < 1)
-        return;
-    TtsDropDownStyle style = ddDropDown;
+}
+
+void TtsBaseGrid::NotifyButtonRelease(int x, int y)
+{
+    const TGridCoord down = MouseDownCell();
+    const TGridCoord under = XYToCell(x, y);
     const TtsButtonType type =
-        under.X >= 1 && under.Y >= 1 ? CellButtonType(DataColnr(under.X), DataRownr(under.Y), style) : btNone;
-    const int dataCol = DataColnr(downCol);
-    const int dataRow = DataRownr(downRow);
-    if (PointInButtonRect(x, y, downCol, downRow) || OpensDropDown(type)) {
+        under.X >= 1 && under.Y >= 1 ? EffectiveButtonType(DataColnr(under.X), DataRownr(under.Y)) : btNone;
+    const TtsSpinButton part = buttonDownPart_;
+    if (down.X >= 1 && down.Y >= 1 && (PointInButtonRect(x, y, down.X, down.Y) || OpensDropDown(type))) {
+        const int dataCol = DataColnr(down.X);
+        const int dataRow = DataRownr(down.Y);
         if (type == btNormal || OpensDropDown(type)) {
-            DoButtonClick(dataCol, plat::Variant(dataRow));
-            if (type == btDateTimePopup)
+            ButtonClick(dataCol, dataRow);
+            if (type == btDateTimePopup) {
                 ResetButtons();
+                OpenDateTimeDropDown();
+            }
         } else if (IsSpinButtonType(type) && part != spbNone) {
-            DoSpinButtonClick(dataCol, plat::Variant(dataRow), part);
+            SpinButtonClick(dataCol, dataRow, part);
         }
     }
     if (part != spbNone)
-        DoSpinButtonUp(CurrentDataCol(), plat::Variant(CurrentDataRow()), part);
+        SpinButtonUp(CurrentDataCol(), CurrentDataRow(), part);
     else
-        DoButtonUp(CurrentDataCol(), plat::Variant(CurrentDataRow()));
+        ButtonUp(CurrentDataCol(), CurrentDataRow());
 }
 
 }  // namespace grid

@@ -38,20 +38,22 @@ void TtsBaseGrid::SpinRepeatTick()
 void TtsBaseGrid::SpinRepeat(int dataCol, int dataRow, TtsSpinButton spinButton, int count)
 {
     DoSpinRepeat(dataCol, plat::Variant(dataRow), count, spinButton);
-    SpinCell(dataCol, dataRow, spinButton == spbIncrement);
+    // A press between the halves steps nothing.
+    if (spinButton != spbNone)
+        SpinCell(dataCol, dataRow, spinButton == spbIncrement);
 }
 
 // Every press waits the start delay before it repeats, however the press
-// before it ended.
+// before it ended: the press raised the first-delay flag.
 void TtsBaseGrid::PressSpinButton(int displayCol, int displayRow, TtsSpinButton part)
 {
     const int dataCol = DataColnr(displayCol);
     const int dataRow = DataRownr(displayRow);
-    DoSpinButtonDown(dataCol, plat::Variant(dataRow), part);
+    SpinButtonDown(dataCol, dataRow, part);
     ++spinCount_;
     SpinRepeat(dataCol, dataRow, part, spinCount_);
     if (CellSpinOptions(dataCol, dataRow).Contains(spoAutoRepeat))
-        StartSpinTimer(true);
+        StartSpinTimer(spinFirstDelay_);
 }
 
 // The mouse came back onto the half it pressed: the repeat goes on where it

@@ -48,10 +48,6 @@ class TtsCustomGridControl;
 class TtsEditGridControl;
 class TtsCheckGridControl;
 class TtsDefaultGridControl;
-// What draws a cell button of one type.
-class TtsGridButton;
-// The looks of a cell button.
-enum TtsButtonLook { blNormal, blHot, blPressed };
 
 // What a scaling changes.
 enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
@@ -1006,6 +1002,9 @@ public:
     bool PointInHeadingButton(int x, int y, int displayCol);
     // A heading button may be pressed at the point.
     virtual bool HeadingButtonAt(int x, int y, int displayCol);
+    // The heading held down (data column, -1 for none), and whether it shows pressed.
+    int PressedHeadingCol() const { return headingPressCol_; }
+    bool HeadingShownPressed() const { return headingPressedNow_; }
     // The spin half under a point (spbNone outside a spin button), and whether
     // the point is on a given half.
     TtsSpinButton SpinButtonPart(int x, int y, int displayCol, int displayRow);
@@ -1025,12 +1024,14 @@ public:
     // the button of the cell just made current holds it down and fires the
     // button's down events; while held, the button shows pressed only with the
     // pointer on it (the spin half pressed); otherwise the button under the
-    // pointer shows hot; the release fires the click where the pointer still
-    // is on the button, and the up events.
+    // pointer shows hot. The release first gives the buttons their looks back,
+    // then fires the click where the pointer still is on the button, and the
+    // up events.
     void PressCellButton(int x, int y, int displayCol, int displayRow);
     void TrackPressedButton(int x, int y, int displayCol, int displayRow);
-    void TrackHotButton(int x, int y, int displayCol, int displayRow);
+    void TrackHotButton(int x, int y);
     void ReleaseCellButton(int x, int y);
+    void NotifyButtonRelease(int x, int y);
     // The shared buttons that show the default pictures are freed, to be made
     // again with the new size; the grid repaints when one went.
     void ReleaseCellButtons();
@@ -1398,10 +1399,8 @@ private:
     int pressedRow_ = -1;
     TtsSpinButton pressedPart_ = spbNone;
     int spinCount_ = 0;
-    // The cell whose button the mouse went down on, the half it pressed, and
-    // whether it went down on the button itself.
-    int buttonDownCol_ = -1;
-    int buttonDownRow_ = -1;
+    // The half the mouse went down on, and whether it went down on the button
+    // itself: tracking takes the press up again only there.
     TtsSpinButton buttonDownPart_ = spbNone;
     bool buttonDownOnButton_ = false;
     int headingAlignment_ = 0;
@@ -2545,8 +2544,9 @@ private:
     // Mouse input ------------------------------------------------------------
     // The grid's own mouse: presses, moves and releases run the grid's mouse
     // status (never the grid base's state machine), drag selections with their
-    // automatic scrolling, sizing and moving; the cell buttons, the drop-downs
-    // and the editing flow come in through the hooks below.
+    // automatic scrolling, sizing and moving; the cell buttons are the buttons'
+    // own operations; the drop-downs and the editing flow come in through the
+    // hooks below.
 public:
     // The grid or its in-cell control has the focus.
     bool HasFocus() const;
@@ -2599,27 +2599,11 @@ protected:
     void StartRowSelect(plat::TShiftState shift, int displayRow, bool& cancelled);
     void StartColSelect(plat::TShiftState shift, int displayCol);
 
-    // The cell buttons: none until the buttons are built.
-    // The point lies on the cell's button; half is the spin half under it.
-    virtual bool PointOnCellButton(int x, int y, int displayCol, int displayRow, TtsSpinButton& half)
-    {
-        half = spbNone;
-        return PointOnCellButton(x, y, displayCol, displayRow);
-    }
-    // The object that draws a button type of a data column, or none.
-    virtual TtsGridButton* GetButtonObject(TtsButtonType /*type*/, int /*dataCol*/) { return nullptr; }
-    // A cell's button drawn normal, hot or pressed (with the spin half).
-    virtual void DrawCellButton(int /*displayCol*/, int /*displayRow*/, TtsButtonLook /*look*/,
-                                TtsSpinButton /*half*/)
-    {
-    }
-
     // The drop-downs: none until the combos are built. CloseDropDowns closes any.
     // A drop-down is open, and it belongs to a display cell.
     virtual bool DropDownShown() const { return false; }
     virtual bool DropDownOfCell(int /*displayCol*/, int /*displayRow*/) const { return false; }
-    // The pointer (screen) lies over the open drop-down; it is aligned to its cell again.
-    virtual bool PointOverDropDown(plat::TPoint /*screenPoint*/) const { return false; }
+    // The open drop-down is aligned to its cell again.
     virtual void AlignDropDown() {}
     // The date-time drop-down of the current cell opens.
     virtual void OpenDateTimeDropDown() {}
@@ -2666,12 +2650,6 @@ private:
     bool DropDownListButton(int dataCol, int dataRow);
     // The steps of a move and a release.
     void TrackPressedHeading(int x, int y, TGridCoord cell);
-    void TrackPressedButton(int x, int y, TGridCoord cell);
-    void TurnPressedButtonHot();
-    void TrackHotButton(int x, int y);
-    void ForgetHotButton();
-    void ReleaseButton(int x, int y);
-    void ButtonReleased(int x, int y);
     void ReleaseHeading();
     void InvalidateVisibleControl();
     // The drag end leaves end for target: toggle receives the ranges whose
@@ -2709,14 +2687,6 @@ private:
     bool pressedByGrid_ = false;
     bool relayPress_ = false;
     plat::TPoint relayPoint_{};
-    // The pressed cell button: its cell, the spin half, whether the press began
-    // on it, the repeat count and whether the next tick is the first.
-    TGridCoord pressedButton_{-1, -1};
-    TtsSpinButton pressedHalf_ = spbNone;
-    bool pressBeganOnButton_ = false;
-    int spinRepeatCount_ = 0;
-    bool spinFirstTick_ = true;
-    TGridCoord hotButton_{-1, -1};
     // The wait of the auto-scroll step under way (0: none), and the pointer
     // inside the scrollable rows at the last row-drag move.
     std::uint32_t scrollStepStamp_ = 0;

@@ -102,9 +102,7 @@ bool TtsBaseGrid::GetCellCursor(int x, int y, int displayCol, int displayRow, pl
             const TtsControlType type = CellControlType(dataCol, dataRow);
             if (type != ctText && type != ctCheck)
                 return false;
-            TtsSpinButton half = spbNone;
-            if (type == ctText && AlwaysShowEditor() &&
-                !PointOnCellButton(x, y, displayCol, displayRow, half))
+            if (type == ctText && AlwaysShowEditor() && !PointOnCellButton(x, y, displayCol, displayRow))
                 cursor = plat::crIBeam;
         }
         return true;
@@ -113,7 +111,7 @@ bool TtsBaseGrid::GetCellCursor(int x, int y, int displayCol, int displayRow, pl
         const bool movable = ColSelection().Count() > 0 && ColSelection().IsSelected(displayCol) && ColMoving() &&
                              ColSelection().First() >= FixedCols();
         if (ColSelectMode() == csMulti && !movable && IsSelectableCell(displayCol, -1) &&
-            !HeadingButtonAt(x, y, displayCol) && !HeadingIsButton(dataCol))
+            !HeadingButtonAt(x, y, displayCol) && !HeadingIsButton(displayCol))
             cursor = crTsVertArrowDown;
         return true;
     }

@@ -83,16 +83,14 @@ void TtsBaseGrid::LeftPress(plat::TShiftState shift, int x, int y, TGridCoord ce
     if (sizing != msNormal)
         SetMouseStatus(sizing);
     SetMouseDownCell(cell.X, cell.Y);
-    TtsSpinButton half = spbNone;
     const bool inCells = cell.X >= 0 && cell.Y >= 0;
-    const bool onButton = inCells && cell.X > 0 && cell.Y > 0 && PointOnCellButton(x, y, cell.X, cell.Y, half);
+    const bool onButton = inCells && cell.X > 0 && cell.Y > 0 && PointOnCellButton(x, y, cell.X, cell.Y);
     const bool onHeadingButton = sizing == msNormal && cell.Y == 0 && cell.X > 0 && HeadingButtonAt(x, y, cell.X);
     if ((shift & plat::ssDouble) && !onButton && !onHeadingButton) {
         DoublePress(shift, x, y, cell, sizing);
         return;
     }
-    pressedButton_ = TGridCoord{-1, -1};
-    pressedHalf_ = spbNone;
+    ClearPressedButton();
     if (sizing != msNormal) {
         CloseDropDowns();
         BeginSizing();
@@ -126,7 +124,7 @@ void TtsBaseGrid::LeftPress(plat::TShiftState shift, int x, int y, TGridCoord ce
             CloseDropDowns();
             if (onHeadingButton && !(shift & (plat::ssShift | plat::ssAlt | plat::ssCtrl))) {
                 headingPressCol_ = DataColnr(cell.X);
-                headingPressOnButton_ = !HeadingIsButton(headingPressCol_);
+                headingPressOnButton_ = HeadingHasButton(cell.X);
             } else if (MouseStatus() != msHeadingDown) {
                 MouseDownHeading(shift, x, y, cell.X, cell.Y);
             }

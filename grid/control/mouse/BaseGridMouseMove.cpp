@@ -30,7 +30,7 @@ void TtsBaseGrid::GridMouseMove(plat::TShiftState shift, int x, int y)
         case msColResize:
         case msHeadingResize:
         case msRowBarResize: TrackSizing(x, y); break;
-        case msButtonDown: TrackPressedButton(x, y, cell); break;
+        case msButtonDown: TrackPressedButton(x, y, cell.X, cell.Y); break;
         case msHeadingDown: TrackPressedHeading(x, y, cell); break;
         default: break;
         }
@@ -48,77 +48,12 @@ void TtsBaseGrid::TrackPressedHeading(int x, int y, TGridCoord cell)
         return;
     const int displayCol = DisplayColOf(headingPressCol_);
     const bool onHeading = cell.X == displayCol && cell.Y == 0 && y >= 0;
-    const bool onPress = onHeading && (HeadingIsButton(headingPressCol_) || HeadingButtonAt(x, y, displayCol));
+    // A small heading button shows pressed only with the pointer on it.
+    const bool onPress = onHeading && (!headingPressOnButton_ || PointInHeadingButton(x, y, displayCol));
     if (onPress != headingPressedNow_) {
         headingPressedNow_ = onPress;
         InvalidateCell(displayCol, 0);
     }
-}
-
-void TtsBaseGrid::TrackPressedButton(int x, int y, TGridCoord cell)
-{
-    if (PointOverDropDown(ClientToScreen(plat::Point(x, y)))) {
-        if (pressedButton_.X >= 0)
-            TurnPressedButtonHot();
-        plat::ReleaseCapture();
-        AlignDropDown();
-        return;
-    }
-    TtsSpinButton half = spbNone;
-    const bool onCurrentButton =
-        cell.X == Col() && cell.Y == Row() && PointOnCellButton(x, y, cell.X, cell.Y, half);
-    if (onCurrentButton && pressedButton_.X < 0 && pressBeganOnButton_ &&
-        (pressedHalf_ == spbNone || half == pressedHalf_)) {
-        pressedButton_ = cell;
-        DrawCellButton(cell.X, cell.Y, blPressed, pressedHalf_);
-        if (IsSpinButtonType(EffectiveButtonType(CurrentDataCol(), CurrentDataRow())) &&
-            CellSpinOptions(CurrentDataCol(), CurrentDataRow()).Contains(spoAutoRepeat))
-            StartSpinTimer(true);
-    } else if (pressedButton_.X >= 0 && (!onCurrentButton || (pressedHalf_ != spbNone && half != pressedHalf_))) {
-        TurnPressedButtonHot();
-    }
-}
-
-void TtsBaseGrid::TurnPressedButtonHot()
-{
-    hotButton_ = pressedButton_;
-    DrawCellButton(pressedButton_.X, pressedButton_.Y, blHot, spbNone);
-    pressedButton_ = TGridCoord{-1, -1};
-    KillSpinTimer();
-}
-
-void TtsBaseGrid::TrackHotButton(int x, int y)
-{
-    if (!RowIndicatorAllowed())
-        return;
-    const TGridCoord cell = XYToCell(x, y);
-    TtsSpinButton half = spbNone;
-    const bool onButton = cell.X > 0 && cell.Y > 0 && PointOnCellButton(x, y, cell.X, cell.Y, half);
-    if (!onButton) {
-        ForgetHotButton();
-        return;
-    }
-    if (FlatButtons())
-        StartHotTrackTimer();
-    if (hotButton_.X >= 0 && hotButton_ != cell)
-        ForgetHotButton();
-    if (hotButton_ == cell || GridMode() == gmListBox ||
-        (CellIsReadOnly(DataColnr(cell.X), DataRownr(cell.Y)) && !ReadOnlyButton()))
-        return;
-    const bool spin = IsSpinButtonType(EffectiveButtonType(DataColnr(cell.X), DataRownr(cell.Y)));
-    const bool current = cell.X == Col() && cell.Y == Row();
-    if ((FlatButtons() && !spin) || (!current && InactiveButtonState() != ibsBackGround)) {
-        DrawCellButton(cell.X, cell.Y, blHot, spbNone);
-        hotButton_ = cell;
-    }
-}
-
-void TtsBaseGrid::ForgetHotButton()
-{
-    if (hotButton_.X < 0)
-        return;
-    DrawCellButton(hotButton_.X, hotButton_.Y, blNormal, spbNone);
-    hotButton_ = TGridCoord{-1, -1};
 }
 
 }  // namespace grid

@@ -45,7 +45,7 @@ void TtsBaseGrid::GridMouseUp(plat::TMouseButton button, plat::TShiftState shift
             case msRowBarResize: EndSizing(true, x, y); break;
             case msColMove: EndColMove(true); break;
             case msRowMove: EndRowMove(true); break;
-            case msButtonDown: ReleaseButton(x, y); break;
+            case msButtonDown: ReleaseCellButton(x, y); break;
             case msHeadingDown: ReleaseHeading(); break;
             default: break;
             }
@@ -57,7 +57,7 @@ void TtsBaseGrid::GridMouseUp(plat::TMouseButton button, plat::TShiftState shift
             ShowCellEditor();
         if (!dblClickConsumed_) {
             if (status == msButtonDown) {
-                ButtonReleased(x, y);
+                NotifyButtonRelease(x, y);
             } else if (!IsResize(status) && status != msColMove && status != msRowMove &&
                        (pressedByGrid_ || GridFocused())) {
                 pressedByGrid_ = false;
@@ -78,52 +78,6 @@ void TtsBaseGrid::GridMouseUp(plat::TMouseButton button, plat::TShiftState shift
     }
     const plat::TPoint now = ScreenToClient(plat::GetCursorPos());
     TrackHotButton(now.X, now.Y);
-}
-
-void TtsBaseGrid::ReleaseButton(int x, int y)
-{
-    KillSpinTimer();
-    if (pressedButton_.X >= 0)
-        DrawCellButton(pressedButton_.X, pressedButton_.Y, blNormal, spbNone);
-    pressedButton_ = TGridCoord{-1, -1};
-    TtsSpinButton half = spbNone;
-    const TGridCoord cell = XYToCell(x, y);
-    const bool onButton = cell.X > 0 && cell.Y > 0 && PointOnCellButton(x, y, cell.X, cell.Y, half);
-    if (hotButton_.X >= 0 && (!onButton || hotButton_ != cell))
-        ForgetHotButton();
-    if (onButton && (GridMode() == gmEdit || GridMode() == gmEditInsert) &&
-        !CellIsReadOnly(DataColnr(cell.X), DataRownr(cell.Y))) {
-        DrawCellButton(cell.X, cell.Y, blHot, spbNone);
-        hotButton_ = cell;
-    }
-}
-
-void TtsBaseGrid::ButtonReleased(int x, int y)
-{
-    const TGridCoord down = MouseDownCell();
-    const TGridCoord at = XYToCell(x, y);
-    const int dataCol = DataColnr(down.X);
-    const int dataRow = DataRownr(down.Y);
-    const TtsButtonType type = at.X > 0 && at.Y > 0 ? EffectiveButtonType(DataColnr(at.X), DataRownr(at.Y)) : btNone;
-    TtsSpinButton half = spbNone;
-    const bool onDownButton = PointOnCellButton(x, y, down.X, down.Y, half) && at == down;
-    if (onDownButton || type == btCombo || type == btDateTimeDropDown || type == btDateTimePopup) {
-        if (type == btCombo || type == btNormal || type == btDateTimeDropDown || type == btDateTimePopup) {
-            ButtonClick(dataCol, dataRow);
-            if (type == btDateTimePopup) {
-                ResetButtons();
-                OpenDateTimeDropDown();
-            }
-        } else if (IsSpinButtonType(type) && pressedHalf_ != spbNone) {
-            SpinButtonClick(dataCol, dataRow, pressedHalf_);
-        }
-    }
-    if (pressedHalf_ != spbNone)
-        SpinButtonUp(CurrentDataCol(), CurrentDataRow(), pressedHalf_);
-    else
-        ButtonUp(CurrentDataCol(), CurrentDataRow());
-    pressedHalf_ = spbNone;
-    pressBeganOnButton_ = false;
 }
 
 void TtsBaseGrid::ReleaseHeading()

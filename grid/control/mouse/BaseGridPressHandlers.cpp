@@ -86,8 +86,7 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
     if (hidden || !CellEditorShown())
         ShowCellEditor();
     ShowFocus();
-    TtsSpinButton half = spbNone;
-    if (left && col == displayCol && PointOnCellButton(x, y, displayCol, row, half)) {
+    if (left && col == displayCol && PointOnCellButton(x, y, displayCol, row)) {
         MouseDownInGrid(shift, x, y, displayCol, row);
     } else if (left) {
         relayPoint_ = plat::Point(x, y);
@@ -128,48 +127,9 @@ void TtsBaseGrid::MouseDownInGrid(plat::TShiftState shift, int x, int y, int dis
     StartCellSelect(col, displayRow, 3, -1);
     ShowCellEditor();
     ShowFocus();
-    spinRepeatCount_ = 0;
-    spinFirstTick_ = true;
-    if (!ClientRect().Contains(plat::Point(x, y)) || Col() != displayCol || Row() != displayRow)
-        return;
-    SetMouseStatus(msButtonDown);
-    TtsSpinButton half = spbNone;
-    if (PointOnCellButton(x, y, displayCol, displayRow, half)) {
-        pressedButton_ = TGridCoord{displayCol, displayRow};
-        pressedHalf_ = half;
-        pressBeganOnButton_ = true;
-        DrawCellButton(displayCol, displayRow, blPressed, half);
-    }
-    const auto forget = [this, displayCol, displayRow] {
-        pressedButton_ = TGridCoord{-1, -1};
-        pressedHalf_ = spbNone;
-        InvalidateCell(displayCol, displayRow);
-    };
-    try {
-        const TtsButtonType type = EffectiveButtonType(dataCol, dataRow);
-        if (type == btCombo) {
-            ToggleComboDropDown();
-        } else if (type == btDateTimeDropDown) {
-            OpenDateTimeDropDown();
-        } else if (type == btDateTimePopup) {
-            ButtonDown(dataCol, dataRow);
-        } else {
-            CloseDropDowns();
-            if (type == btNormal) {
-                ButtonDown(dataCol, dataRow);
-            } else if (IsSpinButtonType(type)) {
-                SpinButtonDown(dataCol, dataRow, half);
-                SpinRepeat(dataCol, dataRow, half, ++spinRepeatCount_);
-                if (CellSpinOptions(dataCol, dataRow).Contains(spoAutoRepeat))
-                    StartSpinTimer(true);
-            }
-        }
-    } catch (...) {
-        forget();
-        throw;
-    }
-    if (plat::GetCapture() != this)
-        forget();
+    // The cell's change is told before the button's own events.
+    CurrentCellChanged();
+    PressCellButton(x, y, displayCol, displayRow);
 }
 
 void TtsBaseGrid::MouseDownRowSelect(plat::TShiftState shift, int /*x*/, int /*y*/, int displayCol, int displayRow)

@@ -23,7 +23,7 @@ public:
         OnSpinRepeat = [this](plat::TObject*, int, int, int count, TtsSpinButton) { repeats.push_back(count); };
     }
     using TtsBaseGrid::SetCurrentCellDisplay;
-    using TtsBaseGrid::SetMouseStatus;
+    using TtsBaseGrid::MouseStatus;
 
     // The cell rectangle the buttons sit in: without the cell's own lines.
     plat::TRect Cell(int col, int row) const

@@ -1,6 +1,7 @@
-// The looks of the cell buttons as the grid paints them into its window: the
-// flat face, the raised hot face, the sunken pressed face with its glyph moved,
-// the inactive looks, and a spin button with one half pressed.
+// The looks of the cell buttons as the grid paints them into its window, with
+// the pointer moved and pressed by real mouse input: the flat face, the raised
+// hot face, the sunken pressed face with its glyph moved, the inactive looks,
+// and a spin button with one half pressed.
 #include <gtest/gtest.h>
 
 #include "platform/ui/core/Application.h"
@@ -21,7 +22,11 @@ const TColor Separator = 0xC0C0C0;
 
 class ButtonPaintTest : public ::testing::Test {
 protected:
-    explicit ButtonPaintTest(TtsButtonType type = btCombo) : grid(type) { plat::Application(); }
+    explicit ButtonPaintTest(TtsButtonType type = btCombo) : grid(type)
+    {
+        plat::Application();
+        grid.HandleNeeded();
+    }
     ~ButtonPaintTest() override { plat::ReleaseCapture(); }
 
     void Paint()
@@ -43,6 +48,7 @@ protected:
     int Y() const { return grid.Cell(1, 2).Top + 4; }
 
     ButtonGrid grid;
+    plat::InputSimulator sim;
 };
 
 TEST_F(ButtonPaintTest, AFlatComboButtonIsInsetFlatUntilHoveredThenRaisedAndSunkenWhenPressed)
@@ -60,7 +66,7 @@ TEST_F(ButtonPaintTest, AFlatComboButtonIsInsetFlatUntilHoveredThenRaisedAndSunk
     EXPECT_EQ(At(5, 6), Face());
 
     // Hot: raised over the whole button, the silver line at its left.
-    grid.TrackHotButton(X(), Y(), 1, 2);
+    sim.MouseMove(&grid, X(), Y());
     ASSERT_EQ(grid.HotCol(), 1);
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(At(15, 5), Separator) << pass;
@@ -72,9 +78,7 @@ TEST_F(ButtonPaintTest, AFlatComboButtonIsInsetFlatUntilHoveredThenRaisedAndSunk
     }
 
     // Pressed: sunken, the arrow one pixel right and down.
-    grid.SetCurrentCellDisplay(1, 2);
-    plat::SetCapture(&grid);
-    grid.PressCellButton(X(), Y(), 1, 2);
+    sim.MouseDown(&grid, X(), Y());
     ASSERT_EQ(grid.PressedCol(), 1);
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(At(15, 5), Separator) << pass;
@@ -86,13 +90,12 @@ TEST_F(ButtonPaintTest, AFlatComboButtonIsInsetFlatUntilHoveredThenRaisedAndSunk
     }
 
     // Released over the button: hot again.
-    grid.ReleaseCellButton(X(), Y());
-    grid.SetMouseStatus(msNormal);
+    sim.MouseUp(&grid, X(), Y());
     EXPECT_EQ(grid.HotCol(), 1);
     EXPECT_EQ(At(1, 5), Shadow());
     EXPECT_EQ(At(10, 5), Black);
     // The pointer gone elsewhere: flat again.
-    grid.TrackHotButton(grid.Cell(2, 2).Left + 5, Y(), 2, 2);
+    sim.MouseMove(&grid, grid.Cell(2, 2).Left + 5, Y());
     EXPECT_EQ(grid.HotCol(), -1);
     EXPECT_EQ(At(15, 5), White);
     EXPECT_EQ(At(1, 5), White);
@@ -132,9 +135,7 @@ TEST_F(ButtonPaintTest, TheHotLookEndsOnTheTimersTickOnceThePointerHasLeftTheGri
     Paint();
     ButtonGrid elsewhere;
     elsewhere.SetBounds(300, 0, 50, 50);
-    plat::InputSimulator sim(&clock);
     sim.MouseMove(&grid, X(), Y());
-    grid.TrackHotButton(X(), Y(), 1, 2);
     ASSERT_TRUE(grid.HotTrackTimerRunning());
     clock.Advance(100);  // still over the button
     EXPECT_EQ(grid.HotCol(), 1);
@@ -177,10 +178,10 @@ TEST_F(ButtonPaintTest, AnInvertedSelectedCellKeepsItsButtonInvertedAfterTheHotL
     EXPECT_EQ(At(14, 5), Black);  // white inverted
     EXPECT_EQ(At(13, 5), invertedFace);
     EXPECT_EQ(At(10, 5), White);
-    grid.TrackHotButton(X(), Y(), 1, 2);
+    sim.MouseMove(&grid, X(), Y());
     EXPECT_EQ(At(1, 5), Shadow());  // the hot look shows as it is
     EXPECT_EQ(At(10, 5), Black);
-    grid.TrackHotButton(grid.Cell(2, 2).Left + 5, Y(), 2, 2);
+    sim.MouseMove(&grid, grid.Cell(2, 2).Left + 5, Y());
     EXPECT_EQ(At(14, 5), Black);
     EXPECT_EQ(At(13, 5), invertedFace);
     EXPECT_EQ(At(10, 5), White);
@@ -209,11 +210,9 @@ TEST_F(SpinPaintTest, PressingTheLowerHalfShowsOnlyThatHalfSunken)
     EXPECT_EQ(ink(0), 16);  // a triangle of 1, 3, 5 and 7 pixels
     EXPECT_EQ(ink(9), 16);
 
-    grid.SetCurrentCellDisplay(1, 2);
-    plat::SetCapture(&grid);
     const int y = grid.Cell(1, 2).Top + 12;
     EXPECT_EQ(grid.SpinButtonPart(X(), y, 1, 2), spbDecrement);
-    grid.PressCellButton(X(), y, 1, 2);
+    sim.MouseDown(&grid, X(), y);
     EXPECT_EQ(grid.PressedPart(), spbDecrement);
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(At(14, 12), Shadow()) << pass;  // the lower half sunken

@@ -1,13 +1,15 @@
-// A held spin button on the clock: one step on the press, the next after the
-// start delay, then one every repeat delay, for every press and after the
-// pointer left the button and came back.
+// A spin button held by real mouse input on the clock: one step on the press,
+// the next after the start delay, then one every repeat delay, for every
+// press and after the pointer left the button and came back.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/buttons/ButtonGrid.h"
 
 namespace grid {
@@ -18,33 +20,56 @@ using Counts = std::vector<int>;
 
 class SpinRepeatTest : public ::testing::Test {
 protected:
-    SpinRepeatTest() : clock(1000), grid(btVertSpin)
+    SpinRepeatTest() : clock(1000), grid(btVertSpin), sim(&clock)
     {
         plat::Application();
         grid.GridCols().Item(1)->SetSpinOptions(TtsSpinOptions{spoAutoRepeat});
-        grid.SetFocus();
+        grid.HandleNeeded();
         grid.SetCurrentCellDisplay(1, 1);
         const plat::TRect c = grid.Cell(1, 1);
         upX = c.Right - 4;
         upY = c.Top + 3;
         offY = c.Top + 16;  // on the lower half
     }
-    ~SpinRepeatTest() override { plat::ReleaseCapture(); }
 
-    void Press()
-    {
-        plat::SetCapture(&grid);
-        grid.PressCellButton(upX, upY, 1, 1);
-    }
+    void Press() { sim.MouseDown(&grid, upX, upY); }
     void Release()
     {
-        grid.ReleaseCellButton(upX, upY);
-        grid.SetMouseStatus(msNormal);
-        plat::ReleaseCapture();
+        sim.MouseUp(&grid, upX, upY);
+        clock.Advance(1000);  // the next press is no double click
+    }
+    void Drag(int y) { sim.MouseMove(&grid, upX, y, plat::ssLeft); }
+    // One press held: one step at once, the next after the start delay, then
+    // one every repeat delay; released, no more.
+    void HoldAndRelease(const char* what)
+    {
+        SCOPED_TRACE(what);
+        grid.repeats.clear();
+        grid.log.clear();
+        Press();
+        EXPECT_EQ(grid.repeats, Counts{1});
+        EXPECT_EQ(grid.PressedPart(), spbIncrement);
+        clock.Advance(499);
+        EXPECT_EQ(grid.repeats, Counts{1});
+        clock.Advance(1);
+        EXPECT_EQ(grid.repeats, (Counts{1, 2}));
+        clock.Advance(79);
+        EXPECT_EQ(grid.repeats, (Counts{1, 2}));
+        clock.Advance(1);
+        clock.Advance(160);
+        EXPECT_EQ(grid.repeats, (Counts{1, 2, 3, 4, 5}));
+        EXPECT_EQ(grid.SpinCount(), 5);
+        Release();
+        EXPECT_EQ(grid.repeats.size(), 5u);
+        EXPECT_EQ(grid.log, (std::vector<std::string>{"SpinDown(1,1,1)", "SpinClick(1,1,1)", "SpinUp(1,1,1)"}));
+        EXPECT_FALSE(grid.SpinTimerRunning());
+        EXPECT_EQ(grid.PressedCol(), -1);
+        EXPECT_EQ(grid.MouseStatus(), msNormal);
     }
 
     plat::FakeClock clock;
     ButtonGrid grid;
+    plat::InputSimulator sim;
     int upX = 0;
     int upY = 0;
     int offY = 0;
@@ -52,44 +77,22 @@ protected:
 
 TEST_F(SpinRepeatTest, EveryPressWaitsTheStartDelayThenRepeatsAtTheRepeatDelay)
 {
-    for (int press = 1; press <= 2; ++press) {
-        grid.repeats.clear();
-        grid.log.clear();
-        Press();
-        EXPECT_EQ(grid.repeats, Counts{1}) << press;
-        EXPECT_EQ(grid.PressedPart(), spbIncrement);
-        clock.Advance(499);
-        EXPECT_EQ(grid.repeats, Counts{1}) << press;
-        clock.Advance(1);
-        EXPECT_EQ(grid.repeats, (Counts{1, 2})) << press;
-        clock.Advance(79);
-        EXPECT_EQ(grid.repeats, (Counts{1, 2})) << press;
-        clock.Advance(1);
-        clock.Advance(160);
-        EXPECT_EQ(grid.repeats, (Counts{1, 2, 3, 4, 5})) << press;
-        EXPECT_EQ(grid.SpinCount(), 5);
-        Release();
-        clock.Advance(1000);
-        EXPECT_EQ(grid.repeats.size(), 5u) << press;
-        EXPECT_EQ(grid.log, (std::vector<std::string>{"SpinDown(1,1,1)", "SpinClick(1,1,1)", "SpinUp(1,1,1)"}))
-            << press;
-        EXPECT_FALSE(grid.SpinTimerRunning());
-        EXPECT_EQ(grid.PressedCol(), -1);
-    }
+    HoldAndRelease("first press");
+    HoldAndRelease("second press");
 }
 
 TEST_F(SpinRepeatTest, ThePointerLeavingTheHalfStopsTheRepeatAndComingBackGoesOnAtTheRepeatDelay)
 {
     Press();
     clock.Advance(100);  // still inside the start delay
-    grid.TrackPressedButton(upX, offY, 1, 1);
+    Drag(offY);
     EXPECT_EQ(grid.PressedCol(), -1);
     EXPECT_EQ(grid.HotCol(), 1);
     EXPECT_FALSE(grid.SpinTimerRunning());
     clock.Advance(1000);
     EXPECT_EQ(grid.repeats, Counts{1});
 
-    grid.TrackPressedButton(upX, upY, 1, 1);
+    Drag(upY);
     EXPECT_EQ(grid.PressedPart(), spbIncrement);
     EXPECT_EQ(grid.HotCol(), -1);
     clock.Advance(79);
@@ -100,10 +103,37 @@ TEST_F(SpinRepeatTest, ThePointerLeavingTheHalfStopsTheRepeatAndComingBackGoesOn
     EXPECT_EQ(grid.repeats, (Counts{1, 1, 2}));
 
     // Off and on once more after the first delay has passed: still the repeat delay.
-    grid.TrackPressedButton(upX, offY, 1, 1);
-    grid.TrackPressedButton(upX, upY, 1, 1);
+    Drag(offY);
+    Drag(upY);
     clock.Advance(80);
     EXPECT_EQ(grid.repeats, (Counts{1, 1, 2, 1}));
+    Release();
+    EXPECT_FALSE(grid.SpinTimerRunning());
+    EXPECT_EQ(grid.repeats.size(), 4u);
+
+    // The press after the drag waits the start delay again.
+    HoldAndRelease("the press after the drag");
+}
+
+TEST_F(SpinRepeatTest, TheOtherHalfDoesNotTakeThePressUpAndOnlyAReleaseOffTheButtonClicksNothing)
+{
+    Press();
+    Drag(offY);
+    clock.Advance(1000);
+    EXPECT_EQ(grid.PressedCol(), -1);
+    EXPECT_EQ(grid.repeats, Counts{1});
+    // Released on the other half, still on the button: the click of the half pressed.
+    sim.MouseUp(&grid, upX, offY);
+    EXPECT_EQ(grid.log, (std::vector<std::string>{"SpinDown(1,1,1)", "SpinClick(1,1,1)", "SpinUp(1,1,1)"}));
+    clock.Advance(1000);
+
+    grid.log.clear();
+    Press();
+    const int beside = grid.Cell(1, 1).Left + 5;
+    sim.MouseMove(&grid, beside, upY, plat::ssLeft);
+    sim.MouseUp(&grid, beside, upY);
+    EXPECT_EQ(grid.log, (std::vector<std::string>{"SpinDown(1,1,1)", "SpinUp(1,1,1)"}));
+    EXPECT_EQ(grid.HotCol(), -1);
 }
 
 TEST_F(SpinRepeatTest, LosingTheFocusOrTheMouseStopsAtTheNextTickAndShowsTheButtonUnpressed)
@@ -115,14 +145,15 @@ TEST_F(SpinRepeatTest, LosingTheFocusOrTheMouseStopsAtTheNextTickAndShowsTheButt
     EXPECT_FALSE(grid.SpinTimerRunning());
     EXPECT_EQ(grid.PressedCol(), -1);
     EXPECT_EQ(grid.SpinCount(), 0);
+    Release();
 
-    grid.SetMouseStatus(msNormal);
     grid.repeats.clear();
     Press();
     plat::SetFocusTo(nullptr);
     clock.Advance(500);
     EXPECT_EQ(grid.repeats, Counts{1});
     EXPECT_EQ(grid.PressedCol(), -1);
+    Release();
 }
 
 TEST_F(SpinRepeatTest, WithoutAutoRepeatAPressStepsOnce)

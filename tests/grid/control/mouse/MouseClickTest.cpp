@@ -93,6 +93,142 @@ TEST(MouseClickTest, TheModifiersOfALeftPressSelectByWhatWasPressed)
     }
 }
 
+// The button events only, in their order.
+Strings ButtonEvents(const Strings& log)
+{
+    Strings events;
+    for (const std::string& entry : log)
+        if (entry.rfind("Button", 0) == 0 || entry.rfind("Spin", 0) == 0 || entry.rfind("Heading", 0) == 0)
+            events.push_back(entry);
+    return events;
+}
+
+TEST(MouseClickTest, TheModifiersOfALeftPressOnAButton)
+{
+    struct Case {
+        const char* name;
+        bool withRange;  // a cell range 2,2 made before the press
+        int x, y;
+        plat::TShiftState shift;
+        const char* cols;
+        const char* range;
+        int col, row;  // the current cell afterwards
+        Strings events;
+    };
+    const plat::TShiftState Alt = plat::ssAlt;
+    const int button = MouseGrid::ButtonX(2);
+    const int spin = MouseGrid::ButtonX(3);
+    const int up = MouseGrid::UpperHalfY(4);
+    const int down = MouseGrid::LowerHalfY(4);
+    const int small = MouseGrid::ColLeft(4) + 15;
+    const int whole = MouseGrid::ColLeft(5) + 5;
+    const Strings clicked{"ButtonDown(2,4)", "ButtonClick(2,4)", "ButtonUp(2,4)"};
+    const Strings upClicked{"SpinDown(3,4,1)", "SpinRepeat(3,4,1,1)", "SpinClick(3,4,1)", "SpinUp(3,4,1)"};
+    const Strings downClicked{"SpinDown(3,4,2)", "SpinRepeat(3,4,1,2)", "SpinClick(3,4,2)", "SpinUp(3,4,2)"};
+    const Case cases[] = {
+        {"cell button, plain: the cell is current, the button clicks", false, button, MouseGrid::RowY(4), 0, "",
+         "0,0,0,0", 2, 4, clicked},
+        {"cell button, Shift with a range: the range grows", true, button, MouseGrid::RowY(4), Shift, "",
+         "2,2,2,4", 2, 2, {}},
+        {"cell button, Shift without a range: the button", false, button, MouseGrid::RowY(4), Shift, "",
+         "0,0,0,0", 2, 4, clicked},
+        {"cell button, Ctrl: the range goes, the button clicks", true, button, MouseGrid::RowY(4), Ctrl, "",
+         "0,0,0,0", 2, 4, clicked},
+        {"cell button, Ctrl+Shift with a range: as Shift", true, button, MouseGrid::RowY(4), Ctrl | Shift, "",
+         "2,2,2,4", 2, 2, {}},
+        {"upper spin half, plain: one step up", false, spin, up, 0, "", "0,0,0,0", 3, 4, upClicked},
+        {"lower spin half, Ctrl: one step down", true, spin, down, Ctrl, "", "0,0,0,0", 3, 4, downClicked},
+        {"lower spin half, Shift without a range: one step down", false, spin, down, Shift, "", "0,0,0,0", 3, 4,
+         downClicked},
+        {"spin half, Shift with a range: the range grows", true, spin, up, Shift, "", "2,2,3,4", 2, 2, {}},
+        {"heading button, plain: the heading is pressed", false, small, 7, 0, "", "0,0,0,0", 1, 1,
+         {"HeadingDown(4)", "HeadingUp(4)", "HeadingClick(4)"}},
+        {"heading button, Shift: a heading press", false, small, 7, Shift, "4", "0,0,0,0", 4, 1, {}},
+        {"heading button, Ctrl: a heading press", false, small, 7, Ctrl, "4", "0,0,0,0", 4, 1, {}},
+        {"heading button, Alt: a heading press", false, small, 7, Alt, "4", "0,0,0,0", 4, 1, {}},
+        {"whole heading, plain: the heading is pressed", false, whole, 7, 0, "", "0,0,0,0", 1, 1,
+         {"HeadingDown(5)", "HeadingUp(5)", "HeadingClick(5)"}},
+        {"whole heading, Ctrl+Shift: a heading press", false, whole, 7, Ctrl | Shift, "5", "0,0,0,0", 5, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseGrid g;
+        g.AddButtons();
+        if (c.withRange)
+            g.Click(MouseGrid::ColLeft(2) + 1, MouseGrid::RowY(2));
+        g.log.clear();
+        g.Click(c.x, c.y, c.shift);
+        EXPECT_EQ(Selected(g.ColSelection()), c.cols);
+        EXPECT_EQ(RangeText(g.CellRange()), c.range);
+        EXPECT_EQ(g.Col(), c.col);
+        EXPECT_EQ(g.Row(), c.row);
+        EXPECT_EQ(ButtonEvents(g.log), c.events);
+        EXPECT_EQ(g.MouseStatus(), msNormal);
+        EXPECT_EQ(g.PressedCol(), -1);
+    }
+}
+
+TEST(MouseClickTest, TheEventsOfAButtonClickInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+        int releaseX, releaseY;
+        Strings log;
+    };
+    const int button = MouseGrid::ButtonX(2);
+    const int small = MouseGrid::ColLeft(4) + 15;
+    const Case cases[] = {
+        {"cell button", button, MouseGrid::RowY(3), button, MouseGrid::RowY(3),
+         {"CheckEndEdit(2,3,1)", "Col(1,2)", "Row(1,3)", "Cell(1,2,1,3)", "Mouse(0,11)", "ButtonDown(2,3)",
+          "MouseDown(0)", "Mouse(11,0)", "ButtonClick(2,3)", "ButtonUp(2,3)", "MouseUp(0)"}},
+        {"cell button released beside it: no click", button, MouseGrid::RowY(3), MouseGrid::ColLeft(2) + 2,
+         MouseGrid::RowY(3),
+         {"CheckEndEdit(2,3,1)", "Col(1,2)", "Row(1,3)", "Cell(1,2,1,3)", "Mouse(0,11)", "ButtonDown(2,3)",
+          "MouseDown(0)", "Mouse(11,0)", "ButtonUp(2,3)", "MouseUp(0)"}},
+        {"spin half", MouseGrid::ButtonX(3), MouseGrid::LowerHalfY(3), MouseGrid::ButtonX(3),
+         MouseGrid::LowerHalfY(3),
+         {"CheckEndEdit(3,3,1)", "Col(1,3)", "Row(1,3)", "Cell(1,3,1,3)", "Mouse(0,11)", "SpinDown(3,3,2)",
+          "SpinRepeat(3,3,1,2)", "MouseDown(0)", "Mouse(11,0)", "SpinClick(3,3,2)", "SpinUp(3,3,2)",
+          "MouseUp(0)"}},
+        {"heading button", small, 7, small, 7,
+         {"Mouse(0,12)", "HeadingDown(4)", "MouseDown(0)", "HeadingUp(4)", "HeadingClick(4)", "Mouse(12,0)",
+          "Click()", "ClickCell(4,0,4,0)", "MouseUp(0)"}},
+        {"heading button released off it: no heading click", small, 7, MouseGrid::ColLeft(4) + 2, 7,
+         {"Mouse(0,12)", "HeadingDown(4)", "MouseDown(0)", "HeadingUp(4)", "Mouse(12,0)", "Click()",
+          "ClickCell(4,0,4,0)", "MouseUp(0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseGrid g;
+        g.AddButtons();
+        g.log.clear();
+        g.sim.MouseDown(&g, c.x, c.y);
+        if (c.releaseX != c.x || c.releaseY != c.y)
+            g.sim.MouseMove(&g, c.releaseX, c.releaseY, plat::ssLeft);
+        g.sim.MouseUp(&g, c.releaseX, c.releaseY);
+        EXPECT_EQ(g.log, c.log);
+    }
+}
+
+TEST(MouseClickTest, APressedHeadingButtonShowsPressedOnlyWithThePointerOnIt)
+{
+    MouseGrid g;
+    g.AddButtons();
+    const int on = MouseGrid::ColLeft(4) + 15;
+    g.sim.MouseDown(&g, on, 7);
+    EXPECT_TRUE(g.HeadingShownPressed());
+    g.sim.MouseMove(&g, MouseGrid::ColLeft(4) + 2, 7, plat::ssLeft);
+    EXPECT_FALSE(g.HeadingShownPressed());
+    g.sim.MouseMove(&g, on, 7, plat::ssLeft);
+    EXPECT_TRUE(g.HeadingShownPressed());  // back on the small button
+    g.sim.MouseMove(&g, on, MouseGrid::RowY(1), plat::ssLeft);
+    EXPECT_FALSE(g.HeadingShownPressed());
+    g.sim.MouseMove(&g, on, 7, plat::ssLeft);
+    g.sim.MouseUp(&g, on, 7);
+    EXPECT_EQ(ButtonEvents(g.log), (Strings{"HeadingDown(4)", "HeadingUp(4)", "HeadingClick(4)"}));
+}
+
 TEST(MouseClickTest, TheCornerClickedTwiceSelectsNone)
 {
     plat::FakeClock clock;

@@ -2,10 +2,11 @@
 // A grid of eight data columns of 20 pixels and rows of 20 behind a row bar of
 // 14 and a heading of 15 in a window of 300 x 200 (so rows 1 to 9 show, the
 // ninth in part), driven by real mouse input; it logs the change events, the
-// mouse status and the mouse events in the order they fire.
+// mouse status, the mouse events and the button events in the order they fire.
 #include <memory>
 #include <string>
 
+#include "grid/control/props/Columns.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/InputRouter.h"
@@ -42,6 +43,15 @@ public:
         OnHeadingDown = [this](plat::TObject*, int c) { Log("HeadingDown", c); };
         OnHeadingUp = [this](plat::TObject*, int c) { Log("HeadingUp", c); };
         OnHeadingClick = [this](plat::TObject*, int c) { Log("HeadingClick", c); };
+        OnButtonDown = [this](plat::TObject*, int c, int r) { Log("ButtonDown", c, r); };
+        OnButtonUp = [this](plat::TObject*, int c, int r) { Log("ButtonUp", c, r); };
+        OnButtonClick = [this](plat::TObject*, int c, int r) { Log("ButtonClick", c, r); };
+        OnSpinButtonDown = [this](plat::TObject*, int c, int r, TtsSpinButton s) { Log("SpinDown", c, r, s); };
+        OnSpinButtonUp = [this](plat::TObject*, int c, int r, TtsSpinButton s) { Log("SpinUp", c, r, s); };
+        OnSpinButtonClick = [this](plat::TObject*, int c, int r, TtsSpinButton s) { Log("SpinClick", c, r, s); };
+        OnSpinRepeat = [this](plat::TObject*, int c, int r, int count, TtsSpinButton s) {
+            Log("SpinRepeat", c, r, count, s);
+        };
         HandleNeeded();
     }
 
@@ -49,6 +59,21 @@ public:
     static int ColX(int displayCol) { return displayCol == 0 ? 7 : 14 + 20 * (displayCol - 1) + 10; }
     static int RowY(int displayRow) { return displayRow == 0 ? 7 : 15 + 20 * (displayRow - 1) + 10; }
     static int ColLeft(int displayCol) { return 14 + 20 * (displayCol - 1); }
+
+    // A normal cell button in column 2, a vertical spin button in column 3, a
+    // small heading button on column 4, and column 5's heading a button as a whole.
+    void AddButtons()
+    {
+        GridCols().Item(2)->SetButtonType(btNormal);
+        GridCols().Item(3)->SetButtonType(btVertSpin);
+        GridCols().Item(4)->SetHeadingButton(cbButton);
+        GridCols().Item(5)->SetHeadingButton(cbCell);
+    }
+    // On a cell's button (the right 15 pixels), and on the halves of a spin
+    // button (9 pixels each from the cell's top).
+    static int ButtonX(int displayCol) { return ColLeft(displayCol) + 15; }
+    static int UpperHalfY(int displayRow) { return 15 + 20 * (displayRow - 1) + 3; }
+    static int LowerHalfY(int displayRow) { return 15 + 20 * (displayRow - 1) + 13; }
 
     void Click(int x, int y, plat::TShiftState shift = 0, plat::TMouseButton b = plat::mbLeft)
     {
