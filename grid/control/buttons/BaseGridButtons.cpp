@@ -163,7 +163,7 @@ void TtsBaseGrid::ResetButtons()
 void TtsBaseGrid::CheckHotButton()
 {
     const plat::TPoint p = ScreenToClient(plat::GetCursorPos());
-    const TGridCoord cell = CellAtPoint(p.X, p.Y);
+    const TGridCoord cell = XYToCell(p.X, p.Y);
     if (cell.X >= 1 && cell.Y >= 1 && PointOnCellButton(p.X, p.Y, cell.X, cell.Y))
         return;
     ResetButtons();
