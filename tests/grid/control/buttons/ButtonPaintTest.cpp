@@ -4,6 +4,9 @@
 // and a spin button with one half pressed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/input/Input.h"
@@ -188,6 +191,21 @@ TEST_F(ButtonPaintTest, AnInvertedSelectedCellKeepsItsButtonInvertedAfterTheHotL
     EXPECT_EQ(At(1, 5), Black);
 }
 
+TEST_F(ButtonPaintTest, ANewButtonSizeFreesTheSharedButtonsAndRepaintsWithTheNewSize)
+{
+    Paint();
+    EXPECT_EQ(At(20, 5), White);
+    EXPECT_EQ(At(13, 5), Face());
+    grid.SetDefaultButtonWidth(20);
+    grid.Update();  // the setter asked for the repaint
+    EXPECT_EQ(At(22, 5), Face());
+    EXPECT_EQ(At(23, 5), White);
+    grid.SetDefaultButtonWidth(6);
+    grid.Update();
+    EXPECT_EQ(At(9, 10), White);
+    EXPECT_EQ(At(8, 10), Face());
+}
+
 class SpinPaintTest : public ButtonPaintTest {
 protected:
     SpinPaintTest() : ButtonPaintTest(btVertSpin) {}
@@ -221,6 +239,29 @@ TEST_F(SpinPaintTest, PressingTheLowerHalfShowsOnlyThatHalfSunken)
         EXPECT_EQ(ink(9), 16) << pass;
         Paint();
     }
+}
+
+class HorzSpinPaintTest : public ButtonPaintTest {
+protected:
+    HorzSpinPaintTest() : ButtonPaintTest(btHorzSpin) {}
+};
+
+TEST_F(HorzSpinPaintTest, PressingTheRightHalfShowsOnlyThatHalfSunkenAndStepsUp)
+{
+    Paint();
+    // The halves 9 wide, the decrement half at the left: both raised.
+    EXPECT_EQ(At(18, 5), White);
+    EXPECT_EQ(At(9, 5), White);
+    const int x = grid.Cell(1, 2).Right - 4;
+    EXPECT_EQ(grid.SpinButtonPart(x, Y(), 1, 2), spbIncrement);
+    sim.MouseDown(&grid, x, Y());
+    EXPECT_EQ(grid.PressedPart(), spbIncrement);
+    EXPECT_EQ(grid.log, (std::vector<std::string>{"SpinDown(1,2,1)"}));
+    EXPECT_EQ(At(18, 5), White);   // the left half still raised
+    EXPECT_EQ(At(9, 5), Shadow());  // the right half sunken
+    sim.MouseUp(&grid, x, Y());
+    EXPECT_EQ(At(9, 5), White);
+    EXPECT_EQ(grid.log, (std::vector<std::string>{"SpinDown(1,2,1)", "SpinClick(1,2,1)", "SpinUp(1,2,1)"}));
 }
 
 }  // namespace
