@@ -3,6 +3,7 @@
 // press and after the pointer left the button and came back.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,27 @@ TEST_F(SpinRepeatTest, LosingTheFocusOrTheMouseStopsAtTheNextTickAndShowsTheButt
     clock.Advance(500);
     EXPECT_EQ(grid.repeats, Counts{1});
     EXPECT_EQ(grid.PressedCol(), -1);
+    Release();
+}
+
+TEST_F(SpinRepeatTest, ARepeatWhoseHandlerFailsEndsThePressAndTheFailureGoesOn)
+{
+    grid.OnSpinRepeat = [this](plat::TObject*, int, int, int count, TtsSpinButton) {
+        grid.repeats.push_back(count);
+        if (count == 2)
+            throw std::runtime_error("refused");
+    };
+    std::string shown;
+    plat::Application().OnException = [&shown](const std::exception& e) { shown = e.what(); };
+    Press();
+    clock.Advance(500);
+    plat::Application().OnException = nullptr;
+    EXPECT_EQ(shown, "refused");
+    EXPECT_EQ(grid.repeats, (Counts{1, 2}));
+    EXPECT_EQ(grid.PressedCol(), -1);
+    EXPECT_FALSE(grid.SpinTimerRunning());
+    clock.Advance(500);
+    EXPECT_EQ(grid.repeats.size(), 2u);
     Release();
 }
 

@@ -1,7 +1,10 @@
-// What the pointer shows over cell and heading buttons, and a heading button
-// pressed by real mouse input after its column moved: the buttons follow the
-// display column they stand in.
+// The mouse on buttons beyond the clicks: what the pointer shows over cell and
+// heading buttons, a heading button pressed after its column moved (the
+// buttons follow the display column they stand in), and a failing handler.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
 
 #include "grid/control/mouse/GridCursors.h"
 #include "tests/grid/control/mouse/MouseGrid.h"
@@ -18,7 +21,7 @@ plat::TCursor CursorAt(MouseGrid& g, int x, int y)
     return g.GetCellCursor(x, y, cell.X, cell.Y, cursor) ? cursor : plat::crNone;
 }
 
-TEST(ButtonCursorTest, TheEditCursorStopsAtACellButtonAndTheSelectCursorAtAHeadingButton)
+TEST(ButtonMouseTest, TheEditCursorStopsAtACellButtonAndTheSelectCursorAtAHeadingButton)
 {
     MouseGrid g;
     g.AddButtons();
@@ -55,7 +58,7 @@ TEST(ButtonCursorTest, TheEditCursorStopsAtACellButtonAndTheSelectCursorAtAHeadi
     g.sim.MouseUp(&g, MouseGrid::ButtonX(3), MouseGrid::RowY(3));
 }
 
-TEST(ButtonCursorTest, AMovedHeadingActingAsAButtonShowsPressedWhereverThePointerIsOnIt)
+TEST(ButtonMouseTest, AMovedHeadingActingAsAButtonShowsPressedWhereverThePointerIsOnIt)
 {
     MouseGrid g;
     g.AddButtons();
@@ -74,6 +77,22 @@ TEST(ButtonCursorTest, AMovedHeadingActingAsAButtonShowsPressedWhereverThePointe
     EXPECT_EQ(g.log, (testing::Strings{"Mouse(0,12)", "HeadingDown(5)", "MouseDown(0)", "HeadingUp(5)",
                                        "HeadingClick(5)", "Mouse(12,0)", "Click()", "ClickCell(5,0,5,0)",
                                        "MouseUp(0)"}));
+}
+
+TEST(ButtonMouseTest, AFailingButtonDownHandlerLeavesNoButtonPressed)
+{
+    MouseGrid g;
+    g.AddButtons();
+    std::string shown;
+    plat::Application().OnException = [&shown](const std::exception& e) { shown = e.what(); };
+    g.OnButtonDown = [](plat::TObject*, int, int) { throw std::runtime_error("refused"); };
+    g.sim.MouseDown(&g, MouseGrid::ButtonX(2), MouseGrid::RowY(3));
+    plat::Application().OnException = nullptr;
+    EXPECT_EQ(shown, "refused");
+    EXPECT_EQ(g.PressedCol(), -1);
+    EXPECT_EQ(g.HotCol(), -1);
+    g.sim.MouseUp(&g, MouseGrid::ButtonX(2), MouseGrid::RowY(3));
+    EXPECT_EQ(g.MouseStatus(), msNormal);
 }
 
 }  // namespace
