@@ -174,7 +174,19 @@ void TtsBaseGrid::EditorEndDrag(plat::TObject*, plat::TObject*, int, int) {}
 
 void TtsBaseGrid::EditorStartDrag(plat::TObject*, plat::TObject*&) {}
 
-void TtsBaseGrid::EditorKillFocus(plat::TObject*) {}
+// The platform tells only the window that loses the focus, not the windows
+// around it: when the focus goes from the in-cell control to a window outside
+// the grid and its drop-down list, the grid is left as if it had held the
+// focus itself, so the cell's edit ends there (and a refusal brings the focus
+// back).
+void TtsBaseGrid::EditorKillFocus(plat::TObject*)
+{
+    const plat::TWinControl* list = DropDownGrid();
+    for (const plat::TWinControl* to = plat::GetFocus(); to != nullptr; to = to->Parent())
+        if (to == this || to == list)
+            return;
+    GridExit();
+}
 
 void TtsBaseGrid::EditorWantsEscape(plat::TObject*, std::uint16_t key, bool& wants)
 {
