@@ -2107,6 +2107,10 @@ public:
     virtual void EditorWantsEscape(plat::TObject* sender, std::uint16_t key, bool& wants);
     virtual void EditorInvalidKeys(plat::TObject* sender, const std::string& keys, bool& accept);
     virtual void EditorTextResized(plat::TObject* sender, bool byUser);
+    // A point of the grid's client area lies on the current cell's drop-down
+    // list button (the whole cell of a list that takes no typing) while the
+    // editor there is not editable.
+    bool EditorOverListButton(int x, int y);
 
     // Cell text measuring ------------------------------------------------------
     // The lines and the height in pixels (plus one) a text cell's value takes

@@ -139,12 +139,30 @@ void TtsBaseGrid::EditorDblClick(plat::TObject*)
         DblClickCell(dataCol, dataRow);
 }
 
+bool TtsBaseGrid::EditorOverListButton(int x, int y)
+{
+    if (activeControl_ == nullptr || activeControl_->GetEditable())
+        return false;
+    TtsDropDownStyle style = ddDropDown;
+    const TtsButtonType type = CellButtonType(CurrentDataCol(), CurrentDataRow(), style);
+    return (type == btCombo || type == btDateTimeDropDown) && style == ddDropDownList &&
+           PointOnCellButton(x, y, Col(), Row());
+}
+
 void TtsBaseGrid::EditorMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
                                   int y)
 {
-    if ((HasFocus() || !CheckMouseFocus()) && button == plat::mbLeft)
-        SetMouseDownCell(Col(), Row());
     const plat::TPoint at = ToGrid(*this, sender, x, y);
+    if ((HasFocus() || !CheckMouseFocus()) && button == plat::mbLeft) {
+        SetMouseDownCell(Col(), Row());
+        // A list that takes no typing opens from the whole cell: the press is
+        // the grid's, which tracks it to the release (and fires OnMouseDown).
+        if (EditorOverListButton(at.X, at.Y)) {
+            plat::SetCapture(this);
+            GridMouseDown(button, shift, at.X, at.Y);
+            return;
+        }
+    }
     if (OnMouseDown)
         OnMouseDown(this, button, shift, at.X, at.Y);
 }

@@ -18,6 +18,8 @@ class EditLogGrid : public PaintGrid {
 public:
     using TtsBaseGrid::SetCurrentCellDisplay;
     using TtsBaseGrid::SetMouseStatus;
+    using TtsBaseGrid::MouseStatus;
+    using TtsBaseGrid::MouseDownCell;
     EditLogGrid()
     {
         // Room for the insert row and one more below the data rows.
@@ -93,6 +95,15 @@ public:
     bool refuseEndRow = false;
     bool refuseUndo = false;
     bool acceptInvalid = false;
+
+protected:
+    // The drop-downs are not built yet: what would open one is recorded.
+    bool ToggleComboDropDown() override
+    {
+        log.push_back("ToggleDropDown");
+        return false;
+    }
+    void OpenDateTimeDropDown() override { log.push_back("OpenDateTime"); }
 };
 
 // A mask that validates the finished text: digits only, and a lone digit is
