@@ -159,6 +159,19 @@ TEST_F(EditStateMachineTest, EditsStartEndAndUndoWithTheirEvents)
              EXPECT_EQ(s.grid.Text(1, 1), "xya");
          },
          {"EndCell(1,1)", "CellEdit(1,1,1)"}, "cell+row", 1, 1},
+        {"selecting the current row by its row bar ends the edit before the selection", true,
+         [](EditScene& s) {
+             s.grid.OnGridStatusChanged = [&s](plat::TObject*, TtsGridStatus o, TtsGridStatus n) {
+                 s.grid.Log("Status", o, n);
+             };
+             s.Type("x");
+             s.grid.log.clear();
+             s.Paint();
+             s.sim.Click(&s.grid, 5, 25);
+             plat::DispatchPendingMessages();
+             EXPECT_EQ(s.grid.GridStatus(), grRowSelect);
+         },
+         {"EndCell(1,1)", "EndRow(1)", "Status(0,2)"}, "idle", 1, 1},
         {"a move to the same cell ends nothing", true,
          [](EditScene& s) {
              s.Type("x");
