@@ -2224,6 +2224,9 @@ public:
     bool RowEditPending() const { return rowEditPending_; }
     bool CellDoneInRow() const { return cellDoneInRow_; }
     bool InsertRowFilled() const { return insertRowFilled_; }
+    // Set while CheckEndEdit runs, so that a nested check answers true at
+    // once; a descendant's own end-edit check holds it for its duration too.
+    bool EndEditChecking() const { return endEditGuard_; }
     // Entering the empty insert row makes it a data row (OnRowCountChanged,
     // OnInsertRow); leaving it without input takes it back (RemoveInsertRow:
     // OnRowCountChanged, OnDeleteRow).
@@ -2242,6 +2245,7 @@ protected:
     virtual void ComboSyncToValue() {}
     virtual void ComboKeyChar(char /*key*/, plat::Variant& /*value*/) {}
     virtual void SearchTimeout() {}
+    bool& EndEditGuard() { return endEditGuard_; }
 
 private:
     // An empty insert row shown below the data rows (1) or not (0); the data rows stay.

@@ -358,12 +358,14 @@ TEST_F(EditStateMachineTest, AHandlerThatMovesTheCurrentCellEndsTheEditOnce)
     scene.Type("x");
     scene.grid.OnEndCellEdit = [&scene](plat::TObject*, int c, int r, bool&) {
         scene.grid.Log("EndCell", c, r);
+        EXPECT_TRUE(scene.grid.EndEditChecking());
         scene.grid.SetCurrentCellDisplay(3, 3);
     };
     scene.grid.log.clear();
     scene.grid.SetCurrentCellDisplay(2, 1);
     EXPECT_EQ(scene.grid.log.front(), "EndCell(1,1)");
     EXPECT_EQ(std::count(scene.grid.log.begin(), scene.grid.log.end(), "EndCell(1,1)"), 1);
+    EXPECT_FALSE(scene.grid.EndEditChecking());
 }
 
 }  // namespace
