@@ -196,9 +196,12 @@ void TtsBaseGrid::EditorStartDrag(plat::TObject*, plat::TObject*&) {}
 // around it: when the focus goes from the in-cell control to a window outside
 // the grid and its drop-down list, the grid is left as if it had held the
 // focus itself, so the cell's edit ends there (and a refusal brings the focus
-// back).
+// back). The focus the window system moves on while the grid hides its
+// control is taken back by the grid at once and leaves nothing.
 void TtsBaseGrid::EditorKillFocus(plat::TObject*)
 {
+    if (hidingControl_)
+        return;
     const plat::TWinControl* list = DropDownGrid();
     for (const plat::TWinControl* to = plat::GetFocus(); to != nullptr; to = to->Parent())
         if (to == this || to == list)
