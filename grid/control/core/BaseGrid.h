@@ -2686,6 +2686,8 @@ private:
     int FirstDragRow() const;
     int FirstDragCol() const;
     void DragRowsMove(int x, int y, TGridCoord cell);
+    // The drag end taken onto a row by the ordinary rules of a drag.
+    void DragRowsOnto(int row);
     void MoveSingleRowSelection(int newRow);
     void DragColsMove(int x, int y, TGridCoord cell);
     void DragColEndTo(int target);
@@ -2697,6 +2699,9 @@ private:
     // input waiting, and the step's wait over.
     bool ScrollStepAllowed(plat::TPoint start, bool watchX, bool watchY, int axis);
     int LastFullRowAfter(int top) const;
+    // The last row a downward scroll has to bring in (in gmEditInsert the
+    // last focusable one) is shown whole.
+    bool LastRowShownWhole() const;
     void ColScrollLoop(int direction, plat::TPoint start);
     void CellScrollLoop(int direction, plat::TPoint start);
     void MoveScrollLoop(int direction, plat::TPoint start);
