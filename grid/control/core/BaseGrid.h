@@ -2484,6 +2484,11 @@ public:
     int RowMoveTargetAt(int y) const;
     void SetColMoveTarget(int displayCol);
     void SetRowMoveTarget(int displayRow);
+    // A move of the pointer during the move drag: past the scrollable area
+    // the grid scrolls and takes the target along, else the target follows
+    // the pointer.
+    void TrackColMove(int x, int y);
+    void TrackRowMove(int x, int y);
     void EndColMove(bool apply);
     void EndRowMove(bool apply);
     // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.

@@ -351,7 +351,10 @@ void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
             if (!room)
                 break;
             SetViewTopRow(TopRow() + (forward ? 1 : -1));
-            SetRowMoveTarget(forward ? LastFullRowAfter(TopRow()) : std::max(TopRow() - 1, FixedRows()));
+            // The insert row is never a target.
+            const int lastTarget = RowCount() - 1 - InsertRowCount();
+            SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastTarget)
+                                     : std::max(TopRow() - 1, FixedRows()));
         }
         Update();
     }

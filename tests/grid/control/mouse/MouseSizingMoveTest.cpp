@@ -277,5 +277,61 @@ TEST_F(MouseSizingMoveTest, EscDuringARowResizeOrARowMoveLeavesTheRowsAsTheyWere
     EXPECT_EQ(grid.SelectedRows(), (Ints{2}));
 }
 
+// A column (row) moved past the window's edge scrolls one column (row) per
+// step on the fake clock; forward the last one shown (whole, for rows) becomes
+// the target, backward the one about to come in, until the first scrollable
+// one is shown. The release the clock queues drops it there.
+TEST_F(MouseSizingMoveTest, AMoveDraggedPastTheEdgeScrollsAndTakesTheTargetAlong)
+{
+    struct Case {
+        const char* name;
+        bool rows;
+        int first;    // left column (top row) at the press
+        int pressed;  // display column (row) moved
+        int at;       // where the pointer goes, x (y)
+        int firstAfter;
+        int dropped;  // display column (row) it lands on
+    };
+    // Thirty columns of 20: nineteen shown whole beside the row bar, the
+    // twentieth in part; thirty rows of 20: fourteen whole below the heading.
+    const Case cases[] = {
+        {"columns forward", false, 1, 3, 420, 4, 23},
+        {"columns backward", false, 10, 12, 5, 7, 6},
+        {"columns backward onto the fixed ones", false, 3, 5, 5, 1, 1},
+        {"rows forward", true, 1, 3, 310, 4, 17},
+        {"rows backward", true, 10, 12, 5, 7, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.SetIdleStep(1);
+        MoveGrid g(c.rows ? 3 : 30, c.rows ? 30 : 12);
+        g.SetGridScrollBars(ssNone);
+        g.SetScrollSpeed(spLow);
+        g.HandleNeeded();
+        if (c.rows)
+            g.SetViewTopRow(c.first);
+        else
+            g.SetViewLeftCol(c.first);
+        g.PaintTwice();
+        const auto point = [&c](int along) { return c.rows ? plat::Point(7, along) : plat::Point(along, 7); };
+        const plat::TPoint press = point((c.rows ? 15 : 14) + 20 * (c.pressed - c.first) + 5);
+        const plat::TPoint to = point(c.at);
+        clock.Advance(1000);
+        sim.Click(&g, press.X, press.Y);
+        clock.Advance(1000);
+        sim.MouseDown(&g, press.X, press.Y);
+        ASSERT_EQ(g.MouseStatus(), c.rows ? msRowMove : msColMove);
+        const int release = clock.StartTimer(650, [&] { sim.QueueMouseUp(&g, to.X, to.Y); });
+        sim.MouseMove(&g, to.X, to.Y, plat::ssLeft);
+        EXPECT_EQ(c.rows ? g.TopRow() : g.LeftCol(), c.firstAfter);
+        clock.Advance(650);
+        clock.StopTimer(release);
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(g.MouseStatus(), msNormal);
+        EXPECT_EQ(c.rows ? g.DataRownr(c.dropped) : g.DataColnr(c.dropped), c.pressed);
+        EXPECT_EQ(c.rows ? g.SelectedRows() : g.SelectedCols(), (Ints{c.dropped}));
+    }
+}
+
 }  // namespace
 }  // namespace grid
