@@ -238,6 +238,74 @@ TEST(DragSelectTest, TheEdgeScrollOfACellRangeRunsAlongTheSidesThePointerLeftBy)
     }
 }
 
+// A column drag leaving the window scrolls one column per step, the drag end
+// on the edge column; leftward it ends at the fixed columns.
+TEST(DragSelectTest, TheEdgeScrollOfAColumnDragTakesTheEdgeColumnAlong)
+{
+    struct Case {
+        const char* name;
+        int left;     // the view at the press
+        int pressed;  // display column whose heading is pressed
+        int x;        // where the pointer goes
+        int leftAfter;
+        const char* selected;
+    };
+    // Thirty columns of 20: fourteen shown whole, the fifteenth in part.
+    const Case cases[] = {
+        {"right", 1, 3, 310, 4, "3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"},
+        {"left", 10, 12, 5, 7, "7 8 9 10 11 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::FakeClock clock;
+        clock.SetIdleStep(1);
+        MouseGrid g;
+        g.SetCols(30);
+        g.SetGridScrollBars(ssNone);
+        g.SetScrollSpeed(spLow);
+        g.SetViewLeftCol(c.left);
+        g.sim.MouseDown(&g, 14 + 20 * (c.pressed - c.left) + 10, 7);
+        ASSERT_EQ(g.MouseStatus(), msColSelect);
+        clock.StartTimer(650, [&g, &c] { g.sim.QueueMouseUp(&g, c.x, 7); });
+        g.sim.MouseMove(&g, c.x, 7, plat::ssLeft);
+        EXPECT_EQ(g.LeftCol(), c.leftAfter);
+        EXPECT_EQ(Selected(g.ColSelection()), c.selected);
+        clock.Advance(650);
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(g.MouseStatus(), msNormal);
+        EXPECT_EQ(Selected(g.ColSelection()), c.selected);
+        EXPECT_EQ(g.Col(), c.pressed);
+    }
+}
+
+// With rsSingle the drag carries the current row and its single selection;
+// the edge scroll takes them one row further per step.
+TEST(DragSelectTest, ASingleSelectionFollowsTheDragAndTheEdgeScroll)
+{
+    plat::FakeClock clock;
+    clock.SetIdleStep(1);
+    MouseGrid g(30);
+    g.SetRowSelectMode(rsSingle);
+    g.SetScrollSpeed(spLow);
+    g.sim.MouseDown(&g, 7, MouseGrid::RowY(3));
+    g.sim.MouseMove(&g, 7, MouseGrid::RowY(6), plat::ssLeft);
+    EXPECT_EQ(g.Row(), 6);
+    EXPECT_EQ(Selected(g.RowSelection()), "6");
+    g.sim.MouseMove(&g, 7, MouseGrid::RowY(2), plat::ssLeft);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(Selected(g.RowSelection()), "2");
+    clock.StartTimer(650, [&g] { g.sim.QueueMouseUp(&g, 7, 230); });
+    g.sim.MouseMove(&g, 7, 230, plat::ssLeft);
+    // Onto row 10, shown in part, then three steps.
+    EXPECT_EQ(g.TopRow(), 4);
+    EXPECT_EQ(g.Row(), 13);
+    EXPECT_EQ(Selected(g.RowSelection()), "13");
+    clock.Advance(650);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(g.MouseStatus(), msNormal);
+    EXPECT_EQ(Selected(g.RowSelection()), "13");
+}
+
 TEST(DragSelectTest, EscWaitingStopsTheEdgeScrollAndCancelsTheDrag)
 {
     plat::FakeClock clock;
