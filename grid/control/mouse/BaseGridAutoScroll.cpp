@@ -200,7 +200,9 @@ void TtsBaseGrid::ScrollRowIntoView()
         if (next > AnchorRow())
             DragRowEndTo(next);
     } else if (RowSelectMode() == rsSingle && AnchorRow() < LastFocusableDataRow()) {
-        MoveSingleRowSelection(std::min(AnchorRow() + 1, LastFocusableDataRow()));
+        // Hidden rows are stepped over.
+        const int next = NextFocusableRow(AnchorRow(), true, false, false);
+        MoveSingleRowSelection(std::min(next > 0 ? next : AnchorRow() + 1, LastFocusableDataRow()));
     }
     SetViewTopRow(TopRow() + 1);
     ReportPressChanges();
@@ -337,6 +339,14 @@ void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
 {
     const bool cols = direction < 2;
     const bool forward = direction == 0 || direction == 2;
+    // The insert row is never a target.
+    const int lastRowTarget = RowCount() - 1 - InsertRowCount();
+    // At once the target goes to the edge the pointer left by.
+    if (cols)
+        SetColMoveTarget(forward ? LastVisibleCol() : LeftCol());
+    else
+        SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastRowTarget) : TopRow());
+    Update();
     while (ScrollStepAllowed(start, cols, !cols, cols ? 0 : 1)) {
         if (cols) {
             const bool room = forward ? LeftCol() < MaxLeftCol() : LeftCol() > FixedCols();
@@ -351,9 +361,7 @@ void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
             if (!room)
                 break;
             SetViewTopRow(TopRow() + (forward ? 1 : -1));
-            // The insert row is never a target.
-            const int lastTarget = RowCount() - 1 - InsertRowCount();
-            SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastTarget)
+            SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastRowTarget)
                                      : std::max(TopRow() - 1, FixedRows()));
         }
         Update();
