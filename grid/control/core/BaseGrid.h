@@ -2493,6 +2493,11 @@ public:
     int RowMoveTargetAt(int y) const;
     void SetColMoveTarget(int displayCol);
     void SetRowMoveTarget(int displayRow);
+    // A move of the pointer during the move drag: past the scrollable area
+    // the grid scrolls and takes the target along, else the target follows
+    // the pointer.
+    void TrackColMove(int x, int y);
+    void TrackRowMove(int x, int y);
     void EndColMove(bool apply);
     void EndRowMove(bool apply);
     // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.
@@ -2695,6 +2700,8 @@ private:
     int FirstDragRow() const;
     int FirstDragCol() const;
     void DragRowsMove(int x, int y, TGridCoord cell);
+    // The drag end taken onto a row by the ordinary rules of a drag.
+    void DragRowsOnto(int row);
     void MoveSingleRowSelection(int newRow);
     void DragColsMove(int x, int y, TGridCoord cell);
     void DragColEndTo(int target);
@@ -2706,6 +2713,9 @@ private:
     // input waiting, and the step's wait over.
     bool ScrollStepAllowed(plat::TPoint start, bool watchX, bool watchY, int axis);
     int LastFullRowAfter(int top) const;
+    // The last row a downward scroll has to bring in (in gmEditInsert the
+    // last focusable one) is shown whole.
+    bool LastRowShownWhole() const;
     void ColScrollLoop(int direction, plat::TPoint start);
     void CellScrollLoop(int direction, plat::TPoint start);
     void MoveScrollLoop(int direction, plat::TPoint start);

@@ -165,33 +165,44 @@ bool TtsBaseGrid::EscapePending() const
 
 int TtsBaseGrid::LastFullRowAfter(int top) const { return top + std::max(FullRowCountFrom(top), 1) - 1; }
 
+bool TtsBaseGrid::LastRowShownWhole() const
+{
+    const int last = GridMode() == gmEditInsert ? LastFocusableDataRow() : RowCount() - 1;
+    return last <= LastFullRowAfter(TopRow());
+}
+
 void TtsBaseGrid::AutoScrollRowSelectDown(plat::TPoint /*screenPoint*/, plat::TPoint startPoint)
 {
-    DragSelectRowsTo(std::min(LastFullRowAfter(TopRow()), RowCount() - 1));
+    DragRowsOnto(LastVisibleRow());
     Update();
-    while (TopRow() < MaxTopRow() && ScrollStepAllowed(startPoint, false, true, 1)) {
-        if (RowSelectMode() == rsMulti && Row() > LastFullRowAfter(TopRow()))
+    while (ScrollStepAllowed(startPoint, false, true, 1)) {
+        const int top = TopRow();
+        // A current row below the view (the view scrolled away from it) is
+        // approached by whole rows only.
+        if (RowSelectMode() == rsMulti && Row() > LastVisibleRow())
             ScrollRowIntoViewFull();
         else
             ScrollRowIntoView();
+        if (TopRow() == top)
+            break;
         Update();
     }
 }
 
 void TtsBaseGrid::ScrollRowIntoView()
 {
-    const int lastFocusable = GridMode() == gmEditInsert ? RowCount() - 1 : LastFocusableDataRow();
-    if (TopRow() >= MaxTopRow() || LastFullRowAfter(TopRow()) >= lastFocusable)
+    if (LastRowShownWhole() || TopRow() >= MaxTopRow())
         return;
     if (RowSelectMode() == rsMulti) {
-        int next = std::min(LastFullRowAfter(TopRow() + 1), LastFocusableDataRow());
+        int next = std::min(LastVisibleRowFrom(TopRow() + 1), RowCount() - 1);
         if (IsInsertRow(next))
             --next;
-        if (next > AnchorRow()) {
+        if (next > AnchorRow())
             DragRowEndTo(next);
-        }
     } else if (RowSelectMode() == rsSingle && AnchorRow() < LastFocusableDataRow()) {
-        MoveSingleRowSelection(std::min(AnchorRow() + 1, LastFocusableDataRow()));
+        // Hidden rows are stepped over.
+        const int next = NextFocusableRow(AnchorRow(), true, false, false);
+        MoveSingleRowSelection(std::min(next > 0 ? next : AnchorRow() + 1, LastFocusableDataRow()));
     }
     SetViewTopRow(TopRow() + 1);
     ReportPressChanges();
@@ -199,17 +210,20 @@ void TtsBaseGrid::ScrollRowIntoView()
 
 void TtsBaseGrid::ScrollRowIntoViewFull()
 {
-    if (TopRow() >= MaxTopRow())
+    if (LastRowShownWhole() || TopRow() >= MaxTopRow())
         return;
+    int next = std::min(LastFullRowAfter(TopRow() + 1), RowCount() - 1);
+    if (IsInsertRow(next))
+        --next;
+    if (next != AnchorRow())
+        DragRowEndTo(std::max(next, FirstDragRow()));
     SetViewTopRow(TopRow() + 1);
-    const int next = std::min(LastFullRowAfter(TopRow()), LastFocusableDataRow());
-    DragRowEndTo(next);
     ReportPressChanges();
 }
 
 void TtsBaseGrid::AutoScrollRowSelect(plat::TPoint /*screenPoint*/, plat::TPoint startPoint)
 {
-    DragToggleRowsTo(TopRow());
+    DragRowsOnto(TopRow());
     Update();
     bool roomLeft = true;
     while (ScrollStepAllowed(startPoint, false, true, 1)) {
@@ -229,8 +243,7 @@ void TtsBaseGrid::AutoScrollRowSelect(plat::TPoint /*screenPoint*/, plat::TPoint
     }
     if (!roomLeft) {
         const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
-        const TGridCoord cell = XYToCellClamped(at.X, at.Y);
-        DragToggleRowsTo(cell.Y);
+        DragRowsOnto(XYToCellClamped(at.X, at.Y).Y);
     }
 }
 
@@ -258,56 +271,63 @@ void TtsBaseGrid::ColScrollLoop(int direction, plat::TPoint start)
     }
 }
 
+// The loop of a cell range runs along one axis or, by where the pointer left,
+// diagonally: past a side edge while above the scrollable rows (below the
+// client area) it scrolls up (down) too, past the top or bottom edge while
+// left of the scrollable columns (right of the client area) it scrolls left
+// (right) too.
 void TtsBaseGrid::CellScrollLoop(int direction, plat::TPoint start)
 {
     const plat::TPoint client = ScreenToClient(start);
-    // The second axis of a diagonal loop, by where the pointer is.
     int dx = direction == 0 ? 1 : direction == 1 ? -1 : 0;
     int dy = direction == 2 ? 1 : direction == 3 ? -1 : 0;
-    if (dx != 0 && client.Y < FixedAreaHeight() && TopRow() > FixedRows())
+    if (dx != 0 && client.Y < FixedAreaHeight())
         dy = -1;
     else if (dx != 0 && client.Y >= ClientHeight())
         dy = 1;
-    if (dy != 0 && client.X < FixedAreaWidth() && LeftCol() > FixedCols())
+    if (dy != 0 && client.X < FixedAreaWidth())
         dx = -1;
     else if (dy != 0 && client.X >= ClientWidth())
         dx = 1;
-    const bool watchX = dx != 0;
-    const bool watchY = dy != 0 && !(dx < 0 && dy > 0 && direction == 1);
+    // A diagonal loop watches both axes, but down-left the vertical one only.
+    const bool downLeft = dx < 0 && dy > 0;
+    const bool watchX = dx != 0 && !downLeft;
+    const bool watchY = dy != 0;
     const int axis = dx != 0 && dy != 0 ? 2 : dx != 0 ? 0 : 1;
-    const auto edgeCell = [this, dx, dy, client] {
+    // The cell just outside the view in the loop's directions, in the
+    // pointer's column (row) otherwise.
+    const auto extendOutside = [this, dx, dy, client] {
         TGridCoord cell = ClampedRangeCell(client.X, client.Y);
         if (dx > 0)
             cell.X = std::min(LastVisibleCol() + 1, ColCount() - 1);
         else if (dx < 0)
-            cell.X = std::max(LeftCol() - 1, 1);
+            cell.X = LeftCol() - 1;
         if (dy > 0)
             cell.Y = std::min(LastVisibleRow() + 1, RowCount() - 1);
         else if (dy < 0)
-            cell.Y = std::max(TopRow() - 1, 1);
-        return cell;
+            cell.Y = TopRow() - 1;
+        AddDirtyCells(std::max(cell.X, 1), std::max(cell.Y, 1));
+        FlushSelectChanged(true);
     };
-    TGridCoord edge = edgeCell();
-    AddDirtyCells(std::max(edge.X, 1), std::max(edge.Y, 1));
-    FlushSelectChanged(true);
+    extendOutside();
     bool roomLeft = true;
     while (ScrollStepAllowed(start, watchX, watchY, axis)) {
-        const bool canX = dx > 0 ? LeftCol() < MaxLeftCol() : dx < 0 ? LeftCol() > FixedCols() : false;
-        const bool canY = dy > 0 ? TopRow() < MaxTopRow() : dy < 0 ? TopRow() > FixedRows() : false;
+        const bool canX = dx > 0 ? LeftCol() < MaxLeftCol() : dx < 0 ? PrevFocusableCol(LeftCol(), true, false) >= FixedCols() : false;
+        const bool canY = dy > 0 ? TopRow() < MaxTopRow() : dy < 0 ? PrevFocusableRow(TopRow(), true, false) >= FixedRows() : false;
         if (!canX && !canY) {
             roomLeft = false;
             break;
         }
         if (canX)
-            SetViewLeftCol(LeftCol() + dx);
+            SetViewLeftCol(dx > 0 ? LeftCol() + 1 : PrevFocusableCol(LeftCol(), true, false));
         if (canY)
-            SetViewTopRow(TopRow() + dy);
-        edge = edgeCell();
-        AddDirtyCells(std::max(edge.X, 1), std::max(edge.Y, 1));
-        FlushSelectChanged(true);
+            SetViewTopRow(dy > 0 ? TopRow() + 1 : PrevFocusableRow(TopRow(), true, false));
+        extendOutside();
         Update();
     }
-    if (!roomLeft && direction != 1) {
+    // Out of room, every loop but the pure leftward one ends on the cell
+    // under the pointer.
+    if (!roomLeft && !(dx < 0 && dy == 0)) {
         const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
         const TGridCoord cell = ClampedRangeCell(at.X, at.Y);
         AddDirtyCells(std::max(cell.X, 1), std::max(cell.Y, 1));
@@ -319,19 +339,30 @@ void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
 {
     const bool cols = direction < 2;
     const bool forward = direction == 0 || direction == 2;
+    // The insert row is never a target.
+    const int lastRowTarget = RowCount() - 1 - InsertRowCount();
+    // At once the target goes to the edge the pointer left by.
+    if (cols)
+        SetColMoveTarget(forward ? LastVisibleCol() : LeftCol());
+    else
+        SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastRowTarget) : TopRow());
+    Update();
     while (ScrollStepAllowed(start, cols, !cols, cols ? 0 : 1)) {
         if (cols) {
             const bool room = forward ? LeftCol() < MaxLeftCol() : LeftCol() > FixedCols();
             if (!room)
                 break;
             SetViewLeftCol(LeftCol() + (forward ? 1 : -1));
-            SetColMoveTarget(forward ? LastVisibleCol() : LeftCol());
+            // Backward the column about to come in is the target, until
+            // the first scrollable one is shown.
+            SetColMoveTarget(forward ? LastVisibleCol() : std::max(LeftCol() - 1, FixedCols()));
         } else {
             const bool room = forward ? TopRow() < MaxTopRow() : TopRow() > FixedRows();
             if (!room)
                 break;
             SetViewTopRow(TopRow() + (forward ? 1 : -1));
-            SetRowMoveTarget(forward ? LastFullRowAfter(TopRow()) : TopRow());
+            SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastRowTarget)
+                                     : std::max(TopRow() - 1, FixedRows()));
         }
         Update();
     }

@@ -84,6 +84,22 @@ void TtsBaseGrid::SetMoveTargetOf(bool rows, int position)
     DrawMoveMarkerOf(rows);
 }
 
+void TtsBaseGrid::TrackColMove(int x, int y)
+{
+    int row = 0;
+    int col = moveTarget_;
+    if (!DragColTarget(x, y, row, col))
+        SetColMoveTarget(ColMoveTargetAt(x));
+}
+
+void TtsBaseGrid::TrackRowMove(int x, int y)
+{
+    int row = moveTarget_;
+    int col = 0;
+    if (!DragRowTarget(x, y, row, col))
+        SetRowMoveTarget(RowMoveTargetAt(y));
+}
+
 bool TtsBaseGrid::DroppedInsideBlock(bool rows) const
 {
     const int low = std::min(moveSource_, moveTarget_);

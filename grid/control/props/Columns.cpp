@@ -19,6 +19,11 @@ TtsCol::TtsCol(TtsBaseGrid* grid, int displayCol)
 
 int TtsCol::DataCol() const { return grid_->DataColnr(displayCol_); }
 
+int TtsCol::DesignedWidth() const
+{
+    return SizeGiven() || displayCol_ == 0 ? DesignedSize() : grid_->RememberedColWidth();
+}
+
 bool TtsCol::HoldsCurrentCell() const { return grid_->Col() == displayCol_; }
 
 void TtsCol::InvalidateItem()
