@@ -315,24 +315,47 @@ void TtsBaseGrid::CellScrollLoop(int direction, plat::TPoint start)
     }
 }
 
+// Each step scrolls one column (row) and takes the target to the new edge:
+// forward the last one shown (the last one of all once everything is shown),
+// backward the one before the new first one, which comes into view next.
 void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
 {
-    const bool cols = direction < 2;
+    const bool rows = direction >= 2;
     const bool forward = direction == 0 || direction == 2;
-    while (ScrollStepAllowed(start, cols, !cols, cols ? 0 : 1)) {
-        if (cols) {
-            const bool room = forward ? LeftCol() < MaxLeftCol() : LeftCol() > FixedCols();
-            if (!room)
+    const int last = rows ? LastRowMoveTarget() : LastColMoveTarget();
+    const int fixed = rows ? FixedRows() : FixedCols();
+    const auto first = [this, rows] { return rows ? TopRow() : LeftCol(); };
+    const auto previous = [this, rows](int item) {
+        return rows ? PrevFocusableRow(item, true, false) : PrevFocusableCol(item, true, false);
+    };
+    const auto lastShown = [this, rows, last] { return std::clamp(rows ? LastVisibleRow() : LastVisibleCol(), 1, last); };
+    // The first step comes at once: onto the last one shown in the direction.
+    Update();
+    SetMoveTargetOf(rows, forward ? lastShown() : first(), forward);
+    while (ScrollStepAllowed(start, !rows, rows, rows ? 1 : 0)) {
+        int target = 0;
+        if (forward) {
+            const bool room = first() < (rows ? MaxTopRow() : MaxLeftCol());
+            if (!room && moveTarget_ >= last)
                 break;
-            SetViewLeftCol(LeftCol() + (forward ? 1 : -1));
-            SetColMoveTarget(forward ? LastVisibleCol() : LeftCol());
+            if (room) {
+                // The marker's pixels would scroll with the window: off first, on again after.
+                RemoveMoveMarkerOf(rows);
+                rows ? SetViewTopRow(first() + 1) : SetViewLeftCol(first() + 1);
+                Update();
+            }
+            target = room ? lastShown() : last;
         } else {
-            const bool room = forward ? TopRow() < MaxTopRow() : TopRow() > FixedRows();
-            if (!room)
+            const int next = previous(first());
+            if (next < fixed)
                 break;
-            SetViewTopRow(TopRow() + (forward ? 1 : -1));
-            SetRowMoveTarget(forward ? LastFullRowAfter(TopRow()) : TopRow());
+            RemoveMoveMarkerOf(rows);
+            rows ? SetViewTopRow(next) : SetViewLeftCol(next);
+            Update();
+            const int beyond = previous(first());
+            target = std::max(beyond >= fixed ? beyond : first(), 1);
         }
+        SetMoveTargetOf(rows, target, forward);
         Update();
     }
 }
