@@ -132,7 +132,7 @@ bool TtsBaseGrid::AutoScrollDelay(int screenX, int screenY, int axis)
         int bandY = VariableBand;
         const int dx = beyond(screenX, origin.X + FixedAreaWidth(), origin.X + ClientWidth(), plat::Screen().Width(),
                               bandX);
-        const int dy = beyond(screenY, origin.Y + FixedAreaHeight(), origin.Y + ClientHeight(),
+        const int dy = beyond(screenY, origin.Y + FixedAreaHeight(), origin.Y + DataBottom(),
                               plat::Screen().Height(), bandY);
         const int d = axis == 0 ? dx : axis == 1 ? dy : std::max(dx, dy);
         const int band = axis == 0 ? bandX : axis == 1 ? bandY : std::min(bandX, bandY);
