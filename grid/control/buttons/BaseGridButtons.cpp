@@ -207,7 +207,11 @@ bool ReleaseDefaults(std::unique_ptr<TtsCustomButton>& first, std::unique_ptr<Tt
 
 void TtsBaseGrid::ReleaseCellButtons()
 {
-    if (!ReleaseDefaults(comboButton_, normalButton_))
+    // The date-time buttons take the same default size as the combo and
+    // normal ones; kept, a date-time cell would go on showing the old width.
+    const bool cell = ReleaseDefaults(comboButton_, normalButton_);
+    const bool dateTime = ReleaseDefaults(dateTimeDropDownButton_, dateTimePopupButton_);
+    if (!cell && !dateTime)
         return;
     placedButton_ = nullptr;
     Invalidate();

@@ -19,9 +19,12 @@ TtsCustomButton::~TtsCustomButton() = default;
 
 void TtsCustomButton::SetGlyph(plat::TBitmap* glyph)
 {
-    glyph_ = glyph;
-    if (glyph != ownGlyph_.get())
-        ownGlyph_.reset();
+    // A picture set later is copied like one given at creation: the caller may
+    // free it while the button still paints.
+    if (glyph != nullptr && glyph == ownGlyph_.get())
+        return;
+    const bool shared = glyph == &tsGlyphArrowCombo() || glyph == &tsGlyphButDetail();
+    TakeGlyph(glyph, shared ? glyph : nullptr);
 }
 
 int TtsCustomButton::EdgeWidth() const { return grid_ != nullptr ? grid_->ButtonEdgeWidth() : 0; }

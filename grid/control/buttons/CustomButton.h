@@ -13,7 +13,8 @@ class TtsBaseGrid;
 
 class TtsCustomButton {
 public:
-    // A glyph given here is kept as given: the grid's own buttons never copy it.
+    // A glyph given here is kept as given; one set later is copied unless it
+    // is one of the pictures every grid shares.
     TtsCustomButton(const TtsBaseGrid* grid, plat::TBitmap* glyph, plat::TColor transparentColor, int buttonWidth,
                     int buttonHeight);
     virtual ~TtsCustomButton();
