@@ -2100,7 +2100,8 @@ public:
                                int y);
     virtual void EditorMouseMove(plat::TObject* sender, plat::TShiftState shift, int x, int y);
     virtual void EditorDragDrop(plat::TObject* sender, plat::TObject* source, int x, int y);
-    virtual void EditorDragOver(plat::TObject* sender, plat::TObject* source, int x, int y, bool& accept);
+    virtual void EditorDragOver(plat::TObject* sender, plat::TObject* source, int x, int y, plat::TDragState state,
+                                bool& accept);
     virtual void EditorEndDrag(plat::TObject* sender, plat::TObject* target, int x, int y);
     virtual void EditorStartDrag(plat::TObject* sender, plat::TObject*& dragObject);
     virtual void EditorKillFocus(plat::TObject* sender);

@@ -72,7 +72,7 @@ void TtsBaseGrid::BindEditorHandlers(TtsCustomGridControl& control)
     control.SetOnMouseUp(std::bind(&TtsBaseGrid::EditorMouseUp, this, _1, _2, _3, _4, _5));
     control.SetOnMouseMove(std::bind(&TtsBaseGrid::EditorMouseMove, this, _1, _2, _3, _4));
     control.SetOnDragDrop(std::bind(&TtsBaseGrid::EditorDragDrop, this, _1, _2, _3, _4));
-    control.SetOnDragOver(std::bind(&TtsBaseGrid::EditorDragOver, this, _1, _2, _3, _4, _5));
+    control.SetOnDragOver(std::bind(&TtsBaseGrid::EditorDragOver, this, _1, _2, _3, _4, _5, _6));
     control.SetOnEndDrag(std::bind(&TtsBaseGrid::EditorEndDrag, this, _1, _2, _3, _4));
     control.SetOnStartDrag(std::bind(&TtsBaseGrid::EditorStartDrag, this, _1, _2));
     control.SetOnKillFocus(std::bind(&TtsBaseGrid::EditorKillFocus, this, _1));

@@ -164,15 +164,37 @@ void TtsBaseGrid::EditorMouseMove(plat::TObject* sender, plat::TShiftState shift
         OnMouseMove(this, shift, at.X, at.Y);
 }
 
-// The grid has no drag and drop events to pass these on to; a drop over
-// the editor is not accepted.
-void TtsBaseGrid::EditorDragDrop(plat::TObject*, plat::TObject*, int, int) {}
+void TtsBaseGrid::EditorDragDrop(plat::TObject* sender, plat::TObject* source, int x, int y)
+{
+    const plat::TPoint at = ToGrid(*this, sender, x, y);
+    if (OnDragDrop)
+        OnDragDrop(this, source, at.X, at.Y);
+}
 
-void TtsBaseGrid::EditorDragOver(plat::TObject*, plat::TObject*, int, int, bool& accept) { accept = false; }
+// Over the editor the grid's handler decides; without one the editor takes no drop.
+void TtsBaseGrid::EditorDragOver(plat::TObject* sender, plat::TObject* source, int x, int y, plat::TDragState state,
+                                 bool& accept)
+{
+    if (!OnDragOver) {
+        accept = false;
+        return;
+    }
+    const plat::TPoint at = ToGrid(*this, sender, x, y);
+    OnDragOver(this, source, at.X, at.Y, state, accept);
+}
 
-void TtsBaseGrid::EditorEndDrag(plat::TObject*, plat::TObject*, int, int) {}
+void TtsBaseGrid::EditorEndDrag(plat::TObject* sender, plat::TObject* target, int x, int y)
+{
+    const plat::TPoint at = ToGrid(*this, sender, x, y);
+    if (OnEndDrag)
+        OnEndDrag(this, target, at.X, at.Y);
+}
 
-void TtsBaseGrid::EditorStartDrag(plat::TObject*, plat::TObject*&) {}
+void TtsBaseGrid::EditorStartDrag(plat::TObject*, plat::TObject*& dragObject)
+{
+    if (OnStartDrag)
+        OnStartDrag(this, dragObject);
+}
 
 void TtsBaseGrid::EditorKillFocus(plat::TObject*) {}
 

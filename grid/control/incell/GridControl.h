@@ -27,13 +27,11 @@ using TtsWantsEscapeEvent = std::function<void(plat::TObject* sender, std::uint1
 // Accept set: input that the edit mask refused goes in all the same.
 using TtsInvalidKeysEvent = std::function<void(plat::TObject* sender, const std::string& keys, bool& accept)>;
 using TtsTextResizedEvent = std::function<void(plat::TObject* sender, bool byUser)>;
-// Drag and drop of a control. The platform has no drag and drop, so nothing
-// fires these; the grid still binds them, as its owner may set them through it.
-using TtsDragDropEvent = std::function<void(plat::TObject* sender, plat::TObject* source, int x, int y)>;
-using TtsDragOverEvent =
-    std::function<void(plat::TObject* sender, plat::TObject* source, int x, int y, bool& accept)>;
-using TtsEndDragEvent = std::function<void(plat::TObject* sender, plat::TObject* target, int x, int y)>;
-using TtsStartDragEvent = std::function<void(plat::TObject* sender, plat::TObject*& dragObject)>;
+// The drag and drop events are the platform control's own.
+using TtsDragDropEvent = plat::TDragDropEvent;
+using TtsDragOverEvent = plat::TDragOverEvent;
+using TtsEndDragEvent = plat::TEndDragEvent;
+using TtsStartDragEvent = plat::TStartDragEvent;
 
 // The off-screen canvas that every in-cell control paints through.
 TtsMemoryCanvas& tsCellControlCanvas();
@@ -94,10 +92,6 @@ public:
     TtsWantsEscapeEvent OnWantsEscape;
     TtsInvalidKeysEvent OnInvalidKeys;
     TtsTextResizedEvent OnTextResized;
-    TtsDragDropEvent OnDragDrop;
-    TtsDragOverEvent OnDragOver;
-    TtsEndDragEvent OnEndDrag;
-    TtsStartDragEvent OnStartDrag;
 
 protected:
     // Paints the client area on Canvas(), which then draws on the shared

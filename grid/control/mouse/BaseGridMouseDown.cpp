@@ -45,10 +45,14 @@ void TtsBaseGrid::GridMouseDown(plat::TMouseButton button, plat::TShiftState shi
     const bool hotTimerRan = KillHotTrackTimer();
     if (proceed) {
         const TGridCoord cell = XYToCell(x, y);
-        if (button == plat::mbRight)
+        if (button == plat::mbRight) {
             RightPress(shift, x, y, cell);
-        else
+        } else {
             LeftPress(shift, x, y, cell);
+            // The press started a drag and drop: it is the drag's now.
+            if (Dragging())
+                return;
+        }
     }
     if (headingPressCol_ >= 0 && MouseStatus() != msHeadingDown)
         PressHeadingButton();
@@ -105,6 +109,8 @@ void TtsBaseGrid::LeftPress(plat::TShiftState shift, int x, int y, TGridCoord ce
     if (InSelectedArea(cell.X, cell.Y) && !(shift & (plat::ssShift | plat::ssCtrl))) {
         CloseDropDowns();
         DoCanStartDrag();
+        if (Dragging())
+            return;
     }
     {
         // A handler that took the capture away leaves no operation running.

@@ -24,7 +24,7 @@ void TtsBaseGrid::MouseUp(plat::TMouseButton button, plat::TShiftState shift, in
 
 void TtsBaseGrid::GridMouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y)
 {
-    if (InDesignMode() && MouseStatus() == msNormal) {
+    if ((InDesignMode() && MouseStatus() == msNormal) || Dragging()) {
         TCustomGrid_ts::MouseUp(button, shift, x, y);
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/core/Screen.h"
@@ -38,6 +39,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner)
 TControl::~TControl()
 {
     font_.OnChange = nullptr;
+    ForgetDragControl(this);
     if (parent_ != nullptr)
         parent_->RemoveControl(this);
     if (QWidget* w = widget_.data()) {

@@ -39,6 +39,17 @@ using TMouseWheelEvent =
     std::function<void(TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos, bool& handled)>;
 using TMouseWheelUpDownEvent = std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
 
+// Drag and drop. X and Y are always in the client coordinates of the control
+// that fires the event. Source is what travels: the object the start handler
+// supplied, else the dragged control; Target is the control that took the drop,
+// none when the drag was cancelled or nobody accepted it.
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TDragOverEvent =
+    std::function<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept)>;
+using TDragDropEvent = std::function<void(TObject* sender, TObject* source, int x, int y)>;
+using TEndDragEvent = std::function<void(TObject* sender, TObject* target, int x, int y)>;
+using TStartDragEvent = std::function<void(TObject* sender, TObject*& dragObject)>;
+
 class TWinControl;
 class TForm;
 
@@ -125,6 +136,22 @@ public:
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
 
+    // Starts dragging this control: at once when immediate, else once the pointer
+    // has gone threshold pixels (the system's drag distance when negative) from
+    // where it is now; until then a release ends the drag unstarted.
+    void BeginDrag(bool immediate, int threshold = -1);
+    // From BeginDrag until the drag ends, started or not.
+    bool Dragging() const;
+    // Ends this control's drag: drops on the control under the pointer when drop
+    // is set and that control accepts, else cancels.
+    void EndDrag(bool drop);
+    // A drop on this control: fires OnDragDrop.
+    virtual void DragDrop(TObject* source, int x, int y);
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
+
     // The widget, made now when there is none yet.
     QWidget* Widget();
     bool HasWidget() const { return !widget_.isNull(); }
@@ -141,6 +168,13 @@ protected:
     virtual bool DoMouseWheelDown(TShiftState shift, TPoint mousePos);
     virtual bool DoMouseWheelUp(TShiftState shift, TPoint mousePos);
     virtual void Resize();
+    // A drag of this control starts: OnStartDrag may supply the object that travels.
+    virtual void DoStartDrag(TObject*& dragObject);
+    // A drag over this control: Accept starts true only when OnDragOver is
+    // assigned, so a control takes drops only when its owner says so.
+    virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+    // This control's drag ended: fires OnEndDrag.
+    virtual void DoEndDrag(TObject* target, int x, int y);
     // Told after the size changed (windowed controls through WM_SIZE).
     virtual void SizeChanged();
     // Where the client area starts inside the control's bounds (frames, borders).
@@ -169,6 +203,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class DragSession;
     void ParentFontChanged();
 
     TWinControl* parent_ = nullptr;

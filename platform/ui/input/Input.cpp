@@ -11,6 +11,7 @@
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/graphics/CursorsQt.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/core/SystemMetrics.h"
 #include "platform/ui/core/WindowTimers.h"
@@ -289,6 +290,8 @@ void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint cli
     const TPoint screen = target->ClientToScreen(client);
     s.mouse = screen;
     s.keys[static_cast<std::size_t>(ButtonKey(button))] = down;
+    if (DragMouseButton(target, screen, down, ButtonMessage(button, 1), MouseKeys()))
+        return;
     TWinControl* dest = s.capture != nullptr ? s.capture : target;
     const TPoint at = dest->ScreenToClient(screen);
     int kind = down ? 0 : 1;
@@ -323,6 +326,8 @@ void MouseMove(TWinControl* target, TPoint client, TShiftState keys)
     SyncModifiers(keys);
     const TPoint screen = target->ClientToScreen(client);
     s.mouse = screen;
+    if (DragMouseMove(target, screen))
+        return;
     TWinControl* dest = s.capture != nullptr ? s.capture : target;
     const TPoint at = dest->ScreenToClient(screen);
     AskCursor(dest, WM_MOUSEMOVE);
@@ -348,6 +353,8 @@ void Key(TWinControl* target, std::uint16_t vk, bool down)
         return;
     InputState& s = State();
     s.keys[vk & 0xFF] = down;
+    if (DragKey(vk, down))
+        return;
     if (down) {
         TForm* form = target->ParentForm();
         bool used = false;
