@@ -2491,20 +2491,22 @@ public:
     // the heading or the insert row).
     int ColMoveTargetAt(int x) const;
     int RowMoveTargetAt(int y) const;
-    void SetColMoveTarget(int displayCol);
-    void SetRowMoveTarget(int displayRow);
-    // A move of the pointer during the move drag: past the scrollable area
-    // the grid scrolls and takes the target along, else the target follows
-    // the pointer.
-    void TrackColMove(int x, int y);
-    void TrackRowMove(int x, int y);
+    // The last column (row) a move can drop at.
+    int LastColMoveTarget() const;
+    int LastRowMoveTarget() const;
+    // farEnd: the target is the last one and the pointer lies on or past its
+    // near edge; the marker drawn then is tracked by a flag of its own.
+    void SetColMoveTarget(int displayCol, bool farEnd = false);
+    void SetRowMoveTarget(int displayRow, bool farEnd = false);
     void EndColMove(bool apply);
     void EndRowMove(bool apply);
     // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.
     void DrawColMoveMarker();
     void DrawRowMoveMarker();
-    bool ColMarkerDrawn() const { return colMarkerDrawn_; }
-    bool RowMarkerDrawn() const { return rowMarkerDrawn_; }
+    bool ColMarkerDrawn() const { return colMarkerDrawn_ || colFarEndDrawn_; }
+    bool RowMarkerDrawn() const { return rowMarkerDrawn_ || rowFarEndDrawn_; }
+    bool ColMarkerAtFarEnd() const { return colAtFarEnd_; }
+    bool RowMarkerAtFarEnd() const { return rowAtFarEnd_; }
 
 private:
     // The move of one column (row) inside a block move: selection bit, map,
@@ -2522,9 +2524,15 @@ private:
     void ApplyRowSizing(int y);
     // The move drag of columns or of rows.
     void BeginMoveOf(bool rows, int position);
-    void SetMoveTargetOf(bool rows, int position);
+    void SetMoveTargetOf(bool rows, int position, bool farEnd);
     void EndMoveOf(bool rows, bool apply);
     void DrawMoveMarkerOf(bool rows);
+    // The flag that tracks the marker drawn at an ordinary target or at the far end.
+    bool& MarkerDrawnFlag(bool rows, bool farEnd);
+    // Takes a drawn marker off the window, whichever flag tracks it.
+    void RemoveMoveMarkerOf(bool rows);
+    // Each move with the button held: the edge scroll, else the target under the pointer.
+    void DragMoveOf(bool rows, int x, int y, TGridCoord cell);
     // Whether every visible item between the source and the target is selected.
     bool DroppedInsideBlock(bool rows) const;
     // The rectangle the marker covers at the target; empty when it is not drawn.
@@ -2551,6 +2559,11 @@ private:
     int moveTarget_ = 0;
     bool colMarkerDrawn_ = false;
     bool rowMarkerDrawn_ = false;
+    // While the target is the last column (row) with the pointer on or past it.
+    bool colAtFarEnd_ = false;
+    bool rowAtFarEnd_ = false;
+    bool colFarEndDrawn_ = false;
+    bool rowFarEndDrawn_ = false;
     // Where the drawn marker stands, so that removing it inverts the same pixels.
     plat::TRect colMarkerRect_;
     plat::TRect rowMarkerRect_;

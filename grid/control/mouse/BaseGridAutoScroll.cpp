@@ -132,7 +132,7 @@ bool TtsBaseGrid::AutoScrollDelay(int screenX, int screenY, int axis)
         int bandY = VariableBand;
         const int dx = beyond(screenX, origin.X + FixedAreaWidth(), origin.X + ClientWidth(), plat::Screen().Width(),
                               bandX);
-        const int dy = beyond(screenY, origin.Y + FixedAreaHeight(), origin.Y + ClientHeight(),
+        const int dy = beyond(screenY, origin.Y + FixedAreaHeight(), origin.Y + DataBottom(),
                               plat::Screen().Height(), bandY);
         const int d = axis == 0 ? dx : axis == 1 ? dy : std::max(dx, dy);
         const int band = axis == 0 ? bandX : axis == 1 ? bandY : std::min(bandX, bandY);
@@ -335,35 +335,47 @@ void TtsBaseGrid::CellScrollLoop(int direction, plat::TPoint start)
     }
 }
 
+// Each step scrolls one column (row) and takes the target to the new edge:
+// forward the last one shown (the last one of all once everything is shown),
+// backward the one before the new first one, which comes into view next.
 void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
 {
-    const bool cols = direction < 2;
+    const bool rows = direction >= 2;
     const bool forward = direction == 0 || direction == 2;
-    // The insert row is never a target.
-    const int lastRowTarget = RowCount() - 1 - InsertRowCount();
-    // At once the target goes to the edge the pointer left by.
-    if (cols)
-        SetColMoveTarget(forward ? LastVisibleCol() : LeftCol());
-    else
-        SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastRowTarget) : TopRow());
+    const int last = rows ? LastRowMoveTarget() : LastColMoveTarget();
+    const int fixed = rows ? FixedRows() : FixedCols();
+    const auto first = [this, rows] { return rows ? TopRow() : LeftCol(); };
+    const auto previous = [this, rows](int item) {
+        return rows ? PrevFocusableRow(item, true, false) : PrevFocusableCol(item, true, false);
+    };
+    const auto lastShown = [this, rows, last] { return std::clamp(rows ? LastVisibleRow() : LastVisibleCol(), 1, last); };
+    // The first step comes at once: onto the last one shown in the direction.
     Update();
-    while (ScrollStepAllowed(start, cols, !cols, cols ? 0 : 1)) {
-        if (cols) {
-            const bool room = forward ? LeftCol() < MaxLeftCol() : LeftCol() > FixedCols();
-            if (!room)
+    SetMoveTargetOf(rows, forward ? lastShown() : first(), forward);
+    while (ScrollStepAllowed(start, !rows, rows, rows ? 1 : 0)) {
+        int target = 0;
+        if (forward) {
+            const bool room = first() < (rows ? MaxTopRow() : MaxLeftCol());
+            if (!room && moveTarget_ >= last)
                 break;
-            SetViewLeftCol(LeftCol() + (forward ? 1 : -1));
-            // Backward the column about to come in is the target, until
-            // the first scrollable one is shown.
-            SetColMoveTarget(forward ? LastVisibleCol() : std::max(LeftCol() - 1, FixedCols()));
+            if (room) {
+                // The marker's pixels would scroll with the window: off first, on again after.
+                RemoveMoveMarkerOf(rows);
+                rows ? SetViewTopRow(first() + 1) : SetViewLeftCol(first() + 1);
+                Update();
+            }
+            target = room ? lastShown() : last;
         } else {
-            const bool room = forward ? TopRow() < MaxTopRow() : TopRow() > FixedRows();
-            if (!room)
+            const int next = previous(first());
+            if (next < fixed)
                 break;
-            SetViewTopRow(TopRow() + (forward ? 1 : -1));
-            SetRowMoveTarget(forward ? std::min(LastFullRowAfter(TopRow()), lastRowTarget)
-                                     : std::max(TopRow() - 1, FixedRows()));
+            RemoveMoveMarkerOf(rows);
+            rows ? SetViewTopRow(next) : SetViewLeftCol(next);
+            Update();
+            const int beyond = previous(first());
+            target = std::max(beyond >= fixed ? beyond : first(), 1);
         }
+        SetMoveTargetOf(rows, target, forward);
         Update();
     }
 }
