@@ -298,7 +298,8 @@ TEST_F(MouseSizingMoveTest, AMoveDraggedPastTheEdgeScrollsAndTakesTheTargetAlong
         {"columns forward", false, 1, 3, 420, 4, 23},
         {"columns backward", false, 10, 12, 5, 7, 6},
         {"columns backward onto the fixed ones", false, 3, 5, 5, 1, 1},
-        {"rows forward", true, 1, 3, 310, 4, 17},
+        // Forward the target is the last row shown, even in part.
+        {"rows forward", true, 1, 3, 310, 4, 18},
         {"rows backward", true, 10, 12, 5, 7, 6},
     };
     for (const Case& c : cases) {
