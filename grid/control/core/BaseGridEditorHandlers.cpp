@@ -126,7 +126,9 @@ void TtsBaseGrid::EditorClick(plat::TObject*)
     const int dataRow = CurrentDataRow();
     if (dataCol < 1 || dataRow < 1)
         return;
-    DoClickCell(dataCol, plat::Variant(dataRow), dataCol, plat::Variant(dataRow), cpCell, cpCell);
+    // Through the notice, so a descendant's click handling and a drop-down
+    // list's hand-off see a click in the editor as one on the cell.
+    ClickCellNotify(dataCol, dataRow, dataCol, dataRow);
 }
 
 void TtsBaseGrid::EditorDblClick(plat::TObject*)

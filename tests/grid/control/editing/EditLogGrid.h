@@ -104,6 +104,16 @@ protected:
         return false;
     }
     void OpenDateTimeDropDown() override { log.push_back("OpenDateTime"); }
+
+public:
+    // A descendant's own click handling, as the data-aware grid has: counted, then the grid's.
+    int clickCellCalls = 0;
+    bool ClickCell(int downCol, int downRow, int upCol, int upRow, TtsClickPosition downPos,
+                   TtsClickPosition upPos) override
+    {
+        ++clickCellCalls;
+        return PaintGrid::ClickCell(downCol, downRow, upCol, upRow, downPos, upPos);
+    }
 };
 
 // A mask that validates the finished text: digits only, and a lone digit is

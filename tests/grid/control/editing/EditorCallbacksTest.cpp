@@ -101,6 +101,8 @@ TEST_F(EditorCallbacksTest, ClicksAndMouseEventsReachTheGridInItsCoordinates)
     scene.sim.Click(&scene.grid.Box(), 5, 4);
     // The box stands 3 pixels into the cell at (14, 15).
     EXPECT_EQ(scene.grid.log, (Strings{"MouseDown(22,19)", "Click", "ClickCell(1,1)", "MouseUp(22,19)"}));
+    // The click went through the grid's click handling, which a descendant may take over.
+    EXPECT_EQ(scene.grid.clickCellCalls, 1);
 }
 
 // A press into the editor of a list cell that takes no typing is the grid's
