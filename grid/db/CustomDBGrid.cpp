@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "grid/control/common/Guards.h"
+#include "grid/db/DBCol.h"
+#include "grid/db/DBField.h"
 #include "grid/db/DBGridCols.h"
 #include "platform/data/DataSource.h"
 
@@ -473,8 +475,14 @@ void TtsCustomDBGrid::RestoreDatasetPosition(const TtsDatasetPosition& position,
     Invalidate();
 }
 
+// An edit already open is not asked about again, and without active data there
+// is no record to refuse it.
 bool TtsCustomDBGrid::CanStartRowEdit()
 {
+    if (!dataBound_)
+        return TtsBaseGrid::CanStartRowEdit();
+    if (RowEditPending() || !dataActive_)
+        return true;
     bool cancel = false;
     const FlagGuard mark(inStartEdit_);
     DoStartRowEdit(GetCurrentRowKey(), cancel);
@@ -483,6 +491,14 @@ bool TtsCustomDBGrid::CanStartRowEdit()
 
 bool TtsCustomDBGrid::CanStartCellEdit()
 {
+    if (!dataBound_)
+        return TtsBaseGrid::CanStartCellEdit();
+    if (TtsBaseGrid::CellEditPending() || !dataActive_)
+        return true;
+    // A field the dataset will not change is not edited.
+    if (const TtsDBCol* col = DBCol(CurrentDataCol()); col != nullptr && col->FieldWrapper() != nullptr &&
+                                                       !col->FieldWrapper()->CanModify())
+        return false;
     bool cancel = false;
     const FlagGuard mark(inStartEdit_);
     DoStartCellEdit(CurrentDataCol(), GetCurrentRowKey(), cancel);

@@ -2107,6 +2107,10 @@ public:
     virtual void EditorWantsEscape(plat::TObject* sender, std::uint16_t key, bool& wants);
     virtual void EditorInvalidKeys(plat::TObject* sender, const std::string& keys, bool& accept);
     virtual void EditorTextResized(plat::TObject* sender, bool byUser);
+    // A point of the grid's client area lies on the current cell's drop-down
+    // list button (the whole cell of a list that takes no typing) while the
+    // editor there is not editable.
+    bool EditorOverListButton(int x, int y);
 
     // Cell text measuring ------------------------------------------------------
     // The lines and the height in pixels (plus one) a text cell's value takes
@@ -2220,6 +2224,9 @@ public:
     bool RowEditPending() const { return rowEditPending_; }
     bool CellDoneInRow() const { return cellDoneInRow_; }
     bool InsertRowFilled() const { return insertRowFilled_; }
+    // Set while CheckEndEdit runs, so that a nested check answers true at
+    // once; a descendant's own end-edit check holds it for its duration too.
+    bool EndEditChecking() const { return endEditGuard_; }
     // Entering the empty insert row makes it a data row (OnRowCountChanged,
     // OnInsertRow); leaving it without input takes it back (RemoveInsertRow:
     // OnRowCountChanged, OnDeleteRow).
@@ -2238,6 +2245,7 @@ protected:
     virtual void ComboSyncToValue() {}
     virtual void ComboKeyChar(char /*key*/, plat::Variant& /*value*/) {}
     virtual void SearchTimeout() {}
+    bool& EndEditGuard() { return endEditGuard_; }
 
 private:
     // An empty insert row shown below the data rows (1) or not (0); the data rows stay.
@@ -2482,15 +2490,22 @@ public:
     // the heading or the insert row).
     int ColMoveTargetAt(int x) const;
     int RowMoveTargetAt(int y) const;
-    void SetColMoveTarget(int displayCol);
-    void SetRowMoveTarget(int displayRow);
+    // The last column (row) a move can drop at.
+    int LastColMoveTarget() const;
+    int LastRowMoveTarget() const;
+    // farEnd: the target is the last one and the pointer lies on or past its
+    // near edge; the marker drawn then is tracked by a flag of its own.
+    void SetColMoveTarget(int displayCol, bool farEnd = false);
+    void SetRowMoveTarget(int displayRow, bool farEnd = false);
     void EndColMove(bool apply);
     void EndRowMove(bool apply);
     // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.
     void DrawColMoveMarker();
     void DrawRowMoveMarker();
-    bool ColMarkerDrawn() const { return colMarkerDrawn_; }
-    bool RowMarkerDrawn() const { return rowMarkerDrawn_; }
+    bool ColMarkerDrawn() const { return colMarkerDrawn_ || colFarEndDrawn_; }
+    bool RowMarkerDrawn() const { return rowMarkerDrawn_ || rowFarEndDrawn_; }
+    bool ColMarkerAtFarEnd() const { return colAtFarEnd_; }
+    bool RowMarkerAtFarEnd() const { return rowAtFarEnd_; }
 
 private:
     // The move of one column (row) inside a block move: selection bit, map,
@@ -2508,9 +2523,15 @@ private:
     void ApplyRowSizing(int y);
     // The move drag of columns or of rows.
     void BeginMoveOf(bool rows, int position);
-    void SetMoveTargetOf(bool rows, int position);
+    void SetMoveTargetOf(bool rows, int position, bool farEnd);
     void EndMoveOf(bool rows, bool apply);
     void DrawMoveMarkerOf(bool rows);
+    // The flag that tracks the marker drawn at an ordinary target or at the far end.
+    bool& MarkerDrawnFlag(bool rows, bool farEnd);
+    // Takes a drawn marker off the window, whichever flag tracks it.
+    void RemoveMoveMarkerOf(bool rows);
+    // Each move with the button held: the edge scroll, else the target under the pointer.
+    void DragMoveOf(bool rows, int x, int y, TGridCoord cell);
     // Whether every visible item between the source and the target is selected.
     bool DroppedInsideBlock(bool rows) const;
     // The rectangle the marker covers at the target; empty when it is not drawn.
@@ -2537,6 +2558,11 @@ private:
     int moveTarget_ = 0;
     bool colMarkerDrawn_ = false;
     bool rowMarkerDrawn_ = false;
+    // While the target is the last column (row) with the pointer on or past it.
+    bool colAtFarEnd_ = false;
+    bool rowAtFarEnd_ = false;
+    bool colFarEndDrawn_ = false;
+    bool rowFarEndDrawn_ = false;
     // Where the drawn marker stands, so that removing it inverts the same pixels.
     plat::TRect colMarkerRect_;
     plat::TRect rowMarkerRect_;
@@ -2665,6 +2691,8 @@ private:
     int FirstDragRow() const;
     int FirstDragCol() const;
     void DragRowsMove(int x, int y, TGridCoord cell);
+    // The drag end taken onto a row by the ordinary rules of a drag.
+    void DragRowsOnto(int row);
     void MoveSingleRowSelection(int newRow);
     void DragColsMove(int x, int y, TGridCoord cell);
     void DragColEndTo(int target);
@@ -2676,6 +2704,9 @@ private:
     // input waiting, and the step's wait over.
     bool ScrollStepAllowed(plat::TPoint start, bool watchX, bool watchY, int axis);
     int LastFullRowAfter(int top) const;
+    // The last row a downward scroll has to bring in (in gmEditInsert the
+    // last focusable one) is shown whole.
+    bool LastRowShownWhole() const;
     void ColScrollLoop(int direction, plat::TPoint start);
     void CellScrollLoop(int direction, plat::TPoint start);
     void MoveScrollLoop(int direction, plat::TPoint start);

@@ -168,7 +168,7 @@ int TtsBaseGrid::SyncColWidths()
     const bool stored = IsComboGrid() || IsLoadingGrid();
     const auto take = [stored](TtsCol& col, int width) {
         if (stored)
-            col.InitSize(width);
+            col.InitSize(width, true);
         else
             col.StoreSize(width);
     };

@@ -126,7 +126,9 @@ void TtsBaseGrid::EditorClick(plat::TObject*)
     const int dataRow = CurrentDataRow();
     if (dataCol < 1 || dataRow < 1)
         return;
-    DoClickCell(dataCol, plat::Variant(dataRow), dataCol, plat::Variant(dataRow), cpCell, cpCell);
+    // Through the notice, so a descendant's click handling and a drop-down
+    // list's hand-off see a click in the editor as one on the cell.
+    ClickCellNotify(dataCol, dataRow, dataCol, dataRow);
 }
 
 void TtsBaseGrid::EditorDblClick(plat::TObject*)
@@ -139,12 +141,30 @@ void TtsBaseGrid::EditorDblClick(plat::TObject*)
         DblClickCell(dataCol, dataRow);
 }
 
+bool TtsBaseGrid::EditorOverListButton(int x, int y)
+{
+    if (activeControl_ == nullptr || activeControl_->GetEditable())
+        return false;
+    TtsDropDownStyle style = ddDropDown;
+    const TtsButtonType type = CellButtonType(CurrentDataCol(), CurrentDataRow(), style);
+    return (type == btCombo || type == btDateTimeDropDown) && style == ddDropDownList &&
+           PointOnCellButton(x, y, Col(), Row());
+}
+
 void TtsBaseGrid::EditorMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,
                                   int y)
 {
-    if ((HasFocus() || !CheckMouseFocus()) && button == plat::mbLeft)
-        SetMouseDownCell(Col(), Row());
     const plat::TPoint at = ToGrid(*this, sender, x, y);
+    if ((HasFocus() || !CheckMouseFocus()) && button == plat::mbLeft) {
+        SetMouseDownCell(Col(), Row());
+        // A list that takes no typing opens from the whole cell: the press is
+        // the grid's, which tracks it to the release (and fires OnMouseDown).
+        if (EditorOverListButton(at.X, at.Y)) {
+            plat::SetCapture(this);
+            GridMouseDown(button, shift, at.X, at.Y);
+            return;
+        }
+    }
     if (OnMouseDown)
         OnMouseDown(this, button, shift, at.X, at.Y);
 }
@@ -196,7 +216,22 @@ void TtsBaseGrid::EditorStartDrag(plat::TObject*, plat::TObject*& dragObject)
         OnStartDrag(this, dragObject);
 }
 
-void TtsBaseGrid::EditorKillFocus(plat::TObject*) {}
+// The platform tells only the window that loses the focus, not the windows
+// around it: when the focus goes from the in-cell control to a window outside
+// the grid and its drop-down list, the grid is left as if it had held the
+// focus itself, so the cell's edit ends there (and a refusal brings the focus
+// back). The focus the window system moves on while the grid hides its
+// control is taken back by the grid at once and leaves nothing.
+void TtsBaseGrid::EditorKillFocus(plat::TObject*)
+{
+    if (hidingControl_)
+        return;
+    const plat::TWinControl* list = DropDownGrid();
+    for (const plat::TWinControl* to = plat::GetFocus(); to != nullptr; to = to->Parent())
+        if (to == this || to == list)
+            return;
+    GridExit();
+}
 
 void TtsBaseGrid::EditorWantsEscape(plat::TObject*, std::uint16_t key, bool& wants)
 {

@@ -133,7 +133,7 @@ int TtsBaseGrid::SyncRowHeights()
             rows_->SetRowHeight(dataRow, height);
             return;
         }
-        rows_->EnsureRow(dataRow).InitSize(height);
+        rows_->EnsureRow(dataRow).InitSize(height, true);
         rows_->ReleaseIfDefault(dataRow);
     };
     if (DefaultRowHeight() <= 0) {

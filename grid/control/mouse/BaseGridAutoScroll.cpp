@@ -132,7 +132,7 @@ bool TtsBaseGrid::AutoScrollDelay(int screenX, int screenY, int axis)
         int bandY = VariableBand;
         const int dx = beyond(screenX, origin.X + FixedAreaWidth(), origin.X + ClientWidth(), plat::Screen().Width(),
                               bandX);
-        const int dy = beyond(screenY, origin.Y + FixedAreaHeight(), origin.Y + ClientHeight(),
+        const int dy = beyond(screenY, origin.Y + FixedAreaHeight(), origin.Y + DataBottom(),
                               plat::Screen().Height(), bandY);
         const int d = axis == 0 ? dx : axis == 1 ? dy : std::max(dx, dy);
         const int band = axis == 0 ? bandX : axis == 1 ? bandY : std::min(bandX, bandY);
@@ -165,33 +165,44 @@ bool TtsBaseGrid::EscapePending() const
 
 int TtsBaseGrid::LastFullRowAfter(int top) const { return top + std::max(FullRowCountFrom(top), 1) - 1; }
 
+bool TtsBaseGrid::LastRowShownWhole() const
+{
+    const int last = GridMode() == gmEditInsert ? LastFocusableDataRow() : RowCount() - 1;
+    return last <= LastFullRowAfter(TopRow());
+}
+
 void TtsBaseGrid::AutoScrollRowSelectDown(plat::TPoint /*screenPoint*/, plat::TPoint startPoint)
 {
-    DragSelectRowsTo(std::min(LastFullRowAfter(TopRow()), RowCount() - 1));
+    DragRowsOnto(LastVisibleRow());
     Update();
-    while (TopRow() < MaxTopRow() && ScrollStepAllowed(startPoint, false, true, 1)) {
-        if (RowSelectMode() == rsMulti && Row() > LastFullRowAfter(TopRow()))
+    while (ScrollStepAllowed(startPoint, false, true, 1)) {
+        const int top = TopRow();
+        // A current row below the view (the view scrolled away from it) is
+        // approached by whole rows only.
+        if (RowSelectMode() == rsMulti && Row() > LastVisibleRow())
             ScrollRowIntoViewFull();
         else
             ScrollRowIntoView();
+        if (TopRow() == top)
+            break;
         Update();
     }
 }
 
 void TtsBaseGrid::ScrollRowIntoView()
 {
-    const int lastFocusable = GridMode() == gmEditInsert ? RowCount() - 1 : LastFocusableDataRow();
-    if (TopRow() >= MaxTopRow() || LastFullRowAfter(TopRow()) >= lastFocusable)
+    if (LastRowShownWhole() || TopRow() >= MaxTopRow())
         return;
     if (RowSelectMode() == rsMulti) {
-        int next = std::min(LastFullRowAfter(TopRow() + 1), LastFocusableDataRow());
+        int next = std::min(LastVisibleRowFrom(TopRow() + 1), RowCount() - 1);
         if (IsInsertRow(next))
             --next;
-        if (next > AnchorRow()) {
+        if (next > AnchorRow())
             DragRowEndTo(next);
-        }
     } else if (RowSelectMode() == rsSingle && AnchorRow() < LastFocusableDataRow()) {
-        MoveSingleRowSelection(std::min(AnchorRow() + 1, LastFocusableDataRow()));
+        // Hidden rows are stepped over.
+        const int next = NextFocusableRow(AnchorRow(), true, false, false);
+        MoveSingleRowSelection(std::min(next > 0 ? next : AnchorRow() + 1, LastFocusableDataRow()));
     }
     SetViewTopRow(TopRow() + 1);
     ReportPressChanges();
@@ -199,17 +210,20 @@ void TtsBaseGrid::ScrollRowIntoView()
 
 void TtsBaseGrid::ScrollRowIntoViewFull()
 {
-    if (TopRow() >= MaxTopRow())
+    if (LastRowShownWhole() || TopRow() >= MaxTopRow())
         return;
+    int next = std::min(LastFullRowAfter(TopRow() + 1), RowCount() - 1);
+    if (IsInsertRow(next))
+        --next;
+    if (next != AnchorRow())
+        DragRowEndTo(std::max(next, FirstDragRow()));
     SetViewTopRow(TopRow() + 1);
-    const int next = std::min(LastFullRowAfter(TopRow()), LastFocusableDataRow());
-    DragRowEndTo(next);
     ReportPressChanges();
 }
 
 void TtsBaseGrid::AutoScrollRowSelect(plat::TPoint /*screenPoint*/, plat::TPoint startPoint)
 {
-    DragToggleRowsTo(TopRow());
+    DragRowsOnto(TopRow());
     Update();
     bool roomLeft = true;
     while (ScrollStepAllowed(startPoint, false, true, 1)) {
@@ -229,8 +243,7 @@ void TtsBaseGrid::AutoScrollRowSelect(plat::TPoint /*screenPoint*/, plat::TPoint
     }
     if (!roomLeft) {
         const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
-        const TGridCoord cell = XYToCellClamped(at.X, at.Y);
-        DragToggleRowsTo(cell.Y);
+        DragRowsOnto(XYToCellClamped(at.X, at.Y).Y);
     }
 }
 
@@ -258,56 +271,63 @@ void TtsBaseGrid::ColScrollLoop(int direction, plat::TPoint start)
     }
 }
 
+// The loop of a cell range runs along one axis or, by where the pointer left,
+// diagonally: past a side edge while above the scrollable rows (below the
+// client area) it scrolls up (down) too, past the top or bottom edge while
+// left of the scrollable columns (right of the client area) it scrolls left
+// (right) too.
 void TtsBaseGrid::CellScrollLoop(int direction, plat::TPoint start)
 {
     const plat::TPoint client = ScreenToClient(start);
-    // The second axis of a diagonal loop, by where the pointer is.
     int dx = direction == 0 ? 1 : direction == 1 ? -1 : 0;
     int dy = direction == 2 ? 1 : direction == 3 ? -1 : 0;
-    if (dx != 0 && client.Y < FixedAreaHeight() && TopRow() > FixedRows())
+    if (dx != 0 && client.Y < FixedAreaHeight())
         dy = -1;
     else if (dx != 0 && client.Y >= ClientHeight())
         dy = 1;
-    if (dy != 0 && client.X < FixedAreaWidth() && LeftCol() > FixedCols())
+    if (dy != 0 && client.X < FixedAreaWidth())
         dx = -1;
     else if (dy != 0 && client.X >= ClientWidth())
         dx = 1;
-    const bool watchX = dx != 0;
-    const bool watchY = dy != 0 && !(dx < 0 && dy > 0 && direction == 1);
+    // A diagonal loop watches both axes, but down-left the vertical one only.
+    const bool downLeft = dx < 0 && dy > 0;
+    const bool watchX = dx != 0 && !downLeft;
+    const bool watchY = dy != 0;
     const int axis = dx != 0 && dy != 0 ? 2 : dx != 0 ? 0 : 1;
-    const auto edgeCell = [this, dx, dy, client] {
+    // The cell just outside the view in the loop's directions, in the
+    // pointer's column (row) otherwise.
+    const auto extendOutside = [this, dx, dy, client] {
         TGridCoord cell = ClampedRangeCell(client.X, client.Y);
         if (dx > 0)
             cell.X = std::min(LastVisibleCol() + 1, ColCount() - 1);
         else if (dx < 0)
-            cell.X = std::max(LeftCol() - 1, 1);
+            cell.X = LeftCol() - 1;
         if (dy > 0)
             cell.Y = std::min(LastVisibleRow() + 1, RowCount() - 1);
         else if (dy < 0)
-            cell.Y = std::max(TopRow() - 1, 1);
-        return cell;
+            cell.Y = TopRow() - 1;
+        AddDirtyCells(std::max(cell.X, 1), std::max(cell.Y, 1));
+        FlushSelectChanged(true);
     };
-    TGridCoord edge = edgeCell();
-    AddDirtyCells(std::max(edge.X, 1), std::max(edge.Y, 1));
-    FlushSelectChanged(true);
+    extendOutside();
     bool roomLeft = true;
     while (ScrollStepAllowed(start, watchX, watchY, axis)) {
-        const bool canX = dx > 0 ? LeftCol() < MaxLeftCol() : dx < 0 ? LeftCol() > FixedCols() : false;
-        const bool canY = dy > 0 ? TopRow() < MaxTopRow() : dy < 0 ? TopRow() > FixedRows() : false;
+        const bool canX = dx > 0 ? LeftCol() < MaxLeftCol() : dx < 0 ? PrevFocusableCol(LeftCol(), true, false) >= FixedCols() : false;
+        const bool canY = dy > 0 ? TopRow() < MaxTopRow() : dy < 0 ? PrevFocusableRow(TopRow(), true, false) >= FixedRows() : false;
         if (!canX && !canY) {
             roomLeft = false;
             break;
         }
         if (canX)
-            SetViewLeftCol(LeftCol() + dx);
+            SetViewLeftCol(dx > 0 ? LeftCol() + 1 : PrevFocusableCol(LeftCol(), true, false));
         if (canY)
-            SetViewTopRow(TopRow() + dy);
-        edge = edgeCell();
-        AddDirtyCells(std::max(edge.X, 1), std::max(edge.Y, 1));
-        FlushSelectChanged(true);
+            SetViewTopRow(dy > 0 ? TopRow() + 1 : PrevFocusableRow(TopRow(), true, false));
+        extendOutside();
         Update();
     }
-    if (!roomLeft && direction != 1) {
+    // Out of room, every loop but the pure leftward one ends on the cell
+    // under the pointer.
+    if (!roomLeft && !(dx < 0 && dy == 0)) {
         const plat::TPoint at = ScreenToClient(plat::GetCursorPos());
         const TGridCoord cell = ClampedRangeCell(at.X, at.Y);
         AddDirtyCells(std::max(cell.X, 1), std::max(cell.Y, 1));
@@ -315,24 +335,47 @@ void TtsBaseGrid::CellScrollLoop(int direction, plat::TPoint start)
     }
 }
 
+// Each step scrolls one column (row) and takes the target to the new edge:
+// forward the last one shown (the last one of all once everything is shown),
+// backward the one before the new first one, which comes into view next.
 void TtsBaseGrid::MoveScrollLoop(int direction, plat::TPoint start)
 {
-    const bool cols = direction < 2;
+    const bool rows = direction >= 2;
     const bool forward = direction == 0 || direction == 2;
-    while (ScrollStepAllowed(start, cols, !cols, cols ? 0 : 1)) {
-        if (cols) {
-            const bool room = forward ? LeftCol() < MaxLeftCol() : LeftCol() > FixedCols();
-            if (!room)
+    const int last = rows ? LastRowMoveTarget() : LastColMoveTarget();
+    const int fixed = rows ? FixedRows() : FixedCols();
+    const auto first = [this, rows] { return rows ? TopRow() : LeftCol(); };
+    const auto previous = [this, rows](int item) {
+        return rows ? PrevFocusableRow(item, true, false) : PrevFocusableCol(item, true, false);
+    };
+    const auto lastShown = [this, rows, last] { return std::clamp(rows ? LastVisibleRow() : LastVisibleCol(), 1, last); };
+    // The first step comes at once: onto the last one shown in the direction.
+    Update();
+    SetMoveTargetOf(rows, forward ? lastShown() : first(), forward);
+    while (ScrollStepAllowed(start, !rows, rows, rows ? 1 : 0)) {
+        int target = 0;
+        if (forward) {
+            const bool room = first() < (rows ? MaxTopRow() : MaxLeftCol());
+            if (!room && moveTarget_ >= last)
                 break;
-            SetViewLeftCol(LeftCol() + (forward ? 1 : -1));
-            SetColMoveTarget(forward ? LastVisibleCol() : LeftCol());
+            if (room) {
+                // The marker's pixels would scroll with the window: off first, on again after.
+                RemoveMoveMarkerOf(rows);
+                rows ? SetViewTopRow(first() + 1) : SetViewLeftCol(first() + 1);
+                Update();
+            }
+            target = room ? lastShown() : last;
         } else {
-            const bool room = forward ? TopRow() < MaxTopRow() : TopRow() > FixedRows();
-            if (!room)
+            const int next = previous(first());
+            if (next < fixed)
                 break;
-            SetViewTopRow(TopRow() + (forward ? 1 : -1));
-            SetRowMoveTarget(forward ? LastFullRowAfter(TopRow()) : TopRow());
+            RemoveMoveMarkerOf(rows);
+            rows ? SetViewTopRow(next) : SetViewLeftCol(next);
+            Update();
+            const int beyond = previous(first());
+            target = std::max(beyond >= fixed ? beyond : first(), 1);
         }
+        SetMoveTargetOf(rows, target, forward);
         Update();
     }
 }

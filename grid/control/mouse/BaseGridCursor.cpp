@@ -93,7 +93,7 @@ bool TtsBaseGrid::GetCellCursor(int x, int y, int displayCol, int displayRow, pl
     const int dataRow = DataRownr(displayRow);
     if (displayCol > 0 && displayRow > 0) {
         if (OnRangeHandle(x, displayCol, displayRow)) {
-            if (IsSelectableCell(displayCol, displayRow) && !IsInsertRow(displayRow))
+            if (IsSelectableCell(displayCol, displayRow) && !IsNewInsertRow(displayRow))
                 cursor = crTsArrowRev;
             return true;
         }
@@ -118,7 +118,7 @@ bool TtsBaseGrid::GetCellCursor(int x, int y, int displayCol, int displayRow, pl
     if (displayCol == 0 && displayRow > 0) {
         const bool movable = RowSelection().IsSelected(displayRow) && GridStatus() == grRowSelect && RowMoving() &&
                              RowSelection().First() >= FixedRows();
-        if (RowSelectMode() != rsNone && !movable && IsSelectableCell(-1, displayRow) && !IsInsertRow(displayRow))
+        if (RowSelectMode() != rsNone && !movable && IsSelectableCell(-1, displayRow) && !IsNewInsertRow(displayRow))
             cursor = crTsHorArrowRight;
     }
     return true;

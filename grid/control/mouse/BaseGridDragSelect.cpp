@@ -73,6 +73,11 @@ void TtsBaseGrid::DragRowsMove(int x, int y, TGridCoord cell)
         return;
     if (droppedDown_)
         return;
+    DragRowsOnto(row);
+}
+
+void TtsBaseGrid::DragRowsOnto(int row)
+{
     const int compared = CompareWithCurrentRow(row);
     if (compared > 0)
         DragSelectRowsTo(row);

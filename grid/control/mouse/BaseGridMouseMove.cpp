@@ -24,8 +24,8 @@ void TtsBaseGrid::GridMouseMove(plat::TShiftState shift, int x, int y)
         case msRowSelect: DragRowsMove(x, y, cell); break;
         case msColSelect: DragColsMove(x, y, cell); break;
         case msCellSelect: DragCellsMove(x, y); break;
-        case msColMove: SetColMoveTarget(ColMoveTargetAt(x)); break;
-        case msRowMove: SetRowMoveTarget(RowMoveTargetAt(y)); break;
+        case msColMove: DragMoveOf(false, x, y, cell); break;
+        case msRowMove: DragMoveOf(true, x, y, cell); break;
         case msRowResize:
         case msColResize:
         case msHeadingResize:

@@ -186,7 +186,7 @@ void TtsBaseGrid::StartRowSelect(plat::TShiftState shift, int displayRow, bool& 
     if (RowSelectMode() == rsNone)
         return;
     HideCellEditor();
-    if (!IsInsertRow(displayRow))
+    if (!IsNewInsertRow(displayRow))
         SetMouseStatus(msRowSelect);
     SetSelectionMode({grColSelect, grCellSelect}, false);
     HideFocus();
@@ -212,7 +212,7 @@ void TtsBaseGrid::StartRowSelect(plat::TShiftState shift, int displayRow, bool& 
 
 void TtsBaseGrid::CtrlPressRow(int displayRow)
 {
-    if (IsInsertRow(displayRow))
+    if (IsNewInsertRow(displayRow))
         return;
     RememberRow(displayRow);
     if (displayRow == Row() && RowSelection().IsSelected(displayRow) && IsListBoxSingle())
@@ -238,7 +238,7 @@ void TtsBaseGrid::CtrlPressRow(int displayRow)
 void TtsBaseGrid::PlainPressRow(int displayRow)
 {
     RememberRow(displayRow);
-    if (IsInsertRow(displayRow)) {
+    if (IsNewInsertRow(displayRow)) {
         int col = Col();
         StartCellSelect(col, displayRow, 3, -1);
     } else if (displayRow == Row() && RowSelection().IsSelected(displayRow)) {
@@ -262,7 +262,7 @@ void TtsBaseGrid::MouseDownHeading(plat::TShiftState shift, int x, int y, int di
         MouseDownCell(shift, x, y, displayCol, Row());
     }
     dragEndCol_ = displayCol;
-    (void)displayRow;
+    SetAnchorRow(displayRow);
     FlushSelectChanged(true);
 }
 
@@ -352,7 +352,7 @@ void TtsBaseGrid::MouseDownRowBar(plat::TShiftState shift, int x, int y, int dis
 {
     if (!IsSelectableCell(displayCol, displayRow) || !CheckEndEdit(-1, -1, true))
         return;
-    if (IsInsertRow(displayRow)) {
+    if (IsNewInsertRow(displayRow)) {
         MouseDownCell(shift, x, y, displayCol, displayRow);
         return;
     }

@@ -15,9 +15,9 @@ void TtsBaseGrid::BeginColMove(int displayCol) { BeginMoveOf(false, displayCol);
 
 void TtsBaseGrid::BeginRowMove(int displayRow) { BeginMoveOf(true, displayRow); }
 
-void TtsBaseGrid::SetColMoveTarget(int displayCol) { SetMoveTargetOf(false, displayCol); }
+void TtsBaseGrid::SetColMoveTarget(int displayCol, bool farEnd) { SetMoveTargetOf(false, displayCol, farEnd); }
 
-void TtsBaseGrid::SetRowMoveTarget(int displayRow) { SetMoveTargetOf(true, displayRow); }
+void TtsBaseGrid::SetRowMoveTarget(int displayRow, bool farEnd) { SetMoveTargetOf(true, displayRow, farEnd); }
 
 void TtsBaseGrid::EndColMove(bool apply) { EndMoveOf(false, apply); }
 
@@ -38,7 +38,40 @@ void TtsBaseGrid::BeginMoveOf(bool rows, int position)
     moveTarget_ = position;
     colMarkerDrawn_ = false;
     rowMarkerDrawn_ = false;
+    colAtFarEnd_ = false;
+    rowAtFarEnd_ = false;
+    colFarEndDrawn_ = false;
+    rowFarEndDrawn_ = false;
     DrawMoveMarkerOf(rows);
+}
+
+void TtsBaseGrid::DragMoveOf(bool rows, int x, int y, TGridCoord cell)
+{
+    int row = cell.Y;
+    int col = cell.X;
+    if (rows ? DragRowTarget(x, y, row, col) : DragColTarget(x, y, row, col))
+        return;
+    const int target = rows ? RowMoveTargetAt(y) : ColMoveTargetAt(x);
+    const int nearEdge = rows ? RowTop(target) : ColLeft(target);
+    const bool last = target == (rows ? LastRowMoveTarget() : LastColMoveTarget());
+    SetMoveTargetOf(rows, target, last && nearEdge >= 0 && (rows ? y : x) >= nearEdge);
+}
+
+int TtsBaseGrid::LastColMoveTarget() const
+{
+    int last = Cols();
+    while (last > 1 && !FocusableCol(last))
+        --last;
+    return std::max(last, 1);
+}
+
+// The insert row of gmEditInsert, empty or being filled, is never a target.
+int TtsBaseGrid::LastRowMoveTarget() const
+{
+    int last = IsInsertRow(RowCount() - 1) ? RowCount() - 2 : RowCount() - 1;
+    while (last > 1 && !FocusableRow(last))
+        --last;
+    return std::max(last, 1);
 }
 
 int TtsBaseGrid::ColMoveTargetAt(int x) const
@@ -49,10 +82,7 @@ int TtsBaseGrid::ColMoveTargetAt(int x) const
         target = LastVisibleCol();
     if (x < FixedAreaWidth() || target < firstScrollable)
         target = firstScrollable;
-    int last = Cols();
-    while (last > 1 && !FocusableCol(last))
-        --last;
-    return std::clamp(target, 1, std::max(last, 1));
+    return std::clamp(target, 1, LastColMoveTarget());
 }
 
 // The insert row and the heading are never targets.
@@ -64,24 +94,41 @@ int TtsBaseGrid::RowMoveTargetAt(int y) const
         target = LastVisibleRow();
     if (y < FixedAreaHeight() || target < firstScrollable)
         target = firstScrollable;
-    int last = RowCount() - 1 - InsertRowCount();
-    while (last > 1 && !FocusableRow(last))
-        --last;
-    return std::clamp(target, 1, std::max(last, 1));
+    return std::clamp(target, 1, LastRowMoveTarget());
 }
 
-void TtsBaseGrid::SetMoveTargetOf(bool rows, int position)
+void TtsBaseGrid::SetMoveTargetOf(bool rows, int position, bool farEnd)
 {
-    const bool drawn = rows ? rowMarkerDrawn_ : colMarkerDrawn_;
-    if (position == moveTarget_) {
-        if (!drawn)
+    bool& atFarEnd = rows ? rowAtFarEnd_ : colAtFarEnd_;
+    const bool far = farEnd && position == (rows ? LastRowMoveTarget() : LastColMoveTarget());
+    if (position == moveTarget_ && far == atFarEnd) {
+        if (!MarkerDrawnFlag(rows, far))
             DrawMoveMarkerOf(rows);
         return;
     }
-    if (drawn)
-        DrawMoveMarkerOf(rows);
+    RemoveMoveMarkerOf(rows);
     moveTarget_ = position;
+    atFarEnd = far;
     DrawMoveMarkerOf(rows);
+}
+
+bool& TtsBaseGrid::MarkerDrawnFlag(bool rows, bool farEnd)
+{
+    if (rows)
+        return farEnd ? rowFarEndDrawn_ : rowMarkerDrawn_;
+    return farEnd ? colFarEndDrawn_ : colMarkerDrawn_;
+}
+
+void TtsBaseGrid::RemoveMoveMarkerOf(bool rows)
+{
+    bool& atFarEnd = rows ? rowAtFarEnd_ : colAtFarEnd_;
+    const bool kept = atFarEnd;
+    for (const bool far : {false, true}) {
+        atFarEnd = far;
+        if (MarkerDrawnFlag(rows, far))
+            DrawMoveMarkerOf(rows);
+    }
+    atFarEnd = kept;
 }
 
 bool TtsBaseGrid::DroppedInsideBlock(bool rows) const
@@ -95,8 +142,7 @@ bool TtsBaseGrid::DroppedInsideBlock(bool rows) const
 
 void TtsBaseGrid::EndMoveOf(bool rows, bool apply)
 {
-    if (rows ? rowMarkerDrawn_ : colMarkerDrawn_)
-        DrawMoveMarkerOf(rows);
+    RemoveMoveMarkerOf(rows);
     const bool moves = apply && !DroppedInsideBlock(rows);
     if (moves && rows) {
         // The current cell stays on its data row.
@@ -152,7 +198,8 @@ plat::TRect TtsBaseGrid::MarkerRectOf(bool rows) const
 
 void TtsBaseGrid::DrawMoveMarkerOf(bool rows)
 {
-    bool& drawn = rows ? rowMarkerDrawn_ : colMarkerDrawn_;
+    const bool far = rows ? rowAtFarEnd_ : colAtFarEnd_;
+    bool& drawn = MarkerDrawnFlag(rows, far);
     plat::TRect& rect = rows ? rowMarkerRect_ : colMarkerRect_;
     if (!drawn) {
         rect = MarkerRectOf(rows);

@@ -69,12 +69,14 @@ void TtsBaseGrid::RebuildVisibleRows()
 void TtsBaseGrid::MoveRows(int fromDisplayRow, int toDisplayRow)
 {
     const int from = fromDisplayRow;
-    // The insert row is no target: the row above it is.
-    const int lastDataRow = RowCount() - 1 - insertRowCount_;
+    // The insert row, empty or while the new row is being filled, stays last:
+    // it is no target (the row above it is) and never moves.
+    const bool insertRowLast = IsInsertRow(RowCount() - 1);
+    const int lastDataRow = insertRowLast ? RowCount() - 2 : RowCount() - 1;
     const int to = std::min(toDisplayRow, lastDataRow);
     if (from == to || from < 1 || to < 1 || from > lastDataRow)
         return;
-    if (insertRowCount_ > 0 && rowSelection_.IsSelected(RowCount() - 1)) {
+    if (insertRowLast && rowSelection_.IsSelected(RowCount() - 1)) {
         const LayoutLock lock(*this);
         RemoveRowsFromSelection(RowCount() - 1, RowCount() - 1);
     }

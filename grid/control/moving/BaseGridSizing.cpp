@@ -30,7 +30,8 @@ void TtsBaseGrid::DrawSizingLine()
     if (SizingRows()) {
         const int last = ColCount() - 1;
         const int left = ColLeft(last);
-        const int right = LastVisibleCol() >= last && left >= 0 ? left + GetColWidths(last) : ClientWidth();
+        const int right =
+            LastVisibleCol() >= last && left >= 0 ? left + GetColWidths(last) + VertLineWidth() : ClientWidth();
         XorLine(true, sizingPos_, 1, std::min(right, ClientWidth()));
     } else {
         const int bottom = LastVisibleRow() >= RowCount() - 1 ? DataBottom() : ClientHeight();

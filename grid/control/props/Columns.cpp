@@ -19,6 +19,11 @@ TtsCol::TtsCol(TtsBaseGrid* grid, int displayCol)
 
 int TtsCol::DataCol() const { return grid_->DataColnr(displayCol_); }
 
+int TtsCol::DesignedWidth() const
+{
+    return SizeGiven() || displayCol_ == 0 ? DesignedSize() : grid_->RememberedColWidth();
+}
+
 bool TtsCol::HoldsCurrentCell() const { return grid_->Col() == displayCol_; }
 
 void TtsCol::InvalidateItem()
@@ -104,10 +109,13 @@ void TtsCol::SetVisible(bool value)
         grid_->SetGridColWidth(displayCol, 0);
         if (grid_->ColSelection().IsSelected(displayCol))
             grid_->RemoveColsFromSelection(displayCol, displayCol);
-        if (HoldsCurrentCell())
-            grid_->LeaveForCol(displayCol);
-        if (displayCol >= grid_->LeftCol())
-            grid_->RefreshTopLeft(false);
+        {
+            const TtsBaseGrid::LayoutLock lock(*grid_);
+            if (HoldsCurrentCell())
+                grid_->LeaveForCol(displayCol);
+            if (displayCol >= grid_->LeftCol())
+                grid_->RefreshTopLeft(true);
+        }
         grid_->CellRangeColHidden(displayCol);
     }
     grid_->UpdateScrollBars();

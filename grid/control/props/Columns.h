@@ -36,7 +36,9 @@ public:
     // Sets the designed width too; a width the user drags does not.
     virtual void SetWidth(int width) { SetSize(width); }
     void ChangeWidth(int width) { ChangeSize(width); }
-    int DesignedWidth() const { return DesignedSize(); }
+    // The width last set through Width; a data column never given one has the
+    // grid's remembered default width.
+    int DesignedWidth() const;
     virtual void SetVisible(bool value);
 
     // The heading text, or the field name while it has none.

@@ -305,6 +305,7 @@ void TtsItemProps::SetMaskName(const std::string& value)
 void TtsItemProps::SetSize(int size)
 {
     designedSize_ = size;
+    sizeGiven_ = true;
     ChangeSize(size);
 }
 
@@ -348,6 +349,7 @@ void TtsItemProps::AssignSharedProps(const TtsItemProps& source)
     vertAlignment_ = source.vertAlignment_;
     wordWrap_ = source.wordWrap_;
     size_ = designedSize_ = source.size_;
+    sizeGiven_ = source.sizeGiven_;
     visible_ = source.visible_;
     readOnly_ = source.readOnly_;
     is3D_ = source.is3D_;

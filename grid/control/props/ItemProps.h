@@ -131,7 +131,14 @@ protected:
     // drag changes alone).
     int Size() const { return size_; }
     int DesignedSize() const { return designedSize_; }
-    void InitSize(int size) { size_ = designedSize_ = size; }
+    // Whether a size was given through the property (or copied from an item
+    // that had one); an item without follows the grid's remembered default.
+    bool SizeGiven() const { return sizeGiven_; }
+    void InitSize(int size, bool given = false)
+    {
+        size_ = designedSize_ = size;
+        sizeGiven_ = given;
+    }
     void StoreSize(int size) { size_ = size; }
     void SetSize(int size);
     void ChangeSize(int size);
@@ -174,6 +181,7 @@ private:
     TtsWordWrap wordWrap_ = wwDefault;
     int size_ = 0;
     int designedSize_ = 0;
+    bool sizeGiven_ = false;
     bool visible_ = true;
     bool readOnly_ = false;
     bool is3D_ = false;

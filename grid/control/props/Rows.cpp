@@ -11,6 +11,11 @@ TtsRow::TtsRow(TtsBaseGrid* grid, int dataRow) : TtsItemProps(grid), dataRow_(da
 
 int TtsRow::DisplayRow() const { return grid_->GridRows().GetDisplayRow(dataRow_); }
 
+int TtsRow::DesignedHeight() const
+{
+    return SizeGiven() || dataRow_ == 0 ? DesignedSize() : grid_->RememberedRowHeight();
+}
+
 void TtsRow::SetDisplayRow(int displayRow) { grid_->SetRowDisplayRow(dataRow_, displayRow); }
 
 bool TtsRow::HoldsCurrentCell() const { return grid_->Row() == DisplayRow(); }

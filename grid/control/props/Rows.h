@@ -31,7 +31,9 @@ public:
     // Sets the designed height too; a height the user drags does not.
     void SetHeight(int height) { SetSize(height); }
     void ChangeHeight(int height) { ChangeSize(height); }
-    int DesignedHeight() const { return DesignedSize(); }
+    // The height last set through Height; a data row never given one has the
+    // grid's remembered default height.
+    int DesignedHeight() const;
     virtual void SetVisible(bool value);
 
     // Every property at its default, the grid's default height set and kept.

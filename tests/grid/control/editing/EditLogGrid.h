@@ -18,6 +18,8 @@ class EditLogGrid : public PaintGrid {
 public:
     using TtsBaseGrid::SetCurrentCellDisplay;
     using TtsBaseGrid::SetMouseStatus;
+    using TtsBaseGrid::MouseStatus;
+    using TtsBaseGrid::MouseDownCell;
     EditLogGrid()
     {
         // Room for the insert row and one more below the data rows.
@@ -93,6 +95,25 @@ public:
     bool refuseEndRow = false;
     bool refuseUndo = false;
     bool acceptInvalid = false;
+
+protected:
+    // The drop-downs are not built yet: what would open one is recorded.
+    bool ToggleComboDropDown() override
+    {
+        log.push_back("ToggleDropDown");
+        return false;
+    }
+    void OpenDateTimeDropDown() override { log.push_back("OpenDateTime"); }
+
+public:
+    // A descendant's own click handling, as the data-aware grid has: counted, then the grid's.
+    int clickCellCalls = 0;
+    bool ClickCell(int downCol, int downRow, int upCol, int upRow, TtsClickPosition downPos,
+                   TtsClickPosition upPos) override
+    {
+        ++clickCellCalls;
+        return PaintGrid::ClickCell(downCol, downRow, upCol, upRow, downPos, upPos);
+    }
 };
 
 // A mask that validates the finished text: digits only, and a lone digit is

@@ -1,10 +1,12 @@
 #pragma once
 // The scene of the editing tests: the logging grid with values in its first
 // row, painted and focused, and the keyboard reaching whatever holds the focus
-// (the in-cell editor once it shows), with posted messages delivered.
+// (the in-cell editor once it shows), with posted messages delivered; beside
+// the grid an edit box that the focus can go to.
 #include <string>
 
 #include "platform/ui/core/Clock.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -46,7 +48,22 @@ struct EditScene {
         plat::DispatchPendingMessages();
     }
 
+    // The focus goes to the edit box beside the grid, as the platform moves it.
+    void FocusElsewhere()
+    {
+        sim.Focus(&elsewhere);
+        plat::DispatchPendingMessages();
+    }
+    // A click at a cell's middle: 60 x 20 behind a row bar of 14 and a heading of 15.
+    void ClickCell(int col, int row)
+    {
+        Paint();
+        sim.Click(&grid, 14 + 60 * (col - 1) + 30, 15 + 20 * (row - 1) + 10);
+        plat::DispatchPendingMessages();
+    }
+
     EditLogGrid grid;
+    plat::TEdit elsewhere{nullptr};
     plat::InputSimulator sim;
 };
 

@@ -1,7 +1,8 @@
 // The edit of the current cell and its row as a state machine: how it starts
-// (a key typed into the editor or onto the grid, F2, a move of the program),
-// how it ends when the current cell moves (Enter, Tab, Down, a move elsewhere)
-// or is refused there, and how Esc undoes it, with the events in their order.
+// (a key typed into the editor or onto the grid, F2, a click on a check box, a
+// move of the program), how it ends when the current cell moves (Enter, Tab,
+// Down, a click or a move elsewhere) or the focus leaves the grid, or is
+// refused there, and how Esc undoes it, with the events in their order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "grid/control/props/Columns.h"
+#include "platform/ui/input/Input.h"
 #include "tests/grid/control/editing/EditSceneSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -20,6 +22,12 @@ using Strings = std::vector<std::string>;
 using testing::EditScene;
 
 class EditStateMachineTest : public plat::test::UiTest {};
+
+// OnExit joins the log.
+void LogExit(EditScene& s)
+{
+    s.grid.OnExit = [&s](plat::TObject*) { s.grid.log.push_back("Exit"); };
+}
 
 struct Step {
     std::string what;
@@ -47,6 +55,12 @@ TEST_F(EditStateMachineTest, EditsStartEndAndUndoWithTheirEvents)
              s.Type("x");
          },
          {"StartCell(1,1)", "StartRow(1)", "CellEdit(1,1,1)"}, "cell+row", 1, 1},
+        {"a click on the current check-box cell starts the edit", false,
+         [](EditScene& s) {
+             s.grid.SetCellControlType(1, 1, ctCheck);
+             s.ClickCell(1, 1);
+         },
+         {"StartCell(1,1)", "StartRow(1)"}, "cell+row", 1, 1},
         {"a refused row edit leaves the cell as it was", true,
          [](EditScene& s) {
              s.grid.refuseStartRow = true;
@@ -82,6 +96,82 @@ TEST_F(EditStateMachineTest, EditsStartEndAndUndoWithTheirEvents)
              s.grid.SetCurrentCellDisplay(2, 2);
          },
          {"EndCell(1,1)", "EndRow(1)", "Col(1,2)", "Row(1,2)", "Cell(1,2,1,2)"}, "idle", 2, 2},
+        {"a click on another cell ends both before the move", true,
+         [](EditScene& s) {
+             s.Type("x");
+             s.grid.log.clear();
+             s.ClickCell(2, 2);
+         },
+         {"EndCell(1,1)", "EndRow(1)", "Col(1,2)", "Row(1,2)", "Cell(1,2,1,2)"}, "idle", 2, 2},
+        {"a click on another cell of the row ends the cell edit only", true,
+         [](EditScene& s) {
+             s.Type("x");
+             s.grid.log.clear();
+             s.ClickCell(3, 1);
+         },
+         {"EndCell(1,1)", "Col(1,3)", "Cell(1,3,1,1)"}, "row+done", 3, 1},
+        {"a click into the editor ends nothing", true,
+         [](EditScene& s) {
+             s.Type("x");
+             s.grid.log.clear();
+             s.sim.Click(&s.grid.Box(), 5, 5);
+             plat::DispatchPendingMessages();
+         },
+         {}, "cell+row", 1, 1},
+        {"the focus leaving the editor for another control ends the cell edit, the row's stays", true,
+         [](EditScene& s) {
+             s.Type("x");
+             ASSERT_EQ(plat::GetFocus(), &s.grid.Box());
+             LogExit(s);
+             s.grid.log.clear();
+             s.FocusElsewhere();
+             EXPECT_EQ(plat::GetFocus(), &s.elsewhere);
+         },
+         {"EndCell(1,1)", "Exit"}, "row+done", 1, 1},
+        {"the focus leaving the grid itself ends the cell edit", false,
+         [](EditScene& s) {
+             ASSERT_TRUE(s.grid.CommitEditSlot());
+             ASSERT_EQ(plat::GetFocus(), &s.grid);
+             LogExit(s);
+             s.grid.log.clear();
+             s.FocusElsewhere();
+             EXPECT_EQ(plat::GetFocus(), &s.elsewhere);
+         },
+         {"EndCell(1,1)", "Exit"}, "row+done", 1, 1},
+        {"the focus going to the grid or back into the editor ends nothing", true,
+         [](EditScene& s) {
+             s.Type("x");
+             LogExit(s);
+             s.grid.log.clear();
+             s.sim.Focus(&s.grid);
+             s.sim.Focus(&s.grid.Box());
+         },
+         {}, "cell+row", 1, 1},
+        {"a refused end keeps the focus in the grid and fires no OnExit", true,
+         [](EditScene& s) {
+             s.grid.refuseEndCell = true;
+             s.Type("x");
+             LogExit(s);
+             s.grid.log.clear();
+             s.FocusElsewhere();
+             EXPECT_TRUE(s.grid.HasFocus());
+             s.Type("y");  // typing goes on in the editor
+             EXPECT_EQ(s.grid.Text(1, 1), "xya");
+         },
+         {"EndCell(1,1)", "CellEdit(1,1,1)"}, "cell+row", 1, 1},
+        {"selecting the current row by its row bar ends the edit before the selection", true,
+         [](EditScene& s) {
+             s.grid.OnGridStatusChanged = [&s](plat::TObject*, TtsGridStatus o, TtsGridStatus n) {
+                 s.grid.Log("Status", o, n);
+             };
+             s.Type("x");
+             s.grid.log.clear();
+             s.Paint();
+             s.sim.Click(&s.grid, 5, 25);
+             plat::DispatchPendingMessages();
+             EXPECT_EQ(s.grid.GridStatus(), grRowSelect);
+         },
+         {"EndCell(1,1)", "EndRow(1)", "Status(0,2)"}, "idle", 1, 1},
         {"a move to the same cell ends nothing", true,
          [](EditScene& s) {
              s.Type("x");
@@ -268,12 +358,14 @@ TEST_F(EditStateMachineTest, AHandlerThatMovesTheCurrentCellEndsTheEditOnce)
     scene.Type("x");
     scene.grid.OnEndCellEdit = [&scene](plat::TObject*, int c, int r, bool&) {
         scene.grid.Log("EndCell", c, r);
+        EXPECT_TRUE(scene.grid.EndEditChecking());
         scene.grid.SetCurrentCellDisplay(3, 3);
     };
     scene.grid.log.clear();
     scene.grid.SetCurrentCellDisplay(2, 1);
     EXPECT_EQ(scene.grid.log.front(), "EndCell(1,1)");
     EXPECT_EQ(std::count(scene.grid.log.begin(), scene.grid.log.end(), "EndCell(1,1)"), 1);
+    EXPECT_FALSE(scene.grid.EndEditChecking());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/input/Input.h"
 #include "tests/grid/control/editing/EditSceneSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -100,6 +101,48 @@ TEST_F(EditorCallbacksTest, ClicksAndMouseEventsReachTheGridInItsCoordinates)
     scene.sim.Click(&scene.grid.Box(), 5, 4);
     // The box stands 3 pixels into the cell at (14, 15).
     EXPECT_EQ(scene.grid.log, (Strings{"MouseDown(22,19)", "Click", "ClickCell(1,1)", "MouseUp(22,19)"}));
+    // The click went through the grid's click handling, which a descendant may take over.
+    EXPECT_EQ(scene.grid.clickCellCalls, 1);
+}
+
+// A press into the editor of a list cell that takes no typing is the grid's
+// own press on the cell's button: the list opens, and the grid holds the mouse
+// until the release. Where the editor takes typing the press stays the editor's.
+TEST_F(EditorCallbacksTest, APressIntoTheEditorOfAListCellIsTheGridsButtonPress)
+{
+    struct Case {
+        std::string what;
+        TtsButtonType type;
+        TtsDropDownStyle style;
+        Strings log;
+        TtsMouseStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"combo list", btCombo, ddDropDownList, {"ToggleDropDown", "MouseDown(22,19)"}, msButtonDown},
+        {"date-time list", btDateTimeDropDown, ddDropDownList, {"OpenDateTime", "MouseDown(22,19)"}, msButtonDown},
+        {"combo that takes typing", btCombo, ddDropDown, {"MouseDown(22,19)"}, msNormal},
+    };
+    for (const Case& c : cases) {
+        EditScene scene(clock);
+        scene.grid.SetCellButtonType(1, 1, c.type);
+        scene.grid.SetCellDropDownStyle(1, 1, c.style);
+        scene.grid.OnMouseDown = [&](plat::TObject*, plat::TMouseButton, plat::TShiftState, int x, int y) {
+            scene.grid.Log("MouseDown", x, y);
+        };
+        scene.Paint();
+        ASSERT_TRUE(scene.grid.Box().Visible()) << c.what;
+        ASSERT_EQ(scene.grid.Box().Editable(), c.style == ddDropDown) << c.what;
+        scene.grid.log.clear();
+        scene.sim.MouseDown(&scene.grid.Box(), 5, 4);
+        EXPECT_EQ(scene.grid.log, c.log) << c.what;
+        EXPECT_EQ(scene.grid.MouseStatus(), c.status) << c.what;
+        EXPECT_EQ(plat::GetCapture() == &scene.grid, c.status == msButtonDown) << c.what;
+        EXPECT_EQ(scene.grid.MouseDownCell().X, 1) << c.what;
+        EXPECT_EQ(scene.grid.MouseDownCell().Y, 1) << c.what;
+        scene.sim.MouseUp(&scene.grid.Box(), 5, 4);
+        EXPECT_EQ(scene.grid.MouseStatus(), msNormal) << c.what;
+        EXPECT_EQ(plat::GetCapture(), nullptr) << c.what;
+    }
 }
 
 // The edited notice is the controls' OnEdited; before the grid's first paint

@@ -42,7 +42,83 @@ TEST(MouseClickTest, TheModifiersOfALeftPressSelectByWhatWasPressed)
     };
     const auto range = [](MouseGrid& g) { g.Click(MouseGrid::ColLeft(2) + 1, MouseGrid::RowY(2)); };
     const int first3 = MouseGrid::ColLeft(4) + 2;
+    // The set-ups of the rows below: the current row (column) taken out of the
+    // selection, single row selection, moving on, a handler asked before a
+    // press in the selected area, and gmEditInsert with its last row empty
+    // or being filled.
+    int dragAsks = 0;
+    const auto rows46CurrentOff = [rows46](MouseGrid& g) {
+        rows46(g);
+        g.ClickCell(0, 4, Ctrl);
+    };
+    const auto cols35CurrentOff = [cols35](MouseGrid& g) {
+        cols35(g);
+        g.ClickCell(3, 0, Ctrl);
+    };
+    const auto single3 = [](MouseGrid& g) {
+        g.SetRowSelectMode(rsSingle);
+        g.Click(3, MouseGrid::RowY(3) - 8);  // apart from the press, so no double click
+    };
+    const auto rows46Moving = [rows46](MouseGrid& g) {
+        rows46(g);
+        g.SetRowMoving(true);
+    };
+    const auto cols35Moving = [cols35](MouseGrid& g) {
+        cols35(g);
+        g.SetColMoving(true);
+    };
+    const auto rows46DragAsked = [&dragAsks, rows46](MouseGrid& g) {
+        rows46(g);
+        g.OnCanStartDrag = [&g, &dragAsks](plat::TObject*) {
+            EXPECT_EQ(Selected(g.RowSelection()), "4 5 6");
+            ++dragAsks;
+        };
+    };
+    const auto insertRow = [](MouseGrid& g) { g.SetGridMode(gmEditInsert); };
+    const auto filling = [](MouseGrid& g) {
+        g.SetGridMode(gmEditInsert);
+        g.ClickCell(2, 9);
+    };
     const Case cases[] = {
+        {"first pixels, Ctrl+Shift: the range grows", range, first3, MouseGrid::RowY(5), Ctrl | Shift, "", "",
+         "2,2,4,5", 2, 2},
+        {"cell, Ctrl+Shift with a range: the range grows", range, MouseGrid::ColX(3), MouseGrid::RowY(4), Ctrl | Shift,
+         "", "", "2,2,3,4", 2, 2},
+        {"cell, plain in the selected area: OnCanStartDrag first, then a plain press", rows46DragAsked,
+         MouseGrid::ColX(3), MouseGrid::RowY(5), 0, "", "", "0,0,0,0", 3, 5},
+        {"row bar, Shift while the current row is not selected: none, the row current", rows46CurrentOff, 7,
+         MouseGrid::RowY(8), Shift, "", "", "0,0,0,0", 1, 8},
+        {"row bar, Ctrl+Shift while the current row is not selected: the rows go", rows46CurrentOff, 7,
+         MouseGrid::RowY(5), Ctrl | Shift, "6", "", "0,0,0,0", 1, 5},
+        {"row bar, rsSingle, Ctrl on another row: that row alone", single3, 7, MouseGrid::RowY(6), Ctrl, "6", "",
+         "0,0,0,0", 1, 6},
+        {"row bar, rsSingle, Ctrl on the selected current row toggles it", single3, 7, MouseGrid::RowY(3), Ctrl, "",
+         "", "0,0,0,0", 1, 3},
+        {"row bar, rsSingle, Shift on another row: that row alone", single3, 7, MouseGrid::RowY(6), Shift, "6", "",
+         "0,0,0,0", 1, 6},
+        {"row bar, moving on, plain on a selected row: a move dropped in place", rows46Moving, 7, MouseGrid::RowY(5),
+         0, "4 5 6", "", "0,0,0,0", 1, 4},
+        {"row bar, moving on, plain on an unselected row: that row alone", rows46Moving, 7, MouseGrid::RowY(2), 0,
+         "2", "", "0,0,0,0", 1, 2},
+        {"heading, moving on, plain on a selected column: a move dropped in place", cols35Moving, MouseGrid::ColX(4),
+         7, 0, "", "3 4 5", "0,0,0,0", 3, 1},
+        {"heading, Shift while the current column is not selected: none, the column current", cols35CurrentOff,
+         MouseGrid::ColX(7), 7, Shift, "", "", "0,0,0,0", 7, 1},
+        {"heading, Ctrl+Shift while the current column is not selected: the columns go", cols35CurrentOff,
+         MouseGrid::ColX(4), 7, Ctrl | Shift, "", "5", "0,0,0,0", 4, 1},
+        {"heading, Shift with none selected: that column alone", none, MouseGrid::ColX(6), 7, Shift, "", "6",
+         "0,0,0,0", 6, 1},
+        {"heading, Ctrl+Shift with none selected: that column alone", none, MouseGrid::ColX(6), 7, Ctrl | Shift, "",
+         "6", "0,0,0,0", 6, 1},
+        {"row bar, Ctrl on the empty insert row: nothing", insertRow, 7, MouseGrid::RowY(9), Ctrl, "", "", "0,0,0,0",
+         1, 1},
+        {"row bar, Ctrl on the new row being filled toggles it", filling, 7, MouseGrid::RowY(9), Ctrl, "9", "",
+         "0,0,0,0", 2, 9},
+        {"row bar, plain on the new row being filled: that row alone", filling, 7, MouseGrid::RowY(9), 0, "9", "",
+         "0,0,0,0", 2, 9},
+        {"first pixels of the new row being filled: a new range", filling, first3, MouseGrid::RowY(9), 0, "", "",
+         "4,9,4,9", 4, 9},
+        // The rows of the common presses.
         {"first pixels, plain: a new range", none, first3, MouseGrid::RowY(5), 0, "", "", "4,5,4,5", 4, 5},
         {"first pixels, Ctrl: a new range", range, first3, MouseGrid::RowY(5), Ctrl, "", "", "4,5,4,5", 4, 5},
         {"first pixels, Shift: the range grows", range, first3, MouseGrid::RowY(5), Shift, "", "", "2,2,4,5", 2, 2},
@@ -91,6 +167,7 @@ TEST(MouseClickTest, TheModifiersOfALeftPressSelectByWhatWasPressed)
         EXPECT_EQ(g.Row(), c.row);
         EXPECT_EQ(g.MouseStatus(), msNormal);
     }
+    EXPECT_EQ(dragAsks, 1);
 }
 
 // The button events only, in their order.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/mouse/GridCursors.h"
+#include "platform/ui/input/Input.h"
 #include "tests/grid/control/mouse/MouseGrid.h"
 
 namespace grid {
@@ -47,6 +48,33 @@ TEST(SizingCursorTest, TheSizingZonesAndTheCursorInEach)
         plat::TCursor cursor = plat::crNone;
         EXPECT_TRUE(g.GetCellCursor(c.x, c.y, cell.X, cell.Y, cursor));
         EXPECT_EQ(cursor, c.cursor);
+    }
+}
+
+// The same zones crossed by the pointer: the window shows the cursor the grid
+// chose when the platform asked it on each move.
+TEST(SizingCursorTest, ThePointerCrossingTheZonesShowsTheirCursors)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+        plat::TCursor cursor;
+    };
+    const Case cases[] = {
+        {"a column border", 33, 7, plat::crHSplit},
+        {"the next heading", 36, 7, crTsVertArrowDown},
+        {"a row border", 7, 34, plat::crVSplit},
+        {"the row bar", 7, 40, crTsHorArrowRight},
+        {"the row bar's border", 13, 7, plat::crHSplit},
+        {"the heading's border", 7, 14, plat::crVSplit},
+        {"a cell's first pixels", 35, 45, crTsArrowRev},
+        {"right of the last column", 250, 45, plat::crDefault},
+    };
+    MouseGrid g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.sim.MouseMove(&g, c.x, c.y);
+        EXPECT_EQ(plat::CurrentCursor(), c.cursor);
     }
 }
 

@@ -280,5 +280,30 @@ TEST(MoveColsRows, ReleasingARowMoveKeepsTheCurrentCellOnItsDataRowAndNeverTarge
     EXPECT_TRUE(grid.IsInsertRow(insertRow));
 }
 
+// The new row being filled (the insert row taken by the current cell) is still
+// the last display row of gmEditInsert: it never moves and is no target.
+TEST(MoveColsRows, TheNewRowBeingFilledStaysLastAndIsNoTarget)
+{
+    MoveGrid grid(3, 6, 400, 300);
+    grid.SetGridMode(gmEditInsert);
+    grid.HandleNeeded();
+    grid.PaintTwice();
+    const int last = grid.RowCount() - 1;
+    grid.SetCurrentCellDisplay(1, last);
+    ASSERT_EQ(grid.InsertRowCount(), 0);
+    ASSERT_EQ(grid.Rows(), 7);
+    EXPECT_EQ(grid.LastRowMoveTarget(), last - 1);
+    EXPECT_EQ(grid.RowMoveTargetAt(grid.RowTop(last) + 3), last - 1);
+    grid.SelectRowRange(2, 2, true, false);
+    grid.SelectRowRange(last, last, true, false);
+    grid.log.clear();
+    grid.MoveRows(2, last);
+    EXPECT_EQ(grid.RowOrder(), (Ints{1, 3, 4, 5, 6, 2, 7}));
+    EXPECT_EQ(grid.SelectedRows(), Ints{6});
+    EXPECT_EQ(grid.Row(), last);
+    EXPECT_EQ(grid.CurrentDataRow(), 7);
+    EXPECT_EQ(Only(grid.log, "RowMoved"), Strings{"RowMoved(6,1,1)"});
+}
+
 }  // namespace
 }  // namespace grid

@@ -35,6 +35,15 @@ struct Case {
 
 TEST(Visibility, HidingAndShowingColumnsAndRows)
 {
+    // Whether the layout was suspended when the current cell left.
+    const auto logLayout = [](MoveGrid& g) {
+        g.OnCellChanged = [&g](plat::TObject*, int, int, int, int) { g.Log("CellLayout", g.LayoutEnabled()); };
+    };
+    static const auto leftSuspended = [](MoveGrid& g, int currentNow) {
+        EXPECT_EQ(currentNow, 4);
+        EXPECT_TRUE(Has(g.log, "CellLayout(0)"));
+        EXPECT_TRUE(g.LayoutEnabled());
+    };
     const std::vector<Case> cases = {
         {"hiding the current column moves the current cell right and reports it",
          [](MoveGrid&) {}, [](MoveGrid& g) { g.SetColVisibleOf(3, false); },
@@ -175,6 +184,12 @@ TEST(Visibility, HidingAndShowingColumnsAndRows)
              EXPECT_EQ(g.GetRowHeights(g.RowCount() - 1), 20);
              EXPECT_EQ(g.VisibleRows().ItemCount(), 6);
          }},
+        // The current cell leaves a hidden column (row) with the layout
+        // suspended, so that nothing is drawn on the half-changed layout.
+        {"hiding the current column leaves it with the layout suspended", logLayout,
+         [](MoveGrid& g) { g.SetColVisibleOf(3, false); }, [](MoveGrid& g) { leftSuspended(g, g.Col()); }},
+        {"hiding the current row leaves it with the layout suspended", logLayout,
+         [](MoveGrid& g) { g.SetRowVisible(3, false); }, [](MoveGrid& g) { leftSuspended(g, g.Row()); }},
     };
     for (const Case& c : cases) {
         MoveGrid grid(5, 5, 400, 300);
