@@ -92,7 +92,7 @@ void TtsCustomDBGrid::SetHeadingOn(bool on)
 void TtsCustomDBGrid::WndProc(plat::TMessage& message)
 {
     if (message.Msg == plat::WM_VSCROLL && dataBound_) {
-        CloseDropDowns();
+        CloseDropDown(false);
         if (dataActive_)
             ScrollBarMessage(plat::LoWord(message.WParam), static_cast<std::int16_t>(plat::HiWord(message.WParam)));
         message.Result = 0;

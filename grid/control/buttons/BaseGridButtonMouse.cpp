@@ -42,7 +42,7 @@ void TtsBaseGrid::PressCellButton(int x, int y, int displayCol, int displayRow)
         } else if (type == btDateTimePopup) {
             ButtonDown(dataCol, dataRow);
         } else {
-            CloseDropDowns();
+            CloseDropDown(false);
             if (type == btNormal)
                 ButtonDown(dataCol, dataRow);
             else if (IsSpinButtonType(type))

@@ -2398,7 +2398,7 @@ public:
 
 protected:
     // Closes an open combo list or date-time drop-down; scrolling the grid does.
-    virtual void CloseDropDowns() {}
+    virtual void CloseDropDown(bool /*activate*/) {}
 
 private:
     unsigned GridDialogCode(unsigned inherited) const;
@@ -2626,7 +2626,7 @@ protected:
     void StartRowSelect(plat::TShiftState shift, int displayRow, bool& cancelled);
     void StartColSelect(plat::TShiftState shift, int displayCol);
 
-    // The drop-downs: none until the combos are built. CloseDropDowns closes any.
+    // The drop-downs: none until the combos are built. CloseDropDown closes any.
     // A drop-down is open, and it belongs to a display cell.
     virtual bool DropDownShown() const { return false; }
     virtual bool DropDownOfCell(int /*displayCol*/, int /*displayRow*/) const { return false; }

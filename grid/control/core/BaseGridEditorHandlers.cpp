@@ -83,7 +83,7 @@ void TtsBaseGrid::EditorExit(plat::TObject*, bool byUser, bool& handled)
 {
     if (ComboDropDownVisible() || DateTimeDropDownShown()) {
         const bool combo = ComboDropDownVisible();
-        CloseDropDowns();
+        CloseDropDown(false);
         // The list's own mouse operation ends with it.
         if (TtsBaseGrid* list = combo ? DropDownGrid() : nullptr) {
             if (plat::GetCapture() == list)

@@ -92,7 +92,7 @@ void TtsBaseGrid::GridScrollMessage(plat::TMessage& message, bool vertical)
     const int code = plat::LoWord(message.WParam);
     const int position = static_cast<std::int16_t>(plat::HiWord(message.WParam));
     message.Result = 0;
-    CloseDropDowns();
+    CloseDropDown(false);
     // A step back from the first scrollable column (row) has nowhere to go.
     const bool back = code == plat::SB_LINEUP || code == plat::SB_PAGEUP;
     if (back && (vertical ? TopRow() == FirstVisibleScrollRow() : LeftCol() == FirstVisibleScrollCol()))

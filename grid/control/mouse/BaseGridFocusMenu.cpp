@@ -46,7 +46,7 @@ void TtsBaseGrid::GridExit()
         }
     }
     if (!InDesignMode())
-        CloseDropDowns();
+        CloseDropDown(false);
     ClearComboSearch();
     InvalidateVisibleControl();
     TCustomGrid_ts::DoExit();

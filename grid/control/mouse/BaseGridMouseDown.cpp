@@ -70,7 +70,7 @@ void TtsBaseGrid::GridMouseDown(plat::TMouseButton button, plat::TShiftState shi
 void TtsBaseGrid::RightPress(plat::TShiftState shift, int x, int y, TGridCoord cell)
 {
     if (DropDownShown() && !DropDownOfCell(cell.X, cell.Y))
-        CloseDropDowns();
+        CloseDropDown(false);
     if (cell.X < 0 || cell.Y < 0 || (cell.X == Col() && cell.Y == Row()) || CellSelected(cell.X, cell.Y))
         return;
     if (cell.Y == 0 && cell.X > 0)
@@ -96,16 +96,16 @@ void TtsBaseGrid::LeftPress(plat::TShiftState shift, int x, int y, TGridCoord ce
     }
     ClearPressedButton();
     if (sizing != msNormal) {
-        CloseDropDowns();
+        CloseDropDown(false);
         BeginSizing();
         return;
     }
     if (!inCells) {
-        CloseDropDowns();
+        CloseDropDown(false);
         return;
     }
     if (InSelectedArea(cell.X, cell.Y) && !(shift & (plat::ssShift | plat::ssCtrl))) {
-        CloseDropDowns();
+        CloseDropDown(false);
         DoCanStartDrag();
         if (Dragging())
             return;
@@ -118,16 +118,16 @@ void TtsBaseGrid::LeftPress(plat::TShiftState shift, int x, int y, TGridCoord ce
         });
         const bool dataCell = cell.X > 0 && cell.Y > 0;
         if (dataCell && OnRangeHandle(x, cell.X, cell.Y)) {
-            CloseDropDowns();
+            CloseDropDown(false);
             MouseDownRowBar(shift, x, y, cell.X, cell.Y);
         } else if (GridStatus() == grCellSelect && (shift & plat::ssShift)) {
-            CloseDropDowns();
+            CloseDropDown(false);
             MouseDownRowBar(shift, x, y, cell.X, cell.Y);
         } else if (cell.X == 0 && cell.Y > 0) {
-            CloseDropDowns();
+            CloseDropDown(false);
             MouseDownRowSelect(shift, x, y, cell.X, cell.Y);
         } else if (cell.Y == 0 && cell.X > 0) {
-            CloseDropDowns();
+            CloseDropDown(false);
             if (onHeadingButton && !(shift & (plat::ssShift | plat::ssAlt | plat::ssCtrl))) {
                 headingPressCol_ = DataColnr(cell.X);
                 headingPressOnButton_ = HeadingHasButton(cell.X);
@@ -135,11 +135,11 @@ void TtsBaseGrid::LeftPress(plat::TShiftState shift, int x, int y, TGridCoord ce
                 MouseDownHeading(shift, x, y, cell.X, cell.Y);
             }
         } else if (cell.X == 0 && cell.Y == 0) {
-            CloseDropDowns();
+            CloseDropDown(false);
             SelectAllRows(true);
         } else {
             if (!DropDownOfCell(cell.X, cell.Y))
-                CloseDropDowns();
+                CloseDropDown(false);
             if (onButton)
                 MouseDownInGrid(shift, x, y, cell.X, cell.Y);
             else

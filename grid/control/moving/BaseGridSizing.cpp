@@ -43,7 +43,7 @@ void TtsBaseGrid::DrawSizingLine()
 
 void TtsBaseGrid::BeginSizing()
 {
-    CloseDropDowns();
+    CloseDropDown(false);
     Update();
     DrawSizingLine();
 }

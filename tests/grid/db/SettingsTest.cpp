@@ -167,7 +167,7 @@ public:
     int closed = 0;
 
 protected:
-    void CloseDropDowns() override { ++closed; }
+    void CloseDropDown(bool) override { ++closed; }
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
         log.push_back(std::string("scroll in-scroll=") + (InScroll() ? "1" : "0"));
         TtsGrid::DoVScroll(code, position);
     }
-    void CloseDropDowns() override { log.push_back("close drop-downs"); }
+    void CloseDropDown(bool) override { log.push_back("close drop-downs"); }
     Strings log;
 };
 
