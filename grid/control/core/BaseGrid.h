@@ -2245,7 +2245,6 @@ protected:
     virtual void ComboSyncToValue() {}
     virtual void ComboKeyChar(char /*key*/, plat::Variant& /*value*/) {}
     virtual void SearchTimeout() {}
-    bool& EndEditGuard() { return endEditGuard_; }
 
 private:
     // An empty insert row shown below the data rows (1) or not (0); the data rows stay.
@@ -2453,9 +2452,6 @@ public:
     // minus the pointer at the press. A row border is sized while the mouse
     // status is msRowResize or msHeadingResize, a column border otherwise.
     void SetSizingState(int index, int position, int offset);
-    int SizingIndex() const { return sizingIndex_; }
-    int SizingPos() const { return sizingPos_; }
-    int SizingOffset() const { return sizingOffset_; }
     bool SizingRows() const { return MouseStatus() == msRowResize || MouseStatus() == msHeadingResize; }
     // The press was a double click on the border: a release that did not
     // move the line gives the border's reset size.
@@ -2471,11 +2467,6 @@ public:
     // The release (apply) sizes the border at the pointer; Esc (no apply) only
     // removes the line.
     void EndSizing(bool apply, int x, int y);
-    // The sizes a border double click gives back: the row bar's width, the
-    // heading's height, and the default width and height (RememberedColWidth,
-    // RememberedRowHeight); they follow those settings except through a drag.
-    int ResetRowBarWidth() const { return resetRowBarWidth_; }
-    int ResetHeadingHeight() const { return resetHeadingHeight_; }
 
     // The move drag. Begin starts it at the pressed column (row), source and
     // target both; a new target moves the marker; End with apply moves the
@@ -2483,7 +2474,6 @@ public:
     // without it removes the marker.
     void BeginColMove(int displayCol);
     void BeginRowMove(int displayRow);
-    int MoveSource() const { return moveSource_; }
     int MoveTarget() const { return moveTarget_; }
     // The target a pointer at client x (y) gives: the column (row) under it,
     // at least the first scrollable one, at most the last focusable one (never
@@ -2499,9 +2489,6 @@ public:
     void SetRowMoveTarget(int displayRow, bool farEnd = false);
     void EndColMove(bool apply);
     void EndRowMove(bool apply);
-    // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.
-    void DrawColMoveMarker();
-    void DrawRowMoveMarker();
     bool ColMarkerDrawn() const { return colMarkerDrawn_ || colFarEndDrawn_; }
     bool RowMarkerDrawn() const { return rowMarkerDrawn_ || rowFarEndDrawn_; }
     bool ColMarkerAtFarEnd() const { return colAtFarEnd_; }
@@ -2525,6 +2512,7 @@ private:
     void BeginMoveOf(bool rows, int position);
     void SetMoveTargetOf(bool rows, int position, bool farEnd);
     void EndMoveOf(bool rows, bool apply);
+    // The two-pixel bar at the target, inverted; each drawing flips the drawn flag.
     void DrawMoveMarkerOf(bool rows);
     // The flag that tracks the marker drawn at an ordinary target or at the far end.
     bool& MarkerDrawnFlag(bool rows, bool farEnd);
@@ -2552,6 +2540,8 @@ private:
     int sizingOffset_ = 0;
     bool borderDblClick_ = false;
     bool userResize_ = false;
+    // What a border double click gives the row bar and the heading; they
+    // follow those settings except through a drag.
     int resetRowBarWidth_ = 14;
     int resetHeadingHeight_ = 15;
     int moveSource_ = 0;

@@ -23,10 +23,6 @@ void TtsBaseGrid::EndColMove(bool apply) { EndMoveOf(false, apply); }
 
 void TtsBaseGrid::EndRowMove(bool apply) { EndMoveOf(true, apply); }
 
-void TtsBaseGrid::DrawColMoveMarker() { DrawMoveMarkerOf(false); }
-
-void TtsBaseGrid::DrawRowMoveMarker() { DrawMoveMarkerOf(true); }
-
 void TtsBaseGrid::BeginMoveOf(bool rows, int position)
 {
     HideCellEditor();
