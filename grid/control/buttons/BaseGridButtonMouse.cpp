@@ -1,5 +1,6 @@
 // The mouse on a cell button: pressing it, following the pointer while it is
 // held, the hot look of the button under the pointer, and the release.
+#include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
 #include "platform/ui/input/Input.h"
 
@@ -58,6 +59,26 @@ void TtsBaseGrid::PressCellButton(int x, int y, int displayCol, int displayRow)
         ClearPressedButton();
         InvalidateCell(displayCol, displayRow);
     }
+}
+
+void TtsBaseGrid::InvertHotButtonBeforePress(int displayCol, int displayRow)
+{
+    if (displayCol != hotCol_ || displayRow != hotRow_ || UseSelectionColor() ||
+        !CellSelected(displayCol, displayRow))
+        return;
+    TtsCellDrawRecord record;
+    GetCellDrawInfo(displayCol, displayRow, true, record);
+    if (record.CellRect.IsEmpty())
+        return;
+    FillDrawRecord(record, IsCurrentCell(displayCol, displayRow) && CellEditorShown());
+    const plat::HDC dc = ImmediateDC(nullptr);
+    if (dc == nullptr || record.ButtonRect.IsEmpty())
+        return;
+    plat::TCanvas& canvas = Canvas();
+    const plat::HDC previous = canvas.Handle();
+    canvas.SetHandle(dc);
+    const AtExit restore([&canvas, previous] { canvas.SetHandle(previous); });
+    InvertIfPaintable(record.ButtonRect);
 }
 
 void TtsBaseGrid::TrackPressedButton(int x, int y, int displayCol, int displayRow)

@@ -1028,6 +1028,10 @@ public:
     // then fires the click where the pointer still is on the button, and the
     // up events.
     void PressCellButton(int x, int y, int displayCol, int displayRow);
+    // Before a press takes the selection away: a hot button in a cell shown
+    // selected by inversion is drawn as it is, so the selection's inversion
+    // would turn it around; its area is inverted first to come out right.
+    void InvertHotButtonBeforePress(int displayCol, int displayRow);
     void TrackPressedButton(int x, int y, int displayCol, int displayRow);
     void TrackHotButton(int x, int y);
     void ReleaseCellButton(int x, int y);

@@ -124,6 +124,7 @@ void TtsBaseGrid::MouseDownInGrid(plat::TShiftState shift, int x, int y, int dis
     const TtsCol* column = GridCols().Item(dataCol);
     if (readOnly && column != nullptr && column->ReadOnly())
         col = Col();
+    InvertHotButtonBeforePress(displayCol, displayRow);
     StartCellSelect(col, displayRow, 3, -1);
     ShowCellEditor();
     ShowFocus();

@@ -191,6 +191,44 @@ TEST_F(ButtonPaintTest, AnInvertedSelectedCellKeepsItsButtonInvertedAfterTheHotL
     EXPECT_EQ(At(1, 5), Black);
 }
 
+// A press on the button of a read-only cell in a read-only column leaves the
+// current column where it is, so the cell is not repainted; only the row's
+// selection goes, by inversion. The button must come out as in a plain cell:
+// hot when the pointer made it hot before the press, else normal.
+TEST_F(ButtonPaintTest, APressThatTakesTheSelectionAwayLeavesTheButtonAsInAPlainCell)
+{
+    const TColor invertedFace = Face() ^ 0xFFFFFF;
+    for (const bool hovered : {true, false}) {
+        SCOPED_TRACE(hovered ? "hot before the press" : "pressed without a move");
+        ButtonGrid g;
+        g.HandleNeeded();
+        g.GridCols().Item(1)->SetReadOnly(true);
+        g.SetAlwaysDetectButton(true);
+        g.SetCurrentCellDisplay(2, 1);
+        g.SetRowSelected(2, true);
+        g.Invalidate();
+        g.Update();
+        const plat::TRect c = g.Cell(1, 2);
+        const auto at = [&](int fromRight) { return plat::ColorToRGB(g.WindowPixel(c.Right - fromRight, c.Top + 5)); };
+        EXPECT_EQ(at(13), invertedFace);
+        if (hovered)
+            sim.MouseMove(&g, X(), Y());
+        sim.MouseDown(&g, X(), Y());
+        EXPECT_EQ(g.Col(), 2);
+        EXPECT_EQ(g.Row(), 2);
+        EXPECT_FALSE(g.GetRowSelected(2));
+        EXPECT_EQ(at(30), White);  // the selection is gone
+        EXPECT_EQ(at(13), Face());
+        EXPECT_EQ(at(10), Black);  // the glyph
+        if (hovered)
+            EXPECT_EQ(at(1), Shadow());
+        sim.MouseUp(&g, X(), Y());
+        EXPECT_EQ(at(13), Face());
+        EXPECT_EQ(at(10), Black);
+        plat::ReleaseCapture();
+    }
+}
+
 TEST_F(ButtonPaintTest, ANewButtonSizeFreesTheSharedButtonsAndRepaintsWithTheNewSize)
 {
     Paint();
