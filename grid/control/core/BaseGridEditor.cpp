@@ -373,7 +373,10 @@ bool TtsBaseGrid::StartEditingByKey(bool updateNow)
 {
     if (!EditorAllowed() || !CanShowEditor())
         return false;
-    if (!CanModifyRow(CurrentDataCol(), true))
+    // The edit begins before the editor shows, so that a refused start shows
+    // none, and a cell without a control of its own to ask (a picture) gets
+    // its start events and its row's copy for the undo.
+    if (!CanModifyRow(CurrentDataCol(), true) || !CommitEdit())
         return false;
     return editing_ || StartEditing(0, updateNow);
 }
