@@ -37,10 +37,8 @@ void TtsBaseGrid::EditorProcessKey(plat::TObject*, std::uint16_t& key, plat::TSh
 
 void TtsBaseGrid::EditorKeyChar(plat::TObject*, char& key)
 {
-    if (static_cast<unsigned char>(key) <= 31)
-        return;
-    plat::Variant value;
-    ComboKeyChar(key, value);
+    if (static_cast<unsigned char>(key) > 31)
+        ComboTypeChar(key);
 }
 
 void TtsBaseGrid::EditorChanged(plat::TObject*, bool valueChanged)
