@@ -1163,8 +1163,6 @@ protected:
     bool CheckColChanged(int& oldCol);
     virtual bool CheckRowChanged(plat::Variant& oldRow);
     virtual void NotifyCellChanged(int oldCol, const plat::Variant& oldRow);
-    // The loaded state and search text of the drop-down belong to the cell left.
-    virtual void ForgetDropDownLoad() {}
     // The mouse operation under way; a change is reported once.
     TtsMouseStatus MouseStatus() const { return mouseStatus_; }
     void SetMouseStatus(TtsMouseStatus status);
