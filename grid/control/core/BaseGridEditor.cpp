@@ -428,18 +428,20 @@ void TtsBaseGrid::PassMouseDownToEditor(int x, int y, bool doubleClick)
     if (activeControl_ == nullptr || !activeControl_->GetVisible())
         return;
     const plat::TPoint at = activeControl_->ScreenToClient(ClientToScreen(plat::TPoint{x, y}));
-    if (at.X < 0 || at.Y < 0 || at.X >= activeControl_->GetWidth() || at.Y >= activeControl_->GetHeight())
-        return;
-    const plat::TMouseEvent bound = activeControl_->GetOnMouseDown();
-    if (doubleClick)
-        activeControl_->SetOnMouseDown(nullptr);
-    const plat::WPARAM buttons = doubleClick ? 0U : static_cast<unsigned>(plat::MK_LBUTTON);
-    plat::SendMessage(&activeControl_->Control(), plat::WM_LBUTTONDOWN, buttons,
-                      plat::MakeLParam(at.X, at.Y));
-    activeControl_->SetOnMouseDown(bound);
-    if (activeControl_->Focused())
-        activeControl_->SetMouseCapture(true);
-    else
+    // A press in the cell's margin beside the control places no caret, but
+    // the control takes the focus all the same.
+    if (at.X >= 0 && at.Y >= 0 && at.X < activeControl_->GetWidth() && at.Y < activeControl_->GetHeight()) {
+        const plat::TMouseEvent bound = activeControl_->GetOnMouseDown();
+        if (doubleClick)
+            activeControl_->SetOnMouseDown(nullptr);
+        const plat::WPARAM buttons = doubleClick ? 0U : static_cast<unsigned>(plat::MK_LBUTTON);
+        plat::SendMessage(&activeControl_->Control(), plat::WM_LBUTTONDOWN, buttons,
+                          plat::MakeLParam(at.X, at.Y));
+        activeControl_->SetOnMouseDown(bound);
+        if (activeControl_->Focused())
+            activeControl_->SetMouseCapture(true);
+    }
+    if (!activeControl_->Focused())
         activeControl_->SetFocus();
 }
 
