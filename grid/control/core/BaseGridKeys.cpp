@@ -141,8 +141,16 @@ bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
     bool undone = false;
     bool pending = false;
     bool kept = true;
-    if ((none && key == plat::VK_ESCAPE) || (ctrl && key == 'Z'))
+    if ((none && key == plat::VK_ESCAPE) || (ctrl && key == 'Z')) {
         undone = UndoEdit(false, true, pending, kept);
+        // The undo left the value to the control to put back, but the key came
+        // to the grid, not to the control: nothing would, and the cell would go
+        // on showing the value just undone.
+        if (undone && pending && kept) {
+            ResetCurrentCell();
+            InvalidateCell(Col(), Row());
+        }
+    }
     const bool editing = EditModeActive();
     const bool moves = editing || FocusShown();
     auto done = [&key] {

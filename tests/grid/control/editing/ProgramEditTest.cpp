@@ -187,5 +187,23 @@ TEST_F(ProgramEditTest, AValueSetByTheProgramBeginsTheEditFirst)
     EXPECT_EQ(scene.grid.Box().Text(), "a");
 }
 
+// A value put in not as the user's leaves the edit box nothing of its own to
+// undo, so Esc comes to the grid: the undo there must also take the value off
+// the cell and its editor, which no control puts back.
+TEST_F(ProgramEditTest, EscThroughTheGridTakesAProgramValueOffTheCellAndItsEditor)
+{
+    EditScene scene(clock);
+    ASSERT_TRUE(scene.grid.CurrentCell().SetValue(plat::Variant("z"), false, true));
+    scene.Paint();
+    ASSERT_EQ(scene.grid.Box().Text(), "z");
+    scene.Press(plat::VK_ESCAPE);
+    scene.Paint();
+    EXPECT_EQ(scene.grid.State(), "idle");
+    EXPECT_EQ(scene.grid.Box().Text(), "a");
+    EXPECT_EQ(plat::VarToStr(scene.grid.CurrentCell().GetValue()), "a");
+    scene.Press(plat::VK_DOWN);
+    EXPECT_EQ(scene.grid.Text(1, 1), "a");
+}
+
 }  // namespace
 }  // namespace grid
