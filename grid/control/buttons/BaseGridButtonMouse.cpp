@@ -67,10 +67,8 @@ void TtsBaseGrid::InvertHotButtonBeforePress(int displayCol, int displayRow)
         !CellSelected(displayCol, displayRow))
         return;
     TtsCellDrawRecord record;
-    GetCellDrawInfo(displayCol, displayRow, true, record);
-    if (record.CellRect.IsEmpty())
+    if (!ButtonDrawRecord(displayCol, displayRow, true, record))
         return;
-    FillDrawRecord(record, IsCurrentCell(displayCol, displayRow) && CellEditorShown());
     const plat::HDC dc = ImmediateDC(nullptr);
     if (dc == nullptr || record.ButtonRect.IsEmpty())
         return;

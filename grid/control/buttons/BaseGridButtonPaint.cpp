@@ -437,12 +437,12 @@ void TtsBaseGrid::PaintButtonState(int displayCol, int displayRow, int halves, T
 {
     if (displayCol < 1 || displayCol >= ColCount() || displayRow < 1 || displayRow >= RowCount())
         return;
-    TtsCellDrawRecord record;
-    GetCellDrawInfo(displayCol, displayRow, true, record);
-    if (record.CellRect.IsEmpty())
-        return;
+    // The button alone must look as the whole cell's repaint would draw it:
+    // the record takes the editor and edit colours by the cell paint's rule.
     const bool selected = CellSelected(displayCol, displayRow);
-    FillDrawRecord(record, IsCurrentCell(displayCol, displayRow) && CellEditorShown());
+    TtsCellDrawRecord record;
+    if (!ButtonDrawRecord(displayCol, displayRow, selected, record))
+        return;
     const int effective = state == 0 && ButtonRaised(displayCol, displayRow) ? 1 : state;
     if (NeedFocusPaint(displayCol, displayRow, true) && effective == 0) {
         // The focus frame is drawn with the whole cell.

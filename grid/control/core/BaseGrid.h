@@ -1931,6 +1931,14 @@ protected:
     bool ActiveButtonCell(int displayCol, int displayRow, bool onlyEdited);
     // The current cell's focus frame reaches into this cell.
     bool FocusTouchesCell(int displayCol, int displayRow) const;
+    // A record built without attributes completed as the cell's own paint
+    // completes it: attributes, the draw-info hook once, the edit colours.
+    void CompleteDrawRecord(TtsCellDrawRecord& record, bool selected);
+    // The in-cell editor shows in the cell as it is drawn.
+    bool EditorDrawnInCell(const TtsCellDrawRecord& record, bool selected);
+    // The completed record one cell's button is repainted from; false when the
+    // cell has no area on the window.
+    bool ButtonDrawRecord(int displayCol, int displayRow, bool selected, TtsCellDrawRecord& record);
     // ---- End of cell button painting --------------------------------------------
     // The heading press the mouse tracks: the data column (-1 for none), whether
     // on its sort button, and whether the press shows now.

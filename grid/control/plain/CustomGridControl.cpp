@@ -256,9 +256,13 @@ bool TtsCustomGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat:
     bool cancel = false;
     DoPaintCell(record.DataCol, record.DataRow, rect, CellDrawState(record.DisplayCol, record.DisplayRow), cancel);
     if (cancel && record.DisplayCol >= 1 && record.DisplayRow >= 1) {
-        PaintCellBackground(record, selected);
-        PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
-        PaintButtonPart(record, selected);
+        // The handler drew the content; the button area takes the cell's own
+        // colours, which the record was built without.
+        TtsCellDrawRecord full = record;
+        CompleteDrawRecord(full, selected);
+        PaintCellBackground(full, selected);
+        PaintFocusIfNeeded(full.DisplayCol, full.DisplayRow);
+        PaintButtonPart(full, selected);
     }
     return cancel;
 }
