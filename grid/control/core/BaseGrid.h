@@ -1009,6 +1009,9 @@ public:
     // the point is on a given half.
     TtsSpinButton SpinButtonPart(int x, int y, int displayCol, int displayRow);
     bool OnSpinButtonPart(int x, int y, int displayCol, int displayRow, TtsSpinButton part);
+    // The half a press or drag at a point on a spin button's rectangle belongs
+    // to: the half under it, or the nearer half on the pixels neither covers.
+    TtsSpinButton SpinHalfOfPress(int x, int y, int displayCol, int displayRow);
     // Repaints one cell's button now in a state (0 normal, 1 hot, 2 pressed);
     // halves: 2 the increment half, 4 the decrement half, 6 both.
     void PaintButtonState(int displayCol, int displayRow, int halves, TtsSpinButton pressedPart, plat::TColor color,
@@ -1925,6 +1928,9 @@ protected:
     void HorzSpinHalves(TtsButtonType type, const plat::TRect& button, plat::TRect& increment,
                         plat::TRect& decrement, int& incrementSize, int& decrementSize) const;
     plat::TColor ButtonFace(plat::TColor color, const TtsCellDrawRecord& record, bool selected);
+    // The halves of a cell's spin button; false for a cell without one.
+    bool CellSpinHalves(int displayCol, int displayRow, TtsButtonType& type, plat::TRect& increment,
+                        plat::TRect& decrement);
     // A normal-state button shows raised.
     bool ButtonRaised(int displayCol, int displayRow);
     bool IsCurrentEditCell(int displayCol, int displayRow) const;
