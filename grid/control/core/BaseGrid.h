@@ -1286,6 +1286,7 @@ protected:
     void TopLeftShifted() override;
     // Repaints the heading row or the row bar.
     void InvalidateHeading();
+    void RedrawHeadingIfShown();
     void InvalidateRowBar();
 
     // Cells: what a changed cell property asks of the parts that keep values and
