@@ -1882,6 +1882,8 @@ public:
     void PaintEmptyArea(plat::TRect rect);
     void PaintGridLine(const plat::TRect& rect, plat::TColor color);
     void PaintHeadingText(int displayCol, const plat::TRect& rect);
+    // What a heading shows over its text: the 3-D edge and the sort button.
+    void PaintHeadingDecorations(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
     void RaisedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
     void PressedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
     // The draw bitmap with the glyph in its top-left corner.

@@ -1,7 +1,8 @@
 // The record a cell's button is painted from outside the cell's own content
 // paint: after an OnPaintCell handler drew the cell, and when the pointer
 // changes one button's look. The button area takes the cell's colours, and
-// the draw-info handler is asked once per repaint, as for the cell.
+// the draw-info handler is asked once per repaint, as for the cell. A heading
+// its handler drew keeps its edge and sort button.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,6 +56,34 @@ TEST_F(ButtonDrawRecordTest, ACellItsHandlerPaintedShowsItsButtonAreaInTheCellsC
         EXPECT_EQ(At(10, 5), k.glyph);
         EXPECT_EQ(At(5, 16), yellow);  // below the face
     }
+}
+
+TEST_F(ButtonDrawRecordTest, AHeadingItsHandlerPaintedKeepsItsEdgeAndSortButton)
+{
+    grid.GridCols().Item(2)->SetSortPicture(spUp);
+    grid.GridCols().Item(2)->SetHeadingButton(cbButton);
+    plat::TRect painted;
+    grid.OnPaintCell = [&](plat::TObject*, int col, int row, const plat::TRect& rect, TtsPaintCellState,
+                           bool& cancel) {
+        if (col != 2 || row != 0)
+            return;
+        painted = rect;
+        grid.Canvas().Brush().SetColor(plat::clGreen);
+        grid.Canvas().FillRect(rect);
+        cancel = true;
+    };
+    Paint();
+    ASSERT_FALSE(painted.IsEmpty());
+    const auto pixel = [this](int x, int y) { return plat::ColorToRGB(grid.WindowPixel(x, y)); };
+    EXPECT_EQ(pixel(painted.Left + 20, painted.Top + 5), Green) << "the handler's content";
+    EXPECT_EQ(pixel(painted.Left + 20, painted.Top), White) << "the raised edge at the top";
+    EXPECT_EQ(pixel(painted.Left, painted.Top + 5), White) << "and at the left";
+    // The sort button at the right: its frame and arrow over the handler's green.
+    int drawn = 0;
+    for (int y = painted.Top + 1; y < painted.Bottom; ++y)
+        for (int x = painted.Right - 15; x < painted.Right; ++x)
+            drawn += pixel(x, y) != Green ? 1 : 0;
+    EXPECT_GT(drawn, 20);
 }
 
 TEST_F(ButtonDrawRecordTest, ALookChangeUnderThePointerAsksTheDrawInfoHandlerOnceForTheCell)
