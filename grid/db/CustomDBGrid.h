@@ -696,8 +696,8 @@ protected:
     {
     }
     virtual bool HasPaintCellHandler() const { return false; }
-    // An end-of-edit check is running (the editing flow sets it).
-    virtual bool CheckingEndEdit() const { return false; }
+    // An end-of-edit check is running (the editing flow holds its guard).
+    virtual bool CheckingEndEdit() const { return EndEditChecking(); }
     static void ChangeCounter(int& counter, bool raise) { counter = raise ? counter + 1 : std::max(counter - 1, 0); }
 
     // Shared state of the data-aware parts.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid/control/buttons/CustomButton.h"
+#include "grid/control/common/Guards.h"
 #include "grid/control/core/CellDrawRecord.h"
 #include "grid/control/core/GridDefinitionLinks.h"
 #include "grid/control/props/CoordList.h"
@@ -1165,8 +1166,6 @@ protected:
     bool CheckColChanged(int& oldCol);
     virtual bool CheckRowChanged(plat::Variant& oldRow);
     virtual void NotifyCellChanged(int oldCol, const plat::Variant& oldRow);
-    // The loaded state and search text of the drop-down belong to the cell left.
-    virtual void ForgetDropDownLoad() {}
     // The mouse operation under way; a change is reported once.
     TtsMouseStatus MouseStatus() const { return mouseStatus_; }
     void SetMouseStatus(TtsMouseStatus status);
@@ -2246,7 +2245,8 @@ public:
     bool CellDoneInRow() const { return cellDoneInRow_; }
     bool InsertRowFilled() const { return insertRowFilled_; }
     // Set while CheckEndEdit runs, so that a nested check answers true at
-    // once; a descendant's own end-edit check holds it for its duration too.
+    // once; a descendant's own end-edit check holds it for its duration too
+    // (HoldEndEditCheck).
     bool EndEditChecking() const { return endEditGuard_; }
     // Entering the empty insert row makes it a data row (OnRowCountChanged,
     // OnInsertRow); leaving it without input takes it back (RemoveInsertRow:
@@ -2258,12 +2258,17 @@ public:
     void SetInsertRowState(int state);
 
 protected:
+    // Raises the end-edit guard until the returned guard goes, also when a
+    // handler raises: a descendant's own end-edit check runs under it.
+    [[nodiscard]] FlagGuard HoldEndEditCheck() { return FlagGuard(endEditGuard_); }
     // What the combos do in the editing flow; the combos fill them in. The
     // auto fill of the current cell's text (true when it filled), the list
-    // moved to the text, a typed character, the search text dropped when it
-    // is old.
+    // moved to the text, a character typed into the editor (the list cell
+    // takes it, or leaves it to the editor), the list's search for a typed
+    // character giving the value found, the search text dropped when it is old.
     virtual bool ComboExitCheck(bool /*exiting*/) { return false; }
     virtual void ComboSyncToValue() {}
+    virtual void ComboTypeChar(char& /*key*/) {}
     virtual void ComboKeyChar(char /*key*/, plat::Variant& /*value*/) {}
     virtual void SearchTimeout() {}
 

@@ -373,7 +373,10 @@ bool TtsBaseGrid::StartEditingByKey(bool updateNow)
 {
     if (!EditorAllowed() || !CanShowEditor())
         return false;
-    if (!CanModifyRow(CurrentDataCol(), true))
+    // The edit begins before the editor shows, so that a refused start shows
+    // none, and a cell without a control of its own to ask (a picture) gets
+    // its start events and its row's copy for the undo.
+    if (!CanModifyRow(CurrentDataCol(), true) || !CommitEdit())
         return false;
     return editing_ || StartEditing(0, updateNow);
 }
@@ -425,18 +428,20 @@ void TtsBaseGrid::PassMouseDownToEditor(int x, int y, bool doubleClick)
     if (activeControl_ == nullptr || !activeControl_->GetVisible())
         return;
     const plat::TPoint at = activeControl_->ScreenToClient(ClientToScreen(plat::TPoint{x, y}));
-    if (at.X < 0 || at.Y < 0 || at.X >= activeControl_->GetWidth() || at.Y >= activeControl_->GetHeight())
-        return;
-    const plat::TMouseEvent bound = activeControl_->GetOnMouseDown();
-    if (doubleClick)
-        activeControl_->SetOnMouseDown(nullptr);
-    const plat::WPARAM buttons = doubleClick ? 0U : static_cast<unsigned>(plat::MK_LBUTTON);
-    plat::SendMessage(&activeControl_->Control(), plat::WM_LBUTTONDOWN, buttons,
-                      plat::MakeLParam(at.X, at.Y));
-    activeControl_->SetOnMouseDown(bound);
-    if (activeControl_->Focused())
-        activeControl_->SetMouseCapture(true);
-    else
+    // A press in the cell's margin beside the control places no caret, but
+    // the control takes the focus all the same.
+    if (at.X >= 0 && at.Y >= 0 && at.X < activeControl_->GetWidth() && at.Y < activeControl_->GetHeight()) {
+        const plat::TMouseEvent bound = activeControl_->GetOnMouseDown();
+        if (doubleClick)
+            activeControl_->SetOnMouseDown(nullptr);
+        const plat::WPARAM buttons = doubleClick ? 0U : static_cast<unsigned>(plat::MK_LBUTTON);
+        plat::SendMessage(&activeControl_->Control(), plat::WM_LBUTTONDOWN, buttons,
+                          plat::MakeLParam(at.X, at.Y));
+        activeControl_->SetOnMouseDown(bound);
+        if (activeControl_->Focused())
+            activeControl_->SetMouseCapture(true);
+    }
+    if (!activeControl_->Focused())
         activeControl_->SetFocus();
 }
 

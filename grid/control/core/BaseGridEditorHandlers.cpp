@@ -37,10 +37,8 @@ void TtsBaseGrid::EditorProcessKey(plat::TObject*, std::uint16_t& key, plat::TSh
 
 void TtsBaseGrid::EditorKeyChar(plat::TObject*, char& key)
 {
-    if (static_cast<unsigned char>(key) <= 31)
-        return;
-    plat::Variant value;
-    ComboKeyChar(key, value);
+    if (static_cast<unsigned char>(key) > 31)
+        ComboTypeChar(key);
 }
 
 void TtsBaseGrid::EditorChanged(plat::TObject*, bool valueChanged)
@@ -52,20 +50,19 @@ void TtsBaseGrid::EditorChanged(plat::TObject*, bool valueChanged)
     if (CurrentControlType() == ctPicture)
         return;
     CurrentCell().SetEditValue(activeControl_->GetValue(), false);
-    // Once the edit has begun the store follows every change; the first one
-    // reaches it when the edit is noted.
+    // While an edit is open the store follows every change of the value, the
+    // text an Esc of the cell alone puts back included; the first change
+    // reaches it when the edit is noted. The loads of the painting are no
+    // changes.
     const int dataCol = CurrentDataCol();
     const int dataRow = CurrentDataRow();
-    if (cellEditPending_ && storeData_ && store_ && CurrentCell().IsEditValueAt(dataCol, dataRow))
+    if ((cellEditPending_ || rowEditPending_) && storeData_ && store_ && PaintedOnce() && !Painting() &&
+        CurrentCell().IsEditValueAt(dataCol, dataRow))
         SetStoredValue(dataCol, dataRow, CurrentCell().GetEditValue(), CellControlType(dataCol, dataRow));
 }
 
 void TtsBaseGrid::EditorStartEdit(plat::TObject*, bool& cancel)
 {
-    if (!CanShowEditorBrowse()) {
-        cancel = true;
-        return;
-    }
     cancel = !CanStartCellEdit();
     if (!cancel)
         cancel = !CanStartRowEdit();
@@ -75,7 +72,7 @@ void TtsBaseGrid::EditorReadOnlyQuery(plat::TObject*, bool editable, bool& readO
 {
     // Loading a value is never refused; a user edit of a locked row is.
     readOnly = false;
-    if (editable && !Painting() && CellLoadUnlocked() && CanShowEditorBrowse())
+    if (editable && !Painting() && CellLoadUnlocked())
         readOnly = !CanModifyRow(CurrentDataCol(), true);
 }
 

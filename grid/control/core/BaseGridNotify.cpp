@@ -32,7 +32,10 @@ void TtsBaseGrid::CurrentCellChanged()
     const bool rowChanged = CheckRowChanged(oldRow);
     if (!colChanged && !rowChanged)
         return;
-    ForgetDropDownLoad();
+    // The loaded list, date-time state and search text belong to the cell left.
+    ReleaseCombo(false);
+    ResetDateTimeState();
+    ClearComboSearch();
     NotifyCellChanged(oldCol, oldRow);
 }
 

@@ -20,7 +20,7 @@ bool TtsBaseGrid::CheckEndEdit(int dataCol, int dataRow, bool byUser)
 {
     if (endEditGuard_)
         return true;
-    const FlagGuard guard(endEditGuard_);
+    const FlagGuard guard = HoldEndEditCheck();
     if (!cellEditPending_ && !rowEditPending_)
         return true;
     if (dataRow == CurrentDataRow())

@@ -48,8 +48,10 @@ bool TtsBaseGrid::UndoEdit(bool cellOnly, bool byUser, bool& pending, bool& kept
     if (!ok)
         return false;
     // The editor puts its own text back after a user's undo of its edit;
-    // otherwise the value typed is dropped here.
-    if ((cellWasPending && !byUser) || (!cellWasPending && rowUndo)) {
+    // otherwise the value typed is dropped here. A picture cell has no
+    // control to put its picture back, so its value always goes here.
+    const bool controlPutsBack = byUser && CurrentControlType() != ctPicture;
+    if ((cellWasPending && !controlPutsBack) || (!cellWasPending && rowUndo)) {
         ResetCurrentCell();
         kept = false;
     }

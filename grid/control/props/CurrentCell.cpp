@@ -119,7 +119,9 @@ bool TtsCurrentCell::SetValue(const plat::Variant& value, bool asUserEdit, bool 
         return false;
     const TtsControlType controlType = GetControlType();
     grid_->CheckCellValueType(controlType, value);
-    if (!grid_->CanModifyRow(GetDataCol(), asUserEdit))
+    // The edit begins first: its start events may refuse it, and a row edit
+    // that begins here takes the row's copy for the undo.
+    if (!grid_->CommitEdit() || !grid_->CanModifyRow(GetDataCol(), asUserEdit))
         return false;
     if (asUserEdit)
         grid_->StartEditing(grid_->EditorSelectMode(), false);

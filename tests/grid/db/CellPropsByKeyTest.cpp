@@ -310,6 +310,7 @@ TEST_F(CellPropsByKeyTest, CellCombosByKey)
     NotingGrid noting(nullptr);
     noting.SetDataSourceProp(&source);
     noting.SetCurrentCell(2, 1, false, false);
+    noting.combosReleased = 0;  // the moves let the loaded combo go; the changes below count
     noting.CreateCellCombo(2, Key(2));
     EXPECT_NE(noting.GetCellComboByKey(2, Key(2)), nullptr);
     EXPECT_EQ(noting.combosReleased, 0) << "not the current cell";

@@ -1,6 +1,6 @@
 // The rows of the edit state machine the mouse drives: a click
 // on the current check-box cell begins the edit, a click on another cell ends
-// it before the current cell moves.
+// it before the current cell moves, and the editor a click shows takes the focus.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +59,33 @@ TEST_F(EditByMouseTest, AClickOnAnotherCellEndsTheEditFirst)
         EXPECT_EQ(scene.grid.Col(), c.col) << c.what;
         EXPECT_EQ(scene.grid.Row(), c.row) << c.what;
     }
+}
+
+// While Down is held the editor that the move showed leaves the focus with
+// the grid. A press on the current cell's margin, left of that editor, gives
+// the editor the focus all the same, as a press on the editor itself does.
+// (With range selection that margin is the handle that selects cells.)
+TEST_F(EditByMouseTest, APressInTheCellMarginFocusesTheEditor)
+{
+    EditScene scene(clock);
+    scene.grid.SetCellSelectMode(cmNone);
+    scene.sim.KeyDown(scene.Target(), plat::VK_DOWN);
+    plat::DispatchPendingMessages();
+    scene.Paint();
+    ASSERT_EQ(scene.grid.Row(), 2);
+    ASSERT_TRUE(scene.grid.Box().Visible());
+    ASSERT_EQ(plat::GetFocus(), &scene.grid);
+    const int marginX = 14 + 1;
+    ASSERT_LT(marginX, scene.grid.Box().Left());
+    scene.sim.MouseDown(&scene.grid, marginX, CellY(2));
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(plat::GetFocus(), &scene.grid.Box());
+    scene.sim.MouseUp(&scene.grid, marginX, CellY(2));
+    scene.sim.KeyUp(plat::GetFocus(), plat::VK_DOWN);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(scene.grid.Row(), 2);
+    scene.Type("x");
+    EXPECT_EQ(scene.grid.Box().Text(), "xc");
 }
 
 }  // namespace

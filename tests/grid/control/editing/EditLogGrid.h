@@ -20,6 +20,7 @@ public:
     using TtsBaseGrid::SetMouseStatus;
     using TtsBaseGrid::MouseStatus;
     using TtsBaseGrid::MouseDownCell;
+    using TtsBaseGrid::UndoingEdit;
     EditLogGrid()
     {
         // Room for the insert row and one more below the data rows.

@@ -279,6 +279,53 @@ TEST_F(EditStateMachineTest, TheStoreTakesEditsAndGivesTheRowBackOnUndo)
     EXPECT_FALSE(scene.grid.GetRowChanged(2));
 }
 
+// The colours of a data cell as the grid painted it into its window.
+std::vector<plat::TColor> CellPixels(EditScene& s, int col, int row)
+{
+    s.Paint();
+    const plat::TRect r = s.grid.CellBounds(col, row);
+    std::vector<plat::TColor> pixels;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            pixels.push_back(s.grid.WindowPixel(x, y));
+    return pixels;
+}
+
+// With StoreData an Esc that undoes the current cell alone gives the store the
+// text the editor puts back: leaving the cell, and then the row, keeps the
+// cell as it was, while the earlier cell's ended edit stays and marks the row.
+TEST_F(EditStateMachineTest, AnEscOfTheCellAloneGivesTheStoreTheTextPutBack)
+{
+    EditScene untouched(clock);
+    untouched.Press(plat::VK_TAB);
+    untouched.Press(plat::VK_TAB);
+    const std::vector<plat::TColor> asBefore = CellPixels(untouched, 2, 1);
+
+    EditScene scene(clock);
+    scene.Type("x");
+    scene.Press(plat::VK_TAB);
+    scene.Type("y");
+    EXPECT_EQ(scene.grid.Storage()->GetValue(2, 1), plat::Variant("yb"));
+    scene.grid.log.clear();
+    scene.Press(plat::VK_ESCAPE);
+    EXPECT_EQ(scene.grid.log, (Strings{"UndoCell(2,1,1)"}));
+    EXPECT_EQ(scene.grid.State(), "row+done");
+    EXPECT_EQ(scene.grid.Box().Text(), "b");
+    EXPECT_EQ(scene.grid.Storage()->GetValue(2, 1), plat::Variant("b"));
+
+    scene.Press(plat::VK_TAB);
+    EXPECT_EQ(scene.grid.Col(), 3);
+    EXPECT_EQ(scene.grid.Text(2, 1), "b");
+    EXPECT_EQ(CellPixels(scene, 2, 1), asBefore);
+
+    scene.grid.log.clear();
+    scene.Press(plat::VK_DOWN);
+    EXPECT_EQ(scene.grid.log, (Strings{"EndRow(1)", "Row(1,2)", "Cell(3,3,1,2)"}));
+    EXPECT_EQ(scene.grid.Text(1, 1), "xa");
+    EXPECT_EQ(scene.grid.Text(2, 1), "b");
+    EXPECT_TRUE(scene.grid.GetRowChanged(1));
+}
+
 // The row-changed mark an ended row edit leaves, by RowChangedIndicator.
 TEST_F(EditStateMachineTest, AnEndedRowEditMarksTheRowAsTheIndicatorSays)
 {
