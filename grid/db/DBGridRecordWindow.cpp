@@ -462,7 +462,7 @@ void TtsCustomDBGrid::GetPaintCellValue(int dataCol, const plat::Variant& key, p
 
 // A bound row is the strategy's active record while the handler paints it, so
 // its fields read that record.
-bool TtsCustomDBGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool /*selected*/)
+bool TtsCustomDBGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool selected)
 {
     if (!HasPaintCellHandler() || (dataBound_ && !dataActive_))
         return false;
@@ -484,6 +484,12 @@ bool TtsCustomDBGrid::PaintCellCustom(const TtsCellDrawRecord& record, const pla
     }
     canvas.Brush().SetColor(savedColor);
     canvas.Font().Assign(&savedFont);
+    // A cell the handler painted keeps its button, drawn with the cell's colours.
+    if (handled && record.HasButton && record.DisplayRow >= 1) {
+        TtsCellDrawRecord full = record;
+        CompleteDrawRecord(full, selected);
+        PaintButtonPart(full, selected);
+    }
     return handled;
 }
 

@@ -29,7 +29,7 @@ void TtsBaseGrid::PressCellButton(int x, int y, int displayCol, int displayRow)
         SetMouseStatus(msButtonDown);
         buttonDownOnButton_ = PointInButtonRect(x, y, displayCol, displayRow);
         if (buttonDownOnButton_) {
-            buttonDownPart_ = SpinButtonPart(x, y, displayCol, displayRow);
+            buttonDownPart_ = SpinHalfOfPress(x, y, displayCol, displayRow);
             pressedCol_ = displayCol;
             pressedRow_ = displayRow;
             pressedPart_ = buttonDownPart_;
@@ -67,10 +67,8 @@ void TtsBaseGrid::InvertHotButtonBeforePress(int displayCol, int displayRow)
         !CellSelected(displayCol, displayRow))
         return;
     TtsCellDrawRecord record;
-    GetCellDrawInfo(displayCol, displayRow, true, record);
-    if (record.CellRect.IsEmpty())
+    if (!ButtonDrawRecord(displayCol, displayRow, true, record))
         return;
-    FillDrawRecord(record, IsCurrentCell(displayCol, displayRow) && CellEditorShown());
     const plat::HDC dc = ImmediateDC(nullptr);
     if (dc == nullptr || record.ButtonRect.IsEmpty())
         return;
@@ -102,7 +100,7 @@ void TtsBaseGrid::TrackPressedButton(int x, int y, int displayCol, int displayRo
     }
     const bool onButton = IsCurrentCell(displayCol, displayRow) && PointInButtonRect(x, y, displayCol, displayRow) &&
                           (buttonDownPart_ == spbNone ||
-                           OnSpinButtonPart(x, y, displayCol, displayRow, buttonDownPart_));
+                           SpinHalfOfPress(x, y, displayCol, displayRow) == buttonDownPart_);
     if (onButton && !wasPressed && buttonDownOnButton_) {
         ClearHotButton();
         pressedCol_ = displayCol;

@@ -404,19 +404,10 @@ void TtsBaseGrid::SpinGlyph(TtsButtonType type, TtsSpinButton half, const TRect&
 
 // Hit tests of the spin halves.
 
-TtsSpinButton TtsBaseGrid::SpinButtonPart(int x, int y, int displayCol, int displayRow)
+namespace {
+
+TtsSpinButton HalfUnder(const TRect& increment, const TRect& decrement, int x, int y)
 {
-    if (displayCol < 1 || displayRow < 1 || displayCol >= ColCount() || displayRow >= RowCount())
-        return spbNone;
-    TtsCellDrawRecord record;
-    GetCellDrawInfo(displayCol, displayRow, false, record);
-    if (!IsSpinButtonType(record.ButtonType) || record.ButtonRect.IsEmpty())
-        return spbNone;
-    TRect increment;
-    TRect decrement;
-    int incrementSize = 0;
-    int decrementSize = 0;
-    SpinHalves(record.ButtonType, record.ButtonRect, increment, decrement, incrementSize, decrementSize);
     const auto in = [x, y](const TRect& r) { return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom; };
     if (in(increment))
         return spbIncrement;
@@ -425,9 +416,61 @@ TtsSpinButton TtsBaseGrid::SpinButtonPart(int x, int y, int displayCol, int disp
     return spbNone;
 }
 
+}  // namespace
+
+bool TtsBaseGrid::CellSpinHalves(int displayCol, int displayRow, TtsButtonType& type, TRect& increment,
+                                 TRect& decrement)
+{
+    if (displayCol < 1 || displayRow < 1 || displayCol >= ColCount() || displayRow >= RowCount())
+        return false;
+    TtsCellDrawRecord record;
+    GetCellDrawInfo(displayCol, displayRow, false, record);
+    if (!IsSpinButtonType(record.ButtonType) || record.ButtonRect.IsEmpty())
+        return false;
+    type = record.ButtonType;
+    int incrementSize = 0;
+    int decrementSize = 0;
+    SpinHalves(type, record.ButtonRect, increment, decrement, incrementSize, decrementSize);
+    return true;
+}
+
+TtsSpinButton TtsBaseGrid::SpinButtonPart(int x, int y, int displayCol, int displayRow)
+{
+    TtsButtonType type = btNone;
+    TRect increment;
+    TRect decrement;
+    if (!CellSpinHalves(displayCol, displayRow, type, increment, decrement))
+        return spbNone;
+    return HalfUnder(increment, decrement, x, y);
+}
+
 bool TtsBaseGrid::OnSpinButtonPart(int x, int y, int displayCol, int displayRow, TtsSpinButton part)
 {
     return part != spbNone && SpinButtonPart(x, y, displayCol, displayRow) == part;
+}
+
+// The button's rectangle takes in the cell's right and bottom pixels, which
+// the halves leave out. A press there would step nothing and end with the
+// plain button's events; it belongs to the nearer half instead, split where
+// the halves meet.
+TtsSpinButton TtsBaseGrid::SpinHalfOfPress(int x, int y, int displayCol, int displayRow)
+{
+    TtsButtonType type = btNone;
+    TRect increment;
+    TRect decrement;
+    if (!CellSpinHalves(displayCol, displayRow, type, increment, decrement) ||
+        !PointInButtonRect(x, y, displayCol, displayRow))
+        return spbNone;
+    const TtsSpinButton under = HalfUnder(increment, decrement, x, y);
+    if (under != spbNone)
+        return under;
+    if (decrement.IsEmpty())
+        return increment.IsEmpty() ? spbNone : spbIncrement;
+    if (increment.IsEmpty())
+        return spbDecrement;
+    if (type == btHorzSpin)
+        return x < increment.Left ? spbDecrement : spbIncrement;
+    return y < decrement.Top ? spbIncrement : spbDecrement;
 }
 
 // One button repainted now.
@@ -437,12 +480,12 @@ void TtsBaseGrid::PaintButtonState(int displayCol, int displayRow, int halves, T
 {
     if (displayCol < 1 || displayCol >= ColCount() || displayRow < 1 || displayRow >= RowCount())
         return;
-    TtsCellDrawRecord record;
-    GetCellDrawInfo(displayCol, displayRow, true, record);
-    if (record.CellRect.IsEmpty())
-        return;
+    // The button alone must look as the whole cell's repaint would draw it:
+    // the record takes the editor and edit colours by the cell paint's rule.
     const bool selected = CellSelected(displayCol, displayRow);
-    FillDrawRecord(record, IsCurrentCell(displayCol, displayRow) && CellEditorShown());
+    TtsCellDrawRecord record;
+    if (!ButtonDrawRecord(displayCol, displayRow, selected, record))
+        return;
     const int effective = state == 0 && ButtonRaised(displayCol, displayRow) ? 1 : state;
     if (NeedFocusPaint(displayCol, displayRow, true) && effective == 0) {
         // The focus frame is drawn with the whole cell.

@@ -56,8 +56,9 @@ void TtsBaseGrid::PressSpinButton(int displayCol, int displayRow, TtsSpinButton 
         StartSpinTimer(spinFirstDelay_);
 }
 
-// The mouse came back onto the half it pressed: the repeat goes on where it
-// was, at the repeat delay.
+// The mouse came back onto the half it pressed: the repeat goes on at the
+// repeat delay, not the start delay. Its count starts again at 1, since
+// leaving the half forgot the pressed button and the steps counted with it.
 void TtsBaseGrid::ResumeSpinRepeat()
 {
     const int dataCol = CurrentDataCol();

@@ -1010,6 +1010,9 @@ public:
     // the point is on a given half.
     TtsSpinButton SpinButtonPart(int x, int y, int displayCol, int displayRow);
     bool OnSpinButtonPart(int x, int y, int displayCol, int displayRow, TtsSpinButton part);
+    // The half a press or drag at a point on a spin button's rectangle belongs
+    // to: the half under it, or the nearer half on the pixels neither covers.
+    TtsSpinButton SpinHalfOfPress(int x, int y, int displayCol, int displayRow);
     // Repaints one cell's button now in a state (0 normal, 1 hot, 2 pressed);
     // halves: 2 the increment half, 4 the decrement half, 6 both.
     void PaintButtonState(int displayCol, int displayRow, int halves, TtsSpinButton pressedPart, plat::TColor color,
@@ -1282,6 +1285,7 @@ protected:
     void TopLeftShifted() override;
     // Repaints the heading row or the row bar.
     void InvalidateHeading();
+    void RedrawHeadingIfShown();
     void InvalidateRowBar();
 
     // Cells: what a changed cell property asks of the parts that keep values and
@@ -1877,6 +1881,8 @@ public:
     void PaintEmptyArea(plat::TRect rect);
     void PaintGridLine(const plat::TRect& rect, plat::TColor color);
     void PaintHeadingText(int displayCol, const plat::TRect& rect);
+    // What a heading shows over its text: the 3-D edge and the sort button.
+    void PaintHeadingDecorations(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
     void RaisedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
     void PressedSortFrame(plat::TCanvas& canvas, const TtsCellDrawRecord& record);
     // The draw bitmap with the glyph in its top-left corner.
@@ -1924,12 +1930,23 @@ protected:
     void HorzSpinHalves(TtsButtonType type, const plat::TRect& button, plat::TRect& increment,
                         plat::TRect& decrement, int& incrementSize, int& decrementSize) const;
     plat::TColor ButtonFace(plat::TColor color, const TtsCellDrawRecord& record, bool selected);
+    // The halves of a cell's spin button; false for a cell without one.
+    bool CellSpinHalves(int displayCol, int displayRow, TtsButtonType& type, plat::TRect& increment,
+                        plat::TRect& decrement);
     // A normal-state button shows raised.
     bool ButtonRaised(int displayCol, int displayRow);
     bool IsCurrentEditCell(int displayCol, int displayRow) const;
     bool ActiveButtonCell(int displayCol, int displayRow, bool onlyEdited);
     // The current cell's focus frame reaches into this cell.
     bool FocusTouchesCell(int displayCol, int displayRow) const;
+    // A record built without attributes completed as the cell's own paint
+    // completes it: attributes, the draw-info hook once, the edit colours.
+    void CompleteDrawRecord(TtsCellDrawRecord& record, bool selected);
+    // The in-cell editor shows in the cell as it is drawn.
+    bool EditorDrawnInCell(const TtsCellDrawRecord& record, bool selected);
+    // The completed record one cell's button is repainted from; false when the
+    // cell has no area on the window.
+    bool ButtonDrawRecord(int displayCol, int displayRow, bool selected, TtsCellDrawRecord& record);
     // ---- End of cell button painting --------------------------------------------
     // The heading press the mouse tracks: the data column (-1 for none), whether
     // on its sort button, and whether the press shows now.

@@ -262,12 +262,17 @@ void TtsBaseGrid::PaintHeadingText(int displayCol, const TRect&)
         tsDrawCellText(canvas, text, HeadingHeight(), textRect, textRect.Left + 3, textRect.Top, record.HorzAlignment,
                        record.VertAlignment, record.WordWrap != wwOff, accel);
     }
+    PaintHeadingDecorations(canvas, record);
+}
+
+void TtsBaseGrid::PaintHeadingDecorations(plat::TCanvas& canvas, const TtsCellDrawRecord& record)
+{
     if (record.Is3D && (!headingPressedNow_ || headingPressOnButton_) &&
-        (headingPressCol_ < 0 || headingPressCol_ == dataCol)) {
+        (headingPressCol_ < 0 || headingPressCol_ == record.DataCol)) {
         TRect edge = record.CellRect;
         canvas.DrawEdge(edge, plat::BDR_RAISEDINNER, plat::BF_TOPLEFT);
     }
-    PaintHeadingCell(canvas, displayCol, record);
+    PaintHeadingCell(canvas, record.DisplayCol, record);
 }
 
 plat::TBitmap* TtsBaseGrid::GetSortGlyph(TtsSortPicture picture) const

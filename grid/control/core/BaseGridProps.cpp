@@ -20,6 +20,13 @@ void TtsBaseGrid::RepaintAndRefreshEditor()
 
 void TtsBaseGrid::InvalidateHeading() { InvalidateCellRange({0, 0, ColCount() - 1, 0}); }
 
+// A hidden heading row has nothing to show the heading's look.
+void TtsBaseGrid::RedrawHeadingIfShown()
+{
+    if (HeadingOn())
+        InvalidateHeading();
+}
+
 void TtsBaseGrid::InvalidateRowBar() { InvalidateCellRange({0, 0, 0, RowCount() - 1}); }
 
 void TtsBaseGrid::SetAlwaysShowFocus(bool on)
@@ -276,7 +283,7 @@ void TtsBaseGrid::HeadingFontChanged()
                     column->RefreshHeadingFont();
     }
     headingParentFont_ = false;
-    InvalidateHeading();
+    RedrawHeadingIfShown();
 }
 
 void TtsBaseGrid::SetHeadingParentFont(bool on)
@@ -292,7 +299,7 @@ void TtsBaseGrid::SetHeadingHorzAlignment(TtsHorzAlignment alignment)
     if (!Change(headingHorzAlignment_, alignment))
         return;
     headingAlignment_ = tsAlignOfHorz(alignment);
-    InvalidateHeading();
+    RedrawHeadingIfShown();
 }
 
 void TtsBaseGrid::SetHeadingAlignment(int alignment)
@@ -301,19 +308,19 @@ void TtsBaseGrid::SetHeadingAlignment(int alignment)
         return;
     const TtsHorzAlignment horz = tsHorzAlignOf(alignment, true);
     headingHorzAlignment_ = horz == htaLeft ? htaDefault : horz;
-    InvalidateHeading();
+    RedrawHeadingIfShown();
 }
 
 void TtsBaseGrid::SetHeadingVertAlignment(TtsVertAlignment alignment)
 {
     if (Change(headingVertAlignment_, alignment))
-        InvalidateHeading();
+        RedrawHeadingIfShown();
 }
 
 void TtsBaseGrid::SetHeadingWordWrap(TtsWordWrap wrap)
 {
     if (Change(headingWordWrap_, wrap))
-        InvalidateHeading();
+        RedrawHeadingIfShown();
 }
 
 void TtsBaseGrid::SetHorzAlignment(TtsHorzAlignment alignment)

@@ -255,10 +255,18 @@ bool TtsCustomGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat:
         return false;
     bool cancel = false;
     DoPaintCell(record.DataCol, record.DataRow, rect, CellDrawState(record.DisplayCol, record.DisplayRow), cancel);
-    if (cancel && record.DisplayCol >= 1 && record.DisplayRow >= 1) {
-        PaintCellBackground(record, selected);
-        PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);
-        PaintButtonPart(record, selected);
+    if (!cancel || record.DisplayCol < 1)
+        return cancel;
+    // The handler drew the content; what the grid draws around it takes the
+    // cell's own attributes, which the record was built without.
+    TtsCellDrawRecord full = record;
+    CompleteDrawRecord(full, selected);
+    if (full.DisplayRow >= 1) {
+        PaintCellBackground(full, selected);
+        PaintFocusIfNeeded(full.DisplayCol, full.DisplayRow);
+        PaintButtonPart(full, selected);
+    } else {
+        PaintHeadingDecorations(Canvas(), full);
     }
     return cancel;
 }

@@ -2,7 +2,9 @@
 // the button objects and their sizes, and the settings that make them again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "grid/control/core/GridGlyphs.h"
 #include "platform/ui/core/Application.h"
@@ -269,6 +271,40 @@ TEST(ButtonSettings, TheLegacyHeadingAlignmentAndTheHeadingFontReachWhatFollowsT
     grid.HeadingFont().SetSize(17);
     EXPECT_EQ(marked.HeadingFont()->Size(), 17);
     EXPECT_FALSE(grid.HeadingParentFont());
+}
+
+TEST(ButtonSettings, TheHeadingSettersRedrawTheHeadingRowOnlyWhileItShows)
+{
+    plat::Application();
+    // Each gives its setting a value it does not have yet.
+    const std::function<void(ButtonGrid&)> setters[] = {
+        [](ButtonGrid& g) { g.SetHeadingHorzAlignment(htaCenter); },
+        [](ButtonGrid& g) { g.SetHeadingAlignment(1); },
+        [](ButtonGrid& g) { g.SetHeadingVertAlignment(vtaBottom); },
+        [](ButtonGrid& g) { g.SetHeadingWordWrap(wwOn); },
+        [](ButtonGrid& g) { g.HeadingFont().SetSize(13); },
+    };
+    for (const bool shown : {true, false}) {
+        ButtonGrid grid;
+        grid.HandleNeeded();
+        grid.SetHeadingOn(shown);
+        int i = 0;
+        for (const auto& set : setters) {
+            SCOPED_TRACE(std::to_string(i) + (shown ? " shown" : " hidden"));
+            grid.Update();
+            ASSERT_TRUE(grid.UpdateRects().empty());
+            set(grid);
+            ++i;
+            const std::vector<plat::TRect> rects = grid.UpdateRects();
+            if (shown) {
+                ASSERT_EQ(rects.size(), 1u);
+                EXPECT_EQ(rects[0].Top, 0);
+                EXPECT_EQ(rects[0].Bottom, grid.HeadingHeight());
+            } else {
+                EXPECT_TRUE(rects.empty());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -7,52 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/core/Application.h"
 #include "platform/ui/core/Clock.h"
-#include "platform/ui/input/Input.h"
-#include "platform/ui/input/InputSimulator.h"
-#include "tests/grid/control/buttons/ButtonGrid.h"
+#include "tests/grid/control/buttons/ButtonPaintFixture.h"
 
 namespace grid {
 namespace {
 
 using plat::TColor;
+using testing::Black;
 using testing::ButtonGrid;
+using testing::Separator;
+using testing::White;
 
-const TColor White = 0xFFFFFF;
-const TColor Black = 0x000000;
-const TColor Separator = 0xC0C0C0;
-
-class ButtonPaintTest : public ::testing::Test {
-protected:
-    explicit ButtonPaintTest(TtsButtonType type = btCombo) : grid(type)
-    {
-        plat::Application();
-        grid.HandleNeeded();
-    }
-    ~ButtonPaintTest() override { plat::ReleaseCapture(); }
-
-    void Paint()
-    {
-        grid.Invalidate();
-        grid.Update();
-        grid.Invalidate();
-        grid.Update();
-    }
-    // x from the cell's right edge (exclusive), y from its top.
-    TColor At(int fromRight, int down) const
-    {
-        const plat::TRect c = grid.Cell(1, 2);
-        return plat::ColorToRGB(grid.WindowPixel(c.Right - fromRight, c.Top + down));
-    }
-    TColor Face() const { return plat::ColorToRGB(plat::clBtnFace); }
-    TColor Shadow() const { return plat::ColorToRGB(plat::clBtnShadow); }
-    int X() const { return grid.Cell(1, 2).Right - 4; }
-    int Y() const { return grid.Cell(1, 2).Top + 4; }
-
-    ButtonGrid grid;
-    plat::InputSimulator sim;
-};
+using ButtonPaintTest = testing::ButtonPaintFixture;
 
 TEST_F(ButtonPaintTest, AFlatComboButtonIsInsetFlatUntilHoveredThenRaisedAndSunkenWhenPressed)
 {
@@ -246,7 +213,7 @@ TEST_F(ButtonPaintTest, ANewButtonSizeFreesTheSharedButtonsAndRepaintsWithTheNew
 
 class SpinPaintTest : public ButtonPaintTest {
 protected:
-    SpinPaintTest() : ButtonPaintTest(btVertSpin) {}
+    SpinPaintTest() : ButtonPaintFixture(btVertSpin) {}
 };
 
 TEST_F(SpinPaintTest, PressingTheLowerHalfShowsOnlyThatHalfSunken)
@@ -281,7 +248,7 @@ TEST_F(SpinPaintTest, PressingTheLowerHalfShowsOnlyThatHalfSunken)
 
 class HorzSpinPaintTest : public ButtonPaintTest {
 protected:
-    HorzSpinPaintTest() : ButtonPaintTest(btHorzSpin) {}
+    HorzSpinPaintTest() : ButtonPaintFixture(btHorzSpin) {}
 };
 
 TEST_F(HorzSpinPaintTest, PressingTheRightHalfShowsOnlyThatHalfSunkenAndStepsUp)
