@@ -132,8 +132,8 @@ bool TtsBaseGrid::CheckBoxValuesChanged()
 bool TtsBaseGrid::SyncEditorWithCell(const TtsCellDrawRecord& record, bool selected, const Variant& value,
                                      const std::string* text)
 {
-    if (selected || (gridMode_ != gmEdit && gridMode_ != gmEditInsert) || gridStatus_ != grNormal ||
-        !IsCurrentCell(record.DisplayCol, record.DisplayRow) || activeControl_ == nullptr)
+    if (selected || !EditModeActive() || !IsCurrentCell(record.DisplayCol, record.DisplayRow) ||
+        activeControl_ == nullptr)
         return false;
     const Variant shown = text != nullptr ? Variant(*text) : value;
     TtsCurrentCell& current = CurrentCell();
@@ -143,7 +143,7 @@ bool TtsBaseGrid::SyncEditorWithCell(const TtsCellDrawRecord& record, bool selec
         return false;
     if (!activeControl_->GetVisible() && editorShown_)
         showAfterPaint_ = true;
-    return EditorShowable() && (editorShown_ || parkedForShow_) && editing_;
+    return EditorDrawnInCell(record, selected);
 }
 
 void TtsBaseGrid::PaintEditorInCell(const TtsCellDrawRecord& record, bool)
