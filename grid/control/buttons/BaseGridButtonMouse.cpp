@@ -1,7 +1,7 @@
 // The mouse on a cell button: pressing it, following the pointer while it is
 // held, the hot look of the button under the pointer, and the release.
-#include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/core/CanvasOnDC.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {
@@ -72,10 +72,7 @@ void TtsBaseGrid::InvertHotButtonBeforePress(int displayCol, int displayRow)
     const plat::HDC dc = ImmediateDC(nullptr);
     if (dc == nullptr || record.ButtonRect.IsEmpty())
         return;
-    plat::TCanvas& canvas = Canvas();
-    const plat::HDC previous = canvas.Handle();
-    canvas.SetHandle(dc);
-    const AtExit restore([&canvas, previous] { canvas.SetHandle(previous); });
+    const CanvasOnDC onDC(Canvas(), dc);
     InvertIfPaintable(record.ButtonRect);
 }
 

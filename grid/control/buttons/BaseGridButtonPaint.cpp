@@ -3,8 +3,8 @@
 // button, and the repaint of one button when its hot or pressed state changes.
 #include <algorithm>
 
-#include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/core/CanvasOnDC.h"
 #include "grid/control/core/GridGlyphs.h"
 
 namespace grid {
@@ -452,14 +452,13 @@ bool TtsBaseGrid::OnSpinButtonPart(int x, int y, int displayCol, int displayRow,
 // The button's rectangle takes in the cell's right and bottom pixels, which
 // the halves leave out. A press there would step nothing and end with the
 // plain button's events; it belongs to the nearer half instead, split where
-// the halves meet.
+// the halves meet. Its callers have found the point on the button.
 TtsSpinButton TtsBaseGrid::SpinHalfOfPress(int x, int y, int displayCol, int displayRow)
 {
     TtsButtonType type = btNone;
     TRect increment;
     TRect decrement;
-    if (!CellSpinHalves(displayCol, displayRow, type, increment, decrement) ||
-        !PointInButtonRect(x, y, displayCol, displayRow))
+    if (!CellSpinHalves(displayCol, displayRow, type, increment, decrement))
         return spbNone;
     const TtsSpinButton under = HalfUnder(increment, decrement, x, y);
     if (under != spbNone)
@@ -501,9 +500,7 @@ void TtsBaseGrid::PaintButtonState(int displayCol, int displayRow, int halves, T
         return;
     }
     plat::TCanvas& canvas = Canvas();
-    const plat::HDC previous = canvas.Handle();
-    canvas.SetHandle(dc);
-    const AtExit restore([&canvas, previous] { canvas.SetHandle(previous); });
+    const CanvasOnDC onDC(canvas, dc);
     if (IsSpinButtonType(record.ButtonType)) {
         // Only a pressed button shows a half pressed.
         if (color != plat::clNone)

@@ -6,6 +6,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
+#include "grid/control/core/CanvasOnDC.h"
 
 namespace grid {
 
@@ -184,10 +185,7 @@ void TtsBaseGrid::DrawAreaDirect(plat::HDC dc, const TGridRect& range, const TRe
         plat::InvalidateRect(this, &area, false);
         return;
     }
-    plat::TCanvas& canvas = Canvas();
-    const plat::HDC previous = canvas.Handle();
-    canvas.SetHandle(dc);
-    const AtExit restore([&canvas, previous] { canvas.SetHandle(previous); });
+    const CanvasOnDC onDC(Canvas(), dc);
     if (!UseSelectionColor()) {
         // Inversion: drawing a range twice restores it, whatever the flag says.
         InvertIfPaintable(area);

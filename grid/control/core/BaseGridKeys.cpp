@@ -146,10 +146,8 @@ bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
         // The undo left the value to the control to put back, but the key came
         // to the grid, not to the control: nothing would, and the cell would go
         // on showing the value just undone.
-        if (undone && pending && kept) {
+        if (undone && pending && kept)
             ResetCurrentCell();
-            InvalidateCell(Col(), Row());
-        }
     }
     const bool editing = EditModeActive();
     const bool moves = editing || FocusShown();
