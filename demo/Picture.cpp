@@ -6,13 +6,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 
 #include <jpeglib.h>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SaveFile.h"
 
 namespace demo {
 
@@ -187,10 +187,10 @@ void Picture::SaveJpeg(const std::filesystem::path& file, int quality) const
     const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
     if (!ok)
         throw plat::EWriteError("Cannot encode the picture " + file.string());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(buffer), static_cast<std::streamsize>(size));
-    if (!out)
-        throw plat::EFCreateError("Cannot write the picture " + file.string());
+    // A buffered stream reports a failed write only at its unchecked close; the saver
+    // checks every step and leaves no cut picture behind.
+    plat::SaveFile(file.string(),
+                   [&](plat::TStream& out) { out.WriteBuffer(buffer, static_cast<std::int64_t>(size)); });
 }
 
 }  // namespace demo

@@ -9,11 +9,13 @@
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 #include "app/shell/Sobre.h"
+#include "platform/rtl/FileSizeSignal.h"
 #include "platform/ui/core/Application.h"
 #include "reports/RpInicial.h"
 
 int main(int argc, char** argv)
 {
+    plat::IgnoreFileSizeSignal();
     plat::TApplication::SetCommandLine(argc, argv);
     plat::TApplication& aplicacao = plat::Application();
     aplicacao.SetTitle("TORVANE");

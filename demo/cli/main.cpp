@@ -11,6 +11,7 @@
 #include "demo/DataSourceLoad.h"
 #include "demo/ProgramFolder.h"
 #include "demo/Profile.h"
+#include "platform/rtl/FileSizeSignal.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    plat::IgnoreFileSizeSignal();
     std::string out;
     std::string dataSource;
     std::uint64_t seed = demo::DefaultSeed;

@@ -328,6 +328,10 @@ void TSqliteBackend::Commit()
 
 void TSqliteBackend::Rollback()
 {
+    // After a full disk or a file-size limit SQLite may have rolled the transaction back
+    // itself: nothing is left to undo, and the error that did it is the one to report.
+    if (sqlite3_get_autocommit(db_) != 0)
+        return;
     Execute("ROLLBACK");
 }
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/FileSizeSignal.h"
 #include "tools/engine-driver/Argumentos.h"
 #include "tools/engine-driver/Execucao.h"
 
 int main(int argc, char** argv)
 {
+    plat::IgnoreFileSizeSignal();
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     std::string erro;
     const auto comando = tools::LerArgumentos(argumentos, erro);

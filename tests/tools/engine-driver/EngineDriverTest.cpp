@@ -10,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tools/engine-driver/Argumentos.h"
 #include "tools/engine-driver/Csv.h"
+#include "tests/platform/rtl/LimitedChild.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ Saida Rodar(const Banco& banco, const std::string& argumentos)
     const std::string erros = banco.Caminho("erros.txt");
     const int status = std::system((std::string(TORVANE_ENGINE_EXE) + " " + argumentos + " >" + saida + " 2>" + erros).c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Ler(saida), Ler(erros)};
+}
+
+// The driver in a child process whose file-size limit is bytes, with every signal at its
+// default: only the driver's own start-up keeps a write past the limit from ending it.
+Saida RodarComLimite(const Banco& banco, const std::string& argumentos, rlim_t bytes)
+{
+    const std::string saida = banco.Caminho("saida.txt");
+    const std::string erros = banco.Caminho("erros.txt");
+    const std::string linha =
+        "exec " + std::string(TORVANE_ENGINE_EXE) + " " + argumentos + " >" + saida + " 2>" + erros;
+    const int fim = test::RunUnderFileSizeLimit(
+        bytes,
+        [&] {
+            ::execl("/bin/sh", "sh", "-c", linha.c_str(), static_cast<char*>(nullptr));
+            return false;
+        },
+        test::ChildStart::WithTheSignalsDefault);
+    return {fim, Ler(saida), Ler(erros)};
 }
 
 std::string Calcular(const Banco& banco, const std::string& resto)
@@ -200,4 +219,22 @@ TEST(EngineDriver, WritesCsvFields)
     EXPECT_EQ(tools::CampoCsv(plat::Variant(false)), "False");
     EXPECT_EQ(tools::CampoCsv(plat::Variant("Pau d'Alho")), "Pau d'Alho");
     EXPECT_EQ(tools::CampoCsv(plat::Variant("a, \"b\"")), "\"a, \"\"b\"\"\"");
+}
+
+TEST(EngineDriver, UnderAFileSizeLimitTheRunEndsWithAnErrorAndLeavesTheBaseAsItWas)
+{
+    Banco banco;
+    const std::string antes = Ler(banco.Arquivo());
+    // The limit is the base's own size: the tables of a calculation cannot be added to it.
+    const Saida s = RodarComLimite(banco, Calcular(banco, "--supports 200,300 --tested 1,1"),
+                                   std::filesystem::file_size(banco.Arquivo()));
+    EXPECT_EQ(s.Status, 1) << "ended by signal " << -s.Status;
+    EXPECT_EQ(s.Texto, "");
+    EXPECT_NE(s.Erros.find("disk I/O error"), std::string::npos) << s.Erros;
+    EXPECT_TRUE(Ler(banco.Arquivo()) == antes);
+    EXPECT_FALSE(std::filesystem::exists(banco.Arquivo() + "-journal"));
+
+    // With room again the same run completes on the base left behind.
+    const Saida depois = Rodar(banco, Calcular(banco, "--supports 200,300 --tested 1,1"));
+    EXPECT_EQ(depois.Status, 0) << depois.Erros;
 }
