@@ -7,17 +7,18 @@
 
 #include "platform/map/MapErrors.h"
 #include "platform/map/MapView.h"
+#include "platform/ui/graphics/PrintJob.h"
 
 namespace plat {
 
 void PrintMapOn(const MapView& view, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) throw EMapError("Cannot start printing the map");
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    TPrintJob job(printer);
+    if (!job.Begin()) throw EMapError("Cannot start printing the map");
+    const QRectF page = job.PageRect();
     // Symbol sizes are screen pixels of a 96 dpi screen.
     constexpr double kScreenDpi = 96.0;
-    view.RenderLayers(painter, QRectF(0, 0, page.width(), page.height()), printer.resolution() / kScreenDpi);
-    painter.end();
+    view.RenderLayers(job.Painter(), QRectF(0, 0, page.width(), page.height()), job.Resolution() / kScreenDpi);
+    if (!job.End()) throw EMapError("The printer did not finish the map");
 }
 
 std::string PrintMap(const MapView& view, const std::string& docName, const std::string& outputFile, bool landscape) {

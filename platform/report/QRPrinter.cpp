@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/report/ReportErrors.h"
+#include "platform/ui/graphics/PrintJob.h"
 
 namespace plat {
 
@@ -52,20 +53,21 @@ void TQRPrinter::PrintPages(QPrinter& printer, int firstPage, int lastPage, int 
     if (first > last)
         return;
     printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
+    TPrintJob job(printer);
+    if (!job.Begin())
         throw EReportError("Cannot start printing the report");
-    const double scale = printer.resolution() / kReportDpi;
+    const double scale = job.Resolution() / kReportDpi;
     bool firstSheet = true;
     for (int copy = 0; copy < std::max(1, copies); ++copy) {
         for (int page = first; page <= last; ++page) {
-            if (!firstSheet)
-                printer.newPage();
+            if (!firstSheet && !job.NewPage())
+                throw EReportError("Cannot start a new page of the report");
             firstSheet = false;
-            PaintPage(painter, page, scale);
+            PaintPage(job.Painter(), page, scale);
         }
     }
-    painter.end();
+    if (!job.End())
+        throw EReportError("The printer did not finish the report");
 }
 
 void TQRPrinter::DetachPreview()

@@ -25,7 +25,8 @@ public:
     // The page on white paper at zoom (1 = 96 pixels per inch).
     QImage PageImage(int pageNumber, double zoom) const;
     // Sends pages firstPage to lastPage (clamped to the pages there are), copies
-    // times, to printer, which the caller has set up.
+    // times, to printer, which the caller has set up. A PDF file is written whole or
+    // not at all: EWriteError naming it when it cannot be.
     void PrintPages(QPrinter& printer, int firstPage, int lastPage, int copies) const;
 
     // A preview control shows these pages from AttachPreview until DetachPreview.

@@ -11,6 +11,15 @@
 
 namespace plat {
 
+namespace {
+
+std::string FileWriteError(const std::string& fileName, int error)
+{
+    return "Cannot write file \"" + fileName + "\". " + std::strerror(error);
+}
+
+}  // namespace
+
 std::int64_t TStream::Size()
 {
     const std::int64_t pos = Seek(0, TSeekOrigin::soCurrent);
@@ -27,8 +36,13 @@ void TStream::ReadBuffer(void* buffer, std::int64_t count)
 
 void TStream::WriteBuffer(const void* buffer, std::int64_t count)
 {
-    if (count != 0 && Write(buffer, count) != count)
+    if (count != 0 && Write(buffer, count) != count) {
+        // A write larger than a file's buffer goes to the file at once and fails there
+        // (a full disk, a file-size limit): the error names the file and the reason.
+        if (const auto* file = dynamic_cast<const TFileStream*>(this))
+            throw EWriteError(FileWriteError(file->FileName(), errno));
         throw EWriteError("Stream write error");
+    }
 }
 
 std::int64_t TStream::CopyFrom(TStream& source, std::int64_t count)
@@ -165,7 +179,7 @@ void TFileStream::CloseChecked(bool sync)
     }
     file_ = nullptr;
     if (!ok)
-        throw EWriteError("Cannot write file \"" + fileName_ + "\". " + std::strerror(error));
+        throw EWriteError(FileWriteError(fileName_, error));
 }
 
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count)

@@ -3,7 +3,10 @@
 // bitmap export and printing to PDF.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <iostream>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +22,8 @@
 #include "platform/map/MapPainter.h"
 #include "platform/map/MapPrinting.h"
 #include "platform/map/MapView.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/platform/rtl/LimitedChild.h"
 
 using namespace plat;
 
@@ -268,6 +273,53 @@ TEST_F(MapViewTest, PrintingWritesAPdfOfTheMap) {
     CountColours(pdf, red, blue);
     EXPECT_GT(red, 50);
     EXPECT_GT(blue, 50);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// True when printing raised the platform's stream error naming the file.
+bool PrintFailsNamingTheFile(const MapView& view, const std::string& pdf) {
+    try {
+        PrintMap(view, "MyMap", pdf);
+    } catch (const EStreamError& e) {
+        std::cerr << e.what() << '\n';
+        return std::string(e.what()).find("\"" + pdf + "\"") != std::string::npos;
+    }
+    std::cerr << "printing raised nothing\n";
+    return false;
+}
+
+TEST_F(MapViewTest, APdfThatCannotBeWrittenRaisesTheErrorNamingIt) {
+    QTemporaryDir out;
+    const std::string missing = out.filePath("nao-existe/MyMap.pdf").toStdString();
+    EXPECT_THROW(PrintMap(view, "MyMap", missing), EFCreateError);
+    EXPECT_TRUE(PrintFailsNamingTheFile(view, missing));
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    EXPECT_THROW(PrintMap(view, "MyMap", "/dev/full"), EWriteError);
+    EXPECT_TRUE(PrintFailsNamingTheFile(view, "/dev/full"));
+}
+
+TEST_F(MapViewTest, PastAFileSizeLimitTheEarlierPdfStaysWholeAndNoTemporaryFileIsLeft) {
+    QTemporaryDir out;
+    const std::string pdf = out.filePath("MyMap.pdf").toStdString();
+    PrintMap(view, "MyMap", pdf);
+    const std::string earlier = Bytes(pdf);
+    ASSERT_GT(earlier.size(), 1024u);
+    ASSERT_NE(earlier.find("%%EOF"), std::string::npos);
+
+    view.Layers().Remove(0);  // what the failed print would have drawn differs from the earlier map
+    EXPECT_EQ(test::RunUnderFileSizeLimit(1024, [&] { return PrintFailsNamingTheFile(view, pdf); }), 0);
+    EXPECT_EQ(Bytes(pdf), earlier);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"MyMap.pdf"});
+
+    // The limit is real: a process that did not start as the programs do is ended by it.
+    EXPECT_EQ(test::RunUnderFileSizeLimit(
+                  1024, [&] { return PrintFailsNamingTheFile(view, pdf); }, test::ChildStart::WithTheSignalsDefault),
+              -SIGXFSZ);
+    EXPECT_EQ(Bytes(pdf), earlier);
 }
 
 TEST_F(MapViewTest, PrintingWithoutAPrinterOrFileWritesTheDocumentName) {
