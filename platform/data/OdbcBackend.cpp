@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/ADOConnection.h"
+#include "platform/data/OneStatement.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -287,6 +288,7 @@ TOdbcBackend::~TOdbcBackend()
 
 int TOdbcBackend::Execute(const std::string& sql)
 {
+    RequireOneStatement(sql);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -298,6 +300,7 @@ int TOdbcBackend::Execute(const std::string& sql)
 
 TRowSet TOdbcBackend::Query(const std::string& sql)
 {
+    RequireOneStatement(sql);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -307,6 +310,7 @@ TRowSet TOdbcBackend::Query(const std::string& sql)
 
 int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
+    RequireOneStatement(sql);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     SQLLEN count = 0;
@@ -316,6 +320,7 @@ int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant
 
 TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
 {
+    RequireOneStatement(sql);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     return statement.Fetch(sql);
@@ -323,6 +328,7 @@ TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Varia
 
 int TOdbcBackend::ResultColumnCount(const std::string& sql)
 {
+    RequireOneStatement(sql);
     TStatement statement(dbc_);
     statement.Check(SQLPrepare(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                static_cast<SQLINTEGER>(sql.size())),

@@ -64,6 +64,11 @@ std::vector<TSqlToken> TokenizeSql(std::string_view sql)
             while (i < n && sql[i] != '\n')
                 ++i;
             push(TSqlTokenKind::Space, start, i);
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            // Both backends read a block comment; one left open runs to the end.
+            const std::size_t end = sql.find("*/", i + 2);
+            i = end == std::string_view::npos ? n : end + 2;
+            push(TSqlTokenKind::Space, start, i);
         } else if (IsWordStart(c)) {
             while (i < n && IsWordPart(static_cast<unsigned char>(sql[i])))
                 ++i;

@@ -9,7 +9,7 @@
 namespace plat {
 
 enum class TSqlTokenKind : unsigned char {
-    Space,        // blanks, line breaks and comments
+    Space,        // blanks, line breaks and comments (-- to the line's end, /* */)
     Word,         // identifier or keyword
     Quoted,       // [identifier] or "text" (Access reads "..." as text)
     Number,       // 12, 1.5, .5, 1e3

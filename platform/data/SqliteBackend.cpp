@@ -6,6 +6,7 @@
 
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqlLiterals.h"
+#include "platform/data/OneStatement.h"
 #include "platform/data/SqliteFunctions.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -175,7 +176,7 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, const 
     // One text is one statement: a second one after a ";" is refused, never run or dropped,
     // so a value pasted into the text cannot add a statement of its own.
     if (rest != nullptr && !IsBlank(rest) && HoldsStatement(rest))
-        throw EDatabaseError("Mais de uma instrução na SQL [" + sql + "]");
+        RefuseSecondStatement(sql);
     if (raw != nullptr)
         Bind(raw, sql, values);
     prepared.Statement = raw;

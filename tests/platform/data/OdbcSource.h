@@ -60,6 +60,14 @@ public:
     {
         std::ofstream(Folder() / "odbc.ini", std::ios::app) << "[" << name << "]\nDriver=SQLite3 Torvane\nDatabase="
                                                             << database.string() << "\n";
+        // The driver manager keeps what it read of the ini files for a while; a write through
+        // it (here of a key of a section no source uses) drops what it kept, so a source
+        // named after a test that ran a moment ago is read from the files as they are now.
+        using WriteProfile = int (*)(const char*, const char*, const char*, const char*);
+        static void* const iniLibrary = ::dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
+        if (iniLibrary != nullptr)
+            if (const auto write = reinterpret_cast<WriteProfile>(::dlsym(iniLibrary, "SQLWritePrivateProfileString")))
+                write("Torvane Tests", "Escrito", "1", "odbc.ini");
     }
 };
 

@@ -13,20 +13,31 @@
 
 using namespace plat;
 
+namespace {
+
+// chuvas.db in folder, holding what statements make: built with our own connection, then
+// copied, so the driver finds a file no connection of ours holds open.
+std::filesystem::path SourceDatabase(const testdb::TTempFolder& folder, const std::vector<std::string>& statements)
+{
+    const auto database = folder.Path() / "chuvas.db";
+    testdb::TTestDatabase source;
+    source.Run(statements);
+    source.Connection().Close();
+    std::filesystem::copy_file(source.FileName(), database);
+    return database;
+}
+
+}  // namespace
+
 TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
 {
     if (!testdb::TOdbcSource::DriverInstalled())
         GTEST_SKIP() << "SQLite ODBC driver not installed";
     testdb::TTempFolder folder;
-    const auto database = folder.Path() / "chuvas.db";
-    {
-        testdb::TTestDatabase source;  // build the data with our own connection, then copy the file
-        source.Run({"CREATE TABLE Estacao (Codigo Integer, Nome String, Altitude Double, Primary Key (Codigo))",
-                    "INSERT INTO Estacao VALUES (100, 'Foz do Areia', 620.5)",
-                    "INSERT INTO Estacao VALUES (200, 'Ponte d''Água', 801)"});
-        source.Connection().Close();
-        std::filesystem::copy_file(source.FileName(), database);
-    }
+    const auto database = SourceDatabase(
+        folder, {"CREATE TABLE Estacao (Codigo Integer, Nome String, Altitude Double, Primary Key (Codigo))",
+                 "INSERT INTO Estacao VALUES (100, 'Foz do Areia', 620.5)",
+                 "INSERT INTO Estacao VALUES (200, 'Ponte d''Água', 801)"});
     testdb::TOdbcSource odbc("TorvaneTeste", database);
     // A second source whose name is longer than the driver manager's short name buffer.
     const std::string longName = "Postos Pluviometricos da Bacia do Rio Iguacu";
@@ -73,15 +84,10 @@ TEST(Odbc, BindsQueryParametersThroughTheDriver)
     if (!testdb::TOdbcSource::DriverInstalled())
         GTEST_SKIP() << "SQLite ODBC driver not installed";
     testdb::TTempFolder folder;
-    const auto database = folder.Path() / "chuvas.db";
-    {
-        testdb::TTestDatabase source;
-        source.Run({"CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))",
-                    "INSERT INTO Estacao VALUES (2549006, 'Foz do Areia')",
-                    "INSERT INTO Estacao VALUES (25490061, 'Ponte; Nova')"});
-        source.Connection().Close();
-        std::filesystem::copy_file(source.FileName(), database);
-    }
+    const auto database = SourceDatabase(
+        folder, {"CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))",
+                 "INSERT INTO Estacao VALUES (2549006, 'Foz do Areia')",
+                 "INSERT INTO Estacao VALUES (25490061, 'Ponte; Nova')"});
     testdb::TOdbcSource odbc("TorvaneTeste", database);
     TADOConnection connection(nullptr);
     connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneTeste");
@@ -100,4 +106,44 @@ TEST(Odbc, BindsQueryParametersThroughTheDriver)
     query.Parameters().ParamByName("Nome").SetValue("Foz do Areia");
     EXPECT_EQ(query.ExecSQL(), 1);
     EXPECT_EQ(connection.Query("SELECT count(*) FROM Estacao").Rows[0][0].AsInteger(), 1);
+}
+
+TEST(Odbc, ATextOfTwoStatementsIsRefusedWhole)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    testdb::TTempFolder folder;
+    const auto database = SourceDatabase(
+        folder, {"CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))",
+                 "INSERT INTO Estacao VALUES (100, 'Ponte; Nova')"});
+    testdb::TOdbcSource odbc("TorvaneTeste", database);
+    // The same texts on the file itself and through the driver: the same refusal.
+    for (const std::string& connectionString :
+         {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + database.string(),
+          std::string("Provider=MSDASQL;Data Source=TorvaneTeste")}) {
+        TADOConnection connection(nullptr);
+        connection.SetConnectionString(connectionString);
+        connection.Open();
+        const auto count = [&] { return connection.Query("SELECT count(*) FROM Estacao").Rows[0][0].AsInteger(); };
+        for (const std::string text : {"INSERT INTO Estacao VALUES (200, 'Rio'); DELETE FROM Estacao",
+                                       "DELETE FROM Estacao WHERE Codigo = 300 /* ; */ ; DROP TABLE Estacao",
+                                       "SELECT * FROM Estacao;; SELECT 1"}) {
+            try {
+                connection.Execute(text);
+                ADD_FAILURE() << connectionString << " ran: " << text;
+            } catch (const EDatabaseError& e) {
+                EXPECT_NE(std::string(e.what()).find("Mais de uma instrução na SQL ["), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(count(), 1) << connectionString << ": " << text;
+        }
+        TADOQuery query(nullptr);
+        query.SetConnection(&connection);
+        query.SetSQL("SELECT * FROM Estacao; DELETE FROM Estacao");
+        EXPECT_THROW(query.Open(), EDatabaseError) << connectionString;
+        EXPECT_EQ(count(), 1) << connectionString;
+        // A ";" in a text ends nothing (the SQLite driver itself takes any other ";", even one
+        // in a comment, for a second statement).
+        EXPECT_EQ(connection.Execute("UPDATE Estacao SET Nome = 'a; b' WHERE Codigo = 100"), 1) << connectionString;
+        EXPECT_EQ(connection.Query("SELECT Nome FROM Estacao").Rows[0][0].AsString(), "a; b") << connectionString;
+    }
 }
