@@ -9,7 +9,7 @@
 #include "platform/data/ADODataSet.h"
 #include "engine/Funcoes.h"
 #include "platform/data/ADOConnection.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/Parameters.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace engine {
@@ -23,9 +23,11 @@ const char* const kInsuficientes =
 // Kilometres per degree, for the distance between two stations.
 constexpr double kQuilometrosPorGrau = 111.13;
 
-std::string TextoSql(const std::string& texto)
+// A text read from the database, bound as the parameter name of a statement: a
+// station's name or an entity's acronym may hold quotes, backslashes or SQL of its own.
+void Texto(plat::TParameters& valores, const std::string& nome, const std::string& texto)
 {
-    return plat::SqlQuote(texto);
+    valores.CreateParameter(nome, plat::TFieldType::ftString).SetValue(plat::Variant(texto));
 }
 
 std::string DataOuNull(const plat::Variant& valor)
@@ -153,7 +155,10 @@ void Calculo::InserirApoios(const ParametrosCorrelacoes& p, const std::vector<st
             distancia = FormatarValorSQL(std::sqrt(dx * dx + dy * dy) * kQuilometrosPorGrau);
         }
 
-        const std::string nome = TextoSql(plat::VarToStr(detalhe("Nome")));
+        plat::TParameters valores;
+        Texto(valores, "Codigo", candidata.Codigo);
+        Texto(valores, "Nome", plat::VarToStr(detalhe("Nome")));
+        Texto(valores, "Sigla", SiglaEntidade(detalhe("ResponsavelCodigo")));
 
         std::string estatisticas = "Null, Null,  Null,  Null,  Null, ";
         for (std::size_t j = 0; j < correlacao.Quantidade(); ++j) {
@@ -169,11 +174,11 @@ void Calculo::InserirApoios(const ParametrosCorrelacoes& p, const std::vector<st
         if (linha)
             altitude = Nulo(detalhe("Altitude")) ? FormatarValorSQL(0.0) : NumeroOuNull(detalhe("Altitude"));
 
-        Executar("INSERT INTO Apoios  VALUES ('" + candidata.Codigo + "', " + nome + ", " + estatisticas +
-                 InteiroOuNull(detalhe("SB")) + ", " + altitude + ", " + NumeroOuNull(latitude, 4) + ", " +
-                 NumeroOuNull(longitude, 4) + ", " + distancia + ", " + DataOuNull(detalhe("DadosInicio")) + ", " +
-                 DataOuNull(detalhe("DadosFim")) + ", " + TextoSql(SiglaEntidade(detalhe("ResponsavelCodigo"))) +
-                 ", " + numPareados[i] + ")");
+        conexao_.Execute("INSERT INTO Apoios  VALUES (:Codigo, :Nome, " + estatisticas + InteiroOuNull(detalhe("SB")) +
+                             ", " + altitude + ", " + NumeroOuNull(latitude, 4) + ", " + NumeroOuNull(longitude, 4) +
+                             ", " + distancia + ", " + DataOuNull(detalhe("DadosInicio")) + ", " +
+                             DataOuNull(detalhe("DadosFim")) + ", :Sigla, " + numPareados[i] + ")",
+                         valores);
     }
 }
 

@@ -1,8 +1,26 @@
 // Access SQL text translated into each dialect the backends speak; the first byte
-// chooses the dialect, the rest is the statement.
+// chooses the dialect, the rest is the statement. A text of one statement stays one
+// after translation (the ODBC backend refuses a second by reading the translated text),
+// whatever the dialect makes of its texts.
 #include "fuzz/FuzzTarget.h"
+#include "platform/data/OneStatement.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/data/SqlTranslator.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace {
+
+bool OneStatement(const std::string& sql)
+{
+    try {
+        plat::RequireOneStatement(sql);
+        return true;
+    } catch (const plat::EDatabaseError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 void fuzz::FuzzOne(std::string_view input)
 {
@@ -10,7 +28,9 @@ void fuzz::FuzzOne(std::string_view input)
         return;
     const plat::TSqlDialect& dialect = (input[0] & 1) != 0 ? plat::PostgresDialect() : plat::SqliteDialect();
     const std::string sql(input.substr(1));
-    (void)plat::TranslateSql(sql, dialect);
+    const std::string translated = plat::TranslateSql(sql, dialect).Text;
+    if (OneStatement(sql))
+        Check(OneStatement(translated), "the translation reads as more than one statement");
     // The cached path keeps a text the second time it comes.
     plat::TSqlTranslator translator(dialect);
     (void)translator.Translate(sql);

@@ -6,6 +6,19 @@
 
 namespace plat {
 
+std::string TSqlDialect::TextLiteral(std::string_view text) const
+{
+    const bool escaped = BackslashMayEscape && text.find('\\') != std::string_view::npos;
+    std::string literal = escaped ? "E'" : "'";
+    for (const char c : text) {
+        if (c == '\'' || (escaped && c == '\\'))
+            literal += c;
+        literal += c;
+    }
+    literal += '\'';
+    return literal;
+}
+
 std::string TSqlDialect::DateLiteral(TDateTime value) const
 {
     return "'" + DateToIso(value) + "'";
@@ -130,6 +143,8 @@ const TSqlDialect& PostgresDialect()
         '"',
         true,
         true,
+        true,
+        "ANALYZE $1",
         true,
     };
     return dialect;

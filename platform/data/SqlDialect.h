@@ -46,7 +46,14 @@ struct TSqlDialect {
     // Gathers the query planner's statistics of the table $1, asked for where the
     // system fills a working table in bulk ("ANALYZE table"); both dialects write it so.
     std::string Statistics = "ANALYZE $1";
+    // The server may read a backslash in a text as an escape (PostgreSQL with
+    // standard_conforming_strings off, a setting some servers keep).
+    bool BackslashMayEscape = false;
 
+    // The literal for a text: quotes doubled and, where a backslash may escape, a text
+    // that holds one written E'...' with each backslash doubled, which the server reads
+    // as the same text whatever its setting.
+    std::string TextLiteral(std::string_view text) const;
     // The literal for a date (and time) value.
     std::string DateLiteral(TDateTime value) const;
     // The statement that makes a Counter column number new rows after the values a

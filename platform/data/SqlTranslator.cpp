@@ -80,6 +80,24 @@ std::string Unquoted(const TSqlToken& token)
     return std::string(token.Text);
 }
 
+// ASCII as the tokenizer reads a word: it does not depend on the locale.
+bool IsWordPart(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == '$' || c >= 0x80;
+}
+
+// The text a quoted token stands for: between its quotes, the doubled quote undone.
+std::string TextOf(const TSqlToken& token, char quote)
+{
+    std::string text;
+    for (std::size_t k = 1; k + 1 < token.Text.size(); ++k) {
+        if (token.Text[k] == quote && token.Text[k + 1] == quote)
+            ++k;
+        text += token.Text[k];
+    }
+    return text;
+}
+
 bool IsAggregate(const TSqlToken& token)
 {
     for (const char* name : {"count", "sum", "avg", "min", "max", "stdev", "first", "last"}) {
@@ -516,16 +534,15 @@ private:
                 out += dialect_.IdentifierQuote;
             } else {
                 // Access reads "..." as text.
-                std::string text;
-                for (std::size_t k = 1; k + 1 < t.Text.size(); ++k) {
-                    if (t.Text[k] == '"' && t.Text[k + 1] == '"')
-                        ++k;
-                    if (t.Text[k] == '\'')
-                        text += '\'';
-                    text += t.Text[k];
-                }
-                out += "'" + text + "'";
+                AppendText(TextOf(t, '"'), out);
             }
+            return i;
+        case TSqlTokenKind::String:
+            // Most texts hold no backslash and are the same in every dialect.
+            if (dialect_.BackslashMayEscape && t.Text.find('\\') != std::string_view::npos)
+                AppendText(TextOf(t, '\''), out);
+            else
+                out += t.Text;
             return i;
         case TSqlTokenKind::Symbol:
             if (t.Is('/')) {
@@ -575,6 +592,16 @@ private:
             out += t.Text;
             return i;
         }
+    }
+
+    // The dialect's literal for text; an E'' literal written right after a word ("LIKE'a\b'")
+    // is kept apart from it, or the two would read as one name.
+    void AppendText(const std::string& text, std::string& out) const
+    {
+        const std::string literal = dialect_.TextLiteral(text);
+        if (literal.front() != '\'' && !out.empty() && IsWordPart(static_cast<unsigned char>(out.back())))
+            out += ' ';
+        out += literal;
     }
 
     // The translated arguments between the parentheses at open and close.

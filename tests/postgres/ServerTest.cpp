@@ -33,6 +33,8 @@ std::string PrepareServer()
     plat::TADOConnection connection(nullptr);
     connection.SetConnectionString(ConnectionString());
     connection.Open();
+    // A test may have changed how new sessions read texts; each test starts from the default.
+    connection.Execute("ALTER DATABASE torvane RESET standard_conforming_strings");
     connection.Execute("DROP SCHEMA public CASCADE");
     connection.Execute("CREATE SCHEMA public");
     return std::string();

@@ -200,3 +200,30 @@ TEST(SqlLiterals, QuoteNumbersAndDates)
     EXPECT_EQ(SqlDate(EncodeDate(2004, 12, 31)), "#12/31/2004#");
     EXPECT_EQ(SqlDate(EncodeDate(2004, 1, 5)), "#1/5/2004#");
 }
+
+TEST(SqlTranslator, ATextWithABackslashReadsTheSameWhateverTheServerMakesOfBackslashes)
+{
+    // A server with standard_conforming_strings off reads '\'' as a quote that does not end
+    // the text: an E'' text with its backslashes doubled is read the same either way.
+    ExpectTranslations({
+        {"UPDATE T SET N = 'O\\''); DROP TABLE chuvas; --'", "UPDATE T SET N = E'O\\\\''); DROP TABLE chuvas; --'"},
+        {"SELECT * FROM T WHERE N = '\\' OR N = 'C:\\dados\\x'",
+         "SELECT * FROM T WHERE N = E'\\\\' OR N = E'C:\\\\dados\\\\x'"},
+        {"SELECT * FROM T WHERE N = \"a\\b'c\"", "SELECT * FROM T WHERE N = E'a\\\\b''c'"},
+        // a word just before the text stays a word of its own
+        {"SELECT * FROM T WHERE N LIKE'a\\%'", "SELECT * FROM T WHERE N LIKE E'a\\\\%'"},
+        // texts without a backslash stay as they were written
+        {"SELECT * FROM T WHERE N = 'd''Oeste' -- \\", "SELECT * FROM T WHERE N = 'd''Oeste' -- \\"},
+    }, PostgresDialect());
+    // SQLite reads a backslash as itself.
+    EXPECT_EQ(Sqlite("SELECT 'a\\''b' /* \\' */"), "SELECT 'a\\''b' /* \\' */");
+    EXPECT_EQ(PostgresDialect().TextLiteral("O\\'; --"), "E'O\\\\''; --'");
+    EXPECT_EQ(SqliteDialect().TextLiteral("O\\'; --"), "'O\\''; --'");
+}
+
+TEST(SqlTranslator, ABlockCommentIsLeftAsItIs)
+{
+    // Nothing inside a comment is a text, a name, a date or a parameter to rewrite.
+    EXPECT_EQ(Sqlite("SELECT a /* 'x [y] #1/2/2000# */ FROM [T] /* open"),
+              "SELECT a /* 'x [y] #1/2/2000# */ FROM \"T\" /* open");
+}
