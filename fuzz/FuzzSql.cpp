@@ -10,10 +10,10 @@
 
 namespace {
 
-bool OneStatement(const std::string& sql)
+bool OneStatement(const std::string& sql, bool backslashMayEscape)
 {
     try {
-        plat::RequireOneStatement(sql);
+        plat::RequireOneStatement(sql, backslashMayEscape);
         return true;
     } catch (const plat::EDatabaseError&) {
         return false;
@@ -29,8 +29,8 @@ void fuzz::FuzzOne(std::string_view input)
     const plat::TSqlDialect& dialect = (input[0] & 1) != 0 ? plat::PostgresDialect() : plat::SqliteDialect();
     const std::string sql(input.substr(1));
     const std::string translated = plat::TranslateSql(sql, dialect).Text;
-    if (OneStatement(sql))
-        Check(OneStatement(translated), "the translation reads as more than one statement");
+    if (OneStatement(sql, false))
+        Check(OneStatement(translated, dialect.BackslashMayEscape), "the translation reads as more than one statement");
     // The cached path keeps a text the second time it comes.
     plat::TSqlTranslator translator(dialect);
     (void)translator.Translate(sql);

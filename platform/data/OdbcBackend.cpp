@@ -277,6 +277,18 @@ TOdbcBackend::TOdbcBackend(const std::string& dataSourceName, const std::string&
     SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &length);
     const std::string name = LowerCase(reinterpret_cast<const char*>(dbms));
     dialect_ = name.find("postgres") != std::string::npos ? &PostgresDialect() : &SqliteDialect();
+    if (dialect_->BackslashMayEscape) {
+        // The statements' own texts read the same either way (the translation writes them
+        // so); the server's setting tells how to read a text built past the translation
+        // when looking for a second statement in it. Unknown, both readings count.
+        backslashEscapes_ = true;
+        try {
+            const TRowSet setting = Query("SHOW standard_conforming_strings");
+            backslashEscapes_ = setting.Rows.size() != 1 || setting.Rows[0].empty() ||
+                                LowerCase(setting.Rows[0][0].AsString()) != "on";
+        } catch (const EDatabaseError&) {
+        }
+    }
 }
 
 TOdbcBackend::~TOdbcBackend()
@@ -288,7 +300,7 @@ TOdbcBackend::~TOdbcBackend()
 
 int TOdbcBackend::Execute(const std::string& sql)
 {
-    RequireOneStatement(sql);
+    RequireOneStatement(sql, backslashEscapes_);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -300,7 +312,7 @@ int TOdbcBackend::Execute(const std::string& sql)
 
 TRowSet TOdbcBackend::Query(const std::string& sql)
 {
-    RequireOneStatement(sql);
+    RequireOneStatement(sql, backslashEscapes_);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -310,7 +322,7 @@ TRowSet TOdbcBackend::Query(const std::string& sql)
 
 int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    RequireOneStatement(sql);
+    RequireOneStatement(sql, backslashEscapes_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     SQLLEN count = 0;
@@ -320,7 +332,7 @@ int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant
 
 TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    RequireOneStatement(sql);
+    RequireOneStatement(sql, backslashEscapes_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     return statement.Fetch(sql);
@@ -328,7 +340,7 @@ TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Varia
 
 int TOdbcBackend::ResultColumnCount(const std::string& sql)
 {
-    RequireOneStatement(sql);
+    RequireOneStatement(sql, backslashEscapes_);
     TStatement statement(dbc_);
     statement.Check(SQLPrepare(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                static_cast<SQLINTEGER>(sql.size())),

@@ -36,6 +36,8 @@ private:
     void* env_ = nullptr;
     void* dbc_ = nullptr;
     const TSqlDialect* dialect_ = nullptr;
+    // The server reads a backslash in a '...' text as an escape (asked once connected).
+    bool backslashEscapes_ = false;
 };
 
 }  // namespace plat

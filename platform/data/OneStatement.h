@@ -10,7 +10,8 @@ namespace plat {
 [[noreturn]] void RefuseSecondStatement(const std::string& sql);
 
 // Refuses sql when a statement follows a ";" in it (blanks, comments and more ";"
-// are none), reading its texts, quoted names and comments as the tokenizer does.
-void RequireOneStatement(const std::string& sql);
+// are none). Where the server may read a backslash in a text as an escape, sql is
+// refused when either reading of its texts finds a second statement.
+void RequireOneStatement(const std::string& sql, bool backslashMayEscape);
 
 }  // namespace plat

@@ -106,44 +106,55 @@ TEST_P(HostileTexts, StationNamesAndAnAcronymGoThroughTheEngineUnchanged)
 
 TEST_P(HostileTexts, NamesWrittenThroughADataSetComeBackUnchanged)
 {
-    if (!GetParam())
-        GTEST_SKIP() << "the dataset write-back still writes its values into the statement's text, where this "
-                        "server reads a backslash as an escape; it passes once the write-back binds them";
     plat::TADOConnection& connection = Connect();
     for (const char* statement :
          {"CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))",
           "CREATE TABLE Chuva (EstacaoCodigo Integer, Total Double)", "INSERT INTO Estacao VALUES (100, 'Ponte')",
           "INSERT INTO Chuva VALUES (100, 12.5)"})
         connection.Execute(statement);
+    // The write-back still writes its values into the text of its statements. Where the
+    // server reads a backslash as an escape a name may be refused there or read otherwise,
+    // but no statement of its own may run.
+    const bool roundTrip = GetParam();
     int code = 100;
     for (const std::string& name : kHostile) {
-        plat::TADOQuery query(nullptr);
-        query.SetConnection(&connection);
-        query.SetSQL("SELECT Codigo, Nome FROM Estacao WHERE Codigo = 100");
-        query.Open();
-        ASSERT_EQ(query.RecordCount(), 1);
-        query.Edit();
-        query.FieldByName("Nome")->SetAsString(name);
-        query.Post();
-        query.Close();
+        try {
+            plat::TADOQuery query(nullptr);
+            query.SetConnection(&connection);
+            query.SetSQL("SELECT Codigo, Nome FROM Estacao WHERE Codigo = 100");
+            query.Open();
+            ASSERT_EQ(query.RecordCount(), 1);
+            query.Edit();
+            query.FieldByName("Nome")->SetAsString(name);
+            query.Post();
+            query.Close();
 
-        plat::TADOTable table(nullptr);
-        table.SetConnection(&connection);
-        table.SetTableName("Estacao");
-        table.Open();
-        table.Append();
-        table.FieldByName("Codigo")->SetAsInteger(++code);
-        table.FieldByName("Nome")->SetAsString(name);
-        table.Post();
-        table.Close();
-
+            plat::TADOTable table(nullptr);
+            table.SetConnection(&connection);
+            table.SetTableName("Estacao");
+            table.Open();
+            table.Append();
+            table.FieldByName("Codigo")->SetAsInteger(++code);
+            table.FieldByName("Nome")->SetAsString(name);
+            table.Post();
+            table.Close();
+        } catch (const plat::EDatabaseError& e) {
+            if (roundTrip)
+                ADD_FAILURE() << name << ": " << e.what();
+        }
+        EXPECT_EQ(Count(connection, "Chuva"), 1) << name;
+        EXPECT_EQ(connection.Query("SELECT Nome FROM Estacao WHERE Codigo = 100").Rows.size(), 1u) << name;
+        if (!roundTrip)
+            continue;
         const plat::TRowSet back =
             connection.Query("SELECT Nome FROM Estacao WHERE Codigo = 100 OR Codigo = " + std::to_string(code));
         ASSERT_EQ(back.Rows.size(), 2u) << name;
         EXPECT_EQ(back.Rows[0][0].AsString(), name);
         EXPECT_EQ(back.Rows[1][0].AsString(), name);
-        EXPECT_EQ(Count(connection, "Chuva"), 1) << name;
     }
+    if (!roundTrip)
+        GTEST_SKIP() << "no table was lost; the names come back unchanged on this server once the dataset "
+                        "write-back binds its values instead of writing them into the statement";
 }
 
 TEST_P(HostileTexts, ATextOfTwoStatementsIsRefusedWhole)
