@@ -66,6 +66,7 @@ void Calculo::CalcularCorrelacoes(const ParametrosCorrelacoes& p)
             CriarTabelaApoios();
             monitor_.Informar(kNenhumaSuficiente);
         } else {
+            CopiarChuvas(false);
             CriarTabelaChuva(condicaoApoios_, tipo_, 1);
             LerEstatisticasPasso();
             CriarTabelaApoios();
@@ -106,6 +107,7 @@ void Calculo::CalcularCorrelacoes(const ParametrosCorrelacoes& p)
             }
         }
         RemoverVisoes();
+        RemoverCopiaChuvas();
         FecharObjetos();
         comando_.reset();
         conexao_.CommitTrans();
