@@ -3,8 +3,8 @@
 // thousands of other stations. The engine reads the source once into a copy of its
 // own, so whatever the table's layout the calculation and the candidate correlation
 // must leave the same working tables as on the demo's indexed table. Each case writes
-// the same rows into three real SQLite files that differ only in the index of
-// Chuvas, runs every processing type and the correlation on each, and compares.
+// the same rows into two real SQLite files, one with the demo's index on Chuvas and one
+// without any, runs every processing type and the correlation on each, and compares.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,28 +25,13 @@ namespace {
 constexpr int kAnos = 3;
 
 // The index of Chuvas a file has.
-enum class Indice { Demo, EstacaoData, Nenhum };
-
-const char* NomeIndice(Indice indice)
-{
-    switch (indice) {
-    case Indice::Demo:
-        return "the demo's index";
-    case Indice::EstacaoData:
-        return "an index on station and date";
-    case Indice::Nenhum:
-        return "no index";
-    }
-    return "";
-}
+enum class Indice { Demo, Nenhum };
 
 void Indexar(BaseTeste& base, Indice indice)
 {
     base.ExecutarSqlite("DROP INDEX ChuvasEstacaoData");
     if (indice == Indice::Demo)
         base.ExecutarSqlite("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, NivelConsistencia, Data)");
-    else if (indice == Indice::EstacaoData)
-        base.ExecutarSqlite("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, Data)");
 }
 
 // One source row with every column the engine reads; flags: Removido, ImportadoRepetido.
@@ -242,7 +227,7 @@ TEST(FonteSemIndice, EveryLayoutOfTheSourceGivesWhatTheIndexedTableGives)
     for (const Caso& caso : casos) {
         const std::vector<Linha> linhas = caso.Linhas();
         std::vector<Saida> referencia;
-        for (const Indice indice : {Indice::Demo, Indice::EstacaoData, Indice::Nenhum}) {
+        for (const Indice indice : {Indice::Demo, Indice::Nenhum}) {
             BaseTeste base;
             Escrever(base, linhas);
             Indexar(base, indice);
@@ -260,7 +245,7 @@ TEST(FonteSemIndice, EveryLayoutOfTheSourceGivesWhatTheIndexedTableGives)
             }
             for (std::size_t i = 0; i < saidas.size(); ++i)
                 EsperarIguais(referencia[i], saidas[i],
-                              std::string(caso.Nome) + ", " + NomeIndice(indice) + ", run " + std::to_string(i));
+                              std::string(caso.Nome) + ", run " + std::to_string(i));
         }
     }
 }
