@@ -184,6 +184,7 @@ bool Calculo::CalcularCorrecoes(const ParametrosCorrecoes& p)
             AvancarProgresso("Finalizando...", 100);
             FecharObjetos();
             RemoverVisoes();
+            RemoverCopiaChuvas();
         } catch (...) {
             concluido = false;
         }
@@ -205,12 +206,14 @@ bool Calculo::CalcularCorrecoes(const ParametrosCorrecoes& p)
         monitor_.Fechar();
     };
     try {
-        if (AbrirConsulta(sql::ExisteDadosEstacao(contexto_)).Vazio()) {
+        // The copy is undone with the transaction when the station has no data, so no
+        // table of the working database is touched then.
+        conexao_.BeginTrans();
+        emTransacao = true;
+        if (!CopiarChuvasDaEstacao()) {
             monitor_.Informar(kSemDados);
         } else {
             monitor_.Mostrar();
-            conexao_.BeginTrans();
-            emTransacao = true;
             concluido = ExecutarPassos();
         }
     } catch (const Interrupcao&) {
@@ -222,6 +225,40 @@ bool Calculo::CalcularCorrecoes(const ParametrosCorrecoes& p)
     }
     encerrar();
     return concluido;
+}
+
+void Calculo::CopiarChuvas(bool periodo)
+{
+    std::vector<std::string> codigos{codigo_};
+    for (const Apoio& apoio : apoios_)
+        codigos.push_back(apoio.Codigo);
+    RemoverCopiaChuvas();
+    Executar(sql::CriarCopiaChuvas());
+    Executar(sql::PreencherCopiaChuvas(contexto_, sql::CondicaoApoios(codigos), tipo_ == tcAnual, periodo));
+    // Made after the rows are in, which is cheaper than keeping it up row by row. The
+    // copy holds the analysis' rows alone, so it needs no statistics: every statement
+    // that reads it either reads it whole or looks a date up by the whole key.
+    Executar(sql::IndexarCopiaChuvas());
+}
+
+bool Calculo::CopiarChuvasDaEstacao()
+{
+    try {
+        CopiarChuvas(true);
+    } catch (const plat::Exception&) {
+        // A source the existence query cannot read is reported as that query always was,
+        // and one without the station's rows said so; one that lacks only what the
+        // later statements read ends the calculation as they did.
+        if (AbrirConsulta(sql::ExisteDadosEstacao(contexto_, false)).Vazio())
+            return false;
+        throw;
+    }
+    return !AbrirConsulta(sql::ExisteDadosEstacao(contexto_)).Vazio();
+}
+
+void Calculo::RemoverCopiaChuvas()
+{
+    ExecutarIgnorandoFalha(sql::RemoverCopiaChuvas());
 }
 
 bool Calculo::ExecutarPassos()

@@ -75,6 +75,13 @@ private:
     void FecharObjetos();
     bool ExecutarPassos();
 
+    // The analysis' source rows, read once into their keyed copy (periodo: the analysis
+    // period only, else every date).
+    void CopiarChuvas(bool periodo);
+    // The copy for a calculation; false when the station has no valid row in the period.
+    bool CopiarChuvasDaEstacao();
+    void RemoverCopiaChuvas();
+
     // Working tables and views.
     void CriarTabelaChuva(const std::string& condicao, int tipo, int mes);
     // A view is made anew only when its definition changed or a table it reads was

@@ -68,6 +68,7 @@ void Calculo::CalcularCorrelacoes(const ParametrosCorrelacoes& p)
             CriarTabelaApoios();
             monitor_.Informar(kNenhumaSuficiente);
         } else {
+            CopiarChuvas(false);
             CriarTabelaChuva(condicaoApoios_, tipo_, 1);
             LerEstatisticasPasso();
             CriarTabelaApoios();
@@ -108,6 +109,7 @@ void Calculo::CalcularCorrelacoes(const ParametrosCorrelacoes& p)
             }
         }
         RemoverVisoes();
+        RemoverCopiaChuvas();
         FecharObjetos();
         comando_.reset();
         conexao_.CommitTrans();

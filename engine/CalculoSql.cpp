@@ -8,7 +8,7 @@ namespace {
 // value per date even when the source holds several.
 std::string SubconsultaBruCons(const Contexto& c)
 {
-    return "(SELECT Max(CB.Total) FROM Chuvas CB  WHERE CB.EstacaoCodigo= " + c.Codigo +
+    return "(SELECT Max(CB.Total) FROM " + std::string(kCopiaChuvas) + " CB  WHERE CB.EstacaoCodigo= " + c.Codigo +
            " AND CB.NivelConsistencia= " + std::to_string(c.Outro) + " and E.Data = cb.data" + c.FiltroCB +
            ")as BruCons";
 }
@@ -60,6 +60,42 @@ std::string AtualizarEstatisticas(const std::string& tabela)
     return "ANALYZE " + tabela;
 }
 
+std::string CriarCopiaChuvas()
+{
+    return "CREATE TEMPORARY TABLE " + std::string(kCopiaChuvas) +
+           " (EstacaoCodigo Integer, Data Date, NivelConsistencia Integer, Total Double, TotalAnual Double, "
+           "NumDiasDeChuva Integer, RegistroID Integer, Importado YesNo, Temporario YesNo, Removido YesNo, "
+           "ImportadoRepetido YesNo)";
+}
+
+std::string IndexarCopiaChuvas()
+{
+    return "CREATE INDEX " + std::string(kCopiaChuvas) + "Chave ON " + kCopiaChuvas + " (EstacaoCodigo, NivelConsistencia, Data)";
+}
+
+std::string PreencherCopiaChuvas(const Contexto& c, const std::string& condicaoEstacoes, bool totalAnual,
+                                 bool periodo)
+{
+    // A statement reads a column of the source only when the analysis needs it, as the
+    // statements this copy stands in for did.
+    std::string sql = "INSERT INTO " + std::string(kCopiaChuvas) +
+                      " SELECT E.EstacaoCodigo, E.Data, E.NivelConsistencia, E.Total, " +
+                      (totalAnual ? "E.TotalAnual" : "Null") +
+                      ", E.NumDiasDeChuva, E.RegistroID, E.Importado, E.Temporario, E.Removido, E.ImportadoRepetido"
+                      " FROM Chuvas E WHERE " +
+                      condicaoEstacoes + c.Filtro;
+    if (periodo)
+        sql += " and E.Data >= " + c.DataInicial + " and E.Data <= " + c.DataFinal;
+    // In key order, so that every later statement meets the rows in the same order
+    // whatever index the source has or lacks.
+    return sql + " ORDER BY E.EstacaoCodigo, E.NivelConsistencia, E.Data, E.RegistroID";
+}
+
+std::string RemoverCopiaChuvas()
+{
+    return "DROP TABLE " + std::string(kCopiaChuvas);
+}
+
 std::string CriarChuva()
 {
     return "CREATE TABLE Chuva  (EstacaoCodigo Integer, Data Date, Total Double, NumDiasDeChuva Integer, "
@@ -72,7 +108,7 @@ std::string PreencherChuva(const Contexto& c, const std::string& condicaoApoios,
     const std::string total = tipo == 2 ? "E.TotalAnual as Total" : "E.Total";
     std::string sql = "INSERT INTO Chuva  SELECT E.EstacaoCodigo, E.Data, " + total +
                       ", E.NumDiasDeChuva, E.NivelConsistencia," + SubconsultaBruCons(c) +
-                      ", E.RegistroID FROM Chuvas E WHERE ((E.EstacaoCodigo = " + c.Codigo +
+                      ", E.RegistroID FROM " + kCopiaChuvas + " E WHERE ((E.EstacaoCodigo = " + c.Codigo +
                       " and E.NivelConsistencia = " + std::to_string(c.Nivel) + " ) or " + condicaoApoios + ") " +
                       c.Filtro + " and E.Data >= " + c.DataInicial + "  and E.Data <= " + c.DataFinal;
     if (tipo == 1)
@@ -212,16 +248,17 @@ std::string EstatisticasPorEstacao()
            "StDev(Total) as DesvPadraoY  FROM Chuva GROUP BY EstacaoCodigo";
 }
 
-std::string ExisteDadosEstacao(const Contexto& c)
+std::string ExisteDadosEstacao(const Contexto& c, bool naCopia)
 {
-    return " SELECT E.EstacaoCodigo FROM Chuvas E WHERE E.EstacaoCodigo = " + c.Codigo + c.Filtro +
+    return " SELECT E.EstacaoCodigo FROM " + std::string(naCopia ? kCopiaChuvas : "Chuvas") + " E WHERE E.EstacaoCodigo = " + c.Codigo + c.Filtro +
            " and E.Data >= " + c.DataInicial + " and E.Data <= " + c.DataFinal +
            " and E.NivelConsistencia = " + std::to_string(c.Nivel);
 }
 
 std::string MaximoBruto(const Contexto& c, int nivel)
 {
-    return " SELECT E.EstacaoCodigo, Max(E.Total) as MaxX FROM Chuvas E WHERE E.EstacaoCodigo = " + c.Codigo +
+    return " SELECT E.EstacaoCodigo, Max(E.Total) as MaxX FROM " + std::string(kCopiaChuvas) +
+           " E WHERE E.EstacaoCodigo = " + c.Codigo +
            " and E.Data >= " + c.DataInicial + " and E.Data <= " + c.DataFinal +
            " and E.NivelConsistencia = " + std::to_string(nivel) + c.Filtro + " Group By E.EstacaoCodigo";
 }
@@ -242,7 +279,7 @@ std::string DetalhesEstacoes(const std::string& filtroC, const std::string& cond
 {
     return " Select T.Codigo, T.Nome, T.SubBaciaCodigo as SB, T.Altitude, T.Latitude, T.Longitude, "
            "E.DadosInicio, E.DadosFim, T.ResponsavelCodigo From Estacao T,       (Select C.EstacaoCodigo, "
-           "Min(C.Data) as DadosInicio, Max(C.Data) as DadosFim from Chuvas C Where " +
+           "Min(C.Data) as DadosInicio, Max(C.Data) as DadosFim from " + std::string(kCopiaChuvas) + " C Where " +
            filtroC + " Group By C.Estacaocodigo) as E  Where E.EstacaoCodigo = T.Codigo and " + condicaoApoios;
 }
 

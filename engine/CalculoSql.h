@@ -28,6 +28,21 @@ std::string ColunasApoios(std::size_t quantidade);
 // rows by the table's keys and indexes.
 std::string AtualizarEstatisticas(const std::string& tabela);
 
+// The analysis' rows of the source, read once from Chuvas by each calculation and each
+// candidate correlation: every other statement reads this copy, so the source is
+// scanned once however many passes read it and whether or not it has an index.
+inline constexpr const char* kCopiaChuvas = "ChuvasAnalise";
+
+// The keyed copy of the analysis' source rows that every other statement reads: the
+// valid rows of the stations of condicaoEstacoes ("(E.EstacaoCodigo = a or ...)"), at
+// both levels, within the period when asked (the candidate correlation also wants each
+// candidate's first and last dates), with TotalAnual only for annual processing.
+std::string CriarCopiaChuvas();
+std::string IndexarCopiaChuvas();
+std::string PreencherCopiaChuvas(const Contexto& c, const std::string& condicaoEstacoes, bool totalAnual,
+                                 bool periodo);
+std::string RemoverCopiaChuvas();
+
 std::string CriarChuva();
 // tipo 0 (and the candidate correlation and the all-months rebuild), 1 (month mes) or 2.
 std::string PreencherChuva(const Contexto& c, const std::string& condicaoApoios, int tipo, int mes);
@@ -59,7 +74,8 @@ std::string CriarCorrel();
 std::string CriarApoios();
 
 std::string EstatisticasPorEstacao();
-std::string ExisteDadosEstacao(const Contexto& c);
+// On the copy, or on the source itself when the copy could not be read from it.
+std::string ExisteDadosEstacao(const Contexto& c, bool naCopia = true);
 std::string MaximoBruto(const Contexto& c, int nivel);
 std::string ContarPares(const Contexto& c, const std::string& condicaoApoios, bool anual);
 std::string DetalhesEstacoes(const std::string& filtroC, const std::string& condicaoApoios);

@@ -1,5 +1,8 @@
 // The rows are written once per file, in one transaction, through the same connection
-// the calculation then uses.
+// the calculation then uses. The other stations' months are written beside the
+// analysed gauges' month by month, one INSERT ... SELECT over a table of their codes
+// for each month, so that the gauges' rows lie scattered among them as in a table
+// filled by successive imports.
 #include "bench/engine/BancoSintetico.h"
 
 #include <unistd.h>
@@ -15,21 +18,45 @@ namespace bench {
 
 namespace {
 
-void Preencher(plat::TADOConnection& conexao, int anos, int gauges)
+// The number of other stations whose months bring the table to about `linhas` rows.
+int EstacoesDeEnchimento(long long linhas, int meses, int gauges)
+{
+    const long long proprias = static_cast<long long>(meses) * gauges * 97 / 100;
+    return linhas > proprias ? static_cast<int>((linhas - proprias + meses / 2) / meses) : 0;
+}
+
+long long Preencher(plat::TADOConnection& conexao, int anos, int gauges, const OpcoesBanco& opcoes)
 {
     conexao.Execute(
         "CREATE TABLE Chuvas (RegistroID Integer, EstacaoCodigo Integer, Data Date, NivelConsistencia Integer, "
         "Total Double, TotalAnual Double, NumDiasDeChuva Integer, Importado Integer, Temporario Integer, "
         "Removido Integer, ImportadoRepetido Integer)");
-    conexao.Execute("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, Data)");
+    if (opcoes.Indice)
+        conexao.Execute("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, Data)");
+    const int meses = anos * 12;
+    const int enchimento = EstacoesDeEnchimento(opcoes.Linhas, meses, gauges);
     std::mt19937 gerador(12345);
     std::normal_distribution<double> ruido(0.0, 1.0);
     std::uniform_real_distribution<double> sorteio(0.0, 1.0);
     conexao.BeginTrans();
+    if (enchimento > 0) {
+        conexao.Execute("CREATE TABLE Enchimento (Codigo Integer)");
+        for (int e = 0; e < enchimento; ++e)
+            conexao.Execute("INSERT INTO Enchimento VALUES (" + std::to_string(kPrimeiroEnchimento + e) + ")");
+    }
     int registro = 1;
-    for (int mes = 0; mes < anos * 12; ++mes) {
+    for (int mes = 0; mes < meses; ++mes) {
         const double sazonal = 120.0 + 90.0 * std::sin(2 * M_PI * (mes % 12) / 12.0);
         const double regional = std::max(0.0, sazonal * (1.0 + 0.35 * ruido(gerador)));
+        const plat::TDateTime data = plat::EncodeDate(kAnoInicial + mes / 12, mes % 12 + 1, 1);
+        if (enchimento > 0) {
+            // Identifiers after the gauges' own: they never exceed the months times the gauges.
+            conexao.Execute("INSERT INTO Chuvas SELECT " + std::to_string(meses * gauges) + " + " +
+                            std::to_string(mes * enchimento) + " + F.Codigo - " +
+                            std::to_string(kPrimeiroEnchimento) + ", F.Codigo, " + engine::FormatarDataSQL(data) +
+                            ", 1, " + engine::FormatarValorSQL(sazonal) + " + F.Codigo - " +
+                            std::to_string(kPrimeiroEnchimento) + ", Null, 10, 0, 0, 0, 0 FROM Enchimento F");
+        }
         for (int e = 0; e < gauges; ++e) {
             const double sorte = sorteio(gerador);
             if (sorte < 0.03)
@@ -37,19 +64,21 @@ void Preencher(plat::TADOConnection& conexao, int anos, int gauges)
             double total = std::max(0.0, regional * (0.8 + 0.05 * e) * (1.0 + 0.08 * ruido(gerador)));
             if (sorte > 0.985)
                 total *= 2.5;
-            const plat::TDateTime data = plat::EncodeDate(kAnoInicial + mes / 12, mes % 12 + 1, 1);
             conexao.Execute("INSERT INTO Chuvas VALUES (" + std::to_string(registro++) + ", " +
                             std::to_string(kEstacao + e) + ", " + engine::FormatarDataSQL(data) + ", 1, " +
                             engine::FormatarValorSQL(total) + ", Null, " + std::to_string(5 + mes % 12) +
                             ", 0, 0, 0, 0)");
         }
     }
+    if (enchimento > 0)
+        conexao.Execute("DROP TABLE Enchimento");
     conexao.CommitTrans();
+    return static_cast<long long>(registro - 1) + static_cast<long long>(meses) * enchimento;
 }
 
 }  // namespace
 
-BancoSintetico::BancoSintetico(const std::string& nome, int anos, int gauges)
+BancoSintetico::BancoSintetico(const std::string& nome, int anos, int gauges, const OpcoesBanco& opcoes)
     : arquivo_(std::filesystem::temp_directory_path() /
                ("torvane-bench-engine-" + std::to_string(::getpid()) + "-" + nome + ".mdb")),
       conexao_(nullptr)
@@ -58,7 +87,7 @@ BancoSintetico::BancoSintetico(const std::string& nome, int anos, int gauges)
     std::ofstream(arquivo_).close();
     conexao_.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + arquivo_.string());
     conexao_.Open();
-    Preencher(conexao_, anos, gauges);
+    linhas_ = Preencher(conexao_, anos, gauges, opcoes);
 }
 
 BancoSintetico::~BancoSintetico()

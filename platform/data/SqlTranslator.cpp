@@ -243,10 +243,21 @@ private:
         return StringReplaceAll(dialect_.Statistics, "$1", name);
     }
 
+    // The word after CREATE that says what is made (TABLE, VIEW, INDEX), past TEMPORARY:
+    // "CREATE TEMPORARY TABLE" is ours, not Access SQL, for a copy that lives as long as
+    // the connection's session and is seen by no other.
+    std::size_t CreatedKind() const
+    {
+        const std::size_t what = Significant(1);
+        if (what != NoIndex && (tokens_[what].IsWord("temporary") || tokens_[what].IsWord("temp")))
+            return NextSignificant(what);
+        return what;
+    }
+
     // Marks the column types of a CREATE TABLE for replacement and their sizes for removal.
     void PlanCreateTable()
     {
-        const std::size_t second = Significant(1);
+        const std::size_t second = CreatedKind();
         if (second == NoIndex || !tokens_[second].IsWord("table"))
             return;
         std::size_t open = second;
@@ -308,8 +319,8 @@ private:
         }
         if (result.Kind != TStatementKind::Create)
             return;
-        const std::size_t what = Significant(1);
-        const std::size_t name = Significant(2);
+        const std::size_t what = CreatedKind();
+        const std::size_t name = what == NoIndex ? NoIndex : NextSignificant(what);
         if (name == NoIndex)
             return;
         if (tokens_[what].IsWord("view")) {

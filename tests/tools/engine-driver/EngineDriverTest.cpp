@@ -169,6 +169,48 @@ TEST(EngineDriver, CorrelatePrintsApoiosAndReportsTooFewPairsOnStandardError)
               "0300,Serra,80,50.7,100,14.8,0.53,2,0,-20.3,-44.9,35.1,1990-01-01,1990-10-01,2,8\n");
 }
 
+TEST(EngineDriver, PrintsTheSameOnTheDemoBaseWithoutItsIndex)
+{
+    // An agency's table often lacks the index the demo base has; the engine reads the
+    // analysis' rows of it once, so the index changes nothing of what it prints.
+    Banco banco;
+    const std::filesystem::path demo = std::filesystem::path(TORVANE_BIN_DIR) / "Vazel.mdb";
+    ASSERT_TRUE(std::filesystem::exists(demo));
+    const auto copia = [&](const std::string& nome, bool indice) {
+        const std::string arquivo = banco.Caminho(nome);
+        std::filesystem::copy_file(demo, arquivo, std::filesystem::copy_options::overwrite_existing);
+        if (!indice) {
+            plat::TADOConnection conexao(nullptr);
+            conexao.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + arquivo);
+            conexao.Open();
+            conexao.Execute("DROP INDEX ChuvasEstacaoData");
+        }
+        return arquivo;
+    };
+    const std::string periodo = " --from 1971-01-01 --to 2000-12-01";
+    const std::string parametros = " --g1 1.3 --g2 1.2 --g5 0.5 --lim-percent 10 --lim-value 10";
+    const std::string execucoes[] = {
+        "calculate --level 1 --station 194902 --supports 194903,194904,194901 --tested 1,1,0 --type 0" + periodo +
+            parametros,
+        "calculate --level 1 --station 194902 --supports 194903,194904,194901 --tested 1,1,0 --type 1" + periodo +
+            parametros,
+        "calculate --level 2 --station 204905 --supports 204801,204906,194804 --tested 1,1,0 --type 2" + periodo +
+            parametros,
+        "correlate --level 1 --station 194902 --candidates 194903,194904,194901,204902,204905,194806,214902"
+        " --type 0 --lat -19.6 --lon -49.2" +
+            periodo,
+    };
+    for (const std::string& execucao : execucoes) {
+        const Saida comIndice = Rodar(banco, execucao + " --db " + copia("com-indice.mdb", true));
+        const Saida semIndice = Rodar(banco, execucao + " --db " + copia("sem-indice.mdb", false));
+        EXPECT_EQ(comIndice.Status, 0) << execucao << "\n" << comIndice.Erros;
+        EXPECT_GT(comIndice.Texto.size(), 200u) << execucao;
+        EXPECT_EQ(semIndice.Status, comIndice.Status) << execucao;
+        EXPECT_EQ(semIndice.Erros, comIndice.Erros) << execucao;
+        EXPECT_EQ(semIndice.Texto, comIndice.Texto) << execucao;
+    }
+}
+
 TEST(EngineDriver, ReadsArgumentsStrictly)
 {
     const std::vector<std::string> base{"calculate", "--db", "x.mdb", "--level", "2", "--station", "12",
