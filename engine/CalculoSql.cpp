@@ -8,8 +8,8 @@ namespace {
 // value per date even when the source holds several.
 std::string SubconsultaBruCons(const Contexto& c)
 {
-    return "(SELECT Max(CB.Total) FROM " + std::string(kCopiaChuvas) + " CB  WHERE CB.EstacaoCodigo= " + c.Codigo +
-           " AND CB.NivelConsistencia= " + std::to_string(c.Outro) + " and E.Data = cb.data" + c.FiltroCB +
+    return "(SELECT Max(CB.Total) FROM " + std::string(kCopiaChuvas) + " CB  WHERE CB.EstacaoCodigo= " +
+           c.Codigo + " AND CB.NivelConsistencia= " + std::to_string(c.Outro) + " and E.Data = cb.data" + c.FiltroCB +
            ")as BruCons";
 }
 
@@ -70,7 +70,8 @@ std::string CriarCopiaChuvas()
 
 std::string IndexarCopiaChuvas()
 {
-    return "CREATE INDEX " + std::string(kCopiaChuvas) + "Chave ON " + kCopiaChuvas + " (EstacaoCodigo, NivelConsistencia, Data)";
+    return "CREATE INDEX " + std::string(kCopiaChuvas) + "Chave ON " + kCopiaChuvas +
+           " (EstacaoCodigo, NivelConsistencia, Data)";
 }
 
 std::string PreencherCopiaChuvas(const Contexto& c, const std::string& condicaoEstacoes, bool totalAnual,
@@ -250,9 +251,9 @@ std::string EstatisticasPorEstacao()
 
 std::string ExisteDadosEstacao(const Contexto& c, bool naCopia)
 {
-    return " SELECT E.EstacaoCodigo FROM " + std::string(naCopia ? kCopiaChuvas : "Chuvas") + " E WHERE E.EstacaoCodigo = " + c.Codigo + c.Filtro +
-           " and E.Data >= " + c.DataInicial + " and E.Data <= " + c.DataFinal +
-           " and E.NivelConsistencia = " + std::to_string(c.Nivel);
+    return " SELECT E.EstacaoCodigo FROM " + std::string(naCopia ? kCopiaChuvas : "Chuvas") +
+           " E WHERE E.EstacaoCodigo = " + c.Codigo + c.Filtro + " and E.Data >= " + c.DataInicial +
+           " and E.Data <= " + c.DataFinal + " and E.NivelConsistencia = " + std::to_string(c.Nivel);
 }
 
 std::string MaximoBruto(const Contexto& c, int nivel)

@@ -65,9 +65,10 @@ TEST(SqlTranslator, MapsTheColumnTypesOfCreateTable)
               "Create Table X (A TEXT, B TEXT, C TEXT, D TEXT, E BOOLEAN, F BOOLEAN, G BOOLEAN, H BOOLEAN, "
               "I REAL, J REAL, K INTEGER, L INTEGER, M DATETIME, N INTEGER PRIMARY KEY AUTOINCREMENT)");
     // A temporary table is made like any other, in both dialects.
-    const TTranslation temporaria =
-        TranslateSql("CREATE TEMPORARY TABLE Copia (Codigo Integer, Data Date, Total Double, Nome String)", PostgresDialect());
-    EXPECT_EQ(temporaria.Text, "CREATE TEMPORARY TABLE Copia (Codigo INTEGER, Data DATE, Total DOUBLE PRECISION, Nome VARCHAR)");
+    const TTranslation temporaria = TranslateSql(
+        "CREATE TEMPORARY TABLE Copia (Codigo Integer, Data Date, Total Double, Nome String)", PostgresDialect());
+    EXPECT_EQ(temporaria.Text,
+              "CREATE TEMPORARY TABLE Copia (Codigo INTEGER, Data DATE, Total DOUBLE PRECISION, Nome VARCHAR)");
     EXPECT_EQ(temporaria.CreatedName, "Copia");
     EXPECT_EQ(temporaria.CreatedColumns, (std::vector<std::string>{"Codigo", "Data", "Total", "Nome"}));
     EXPECT_EQ(Sqlite("create temp table Copia (Data Date, Flag YesNo)"), "create temp table Copia (Data DATE, Flag BOOLEAN)");
