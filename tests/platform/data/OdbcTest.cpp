@@ -27,18 +27,18 @@ TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
         source.Connection().Close();
         std::filesystem::copy_file(source.FileName(), database);
     }
-    testdb::TOdbcSource odbc("TorvaneTeste", database);
+    testdb::TOdbcSource odbc("TorvaneLista", database);
     // A second source whose name is longer than the driver manager's short name buffer.
     const std::string longName = "Postos Pluviometricos da Bacia do Rio Iguacu";
     odbc.Add(longName, database);
 
     const std::vector<std::string> names = ListOdbcDataSources();
-    EXPECT_NE(std::find(names.begin(), names.end(), "TorvaneTeste"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TorvaneLista"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), longName), names.end());
 
     TADOConnection connection(nullptr);
     connection.SetConnectionString("Provider=MSDASQL.1;Persist Security Info=False;User ID=hidro;Password=segredo;"
-                                   "Data Source=TorvaneTeste");
+                                   "Data Source=TorvaneLista");
     connection.Open();
     TADOQuery query(nullptr);
     query.SetConnection(&connection);
@@ -82,9 +82,9 @@ TEST(Odbc, BindsQueryParametersThroughTheDriver)
         source.Connection().Close();
         std::filesystem::copy_file(source.FileName(), database);
     }
-    testdb::TOdbcSource odbc("TorvaneTeste", database);
+    testdb::TOdbcSource odbc("TorvaneParametros", database);
     TADOConnection connection(nullptr);
-    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneTeste");
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneParametros");
     TADOQuery query(nullptr);
     query.SetConnection(&connection);
     query.SetSQL("SELECT Nome FROM Estacao WHERE Codigo = :Codigo OR Nome = :Nome");
