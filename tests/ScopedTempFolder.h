@@ -23,6 +23,13 @@ public:
             throw std::runtime_error("cannot make a temporary folder from " + pattern);
         path_ = pattern;
     }
+    // The folder at exactly this path, made when missing: for a name that other code of
+    // the process must find on its own.
+    struct Exact {};
+    TScopedTempFolder(Exact, const std::filesystem::path& path) : path_(path)
+    {
+        std::filesystem::create_directories(path_);
+    }
     ~TScopedTempFolder()
     {
         std::error_code ignored;

@@ -4,8 +4,9 @@
 // object lives. Header only, so the tests of every folder can use it.
 //
 // The driver manager looks the ini folders up once per process and keeps them, so
-// every test of a process writes into the same folder, "torvane-odbc-..." below the
-// temporary folder, removed when the process ends, and rewrites the files. It also
+// every test of a process writes into the same folder, "torvane-odbc-<pid>" below the
+// temporary folder (the connection dialog's tests use it too), removed when the
+// process ends, and rewrites the files. It also
 // keeps what it read of a file until the file's time changes, which it reads to the
 // second: each rewrite moves the time on by a second of its own, and each test names
 // its own source, so no test is served another's database.
@@ -29,7 +30,9 @@ public:
     static bool DriverInstalled() { return std::filesystem::exists(Driver); }
     static const std::filesystem::path& Folder()
     {
-        static const testsupport::TScopedTempFolder folder("torvane-odbc");
+        static const testsupport::TScopedTempFolder folder(
+            testsupport::TScopedTempFolder::Exact{},
+            std::filesystem::temp_directory_path() / ("torvane-odbc-" + std::to_string(::getpid())));
         return folder.Path();
     }
 
