@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "demo/ProgramFolder.h"
+#include "tests/ScopedTempFolder.h"
 
 namespace demo::testing {
 
+// Every folder of the process lies in one folder of its own, removed when the
+// process ends, so a test that fails half-way leaves nothing behind either.
 std::filesystem::path FreshFolder(const std::string& name)
 {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("torvane-demo-test-" + name + "-" + std::to_string(::getpid()));
+    static const testsupport::TScopedTempFolder parent("torvane-demo-test");
+    const auto folder = parent.Path() / name;
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -11,6 +11,7 @@
 
 namespace demo::testing {
 
+// A path below the process's own temporary folder that does not exist yet.
 std::filesystem::path FreshFolder(const std::string& name);
 
 // The folder of the small profile with the default seed, generated on first use.

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 
+#include "tests/ScopedTempFolder.h"
 #include "tests/app/PrimeiroValor.h"
 #include "demo/ProgramFolder.h"
 #include "platform/rtl/FormatSettings.h"
@@ -14,16 +16,16 @@ namespace app::test {
 
 namespace {
 
+// Generated once per profile and process, and removed when the process ends.
 const fs::path& PastaDemo(const std::string& perfil)
 {
-    static std::map<std::string, fs::path> pastas;
+    static std::map<std::string, std::unique_ptr<testsupport::TScopedTempFolder>> pastas;
     auto [it, nova] = pastas.try_emplace(perfil);
     if (nova) {
-        it->second = fs::temp_directory_path() / ("torvane-analise-demo-" + perfil + "-" + std::to_string(::getpid()));
-        fs::remove_all(it->second);
-        demo::GenerateProgramFolder(it->second, demo::DefaultSeed, *demo::ProfileByName(perfil));
+        it->second = std::make_unique<testsupport::TScopedTempFolder>("torvane-analise-demo-" + perfil);
+        demo::GenerateProgramFolder(it->second->Path(), demo::DefaultSeed, *demo::ProfileByName(perfil));
     }
-    return it->second;
+    return it->second->Path();
 }
 
 int contador = 0;

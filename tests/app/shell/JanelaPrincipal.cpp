@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "tests/ScopedTempFolder.h"
 #include "tests/app/PrimeiroValor.h"
 #include "demo/ProgramFolder.h"
 #include "platform/map/TMap.h"
@@ -13,15 +14,14 @@ namespace app::test {
 
 namespace {
 
+// Generated once per process and removed when it ends.
 const fs::path& PastaDemo()
 {
-    static const fs::path pasta = [] {
-        const fs::path p = fs::temp_directory_path() / ("torvane-principal-demo-" + std::to_string(::getpid()));
-        fs::remove_all(p);
-        demo::GenerateProgramFolder(p, demo::DefaultSeed, *demo::ProfileByName("small"));
-        return p;
-    }();
-    return pasta;
+    static const testsupport::TScopedTempFolder pasta("torvane-principal-demo");
+    static const bool gerada =
+        (demo::GenerateProgramFolder(pasta.Path(), demo::DefaultSeed, *demo::ProfileByName("small")), true);
+    (void)gerada;
+    return pasta.Path();
 }
 
 int contador = 0;

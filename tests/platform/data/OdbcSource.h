@@ -5,14 +5,22 @@
 //
 // The driver manager looks the ini folders up once per process and keeps them, so
 // every test of a process writes into the same folder, "torvane-odbc-<pid>" below the
-// temporary folder (the connection dialog's tests use it too), and rewrites the files.
+// temporary folder (the connection dialog's tests use it too), removed when the
+// process ends, and rewrites the files. It also
+// keeps what it read of a file until the file's time changes, which it reads to the
+// second: each rewrite moves the time on by a second of its own, and each test names
+// its own source, so no test is served another's database.
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/ScopedTempFolder.h"
 
 namespace testdb {
 
@@ -20,9 +28,12 @@ class TOdbcSource {
 public:
     static constexpr const char* Driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
     static bool DriverInstalled() { return std::filesystem::exists(Driver); }
-    static std::filesystem::path Folder()
+    static const std::filesystem::path& Folder()
     {
-        return std::filesystem::temp_directory_path() / ("torvane-odbc-" + std::to_string(::getpid()));
+        static const testsupport::TScopedTempFolder folder(
+            testsupport::TScopedTempFolder::Exact{},
+            std::filesystem::temp_directory_path() / ("torvane-odbc-" + std::to_string(::getpid())));
+        return folder.Path();
     }
 
     // name: the source's name; database: the file it serves.
@@ -41,6 +52,7 @@ public:
                                                  << Driver << "\n";
         std::ofstream(Folder() / "odbc.ini", std::ios::trunc).close();
         Add(name, database);
+        Touch(Folder() / "odbcinst.ini");
         setenv("ODBCSYSINI", Folder().c_str(), 1);
         setenv("ODBCINI", (Folder() / "odbc.ini").c_str(), 1);
     }
@@ -68,6 +80,17 @@ public:
         if (iniLibrary != nullptr)
             if (const auto write = reinterpret_cast<WriteProfile>(::dlsym(iniLibrary, "SQLWritePrivateProfileString")))
                 write("Torvane Tests", "Escrito", "1", "odbc.ini");
+        Touch(Folder() / "odbc.ini");
+    }
+
+private:
+    // Gives the file a time no earlier write of this process gave it.
+    static void Touch(const std::filesystem::path& file)
+    {
+        static auto last = std::filesystem::file_time_type::min();
+        last = std::max(last + std::chrono::seconds(1), std::filesystem::file_time_type::clock::now());
+        std::error_code ignored;
+        std::filesystem::last_write_time(file, last, ignored);
     }
 };
 

@@ -38,18 +38,18 @@ TEST(Odbc, ListsTheDataSourceAndQueriesThroughIt)
         folder, {"CREATE TABLE Estacao (Codigo Integer, Nome String, Altitude Double, Primary Key (Codigo))",
                  "INSERT INTO Estacao VALUES (100, 'Foz do Areia', 620.5)",
                  "INSERT INTO Estacao VALUES (200, 'Ponte d''Água', 801)"});
-    testdb::TOdbcSource odbc("TorvaneTeste", database);
+    testdb::TOdbcSource odbc("TorvaneLista", database);
     // A second source whose name is longer than the driver manager's short name buffer.
     const std::string longName = "Postos Pluviometricos da Bacia do Rio Iguacu";
     odbc.Add(longName, database);
 
     const std::vector<std::string> names = ListOdbcDataSources();
-    EXPECT_NE(std::find(names.begin(), names.end(), "TorvaneTeste"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TorvaneLista"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), longName), names.end());
 
     TADOConnection connection(nullptr);
     connection.SetConnectionString("Provider=MSDASQL.1;Persist Security Info=False;User ID=hidro;Password=segredo;"
-                                   "Data Source=TorvaneTeste");
+                                   "Data Source=TorvaneLista");
     connection.Open();
     TADOQuery query(nullptr);
     query.SetConnection(&connection);
@@ -88,9 +88,9 @@ TEST(Odbc, BindsQueryParametersThroughTheDriver)
         folder, {"CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))",
                  "INSERT INTO Estacao VALUES (2549006, 'Foz do Areia')",
                  "INSERT INTO Estacao VALUES (25490061, 'Ponte; Nova')"});
-    testdb::TOdbcSource odbc("TorvaneTeste", database);
+    testdb::TOdbcSource odbc("TorvaneParametros", database);
     TADOConnection connection(nullptr);
-    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneTeste");
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneParametros");
     TADOQuery query(nullptr);
     query.SetConnection(&connection);
     query.SetSQL("SELECT Nome FROM Estacao WHERE Codigo = :Codigo OR Nome = :Nome");

@@ -7,6 +7,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/rtl/Variant.h"
+#include "tests/ScopedTempFolder.h"
 
 using namespace plat;
 
@@ -156,12 +157,13 @@ TEST(Streams, MemoryAndFileStreamsReadWhatWasWritten)
     EXPECT_EQ(back, value);
     EXPECT_THROW(m.ReadBuffer(&back, 1), EReadError);
 
-    const std::string path = ::testing::TempDir() + "/stream.bin";
+    const testsupport::TScopedTempFolder folder("torvane-stream");
+    const std::string path = folder.File("stream.bin");
     m.SaveToFile(path);
     TMemoryStream loaded;
     loaded.LoadFromFile(path);
     EXPECT_EQ(loaded.Bytes(), m.Bytes());
-    EXPECT_THROW(TFileStream(::testing::TempDir() + "/missing/none.bin", fmOpenRead), EFOpenError);
+    EXPECT_THROW(TFileStream(folder.File("missing/none.bin"), fmOpenRead), EFOpenError);
 }
 
 TEST(Utf8, CharactersAreLeadBytesWithTheirContinuations)

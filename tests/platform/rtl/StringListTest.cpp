@@ -7,6 +7,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "tests/ScopedTempFolder.h"
 
 using namespace plat;
 
@@ -20,11 +21,11 @@ std::string Items(const TStrings& list)
     return s;
 }
 
+// A file in the program's own temporary folder, removed when the program ends.
 std::filesystem::path TempFile(const std::string& name)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("torvane_strings_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    static const testsupport::TScopedTempFolder folder("torvane-strings");
+    return folder.Path() / name;
 }
 
 }  // namespace
@@ -230,5 +231,4 @@ TEST(StringList, FilesAreUtf8AndSkipAByteOrderMark)
     loaded.LoadFromFile(path.string());
     EXPECT_EQ(Items(loaded), "primeira|segunda");
     EXPECT_THROW(loaded.LoadFromFile((path.parent_path() / "falta.txt").string()), EFOpenError);
-    std::filesystem::remove_all(path.parent_path());
 }

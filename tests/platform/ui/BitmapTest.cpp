@@ -5,6 +5,7 @@
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Picture.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/ScopedTempFolder.h"
 
 namespace plat::test {
 namespace {
@@ -35,7 +36,8 @@ TEST_F(BitmapTest, ABitmapSurvivesTheBmpFormatPixelForPixel)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(back.Canvas().Pixel(x, y), b.Canvas().Pixel(x, y)) << x << "," << y;
 
-    const std::string file = ::testing::TempDir() + "graf1.bmp";
+    const testsupport::TScopedTempFolder folder("torvane-bitmap");
+    const std::string file = folder.File("graf1.bmp");
     b.SaveToFile(file);
     TBitmap fromFile;
     fromFile.LoadFromFile(file);

@@ -7,6 +7,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
+#include "tests/ScopedTempFolder.h"
 
 namespace plat::test {
 namespace {
@@ -142,7 +143,8 @@ TEST_F(ControlsTest, ImageShowsStockIconsAndPictureFiles)
     EXPECT_THROW(image.Picture().LoadFromFile("/nonexistent/splash.jpg"), EFOpenError);
     EXPECT_THROW(image.Picture().LoadFromFile("notes.txt"), EInvalidGraphic);
 
-    const std::string dir = ::testing::TempDir();
+    const testsupport::TScopedTempFolder folder("torvane-picture");
+    const std::string dir = folder.Path().string() + "/";
     QImage jpeg(40, 20, QImage::Format_RGB32);
     jpeg.fill(Qt::red);
     ASSERT_TRUE(jpeg.save(QString::fromStdString(dir + "splash.jpg"), "JPEG"));
