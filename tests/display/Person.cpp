@@ -290,7 +290,17 @@ QPoint Person::At(plat::TControl* control, QPoint at, const Where& where)
         where);
     if (place.window == 0 || !place.shown)
         Fail("the control is not on the screen", where);
-    return ClientOrigin(place.window) + place.inForm;
+    // A window just mapped may still be moved by the window manager: the place
+    // counts once it holds still.
+    QPoint origin = ClientOrigin(place.window);
+    for (int i = 0; i < 10; ++i) {
+        Pause(60);
+        const QPoint again = ClientOrigin(place.window);
+        if (again == origin)
+            break;
+        origin = again;
+    }
+    return origin + place.inForm;
 }
 
 QRect Person::Rect(plat::TControl* control, const Where& where)
@@ -415,6 +425,7 @@ void Person::ClickMenu(plat::TForm* form, const std::vector<std::string>& path, 
 {
     // The menu bar and its pop-ups are Qt's own widgets: their items' places come
     // from Qt, which placed them.
+    bool retried = false;
     for (std::size_t level = 0; level < path.size(); ++level) {
         const std::string wanted = WithoutAmpersand(path[level]);
         const auto at = Ask(
@@ -468,6 +479,14 @@ void Person::ClickMenu(plat::TForm* form, const std::vector<std::string>& path, 
                 }
                 if (later) {
                     Click(*later);
+                    continue;
+                }
+                // The bar was clicked while its window still moved into place: once
+                // more from the top, with the places asked afresh.
+                if (!retried) {
+                    retried = true;
+                    Key("Escape");
+                    level = static_cast<std::size_t>(-1);
                     continue;
                 }
             }

@@ -282,8 +282,20 @@ TEST_P(FailureTest, IsShownAsTheErrorMessageAndLeavesEveryWindowUsable)
     });
 }
 
+std::string FailingName(const ::testing::TestParamInfo<Failing>& info)
+{
+    switch (info.param) {
+    case Failing::Focus: return "InAFocusHandler";
+    case Failing::Paint: return "InAPaintHandler";
+    case Failing::ModalStart: return "AtAModalStart";
+    case Failing::InsideModal: break;
+    }
+    return "InsideAModalRun";
+}
+
 INSTANTIATE_TEST_SUITE_P(Display, FailureTest,
-                         ::testing::Values(Failing::Focus, Failing::Paint, Failing::ModalStart, Failing::InsideModal));
+                         ::testing::Values(Failing::Focus, Failing::Paint, Failing::ModalStart, Failing::InsideModal),
+                         FailingName);
 
 }  // namespace
 }  // namespace display

@@ -184,8 +184,9 @@ void TForm::SetVisible(bool visible)
 {
     TWinControl::SetVisible(visible);
     // A control's window is made when something needs it; a form shown needs its
-    // window on the screen (made, it takes the visible state with the rest).
-    if (visible && !HasWidget())
+    // window on the screen (made, it takes the visible state with the rest). A
+    // modal run's window is the prompter's to make.
+    if (visible && !HasWidget() && !modal_)
         Widget();
 }
 
