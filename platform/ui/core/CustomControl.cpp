@@ -123,11 +123,7 @@ protected:
             input::Key(c, vk, false);
     }
 
-    void focusInEvent(QFocusEvent*) override
-    {
-        if (TCustomControl* c = Control())
-            GuardedCall([c] { SetFocusTo(c); });
-    }
+    void focusInEvent(QFocusEvent*) override { input::WidgetFocused(Control()); }
 
 private:
     TPoint At(QPoint p) const

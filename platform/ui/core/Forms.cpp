@@ -1,14 +1,17 @@
 #include "platform/ui/core/Forms.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/KeysQt.h"
 #include "platform/ui/dialogs/Prompter.h"
 #include "platform/ui/core/QtConvert.h"
@@ -76,8 +79,7 @@ public:
         const auto* w = static_cast<QWidget*>(watched);
         // Focus reaching a standard control is recorded as the platform's focus.
         if (event->type() == QEvent::FocusIn) {
-            if (auto* c = dynamic_cast<TWinControl*>(ControlOfWidget(w)))
-                GuardedCall([c] { SetFocusTo(c); });
+            input::WidgetFocused(dynamic_cast<TWinControl*>(ControlOfWidget(w)));
             return false;
         }
         if (event->type() == QEvent::KeyRelease)
@@ -98,6 +100,18 @@ public:
         const TShiftState shift = ShiftOf(ke->modifiers());
         bool eaten = false;
         GuardedCall([&] { eaten = form->IsShortCut(key, shift) || form->PreviewKey(key, shift); });
+        // Tab goes by the form's tab order, as it does from self-drawn controls,
+        // rather than by Qt's chain of widgets (which knows no TabStop). The key
+        // may come to a widget inside a control's (a spin box's edit).
+        if (!eaten && key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+            const QWidget* owner = w;
+            while (owner != nullptr && ControlOfWidget(owner) == nullptr)
+                owner = owner->parentWidget();
+            if (auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(owner))) {
+                input::SyncModifiers(shift);
+                GuardedCall([&] { eaten = input::TabKey(control); });
+            }
+        }
         return eaten;
     }
 
@@ -140,6 +154,13 @@ Qt::WindowFlags FlagsOf(TFormBorderStyle border, TFormStyle style)
     return style == fsStayOnTop ? flags | Qt::WindowStaysOnTopHint : flags;
 }
 
+bool OnWindowSystem()
+{
+    static const bool real = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                             QGuiApplication::platformName() != QLatin1String("minimal");
+    return real;
+}
+
 bool IsFixedSize(TFormBorderStyle style) { return style == bsDialog || style == bsSingle || style == bsToolWindow; }
 
 }  // namespace
@@ -157,6 +178,16 @@ TForm::~TForm()
     DoDestroy();
     if (Application().MainForm() == this)
         Application().SetMainForm(nullptr);
+}
+
+void TForm::SetVisible(bool visible)
+{
+    TWinControl::SetVisible(visible);
+    // A control's window is made when something needs it; a form shown needs its
+    // window on the screen (made, it takes the visible state with the rest). A
+    // modal run's window is the prompter's to make.
+    if (visible && !HasWidget() && !modal_)
+        Widget();
 }
 
 void TForm::SetFormStyle(TFormStyle style)
@@ -210,6 +241,19 @@ int TForm::CaptionHeight() const
     return 19;
 }
 
+TPoint TForm::ClientOffset() const
+{
+    // On a window system the window manager draws the frame and may place the
+    // window elsewhere than asked: a shown form's client area is where the screen
+    // has it, so that screen points (the pointer's, a pop-up's place) are the
+    // screen's. Offscreen there is no frame and the platform's own sizes hold.
+    if (const QWidget* w = WidgetIfAny(); w != nullptr && w->isVisible() && OnWindowSystem()) {
+        const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+        return Point(origin.x() - Left(), origin.y() - Top());
+    }
+    return Point(FrameWidth(), CaptionHeight() + FrameWidth());
+}
+
 int TForm::ClientWidth() const { return std::max(0, Width() - 2 * FrameWidth()); }
 int TForm::ClientHeight() const { return std::max(0, Height() - CaptionHeight() - 2 * FrameWidth()); }
 void TForm::SetClientWidth(int width) { SetWidth(width + 2 * FrameWidth()); }
@@ -244,6 +288,8 @@ TModalResult TForm::ShowModal()
     modal_ = true;
     endForced_ = false;
     modalResult_ = mrNone;
+    // However the run ends (a result, the close box, an exception from a handler),
+    // the window goes and takes its modality with it, so no window stays blocked.
     struct Reset {
         TForm* form;
         std::weak_ptr<bool> alive;
@@ -254,8 +300,13 @@ TModalResult TForm::ShowModal()
             form->modal_ = false;
             form->modalEndHook_ = nullptr;
             form->SetVisible(false);
+            form->EndWindowModality();
         }
     } reset{this, alive_};
+    // The mouse held by a control of another window (a press whose handler opened
+    // this form) is let go, as the window system cancels it when a window becomes
+    // modal: the release and the next presses belong to this form.
+    CancelMouseModes();
     PlaceOnScreen();
     SetVisible(true);
     if (OnShow)
@@ -268,6 +319,17 @@ TModalResult TForm::ShowModal()
         modalResult_ = mrNone;
     }
     return modalResult_;
+}
+
+void TForm::EndWindowModality()
+{
+    // Qt unblocks the other windows when a modal window is hidden while still modal;
+    // the modality is dropped only after it is hidden (dropped first, the window
+    // would stay on Qt's list of modal windows and block the others for good).
+    if (QWidget* w = WidgetIfAny()) {
+        w->hide();
+        w->setWindowModality(Qt::NonModal);
+    }
 }
 
 bool TForm::CloseQuery()
@@ -444,6 +506,18 @@ void TForm::ApplyVisible()
     // During a modal run the prompter decides what is shown.
     if (w == nullptr || modal_)
         return;
+    // A window shown while a modal window runs belongs to that run (the station
+    // map opened from the set-up window): the window system lets it have input, as
+    // only the windows there before the run are disabled. Qt blocks every window
+    // but the modal one and those it is the transient parent of.
+    if (Visible() && !w->isVisible()) {
+        QWidget* running = QApplication::activeModalWidget();
+        if (running != nullptr && running != w) {
+            w->winId();
+            if (QWindow* own = w->windowHandle())
+                own->setTransientParent(running->windowHandle());
+        }
+    }
     w->setVisible(Visible());
 }
 

@@ -52,6 +52,9 @@ public:
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
 
+    // Showing a form makes its window when it has none yet.
+    void SetVisible(bool visible) override;
+
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientWidth(int width) override;
@@ -120,11 +123,12 @@ protected:
     void ColorChanged() override;
     void ApplyGeometry() override;
     void ApplyVisible() override;
-    TPoint ClientOffset() const override { return Point(FrameWidth(), CaptionHeight() + FrameWidth()); }
+    TPoint ClientOffset() const override;
 
 private:
     friend class FormWidget;
     void PlaceOnScreen();
+    void EndWindowModality();
     bool CloseQuery();
     bool CloseModal();
     void WidgetResized(int clientWidth, int clientHeight);

@@ -46,10 +46,10 @@ public:
         window->activateWindow();
         if (form.ModalResult() == mrNone)
             loop.exec(QEventLoop::DialogExec);
-        if (!window)
-            return;
-        form.SetModalEndHook(nullptr);
-        window->setWindowModality(Qt::NonModal);
+        // The window stays modal and shown: a refused close runs the loop again, and
+        // the form hides it and drops its modality when its run ends.
+        if (window)
+            form.SetModalEndHook(nullptr);
     }
 
     std::optional<FileDialogAnswer> ChooseFile(const FileDialogRequest& request) override

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 #include <array>
 #include <cstdlib>
 #include <deque>
@@ -35,6 +36,10 @@ struct InputState {
     std::deque<TMsg> queue;
     bool polling = false;
     bool drainScheduled = false;
+    // Nesting of focus changes under way, and whether the widgets' focus is being
+    // made to follow the platform's.
+    int focusDepth = 0;
+    bool syncingWidgetFocus = false;
 };
 
 InputState& State()
@@ -107,6 +112,31 @@ void AskCursor(TWinControl* hwnd, unsigned mouseMessage)
 
 TWinControl* GetFocus() { return State().focus; }
 
+namespace {
+
+// Puts the window system's focus where the platform's is. Qt answers setFocus on
+// an active window with a focus-in event at once; the flag tells the routing that
+// this event is the echo of a change already made, not the user's.
+void SyncWidgetFocus()
+{
+    InputState& s = State();
+    TWinControl* control = s.focus;
+    if (control == nullptr || !control->HasWidget())
+        return;
+    QWidget* w = control->Widget();
+    if (!w->isVisible() || w->hasFocus())
+        return;
+    const bool was = s.syncingWidgetFocus;
+    s.syncingWidgetFocus = true;
+    struct Restore {
+        bool was;
+        ~Restore() { State().syncingWidgetFocus = was; }
+    } restore{was};
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
 void SetFocusTo(TWinControl* control)
 {
     InputState& s = State();
@@ -114,16 +144,42 @@ void SetFocusTo(TWinControl* control)
         return;
     TWinControl* old = s.focus;
     s.focus = control;
-    if (old != nullptr) {
-        old->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(control));
-        old->Perform(CM_EXIT);
+    // A handler of the messages below may move the focus again (a grid hands it to
+    // its in-cell editor); that change is made at once, nested, as the window
+    // system makes it, but only the outermost change moves the widgets' focus, once,
+    // to wherever the platform's focus ended, so no focus-in from Qt re-enters.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        const Depth depth(s.focusDepth);
+        if (old != nullptr) {
+            old->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(control));
+            old->Perform(CM_EXIT);
+        }
+        if (control != nullptr && s.focus == control) {
+            control->Perform(CM_ENTER);
+            control->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
+        }
     }
-    if (control != nullptr && s.focus == control) {
-        control->Perform(CM_ENTER);
-        control->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
-        if (control->HasWidget() && control->Widget()->isVisible())
-            control->Widget()->setFocus(Qt::OtherFocusReason);
-    }
+    if (s.focusDepth == 0)
+        SyncWidgetFocus();
+}
+
+void input::WidgetFocused(TWinControl* control)
+{
+    const InputState& s = State();
+    // The echo of the platform's own change, or an event while one is being made:
+    // the change under way decides where the focus ends. A focus-in still being
+    // delivered after the focus moved on (a handler of the same event moved it) is
+    // stale.
+    if (control == nullptr || s.syncingWidgetFocus || s.focusDepth > 0 || control == s.focus)
+        return;
+    if (control->HasWidget() && !control->Widget()->hasFocus())
+        return;
+    GuardedCall([control] { SetFocusTo(control); });
 }
 
 TWinControl* GetCapture() { return State().capture; }
@@ -146,6 +202,18 @@ void ReleaseCapture()
     s.capture = nullptr;
     if (old != nullptr)
         old->Perform(WM_CAPTURECHANGED, 0, 0);
+}
+
+void CancelMouseModes()
+{
+    if (TControl* dragged = DragControl())
+        GuardedCall([dragged] { dragged->EndDrag(false); });
+    if (TWinControl* holder = State().capture)
+        GuardedCall([holder] { holder->Perform(WM_CANCELMODE); });
+    // A control that ignores the message still loses the mouse.
+    ReleaseCapture();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
 }
 
 TCursor CurrentCursor() { return State().cursor; }
@@ -370,11 +438,8 @@ void Key(TWinControl* target, std::uint16_t vk, bool down)
                 const auto code = static_cast<unsigned>(target->Perform(WM_GETDLGCODE));
                 if ((vk == VK_ESCAPE || vk == VK_RETURN) && !(code & DLGC_WANTALLKEYS))
                     used = form->DialogKey(vk);
-                else if (vk == VK_TAB && !(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
-                    if (TWinControl* next = form->FindNextControl(target, (KeyboardShiftState() & ssShift) == 0))
-                        SetFocusTo(next);
-                    used = true;
-                }
+                else if (vk == VK_TAB)
+                    used = TabKey(target);
             });
         }
         if (used)
@@ -383,6 +448,19 @@ void Key(TWinControl* target, std::uint16_t vk, bool down)
     const bool alt = GetKeyState(VK_MENU) < 0 && vk != VK_MENU;
     const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     Deliver(target, message, vk, down ? 1 : static_cast<LPARAM>(0xC0000001u));
+}
+
+bool TabKey(TWinControl* target)
+{
+    TForm* form = target != nullptr ? target->ParentForm() : nullptr;
+    if (form == nullptr || form == target)
+        return false;
+    const auto code = static_cast<unsigned>(target->Perform(WM_GETDLGCODE));
+    if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
+        return false;
+    if (TWinControl* next = form->FindNextControl(target, (KeyboardShiftState() & ssShift) == 0))
+        SetFocusTo(next);
+    return true;
 }
 
 void Chars(TWinControl* target, const std::string& utf8)

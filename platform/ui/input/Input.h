@@ -18,6 +18,9 @@ TWinControl* GetCapture();
 void SetCapture(TWinControl* control);
 // Sends WM_CAPTURECHANGED to the control that held the capture.
 void ReleaseCapture();
+// A window becomes modal: a drag is cancelled, the capturing control hears
+// WM_CANCELMODE and loses the capture, and no widget keeps a mouse grab.
+void CancelMouseModes();
 
 // The pointer shape shown now (what WM_SETCURSOR handling chose last).
 TCursor CurrentCursor();

@@ -17,10 +17,18 @@ void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys);
 // A key going down or up; Esc and Enter reach the form's Cancel and Default
 // buttons unless the control asks for all keys (WM_GETDLGCODE).
 void Key(TWinControl* target, std::uint16_t vk, bool down);
+// Tab (Shift+Tab back) moves the focus to the next control of the form in the
+// platform's tab order, unless the control asks for Tab (WM_GETDLGCODE); true when
+// the key was used so. Standard widgets' Tab comes here too, not to Qt's own chain.
+bool TabKey(TWinControl* target);
 // Typed text: one WM_CHAR per byte.
 void Chars(TWinControl* target, const std::string& utf8);
 // The held state of modifier keys as the window system reports it.
 void SyncModifiers(TShiftState shift);
+// The window system gave the focus to a control's widget (a click, Tab among
+// standard widgets, a window activated): the platform's focus follows, unless the
+// event is the echo of a change the platform is making.
+void WidgetFocused(TWinControl* control);
 
 }  // namespace plat::input
 

@@ -1,0 +1,212 @@
+// The road of an analysis on a real display, by the mouse and the keyboard: the
+// station chosen on the map, the candidates found by the radius search, the set-up
+// window opened from "&Calcular", a calculation run in it, its station map opened
+// and closed, the focus taken into and out of its bound grid and the grid's
+// in-cell editor, the window closed with the program alive and its working tables
+// dropped; and the report of the chosen stations previewed and closed.
+#include <QApplication>
+
+#include "app/analysis/Main.h"
+#include "app/analysis/Mapa.h"
+#include "app/shell/Principal.h"
+#include "grid/db/CustomDBGrid.h"
+#include "platform/data/DBLookupComboBox.h"
+#include "platform/map/TMap.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/SpeedButton.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/graphics/Graphics.h"
+#include "platform/ui/input/Input.h"
+#include "tests/display/ProgramOnDisplay.h"
+
+namespace display {
+namespace {
+
+using AnalysisTest = ProgramOnDisplayTest;
+
+// Answers the start-up question and chooses station 194802 on the map with the
+// candidates within 111 km, all by the mouse and the keyboard.
+app::TFPrincipal* ChooseStation(Person& p, ProgramOnDisplayTest& test, std::function<app::TFPrincipal*()> main,
+                                const Where& where = Where::current())
+{
+    (void)test;
+    p.ClickButton(p.WaitForm("Confirmação", 10000, where), "Não", where);
+    p.WaitWindowGone("Confirmação", 10000, where);
+    p.WaitUntil("the main window is shown", [main] { return main() != nullptr && main()->Widget()->isVisible(); }, 10000,
+                where);
+    app::TFPrincipal* m = p.Ask(main, where);
+    plat::TControl* map = p.Ask([m] { return static_cast<plat::TControl*>(m->Map1); }, where);
+    // Country, basin, sub-basin, then the station itself.
+    for (int level = 0; level < 3; ++level) {
+        p.Click(p.At(map, p.Ask([m] { return StationPixel(*m, "194802"); }, where), where));
+        if (level < 2)
+            p.WaitUntil("the map goes one level down", [m, level] { return m->NivelVisao() == level + 1; }, 10000, where);
+    }
+    p.WaitUntil("the station is chosen", [m] { return !m->DBLookupComboBox1->Text().empty(); }, 10000, where);
+    p.Click(p.Ask([m] { return static_cast<plat::TControl*>(m->SpinEdit1); }, where), where);
+    p.Key("a", Person::kCtrl);
+    p.Type("111");
+    p.WaitUntil("the radius is typed", [m] { return m->SpinEdit1->Value() == 111; }, 5000, where);
+    p.ClickButton(m, "Selecionar", where);
+    p.WaitUntil("the radius search lists the candidates", [m] { return m->ListBox1->Items().Count() == 5; }, 10000, where);
+    return m;
+}
+
+// The set-up window while it shows (none before or after).
+app::TfrmMain* SetUpWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<app::TfrmMain*>(plat::ControlOfWidget(w)); f != nullptr && w->isVisible())
+            return f;
+    return nullptr;
+}
+
+app::TfrmMain* OpenSetUp(Person& p, app::TFPrincipal* main, const Where& where = Where::current())
+{
+    p.ClickButton(main, "&Calcular", where);
+    p.WaitUntil("the set-up window opens", [] { return SetUpWindow() != nullptr; }, 20000, where);
+    app::TfrmMain* setUp = p.Ask(SetUpWindow, where);
+    p.WaitUntil("the set-up window lists the correlated candidates",
+                [setUp] { return setUp->dbgApoios->Widget()->isVisible(); }, 10000, where);
+    return setUp;
+}
+
+void CloseSetUp(Person& p, app::TfrmMain* setUp, const Where& where = Where::current())
+{
+    p.WaitUntil("the set-up window takes commands",
+                [setUp] { return !setUp->Calculando() && setUp->btnFechar->Enabled(); }, 10000, where);
+    // The window manager may still be settling a window just shown.
+    p.Pause(300);
+    p.ClickButton(setUp, "&Fechar", where);
+    p.WaitUntil("the set-up window closes", [] { return SetUpWindow() == nullptr; }, 10000, where);
+}
+
+// The platform's focus and the window system's agree: the widget Qt has focused is
+// the focused control's.
+bool FocusAgrees()
+{
+    plat::TWinControl* focused = plat::GetFocus();
+    return focused != nullptr && focused->HasWidget() && QApplication::focusWidget() == focused->Widget();
+}
+
+TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithTheProgramAlive)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        // The focus has come into the window and stays put: no endless hand-over.
+        p.WaitUntil("the focus settles inside the set-up window", [setUp] {
+            plat::TWinControl* f = plat::GetFocus();
+            return f != nullptr && f->ParentForm() == setUp && FocusAgrees();
+        });
+        p.Screenshot("setup-opened");
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnAddCorrel); }));
+        p.WaitUntil("the nine best candidates become supports", [setUp] { return setUp->lbEstApoio->Items().Count() > 0; });
+        p.ClickButton(setUp, "&Calcular");
+        p.WaitUntil("the calculation runs to its end", [this] {
+            return !Sqlite(Base(), "SELECT name FROM sqlite_master WHERE name = 'Resultado'").empty();
+        }, 60000);
+        p.WaitUntil("the window is given back", [setUp] { return !setUp->Calculando() && setUp->btnFechar->Enabled(); },
+                    60000);
+        const QImage shot = p.Screenshot("setup-calculated");
+        const QRect grid = p.Rect(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->dbgApoios); }));
+        // The grid shows its rows: its window colour with dark text on it.
+        EXPECT_GT(Count(shot, grid, 0, 0, 0), 50) << "the grid's texts";
+        EXPECT_GT(Count(shot, grid, 255, 255, 255), grid.width() * grid.height() / 10) << "the grid's cells";
+        CloseSetUp(p, setUp);
+        // The program is alive and answers: the main window's "&Calcular" opens the
+        // set-up window once more, which closes again.
+        p.Screenshot("setup-closed");
+        for (const char* table : {"Apoios", "Chuva"})
+            EXPECT_EQ(Sqlite(Base(), std::string("SELECT name FROM sqlite_master WHERE name = '") + table + "'"), "")
+                << table << " is dropped";
+        CloseSetUp(p, OpenSetUp(p, main));
+    });
+}
+
+TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndTab)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        auto* grid = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->dbgApoios); });
+        auto* list = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->lbEstApoio); });
+        auto inGrid = [grid] {
+            for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
+                if (f == grid)
+                    return true;
+            return false;
+        };
+        // Into the grid by the mouse: a click on its second data row's first cell.
+        const QRect g = p.Rect(grid);
+        p.Click(QPoint(g.left() + 60, g.top() + 30));
+        p.WaitUntil("a click puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
+        p.Screenshot("grid-focused");
+        // Tab moves the grid's current cell; Ctrl+Tab leaves the grid for the next
+        // control of the window, and Shift+Tab there comes back.
+        p.Key("Tab");
+        p.Pause(200);
+        EXPECT_TRUE(p.Ask(inGrid)) << "Tab stays in the grid";
+        p.Key("Tab", Person::kCtrl);
+        p.WaitUntil("Ctrl+Tab takes the focus out of the grid", [&] { return !inGrid() && FocusAgrees(); });
+        p.Key("Tab", Person::kShift);
+        p.WaitUntil("Shift+Tab brings it back", [&] { return inGrid() && FocusAgrees(); });
+        p.Screenshot("grid-refocused");
+        // Out by the mouse, into the supports' list.
+        p.Click(list);
+        p.WaitUntil("a click on the list takes the focus out of the grid",
+                    [&] { return plat::GetFocus() == list && FocusAgrees(); });
+        CloseSetUp(p, setUp);
+    });
+}
+
+TEST_F(AnalysisTest, TheStationMapOpensAndClosesByTheMouse)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnMapa); }));
+        const std::string caption = "Azul - Estações sugeridas  Vermelho - Estações selecionadas  Verde - Estações envolvidas no teste";
+        p.WaitUntil("the station map window is made", [] { return app::FMapa() != nullptr; });
+        p.WaitUntil("the station map window is shown", [] { return app::FMapa()->Visible(); });
+        p.WaitUntil("the station map window has its window", [] { return app::FMapa()->HasWidget() && app::FMapa()->Widget()->isVisible(); });
+        plat::TForm* map = p.WaitForm(caption);
+        const QImage shot = p.Screenshot("station-map");
+        const QRect area = p.Rect(map);
+        // The sub-basin's white ground with its border and the stations drawn on it.
+        EXPECT_GT(Count(shot, area, 255, 255, 255), area.width() * area.height() / 3) << "the sub-basin";
+        EXPECT_GT(Count(shot, area, 0, 0, 0), 20) << "its border and stations";
+        p.ClickCloseBox(map);
+        p.WaitWindowGone(caption);
+        p.WaitUntil("the map window is freed", [] { return app::FMapa() == nullptr; });
+        CloseSetUp(p, setUp);
+    });
+}
+
+TEST_F(AnalysisTest, TheReportPreviewOpensAndClosesByTheMouse)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        p.ClickButton(main, "Relatório");
+        plat::TForm* preview = p.WaitForm("TORVANE - Visualizar impressão", 20000);
+        p.WaitUntil("the preview shows its pages", [preview] { return preview->Widget()->isVisible(); });
+        p.Pause(300);
+        const QImage shot = p.Screenshot("report-preview");
+        const QRect area = p.Rect(preview);
+        // A white page with the report's dark texts on it.
+        EXPECT_GT(Count(shot, area, 255, 255, 255), area.width() * area.height() / 10) << "the page";
+        EXPECT_GT(Count(shot, area, 0, 0, 0), 50) << "the report's texts";
+        p.ClickCloseBox(preview);
+        p.WaitWindowGone("TORVANE - Visualizar impressão");
+        // The request has ended and the main window takes the mouse again.
+        p.ClickButton(main, "Relatório");
+        p.ClickCloseBox(p.WaitForm("TORVANE - Visualizar impressão", 20000));
+        p.WaitWindowGone("TORVANE - Visualizar impressão");
+    });
+}
+
+}  // namespace
+}  // namespace display

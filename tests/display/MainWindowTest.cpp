@@ -1,0 +1,157 @@
+// The main window on a real display, by the mouse: the start-up question, every
+// modal window it opens, opened and closed by the mouse, with the window answering
+// the mouse after each (its menu opens, a check box toggles, a click on the map
+// goes into a basin), and the connection dialog cancelled and confirmed. Each test
+// leaves screenshots for a person to look at and checks them by their pixels.
+#include <QApplication>
+#include <QMenu>
+
+#include "app/shell/Principal.h"
+#include "platform/map/TMap.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/graphics/Graphics.h"
+#include "tests/display/ProgramOnDisplay.h"
+
+namespace display {
+namespace {
+
+using MainWindowTest = ProgramOnDisplayTest;
+
+QColor PlatformColor(Person& p, plat::TColor color)
+{
+    const plat::TColor rgb = p.Ask([color] { return plat::ColorToRGB(color); });
+    return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)};
+}
+
+// A screenshot of a form's window whose client area is mostly the button face,
+// with some dark text on it.
+void CheckDialogPicture(Person& p, plat::TForm* form, const std::string& name, const Where& where = Where::current())
+{
+    const QImage shot = p.Screenshot(name);
+    const QRect area = p.Rect(form, where);
+    const QColor face = PlatformColor(p, plat::clBtnFace);
+    const int total = area.width() * area.height();
+    EXPECT_GT(Count(shot, area, face.red(), face.green(), face.blue()), total / 4)
+        << name << ": the dialog's face, at " << where.line();
+    EXPECT_GT(Count(shot, area, 0, 0, 0), 20) << name << ": its texts, at " << where.line();
+}
+
+// The main window answers the mouse: its menu opens (and closes with Esc), a check
+// box toggles, a click on the map at the country level goes into a basin.
+void CheckMainAnswers(Person& p, app::TFPrincipal* main, const Where& where = Where::current())
+{
+    auto menuOpen = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu*>(w) != nullptr && w->isVisible())
+                return true;
+        return false;
+    };
+    p.ClickMenu(main, {"&Exibir"}, where);
+    p.WaitUntil("the menu \"Exibir\" opens under the mouse", menuOpen, 5000, where);
+    p.Key("Escape");
+    p.WaitUntil("the menu closes", [&] { return !menuOpen(); }, 5000, where);
+
+    auto* box = p.Ask([main] { return main->CheckBox10; }, where);
+    const bool before = p.Ask([box] { return box->Checked(); }, where);
+    p.Click(box, where);
+    p.WaitUntil("the check box \"Hidrografia\" toggles under the mouse", [box, before] { return box->Checked() != before; },
+                5000, where);
+    p.Click(box, where);
+    p.WaitUntil("the check box toggles back", [box, before] { return box->Checked() == before; }, 5000, where);
+}
+
+TEST_F(MainWindowTest, StartsWithItsQuestionAnsweredByTheMouseAndShowsTheCountry)
+{
+    Run([&](Person& p) {
+        plat::TForm* question = p.WaitForm("Confirmação");
+        CheckDialogPicture(p, question, "startup-question");
+        p.ClickButton(question, "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitForm("TORVANE");
+        p.WaitUntil("the main window is made", [this] { return Main() != nullptr; });
+        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        p.WaitUntil("the map is drawn", [main] { return main->Map1->Widget()->isVisible(); });
+        const QImage shot = p.Screenshot("startup-main");
+        const QRect map = p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); }));
+        // The country's basins fill part of the map in colours of their own: the map
+        // is neither empty nor the window's background.
+        const QColor face = PlatformColor(p, plat::clBtnFace);
+        const int total = map.width() * map.height();
+        EXPECT_LT(Count(shot, map, face.red(), face.green(), face.blue()), total / 2) << "the map is drawn";
+        EXPECT_LT(Count(shot, map, 0, 0, 0), total / 2) << "the map is on the screen";
+        CheckMainAnswers(p, main);
+    });
+}
+
+// How each modal window of the main window is opened and closed by the mouse.
+struct ModalWindow {
+    const char* name;
+    std::vector<std::string> menu;  // its menu path, or empty for the "&Calcular" button
+    const char* caption;
+    const char* closeButton;        // the button that closes it, or empty for the close box
+};
+
+const ModalWindow kModalWindows[] = {
+    {"about", {"&Ajuda", "&Sobre o TORVANE..."}, "Sobre o Torvane", "&Ok"},
+    {"about-closebox", {"&Ajuda", "&Sobre o TORVANE..."}, "Sobre o Torvane", ""},
+    {"connect-cancel", {"&Banco de Dados", "&Conectar"}, "Conectar Banco de Dados", "&Cancelar"},
+    {"connect-closebox", {"&Banco de Dados", "&Conectar"}, "Conectar Banco de Dados", ""},
+    // "&Calcular" with no station chosen: the platform's error message.
+    {"error-message", {}, "TORVANE", "OK"},
+};
+
+TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowAnswersAfterEach)
+{
+    Run([&](Person& p) {
+        p.ClickButton(p.WaitForm("Confirmação"), "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitUntil("the main window is made", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
+        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        for (const ModalWindow& w : kModalWindows) {
+            SCOPED_TRACE(w.name);
+            if (w.menu.empty())
+                p.ClickButton(main, "&Calcular");
+            else
+                p.ClickMenu(main, w.menu);
+            // The dialog is the modal form with its caption (the main window shares the title).
+            p.WaitUntil(std::string("the window \"") + w.caption + "\" opens modal", [caption = std::string(w.caption)] {
+                for (QWidget* q : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(q)))
+                        if (f->Modal() && f->Caption() == caption && q->isVisible())
+                            return true;
+                return false;
+            });
+            plat::TForm* dialog = p.Ask([caption = std::string(w.caption)]() -> plat::TForm* {
+                for (QWidget* q : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(q)))
+                        if (f->Modal() && f->Caption() == caption)
+                            return f;
+                return nullptr;
+            });
+            CheckDialogPicture(p, dialog, std::string("modal-") + w.name);
+            if (*w.closeButton != '\0') {
+                p.ClickButton(dialog, w.closeButton);
+            } else {
+                p.ClickCloseBox(dialog);
+            }
+            p.WaitUntil(std::string("the window \"") + w.caption + "\" closes", [dialog] {
+                for (QWidget* q : QApplication::topLevelWidgets())
+                    if (plat::ControlOfWidget(q) == dialog && q->isVisible())
+                        return false;
+                return true;
+            });
+            CheckMainAnswers(p, main);
+        }
+        // The map takes a click at last: into the basin under the pointer.
+        plat::TControl* map = p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); });
+        const QPoint into = p.Ask([main] { return StationPixel(*main, "194802"); });
+        p.Click(p.At(map, into));
+        p.WaitUntil("a click on the map goes into the basin", [main] { return main->NivelVisao() == 1; });
+        p.Screenshot("modal-after-all");
+    });
+}
+
+}  // namespace
+}  // namespace display

@@ -1,0 +1,165 @@
+#pragma once
+// A person at a real display. The display tests run the program on the X11
+// platform of a virtual X server with a window manager; the person is a thread of
+// the test with its own connection to that server, which sees the windows as the
+// server has them (mapped, with their captions, where the window manager put
+// them), moves the real pointer and presses real buttons and keys through the
+// XTest extension, and photographs the screen. Where a control lies is computed
+// from the platform's own geometry (the control's place in its form) added to
+// where the server shows the form's client area. What only the program knows is
+// asked on the program's thread (Ask), which answers between its events, also
+// inside modal runs. Every wait has a deadline; a missed one fails the step with
+// its line in the test, and the person stops there.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace plat {
+class TControl;
+class TForm;
+}  // namespace plat
+
+namespace display {
+
+using Where = std::source_location;
+
+// A step that could not be done; carries the test's line.
+class StepFailed : public std::runtime_error {
+public:
+    StepFailed(const std::string& what, const Where& where) : std::runtime_error(what), file(where.file_name()), line(where.line()) {}
+    std::string file;
+    int line;
+};
+
+class Person {
+public:
+    using Script = std::function<void(Person&)>;
+    // Starts the script on the person's own thread at once.
+    explicit Person(Script script);
+    ~Person();
+    Person(const Person&) = delete;
+    Person& operator=(const Person&) = delete;
+
+    // Whether the script has ended (done or failed), and its failures.
+    bool Finished() const;
+    void Join();
+    std::vector<std::string> Failures() const;
+
+    // --- asking the program ------------------------------------------------
+    // Runs f on the program's thread and gives its answer; a program that does not
+    // get to it within the deadline (it hangs, or died) fails the step.
+    template <class F>
+    auto Ask(F f, const Where& where = Where::current(), int ms = 10000) -> decltype(f());
+    // Asks cond until it holds; fails the step naming what after ms.
+    void WaitUntil(const std::string& what, const std::function<bool()>& cond, int ms = 10000,
+                   const Where& where = Where::current());
+
+    // --- windows as the X server has them -----------------------------------
+    // The mapped window with this caption, within the deadline: the X window id.
+    unsigned long WaitWindow(const std::string& caption, int ms = 10000, const Where& where = Where::current());
+    // Waits until no mapped window has this caption.
+    void WaitWindowGone(const std::string& caption, int ms = 10000, const Where& where = Where::current());
+    bool WindowShown(const std::string& caption);
+    // The platform form whose window the server shows with this caption.
+    plat::TForm* WaitForm(const std::string& caption, int ms = 10000, const Where& where = Where::current());
+    // Where the server shows the top-left pixel of a window's client area.
+    QPoint ClientOrigin(unsigned long window);
+
+    // --- where things are ------------------------------------------------------
+    // A point of a control (its client centre when at is omitted), on the screen:
+    // its place in its form from the platform, plus where the server shows the form.
+    QPoint At(plat::TControl* control, const Where& where = Where::current());
+    QPoint At(plat::TControl* control, QPoint at, const Where& where = Where::current());
+    // A control's client area on the screen.
+    QRect Rect(plat::TControl* control, const Where& where = Where::current());
+    // The button of a form with this caption ('&' ignored), on the screen.
+    QPoint ButtonAt(plat::TForm* form, const std::string& caption, const Where& where = Where::current());
+
+    // --- the person's hands -----------------------------------------------------
+    void MoveTo(QPoint screen);
+    void Click(QPoint screen, int button = 1);
+    void DoubleClick(QPoint screen);
+    void Drag(QPoint from, QPoint to);
+    void Click(plat::TControl* control, const Where& where = Where::current()) { Click(At(control, where)); }
+    void ClickButton(plat::TForm* form, const std::string& caption, const Where& where = Where::current())
+    {
+        Click(ButtonAt(form, caption, where));
+    }
+    // Clicks the close button the window manager put at the right end of the
+    // window's title bar.
+    void ClickCloseBox(unsigned long window);
+    void ClickCloseBox(plat::TForm* form, const Where& where = Where::current());
+    // Opens a form's main menu by the mouse and clicks the item at the end of the
+    // path of captions ('&' ignored).
+    void ClickMenu(plat::TForm* form, const std::vector<std::string>& path, const Where& where = Where::current());
+    // A key by its X name ("Tab", "Return", "Escape", "F2"), with the modifiers held.
+    static constexpr unsigned kShift = 1, kCtrl = 2;
+    void Key(const std::string& name, unsigned modifiers = 0);
+    // Types text, character by character (ASCII).
+    void Type(const std::string& text);
+
+    // --- the screen -------------------------------------------------------------
+    // The whole screen as the server shows it, saved as screenshots/NAME.png in the
+    // current folder for a person to look at.
+    QImage Screenshot(const std::string& name);
+
+    // Lets time pass, as a person looks.
+    void Pause(int ms) const;
+
+    // Fails the step (for checks that are no wait).
+    [[noreturn]] static void Fail(const std::string& what, const Where& where = Where::current());
+
+private:
+    struct X;
+    void Run(const Script& script);
+    static void Log(const Where& where, const std::string& what);
+    void Post(std::function<void()> task);
+
+    std::unique_ptr<X> x_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> failures_;
+    bool finished_ = false;
+    std::thread thread_;
+    std::chrono::steady_clock::time_point lastClick_{};
+    QPoint lastClickAt_;
+};
+
+template <class F>
+auto Person::Ask(F f, const Where& where, int ms) -> decltype(f())
+{
+    using R = decltype(f());
+    auto promise = std::make_shared<std::promise<R>>();
+    std::future<R> answer = promise->get_future();
+    Post([promise, f]() mutable {
+        try {
+            if constexpr (std::is_void_v<R>) {
+                f();
+                promise->set_value();
+            } else {
+                promise->set_value(f());
+            }
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    if (answer.wait_for(std::chrono::milliseconds(ms)) != std::future_status::ready)
+        Fail("the program did not answer within " + std::to_string(ms) + " ms (it hangs)", where);
+    return answer.get();
+}
+
+}  // namespace display

@@ -1,0 +1,169 @@
+#include "tests/display/ProgramOnDisplay.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "app/analysis/RegistroAnalise.h"
+#include "app/shell/Principal.h"
+#include "app/shell/Registro.h"
+#include "demo/ProgramFolder.h"
+#include "platform/map/TMap.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Forms.h"
+#include "reports/RpInicial.h"
+#include "tests/app/ContaPixels.h"
+#include "tests/app/PrimeiroValor.h"
+
+namespace display {
+
+namespace {
+
+const fs::path& DemoFolder()
+{
+    static const fs::path folder = [] {
+        const fs::path p = fs::temp_directory_path() / ("torvane-display-demo-" + std::to_string(::getpid()));
+        fs::remove_all(p);
+        demo::GenerateProgramFolder(p, demo::DefaultSeed, *demo::ProfileByName("small"));
+        return p;
+    }();
+    return folder;
+}
+
+// The generated demo folder goes when the process ends, whichever test made it.
+struct DemoFolderCleanup {
+    ~DemoFolderCleanup()
+    {
+        std::error_code error;
+        fs::remove_all(fs::temp_directory_path() / ("torvane-display-demo-" + std::to_string(::getpid())), error);
+    }
+} demoFolderCleanup;
+
+int counter = 0;
+
+}  // namespace
+
+ProgramOnDisplayTest::ProgramOnDisplayTest()
+    : folder_(fs::temp_directory_path() / ("torvane-display-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
+{
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy(DemoFolder(), folder_, fs::copy_options::recursive);
+    plat::Application().SetTitle("TORVANE");
+    plat::Application().SetProgramFolder(folder_.string() + "/");
+    app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
+    app::RegistrarJanelaAnalise();
+}
+
+ProgramOnDisplayTest::~ProgramOnDisplayTest()
+{
+    plat::ResetFormatSettings();
+    std::error_code error;
+    fs::remove_all(folder_, error);
+}
+
+std::string ProgramOnDisplayTest::Sqlite(const fs::path& file, const std::string& sql)
+{
+    return testsupport::PrimeiroValor(file, sql);
+}
+
+void ProgramOnDisplayTest::Run(const Person::Script& script)
+{
+    Person person(script);
+    const auto watch = Watch(person);
+    // The main window asks its question while it is made: the person answers it.
+    plat::GuardedCall([this] {
+        main_ = new app::TFPrincipal(&plat::Application());
+        plat::Application().SetMainForm(main_);
+        main_->Show();
+    });
+    Turn(person);
+}
+
+void ProgramOnDisplayTest::RunWithoutProgram(const Person::Script& script)
+{
+    Person person(script);
+    const auto watch = Watch(person);
+    Turn(person);
+}
+
+std::unique_ptr<QTimer> ProgramOnDisplayTest::Watch(Person& person)
+{
+    // Once the person is done (a failed step included), what is still open is
+    // closed, again and again, until every modal run and wait below the test's
+    // loop has given the program back.
+    auto timer = std::make_unique<QTimer>();
+    auto since = std::make_shared<std::chrono::steady_clock::time_point>();
+    QObject::connect(timer.get(), &QTimer::timeout, [this, &person, since] {
+        if (!person.Finished())
+            return;
+        if (*since == std::chrono::steady_clock::time_point{})
+            *since = std::chrono::steady_clock::now();
+        CloseEverything();
+        // A wait that no window can end (a preview without its window) is ended by
+        // telling every running loop to return, so the test fails instead of hanging.
+        if (std::chrono::steady_clock::now() - *since > std::chrono::seconds(3))
+            QCoreApplication::exit(1);
+    });
+    timer->start(50);
+    return timer;
+}
+
+void ProgramOnDisplayTest::Turn(Person& person)
+{
+    // The main window's close ends every loop (the application's quit): the loop
+    // turns again until the person is done.
+    while (!person.Finished()) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (person.Finished())
+                loop.quit();
+        });
+        poll.start(50);
+        loop.exec();
+    }
+    person.Join();
+    CloseEverything();
+    for (const std::string& failure : person.Failures())
+        ADD_FAILURE() << failure;
+    // The forms the run made (the main window, a preview that stayed) go with it.
+    if (main_ != nullptr) {
+        plat::Application().SetMainForm(nullptr);
+        delete main_;
+        main_ = nullptr;
+    }
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void ProgramOnDisplayTest::CloseEverything()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
+        if (form != nullptr && form->Modal())
+            form->EndModal(plat::mrCancel);
+        else if (form != nullptr && form != main_ && w->isVisible())
+            plat::GuardedCall([form] { form->Close(); });
+    }
+}
+
+QPoint StationPixel(app::TFPrincipal& main, const std::string& code)
+{
+    const auto stations = main.Map1->Layers().Item(main.CamadaDeEstacoes());
+    const plat::Recordset r = stations->SearchExpression("CODIGO = " + code);
+    if (r.Eof())
+        return {};
+    double x = 0, y = 0;
+    main.Map1->FromMapPoint(r.Shape().AsPoint(), x, y);
+    return {static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)};
+}
+
+int Count(const QImage& image, const QRect& area, int r, int g, int b) { return testsupport::Conta(image, area, r, g, b); }
+
+}  // namespace display

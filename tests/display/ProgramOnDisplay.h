@@ -1,0 +1,60 @@
+#pragma once
+// The program on the display, as its start-up block makes it: the report of the
+// chosen stations and the set-up window registered, the main window made (it asks
+// its start-up question on the screen) and shown, all over a copy of the small demo
+// program folder in a fresh temporary folder. Run hands the screen to a person and
+// turns the program's event loop until the person is done; then whatever is still
+// open is closed, so a failed step ends the test instead of hanging it.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/display/Person.h"
+
+class QTimer;
+
+namespace app {
+class TFPrincipal;
+}
+
+namespace display {
+
+namespace fs = std::filesystem;
+
+class ProgramOnDisplayTest : public ::testing::Test {
+protected:
+    ProgramOnDisplayTest();
+    ~ProgramOnDisplayTest() override;
+
+    fs::path Folder() const { return folder_; }
+    fs::path Base() const { return folder_ / "Vazel.mdb"; }
+    // The first column of the first row of sql on a SQLite file, as text ("" for none).
+    static std::string Sqlite(const fs::path& file, const std::string& sql);
+
+    // Starts the person on script, makes and shows the main window (its question is
+    // the person's to answer), and runs until the script has ended; its failed step
+    // fails the test at the script's line.
+    void Run(const Person::Script& script);
+    // Runs only the platform: the script drives windows the test made itself.
+    void RunWithoutProgram(const Person::Script& script);
+    // The main window while Run runs (asked on the program's thread only).
+    app::TFPrincipal* Main() const { return main_; }
+
+private:
+    std::unique_ptr<QTimer> Watch(Person& person);
+    void Turn(Person& person);
+    void CloseEverything();
+
+    fs::path folder_;
+    app::TFPrincipal* main_ = nullptr;
+};
+
+// Where the map of the main window shows a station now, in the map's pixels.
+QPoint StationPixel(app::TFPrincipal& main, const std::string& code);
+
+// The screen's pixels within area whose colour is within 8 of (r, g, b).
+int Count(const QImage& image, const QRect& area, int r, int g, int b);
+
+}  // namespace display
