@@ -140,6 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     2, plat::VK_UP}),
     [](const ::testing::TestParamInfo<NewRecordCase>& info) { return info.param.name; });
 
+TEST_F(BoundEditingTest, InsInABrowsingGridPassesTheKeyOn)
+{
+    for (const TtsGridMode mode : {gmBrowse, gmListBox}) {
+        grid.SetGridMode(mode);
+        EXPECT_FALSE(grid.InsertRecord());
+        std::uint16_t key = plat::VK_INSERT;
+        grid.KeyDownGrid(key, 0);
+        EXPECT_EQ(key, plat::VK_INSERT) << "not used";
+        EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
+    }
+    grid.SetGridMode(gmEdit);
+    std::uint16_t key = plat::VK_INSERT;
+    grid.KeyDownGrid(key, 0);
+    EXPECT_EQ(key, 0) << "used";
+    EXPECT_EQ(table.State(), TDataSetState::dsInsert);
+}
+
 TEST_F(BoundEditingTest, RefusedEventsKeepTheEdit)
 {
     ToColumn(2);
