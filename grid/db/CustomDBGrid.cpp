@@ -6,7 +6,9 @@
 #include "grid/db/DBCol.h"
 #include "grid/db/DBField.h"
 #include "grid/db/DBGridCols.h"
+#include "grid/db/DBCurrentCell.h"
 #include "platform/data/DataSource.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 
@@ -40,6 +42,11 @@ TtsCustomDBGrid::~TtsCustomDBGrid()
     standardData_.reset();
     gridData_ = nullptr;
     dataLink_.reset();
+}
+
+std::unique_ptr<TtsCurrentCell> TtsCustomDBGrid::CreateCurrentCell()
+{
+    return std::make_unique<TtsDBCurrentCell>(this);
 }
 
 std::unique_ptr<TtsStandardDataset> TtsCustomDBGrid::CreateStandardDataset()
@@ -76,7 +83,7 @@ void TtsCustomDBGrid::CheckDatasetType(const plat::TDataSet* dataSet)
 
 void TtsCustomDBGrid::DoFieldLayoutChange()
 {
-    if (OnFieldLayoutChange)
+    if (OnFieldLayoutChange && NotLoading())
         OnFieldLayoutChange(this);
 }
 
@@ -202,6 +209,7 @@ void TtsCustomDBGrid::LinkActive(bool active)
             LayoutColumns(true, true, true);
             gridData_->ActiveChanged(true);
             dataActive_ = gridData_->GetActive();
+            CheckRecordOrder();
             UpdateRowCount(true);
         } else {
             gridData_->ActiveChanged(false);
@@ -292,6 +300,7 @@ void TtsCustomDBGrid::DataSetChanged()
     ClearRowCaches();
     if (layoutRebuild_ > 0)
         return;
+    CheckRecordOrder();
     {
         const LockCount changing(dataChange_);
         const std::string bookmark = gridData_->GetCursorBookmark();
@@ -372,10 +381,9 @@ void TtsCustomDBGrid::RecordChanged(plat::TField* field)
             SetRows(GetRows() + 1);
     }
     const plat::TDataSet* dataSet = GetDataSet();
-    const bool modified = dataSet != nullptr && (dataSet->State() == plat::TDataSetState::dsEdit ||
-                                                 dataSet->State() == plat::TDataSetState::dsInsert);
+    const bool modified = dataSet != nullptr && dataSet->Modified();
     // A record being inserted through the grid is not yet a row edit of the grid.
-    if (modified && editKind_ < 2)
+    if (modified && editKind_ < 2 && !RowEditPending())
         SetCurrentRowPending(true);
     InvalidateCurrentRow();
     if (!CheckingEndEdit())
@@ -473,36 +481,6 @@ void TtsCustomDBGrid::RestoreDatasetPosition(const TtsDatasetPosition& position,
         return;
     gridData_->RestorePosition(position);
     Invalidate();
-}
-
-// An edit already open is not asked about again, and without active data there
-// is no record to refuse it.
-bool TtsCustomDBGrid::CanStartRowEdit()
-{
-    if (!dataBound_)
-        return TtsBaseGrid::CanStartRowEdit();
-    if (RowEditPending() || !dataActive_)
-        return true;
-    bool cancel = false;
-    const FlagGuard mark(inStartEdit_);
-    DoStartRowEdit(GetCurrentRowKey(), cancel);
-    return !cancel;
-}
-
-bool TtsCustomDBGrid::CanStartCellEdit()
-{
-    if (!dataBound_)
-        return TtsBaseGrid::CanStartCellEdit();
-    if (TtsBaseGrid::CellEditPending() || !dataActive_)
-        return true;
-    // A field the dataset will not change is not edited.
-    if (const TtsDBCol* col = DBCol(CurrentDataCol()); col != nullptr && col->FieldWrapper() != nullptr &&
-                                                       !col->FieldWrapper()->CanModify())
-        return false;
-    bool cancel = false;
-    const FlagGuard mark(inStartEdit_);
-    DoStartCellEdit(CurrentDataCol(), GetCurrentRowKey(), cancel);
-    return !cancel;
 }
 
 }  // namespace grid

@@ -12,12 +12,14 @@
 #include "grid/db/BkmPos.h"
 #include "grid/db/DBCol.h"
 #include "grid/db/DBPropElements.h"
+#include "grid/db/DBGridEvents.h"
 #include "grid/db/DBGridTypes.h"
 #include "grid/db/FieldList.h"
 #include "grid/db/GridDataLink.h"
 #include "grid/db/StandardDataset.h"
 
 namespace plat {
+class TBitmap;
 class TDataSource;
 class TDataSet;
 }  // namespace plat
@@ -114,11 +116,12 @@ public:
     virtual void CheckBrowseMode() { browseModeAsked_ = true; }
     virtual void DataSetScrolled(int distance);
     virtual void DataSetChanged();
-    // Editing and posting records answer these.
-    virtual void EditingChanged() {}
+    // The dataset's editing state changed (edit, insert, append; post or cancel).
+    virtual void EditingChanged();
     virtual void LayoutChanged();
     virtual void RecordChanged(plat::TField* field);
-    virtual void UpdateData() {}
+    // The typed value of the current cell goes into its field.
+    virtual void UpdateData();
 
     virtual plat::TDataSource* GetDataSource() const { return dataSourceRef_; }
     virtual void SetDataSource(plat::TDataSource* source);
@@ -462,45 +465,185 @@ public:
     bool BrowseModeAsked() const { return browseModeAsked_; }
     bool KeyMove() const { return keyMove_; }
 
-    // The unbound grid's rows are the base's; the record-keyed events come with the event set.
-    bool DoClickCell(int, const plat::Variant&, int, const plat::Variant&, TtsClickPosition,
-                     TtsClickPosition) override
-    {
-        return false;
-    }
-    void DoButtonClick(int, const plat::Variant&) override {}
-    void DoButtonDown(int, const plat::Variant&) override {}
-    void DoButtonUp(int, const plat::Variant&) override {}
-    void DoSpinButtonClick(int, const plat::Variant&, TtsSpinButton) override {}
-    void DoSpinButtonDown(int, const plat::Variant&, TtsSpinButton) override {}
-    void DoSpinButtonUp(int, const plat::Variant&, TtsSpinButton) override {}
-    void DoSpinRepeat(int, const plat::Variant&, int, TtsSpinButton) override {}
-    void DoSpinIncrement(int, const plat::Variant&, TtsSpinButton, plat::Variant&, int&, int&, bool&) override {}
-    void DoCellEdit(int, const plat::Variant&, bool) override {}
-    void DoComboDropDown(int, const plat::Variant&) override {}
-    void DoComboGetValue(int, const plat::Variant&, int, plat::Variant&) override {}
-    void DoComboInit(int, const plat::Variant&) override {}
-    void DoComboRollUp(int, const plat::Variant&) override {}
-    void DoDateTimeInit(int, const plat::Variant&) override {}
-    void DoDateTimeDropDown(int, const plat::Variant&) override {}
-    void DoDateTimeRollUp(int, const plat::Variant&) override {}
-    void DoDateTimeGetValue(int, const plat::Variant&, plat::Variant&) override {}
-    void DoDblClickCell(int, const plat::Variant&, TtsClickPosition) override {}
-    void DoEndCellEdit(int, const plat::Variant&, bool&) override {}
-    void DoEndRowEdit(const plat::Variant&, bool&) override {}
-    void DoInvalidMaskValue(int, const plat::Variant&, bool&) override {}
-    void DoInvalidMaskEdit(const std::string&, int, const plat::Variant&, bool&) override {}
-    void DoCellChanged(int, int, const plat::Variant&, const plat::Variant&) override {}
-    void DoRowChanged(const plat::Variant&, const plat::Variant&) override {}
-    void DoRowLoaded(const plat::Variant&) override {}
-    void DoStartCellEdit(int, const plat::Variant&, bool&) override {}
-    void DoStartRowEdit(const plat::Variant&, bool&) override {}
-    void DoUndoCellEdit(int, const plat::Variant&, bool, bool&) override {}
-    void DoUndoRowEdit(const plat::Variant&, bool, bool&) override {}
-    void DoShowEditor(int, const plat::Variant&, bool&) override {}
-    void RowInsertedNotify(const plat::Variant&, bool) override {}
-    void RowDeletedNotify(const plat::Variant&, bool) override {}
-    bool HasDrawInfoHandler() const override { return false; }
+    // ---- Events by record key (DBGridEvents.cpp) ---------------------------------
+    // Each dispatcher fires its event only when it is assigned, with the record's
+    // key: a window row the base grid hands over becomes its record's bookmark. The
+    // var parameter of those marked so starts False; the events about layout,
+    // counts, the current row and printing keep silent while the grid is loaded.
+    TtsDBRowLoadedEvent OnRowLoaded;
+    TtsDBCellLoadedEvent OnCellLoaded;
+    TtsDBPaintCellEvent OnPaintCell;
+    TtsDBGetDrawInfoEvent OnGetDrawInfo;
+    TtsDBCellEditingEvent OnStartCellEdit;
+    TtsDBCellEditingEvent OnEndCellEdit;
+    TtsDBRowEditingEvent OnStartRowEdit;
+    TtsDBRowEditingEvent OnEndRowEdit;
+    TtsDBShowEditorEvent OnShowEditor;
+    TtsDBCellEditEvent OnCellEdit;
+    TtsDBUndoCellEditEvent OnUndoCellEdit;
+    TtsDBUndoRowEditEvent OnUndoRowEdit;
+    TtsDBUpdateFieldEvent OnUpdateField;
+    TtsDBInvalidCellValueEvent OnInvalidMaskValue;
+    TtsDBInvalidCellEditEvent OnInvalidMaskEdit;
+    TtsDBCellChangedEvent OnCellChanged;
+    TtsDBRowChangedEvent OnRowChanged;
+    TtsDBDeleteRowEvent OnDeleteRow;
+    TtsDBInsertRowEvent OnInsertRow;
+    TtsDBButtonEvent OnButtonClick;
+    TtsDBButtonEvent OnButtonDown;
+    TtsDBButtonEvent OnButtonUp;
+    TtsDBSpinButtonEvent OnSpinButtonClick;
+    TtsDBSpinButtonEvent OnSpinButtonDown;
+    TtsDBSpinButtonEvent OnSpinButtonUp;
+    TtsDBSpinRepeatEvent OnSpinRepeat;
+    TtsDBSpinIncrementEvent OnSpinIncrement;
+    TtsDBClickCellEvent OnClickCell;
+    TtsDBDblClickCellEvent OnDblClickCell;
+    TtsDBComboCellEvent OnComboInit;
+    TtsDBComboCellEvent OnComboDropDown;
+    TtsDBComboCellEvent OnComboRollUp;
+    TtsDBComboGetValueEvent OnComboGetValue;
+    TtsDBDateTimeCellEvent OnDateTimeInit;
+    TtsDBDateTimeCellEvent OnDateTimeDropDown;
+    TtsDBDateTimeCellEvent OnDateTimeRollUp;
+    TtsDBDateTimeGetValueEvent OnDateTimeGetValue;
+    TtsDBScanRecordsEvent OnScanRecords;
+    TtsDBPrintRowEvent OnPrintRow;
+    TtsDBPrintCellEvent OnPrintCell;
+
+    // The key an event passes for a row the base grid names by number: the
+    // record's bookmark while the data is active ("" outside the window), the
+    // number while unbound; a key that is no number passes as it is.
+    plat::Variant EventRowKey(const plat::Variant& dataRow);
+
+    bool DoClickCell(int dataColDown, const plat::Variant& dataRowDown, int dataColUp, const plat::Variant& dataRowUp,
+                     TtsClickPosition downPos, TtsClickPosition upPos) override;
+    void DoButtonClick(int dataCol, const plat::Variant& dataRow) override;
+    void DoButtonDown(int dataCol, const plat::Variant& dataRow) override;
+    void DoButtonUp(int dataCol, const plat::Variant& dataRow) override;
+    void DoSpinButtonClick(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) override;
+    void DoSpinButtonDown(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) override;
+    void DoSpinButtonUp(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton) override;
+    void DoSpinRepeat(int dataCol, const plat::Variant& dataRow, int count, TtsSpinButton spinButton) override;
+    void DoSpinIncrement(int dataCol, const plat::Variant& dataRow, TtsSpinButton spinButton, plat::Variant& value,
+                         int& pos, int& len, bool& accept) override;
+    void DoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser) override;
+    void DoComboDropDown(int dataCol, const plat::Variant& dataRow) override;
+    void DoComboGetValue(int gridDataCol, const plat::Variant& gridDataRow, int comboDataRow,
+                         plat::Variant& value) override;
+    void DoComboInit(int dataCol, const plat::Variant& dataRow) override;
+    void DoComboRollUp(int dataCol, const plat::Variant& dataRow) override;
+    void DoDateTimeInit(int dataCol, const plat::Variant& dataRow) override;
+    void DoDateTimeDropDown(int dataCol, const plat::Variant& dataRow) override;
+    void DoDateTimeRollUp(int dataCol, const plat::Variant& dataRow) override;
+    void DoDateTimeGetValue(int dataCol, const plat::Variant& dataRow, plat::Variant& value) override;
+    void DoDblClickCell(int dataCol, const plat::Variant& dataRow, TtsClickPosition pos) override;
+    void DoEndCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) override;
+    void DoEndRowEdit(const plat::Variant& dataRow, bool& cancel) override;
+    void DoInvalidMaskValue(int dataCol, const plat::Variant& dataRow, bool& accept) override;
+    void DoInvalidMaskEdit(const std::string& keys, int dataCol, const plat::Variant& dataRow, bool& accept) override;
+    void DoCellChanged(int oldCol, int newCol, const plat::Variant& oldRow, const plat::Variant& newRow) override;
+    void DoRowChanged(const plat::Variant& oldRow, const plat::Variant& newRow) override;
+    void DoRowLoaded(const plat::Variant& dataRow) override;
+    void DoStartCellEdit(int dataCol, const plat::Variant& dataRow, bool& cancel) override;
+    void DoStartRowEdit(const plat::Variant& dataRow, bool& cancel) override;
+    void DoUndoCellEdit(int dataCol, const plat::Variant& dataRow, bool byUser, bool& cancel) override;
+    void DoUndoRowEdit(const plat::Variant& dataRow, bool byUser, bool& cancel) override;
+    void DoShowEditor(int dataCol, const plat::Variant& dataRow, bool& cancel) override;
+    virtual void DoUpdateField(int dataCol, const plat::Variant& dataRow, plat::Variant& value, bool& cancel);
+    virtual void DoGetDrawInfo(int dataCol, const plat::Variant& dataRow, TtsDrawInfo& drawInfo);
+    virtual void DoDeleteRow(const plat::Variant& dataRow, bool byUser);
+    virtual void DoInsertRow(const plat::Variant& dataRow, bool byUser);
+    virtual void DoScanRecords(bool scanAll, TtsScanState state, int count, bool& cancel);
+    virtual void DoPrintRow(const plat::Variant& dataRow, bool& cancel);
+    virtual void DoPrintCell(int dataCol, const plat::Variant& dataRow, bool& cancel);
+    // Unbound, a row added or taken away by the insert row of gmEditInsert.
+    void RowInsertedNotify(const plat::Variant& dataRow, bool byUser) override;
+    void RowDeletedNotify(const plat::Variant& dataRow, bool byUser) override;
+    // Whether OnGetDrawInfo is assigned, bound or not.
+    bool HasDrawInfoHandler() const override { return static_cast<bool>(OnGetDrawInfo); }
+    // Bound with active data the drawn row's record is the strategy's active record
+    // while the handler runs; the heading row passes its number 0.
+    void GetDrawInfo(int dataCol, int dataRow, TtsDrawInfo& drawInfo) override;
+    // ---- end of events by record key --------------------------------------------
+
+    // ---- Input forwarded by record (DBGridForwarding.cpp) -----------------------------
+    void SetAnchorRow(int row) override;
+    void RememberRow(int row) override;
+    int GetCurrentRowPosition() const override;
+    void SyncRowPosition(int row) override;
+    void EndRowDragSelect(bool apply) override;
+    bool CanLeaveCell(int displayCol, int displayRow) override;
+    void RowCountChanged(int oldRows, int newRows) override;
+    bool ClickCell(int downCol, int downRow, int upCol, int upRow, TtsClickPosition downPos,
+                   TtsClickPosition upPos) override;
+    void DblClickCell(int dataCol, int dataRow) override;
+    void ButtonClick(int dataCol, int dataRow) override;
+    void ButtonDown(int dataCol, int dataRow) override;
+    void ButtonUp(int dataCol, int dataRow) override;
+    void SpinButtonClick(int dataCol, int dataRow, TtsSpinButton spinButton) override;
+    void SpinButtonDown(int dataCol, int dataRow, TtsSpinButton spinButton) override;
+    void SpinButtonUp(int dataCol, int dataRow, TtsSpinButton spinButton) override;
+    void SpinRepeat(int dataCol, int dataRow, TtsSpinButton spinButton, int count) override;
+    void SpinIncrementEvent(int dataCol, int dataRow, bool& accept, int& selLength, int& selStart,
+                            plat::Variant& value, bool increment) override;
+    // The date-time drop-down's events, by the current record.
+    void DateTimeInitEvent(int dataCol);
+    void DateTimeDropDownEvent(int dataCol);
+    void DateTimeRollUpEvent(int dataCol);
+    void DateTimeGetValueEvent(int dataCol, plat::Variant& value);
+    // The current cell's value as a date: the field's while nothing typed waits.
+    void DateTimeValueOfCell(plat::Variant& value);
+    // A freed date-time definition leaves the record-keyed rows and cells.
+    void ClearRowDateTimeDefs(TtsDateTimeDefComponent* definition) override;
+    void ClearCellDateTimeDefs(TtsDateTimeDefComponent* definition) override;
+    void ClearMouseRowState();
+    void ClearMouseRowBookmark() { mouseRowBookmark_.clear(); }
+    // The record under the mouse, else the current one.
+    const std::string& GetMouseRowBookmark() const;
+    // gmEditInsert with no insert row pending.
+    bool IsInsertRowMode() const;
+    // ---- end of input forwarded by record ---------------------------------------------
+
+    // ---- Editing, inserting and posting records (DBGridEditing.cpp, DBGridInserting.cpp)
+    bool CanModifyRow(int dataCol, bool markCellPending) override;
+    bool CommitEditSlot() override;
+    void StoreEditedValue(int dataCol, int dataRow, bool byUser) override;
+    bool CheckEndEdit(int dataCol, int dataRow, bool byUser) override;
+    bool CanEndCellEdit() override;
+    bool CanEndRowEdit() override;
+    bool UndoCellEdit(bool byUser) override;
+    bool UndoRowEdit(bool byUser, bool needed) override;
+    bool CanUndoRowEdit(bool cellOnly) override;
+    void AddInsertRow() override;
+    void PostInsertRow() override;
+    void KeyDownGrid(std::uint16_t& key, plat::TShiftState shift) override;
+    // Puts the dataset into edit; markCellPending notes that a typed value waits.
+    void EditRecord(bool markCellPending);
+    // Ins: a record inserted before the current one; true when the key was used.
+    bool InsertRecord();
+    // A record appended after the last one.
+    virtual void AppendRecord();
+    // The editor shows for a value the current cell takes from code.
+    void StartEditingFromCell(int selectMode) { StartEditing(selectMode, false); }
+    // The current cell goes to window row without the dataset's move scrolling twice.
+    void MoveCellKeepEdit(int row, bool repaintRowBar);
+    bool FireStartCellEdit(int dataCol, const plat::Variant& key);
+    bool FireEndCellEdit(int dataCol, const plat::Variant& key);
+    bool FireStartRowEdit(const plat::Variant& key);
+    bool FireEndRowEdit(const plat::Variant& key);
+    bool EditRowUnmodified() const { return !(recordModified_ && rowModified_); }
+    bool InsertRowBeyondView() const;
+    bool CurrentRowBeyondView() const;
+    // What was set on a record before it was posted (under the empty key: Null
+    // in record-id mode, else the empty bookmark) goes back to its defaults.
+    void ClearRowChangedMarks();
+    std::uint8_t EditKind() const { return editKind_; }
+    // A record is being inserted or appended through the grid.
+    bool InsertingRecord() const { return editKind_ == 2 || editKind_ == 3; }
+    bool Editing() const { return editing_; }
+    bool DataCellEditPending() const { return cellEditPending_; }
+    // ---- end of editing ---------------------------------------------------------------
 
     // ---- Row properties kept by record ----------------------------------------
     // While bound, a row property belongs to the record of a key (Key: its bookmark
@@ -519,9 +662,9 @@ public:
     void ResetCellPropsSet(const TtsPropIdSet& props) override;
     // Copies another grid's record-keyed row properties (the keys with them).
     void AssignRowProps(const TtsCustomDBGrid& source);
-    // Ending the insert of a record: what was set under the empty key, the key of a
-    // record not yet posted, goes back to its defaults, for the row and every cell.
-    void ResetNewRecordProps();
+    // The dataset put its records in a new order: the record-keyed sets, ordered
+    // by bookmark, are ordered again.
+    void CheckRecordOrder();
 
     // The row element of a record, through a one-entry cache; none when it has none.
     TtsDBRowElement* FindRowElement(const plat::Variant& key);
@@ -681,21 +824,20 @@ protected:
     // source bound before, compared only, as it may be gone).
     virtual void DropDownGridBound(const plat::TDataSource* /*previous*/) {}
     // A field's value may now differ from what the current cell's editor holds.
-    virtual void RefreshEditorFromField(plat::TField* /*field*/) {}
+    virtual void RefreshEditorFromField(plat::TField* field);
     // What later parts fill in: the records' selected marks dropped, a record
     // appended below the last row, the selected records deleted, the editing
     // state following AlwaysShowEditor, the cell-loaded and paint-cell events by
     // record key, the selection's changes reported.
     virtual void ClearRecordSelectedMarks() {}
-    virtual void AppendRecord() {}
     virtual void DeleteSelectedRecords() {}
-    virtual void ResetEditingState() {}
-    virtual void DoCellLoaded(int /*dataCol*/, const plat::Variant& /*key*/, plat::Variant& /*value*/) {}
-    virtual void DoPaintCell(int /*dataCol*/, const plat::Variant& /*key*/, bool& /*handled*/,
-                             const TtsCellDrawRecord& /*record*/, const plat::TRect& /*rect*/)
-    {
-    }
-    virtual bool HasPaintCellHandler() const { return false; }
+    // The editing state follows AlwaysShowEditor.
+    virtual void ResetEditingState();
+    virtual void DoCellLoaded(int dataCol, const plat::Variant& key, plat::Variant& value);
+    virtual void DoPaintCell(int dataCol, const plat::Variant& key, bool& handled, const TtsCellDrawRecord& record,
+                             const plat::TRect& rect);
+    virtual bool HasPaintCellHandler() const { return static_cast<bool>(OnPaintCell); }
+    std::unique_ptr<TtsCurrentCell> CreateCurrentCell() override;
     // An end-of-edit check is running (the editing flow holds its guard).
     virtual bool CheckingEndEdit() const { return EndEditChecking(); }
     static void ChangeCounter(int& counter, bool raise) { counter = raise ? counter + 1 : std::max(counter - 1, 0); }
@@ -740,8 +882,26 @@ protected:
     std::string dragEndBookmark_;
     TtsBkmPos dragEndPos_;
     std::string mouseRowBookmark_;
+    int mouseRowDir_ = 0;
+    int anchorSide_ = 0;
+    int prevAnchorSide_ = 0;
+    std::unique_ptr<plat::TBitmap> pictureBitmap_;
 
 private:
+    // Editing (DBGridEditing.cpp, DBGridInserting.cpp).
+    // The key the editing events pass: the current record's bookmark, the
+    // strategy's active record put back on the current row first.
+    plat::Variant EditKey();
+    // Inside a handler: a failure of the dataset, a field or the database is
+    // raised again as the grid's error, its name in front; the grid's own go on.
+    [[noreturn]] void RethrowAsGridError() const;
+    void BeginInsert();
+    void BeginAppend();
+    void EndRecordEdit();
+    void EndAppend();
+    void EndInsert();
+    unsigned orderVersion_ = 0;
+
     // ---- Cell properties by record (DBGridCellProps.cpp) --------------------------
     // Sets one property of a checked cell in the record-keyed set; true when it changed.
     bool SetCellPropByKey(int dataCol, const plat::Variant& key, const plat::Variant& value, TtsPropId id, int kind,

@@ -63,6 +63,9 @@ plat::Variant TtsCustomDBGrid::GetCurrentRowKey()
 {
     if (!dataBound_)
         return plat::Variant(CurrentDataRow());
+    // A record not yet posted is keyed by the empty key of its kind.
+    if (InsertingRecord())
+        return UsingRecordIds() ? plat::Variant::Null() : plat::Variant(std::string());
     if (UsingRecordIds()) {
         if (CurrentDataRow() > 0)
             return gridData_->GetRowKey(CurrentDataRow());
@@ -75,7 +78,7 @@ plat::Variant TtsCustomDBGrid::GetCurrentRowKey()
 
 bool TtsCustomDBGrid::IsCurrentRecordKey(const plat::Variant& key) const
 {
-    return IsStringKey(key) && key.AsString() == currentBookmark_;
+    return IsStringKey(key) && key.AsString() == (InsertingRecord() ? std::string() : currentBookmark_);
 }
 
 bool TtsCustomDBGrid::IsSameRecord(int rowA, int rowB, bool byRow, const std::string& bookmarkA,

@@ -6,6 +6,7 @@
 // elements are dropped.
 #include "grid/control/props/Columns.h"
 #include "grid/db/CustomDBGrid.h"
+#include "platform/data/DataSet.h"
 
 namespace grid {
 
@@ -122,18 +123,23 @@ void TtsCustomDBGrid::AssignRowProps(const TtsCustomDBGrid& source)
     Invalidate();
 }
 
-void TtsCustomDBGrid::ResetNewRecordProps()
+// The sets were ordered by the dataset's order of bookmarks; when the dataset
+// orders its records anew (a sort, a requery, a reopen) they are ordered again,
+// so every element stays findable and none is made twice for a record. Record
+// ids keep the order the application gives them.
+void TtsCustomDBGrid::CheckRecordOrder()
 {
-    if (!dataBound_)
+    const plat::TDataSet* dataSet = GetDataSet();
+    if (dataSet == nullptr || !dataActive_ || dataSet->OrderVersion() == orderVersion_)
         return;
-    const plat::Variant noRecord{std::string()};
-    TtsCustomPropElement* row = FindRowElement(noRecord);
-    rowProps_->ResetProps(row, TtsPropIdSet::All(), true);
-    for (int dataCol = 1; dataCol <= Cols(); ++dataCol) {
-        const plat::Variant searchKey[] = {plat::Variant(dataCol), noRecord};
-        auto* cell = static_cast<TtsCustomPropElement*>(cellProps_->Find(searchKey));
-        cellProps_->ResetProps(cell, TtsPropIdSet::All(), true);
-    }
+    orderVersion_ = dataSet->OrderVersion();
+    if (UsingRecordIds())
+        return;
+    rowProps_->Reorder();
+    cellProps_->Reorder();
+    ClearRowElementCache();
+    InvalidateCellCache();
+    ClearRowStates();
 }
 
 // The record-keyed properties lose their meaning with the keys (a key of one kind

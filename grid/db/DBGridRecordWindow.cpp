@@ -271,8 +271,9 @@ bool TtsCustomDBGrid::RestorePositionRow(const TtsDatasetPosition& position, int
 
 plat::Variant TtsCustomDBGrid::GetCurrentDataRow() const
 {
+    // A record being inserted or appended has no bookmark yet: its key is the empty one.
     if (dataBound_)
-        return plat::Variant(currentBookmark_);
+        return plat::Variant(InsertingRecord() ? std::string() : currentBookmark_);
     return plat::Variant(CurrentDataRow());
 }
 

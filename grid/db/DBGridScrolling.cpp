@@ -393,7 +393,7 @@ void TtsCustomDBGrid::TopLeftChangedNotify(int oldLeftCol, int oldTopRow, bool b
 void TtsCustomDBGrid::DoTopLeftChanged(int oldCol, const plat::Variant& oldRow, int newCol,
                                        const plat::Variant& newRow, bool byUser)
 {
-    if (OnTopLeftChanged && EventsEnabled())
+    if (OnTopLeftChanged && EventsEnabled() && NotLoading())
         OnTopLeftChanged(this, oldCol, oldRow, newCol, newRow, byUser);
 }
 

@@ -4,6 +4,7 @@
 #include "grid/db/DBBlobField.h"
 #include "grid/db/DBCol.h"
 #include "grid/db/DBField.h"
+#include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 
@@ -117,6 +118,9 @@ void TtsCustomDBGrid::SetCellValue(int dataCol, const plat::Variant& dataRow, co
         TtsBaseGrid::SetCell(dataCol, dataRow.AsInteger(), value);
         return;
     }
+    // A column outside the grid or a key of the wrong kind is the caller's error.
+    CheckIndex(ikCol, dataCol, 1, Cols());
+    CheckDataRow(dataRow);
     if (dataCol < 1 || dataCol > Cols() || !IsCurrentRecordKey(dataRow))
         return;
     const TtsControlType controlType = EffectiveControlType(dataCol, GetCurrentRowKey());
@@ -156,9 +160,20 @@ void TtsCustomDBGrid::ReadFieldValue(TtsDBCol& col, int row, plat::Variant& valu
             value = field->GetAsBoolean() ? 1 : 0;
         break;
     case ctPicture:
-        // Pictures come with the picture fields' painting; a text field shows its text.
-        if (field->GetDefaultControlType() == ctText)
+        // A picture field's bitmap is read into the one scratch bitmap the grid
+        // keeps; a field without a picture gives an empty one. A text field shows
+        // its text.
+        if (const auto* blob = dynamic_cast<const TtsDBBlobField*>(field);
+            blob != nullptr && field->GetDefaultControlType() == ctPicture) {
+            if (!pictureBitmap_)
+                pictureBitmap_ = std::make_unique<plat::TBitmap>();
+            pictureBitmap_->SetSize(0, 0);
+            if (!field->IsNull())
+                blob->LoadBitmap(*pictureBitmap_);
+            tsBitmapToVar(pictureBitmap_.get(), value);
+        } else if (field->GetDefaultControlType() == ctText) {
             value = field->GetEditText();
+        }
         break;
     default:
         break;
@@ -195,6 +210,10 @@ void TtsCustomDBGrid::WriteFieldValue(TtsDBCol& col, TtsControlType controlType,
             else
                 field->SetAsBoolean(state == 1);
         }
+        break;
+    case ctPicture:
+        if (auto* blob = dynamic_cast<TtsDBBlobField*>(field))
+            blob->Assign(tsVarToBitmap(value));
         break;
     default:
         break;

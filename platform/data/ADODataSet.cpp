@@ -5,7 +5,6 @@
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DbBackend.h"
 #include "platform/data/SqlDialect.h"
-#include "platform/data/SqlLiterals.h"
 #include "platform/data/SqlTranslator.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -202,29 +201,12 @@ void TCustomADODataSet::CheckCanModify() const
         throw EDatabaseError(Name() + ": os registros não podem ser gravados: " + updateRefusal_ + ".");
 }
 
-std::string TCustomADODataSet::ValueLiteral(const Variant& value) const
-{
-    const TSqlDialect& dialect = CheckConnection().Dialect();
-    switch (value.Type()) {
-    case TVarType::varEmpty:
-    case TVarType::varNull:
-        return "NULL";
-    case TVarType::varDate:
-        return dialect.DateLiteral(value.AsDateTime());
-    case TVarType::varBoolean:
-        return value.AsBoolean() ? dialect.TrueLiteral : dialect.FalseLiteral;
-    case TVarType::varDouble:
-    case TVarType::varSingle:
-    case TVarType::varCurrency:
-        return SqlFloat(value.AsDouble());
-    case TVarType::varString:
-        return SqlQuote(value.AsString());
-    default:
-        return SqlInteger(value.AsInt64());
-    }
-}
+// Every value of a write-back reaches the database bound, never pasted into the
+// statement: a text of a person (quotes, a semicolon, a comment) cannot change it,
+// and a picture's bytes (zero bytes among them) are bound as bytes. One statement
+// writes one record, so a refused write leaves the row as it was.
 
-std::string TCustomADODataSet::KeyCondition(const std::vector<Variant>& values) const
+void TCustomADODataSet::KeyCondition(const std::vector<Variant>& values, TBoundWrite& write) const
 {
     const TSqlDialect& dialect = CheckConnection().Dialect();
     std::string condition;
@@ -233,9 +215,25 @@ std::string TCustomADODataSet::KeyCondition(const std::vector<Variant>& values) 
         const std::string name = column.Hidden ? *CheckConnection().Backend().RowIdColumn() : QuoteName(column.Name, dialect);
         const Variant& value = values[static_cast<std::size_t>(key)];
         condition += condition.empty() ? "" : " AND ";
-        condition += value.IsEmptyOrNull() ? name + " IS NULL" : name + " = " + ValueLiteral(value);
+        if (value.IsEmptyOrNull()) {
+            condition += name + " IS NULL";
+        } else {
+            condition += name + " = ?";
+            write.Add(value, false);
+        }
     }
-    return condition;
+    write.Sql += condition;
+}
+
+int TCustomADODataSet::Run(const TBoundWrite& write) const
+{
+    return CheckConnection().Backend().ExecuteBoundBlobs(write.Sql, write.Values, write.Blobs);
+}
+
+bool TCustomADODataSet::IsBlobColumn(std::size_t column) const
+{
+    const TFieldType type = Columns()[column].Type;
+    return type == TFieldType::ftBlob || type == TFieldType::ftGraphic;
 }
 
 void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues)
@@ -245,17 +243,20 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
     const TSqlDialect& dialect = backend.Dialect();
     const std::string table = QuoteName(updateTable_, dialect);
     const auto& columns = Columns();
+    TBoundWrite write;
     if (oldValues == nullptr) {
         std::string names;
-        std::string values;
+        std::string marks;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (columns[c].Hidden || record[c].IsEmptyOrNull())
                 continue;
             names += (names.empty() ? "" : ", ") + QuoteName(columns[c].Name, dialect);
-            values += (values.empty() ? "" : ", ") + ValueLiteral(record[c]);
+            marks += marks.empty() ? "?" : ", ?";
+            write.Add(record[c], IsBlobColumn(c));
         }
-        backend.Execute(names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                      : "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")");
+        write.Sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                  : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+        Run(write);
         if (!keyColumns_.empty() && columns[static_cast<std::size_t>(keyColumns_[0])].Hidden) {
             if (const auto rowId = backend.LastInsertRowId())
                 record[static_cast<std::size_t>(keyColumns_[0])] = Variant(*rowId);
@@ -266,21 +267,25 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (columns[c].Hidden || record[c] == (*oldValues)[c])
             continue;
-        assignments += (assignments.empty() ? "" : ", ") + QuoteName(columns[c].Name, dialect) + " = " + ValueLiteral(record[c]);
+        assignments += (assignments.empty() ? "" : ", ") + QuoteName(columns[c].Name, dialect) + " = ?";
+        write.Add(record[c].IsEmpty() ? Variant::Null() : record[c], IsBlobColumn(c));
     }
     if (assignments.empty())
         return;
+    write.Sql = "UPDATE " + table + " SET " + assignments + " WHERE ";
+    KeyCondition(*oldValues, write);
     // A row changed or removed by someone else must not be reported as written.
-    if (backend.Execute("UPDATE " + table + " SET " + assignments + " WHERE " + KeyCondition(*oldValues)) == 0)
+    if (Run(write) == 0)
         throw EDatabaseError(Name() + ": o registro a gravar não existe mais em \"" + updateTable_ + "\".");
 }
 
 void TCustomADODataSet::DeleteRecord(const std::vector<Variant>& record)
 {
     CheckCanModify();
-    TDbBackend& backend = CheckConnection().Backend();
-    const std::string table = QuoteName(updateTable_, backend.Dialect());
-    if (backend.Execute("DELETE FROM " + table + " WHERE " + KeyCondition(record)) == 0)
+    TBoundWrite write;
+    write.Sql = "DELETE FROM " + QuoteName(updateTable_, CheckConnection().Dialect()) + " WHERE ";
+    KeyCondition(record, write);
+    if (Run(write) == 0)
         throw EDatabaseError(Name() + ": o registro a excluir não existe mais em \"" + updateTable_ + "\".");
 }
 

@@ -49,8 +49,21 @@ protected:
     TADOConnection& CheckConnection() const;
 
 private:
-    std::string KeyCondition(const std::vector<Variant>& values) const;
-    std::string ValueLiteral(const Variant& value) const;
+    // One write-back statement with its values, in the order of its "?" marks.
+    struct TBoundWrite {
+        std::string Sql;
+        std::vector<Variant> Values;
+        std::vector<bool> Blobs;
+        void Add(const Variant& value, bool blob)
+        {
+            Values.push_back(value);
+            Blobs.push_back(blob);
+        }
+    };
+    // Appends the condition naming the row of values, its key values bound.
+    void KeyCondition(const std::vector<Variant>& values, TBoundWrite& write) const;
+    int Run(const TBoundWrite& write) const;
+    bool IsBlobColumn(std::size_t column) const;
 
     TADOConnection* connection_ = nullptr;
     std::string sort_;

@@ -47,6 +47,8 @@ void TDataSet::Open()
         if (columns_[c].Hidden)
             continue;
         fields_.push_back(std::make_unique<TField>(this, columns_[c].Name, columns_[c].Type, static_cast<int>(fields_.size())));
+        if (columns_[c].Type == TFieldType::ftString)
+            fields_.back()->SetSize(DeclaredTextSize(columns_[c].DeclaredType));
         fieldColumn_.push_back(static_cast<int>(c));
         for (const auto& [name, format] : displayFormats_)
             if (SameText(name, columns_[c].Name))
@@ -89,6 +91,8 @@ void TDataSet::Open()
         throw;
     }
     Rebuild();
+    ResetOrder();
+    modified_ = false;
     current_ = visible_.empty() ? -1 : 0;
     activeBuffer_ = -1;
     bof_ = true;
@@ -115,6 +119,9 @@ void TDataSet::Close()
     records_.clear();
     visible_.clear();
     recordIndex_.clear();
+    order_.clear();
+    rank_.clear();
+    modified_ = false;
     filterExpression_.reset();
     current_ = -1;
     activeBuffer_ = -1;
@@ -244,6 +251,7 @@ void TDataSet::SetRecNo(int recNo)
 void TDataSet::Scrolled(int distance)
 {
     activeBuffer_ = -1;
+    modified_ = false;
     if (ControlsDisabled()) {
         for (TDataSource* source : dataSources_)
             source->FollowDataSet();
@@ -424,6 +432,7 @@ void TDataSet::Edit()
     CheckCanModify();
     editBuffer_ = CurrentRecordConst().Values;
     activeBuffer_ = -1;
+    modified_ = false;
     SetState(TDataSetState::dsEdit);
 }
 
@@ -434,6 +443,10 @@ void TDataSet::Insert()
     insertPosition_ = current_ < 0 ? static_cast<int>(records_.size()) : visible_[static_cast<std::size_t>(current_)];
     editBuffer_.assign(columns_.size(), Variant::Null());
     activeBuffer_ = -1;
+    modified_ = false;
+    savedBof_ = bof_;
+    savedEof_ = eof_;
+    eof_ = false;
     SetState(TDataSetState::dsInsert);
 }
 
@@ -444,6 +457,12 @@ void TDataSet::Append()
     insertPosition_ = static_cast<int>(records_.size());
     editBuffer_.assign(columns_.size(), Variant::Null());
     activeBuffer_ = -1;
+    modified_ = false;
+    // The new record stands after the last one, as the class library's Append puts it.
+    savedBof_ = bof_;
+    savedEof_ = eof_;
+    bof_ = false;
+    eof_ = true;
     SetState(TDataSetState::dsInsert);
 }
 
@@ -459,6 +478,12 @@ void TDataSet::Post()
     if (state_ == TDataSetState::dsInsert) {
         WriteRecord(editBuffer_, nullptr);
         id = BookmarkFor(editBuffer_);
+        // The new record takes its place in the order before the record it was inserted before.
+        const auto follower = static_cast<std::size_t>(insertPosition_) < records_.size()
+                                  ? order_.begin() + rank_.at(records_[static_cast<std::size_t>(insertPosition_)].Id)
+                                  : order_.end();
+        order_.insert(follower, id);
+        RankOrder();
         records_.insert(records_.begin() + insertPosition_, TRecord{id, std::move(editBuffer_)});
     } else {
         TRecord& record = CurrentRecord();
@@ -480,6 +505,7 @@ void TDataSet::Post()
     current_ = visible_.empty() ? -1 : static_cast<int>(std::min(at - visible_.begin(), static_cast<std::ptrdiff_t>(visible_.size()) - 1));
     bof_ = eof_ = visible_.empty();
     state_ = TDataSetState::dsBrowse;
+    modified_ = false;
     DataEvent(TDataEvent::deUpdateState);
     DataEvent(TDataEvent::deDataSetChange);
     if (AfterPost)
@@ -490,8 +516,13 @@ void TDataSet::Cancel()
 {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
         return;
+    if (state_ == TDataSetState::dsInsert) {
+        bof_ = savedBof_;
+        eof_ = savedEof_;
+    }
     editBuffer_.clear();
     state_ = TDataSetState::dsBrowse;
+    modified_ = false;
     DataEvent(TDataEvent::deUpdateState);
     DataEvent(TDataEvent::deDataSetChange);
 }
@@ -610,13 +641,30 @@ void TDataSet::SetBookmark(const std::string& bookmark)
     GotoBookmark(BookmarkId(bookmark));
 }
 
+void TDataSet::ResetOrder()
+{
+    order_.clear();
+    order_.reserve(records_.size());
+    for (const TRecord& record : records_)
+        order_.push_back(record.Id);
+    RankOrder();
+    ++orderVersion_;
+}
+
+void TDataSet::RankOrder()
+{
+    rank_.clear();
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        rank_.emplace(order_[i], static_cast<int>(i));
+}
+
 int TDataSet::CompareBookmarks(const std::string& a, const std::string& b) const
 {
     if (a == b)
         return 0;
     const auto rank = [this](const std::string& text) {
-        const auto found = recordIndex_.find(BookmarkId(text));
-        return found != recordIndex_.end() ? found->second : static_cast<int>(records_.size());
+        const auto found = rank_.find(BookmarkId(text));
+        return found != rank_.end() ? found->second : static_cast<int>(order_.size());
     };
     const int ra = rank(a);
     const int rb = rank(b);
@@ -674,6 +722,7 @@ void TDataSet::SetCurrentValue(int fieldIndex, const Variant& value)
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
         throw EDatabaseError(Name() + ": o conjunto de dados não está em modo de edição ou inserção");
     editBuffer_[static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)))] = value;
+    modified_ = true;
     DataEvent(TDataEvent::deFieldChange, reinterpret_cast<std::intptr_t>(fields_[static_cast<std::size_t>(fieldIndex)].get()));
 }
 
@@ -714,6 +763,7 @@ void TDataSet::SortRecords(const std::string& sortFields)
         return false;
     });
     Rebuild();
+    ResetOrder();
 }
 
 void TDataSet::AddDataSource(TDataSource* source)

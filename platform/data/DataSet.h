@@ -104,6 +104,9 @@ public:
     void Cancel();
     void Delete();
     bool CanModify() const;
+    // A field of the record being edited or inserted was written since the edit
+    // began; Post, Cancel and a move clear it.
+    bool Modified() const { return modified_; }
 
     // The bookmark of the record the fields read (see RecNo); NoBookmark when none.
     TBookmark GetBookmark() const;
@@ -113,8 +116,13 @@ public:
     // Goes to the record of a bookmark string; EDatabaseError when it names none.
     void SetBookmark(const std::string& bookmark);
     // Orders two bookmark strings as their records stand in the dataset, filtered or
-    // not: -1, 0 or 1. A string that names no record sorts after every record.
+    // not: -1, 0 or 1. A deleted record's bookmark keeps the place its record had,
+    // so an order built over bookmarks stays valid when records go; a string that
+    // never named a record of this order sorts after every record.
     int CompareBookmarks(const std::string& a, const std::string& b) const;
+    // Changes whenever the records are put in a new order as a whole (an open, a
+    // requery, a sort): what was ordered by bookmark must be ordered again.
+    unsigned OrderVersion() const { return orderVersion_; }
     bool BookmarkValid(TBookmark bookmark) const;
     void GotoBookmark(TBookmark bookmark);  // EDatabaseError when the record is gone
 
@@ -195,6 +203,10 @@ private:
     // The bookmark of a record with these values: the one its key had, else a new one.
     TBookmark BookmarkFor(const std::vector<Variant>& values);
     void ForgetKey(const std::vector<Variant>& values, TBookmark id);
+    // The order of bookmarks is the records' order; deleted records keep their
+    // places in it until the records are ordered anew.
+    void ResetOrder();
+    void RankOrder();
 
     struct TKeyLess {
         bool operator()(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
@@ -207,6 +219,12 @@ private:
     std::vector<TRecord> records_;
     std::vector<int> visible_;       // indexes into records_
     std::unordered_map<TBookmark, int> recordIndex_;  // record id -> index into records_
+    std::vector<TBookmark> order_;   // ids in bookmark order, deleted records' included
+    std::unordered_map<TBookmark, int> rank_;  // id -> index into order_
+    unsigned orderVersion_ = 0;
+    bool modified_ = false;
+    bool savedBof_ = true;  // the ends as they were before an insert, for its cancel
+    bool savedEof_ = true;
     int current_ = -1;               // position in visible_
     int activeBuffer_ = -1;          // position a data link reads through the fields
     bool eof_ = true;

@@ -26,6 +26,14 @@ public:
     // order; EDatabaseError when the count of values differs from the placeholders.
     virtual int ExecuteBound(const std::string& sql, const std::vector<Variant>& values) = 0;
     virtual TRowSet QueryBound(const std::string& sql, const std::vector<Variant>& values) = 0;
+    // ExecuteBound with the values marked in blobs bound as bytes (a picture holds
+    // zero bytes, which text would end at), never as text. A backend that keeps
+    // no such distinction binds them as ExecuteBound does.
+    virtual int ExecuteBoundBlobs(const std::string& sql, const std::vector<Variant>& values,
+                                  const std::vector<bool>& /*blobs*/)
+    {
+        return ExecuteBound(sql, values);
+    }
     // Number of result columns of a SELECT, without running it.
     virtual int ResultColumnCount(const std::string& sql) = 0;
     // Column names of a table in their order (empty when there is no such table).

@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
 
 namespace plat {
 
@@ -148,7 +149,14 @@ Variant TField::Convert(const Variant& value) const
     if (value.IsEmptyOrNull())
         return Variant::Null();
     switch (dataType_) {
-    case TFieldType::ftString:
+    case TFieldType::ftString: {
+        // A text longer than the column is declared for is refused, never cut.
+        std::string text = value.Type() == TVarType::varDate ? DateToStr(value.AsDateTime()) : value.AsString();
+        if (size_ > 0 && Utf8Length(text) > static_cast<std::size_t>(size_))
+            throw EDatabaseError("O valor do campo \"" + fieldName_ + "\" passa de " + std::to_string(size_) +
+                                 " caracteres.");
+        return Variant(std::move(text));
+    }
     case TFieldType::ftMemo:
         return Variant(value.Type() == TVarType::varDate ? DateToStr(value.AsDateTime()) : value.AsString());
     case TFieldType::ftInteger:

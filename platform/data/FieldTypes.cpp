@@ -33,4 +33,16 @@ TFieldType FieldTypeFromDeclared(const std::string& declaredType)
     return TFieldType::ftUnknown;
 }
 
+int DeclaredTextSize(const std::string& declaredType)
+{
+    const std::size_t open = declaredType.find('(');
+    const std::size_t close = declaredType.find(')', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos)
+        return 0;
+    const std::string digits = Trim(declaredType.substr(open + 1, close - open - 1));
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(digits);
+}
+
 }  // namespace plat

@@ -23,4 +23,7 @@ enum class TFieldType : std::uint8_t {
 // translator writes them, Access type names, and the usual SQL type names).
 TFieldType FieldTypeFromDeclared(const std::string& declaredType);
 
+// The length a text column is declared with ("VARCHAR(40)", "TEXT (10)"); 0 when none.
+int DeclaredTextSize(const std::string& declaredType);
+
 }  // namespace plat

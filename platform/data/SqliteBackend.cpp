@@ -94,7 +94,8 @@ void TSqliteBackend::Fail(const std::string& sql) const
     throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
 }
 
-void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values)
+void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values,
+                          const std::vector<bool>* blobs)
 {
     sqlite3_clear_bindings(statement);
     const int count = sqlite3_bind_parameter_count(statement);
@@ -127,7 +128,10 @@ void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const
         }
         case TVarType::varString: {
             const std::string text = value.AsString();
-            rc = sqlite3_bind_text(statement, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            const bool blob = blobs != nullptr && static_cast<std::size_t>(i - 1) < blobs->size() &&
+                              (*blobs)[static_cast<std::size_t>(i - 1)];
+            rc = blob ? sqlite3_bind_blob(statement, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT)
+                      : sqlite3_bind_text(statement, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
             break;
         }
         case TVarType::varBoolean:
@@ -157,12 +161,13 @@ bool TSqliteBackend::HoldsStatement(const char* text) const
     return false;
 }
 
-TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, const std::vector<Variant>& values)
+TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, const std::vector<Variant>& values,
+                                                  const std::vector<bool>* blobs)
 {
     TPrepared prepared;
     if (const auto it = statements_.find(sql); it != statements_.end()) {
         sqlite3_reset(it->second.get());
-        Bind(it->second.get(), sql, values);
+        Bind(it->second.get(), sql, values, blobs);
         prepared.Statement = it->second.get();
         return prepared;
     }
@@ -178,7 +183,7 @@ TSqliteBackend::TPrepared TSqliteBackend::Prepare(const std::string& sql, const 
     if (rest != nullptr && !IsBlank(rest) && HoldsStatement(rest))
         RefuseSecondStatement(sql);
     if (raw != nullptr)
-        Bind(raw, sql, values);
+        Bind(raw, sql, values, blobs);
     prepared.Statement = raw;
     if (raw == nullptr || !keep) {
         prepared.Owned = std::move(statement);
@@ -194,7 +199,13 @@ int TSqliteBackend::Execute(const std::string& sql) { return ExecuteBound(sql, {
 
 int TSqliteBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    const TPrepared prepared = Prepare(sql, values);
+    return ExecuteBoundBlobs(sql, values, {});
+}
+
+int TSqliteBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<Variant>& values,
+                                      const std::vector<bool>& blobs)
+{
+    const TPrepared prepared = Prepare(sql, values, &blobs);
     sqlite3_stmt* statement = prepared.Statement;
     if (statement == nullptr)
         return 0;

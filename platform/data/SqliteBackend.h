@@ -24,6 +24,8 @@ public:
     TRowSet Query(const std::string& sql) override;
     int ExecuteBound(const std::string& sql, const std::vector<Variant>& values) override;
     TRowSet QueryBound(const std::string& sql, const std::vector<Variant>& values) override;
+    int ExecuteBoundBlobs(const std::string& sql, const std::vector<Variant>& values,
+                          const std::vector<bool>& blobs) override;
     int ResultColumnCount(const std::string& sql) override;
     std::vector<std::string> TableColumns(const std::string& table) override;
     std::vector<std::string> PrimaryKey(const std::string& table) override;
@@ -50,11 +52,13 @@ private:
         TStatement Owned;
     };
     // values: bound to the placeholders, as many as the text has; a text is one statement.
-    TPrepared Prepare(const std::string& sql, const std::vector<Variant>& values = {});
+    TPrepared Prepare(const std::string& sql, const std::vector<Variant>& values = {},
+                      const std::vector<bool>* blobs = nullptr);
     // True when text, what follows a statement, holds another one (or does not compile).
     bool HoldsStatement(const char* text) const;
     [[noreturn]] void Fail(const std::string& sql) const;
-    void Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values);
+    void Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values,
+              const std::vector<bool>* blobs);
     // (name, pk order) of each column of a table.
     std::vector<std::pair<std::string, int>> TableInfo(const std::string& table);
 

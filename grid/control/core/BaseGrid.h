@@ -2093,6 +2093,9 @@ public:
     virtual void NoteCellModified(bool edited, bool byUser, bool fromKeyboard);
     // Forgets a freed date-time definition wherever the grid, a column, a row or a cell names it.
     void RemoveDateTimeDef(TtsDateTimeDefComponent* component);
+    // The same for rows and cells a descendant keeps elsewhere (by record).
+    virtual void ClearRowDateTimeDefs(TtsDateTimeDefComponent* /*component*/) {}
+    virtual void ClearCellDateTimeDefs(TtsDateTimeDefComponent* /*component*/) {}
 
     // Where row moves stand: the anchor of a row range, the current row position.
     virtual void SetAnchorRow(int row) { anchorRow_ = row; }

@@ -268,6 +268,8 @@ void TtsBaseGrid::RemoveDateTimeDef(TtsDateTimeDefComponent* component)
                 cellProps_->ResetProps(element, {prDateTimeDef}, false);
         }
     }
+    ClearRowDateTimeDefs(component);
+    ClearCellDateTimeDefs(component);
     ResetDateTimeState();
 }
 

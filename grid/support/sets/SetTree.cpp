@@ -340,12 +340,12 @@ void TtsCustomSet::Assign(const TtsCustomSet& source)
     }
 }
 
-std::unique_ptr<TtsSetList> TtsCustomSet::ToList() const
+std::vector<TtsSetNode*> TtsCustomSet::InOrderNodes() const
 {
-    auto list = std::make_unique<TtsSetList>(count_);
+    std::vector<TtsSetNode*> nodes;
+    nodes.reserve(static_cast<std::size_t>(count_));
     std::vector<TtsSetNode*> stack;
     TtsSetNode* node = root_;
-    int index = 0;
     while (node || !stack.empty()) {
         while (node) {
             stack.push_back(node);
@@ -353,10 +353,33 @@ std::unique_ptr<TtsSetList> TtsCustomSet::ToList() const
         }
         node = stack.back();
         stack.pop_back();
-        list->Put(++index, node->Value());
+        nodes.push_back(node);
         node = node->Right;
     }
+    return nodes;
+}
+
+std::unique_ptr<TtsSetList> TtsCustomSet::ToList() const
+{
+    auto list = std::make_unique<TtsSetList>(count_);
+    int index = 0;
+    for (TtsSetNode* node : InOrderNodes())
+        list->Put(++index, node->Value());
     return list;
+}
+
+std::vector<std::unique_ptr<TtsSetNode>> TtsCustomSet::TakeAll()
+{
+    std::vector<std::unique_ptr<TtsSetNode>> nodes;
+    nodes.reserve(static_cast<std::size_t>(count_));
+    for (TtsSetNode* node : InOrderNodes()) {
+        node->Left = node->Right = nullptr;
+        node->Balance = 0;
+        nodes.emplace_back(node);
+    }
+    root_ = nullptr;
+    count_ = 0;
+    return nodes;
 }
 
 }  // namespace grid

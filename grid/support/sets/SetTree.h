@@ -94,6 +94,9 @@ public:
     std::unique_ptr<TtsSetNode> Delete(const void* key);
     // The payloads of all nodes in key order; the list belongs to the caller.
     std::unique_ptr<TtsSetList> ToList() const;
+    // Unlinks every node, in the tree's order, without comparing keys (their order
+    // may have changed), and hands them to the caller; the set is left empty.
+    std::vector<std::unique_ptr<TtsSetNode>> TakeAll();
 
     int Count() const { return count_; }
     TtsSetNode* Root() const { return root_; }
@@ -111,6 +114,8 @@ protected:
     void ReplaceNode(TtsSetNode* node, TtsSetNode* parent, int direction, TtsSetNode* replacement);
 
 private:
+    // Every node in key order (a walk of the links, no comparisons).
+    std::vector<TtsSetNode*> InOrderNodes() const;
     // Puts a deep copy of the subtree under node into slot.
     void CopyInto(TtsSetNode*& slot, const TtsSetNode* node);
     void FreeSubtree(TtsSetNode* node);

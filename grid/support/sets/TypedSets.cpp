@@ -119,4 +119,10 @@ TtsSetElement* TtsObjectSet::Find(TtsKey key) const
 
 void TtsObjectSet::Remove(TtsKey key) { Delete(&key); }
 
+void TtsObjectSet::Reorder()
+{
+    for (std::unique_ptr<TtsSetNode>& node : TakeAll())
+        Add(std::unique_ptr<TtsSetElement>(static_cast<TtsSetElement*>(node.release())));
+}
+
 }  // namespace grid

@@ -90,6 +90,9 @@ public:
     // The same with the key values written in place: set.Find({row, col}).
     TtsSetElement* Find(std::initializer_list<plat::Variant> key) const { return Find(TtsKey(key.begin(), key.size())); }
     void Remove(std::initializer_list<plat::Variant> key) { Remove(TtsKey(key.begin(), key.size())); }
+    // Orders the elements again after what their order rests on changed; the
+    // elements stay the same objects.
+    void Reorder();
 
 protected:
     // key is an element: the set adopts it, or a clone of it while copying.

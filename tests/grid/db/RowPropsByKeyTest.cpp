@@ -354,7 +354,7 @@ TEST_F(RowPropsTest, ResetsBindingAndTheEmptyKey)
     // Properties set under the empty key (a record not yet posted) go at the end of its insert.
     rows.SetRowColorByKey(plat::Variant(std::string()), Yellow);
     EXPECT_EQ(rows.RecordRowProps().Count(), 2);
-    rows.ResetNewRecordProps();
+    rows.ClearRowChangedMarks();
     EXPECT_EQ(rows.RecordRowProps().Count(), 1);
     EXPECT_EQ(rows.GetRowColorByKey(Key(1)), Yellow);
 
