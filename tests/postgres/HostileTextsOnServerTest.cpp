@@ -112,10 +112,8 @@ TEST_P(HostileTexts, NamesWrittenThroughADataSetComeBackUnchanged)
           "CREATE TABLE Chuva (EstacaoCodigo Integer, Total Double)", "INSERT INTO Estacao VALUES (100, 'Ponte')",
           "INSERT INTO Chuva VALUES (100, 12.5)"})
         connection.Execute(statement);
-    // The write-back still writes its values into the text of its statements. Where the
-    // server reads a backslash as an escape a name may be refused there or read otherwise,
-    // but no statement of its own may run.
-    const bool roundTrip = GetParam();
+    // The write-back binds its values, so a name comes back as it was written whether the
+    // server reads a backslash as an escape or not, and no statement of its own runs.
     int code = 100;
     for (const std::string& name : kHostile) {
         try {
@@ -139,22 +137,16 @@ TEST_P(HostileTexts, NamesWrittenThroughADataSetComeBackUnchanged)
             table.Post();
             table.Close();
         } catch (const plat::EDatabaseError& e) {
-            if (roundTrip)
-                ADD_FAILURE() << name << ": " << e.what();
+            ADD_FAILURE() << name << ": " << e.what();
         }
         EXPECT_EQ(Count(connection, "Chuva"), 1) << name;
         EXPECT_EQ(connection.Query("SELECT Nome FROM Estacao WHERE Codigo = 100").Rows.size(), 1u) << name;
-        if (!roundTrip)
-            continue;
         const plat::TRowSet back =
             connection.Query("SELECT Nome FROM Estacao WHERE Codigo = 100 OR Codigo = " + std::to_string(code));
         ASSERT_EQ(back.Rows.size(), 2u) << name;
         EXPECT_EQ(back.Rows[0][0].AsString(), name);
         EXPECT_EQ(back.Rows[1][0].AsString(), name);
     }
-    if (!roundTrip)
-        GTEST_SKIP() << "no table was lost; the names come back unchanged on this server once the dataset "
-                        "write-back binds its values instead of writing them into the statement";
 }
 
 TEST_P(HostileTexts, ATextOfTwoStatementsIsRefusedWhole)
