@@ -7,7 +7,7 @@
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/dropdown/Combo.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"

@@ -16,7 +16,7 @@
 #include "grid/control/common/GridEvents.h"
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/control/props/Selection.h"
+#include "grid/control/selection/Selection.h"
 #include "grid/control/export/XMLExport.h"
 #include "grid/support/store/CellStore.h"
 #include "grid/support/customgrid/CustomGrid.h"
