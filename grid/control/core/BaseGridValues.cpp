@@ -320,21 +320,4 @@ void TtsBaseGrid::WriteData(plat::TStream& stream) const
         store_->SaveToStream(stream);
 }
 
-void TtsBaseGrid::ReadData(plat::TStream& stream)
-{
-    SetStoreData(true);
-    store_->LoadFromStream(stream);
-}
-
-void TtsBaseGrid::DeclareStreamProperties(plat::TFiler& filer)
-{
-    TCustomGrid_ts::DeclareStreamProperties(filer);
-    filer.DefineProperty(
-        "ImageListIds", [this](plat::TReader& reader) { imageListIds_.SetCommaText(reader.ReadString()); },
-        [this](plat::TWriter& writer) { writer.WriteString(imageListIds_.CommaText()); }, imageListIds_.Count() > 0);
-    filer.DefineBinaryProperty(
-        "Data", [this](plat::TStream& stream) { ReadData(stream); },
-        [this](plat::TStream& stream) { WriteData(stream); }, storeData_);
-}
-
 }  // namespace grid

@@ -405,6 +405,8 @@ TEST(CellAttributesTest, ReadOnlyCellsShowNoButtonUnlessReadOnlyButton)
 TEST(CellAttributesTest, TheCurrentCellAndKeyedOperationsAskTheSameResolution)
 {
     CountingGrid grid;
+    // A read-only current cell is left when the grid skips those.
+    grid.SetSkipReadOnly(false);
     grid.SetCheckBoxValues("Yes|No");
     TtsCol& col = *grid.GridCols().Item(1);
     col.SetMaskName("Date");
