@@ -801,6 +801,15 @@ protected:
 
     // A freed data source leaves the grid unbound.
     void Notification(plat::TComponent* component, plat::TOperation operation) override;
+
+public:
+    // Until the data-aware grid prints through its report, both raise the
+    // no-report error; its export dialog does nothing yet.
+    void Print() override { RaiseNoGridReport(); }
+    void Preview() override { RaiseNoGridReport(); }
+    void ExportDialog() override {}
+
+protected:
     virtual std::unique_ptr<TtsStandardDataset> CreateStandardDataset();
     virtual void DoFieldLayoutChange();
 

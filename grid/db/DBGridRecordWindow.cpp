@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "grid/control/common/Guards.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/DataSet.h"
 

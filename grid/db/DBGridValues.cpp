@@ -1,5 +1,5 @@
 // Cell values of a bound grid, by data column and record.
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBBlobField.h"
 #include "grid/db/DBCol.h"

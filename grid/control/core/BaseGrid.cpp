@@ -1,4 +1,7 @@
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/stream/GridStreamComponent.h"
+#include "grid/control/menu/GridReport.h"
+#include "platform/ui/controls/Menus.h"
 #include "grid/control/mouse/GridCursors.h"
 
 
@@ -7,7 +10,8 @@
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/dropdown/Combo.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
+#include "grid/control/props/PropCollections.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
@@ -38,6 +42,8 @@ void ResizeIdentity(std::vector<int>& map, int count)
 TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
 {
     cellCache_ = {};
+    // The columns and rows carry their sizes in the grid's own collections.
+    SetSaveSizes(false);
     ResizeIdentity(displayColMap_, ColCount());
     ResizeIdentity(displayRowMap_, RowCount());
     // Virtual calls from here reach this class's own factories.
@@ -222,8 +228,20 @@ void TtsBaseGrid::SetParentGrid(TtsBaseGrid* grid)
 void TtsBaseGrid::Notification(plat::TComponent* component, plat::TOperation operation)
 {
     TCustomGrid_ts::Notification(component, operation);
-    if (operation == plat::TOperation::opRemove && component == parentGrid_)
+    if (operation != plat::TOperation::opRemove)
+        return;
+    if (component == parentGrid_)
         parentGrid_ = nullptr;
+    if (component == gridReport_)
+        gridReport_ = nullptr;
+    if (component == gridMenu_)
+        gridMenu_ = nullptr;
+}
+
+void TtsBaseGrid::SetName(const std::string& name)
+{
+    if (!loadingGrid_)
+        TCustomGrid_ts::SetName(name);
 }
 
 bool TtsBaseGrid::CanFocusGrid() const

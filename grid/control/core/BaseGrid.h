@@ -16,7 +16,7 @@
 #include "grid/control/common/GridEvents.h"
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/control/props/Selection.h"
+#include "grid/control/selection/Selection.h"
 #include "grid/control/export/XMLExport.h"
 #include "grid/support/store/CellStore.h"
 #include "grid/support/customgrid/CustomGrid.h"
@@ -26,6 +26,11 @@
 #include "grid/support/definitions/TSImageList.h"
 #include "grid/support/definitions/TSMask.h"
 #include "platform/rtl/StringList.h"
+
+namespace plat {
+class TPopupMenu;
+class TReader;
+}
 
 namespace grid {
 
@@ -49,6 +54,8 @@ class TtsCustomGridControl;
 class TtsEditGridControl;
 class TtsCheckGridControl;
 class TtsDefaultGridControl;
+class TtsGridStreamComponent;
+class TosCustomGridReport;
 
 // What a scaling changes.
 enum TScalingFlag : unsigned { sfLeft, sfTop, sfWidth, sfHeight, sfFont };
@@ -584,6 +591,69 @@ public:
     // A grid stream is being read or written into this grid (a drop-down grid asks its parent).
     virtual bool IsLoadingGrid() const;
     virtual bool IsSavingGrid() const;
+
+    // Saved layouts ------------------------------------------------------------
+    // A layout of the chosen kinds and properties, with the cell data when
+    // saveData holds and the grid stores data. A file is written beside its
+    // target and put in its place only when whole.
+    virtual void SaveToStreamEx(plat::TStream& stream, TtsPropKinds kinds, const TtsPropIdSet& props, bool saveData);
+    virtual void SaveToStream(plat::TStream& stream, bool saveData);
+    virtual void SaveToFileEx(const std::string& fileName, TtsPropKinds kinds, const TtsPropIdSet& props,
+                              bool saveData);
+    // Into a binary value, or, with a file name, into that file and a string
+    // value naming it. "Registry Create Failed" when the key cannot be made.
+    virtual void SaveToRegistryEx(const std::string& keyName, const std::string& valueName,
+                                  const std::string& fileName, TtsPropKinds kinds, const TtsPropIdSet& props,
+                                  bool saveData);
+    virtual void SaveToRegistry(const std::string& keyName, const std::string& valueName,
+                                const std::string& fileName, bool saveData);
+    // byDataCol: stored columns bind by data column and their count applies;
+    // else by field name onto the grid's columns. A damaged or foreign layout
+    // raises EReadError and leaves the grid as it was.
+    virtual void LoadFromStream(plat::TStream& stream, bool byDataCol);
+    virtual void LoadFromFile(const std::string& fileName, bool byDataCol);
+    // False for a missing key or value; a string value names the file.
+    virtual bool LoadFromRegistry(const std::string& keyName, const std::string& valueName, bool byDataCol);
+    virtual std::unique_ptr<TtsGridStreamComponent> CreateStreamComponent();
+    // What a layout may give: checked before anything is applied.
+    static constexpr int MaxStreamCols = 1 << 16;
+    static constexpr int MaxStreamRows = 1 << 20;
+    static constexpr int MaxStreamSize = 32767;
+    // EReadError naming the property for a value outside 0 to limit.
+    static void CheckStreamCount(const std::string& property, int value, int limit);
+
+    // Copies and resets by kinds ------------------------------------------------
+    // From another grid: all four kinds with the data.
+    void Assign(const plat::TPersistent* source) override;
+    virtual void AssignGrid(const TtsBaseGrid& source, TtsPropKinds kinds, bool withData);
+    // The source's cell data, cut to this grid's columns and rows.
+    virtual void AssignGridData(const TtsBaseGrid& source);
+    // The kinds back to a new grid's state, cell data included.
+    void ResetPropKinds(TtsPropKinds kinds);
+    // The named properties of the kinds back to their defaults.
+    void ResetKindProps(TtsPropKinds kinds, const TtsPropIdSet& props);
+    virtual void ResetToDefaults();
+
+    // Grid menu and printing ----------------------------------------------------
+    TosCustomGridReport* GridReport() const { return gridReport_; }
+    // A report set takes the grid's menu items away, so that the next request
+    // builds them with the report's captions.
+    void SetGridReport(TosCustomGridReport* report);
+    // Hand the grid to its report, or ask for an export file.
+    virtual void Print() = 0;
+    virtual void Preview() = 0;
+    virtual void ExportDialog() = 0;
+    // The grid's own menu, made on the first request without a PopupMenu.
+    plat::TPopupMenu* GridMenu() const { return gridMenu_; }
+    virtual void CreateGridMenu();
+    // Adds the three items (after a separator in the PopupMenu) once.
+    virtual void BuildGridMenu(plat::TPopupMenu& menu);
+    void AddGridMenuItem(plat::TPopupMenu& menu, const std::string& caption, plat::TNotifyEvent onClick);
+    void GridMenuPreview();
+    void GridMenuPrint();
+    void GridMenuExport();
+    // A stored name never renames the grid while a layout is loaded.
+    void SetName(const std::string& name) override;
 
     // Current cell and selections --------------------------------------------
     // The current cell for the application and the editing code; made by
@@ -1259,7 +1329,7 @@ protected:
     virtual bool UndoingEdit() const;
     virtual void ClearInsertRowEdit();
     // A stored layout binds its columns by field name.
-    virtual bool LoadingByFieldName() const { return false; }
+    virtual bool LoadingByFieldName() const;
     // The current cell's pending value goes; with it the editor's select mode.
     void ResetCurrentCell();
     void ResetCurrentCellEditor();
@@ -1529,6 +1599,11 @@ private:
     bool printTotals_ = true;
     bool printWithGridFormats_ = true;
     bool provideGridMenu_ = false;
+    TosCustomGridReport* gridReport_ = nullptr;
+    plat::TPopupMenu* gridMenu_ = nullptr;  // owned as a component
+    bool loadingGrid_ = false;
+    bool savingGrid_ = false;
+    bool assigning_ = false;
     bool readOnlyButton_ = true;
     TtsResizeCols resizeCols_ = rcSingle;
     TtsResizeRows resizeRows_ = rrAll;
@@ -1711,8 +1786,28 @@ public:
     virtual bool CanShowEditor() const;
 
 protected:
-    // Overrides the base's declared properties with "ImageListIds" and "Data".
+    // The form stream: older lists and settings read only, the image list
+    // names, the three property collections and, while the lock is free, the data.
     void DeclareStreamProperties(plat::TFiler& filer) override;
+    void AfterStreamLoad() override;
+    virtual void ReadEditMode(plat::TReader& reader);
+    virtual void ReadHeadingAlignment(plat::TReader& reader);
+    virtual void ReadColProperties(plat::TReader& reader);
+    virtual void ReadRowProperties(plat::TReader& reader);
+    virtual void ReadCellProperties(plat::TReader& reader);
+    // The steps of a copy.
+    virtual void AssignProperties(const TtsBaseGrid& source, const std::string& excluded);
+    virtual void AssignColProps(const TtsBaseGrid& source);
+    virtual void AssignRowProps(const TtsBaseGrid& source);
+    virtual void AssignRowBits(const TtsBaseGrid& source);
+    virtual void AssignCellProps(const TtsBaseGrid& source);
+    virtual void AssignData(const TtsBaseGrid& source);
+    virtual void AssignSelection(const TtsBaseGrid& source, TtsPropKinds kinds);
+    virtual void AssignColSelection(const TtsBaseGrid& source);
+    virtual void AssignRowSelection(const TtsBaseGrid& source);
+    virtual void AssignSelectedRect(const TtsBaseGrid& source);
+    virtual void UpdateSelectionKind();
+    [[noreturn]] static void RaiseNoGridReport();
     // The current cell's value as its editor holds it, loaded when it has none.
     plat::Variant CurrentCellValue();
     // Forgets the last row loaded, so that the next load reports its row.
@@ -1744,6 +1839,11 @@ private:
     } valueRequest_;
     std::unique_ptr<Tts2DStorage> store_;
     plat::TStringList imageListIds_;
+    // The cell items read from a form stream, kept until it is read whole.
+    std::unique_ptr<TtsCellCollection> loadedCells_;
+    // Reads a layout into this grid with the loading flag up.
+    void ReadLayout(plat::TStream& stream, bool byDataCol);
+    friend class TtsGridStreamComponent;
 
     // Export ----------------------------------------------------------------
 public:
@@ -2619,8 +2719,8 @@ protected:
     virtual void GridEnter();
     virtual void GridExit();
     virtual void GridContextPopup(plat::TPoint mousePos, bool& handled);
-    // The grid's menu at a client point; the grid menu fills it.
-    virtual void PopupGridMenu(plat::TPoint /*mousePos*/) {}
+    // The grid's items in PopupMenu, or in the grid's own menu, popped up at a client point.
+    virtual void PopupGridMenu(plat::TPoint mousePos);
     virtual void SetMouseDownCell(int displayCol, int displayRow);
     virtual void SetMouseUpCell(int displayCol, int displayRow);
     // OnClickCell with data numbers; true when a handler is assigned.
@@ -2679,8 +2779,8 @@ protected:
     bool AutoScrollDelay(int screenX, int screenY, int axis);
     bool EscapePending() const;
 
-    // The grid report offers the grid menu; none until reports are built.
-    virtual bool OffersGridMenu() const { return false; }
+    // The grid report offers the grid menu.
+    virtual bool OffersGridMenu() const;
 
 private:
     // The steps of a press.

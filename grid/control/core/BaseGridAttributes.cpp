@@ -4,7 +4,7 @@
 // resolves in the same order.
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 

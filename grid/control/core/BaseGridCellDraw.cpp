@@ -5,7 +5,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/CheckGridControl.h"
 
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/incell/GridCheckBox.h"
 #include "grid/support/definitions/CheckBoxValues.h"
 #include "grid/support/definitions/PictureFit.h"

@@ -353,14 +353,14 @@ void TtsBaseGrid::SetCellDateTimeDef(int dataCol, int dataRow, TtsDateTimeDefCom
 
 bool TtsBaseGrid::IsLoadingGrid() const
 {
-    if (HasState(plat::TComponentStateFlag::Reading))
+    if (loadingGrid_ || HasState(plat::TComponentStateFlag::Reading))
         return true;
     return parentGrid_ != nullptr && parentGrid_->IsLoadingGrid();
 }
 
 bool TtsBaseGrid::IsSavingGrid() const
 {
-    if (HasState(plat::TComponentStateFlag::Writing))
+    if (savingGrid_ || HasState(plat::TComponentStateFlag::Writing))
         return true;
     return parentGrid_ != nullptr && parentGrid_->IsSavingGrid();
 }

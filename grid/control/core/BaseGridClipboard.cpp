@@ -2,7 +2,7 @@
 // of editing: a cell that may not be edited neither gives up nor takes text.
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/text/TextChars.h"
 #include "platform/ui/input/Clipboard.h"
 

@@ -1,6 +1,6 @@
 // The grid's current cell and its row and column selections.
 #include "grid/control/core/BaseGrid.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 
 namespace grid {
 

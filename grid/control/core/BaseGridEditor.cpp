@@ -12,7 +12,7 @@
 #include "grid/control/incell/DefaultGridControl.h"
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/core/Messages.h"
 

@@ -6,7 +6,7 @@
 #include "grid/control/incell/DefaultGridControl.h"
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/support/common/VariantRoutines.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/BaseGrid.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/common/Guards.h"
 #include "grid/support/customgrid/MemoryCanvas.h"
 

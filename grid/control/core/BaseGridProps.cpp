@@ -6,7 +6,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/support/common/Alignment.h"
 #include "grid/control/incell/CheckGridControl.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/common/Guards.h"
 #include "grid/support/definitions/CheckBoxValues.h"
 

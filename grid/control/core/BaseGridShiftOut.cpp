@@ -6,7 +6,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/common/Guards.h"
 #include "grid/control/props/PropElement.h"
 #include "grid/control/props/PropSet.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/BaseGrid.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/text/NumberTexts.h"
 #include "grid/support/text/TextChars.h"
 #include "grid/support/common/VariantRoutines.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/BaseGrid.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/support/text/TextRoutines.h"
 #include "grid/support/common/VariantRoutines.h"
@@ -318,23 +318,6 @@ void TtsBaseGrid::WriteData(plat::TStream& stream) const
 {
     if (store_)
         store_->SaveToStream(stream);
-}
-
-void TtsBaseGrid::ReadData(plat::TStream& stream)
-{
-    SetStoreData(true);
-    store_->LoadFromStream(stream);
-}
-
-void TtsBaseGrid::DeclareStreamProperties(plat::TFiler& filer)
-{
-    TCustomGrid_ts::DeclareStreamProperties(filer);
-    filer.DefineProperty(
-        "ImageListIds", [this](plat::TReader& reader) { imageListIds_.SetCommaText(reader.ReadString()); },
-        [this](plat::TWriter& writer) { writer.WriteString(imageListIds_.CommaText()); }, imageListIds_.Count() > 0);
-    filer.DefineBinaryProperty(
-        "Data", [this](plat::TStream& stream) { ReadData(stream); },
-        [this](plat::TStream& stream) { WriteData(stream); }, storeData_);
 }
 
 }  // namespace grid

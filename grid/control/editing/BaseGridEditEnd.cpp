@@ -9,7 +9,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/definitions/TSMask.h"
 #include "grid/support/store/CellStore.h"
 #include "platform/rtl/Utf8.h"

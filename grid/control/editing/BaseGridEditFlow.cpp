@@ -3,7 +3,7 @@
 // (NoteCellModified); CommitEdit begins an edit for a value put in by the
 // program. The row's first edit takes the copy of the row that Esc goes back to.
 #include "grid/control/core/BaseGrid.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/store/CellStore.h"
 
 namespace grid {

@@ -5,7 +5,7 @@
 // takes the empty insert row below it away again.
 #include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/store/CellStore.h"
 
 namespace grid {

@@ -2,7 +2,7 @@
 // The arithmetic of moves shared by columns and rows: where a position lands
 // after one move, and the order in which a block move places the selected
 // items so that they close up at the target in their old order.
-#include "grid/control/props/Selection.h"
+#include "grid/control/selection/Selection.h"
 
 namespace grid {
 

@@ -251,11 +251,11 @@ void TtsCustomGrid::GetDrawInfo(int dataCol, int dataRow, TtsDrawInfo& drawInfo)
 
 bool TtsCustomGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat::TRect& rect, bool selected)
 {
-    if (!OnPaintCell)
+    if (!OnPaintCell || record.DisplayCol < 1)
         return false;
     bool cancel = false;
     DoPaintCell(record.DataCol, record.DataRow, rect, CellDrawState(record.DisplayCol, record.DisplayRow), cancel);
-    if (!cancel || record.DisplayCol < 1)
+    if (!cancel)
         return cancel;
     // The handler drew the content; what the grid draws around it takes the
     // cell's own attributes, which the record was built without.

@@ -118,7 +118,10 @@ public:
     // Export ----------------------------------------------------------------
     // Asks for a file in a save dialog and writes the XML data packet when its
     // name ends in "xml" (any case), else the delimited text.
-    void ExportDialog();
+    void ExportDialog() override;
+    // Handed to the GridReport; without one, the no-report error.
+    void Print() override;
+    void Preview() override;
     // The grid's cells as delimited text: a heading line, then one line per data
     // row, each field quoted and followed by the delimiter, lines ended by CR LF.
     virtual void ExportToCSV(const std::string& fileName);

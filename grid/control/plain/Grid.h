@@ -9,6 +9,10 @@ class TtsGrid : public TtsCustomGrid {
 public:
     explicit TtsGrid(plat::TComponent* owner) : TtsCustomGrid(owner) {}
 
+    // Every published property with its default rule; the events stay in code.
+    static const plat::TPropTable& ClassProps();
+    const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }
+
     // The grid's own scroll bars, under their published name (the base
     // control's stay off).
     TScrollStyle ScrollBars() const { return GridScrollBars(); }

@@ -163,7 +163,28 @@ void TtsCol::SetCheckBoxValues(const std::string& values)
     }
 }
 
-void TtsCol::SetMaxLength(int value) { maxLength_ = std::max(value, 0); }
+void TtsCol::SetMaxLength(int value)
+{
+    maxLength_ = std::max(value, 0);
+    grid_->UpdateEditorMaxLength(displayCol_, maxLength_);
+}
+
+// Moves on from a read-only current cell when the grid skips those, as it
+// does when it has no current column at all.
+void TtsCol::ReadOnlyChanged()
+{
+    if (!grid_->NotLoading() || grid_->IsLoadingGrid())
+        return;
+    const int current = grid_->Col();
+    if (HoldsCurrentCell() || current < 1 || current >= grid_->ColCount())
+        grid_->GotoCol(current, false, false, grid_->SkipReadOnlyActive());
+}
+
+void TtsCol::ControlTypeChanged()
+{
+    if (DataCol() >= 1)
+        grid_->CheckStoredKinds(DataCol(), 0);
+}
 
 void TtsCol::SetHeadingButton(TtsColHeadingButton value)
 {
@@ -279,6 +300,13 @@ void TtsCol::AssignProps(const TtsCol& source)
     SetVisible(source.Visible());
 }
 
+void TtsCol::AssignTo(TtsCol& dest) const
+{
+    dest.grid_ = grid_;
+    dest.displayCol_ = displayCol_;
+    dest.AssignProps(*this);
+}
+
 void TtsCol::SetOwnButton(const TtsNormalButton* source)
 {
     ownButton_ = source != nullptr ? source->Copy(grid_) : nullptr;
@@ -309,6 +337,8 @@ void TtsCol::ResetItemProps(const TtsPropIdSet& props)
         SetHeadingButton(cbGrid);
     if (props.Contains(prMaxLength))
         SetMaxLength(0);
+    if (props.Contains(prSelected) && grid_->ColSelection().IsSelected(displayCol_))
+        grid_->SelectColRange(displayCol_, displayCol_, false);
     if (props.Contains(prAttrInt))
         attrInt_ = 0;
     if (props.Contains(prAttrObject))
@@ -348,6 +378,12 @@ void TtsGridCols::MoveRange(int from, int to, int count)
     else
         for (int i = count - 1; i >= 0; --i)
             slot(to + i) = std::move(slot(from + i));
+}
+
+void TtsGridCols::FreeRange(int from, int to)
+{
+    for (int i = std::max(from, 0); i <= to && i < Count(); ++i)
+        cols_[static_cast<std::size_t>(i)].reset();
 }
 
 std::unique_ptr<TtsCol> TtsGridCols::TakeCol(int index) { return std::move(cols_[static_cast<std::size_t>(index)]); }

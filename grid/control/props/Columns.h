@@ -105,6 +105,8 @@ public:
     virtual bool IsDefault() const;
     virtual bool CanRelease() const { return IsDefault() && !ownButton_; }
     virtual void AssignProps(const TtsCol& source);
+    // Makes dest a copy of this column: this column's grid and display position, then its properties.
+    virtual void AssignTo(TtsCol& dest) const;
     bool IsHeadingStored() const { return !heading_.empty(); }
     bool IsDisplayColStored() const { return displayCol_ != DataCol(); }
     bool IsSpinIncrementStored() const { return SpinIncrement() != 1.0; }
@@ -119,6 +121,8 @@ protected:
     void SizeChanged() override;
     bool AssignItem(const TtsItemProps& source) override;
     void ResetItemProps(const TtsPropIdSet& props) override;
+    void ReadOnlyChanged() override;
+    void ControlTypeChanged() override;
 
 private:
     friend class TtsBaseGrid;
@@ -166,6 +170,8 @@ public:
     void SyncCount();
     // Moves count column objects from index from to index to; the slots the move left are empty.
     void MoveRange(int from, int to, int count);
+    // Frees the column objects from index from to index to.
+    void FreeRange(int from, int to);
     std::unique_ptr<TtsCol> TakeCol(int index);
     void PutCol(int index, std::unique_ptr<TtsCol> col);
     // A text is a field name (none when no column has it); anything else an

@@ -68,9 +68,11 @@ void TtsDesignRow::Assign(const plat::TPersistent* source)
     tsAssignProxy(*this, *row);
 }
 
-bool TtsDesignRow::DisplayRowStored() const { return GetDisplayRow() != Row(); }
+// Always: a reader moves and sizes the row by them, and a row over records
+// answers for itself.
+bool TtsDesignRow::DisplayRowStored() const { return true; }
 
-bool TtsDesignRow::HeightStored() const { return GetHeight() != Grid()->DefaultRowHeight(); }
+bool TtsDesignRow::HeightStored() const { return true; }
 
 int TtsDesignRow::GetDisplayIndex() const { return Grid()->GetDisplayRowOfData(Row()); }
 

@@ -189,8 +189,10 @@ void TtsItemProps::SetWordWrap(TtsWordWrap value)
 
 void TtsItemProps::SetReadOnly(bool value)
 {
-    if (Change(readOnly_, value))
-        InvalidateItem();
+    if (!Change(readOnly_, value))
+        return;
+    InvalidateItem();
+    ReadOnlyChanged();
 }
 
 void TtsItemProps::SetIs3D(bool value)
@@ -282,6 +284,7 @@ void TtsItemProps::SetControlType(TtsControlType value)
     InvalidateItem();
     RefreshEditorIfCurrent();
     grid_->InvalidateFocus();
+    ControlTypeChanged();
 }
 
 void TtsItemProps::SetDateTimeDef(TtsDateTimeDefComponent* value)
@@ -350,7 +353,6 @@ void TtsItemProps::AssignSharedProps(const TtsItemProps& source)
     wordWrap_ = source.wordWrap_;
     size_ = designedSize_ = source.size_;
     sizeGiven_ = source.sizeGiven_;
-    visible_ = source.visible_;
     readOnly_ = source.readOnly_;
     is3D_ = source.is3D_;
     maskName_ = source.maskName_;

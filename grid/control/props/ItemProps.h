@@ -140,6 +140,11 @@ protected:
         sizeGiven_ = given;
     }
     void StoreSize(int size) { size_ = size; }
+    void StoreDesignedSize(int size)
+    {
+        designedSize_ = size;
+        sizeGiven_ = true;
+    }
     void SetSize(int size);
     void ChangeSize(int size);
     // Passes the size (0 while hidden) to the grid.
@@ -157,6 +162,10 @@ protected:
     // Resets what only a column or only a row has (between the colours and
     // fonts and the rest of the shared properties).
     virtual void ResetItemProps(const TtsPropIdSet& props) = 0;
+    // A read-only item may hold the current cell the grid now skips.
+    virtual void ReadOnlyChanged() = 0;
+    // The values stored in the item's cells may no longer suit their control type.
+    virtual void ControlTypeChanged() = 0;
     void DropCombo();
     // The item shows again, with its editor when it holds the current cell.
     void RedrawAndRefresh();

@@ -102,9 +102,35 @@ void TtsRow::AssignProps(const TtsRow& source)
 bool TtsRow::AssignItem(const TtsItemProps& source)
 {
     const auto* row = dynamic_cast<const TtsRow*>(&source);
-    if (row != nullptr)
-        AssignProps(*row);
-    return row != nullptr;
+    if (row == nullptr)
+        return false;
+    // The copy stands where the source row stands.
+    const int displayRow = row->DisplayRow();
+    if (dataRow_ >= 1 && displayRow >= 1 && displayRow <= grid_->Rows())
+        SetDisplayRow(displayRow);
+    AssignProps(*row);
+    return true;
+}
+
+void TtsRow::AssignTo(TtsRow& dest) const
+{
+    dest.grid_ = grid_;
+    dest.AssignProps(*this);
+}
+
+void TtsRow::ReadOnlyChanged()
+{
+    if (!grid_->NotLoading() || grid_->IsLoadingGrid())
+        return;
+    const int current = grid_->Row();
+    if (HoldsCurrentCell() || current < 1 || current >= grid_->RowCount())
+        grid_->GotoRow(current, false, false, grid_->SkipReadOnlyActive());
+}
+
+void TtsRow::ControlTypeChanged()
+{
+    if (dataRow_ >= 1)
+        grid_->CheckStoredKinds(0, dataRow_);
 }
 
 void TtsRow::ResetItemProps(const TtsPropIdSet& props)
@@ -117,6 +143,8 @@ void TtsRow::ResetItemProps(const TtsPropIdSet& props)
         SetDisplayRow(dataRow_);
     if (props.Contains(prDropDownStyle))
         SetDropDownStyle(ddDropDown);
+    if (props.Contains(prRowChanged) && grid_->RowChangedBit(dataRow_))
+        grid_->SetRowChanged(dataRow_, false);
 }
 
 // The table.
@@ -162,6 +190,32 @@ void TtsGridRows::SetRowHeight(int index, int height)
         return;
     EnsureRow(index).StoreSize(height);
     ReleaseIfDefault(index);
+}
+
+int TtsGridRows::GetDesignedHeight(int index) const
+{
+    const TtsRow* row = Item(index);
+    return row != nullptr ? row->DesignedHeight() : grid_->RememberedRowHeight();
+}
+
+void TtsGridRows::SetDesignedHeight(int index, int height)
+{
+    if (height == grid_->RememberedRowHeight() && Item(index) == nullptr)
+        return;
+    EnsureRow(index).StoreDesignedSize(height);
+    ReleaseIfDefault(index);
+}
+
+void TtsGridRows::FreeRow(int index)
+{
+    if (index >= 1 && index < Count())
+        rows_[static_cast<std::size_t>(index)].reset();
+}
+
+void TtsGridRows::FreeRange(int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        FreeRow(i);
 }
 
 void TtsGridRows::ChangeRowHeight(int index, int height)

@@ -40,6 +40,8 @@ public:
     virtual bool IsDefault() const;
     virtual bool CanRelease() const { return IsDefault(); }
     virtual void AssignProps(const TtsRow& source);
+    // Makes dest a copy of this row: this row's grid, then its properties.
+    virtual void AssignTo(TtsRow& dest) const;
 
 protected:
     int DisplayPos() const override { return DisplayRow(); }
@@ -51,6 +53,8 @@ protected:
     void SizeChanged() override;
     bool AssignItem(const TtsItemProps& source) override;
     void ResetItemProps(const TtsPropIdSet& props) override;
+    void ReadOnlyChanged() override;
+    void ControlTypeChanged() override;
 
 private:
     friend class TtsBaseGrid;
@@ -100,6 +104,13 @@ public:
     void SetRowHeight(int index, int height);
     // A height the user gave the row: its designed height stays.
     void ChangeRowHeight(int index, int height);
+    // The height last set through the property, or the grid's remembered
+    // default; setting it keeps an object only where it differs.
+    int GetDesignedHeight(int index) const;
+    void SetDesignedHeight(int index, int height);
+    // Frees a row's object (never row 0's), or those of a range.
+    void FreeRow(int index);
+    void FreeRange(int from, int to);
     void SetCount(int oldCount, int newCount);
     void SyncCount();
 

@@ -79,6 +79,15 @@ void TMenuItem::Add(TMenuItem* item)
     Changed();
 }
 
+void TMenuItem::Remove(TMenuItem* item)
+{
+    if (item == nullptr || item->parent_ != this)
+        return;
+    std::erase(items_, item);
+    item->parent_ = nullptr;
+    Changed();
+}
+
 TMenuItem* TMenuItem::Find(const std::string& caption) const
 {
     for (TMenuItem* item : items_) {
@@ -231,10 +240,26 @@ TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), items_(new TMenuI
 
 TPopupMenu::~TPopupMenu() = default;
 
+namespace {
+
+TPopupRecorder& PopupRecorder()
+{
+    static TPopupRecorder recorder;
+    return recorder;
+}
+
+}  // namespace
+
+void SetPopupRecorder(TPopupRecorder recorder) { PopupRecorder() = std::move(recorder); }
+
 void TPopupMenu::Popup(int x, int y)
 {
     if (OnPopup)
         OnPopup(this);
+    if (PopupRecorder()) {
+        PopupRecorder()(*this, x, y);
+        return;
+    }
     // A fresh menu for each showing: the items may have changed in OnPopup. It frees
     // itself once closed.
     auto* menu = new QMenu();

@@ -36,6 +36,8 @@ public:
     TMenuItem* Parent() const { return parent_; }
     // Appends item (owned by its owner, not by this item).
     void Add(TMenuItem* item);
+    // Takes item out of this item's list; it stays with its owner.
+    void Remove(TMenuItem* item);
     // The item at any depth whose caption, without '&', is caption; none when absent.
     TMenuItem* Find(const std::string& caption) const;
 
@@ -109,5 +111,10 @@ private:
     TMenuItem* items_;
     TComponent* popupComponent_ = nullptr;
 };
+
+// Where popup menus go: a test installs a recorder, which then receives each
+// menu and its screen point instead of the menu showing; empty: menus show.
+using TPopupRecorder = std::function<void(TPopupMenu& menu, int x, int y)>;
+void SetPopupRecorder(TPopupRecorder recorder);
 
 }  // namespace plat

@@ -312,7 +312,10 @@ void TControl::WndProc(TMessage& m)
         break;
     case WM_CONTEXTMENU: {
         bool handled = false;
-        DoContextPopup(ScreenToClient(Point(XOfLParam(m.LParam), YOfLParam(m.LParam))), handled);
+        const TPoint screen = Point(XOfLParam(m.LParam), YOfLParam(m.LParam));
+        DoContextPopup(ScreenToClient(screen), handled);
+        if (!handled)
+            handled = ShowPopupMenu(screen);
         m.Result = handled ? 1 : 0;
         break;
     }

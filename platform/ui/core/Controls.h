@@ -51,6 +51,7 @@ using TEndDragEvent = std::function<void(TObject* sender, TObject* target, int x
 using TStartDragEvent = std::function<void(TObject* sender, TObject*& dragObject)>;
 
 class TWinControl;
+class TPopupMenu;
 class TForm;
 
 class TControl : public TComponent {
@@ -97,6 +98,31 @@ public:
     void SetParentFont(bool on);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+    // The published properties of the class library's controls (PropInfo.h):
+    // Left, Top, Width, Height, Align to Visible.
+    static const TPropTable& ClassProps();
+    const TPropTable* PublishedProps() const override { return &ClassProps(); }
+    // What the class library publishes and this platform only keeps: a stream
+    // or a copy carries the values, nothing else reads them.
+    struct TKeptSettings {
+        unsigned Anchors = 3;  // akLeft, akTop
+        bool Ctl3D = true;
+        bool ParentCtl3D = true;
+        bool ShowHint = false;
+        bool ParentShowHint = true;
+        bool ParentColor = false;
+        int DragCursor = -12;  // crDrag
+        int DragKind = 0;      // dkDrag
+        int DragMode = 0;      // dmManual
+        int TabOrder = -1;
+        std::string Hint;
+        int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;  // the constraints
+    };
+    TKeptSettings& KeptSettings() { return kept_; }
+    const TKeptSettings& KeptSettings() const { return kept_; }
+    // The menu a context request nobody handled shows; none by default.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
 
@@ -163,6 +189,9 @@ protected:
     virtual void DblClick();
     // A right-button release asks for a context menu: fires OnContextPopup.
     virtual void DoContextPopup(TPoint mousePos, bool& handled);
+    // Pops up PopupMenu at a screen point; false without one.
+    bool ShowPopupMenu(TPoint screenPoint);
+    void Notification(TComponent* component, TOperation operation) override;
     // The wheel: OnMouseWheel first, then the down or up variant; true when handled.
     virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
     virtual bool DoMouseWheelDown(TShiftState shift, TPoint mousePos);
@@ -220,6 +249,8 @@ private:
     unsigned controlStyle_ = csCaptureMouse | csClickEvents | csDoubleClicks;
     bool clicked_ = false;
     QPointer<QWidget> widget_;
+    TPopupMenu* popupMenu_ = nullptr;
+    TKeptSettings kept_;
 };
 
 class TWinControl : public TControl {

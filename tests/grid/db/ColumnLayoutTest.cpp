@@ -6,7 +6,7 @@
 
 #include "DBGridFixture.h"
 #include "grid/db/DBGridCols.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropCollections.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"

@@ -14,7 +14,7 @@
 #include "grid/control/props/Cell.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/dropdown/Combo.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/control/props/PropSet.h"
@@ -405,6 +405,8 @@ TEST(CellAttributesTest, ReadOnlyCellsShowNoButtonUnlessReadOnlyButton)
 TEST(CellAttributesTest, TheCurrentCellAndKeyedOperationsAskTheSameResolution)
 {
     CountingGrid grid;
+    // A read-only current cell is left when the grid skips those.
+    grid.SetSkipReadOnly(false);
     grid.SetCheckBoxValues("Yes|No");
     TtsCol& col = *grid.GridCols().Item(1);
     col.SetMaskName("Date");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/common/GridErrors.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "tests/platform/ui/UiTestSupport.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/rtl/Filer.h"

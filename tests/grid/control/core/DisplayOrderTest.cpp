@@ -6,7 +6,7 @@
 
 #include "grid/control/props/Cell.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "platform/ui/core/Application.h"
 #include "tests/grid/control/GridTestSupport.h"

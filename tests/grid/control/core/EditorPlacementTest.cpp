@@ -7,7 +7,7 @@
 #include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "platform/ui/input/Clipboard.h"
 #include "platform/ui/input/InputSimulator.h"

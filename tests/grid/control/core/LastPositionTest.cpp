@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/Selection.h"
+#include "grid/control/selection/Selection.h"
 #include "grid/control/props/VisibleItems.h"
 #include "platform/ui/core/Application.h"
 #include "tests/grid/control/LayoutGrid.h"

@@ -363,7 +363,7 @@ TEST_F(PaintTest, GridLinesTakeLineColorAndFixedLineColorAndGoWithGlNone)
     (void)hy;
 }
 
-TEST_F(PaintTest, OnPaintCellIsAskedForEveryShownCellAndMayPaintItsContent)
+TEST_F(PaintTest, OnPaintCellIsAskedForEveryShownCellButTheRowBarsAndMayPaintItsContent)
 {
     std::set<std::pair<int, int>> asked;
     std::set<std::pair<int, int>> current;
@@ -383,9 +383,12 @@ TEST_F(PaintTest, OnPaintCellIsAskedForEveryShownCellAndMayPaintItsContent)
     };
     grid.SetCellColor(3, 3, plat::clRed);
     Paint();
-    EXPECT_EQ(asked.size(), 16u);
+    // The row bar is never the user's to paint: the data cells and the heading only.
+    EXPECT_EQ(asked.size(), 12u);
+    EXPECT_EQ(asked.count({0, 1}), 0u);
+    EXPECT_EQ(asked.count({0, 0}), 0u);
     EXPECT_EQ(current, (std::set<std::pair<int, int>>{{1, 1}}));
-    EXPECT_EQ(fixed.size(), 7u);  // the heading row and the row bar
+    EXPECT_EQ(fixed.size(), 3u);  // the heading row
     EXPECT_EQ(Centre(3, 3), 0x008000);
     EXPECT_EQ(Centre(2, 3), White);
 }

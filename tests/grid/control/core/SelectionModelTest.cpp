@@ -9,7 +9,7 @@
 
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "tests/grid/control/EventLogGrid.h"
 #include "platform/ui/core/Application.h"
 

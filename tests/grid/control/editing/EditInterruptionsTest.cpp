@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/input/Input.h"
 #include "tests/grid/control/editing/EditSceneSupport.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/definitions/TSImageList.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/input/Input.h"

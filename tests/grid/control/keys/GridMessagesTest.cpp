@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/CustomControl.h"

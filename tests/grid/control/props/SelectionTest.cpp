@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "grid/control/props/CurrentCell.h"
-#include "grid/control/props/Selection.h"
+#include "grid/control/selection/CurrentCell.h"
+#include "grid/control/selection/Selection.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "platform/ui/core/Application.h"
 #include "tests/grid/control/CountingGrid.h"

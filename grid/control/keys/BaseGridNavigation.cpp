@@ -11,7 +11,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/VisibleItems.h"
 
 namespace grid {

@@ -1,4 +1,4 @@
-#include "grid/control/props/Selection.h"
+#include "grid/control/selection/Selection.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/plain/Grid.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/Controls.h"
 #include "platform/ui/input/Input.h"
 

@@ -1,4 +1,4 @@
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 
 #include <algorithm>
 

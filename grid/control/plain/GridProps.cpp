@@ -1,0 +1,198 @@
+// The published properties of the plain grid, in the order of its class, each
+// with its default: a property at its default stays out of a stream, Cols,
+// Rows, CheckBoxStyle, CheckBoxValues, ExportDelimiter, HeadingFont and Version
+// are always written. The class library's control properties come first
+// (chained table). The events are bound in code and are not in the table.
+#include <cstdint>
+
+#include "grid/control/common/GridTypeNames.h"
+#include "grid/control/menu/GridReport.h"
+#include "grid/control/plain/Grid.h"
+#include "platform/rtl/PropInfo.h"
+
+namespace grid {
+
+namespace {
+
+using G = TtsGrid;
+using Names = std::vector<std::string>;
+
+constexpr plat::TColor NoColor = 0x1FFFFFFF;
+
+template <typename E>
+auto EnumSetter(void (TtsBaseGrid::*set)(E))
+{
+    return [set](G& g, std::int64_t v) { (g.*set)(static_cast<E>(v)); };
+}
+
+template <typename E>
+auto EnumGetter(E (TtsBaseGrid::*get)() const)
+{
+    return [get](const G& g) { return static_cast<std::int64_t>((g.*get)()); };
+}
+
+template <typename E>
+plat::TPropInfo Enum(std::string name, Names members, E (TtsBaseGrid::*get)() const, void (TtsBaseGrid::*set)(E),
+                     E def)
+{
+    return plat::EnumProp<G>(std::move(name), std::move(members), EnumGetter(get), EnumSetter(set),
+                             static_cast<std::int64_t>(def));
+}
+
+template <typename Get, typename Set>
+plat::TPropInfo Bool(std::string name, Get get, Set set, bool def)
+{
+    return plat::BoolProp<G>(std::move(name), get, set, def);
+}
+
+template <typename Get, typename Set>
+plat::TPropInfo Int(std::string name, Get get, Set set, std::int64_t def)
+{
+    return plat::IntegerProp<G>(std::move(name), get, set, def);
+}
+
+plat::TPropInfo ColorProp(std::string name, plat::TColor (TtsBaseGrid::*get)() const,
+                      void (TtsBaseGrid::*set)(plat::TColor), plat::TColor def)
+{
+    return plat::IntegerProp<G>(
+        std::move(name), [get](const G& g) { return static_cast<std::int64_t>((g.*get)()); },
+        [set](G& g, std::int64_t v) { (g.*set)(static_cast<plat::TColor>(v)); }, static_cast<std::int64_t>(def));
+}
+
+const Names ScrollStyleNames{"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
+
+}  // namespace
+
+const plat::TPropTable& TtsGrid::ClassProps()
+{
+    static const plat::TPropTable table(
+        "TtsGrid", &plat::TControl::ClassProps(),
+        {Bool("AlwaysDetectButton", &G::AlwaysDetectButton, &G::SetAlwaysDetectButton, false),
+         Bool("AlwaysShowEditor", &G::AlwaysShowEditor, &G::SetAlwaysShowEditor, true),
+         Bool("AlwaysShowFocus", &G::AlwaysShowFocus, &G::SetAlwaysShowFocus, false),
+         Enum("AlwaysShowScrollBar", ScrollStyleNames, &G::AlwaysShowScrollBar, &G::SetAlwaysShowScrollBar, ssNone),
+         Bool("AutoScale", &G::AutoScale, &G::SetAutoScale, false),
+         plat::EnumProp<G>(
+             "BorderStyle", {"bsNone", "bsSingle"}, [](const G& g) { return static_cast<std::int64_t>(g.BorderStyle()); },
+             [](G& g, std::int64_t v) { g.SetBorderStyle(static_cast<plat::TFormBorderStyle>(v)); },
+             static_cast<std::int64_t>(plat::bsSingle)),
+         Int("ButtonEdgeWidth", &G::ButtonEdgeWidth, &G::SetButtonEdgeWidth, 2),
+         Enum("CellSelectMode", {"cmNone", "cmRange"}, &G::CellSelectMode, &G::SetCellSelectMode, cmRange),
+         Bool("CenterPicture", &G::CenterPicture, &G::SetCenterPicture, true),
+         plat::EnumProp<G>("CheckBoxStyle", {"stFlat", "stCheck", "stCross"}, EnumGetter(&G::CheckBoxStyle),
+                           EnumSetter(&G::SetCheckBoxStyle)),
+         plat::StringProp<G>("CheckBoxValues", &G::CheckBoxValues, &G::SetCheckBoxValues)
+             .Stored([](const plat::TObject&) { return true; }),
+         Bool("CheckMouseFocus", &G::CheckMouseFocus, &G::SetCheckMouseFocus, true),
+         Bool("ColMoving", &G::ColMoving, &G::SetColMoving, true),
+         plat::IntegerProp<G>("Cols", &G::Cols, &G::SetCols),
+         Enum("ColSelectMode", {"csNone", "csMulti"}, &G::ColSelectMode, &G::SetColSelectMode, csMulti),
+         plat::ClassProp<G>("DateTimeDef", [](const G& g) -> plat::TObject* { return g.DateTimeDef(); },
+                            &G::SetDateTimeDef),
+         Int("DefaultButtonHeight", &G::DefaultButtonHeight, &G::SetDefaultButtonHeight, 9),
+         Int("DefaultButtonWidth", &G::DefaultButtonWidth, &G::SetDefaultButtonWidth, 11),
+         Int("DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth, 64),
+         Int("DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight, 14),
+         Enum("DrawOverlap", {"doDrawColOnTop", "doDrawRowOnTop"}, &G::DrawOverlap, &G::SetDrawOverlap,
+              doDrawColOnTop),
+         ColorProp("EditColor", &G::EditColor, &G::SetEditColor, NoColor),
+         ColorProp("EditFontColor", &G::EditFontColor, &G::SetEditFontColor, NoColor),
+         plat::StringProp<G>("ExportDelimiter", &G::ExportDelimiter, &G::SetExportDelimiter)
+             .Stored([](const plat::TObject&) { return true; }),
+         Int("FixedColCount", &G::FixedColCount, &G::SetFixedColCount, 0),
+         ColorProp("FixedLineColor", &G::FixedLineColor, &G::SetFixedLineColor, 0),
+         Int("FixedRowCount", &G::FixedRowCount, &G::SetFixedRowCount, 0),
+         Bool("FlatButtons", &G::FlatButtons, &G::SetFlatButtons, true),
+         Enum("FocusBorder", {"fbNone", "fbDot", "fbSingle", "fbDouble", "fbDash"}, &G::FocusBorder,
+              &G::SetFocusBorder, fbDot),
+         ColorProp("FocusBorderColor", &G::FocusBorderColor, &G::SetFocusBorderColor, NoColor),
+         ColorProp("FocusColor", &G::FocusColor, &G::SetFocusColor, NoColor),
+         ColorProp("FocusFontColor", &G::FocusFontColor, &G::SetFocusFontColor, NoColor),
+         Enum("GridLines", {"glNone", "glVertLines", "glHorzLines", "glBoth"}, &G::GridLines, &G::SetGridLines,
+              glBoth),
+         Enum("GridMode", {"gmListBox", "gmEdit", "gmEditInsert", "gmBrowse"}, &G::GridMode, &G::SetGridMode, gmEdit),
+         plat::ClassProp<G>("GridReport", [](const G& g) -> plat::TObject* { return g.GridReport(); },
+                            &G::SetGridReport),
+         Bool("Heading3D", &G::Heading3D, &G::SetHeading3D, true),
+         Enum("HeadingButton", {"hbCell", "hbButton", "hbNone"}, &G::HeadingButton, &G::SetHeadingButton, hbNone),
+         ColorProp("HeadingColor", &G::HeadingColor, &G::SetHeadingColor, plat::clBtnFace),
+         plat::ClassProp<G>(
+             "HeadingFont", [](const G& g) -> plat::TObject* { return const_cast<plat::TFont*>(&g.HeadingFont()); },
+             [](G& g, plat::TObject* font) {
+                 if (auto* f = dynamic_cast<plat::TFont*>(font); f != nullptr && f != &g.HeadingFont())
+                     g.SetHeadingFont(*f);
+             }),
+         Int("HeadingHeight", &G::HeadingHeight, &G::SetHeadingHeight, 15),
+         Enum("HeadingHorzAlignment", tsHorzAlignmentNames(), &G::HeadingHorzAlignment, &G::SetHeadingHorzAlignment,
+              htaDefault),
+         Bool("HeadingOn", &G::HeadingOn, &G::SetHeadingOn, true),
+         Bool("HeadingParentFont", &G::HeadingParentFont, &G::SetHeadingParentFont, true),
+         Enum("HeadingVertAlignment", tsVertAlignmentNames(), &G::HeadingVertAlignment, &G::SetHeadingVertAlignment,
+              vtaDefault),
+         Enum("HeadingWordWrap", tsWordWrapNames(), &G::HeadingWordWrap, &G::SetHeadingWordWrap, wwDefault),
+         Enum("HorzAlignment", tsHorzAlignmentNames(), &G::HorzAlignment, &G::SetHorzAlignment, htaDefault),
+         plat::ClassProp<G>("ImageList", [](const G& g) -> plat::TObject* { return g.ImageList(); }, &G::SetImageList),
+         Enum("InactiveButtonState", {"ibsBackGround", "ibsPicture", "ibsNone"}, &G::InactiveButtonState,
+              &G::SetInactiveButtonState, ibsBackGround),
+         Bool("Is3D", &G::Is3D, &G::SetIs3D, false),
+         Bool("KeepAspectRatio", &G::KeepAspectRatio, &G::SetKeepAspectRatio, false),
+         ColorProp("LineColor", &G::LineColor, &G::SetLineColor, 0xC0C0C0),
+         plat::ClassProp<G>("MaskDefs", [](const G& g) -> plat::TObject* { return g.MaskDefs(); }, &G::SetMaskDefs),
+         Int("PrintCols", &G::PrintCols, &G::SetPrintCols, 0),
+         Int("PrintLinesPerPage", &G::PrintLinesPerPage, &G::SetPrintLinesPerPage, 40),
+         Enum("PrintOrientation", {"pmPortrait", "pmLandscape"}, &G::PrintOrientation, &G::SetPrintOrientation,
+              pmLandscape),
+         plat::StringProp<G>("PrintTitle", &G::PrintTitle, &G::SetPrintTitle, std::string()),
+         Bool("PrintTotals", &G::PrintTotals, &G::SetPrintTotals, true),
+         Bool("PrintWithGridFormats", &G::PrintWithGridFormats, &G::SetPrintWithGridFormats, true),
+         Bool("ProvideGridMenu", &G::ProvideGridMenu, &G::SetProvideGridMenu, false),
+         Bool("ReadOnlyButton", &G::ReadOnlyButton, &G::SetReadOnlyButton, true),
+         Enum("ResizeCols", {"rcNone", "rcSingle", "rcAll"}, &G::ResizeCols, &G::SetResizeCols, rcSingle),
+         Bool("ResizeColsInGrid", &G::ResizeColsInGrid, &G::SetResizeColsInGrid, false),
+         Enum("ResizeRows", {"rrNone", "rrSingle", "rrAll"}, &G::ResizeRows, &G::SetResizeRows, rrAll),
+         Bool("ResizeRowsInGrid", &G::ResizeRowsInGrid, &G::SetResizeRowsInGrid, false),
+         Enum("RowBarAlignment", tsVertAlignmentNames(), &G::RowBarAlignment, &G::SetRowBarAlignment, vtaDefault),
+         Bool("RowBarIndicator", &G::RowBarIndicator, &G::SetRowBarIndicator, true),
+         Bool("RowBarOn", &G::RowBarOn, &G::SetRowBarOn, true),
+         Int("RowBarWidth", &G::RowBarWidth, &G::SetRowBarWidth, 14),
+         Enum("RowChangedIndicator", {"riOn", "riOff", "riAutoReset"}, &G::RowChangedIndicator,
+              &G::SetRowChangedIndicator, riOn),
+         Bool("RowMoving", &G::RowMoving, &G::SetRowMoving, true),
+         plat::IntegerProp<G>("Rows", &G::Rows, &G::SetRows),
+         Enum("RowSelectMode", {"rsNone", "rsSingle", "rsMulti"}, &G::RowSelectMode, &G::SetRowSelectMode, rsMulti),
+         plat::EnumProp<G>(
+             "ScrollBars", ScrollStyleNames, [](const G& g) { return static_cast<std::int64_t>(g.ScrollBars()); },
+             [](G& g, std::int64_t v) { g.SetScrollBars(static_cast<TScrollStyle>(v)); }, ssBoth),
+         Enum("ScrollSpeed", {"spHigh", "spLow", "spVariable"}, &G::ScrollSpeed, &G::SetScrollSpeed, spVariable),
+         Int("SelectedAreaCursor", &G::SelectedAreaCursor, &G::SetSelectedAreaCursor, 0),
+         Bool("SelectFixed", &G::SelectFixed, &G::SetSelectFixed, true),
+         ColorProp("SelectionColor", &G::SelectionColor, &G::SetSelectionColor, plat::clHighlight),
+         ColorProp("SelectionFontColor", &G::SelectionFontColor, &G::SetSelectionFontColor, plat::clHighlightText),
+         Enum("SelectionType", {"sltDefault", "sltInvert", "sltColor"}, &G::SelectionType, &G::SetSelectionType,
+              sltDefault),
+         Bool("ShrinkPicture", &G::ShrinkPicture, &G::SetShrinkPicture, true),
+         Bool("SkipReadOnly", &G::SkipReadOnly, &G::SetSkipReadOnly, true),
+         Int("SpinButtonHeight", &G::SpinButtonHeight, &G::SetSpinButtonHeight, 9),
+         Int("SpinButtonWidth", &G::SpinButtonWidth, &G::SetSpinButtonWidth, 11),
+         Int("SpinRepeatDelay", &G::SpinRepeatDelay, &G::SetSpinRepeatDelay, 80),
+         Int("SpinStartDelay", &G::SpinStartDelay, &G::SetSpinStartDelay, 500),
+         Bool("StoreData", &G::StoreData, &G::SetStoreData, false),
+         Bool("StretchPicture", &G::StretchPicture, &G::SetStretchPicture, true),
+         Bool("TabRowWrap", &G::TabRowWrap, &G::SetTabRowWrap, true),
+         Bool("ThumbTracking", &G::ThumbTracking, &G::SetThumbTracking, false),
+         ColorProp("TransparentColor", &G::TransparentColor, &G::SetTransparentColor, plat::clNone),
+         plat::StringProp<G>("Version", [](const G&) { return std::string("2.20.24"); },
+                             [](G&, const std::string&) {})
+             .Stored([](const plat::TObject&) { return true; }),
+         Enum("VertAlignment", tsVertAlignmentNames(), &G::VertAlignment, &G::SetVertAlignment, vtaDefault),
+         Bool("WantTabs", &G::WantTabs, &G::SetWantTabs, true),
+         Enum("WordWrap", tsWordWrapNames(), &G::WordWrap, &G::SetWordWrap, wwDefault),
+         plat::ClassProp<G>("XMLExport", [](const G& g) -> plat::TObject* { return const_cast<TosXMLExport*>(&g.XMLExport()); },
+                            [](G& g, plat::TObject* value) {
+                                if (auto* x = dynamic_cast<TosXMLExport*>(value); x != nullptr && x != &g.XMLExport())
+                                    g.SetXMLExport(x);
+                            })});
+    return table;
+}
+
+}  // namespace grid

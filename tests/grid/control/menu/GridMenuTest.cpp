@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/menu/GridReport.h"
+#include "grid/control/plain/Grid.h"
+#include "grid/support/common/GridErrors.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
+#include "tests/grid/control/PaintGrid.h"
+
+// The grid's context menu: its three items in its own menu or appended to the
+// application's, built from a report's captions once one is attached, and the
+// commands they run.
+namespace grid {
+namespace {
+
+using testing::PaintGrid;
+
+const char* const NoReport = "Vemlar requires a GridReport component to be associated to this grid to support printing !";
+
+std::vector<std::string> Captions(plat::TPopupMenu& menu)
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < menu.Items().Count(); ++i)
+        captions.push_back(menu.Items().Items(i)->Caption());
+    return captions;
+}
+
+struct Popup {
+    plat::TPopupMenu* menu = nullptr;
+    int x = 0;
+    int y = 0;
+    int count = 0;
+};
+
+class GridMenuTest : public ::testing::Test {
+protected:
+    GridMenuTest()
+    {
+        plat::Application();
+        form.SetBounds(100, 80, 400, 300);
+        grid.SetParent(&form);
+        grid.SetBounds(10, 20, 250, 100);
+        plat::SetPopupRecorder([this](plat::TPopupMenu& menu, int x, int y) {
+            popup.menu = &menu;
+            popup.x = x;
+            popup.y = y;
+            ++popup.count;
+        });
+    }
+    ~GridMenuTest() override { plat::SetPopupRecorder(nullptr); }
+
+    // A right release over the grid asks for the context menu.
+    void RightClick(int x, int y)
+    {
+        const plat::TPoint screen = grid.ClientToScreen(plat::Point(x, y));
+        grid.Perform(plat::WM_CONTEXTMENU, 0, plat::MakeLParam(screen.X, screen.Y));
+    }
+    plat::TMenuItem* Item(plat::TPopupMenu& menu, const std::string& caption) { return menu.Items().Find(caption); }
+
+    plat::TForm form{nullptr};
+    PaintGrid grid;
+    Popup popup;
+};
+
+TEST_F(GridMenuTest, WithoutAPopupMenuTheGridShowsItsOwnMenuOfThreeItems)
+{
+    RightClick(30, 40);
+    EXPECT_EQ(popup.count, 0) << "no menu while the grid offers none";
+    grid.SetProvideGridMenu(true);
+    RightClick(30, 40);
+    ASSERT_EQ(popup.count, 1);
+    ASSERT_EQ(popup.menu, grid.GridMenu());
+    const plat::TPoint screen = grid.ClientToScreen(plat::Point(30, 40));
+    EXPECT_EQ(popup.x, screen.X);
+    EXPECT_EQ(popup.y, screen.Y);
+    EXPECT_EQ(Captions(*popup.menu), (std::vector<std::string>{"Preview Grid...", "Print Grid...", "Export Grid..."}));
+    RightClick(30, 40);
+    EXPECT_EQ(Captions(*grid.GridMenu()).size(), 3u);
+}
+
+TEST_F(GridMenuTest, AnOwnPopupMenuGetsASeparatorAndTheItemsOnce)
+{
+    plat::TPopupMenu own(&form);
+    auto* first = new plat::TMenuItem(&form);
+    first->SetCaption("Copiar");
+    own.Items().Add(first);
+    grid.SetPopupMenu(&own);
+    grid.SetProvideGridMenu(true);
+    for (int i = 0; i < 3; ++i)
+        RightClick(5, 5);
+    EXPECT_EQ(popup.count, 3);
+    EXPECT_EQ(popup.menu, &own);
+    EXPECT_EQ(Captions(own),
+              (std::vector<std::string>{"Copiar", "-", "Preview Grid...", "Print Grid...", "Export Grid..."}));
+    EXPECT_EQ(grid.GridMenu(), nullptr);
+}
+
+TEST_F(GridMenuTest, AControlShowsItsPopupMenuOnARequestNobodyTook)
+{
+    plat::TPopupMenu own(&form);
+    grid.SetPopupMenu(&own);
+    RightClick(5, 5);
+    EXPECT_EQ(popup.menu, &own);
+    EXPECT_EQ(Captions(own).size(), 0u) << "no grid items while the grid offers no menu";
+    bool asked = false;
+    grid.OnContextPopup = [&](plat::TObject*, plat::TPoint, bool& handled) {
+        asked = true;
+        handled = true;
+    };
+    RightClick(5, 5);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(popup.count, 1) << "a handled request shows nothing";
+}
+
+TEST_F(GridMenuTest, AReportTakesTheItemsAwayAndTheNextRequestBuildsThemFromItsCaptions)
+{
+    grid.SetProvideGridMenu(true);
+    RightClick(5, 5);
+    TosCustomGridReport report(&form);
+    report.PreviewMenuCaption = "Visualizar";
+    report.PrintMenuCaption = "Imprimir";
+    grid.SetGridReport(&report);
+    EXPECT_EQ(Captions(*grid.GridMenu()).size(), 0u);
+    RightClick(5, 5);
+    EXPECT_EQ(Captions(*grid.GridMenu()), (std::vector<std::string>{"Visualizar", "Imprimir"}));
+}
+
+TEST_F(GridMenuTest, AReportOfferingTheMenuShowsItAndAFreedReportIsForgotten)
+{
+    auto* report = new TosCustomGridReport(&form);
+    report->OfferGridMenu = true;
+    report->PrintMenuCaption = "Imprimir";
+    grid.SetGridReport(report);
+    RightClick(5, 5);
+    EXPECT_EQ(popup.count, 1);
+    delete report;
+    EXPECT_EQ(grid.GridReport(), nullptr);
+    EXPECT_THROW(grid.Print(), plat::Exception);
+}
+
+TEST_F(GridMenuTest, PrintAndPreviewWithoutAReportRaiseTheMessageAndExportAsksForAFile)
+{
+    grid.SetProvideGridMenu(true);
+    RightClick(5, 5);
+    for (const char* caption : {"Print Grid...", "Preview Grid..."}) {
+        try {
+            Item(*grid.GridMenu(), caption)->Click();
+            ADD_FAILURE() << caption;
+        } catch (const plat::Exception& e) {
+            EXPECT_STREQ(e.what(), NoReport) << caption;
+            EXPECT_EQ(dynamic_cast<const EInvalidGridOperation*>(&e), nullptr) << "the plain exception";
+        }
+    }
+    plat::ScriptedPrompter prompter;
+    prompter.CancelFile();
+    Item(*grid.GridMenu(), "Export Grid...")->Click();
+    ASSERT_EQ(prompter.FileDialogs().size(), 1u);
+    EXPECT_EQ(prompter.FileDialogs().back().request.title, "Grid Export");
+}
+
+TEST_F(GridMenuTest, AReportReceivesPrintAndPreview)
+{
+    struct Recording : TosCustomGridReport {
+        using TosCustomGridReport::TosCustomGridReport;
+        std::vector<std::string> calls;
+        void Print(TtsBaseGrid& g) override { calls.push_back("print " + g.Name()); }
+        void Preview(TtsBaseGrid& g) override { calls.push_back("preview " + g.Name()); }
+    } report(&form);
+    grid.SetGridReport(&report);
+    grid.Print();
+    grid.Preview();
+    EXPECT_EQ(report.calls, (std::vector<std::string>{"print Grid1", "preview Grid1"}));
+}
+
+}  // namespace
+}  // namespace grid

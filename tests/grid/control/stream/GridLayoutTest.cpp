@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/control/plain/Grid.h"
+#include "grid/control/props/Columns.h"
+#include "grid/control/props/Rows.h"
+#include "grid/control/stream/GridStreamComponent.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Filer.h"
+#include "platform/rtl/Registry.h"
+#include "platform/rtl/Streams.h"
+#include "platform/ui/core/Application.h"
+#include "tests/grid/control/PaintGrid.h"
+
+// Saved layouts: a grid written to a stream, a file or the registry and read
+// back into another grid looks the same; a partial layout touches only what it
+// names; a damaged one changes nothing.
+namespace grid {
+namespace {
+
+using testing::PaintGrid;
+
+std::string Bytes(plat::TMemoryStream& stream)
+{
+    return std::string(stream.Bytes().begin(), stream.Bytes().end());
+}
+
+std::string Layout(TtsBaseGrid& grid)
+{
+    plat::TMemoryStream stream;
+    grid.SaveToStream(stream, true);
+    return Bytes(stream);
+}
+
+void Fill(plat::TMemoryStream& stream, const std::string& bytes)
+{
+    stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    stream.SetPosition(0);
+}
+
+// Columns with their own looks, a moved row, a hidden column and row, cell
+// colours and fonts, stored values.
+void Decorate(TtsGrid& grid)
+{
+    grid.GridCols().Item(1)->SetHeading("Station");
+    grid.GridCols().Item(2)->SetWidth(40);
+    grid.GridCols().Item(2)->SetColor(plat::clYellow);
+    grid.GridCols().Item(3)->SetDisplayCol(1);
+    grid.SetRowDisplayRow(3, 1);
+    grid.SetRowColor(2, plat::clAqua);
+    grid.SetCellColor(2, 2, plat::clRed);
+    plat::TFont bold;
+    bold.SetStyle({plat::fsBold});
+    grid.SetCellFont(1, 3, &bold);
+    grid.SetCell(1, 1, plat::Variant(std::string("Rio")));
+    grid.SetCell(2, 3, plat::Variant(std::string("12,5")));
+    grid.SetCols(4);
+    grid.GridCols().Item(4)->SetVisible(false);
+}
+
+std::vector<plat::TColor> Image(TtsGrid& grid)
+{
+    grid.Invalidate();
+    grid.Update();
+    std::vector<plat::TColor> pixels;
+    for (int y = 0; y < grid.ClientHeight(); ++y)
+        for (int x = 0; x < grid.ClientWidth(); ++x)
+            pixels.push_back(grid.WindowPixel(x, y));
+    return pixels;
+}
+
+class GridLayoutTest : public ::testing::Test {
+protected:
+    GridLayoutTest()
+    {
+        plat::Application();
+        EXPECT_TRUE(folder.isValid());
+        plat::SetRegistryFolder(folder.path().toStdString() + "/registry");
+        Decorate(source);
+    }
+
+    std::string Path(const char* name) const { return folder.path().toStdString() + "/" + name; }
+
+    QTemporaryDir folder;
+    PaintGrid source;
+    PaintGrid target;
+};
+
+TEST_F(GridLayoutTest, ALayoutSavedAndLoadedPaintsTheSameGrid)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PaintGrid& from, PaintGrid& to)> travel;
+    };
+    const std::string file = Path("layout.grd");
+    const Case cases[] = {
+        {"stream",
+         [](PaintGrid& from, PaintGrid& to) {
+             plat::TMemoryStream stream;
+             from.SaveToStream(stream, true);
+             stream.SetPosition(0);
+             to.LoadFromStream(stream, true);
+         }},
+        {"file",
+         [&](PaintGrid& from, PaintGrid& to) {
+             from.SaveToFileEx(file, TtsPropKinds::FromBits(15), TtsPropIdSet::All(), true);
+             to.LoadFromFile(file, true);
+         }},
+        {"registry binary",
+         [](PaintGrid& from, PaintGrid& to) {
+             from.SaveToRegistry("Software\\Torvane\\Grids", "Layout", "", true);
+             EXPECT_TRUE(to.LoadFromRegistry("Software\\Torvane\\Grids", "Layout", true));
+         }},
+        {"registry file name",
+         [&](PaintGrid& from, PaintGrid& to) {
+             from.SaveToRegistry("Software\\Torvane\\Grids", "LayoutFile", file, true);
+             EXPECT_TRUE(to.LoadFromRegistry("Software\\Torvane\\Grids", "LayoutFile", true));
+         }},
+    };
+    const std::vector<plat::TColor> expected = Image(source);
+    for (const Case& c : cases) {
+        PaintGrid to;
+        c.travel(source, to);
+        EXPECT_EQ(to.Cols(), 4) << c.name;
+        EXPECT_EQ(to.GridCols().Item(3)->DisplayCol(), 1) << c.name;
+        EXPECT_FALSE(to.GridCols().Item(4)->Visible()) << c.name;
+        EXPECT_EQ(to.GetRowDisplayRow(3), 1) << c.name;
+        EXPECT_EQ(to.GetCellColor(2, 2), plat::clRed) << c.name;
+        EXPECT_EQ(to.Cell(1, 1).AsString(), "Rio") << c.name;
+        EXPECT_EQ(Image(to), expected) << c.name;
+        EXPECT_EQ(Layout(to), Layout(source)) << c.name;
+    }
+}
+
+TEST_F(GridLayoutTest, ARegistryKeyOrValueThatIsMissingLoadsNothing)
+{
+    EXPECT_FALSE(target.LoadFromRegistry("Software\\Torvane\\Nothing", "Layout", true));
+    target.SaveToRegistry("Software\\Torvane\\Grids", "Layout", "", false);
+    EXPECT_FALSE(target.LoadFromRegistry("Software\\Torvane\\Grids", "Other", true));
+    // A string value naming a file that is gone raises the file error with its name.
+    plat::TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("Software\\Torvane\\Grids", true));
+    registry.WriteString("Gone", Path("gone.grd"));
+    try {
+        target.LoadFromRegistry("Software\\Torvane\\Grids", "Gone", true);
+        ADD_FAILURE() << "no error";
+    } catch (const plat::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("gone.grd"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(GridLayoutTest, ALayoutOfWidthsAloneResetsAndAppliesOnlyTheWidths)
+{
+    plat::TMemoryStream stream;
+    source.SaveToStreamEx(stream, TtsPropKinds{pkCols}, {prWidth}, false);
+    target.GridCols().Item(1)->SetWidth(90);
+    target.GridCols().Item(2)->SetColor(plat::clLime);
+    stream.SetPosition(0);
+    target.LoadFromStream(stream, true);
+    EXPECT_EQ(target.GridCols().Item(1)->Width(), 60) << "reset to the default width";
+    EXPECT_EQ(target.GridCols().Item(2)->Width(), 40) << "the saved width";
+    EXPECT_EQ(target.GridCols().Item(2)->Color(), plat::clLime) << "colours are not in the layout";
+    EXPECT_EQ(target.GridCols().Item(3)->DisplayCol(), 3) << "positions are not in the layout";
+    const std::string bytes = Bytes(stream);
+    EXPECT_EQ(bytes.find("Color"), std::string::npos);
+    EXPECT_NE(bytes.find("DefaultColWidth"), std::string::npos);
+    EXPECT_EQ(bytes.find("RowProperties"), std::string::npos);
+}
+
+TEST_F(GridLayoutTest, ALoadByFieldNameLandsOnTheColumnsOfThatName)
+{
+    PaintGrid from;
+    from.GridCols().Item(1)->SetFieldName("Codigo");
+    from.GridCols().Item(2)->SetFieldName("Chuva");
+    from.GridCols().Item(2)->SetColor(plat::clRed);
+    from.GridCols().Item(3)->SetFieldName("Sumida");
+    from.SetCell(2, 1, plat::Variant(std::string("7,5")));
+    plat::TMemoryStream stream;
+    from.SaveToStream(stream, true);
+
+    target.SetCols(5);
+    target.GridCols().Item(4)->SetFieldName("chuva");
+    target.GridCols().Item(1)->SetFieldName("Codigo");
+    stream.SetPosition(0);
+    target.LoadFromStream(stream, false);
+    EXPECT_EQ(target.Cols(), 5) << "the count stays";
+    EXPECT_EQ(target.GridCols().Item(4)->Color(), plat::clRed);
+    EXPECT_EQ(target.GridCols().Item(2)->Color(), plat::TColor(0x1FFFFFFF));
+    EXPECT_EQ(target.Cell(4, 1).AsString(), "7,5");
+    EXPECT_TRUE(target.Cell(2, 1).IsEmpty());
+    EXPECT_TRUE(target.LoadByDataCol()) << "the mode is back after the load";
+}
+
+TEST_F(GridLayoutTest, ADamagedLayoutRaisesAndLeavesTheGridAsItWas)
+{
+    const std::string whole = Layout(source);
+    target.SetCols(2);
+    target.GridCols().Item(1)->SetColor(plat::clGreen);
+    target.SetCell(1, 1, plat::Variant(std::string("mine")));
+    const std::string before = Layout(target);
+    for (std::size_t cut = 0; cut < whole.size(); cut += std::max<std::size_t>(1, whole.size() / 97)) {
+        plat::TMemoryStream stream;
+        Fill(stream, whole.substr(0, cut));
+        EXPECT_THROW(target.LoadFromStream(stream, cut % 2 == 0), plat::EReadError) << cut;
+        EXPECT_EQ(Layout(target), before) << cut;
+        EXPECT_FALSE(target.IsLoadingGrid());
+        EXPECT_TRUE(target.LoadByDataCol());
+        EXPECT_FALSE(target.Updating());
+    }
+    plat::TMemoryStream foreign;
+        Fill(foreign, "not a grid layout at all");
+    EXPECT_THROW(target.LoadFromStream(foreign, true), plat::EReadError);
+    EXPECT_EQ(Layout(target), before);
+}
+
+TEST_F(GridLayoutTest, CountsAndSizesOutsideTheLimitsAreRefusedByName)
+{
+    struct Case {
+        const char* property;
+        int value;
+    };
+    const Case cases[] = {{"Cols", -1}, {"Cols", TtsBaseGrid::MaxStreamCols + 1}, {"Rows", TtsBaseGrid::MaxStreamRows + 1},
+                          {"DefaultColWidth", 40000}, {"DefaultRowHeight", -3}};
+    const std::string before = Layout(target);
+    for (const Case& c : cases) {
+        PaintGrid from;
+        TtsGridStreamComponent component(&from);
+        component.SetSavePropKinds(TtsPropKinds{pkCols} + TtsPropKinds{pkRows});
+        component.SetProps({prWidth, prHeight});
+        plat::TMemoryStream stream;
+        plat::TWriter writer(stream);
+        writer.WriteRootComponent(component);
+        // Put the value in by hand: a grid never writes it.
+        std::string bytes = Bytes(stream);
+        const std::string name = std::string(c.property);
+        // The property's name with its length in front: "pkCols" is a kind's name too.
+        const std::string key = std::string(1, static_cast<char>(name.size())) + std::string(1, '\0') + name;
+        const std::size_t at = bytes.find(key) == std::string::npos ? std::string::npos : bytes.find(key) + 2;
+        ASSERT_NE(at, std::string::npos) << name;
+        std::string value;
+        value.push_back(static_cast<char>(plat::TValueType::vaInt32));
+        for (int i = 0; i < 4; ++i)
+            value.push_back(static_cast<char>((static_cast<unsigned>(c.value) >> (8 * i)) & 0xFF));
+        const std::size_t valueAt = at + name.size();
+        const std::size_t oldLength = bytes[valueAt] == static_cast<char>(plat::TValueType::vaInt8)    ? 2
+                                      : bytes[valueAt] == static_cast<char>(plat::TValueType::vaInt16) ? 3
+                                                                                                      : 5;
+        bytes.replace(valueAt, oldLength, value);
+        plat::TMemoryStream damaged;
+        Fill(damaged, bytes);
+        try {
+            target.LoadFromStream(damaged, true);
+            ADD_FAILURE() << name << " accepted";
+        } catch (const plat::EReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Layout(target), before) << name;
+    }
+}
+
+TEST_F(GridLayoutTest, AssigningCopiesTheChosenKindsWithOrWithoutData)
+{
+    struct Case {
+        const char* name;
+        TtsPropKinds kinds;
+        bool withData;
+        int cols;
+        bool colColour;
+        bool rowMoved;
+        bool cellColour;
+        bool data;
+    };
+    const Case cases[] = {
+        {"columns", TtsPropKinds{pkCols}, false, 4, true, false, false, false},
+        {"rows", TtsPropKinds{pkRows}, false, 3, false, true, false, false},
+        {"cells", TtsPropKinds{pkCells}, false, 4, false, false, true, false},
+        {"everything with data", TtsPropKinds::FromBits(15), true, 4, true, true, true, true},
+        {"nothing but data", TtsPropKinds{}, true, 3, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        PaintGrid to;
+        to.AssignGrid(source, c.kinds, c.withData);
+        EXPECT_EQ(to.Cols(), c.cols) << c.name;
+        EXPECT_EQ(to.GridCols().Item(2)->Color() == plat::clYellow, c.colColour) << c.name;
+        EXPECT_EQ(to.GetRowDisplayRow(3) == 1, c.rowMoved) << c.name;
+        EXPECT_EQ(to.GetCellColor(2, 2) == plat::clRed, c.cellColour) << c.name;
+        EXPECT_EQ(to.Cell(1, 1).AsString() == "Rio", c.data) << c.name;
+    }
+}
+
+TEST_F(GridLayoutTest, ResetToDefaultsLeavesANewGridsStateAndNoStore)
+{
+    source.ResetToDefaults();
+    EXPECT_FALSE(source.StoreData());
+    EXPECT_EQ(source.Storage(), nullptr);
+    EXPECT_EQ(source.Cols(), 4);
+    EXPECT_EQ(source.Rows(), 4);
+    EXPECT_EQ(source.GridCols().Item(2)->Color(), plat::TColor(0x1FFFFFFF));
+    EXPECT_EQ(source.GetRowDisplayRow(3), 3);
+    EXPECT_EQ(source.GetCellColor(2, 2), plat::TColor(0x1FFFFFFF));
+}
+
+TEST_F(GridLayoutTest, AFormStreamCarriesTheCollectionsAndTheDataAndOlderStreamsAreRead)
+{
+    plat::TMemoryStream stream;
+    {
+        plat::TWriter writer(stream);
+        writer.WriteRootComponent(source);
+    }
+    const std::string bytes = Bytes(stream);
+    for (const char* name : {"ColProperties", "RowProperties", "CellProperties", "Data", "Version"})
+        EXPECT_NE(bytes.find(name), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("ColWidths"), std::string::npos);
+    EXPECT_EQ(bytes.find("RowHeights"), std::string::npos);
+    stream.SetPosition(0);
+    {
+        plat::TReader reader(stream);
+        reader.ReadRootComponent(&target);
+    }
+    EXPECT_EQ(Image(target), Image(source));
+
+    // An older stream: lists of sizes, the old edit mode and heading alignment.
+    plat::TMemoryStream older;
+    {
+        plat::TWriter writer(older);
+        writer.WritePropName("ColWidths");
+        writer.WriteListBegin();
+        for (int width : {14, 50, 70, 30, 20, 99})
+            writer.WriteInteger(width);
+        writer.WriteListEnd();
+        writer.WritePropName("EditMode");
+        writer.WriteIdent("emBrowse");
+        writer.WritePropName("HeadingAlignment");
+        writer.WriteIdent("taCenter");
+    }
+    older.Write("\0\0", 2);  // the end of the properties
+    older.SetPosition(0);
+    PaintGrid old;
+    {
+        plat::TReader reader(older);
+        reader.ReadProperties(old);
+    }
+    EXPECT_EQ(old.GridCols().Item(1)->Width(), 50);
+    EXPECT_EQ(old.GridCols().Item(3)->Width(), 30);
+    EXPECT_EQ(old.GridMode(), gmBrowse);
+    EXPECT_EQ(old.HeadingHorzAlignment(), htaCenter);
+
+    // A list written as a block of bytes, as the grid base once wrote it, is refused by name.
+    plat::TMemoryStream binary;
+    {
+        plat::TWriter writer(binary);
+        writer.WritePropName("ColWidths");
+        const std::int32_t widths[] = {14, 50};
+        writer.WriteBinary(widths, sizeof widths);
+    }
+    binary.Write("\0\0", 2);
+    binary.SetPosition(0);
+    plat::TReader reader(binary);
+    EXPECT_THROW(reader.ReadProperties(old), plat::EReadError);
+}
+
+}  // namespace
+}  // namespace grid
