@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/ADOConnection.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -35,7 +36,8 @@ std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
 
 bool Ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
-TFieldType FieldTypeOf(SQLSMALLINT sqlType)
+// The kind the driver's SQL type names.
+TFieldType FieldTypeOfSqlType(SQLSMALLINT sqlType)
 {
     switch (sqlType) {
     case SQL_SMALLINT:
@@ -53,21 +55,48 @@ TFieldType FieldTypeOf(SQLSMALLINT sqlType)
     case SQL_BIT:
         return TFieldType::ftBoolean;
     case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
     case SQL_TYPE_TIMESTAMP:
     case SQL_DATE:
+    case SQL_TIME:
     case SQL_TIMESTAMP:
         return TFieldType::ftDateTime;
     case SQL_CHAR:
     case SQL_VARCHAR:
     case SQL_WCHAR:
     case SQL_WVARCHAR:
+    case SQL_GUID:
         return TFieldType::ftString;
     case SQL_LONGVARCHAR:
     case SQL_WLONGVARCHAR:
         return TFieldType::ftMemo;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return TFieldType::ftBlob;
     default:
         return TFieldType::ftUnknown;
     }
+}
+
+// The kind of a column from its SQL type and the driver's name for it. A driver
+// that keeps the database's own declared types (the SQLite driver) reports many of
+// them as text, long text above all: there the name decides. A text name is plain
+// text unless it says long; another name (a date, a yes/no, a number) gives its
+// kind; a text column without a name it knows (an expression) is typed by its values.
+TFieldType FieldTypeOf(SQLSMALLINT sqlType, const std::string& typeName)
+{
+    const TFieldType bySqlType = FieldTypeOfSqlType(sqlType);
+    if (bySqlType != TFieldType::ftString && bySqlType != TFieldType::ftMemo)
+        return bySqlType;
+    const std::string name = UpperCase(typeName);
+    const auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+    const bool text = has("CHAR") || has("TEXT") || has("STRING");
+    if (has("MEMO") || has("CLOB") || (text && has("LONG")))
+        return TFieldType::ftMemo;
+    if (text)
+        return TFieldType::ftString;
+    return FieldTypeFromDeclared(typeName);
 }
 
 }  // namespace
@@ -163,11 +192,13 @@ public:
             Check(SQLDescribeCol(handle_, c, name, sizeof name, &nameLength, &type, &size, &digits, &nullable), sql);
             TColumnInfo column;
             column.Name = reinterpret_cast<const char*>(name);
-            column.Type = FieldTypeOf(type);
             // psqlODBC describes a boolean as text unless told otherwise; its type name
-            // still says what the column holds.
-            if (column.Type == TFieldType::ftString && SameText(TypeName(c), "bool"))
-                column.Type = TFieldType::ftBoolean;
+            // ("bool") still says what the column holds.
+            column.Type = FieldTypeOf(type, TypeName(c));
+            // A text column that comes from no table (an expression such as Min of a
+            // date) has only the driver's default kind: its values decide.
+            if ((column.Type == TFieldType::ftString || column.Type == TFieldType::ftMemo) && TableName(c).empty())
+                column.Type = TFieldType::ftUnknown;
             rows.Columns.push_back(std::move(column));
             binary.push_back(type == SQL_DOUBLE || type == SQL_FLOAT || type == SQL_REAL);
         }
@@ -193,6 +224,16 @@ private:
         SQLCHAR name[64] = {};
         SQLSMALLINT length = 0;
         if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), SQL_DESC_TYPE_NAME, name, sizeof name, &length,
+                                nullptr)))
+            return std::string();
+        return reinterpret_cast<const char*>(name);
+    }
+
+    std::string TableName(SQLSMALLINT column) const
+    {
+        SQLCHAR name[256] = {};
+        SQLSMALLINT length = 0;
+        if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), SQL_DESC_TABLE_NAME, name, sizeof name, &length,
                                 nullptr)))
             return std::string();
         return reinterpret_cast<const char*>(name);

@@ -4,8 +4,10 @@
 // in one transaction; a failure in the middle rolls it back and says why; and
 // "&Calcular" checks the station, the candidates and the period before it imports.
 #include <QTimer>
+#include <shapefil.h>
 
 #include <functional>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/shell/Registro.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/ADOConnection.h"
+#include "platform/data/DBEdit.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IniFile.h"
@@ -206,6 +209,30 @@ TEST_F(PrincipalImportacaoTest, DuringTheImportEveryCommandOfTheWindowIsRefused)
     EXPECT_EQ(janela.btCampoDeVisao->Enabled(), voltar) << "each control's own state comes back";
     ASSERT_EQ(aberturas.size(), 1u);
     EXPECT_EQ(aberturas[0], "pluviometricas 194802 2 1989-01-01 2000-12-01");
+}
+
+TEST_F(PrincipalImportacaoTest, ThroughTheOdbcSourceDatesAreDatesAndTheStationLayerHasEveryField)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    prompter.Answer(plat::ClickButton("Sim"));
+    TFPrincipal& janela = Abre(false);
+    ASSERT_TRUE(janela.UsaMapaGerado());
+    ASSERT_EQ(janela.CamadaDeEstacoes(), "mypluvio");
+    const std::unique_ptr<DBFInfo, void (*)(DBFInfo*)> dbf(DBFOpen((Pasta() / "bd" / "mypluvio.dbf").c_str(), "rb"),
+                                                           DBFClose);
+    ASSERT_NE(dbf, nullptr);
+    EXPECT_EQ(DBFGetFieldCount(dbf.get()), 21);
+    for (const char* campo : {"CODIGO", "NOME", "RESPONSAVE", "ALTITUDE"})
+        EXPECT_GE(DBFGetFieldIndex(dbf.get(), campo), 0) << campo;
+    // The map windows find the stations by their text fields too.
+    ClicaNaEstacao("194802");
+    EXPECT_EQ(janela.DBENome->Text(), "Ribeirão das Pedras");
+    EXPECT_EQ(janela.DBEdit1->Text(), "01/1989");
+    EXPECT_EQ(janela.DBEdit2->Text(), "12/2000");
+    janela.SpinEdit1->SetValue(111);
+    janela.BSelecionarRaioClick(&janela);
+    EXPECT_EQ(janela.ListBox1->Items().Count(), 5);
 }
 
 TEST_F(PrincipalImportacaoTest, AFailureInTheMiddleRollsBackAndStopsTheAnalysis)
