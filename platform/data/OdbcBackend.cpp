@@ -194,10 +194,10 @@ public:
             column.Name = reinterpret_cast<const char*>(name);
             // psqlODBC describes a boolean as text unless told otherwise; its type name
             // ("bool") still says what the column holds.
-            column.Type = FieldTypeOf(type, TypeName(c));
+            column.Type = FieldTypeOf(type, ColumnText(c, SQL_DESC_TYPE_NAME));
             // A text column that comes from no table (an expression such as Min of a
             // date) has only the driver's default kind: its values decide.
-            if ((column.Type == TFieldType::ftString || column.Type == TFieldType::ftMemo) && TableName(c).empty())
+            if ((column.Type == TFieldType::ftString || column.Type == TFieldType::ftMemo) && ColumnText(c, SQL_DESC_TABLE_NAME).empty())
                 column.Type = TFieldType::ftUnknown;
             rows.Columns.push_back(std::move(column));
             binary.push_back(type == SQL_DOUBLE || type == SQL_FLOAT || type == SQL_REAL);
@@ -219,24 +219,15 @@ public:
     }
 
 private:
-    std::string TypeName(SQLSMALLINT column) const
+    // A text attribute of a result column (SQL_DESC_TYPE_NAME, SQL_DESC_TABLE_NAME);
+    // empty when the driver has none.
+    std::string ColumnText(SQLSMALLINT column, SQLUSMALLINT attribute) const
     {
-        SQLCHAR name[64] = {};
+        SQLCHAR text[256] = {};
         SQLSMALLINT length = 0;
-        if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), SQL_DESC_TYPE_NAME, name, sizeof name, &length,
-                                nullptr)))
+        if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), attribute, text, sizeof text, &length, nullptr)))
             return std::string();
-        return reinterpret_cast<const char*>(name);
-    }
-
-    std::string TableName(SQLSMALLINT column) const
-    {
-        SQLCHAR name[256] = {};
-        SQLSMALLINT length = 0;
-        if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), SQL_DESC_TABLE_NAME, name, sizeof name, &length,
-                                nullptr)))
-            return std::string();
-        return reinterpret_cast<const char*>(name);
+        return reinterpret_cast<const char*>(text);
     }
 
     Variant ReadDouble(SQLSMALLINT column, const std::string& sql) const
