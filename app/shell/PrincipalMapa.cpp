@@ -82,6 +82,8 @@ void TFPrincipal::RefreshMap1()
     RecriaCamadas();
     if (const auto estacoes = Camada(CamadaDeEstacoes()))
         estacoes->SetFilterExpression("");
+    if (CheckBox10->Checked())
+        CheckBox10->SetChecked(false);  // the layer was hidden above
     Label18->SetCaption("");
 }
 
@@ -438,8 +440,10 @@ void TFPrincipal::CheckBox10Click(plat::TObject*)
 {
     if (importando_)
         return;
+    // The box says whether the layer is shown, so a rebuild that hid it cannot leave
+    // the two inverted.
     if (const auto hidrografia = Camada("hidrografia"))
-        hidrografia->SetVisible(!hidrografia->Visible());
+        hidrografia->SetVisible(CheckBox10->Checked());
     Map1->Refresh();
 }
 
