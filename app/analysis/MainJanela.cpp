@@ -238,6 +238,8 @@ void TfrmMain::CriaApoios(plat::TWinControl& pai)
                            [this](plat::TObject* s) { btnMoverUpClick(s); });
     btnMoverDown = NovoBotao(*this, pai, "btnMoverDown", "", Limites(274, 490, 28, 24),
                              [this](plat::TObject* s) { btnMoverDownClick(s); });
+    btnMoverUp->SetArrow(plat::baUp);
+    btnMoverDown->SetArrow(plat::baDown);
 
     NovoRotulo(*this, pai, "N° de estações envolvidas no teste:", 8, 524);
     SpinEdit1 = NovoControle<plat::TSpinEdit>(*this, pai, "SpinEdit1", Limites(222, 520, 48, 22));

@@ -121,7 +121,10 @@ void AbrirMapaDaAnalise(TfrmMain& main)
     mapa->AcompanharAnalise(main);
     mapa->CodigoEstacao = main.CodigoEstacao;
     mapa->MostrarSugeridas = true;
-    mapa->MostrarMapa();
+    // A window that cannot read its folder or its station layer is never shown: it goes
+    // at once, and with it the program's reference to it.
+    if (!mapa->MostrarMapa())
+        delete mapa;
 }
 
 void AbrirMapaDosResultados(TfrmMain& main, plat::TComponent* owner, const FonteResultadosMapa& resultados)
@@ -135,7 +138,10 @@ void AbrirMapaDosResultados(TfrmMain& main, plat::TComponent* owner, const Fonte
     mapa->Resultados = &resultados;
     mapa->MostrarSugeridas = false;
     mapa->MostrarTotalMensal = true;
-    mapa->MostrarMapa();
+    // A window that cannot read its folder or its station layer is never shown: it goes
+    // at once, and with it the program's reference to it.
+    if (!mapa->MostrarMapa())
+        delete mapa;
 }
 
 void TFMapa::AcompanharAnalise(TfrmMain& main)
@@ -163,7 +169,7 @@ void TFMapa::LeMarcas()
 
 // Building the map --------------------------------------------------------------------
 
-void TFMapa::MostrarMapa()
+bool TFMapa::MostrarMapa()
 {
     const plat::TCursor cursor = plat::Screen().Cursor();
     plat::Screen().SetCursor(plat::crHourGlass);
@@ -174,7 +180,7 @@ void TFMapa::MostrarMapa()
     const auto dados = conexao.Connected() ? conexao.FindGeoDataset(CamadaEstacoes) : nullptr;
     if (!subbacias || !dados) {
         plat::Screen().SetCursor(cursor);
-        return;
+        return false;
     }
     auto fundo = std::make_shared<plat::MapLayer>(subbacias);
     fundo->Symbol().Color = plat::MapRgb(255, 255, 255);
@@ -188,6 +194,7 @@ void TFMapa::MostrarMapa()
     Show();
     // The platform tells a form of its showing only when modal.
     FormShow(this);
+    return true;
 }
 
 void TFMapa::MontaEstacoes(plat::MapLayer& estacoes)

@@ -52,9 +52,9 @@ public:
     ~TFMapa() override;
 
     void DefinirCamadaEstacoes(const std::string& camada) { CamadaEstacoes = camada; }
-    // Builds the map and shows the window; not shown when the map folder or the
-    // station layer cannot be read.
-    void MostrarMapa();
+    // Builds the map and shows the window; false, showing nothing, when the map
+    // folder or the station layer cannot be read.
+    bool MostrarMapa();
 
     plat::MapShape Pontos;
     std::string CamadaEstacoes;

@@ -68,14 +68,16 @@ struct TipoCampo {
 };
 
 // Attribute type, width and decimals of a column; none for kinds the table cannot hold
-// (currency, large integers, memos). Widths are twice the bytes the class library gives
+// (currency, large integers, blobs). Every text is a text field, a long one (a memo,
+// as some drivers report a database's text columns) cut to the field. Widths are twice the bytes the class library gives
 // each kind, except where that would cut values: texts, whose length the database layer
 // does not report, take the widest field, and integers the eleven characters any 32-bit
 // value needs.
 std::optional<TipoCampo> TipoDoCampo(plat::TFieldType tipo)
 {
     switch (tipo) {
-    case plat::TFieldType::ftString: return TipoCampo{FTString, kLarguraTexto, 0};
+    case plat::TFieldType::ftString:
+    case plat::TFieldType::ftMemo: return TipoCampo{FTString, kLarguraTexto, 0};
     case plat::TFieldType::ftInteger: return TipoCampo{FTInteger, kLarguraInteiro, 0};
     case plat::TFieldType::ftBoolean: return TipoCampo{FTInteger, 2 * 2, 0};
     case plat::TFieldType::ftFloat:

@@ -120,6 +120,8 @@ public:
     void DBLookupComboBox1Click(plat::TObject* Sender);
     void AtualizaPeriodo();
     void BSelecionarRaioClick(plat::TObject* Sender);
+    // The error dialog of "Selecionar" when no station is under analysis.
+    void AvisaSemEstacao();
     void SpinEdit1KeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState Shift);
     void Button2Click(plat::TObject* Sender);
     void EBuscaKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState Shift);
@@ -243,6 +245,8 @@ public:
     plat::TADOQuery* qryForChuvas;
 
 private:
+    struct ConexaoAnterior;
+    void RestauraConexao(const ConexaoAnterior& anterior);
     void CriaMenus();
     void CriaBarras();
     void CriaPaginas();

@@ -54,12 +54,16 @@ void TFPrincipal::btnCalcularClick(plat::TObject*)
 {
     if (importando_)
         return;
+    // Without a station under analysis nothing starts and nothing changes.
+    int codigo = 0;
+    if (!plat::TryStrToInt(plat::Trim(DBLookupComboBox1->Text()), codigo)) {
+        AvisaSemEstacao();
+        return;
+    }
     if (RadioNivelConsistencia->ItemIndex() == 0)
         nivelConsistencia_ = 1;
     else if (RadioNivelConsistencia->ItemIndex() == 1)
         nivelConsistencia_ = 2;
-    // No station in the box: the conversion error, shown by the application's handler.
-    const int codigo = plat::StrToInt(plat::Trim(DBLookupComboBox1->Text()));
     if (candidatas_.Count() == 0) {
         engine::MostraMensagem("É necessário selecionar pelo menos uma estação de apoio.");
         return;
@@ -78,6 +82,8 @@ void TFPrincipal::btnCalcularClick(plat::TObject*)
 
 void TFPrincipal::btnRelatorioClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     const std::string arquivo = plat::Application().ProgramFolder() + "mapa.bmp";
     std::error_code erro;
     std::filesystem::remove(arquivo, erro);
@@ -93,6 +99,8 @@ void TFPrincipal::btnRelatorioClick(plat::TObject*)
 
 void TFPrincipal::Leiame1Click(plat::TObject*)
 {
+    if (importando_)
+        return;
     TfrmAbout sobre(nullptr);
     sobre.ShowModal();
 }

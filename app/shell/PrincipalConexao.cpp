@@ -1,8 +1,9 @@
 // Start-up and the database connection of the main window: the ini file beside
 // the program, the four connection types, the station-map question after every
-// connection, and the dialog loop of the menu. A connection that fails leaves the
-// window unconnected with one message; after every successful one the map's layers
-// are made again, so the map never looks up a station layer it no longer holds.
+// connection, and the dialog loop of the menu. A connection that fails says so once
+// and leaves the window connected to what it had before the attempt (unconnected
+// at start-up); after every successful one the map's layers are made again, so the
+// map never looks up a station layer it no longer holds.
 #include "app/shell/Principal.h"
 
 #include "app/shell/ConexaoBanco.h"
@@ -63,11 +64,65 @@ bool TFPrincipal::Conectado() const { return adoConnection1_->Connected(); }
 
 // Connection ------------------------------------------------------------------------
 
+namespace {
+
+// Opens a connection string on a connection of its own and closes it again: what
+// cannot open fails here, before the working connection is touched.
+void ProvaConexao(const std::string& texto)
+{
+    plat::TADOConnection prova(nullptr);
+    prova.SetConnectionString(texto);
+    prova.SetLoginPrompt(false);
+    prova.Open();
+    prova.Close();
+}
+
+}  // namespace
+
+// What the window was connected to before an attempt, so a failed one can put it back.
+struct TFPrincipal::ConexaoAnterior {
+    std::string texto;
+    std::string textoLocal;
+    bool conectado;
+    bool localConectado;
+    bool usaBaseLocal;
+    bool usaMapaGerado;
+    bool estacoesAbertas;
+};
+
+void TFPrincipal::RestauraConexao(const ConexaoAnterior& anterior)
+{
+    try {
+        adoConnection1_->Close();
+        adoConexaoAccess_->Close();
+        adoConnection1_->SetConnectionString(anterior.texto);
+        adoConexaoAccess_->SetConnectionString(anterior.textoLocal);
+        if (anterior.localConectado)
+            adoConexaoAccess_->Open();
+        if (anterior.conectado)
+            adoConnection1_->Open();
+        if (anterior.estacoesAbertas)
+            adoqEstacoes->Open();
+    } catch (const std::exception&) {
+        // What opened a moment ago no longer does: the window stays unconnected.
+    }
+    usaBaseLocal_ = anterior.usaBaseLocal;
+    if (usaMapaGerado_ != anterior.usaMapaGerado) {
+        DefineMapaGerado(anterior.usaMapaGerado);
+        RecriaCamadas();
+    }
+}
+
 bool TFPrincipal::ConectaBanco(const std::string& Nome, const std::string& Conta, const std::string& Senha, int Tipo)
 {
-    usaBaseLocal_ = false;
+    const ConexaoAnterior anterior{adoConnection1_->ConnectionString(), adoConexaoAccess_->ConnectionString(),
+                                   Conectado(),     adoConexaoAccess_->Connected(),
+                                   usaBaseLocal_,   usaMapaGerado_,
+                                   adoqEstacoes->Active()};
     try {
         const std::string texto = TextoConexao(Tipo, Nome, Conta, Senha);
+        ProvaConexao(texto);
+        usaBaseLocal_ = false;
         if (TipoUsaBaseLocal(Tipo)) {
             usaBaseLocal_ = true;
             adoConexaoAccess_->Close();
@@ -100,6 +155,7 @@ bool TFPrincipal::ConectaBanco(const std::string& Nome, const std::string& Conta
         adoqEstacoes->Open();
         btMapa->SetDown(true);
     } catch (const std::exception&) {
+        RestauraConexao(anterior);
         plat::Screen().SetCursor(plat::crDefault);
         engine::MostraMensagem("Banco de Dados não encontrado ou Tipo de Banco de Dados inválido.");
         return false;
@@ -118,6 +174,8 @@ void TFPrincipal::GravaConexao(const std::string& Nome, int Tipo)
 
 void TFPrincipal::Conectar2Click(plat::TObject*)
 {
+    if (importando_)
+        return;
     std::string nome;
     int tipo = 0;
     {

@@ -54,6 +54,8 @@ void SelecionaAno(plat::TComboBox& mes, plat::TSpinEdit& ano, plat::TDateTime da
 
 void TFPrincipal::DBLookupComboBox1Click(plat::TObject*)
 {
+    if (importando_)
+        return;
     AtualizaMunicipioEntidade();
     AtualizaPeriodo();
     if (!DestacaEstacaoNoMapa(DBLookupComboBox1->Text()))
@@ -142,11 +144,18 @@ void TFPrincipal::DSEstacaoDataChange(plat::TObject*, plat::TField*) { LimpaCand
 
 // Radius search ---------------------------------------------------------------------
 
+void TFPrincipal::AvisaSemEstacao()
+{
+    engine::MensagemDlg("Selecionar a estação a ser analizada dentro da sub-bacia selecionada", engine::tmErro,
+                        {engine::bmOK}, 0);
+}
+
 void TFPrincipal::BSelecionarRaioClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     if (plat::Trim(DBLookupComboBox1->Text()).empty()) {
-        engine::MensagemDlg("Selecionar a estação a ser analizada dentro da sub-bacia selecionada", engine::tmErro,
-                            {engine::bmOK}, 0);
+        AvisaSemEstacao();
         return;
     }
     plat::Screen().SetCursor(plat::crHourGlass);
@@ -164,6 +173,8 @@ void TFPrincipal::BSelecionarRaioClick(plat::TObject*)
 
 void TFPrincipal::SpinEdit1KeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState)
 {
+    if (importando_)
+        return;
     if (Key == plat::VK_RETURN)
         BSelecionarRaioClick(Sender);
 }
@@ -243,19 +254,29 @@ bool TFPrincipal::EstacaoJaSelecionada(const std::string& codigo)
 
 void TFPrincipal::Button2Click(plat::TObject*)
 {
-    const int codigo = plat::StrToInt(plat::Trim(EBusca->Text()));
+    if (importando_)
+        return;
+    int codigo = 0;
+    if (!plat::TryStrToInt(plat::Trim(EBusca->Text()), codigo)) {
+        engine::MostraMensagem("O código da estação deve ser um número inteiro.");
+        return;
+    }
     if (adoqEstacoes->Active())
         adoqEstacoes->Locate("Codigo", plat::Variant(codigo));
 }
 
 void TFPrincipal::EBuscaKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState)
 {
+    if (importando_)
+        return;
     if (Key == plat::VK_RETURN)
         Button2Click(Sender);
 }
 
 void TFPrincipal::SpeedButton2Click(plat::TObject*)
 {
+    if (importando_)
+        return;
     if (!adoqEstacoes->Active() || adoqEstacoes->IsEmpty())
         return;
     const std::string codigo = adoqEstacoes->FieldByName("Codigo")->AsString();
@@ -266,6 +287,8 @@ void TFPrincipal::SpeedButton2Click(plat::TObject*)
 
 void TFPrincipal::btnApagarClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     for (int i = ListBox1->Items().Count() - 1; i >= 0; --i)
         if (ListBox1->Selected(i)) {
             candidatas_.Delete(i);
@@ -277,6 +300,8 @@ void TFPrincipal::btnApagarClick(plat::TObject*)
 
 void TFPrincipal::ListBox1KeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState)
 {
+    if (importando_)
+        return;
     if (Key == plat::VK_DELETE)
         btnApagarClick(Sender);
 }

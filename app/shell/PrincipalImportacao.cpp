@@ -5,6 +5,10 @@
 // reported and stops the analysis instead of leaving a partial local table behind.
 #include "app/shell/Principal.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "engine/MensagemDlgs.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/ADOConnection.h"
@@ -12,12 +16,52 @@
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/controls/ExtCtrls.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/ToolBar.h"
 
 namespace app {
 
 namespace {
 
 const char* const LegendaImportacao = "Importando Dados de Chuva do Servidor Corporativo, por favor aguarde...";
+
+// While the import lets window messages run, the window takes no command: its
+// menus, tool bar, pages and right panel are greyed, and every handler refuses
+// while the import is marked as running. The previous states come back after it.
+class TravaImportacao {
+public:
+    TravaImportacao(bool& importando, plat::TMainMenu& menu, std::initializer_list<plat::TControl*> controles)
+        : importando_(importando)
+    {
+        importando_ = true;
+        for (int i = 0; i < menu.Items().Count(); ++i) {
+            plat::TMenuItem* item = menu.Items().Items(i);
+            itens_.emplace_back(item, item->Enabled());
+            item->SetEnabled(false);
+        }
+        for (plat::TControl* c : controles) {
+            controles_.emplace_back(c, c->Enabled());
+            c->SetEnabled(false);
+        }
+    }
+    ~TravaImportacao()
+    {
+        for (auto& [item, habilitado] : itens_)
+            item->SetEnabled(habilitado);
+        for (auto& [controle, habilitado] : controles_)
+            controle->SetEnabled(habilitado);
+        importando_ = false;
+    }
+    TravaImportacao(const TravaImportacao&) = delete;
+    TravaImportacao& operator=(const TravaImportacao&) = delete;
+
+private:
+    bool& importando_;
+    std::vector<std::pair<plat::TMenuItem*, bool>> itens_;
+    std::vector<std::pair<plat::TControl*, bool>> controles_;
+};
 
 }  // namespace
 
@@ -55,7 +99,7 @@ bool TFPrincipal::VerificaBaseLocal() { return !usaBaseLocal_ || ImportaChuvas()
 bool TFPrincipal::ImportaChuvas()
 {
     const std::string lista = ListaEstacoesImportacao();
-    importando_ = true;
+    const TravaImportacao trava(importando_, *MainMenu1, {tbFerramentas, Notebook1, pnlDireita});
     MostraProgresso(LegendaImportacao);
     plat::TADOConnection& local = *adoConexaoAccess_;
     try {
@@ -92,12 +136,10 @@ bool TFPrincipal::ImportaChuvas()
         }
         qryForChuvas->Close();
         FechaProgresso();
-        importando_ = false;
         engine::MostraMensagem(e.what());
         return false;
     }
     FechaProgresso();
-    importando_ = false;
     return true;
 }
 

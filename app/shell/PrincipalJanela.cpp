@@ -102,6 +102,44 @@ const char* const NomesBacias[] = {"Rio Amazonas",
                                    "Rio Uruguai",
                                    "Atlântico, Trecho Sudeste"};
 
+// The table page's columns as designed: read-only, without heading buttons; an
+// empty heading shows the field name.
+struct ColunaTabela {
+    const char* campo;
+    const char* titulo;
+    int largura;
+    grid::TtsHorzAlignment alinhamento;
+    int maximo;
+};
+constexpr std::array<ColunaTabela, 9> ColunasTabela = {{{"Codigo", "Código", 56, grid::htaRight, 0},
+                                                       {"Nome", "", 250, grid::htaLeft, 50},
+                                                       {"BaciaCodigo", "Bacia", 37, grid::htaRight, 0},
+                                                       {"SubBaciaCodigo", "SB", 26, grid::htaRight, 0},
+                                                       {"ResponsavelCodigo", "Responsável", 70, grid::htaLeft, 15},
+                                                       {"Latitude", "", 55, grid::htaRight, 0},
+                                                       {"Longitude", "", 55, grid::htaRight, 0},
+                                                       {"Altitude", "", 44, grid::htaRight, 0},
+                                                       {"UltimaAtualizacao", "Última Atualização", 94, grid::htaLeft, 0}}};
+
+// Made before the grid is bound, so the customised columns are the ones it keeps.
+void DesenhaColunasTabela(grid::TtsCustomDBGrid& grade)
+{
+    grade.SetFieldState(grid::fsCustomized);
+    grade.SetCols(static_cast<int>(ColunasTabela.size()));
+    for (std::size_t i = 0; i < ColunasTabela.size(); ++i) {
+        const ColunaTabela& c = ColunasTabela[i];
+        grid::TtsDBCol& col = *grade.DBCol(static_cast<int>(i) + 1);
+        col.SetFieldName(c.campo);
+        col.SetHeading(c.titulo);
+        col.SetWidth(c.largura);
+        col.SetHorzAlignment(c.alinhamento);
+        if (c.maximo > 0)
+            col.SetMaxLength(c.maximo);
+        col.SetReadOnly(true);
+        col.SetHeadingButton(grid::cbNone);
+    }
+}
+
 }  // namespace
 
 TFPrincipal* FPrincipal() { return principalAtual; }
@@ -280,8 +318,10 @@ void TFPrincipal::CriaBarras()
     Latitude = NovoControle<plat::TEdit>(*this, *PBarra, "Latitude", Limites(480, 4, 80, 21));
     NovoRotulo(*this, *PBarra, "Longitude:", 570, 8);
     Longitude = NovoControle<plat::TEdit>(*this, *PBarra, "Longitude", Limites(628, 4, 80, 21));
-    for (plat::TEdit* e : {Latitude, Longitude})
+    for (plat::TEdit* e : {Latitude, Longitude}) {
         e->SetTabStop(false);
+        e->SetReadOnly(true);
+    }
 
     PStatus = NovoControle<plat::TPanel>(*this, *this, "PStatus", Limites(0, 540, 846, 20));
     PStatus->SetAlign(plat::alBottom);
@@ -328,17 +368,23 @@ void TFPrincipal::CriaPaginas()
 
     // Page "Tabela": the search by code, the grid of every station with rainfall rows.
     plat::TPage* tabela = Notebook1->AddPage("Tabela");
-    NovoRotulo(*this, *tabela, "Código:", 8, 10);
-    EBusca = NovoControle<plat::TEdit>(*this, *tabela, "EBusca", Limites(56, 6, 100, 21));
+    // The search row at the top, the grid taking the rest of the page as the window grows.
+    auto* busca = NovoControle<plat::TPanel>(*this, *tabela, "pnlBusca", Limites(0, 0, 566, 34));
+    busca->SetAlign(plat::alTop);
+    busca->SetBevelOuter(plat::bvNone);
+    NovoRotulo(*this, *busca, "Código:", 8, 10);
+    EBusca = NovoControle<plat::TEdit>(*this, *busca, "EBusca", Limites(56, 6, 100, 21));
     EBusca->OnKeyDown = [this](plat::TObject* s, std::uint16_t& k, plat::TShiftState sh) { EBuscaKeyDown(s, k, sh); };
-    Button2 = NovoBotao(*this, *tabela, "Button2", "Consultar Estação", Limites(162, 5, 110, 23),
+    Button2 = NovoBotao(*this, *busca, "Button2", "Consultar Estação", Limites(162, 5, 110, 23),
                         [this](plat::TObject* s) { Button2Click(s); });
-    SpeedButton2 = NovoControle<plat::TSpeedButton>(*this, *tabela, "SpeedButton2", Limites(280, 5, 23, 23));
+    SpeedButton2 = NovoControle<plat::TSpeedButton>(*this, *busca, "SpeedButton2", Limites(280, 5, 23, 23));
     SpeedButton2->SetCaption("+");
     SpeedButton2->SetHint("Adicionar estação de apoio");
     SpeedButton2->SetShowHint(true);
     SpeedButton2->OnClick = [this](plat::TObject* s) { SpeedButton2Click(s); };
     tsDBGrid1 = NovoControle<grid::TtsCustomDBGrid>(*this, *tabela, "tsDBGrid1", Limites(0, 34, 566, 476));
+    tsDBGrid1->SetAlign(plat::alClient);
+    tsDBGrid1->SetDatasetType(grid::dstStandard);
     tsDBGrid1->SetGridMode(grid::gmListBox);
     tsDBGrid1->SetCellSelectMode(grid::cmNone);
     tsDBGrid1->SetColSelectMode(grid::csNone);
@@ -349,6 +395,7 @@ void TFPrincipal::CriaPaginas()
     tsDBGrid1->SetCheckBoxStyle(grid::stCheck);
     tsDBGrid1->SetExportDelimiter(",");
     tsDBGrid1->SetProvideGridMenu(true);
+    DesenhaColunasTabela(*tsDBGrid1);
     tsDBGrid1->SetDataSourceProp(DataSource1);
     tsDBGrid1->OnDblClick = [this](plat::TObject* s) { DBGrid1DblClick(s); };
     Notebook1->SetActivePage("Mapa");
@@ -386,8 +433,10 @@ void TFPrincipal::CriaPainelDireito()
     DBEdit1 = NovoCampo(*this, g, "DBEdit1", dsPeriodo, "DadosInicio", Limites(84, 186, 60, 21));
     NovoRotulo(*this, g, "Fim:", 152, 190);
     DBEdit2 = NovoCampo(*this, g, "DBEdit2", dsPeriodo, "DadosFim", Limites(180, 186, 60, 21));
-    for (plat::TEdit* e : {lblMunicipio, lblEntResp})
+    for (plat::TEdit* e : {lblMunicipio, lblEntResp}) {
         e->SetTabStop(false);
+        e->SetReadOnly(true);
+    }
 
     gbApoio = NovoControle<plat::TGroupBox>(*this, *pnlDireita, "gbApoio", Limites(4, 216, 272, 200));
     gbApoio->SetCaption(" Estações de Apoio: ");

@@ -82,6 +82,8 @@ void TFPrincipal::RefreshMap1()
     RecriaCamadas();
     if (const auto estacoes = Camada(CamadaDeEstacoes()))
         estacoes->SetFilterExpression("");
+    if (CheckBox10->Checked())
+        CheckBox10->SetChecked(false);  // the layer was hidden above
     Label18->SetCaption("");
 }
 
@@ -222,6 +224,8 @@ void TFPrincipal::SelecionaSubBacia(plat::Recordset& registros)
 
 void TFPrincipal::Map1MouseDown(plat::TObject*, int, int, int X, int Y)
 {
+    if (importando_)
+        return;
     if (!Conectado())
         return;
     if (btMapa->Down()) {
@@ -302,6 +306,8 @@ void TFPrincipal::MostraNivel0()
 
 void TFPrincipal::BtCampoDeVisaoClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     plat::Screen().SetCursor(plat::crHourGlass);
     lblMunicipio->SetText("");
     lblEntResp->SetText("");
@@ -359,38 +365,55 @@ void TFPrincipal::BtCampoDeVisaoClick(plat::TObject*)
 
 void TFPrincipal::BtMapaClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     Notebook1->SetActivePage("Mapa");
     Map1->SetMousePointer(btZoom->Down() ? plat::moZoom : btPan->Down() ? plat::moPan : plat::moDefault);
 }
 
-void TFPrincipal::BtTabelaClick(plat::TObject*) { Notebook1->SetActivePage("Tabela"); }
+void TFPrincipal::BtTabelaClick(plat::TObject*)
+{
+    if (importando_)
+        return;
+    Notebook1->SetActivePage("Tabela");
+}
 
 void TFPrincipal::miMapaClick(plat::TObject* Sender)
 {
+    if (importando_)
+        return;
     btMapa->SetDown(true);
     BtMapaClick(Sender);
 }
 
 void TFPrincipal::miTabelaClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     btTabela->SetDown(true);
     Notebook1->SetActivePage("Tabela");
 }
 
 void TFPrincipal::miZoomClick(plat::TObject* Sender)
 {
+    if (importando_)
+        return;
     btZoom->SetDown(true);
     BtMapaClick(Sender);
 }
 
 void TFPrincipal::miPanClick(plat::TObject* Sender)
 {
+    if (importando_)
+        return;
     btPan->SetDown(true);
     BtMapaClick(Sender);
 }
 
 void TFPrincipal::Bacias1Click(plat::TObject* Sender)
 {
+    if (importando_)
+        return;
     const auto* item = dynamic_cast<plat::TMenuItem*>(Sender);
     const auto bacias = Camada("bacias");
     if (item == nullptr || !bacias)
@@ -401,6 +424,8 @@ void TFPrincipal::Bacias1Click(plat::TObject* Sender)
 
 void TFPrincipal::SubBacia101Click(plat::TObject* Sender)
 {
+    if (importando_)
+        return;
     const auto* item = dynamic_cast<plat::TMenuItem*>(Sender);
     const auto subbacias = Camada("subbacias");
     if (item == nullptr || !subbacias)
@@ -413,13 +438,19 @@ void TFPrincipal::SubBacia101Click(plat::TObject* Sender)
 
 void TFPrincipal::CheckBox10Click(plat::TObject*)
 {
+    if (importando_)
+        return;
+    // The box says whether the layer is shown, so a rebuild that hid it cannot leave
+    // the two inverted.
     if (const auto hidrografia = Camada("hidrografia"))
-        hidrografia->SetVisible(!hidrografia->Visible());
+        hidrografia->SetVisible(CheckBox10->Checked());
     Map1->Refresh();
 }
 
 void TFPrincipal::CheckBox1Click(plat::TObject*)
 {
+    if (importando_)
+        return;
     bool algum = false;
     for (int i = 1; i <= 9; ++i)
         algum = algum || CheckBox[i]->Checked();
@@ -459,6 +490,8 @@ void TFPrincipal::CheckBox1Click(plat::TObject*)
 
 void TFPrincipal::btnTodasClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     if (estadoMarcacao_ != 1)
         return;
     for (int i : {1, 4, 2, 3, 6, 5, 7, 8, 9})
@@ -468,6 +501,8 @@ void TFPrincipal::btnTodasClick(plat::TObject*)
 
 void TFPrincipal::btnDesmarcarTodasClick(plat::TObject*)
 {
+    if (importando_)
+        return;
     if (estadoMarcacao_ != 2)
         return;
     for (int i : {1, 4, 2, 3, 6, 5, 7, 8, 9})

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/ADOConnection.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/data/OneStatement.h"
 #include "platform/data/SqlDialect.h"
 #include "platform/rtl/DateTime.h"
@@ -36,7 +37,8 @@ std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
 
 bool Ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
-TFieldType FieldTypeOf(SQLSMALLINT sqlType)
+// The kind the driver's SQL type names.
+TFieldType FieldTypeOfSqlType(SQLSMALLINT sqlType)
 {
     switch (sqlType) {
     case SQL_SMALLINT:
@@ -54,21 +56,48 @@ TFieldType FieldTypeOf(SQLSMALLINT sqlType)
     case SQL_BIT:
         return TFieldType::ftBoolean;
     case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
     case SQL_TYPE_TIMESTAMP:
     case SQL_DATE:
+    case SQL_TIME:
     case SQL_TIMESTAMP:
         return TFieldType::ftDateTime;
     case SQL_CHAR:
     case SQL_VARCHAR:
     case SQL_WCHAR:
     case SQL_WVARCHAR:
+    case SQL_GUID:
         return TFieldType::ftString;
     case SQL_LONGVARCHAR:
     case SQL_WLONGVARCHAR:
         return TFieldType::ftMemo;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return TFieldType::ftBlob;
     default:
         return TFieldType::ftUnknown;
     }
+}
+
+// The kind of a column from its SQL type and the driver's name for it. A driver
+// that keeps the database's own declared types (the SQLite driver) reports many of
+// them as text, long text above all: there the name decides. A text name is plain
+// text unless it says long; another name (a date, a yes/no, a number) gives its
+// kind; a text column without a name it knows (an expression) is typed by its values.
+TFieldType FieldTypeOf(SQLSMALLINT sqlType, const std::string& typeName)
+{
+    const TFieldType bySqlType = FieldTypeOfSqlType(sqlType);
+    if (bySqlType != TFieldType::ftString && bySqlType != TFieldType::ftMemo)
+        return bySqlType;
+    const std::string name = UpperCase(typeName);
+    const auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+    const bool text = has("CHAR") || has("TEXT") || has("STRING");
+    if (has("MEMO") || has("CLOB") || (text && has("LONG")))
+        return TFieldType::ftMemo;
+    if (text)
+        return TFieldType::ftString;
+    return FieldTypeFromDeclared(typeName);
 }
 
 }  // namespace
@@ -164,11 +193,13 @@ public:
             Check(SQLDescribeCol(handle_, c, name, sizeof name, &nameLength, &type, &size, &digits, &nullable), sql);
             TColumnInfo column;
             column.Name = reinterpret_cast<const char*>(name);
-            column.Type = FieldTypeOf(type);
             // psqlODBC describes a boolean as text unless told otherwise; its type name
-            // still says what the column holds.
-            if (column.Type == TFieldType::ftString && SameText(TypeName(c), "bool"))
-                column.Type = TFieldType::ftBoolean;
+            // ("bool") still says what the column holds.
+            column.Type = FieldTypeOf(type, ColumnText(c, SQL_DESC_TYPE_NAME));
+            // A text column that comes from no table (an expression such as Min of a
+            // date) has only the driver's default kind: its values decide.
+            if ((column.Type == TFieldType::ftString || column.Type == TFieldType::ftMemo) && ColumnText(c, SQL_DESC_TABLE_NAME).empty())
+                column.Type = TFieldType::ftUnknown;
             rows.Columns.push_back(std::move(column));
             binary.push_back(type == SQL_DOUBLE || type == SQL_FLOAT || type == SQL_REAL);
         }
@@ -189,14 +220,15 @@ public:
     }
 
 private:
-    std::string TypeName(SQLSMALLINT column) const
+    // A text attribute of a result column (SQL_DESC_TYPE_NAME, SQL_DESC_TABLE_NAME);
+    // empty when the driver has none.
+    std::string ColumnText(SQLSMALLINT column, SQLUSMALLINT attribute) const
     {
-        SQLCHAR name[64] = {};
+        SQLCHAR text[256] = {};
         SQLSMALLINT length = 0;
-        if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), SQL_DESC_TYPE_NAME, name, sizeof name, &length,
-                                nullptr)))
+        if (!Ok(SQLColAttribute(handle_, static_cast<SQLUSMALLINT>(column), attribute, text, sizeof text, &length, nullptr)))
             return std::string();
-        return reinterpret_cast<const char*>(name);
+        return reinterpret_cast<const char*>(text);
     }
 
     Variant ReadDouble(SQLSMALLINT column, const std::string& sql) const

@@ -240,11 +240,15 @@ TEST_F(PrincipalOnServer, AQuoteInAStationNameOrAnAcronymComesBackUnchanged)
 TEST_F(PrincipalOnServer, TheAccountOfTheDialogReachesTheServer)
 {
     TFPrincipal& janela = AbreNoServidor(false);
-    // A role the server does not know: refused, and the window says so.
+    // A role the server does not know: refused, the window says so and keeps the
+    // connection it had.
+    const std::string antes = janela.ADOConnection1()->ConnectionString();
     prompter.Answer(plat::ClickButton("OK"));
     EXPECT_FALSE(janela.ConectaBanco(DataSource, "ninguém", "x", app::tcFonteSqlServer));
     EXPECT_EQ(prompter.Last().Text(), "Banco de Dados não encontrado ou Tipo de Banco de Dados inválido.");
-    EXPECT_FALSE(janela.Conectado());
+    EXPECT_TRUE(janela.Conectado());
+    EXPECT_EQ(janela.ADOConnection1()->ConnectionString(), antes);
+    EXPECT_TRUE(janela.adoqEstacoes->Active());
     // The cluster's own role, whose password the cluster does not ask for.
     prompter.Answer(plat::ClickButton("Não"));
     EXPECT_TRUE(janela.ConectaBanco(DataSource, "torvane", "a;b}", app::tcFonteSqlServer));

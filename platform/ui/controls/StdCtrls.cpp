@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QLineEdit>
+#include <QIcon>
 #include <QPushButton>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -152,6 +154,24 @@ void TButton::SetDefault(bool on)
         b->setDefault(on);
 }
 
+namespace {
+
+QIcon ArrowIcon(QPushButton& b, TButtonArrow arrow)
+{
+    if (arrow == baNone)
+        return {};
+    return b.style()->standardIcon(arrow == baUp ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown, nullptr, &b);
+}
+
+}  // namespace
+
+void TButton::SetArrow(TButtonArrow arrow)
+{
+    arrow_ = arrow;
+    if (auto* b = qobject_cast<QPushButton*>(WidgetIfAny()))
+        b->setIcon(ArrowIcon(*b, arrow_));
+}
+
 void TButton::Click()
 {
     if (TForm* form = ParentForm())
@@ -168,6 +188,7 @@ QWidget* TButton::CreateWidget(QWidget* parentWidget)
         if (auto* self = dynamic_cast<TButton*>(ControlOfWidget(b)))
             GuardedCall([self] { self->Click(); });
     });
+    b->setIcon(ArrowIcon(*b, arrow_));
     return b;
 }
 

@@ -42,9 +42,16 @@ private:
     bool transparent_ = false;
 };
 
+// A glyph a button may show instead of a caption.
+enum TButtonArrow { baNone, baUp, baDown };
+
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
+
+    TButtonArrow Arrow() const { return arrow_; }
+    // The platform's own up or down arrow, drawn in the style's colours.
+    void SetArrow(TButtonArrow arrow);
 
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result) { modalResult_ = result; }
@@ -64,6 +71,7 @@ private:
     int modalResult_ = 0;
     bool default_ = false;
     bool cancel_ = false;
+    TButtonArrow arrow_ = baNone;
 };
 
 // The items of a list control, each with an integer object beside its text.

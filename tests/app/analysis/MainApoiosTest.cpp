@@ -3,6 +3,10 @@
 // grid; the check marks and the number of tested supports follow each other; the
 // best candidates by correlation replace the list, skipping one without a
 // correlation; and a window whose correlation leaves no candidate never shows.
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -143,6 +147,55 @@ TEST_F(MainApoiosTest, TheBestCandidatesByCorrelationReplaceTheListSkippingOneWi
         for (int i = 0; i < j.Apoios->Count(); ++i)
             EXPECT_TRUE(j.CodigoEmNegrito(j.Apoios->Strings(i))) << i;
         EXPECT_FALSE(j.CodigoEmNegrito("0194803"));
+    });
+}
+
+// Which way the arrow of a captionless button points. The platform draws a light
+// arrow inside a coloured disc; in each row the arrow is the light run between the
+// disc's first and last coloured pixels (pixels that differ from a plain button of
+// the same size). An arrow's tip is its narrowest row: answers the width of the
+// arrow's last row less that of its first, positive for an arrow up.
+int PontaDaSeta(const QImage& botao, const QImage& liso)
+{
+    std::vector<int> larguras;
+    for (int y = 0; y < botao.height(); ++y) {
+        int primeiroDisco = -1, ultimoDisco = -1;
+        for (int x = 0; x < botao.width(); ++x) {
+            const QRgb p = botao.pixel(x, y);
+            if (p != liso.pixel(x, y) && qGray(p) < 180) {
+                primeiroDisco = primeiroDisco < 0 ? x : primeiroDisco;
+                ultimoDisco = x;
+            }
+        }
+        int primeiraSeta = -1, ultimaSeta = -1;
+        for (int x = primeiroDisco + 1; x < ultimoDisco; ++x)
+            if (qGray(botao.pixel(x, y)) >= 180) {
+                primeiraSeta = primeiraSeta < 0 ? x : primeiraSeta;
+                ultimaSeta = x;
+            }
+        if (primeiroDisco >= 0 && primeiraSeta >= 0)
+            larguras.push_back(ultimaSeta - primeiraSeta + 1);
+    }
+    EXPECT_GE(larguras.size(), 4u) << "the button shows an arrow";
+    return larguras.empty() ? 0 : larguras.back() - larguras.front();
+}
+
+TEST_F(MainApoiosTest, TheMoveButtonsShowTheirArrows)
+{
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        EXPECT_EQ(j.btnMoverUp->Caption(), "");
+        auto* liso = new plat::TButton(&j);  // the window frees it
+        liso->SetParent(j.btnMoverUp->Parent());
+        liso->SetBounds(0, 0, j.btnMoverUp->Width(), j.btnMoverUp->Height());
+        const QImage semSeta = liso->Widget()->grab().toImage();
+        const QImage acima = j.btnMoverUp->Widget()->grab().toImage();
+        const QImage abaixo = j.btnMoverDown->Widget()->grab().toImage();
+        ASSERT_EQ(acima.size(), semSeta.size());
+        ASSERT_EQ(abaixo.size(), semSeta.size());
+        EXPECT_GT(PontaDaSeta(acima, semSeta), 0) << "up";
+        EXPECT_LT(PontaDaSeta(abaixo, semSeta), 0) << "down";
+        EXPECT_NE(acima, abaixo);
     });
 }
 

@@ -175,6 +175,31 @@ TEST_F(MapaTest, FromTheResultsWindowTheHintAddsTheMonthsTotalAtEachStationsLeve
     });
 }
 
+TEST_F(MapaTest, AWindowThatCannotReadItsLayersIsFreedAndForgotten)
+{
+    ResultadosDuble resultados;
+    resultados.data = Mes(1990, 3);
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        const int componentes = j.ComponentCount();
+        // The station layer, then the whole folder, unreadable.
+        for (const char* falta : {"bd/pluviometricas.shp", "bd"}) {
+            SCOPED_TRACE(falta);
+            fs::rename(Pasta() / falta, Pasta() / "escondido");
+            j.btnMapaClick(&j);
+            EXPECT_EQ(FMapa(), nullptr);
+            AbrirMapaDosResultados(j, &j, resultados);
+            EXPECT_EQ(FMapa(), nullptr);
+            EXPECT_EQ(j.ComponentCount(), componentes) << "the owned window went too";
+            fs::rename(Pasta() / "escondido", Pasta() / falta);
+        }
+        j.btnMapaClick(&j);
+        ASSERT_NE(FMapa(), nullptr) << "readable again";
+        EXPECT_TRUE(FMapa()->Visible());
+    });
+    EXPECT_EQ(FMapa(), nullptr);
+}
+
 TEST_F(MapaTest, ClosedByItsCloseBoxItIsGoneAndNoOneTouchesItAgain)
 {
     TfrmMain janela(nullptr);

@@ -10,6 +10,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/IniFile.h"
+#include "platform/data/DBLookupComboBox.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "tests/app/shell/JanelaPrincipal.h"
 
@@ -135,6 +136,39 @@ TEST_F(PrincipalConexaoTest, TheMenuAsksAgainAfterAFailureAndStoresOnlyNameAndTy
     const std::string conteudo((std::istreambuf_iterator<char>(texto)), {});
     EXPECT_EQ(conteudo.find("hidro"), std::string::npos);
     EXPECT_EQ(janela.NivelVisao(), nvPais);
+}
+
+TEST_F(PrincipalConexaoTest, AFailedConnectionKeepsTheWorkingOne)
+{
+    TFPrincipal& janela = Abre();
+    ASSERT_TRUE(janela.Conectado());
+    const std::string texto = janela.ADOConnection1()->ConnectionString();
+    const int estacoes = janela.adoqEstacoes->RecordCount();
+    ASSERT_GT(estacoes, 0);
+    // A SQLite file without the rainfall tables opens, and fails at the station list.
+    const fs::path semTabelas = Pasta() / "vazio.mdb";
+    Sqlite(semTabelas, "CREATE TABLE Outra (a INTEGER)");
+    struct Caso {
+        std::string nome;
+        int tipo;
+    };
+    const Caso casos[] = {{(Pasta() / "naoexiste.mdb").string(), 0}, {semTabelas.string(), 0}, {"FonteQueNaoExiste", 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Unanswered, the station-map question of a base that opens counts as "Não".
+        const std::size_t antes = prompter.Shown().size();
+        EXPECT_FALSE(janela.ConectaBanco(c.nome, "", "", c.tipo));
+        ASSERT_GT(prompter.Shown().size(), antes);
+        EXPECT_EQ(prompter.Shown().back().Text(), "Banco de Dados não encontrado ou Tipo de Banco de Dados inválido.");
+        EXPECT_TRUE(janela.Conectado());
+        EXPECT_EQ(janela.ADOConnection1()->ConnectionString(), texto);
+        ASSERT_TRUE(janela.adoqEstacoes->Active());
+        EXPECT_EQ(janela.adoqEstacoes->RecordCount(), estacoes);
+        EXPECT_FALSE(janela.UsaBaseLocal());
+    }
+    // The map still answers: the window works on the old base.
+    ClicaNaEstacao("194802");
+    EXPECT_EQ(janela.DBLookupComboBox1->Text(), "194802");
 }
 
 TEST_F(PrincipalConexaoTest, AcceptingTheGeneratedStationMapMakesItTheStationLayer)

@@ -125,6 +125,24 @@ TEST_F(PrincipalEstacaoTest, TheTablePageRefusesRepeatsAndTheStationItself)
 // The table page's grid shows the stations with rainfall rows through its record
 // window, each row painted with its record; the add button and the double click
 // take the record the grid stands on, whether the search or the grid moved it.
+TEST_F(PrincipalEstacaoTest, ACodeThatIsNoWholeNumberIsRefusedInPortuguese)
+{
+    TFPrincipal& janela = Abre();
+    plat::TADOQuery& estacoes = *janela.adoqEstacoes;
+    estacoes.Last();
+    const std::string atual = estacoes.FieldByName("Codigo")->AsString();
+    for (const char* codigo : {"", "19a4802", "1948.02", "99999999999"}) {
+        SCOPED_TRACE(codigo);
+        janela.EBusca->SetText(codigo);
+        prompter.Answer(plat::ClickButton("OK"));
+        janela.Button2Click(&janela);
+        EXPECT_EQ(prompter.Last().Text(), "O código da estação deve ser um número inteiro.");
+        EXPECT_EQ(prompter.Unanswered(), 0);
+        EXPECT_EQ(estacoes.FieldByName("Codigo")->AsString(), atual);
+        EXPECT_EQ(janela.EBusca->Text(), codigo);
+    }
+}
+
 TEST_F(PrincipalEstacaoTest, TheTablePageGridShowsTheStationsAndAddsItsCurrentRecord)
 {
     TFPrincipal& janela = Abre();

@@ -140,6 +140,15 @@ TEST_F(PrincipalMapaTest, HydrographyShowsAndHidesAndAMapClickLeavesTheCandidate
     EXPECT_TRUE(janela.Map1->Layers().Item("hidrografia")->Visible());
     janela.CheckBox10->SetChecked(false);
     EXPECT_FALSE(janela.Map1->Layers().Item("hidrografia")->Visible());
+    // Rebuilding the layers hides the hydrography, and the box says so: the next
+    // click shows it again.
+    janela.CheckBox10->SetChecked(true);
+    janela.RefreshMap1();
+    EXPECT_FALSE(janela.Map1->Layers().Item("hidrografia")->Visible());
+    EXPECT_FALSE(janela.CheckBox10->Checked());
+    janela.CheckBox10->SetChecked(true);
+    EXPECT_TRUE(janela.Map1->Layers().Item("hidrografia")->Visible());
+    janela.CheckBox10->SetChecked(false);
 
     ClicaNaEstacao("194802");
     janela.AdicionaCandidata("204801", "Fazenda São José");

@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sqlite3.h>
 
 #include "TestDatabase.h"
 #include "tests/platform/data/OdbcSource.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace plat;
@@ -116,11 +121,11 @@ TEST(Odbc, ATextOfTwoStatementsIsRefusedWhole)
     const auto database = SourceDatabase(
         folder, {"CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))",
                  "INSERT INTO Estacao VALUES (100, 'Ponte; Nova')"});
-    testdb::TOdbcSource odbc("TorvaneTeste", database);
+    testdb::TOdbcSource odbc("TorvaneUmaInstrucao", database);
     // The same texts on the file itself and through the driver: the same refusal.
     for (const std::string& connectionString :
          {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + database.string(),
-          std::string("Provider=MSDASQL;Data Source=TorvaneTeste")}) {
+          std::string("Provider=MSDASQL;Data Source=TorvaneUmaInstrucao")}) {
         TADOConnection connection(nullptr);
         connection.SetConnectionString(connectionString);
         connection.Open();
@@ -146,4 +151,78 @@ TEST(Odbc, ATextOfTwoStatementsIsRefusedWhole)
         EXPECT_EQ(connection.Execute("UPDATE Estacao SET Nome = 'a; b' WHERE Codigo = 100"), 1) << connectionString;
         EXPECT_EQ(connection.Query("SELECT Nome FROM Estacao").Rows[0][0].AsString(), "a; b") << connectionString;
     }
+}
+
+// What each column kind the SQLite ODBC driver reports becomes: the declared types
+// of the demo base (Access names), the usual SQL names, and an expression column
+// without a declared type, whose kind comes from its values.
+TEST(Odbc, EachColumnKindTheDriverReportsBecomesItsFieldKind)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    struct Caso {
+        const char* declarado;
+        const char* valor;
+        TFieldType tipo;
+    };
+    const Caso casos[] = {
+        {"Text(50)", "'Ribeirão das Pedras'", TFieldType::ftString},
+        {"VARCHAR(20)", "'Usina'", TFieldType::ftString},
+        {"NVARCHAR(20)", "'Usina'", TFieldType::ftString},
+        {"CHAR(2)", "'SP'", TFieldType::ftString},
+        {"TEXT", "'texto livre'", TFieldType::ftString},
+        {"String", "'texto'", TFieldType::ftString},
+        {"Memo", "'um texto longo'", TFieldType::ftMemo},
+        {"Date", "'1971-01-01'", TFieldType::ftDateTime},
+        {"DATETIME", "'1971-01-01 10:30:00'", TFieldType::ftDateTime},
+        {"TIMESTAMP", "'1971-01-01 10:30:00'", TFieldType::ftDateTime},
+        {"Long", "2549006", TFieldType::ftInteger},
+        {"Integer", "7", TFieldType::ftInteger},
+        {"Byte", "3", TFieldType::ftInteger},
+        {"Counter", "12", TFieldType::ftInteger},
+        {"BIGINT", "25490061000", TFieldType::ftLargeint},
+        {"Double", "620.5", TFieldType::ftFloat},
+        {"REAL", "1.25", TFieldType::ftFloat},
+        {"NUMERIC(10,2)", "3.5", TFieldType::ftFloat},
+        {"YesNo", "1", TFieldType::ftBoolean},
+        {"BLOB", "x'0102'", TFieldType::ftBlob},
+        {"VARCHAR(10)", "'1971-01-01'", TFieldType::ftString},  // a table's text stays text
+    };
+    testdb::TTempFolder folder;
+    const auto database = folder.Path() / "tipos.db";
+    std::string criacao = "CREATE TABLE Tipos (";
+    std::string valores = "INSERT INTO Tipos VALUES (";
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        criacao += (i ? ", c" : "c") + std::to_string(i) + " " + casos[i].declarado;
+        valores += (i ? ", " : "") + std::string(casos[i].valor);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+        for (const std::string& sql : {criacao + ")", valores + ")"})
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    testdb::TOdbcSource odbc("TorvaneTipos", database);
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneTipos");
+    connection.Open();
+    TADOQuery query(nullptr);
+    query.SetConnection(&connection);
+    query.SetSQL("SELECT *, Min(c7) AS Inicio, c0 || '!' AS Juntos FROM Tipos");
+    query.Open();
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].declarado);
+        EXPECT_EQ(static_cast<int>(query.Fields(static_cast<int>(i))->DataType()), static_cast<int>(casos[i].tipo));
+    }
+    EXPECT_EQ(query.FieldByName("c0")->AsString(), "Ribeirão das Pedras");
+    EXPECT_EQ(query.FieldByName("c7")->AsDateTime(), EncodeDate(1971, 1, 1));
+    EXPECT_DOUBLE_EQ(query.FieldByName("c8")->AsDateTime().Value,
+                     EncodeDate(1971, 1, 1).Value + EncodeTime(10, 30, 0, 0).Value);
+    EXPECT_TRUE(query.FieldByName("c18")->AsBoolean());
+    // Min over a date column has no declared type: its values say it is a date.
+    EXPECT_EQ(static_cast<int>(query.FieldByName("Inicio")->DataType()), static_cast<int>(TFieldType::ftDateTime));
+    EXPECT_EQ(query.FieldByName("Inicio")->AsDateTime(), EncodeDate(1971, 1, 1));
+    EXPECT_EQ(static_cast<int>(query.FieldByName("Juntos")->DataType()), static_cast<int>(TFieldType::ftString));
+    EXPECT_EQ(query.FieldByName("Juntos")->AsString(), "Ribeirão das Pedras!");
 }
