@@ -3,7 +3,7 @@
 // its row by number; a bound grid's current row shows the current record, so this
 // one reads and writes the current record's fields by its key, also while the
 // record's row is scrolled out of view. Unbound it is the plain current cell.
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/rtl/Variant.h"
 
 namespace grid {

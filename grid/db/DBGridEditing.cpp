@@ -11,7 +11,7 @@
 #include <exception>
 
 #include "grid/control/common/Guards.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBCol.h"

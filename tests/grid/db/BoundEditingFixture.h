@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "DBGridFixture.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BoundEditingFixture.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/db/DBCol.h"
 #include "grid/db/DBField.h"
 #include "platform/data/DataSet.h"

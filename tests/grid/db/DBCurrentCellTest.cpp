@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BoundEditingFixture.h"
-#include "grid/control/props/CurrentCell.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/db/DBCurrentCell.h"
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
