@@ -98,8 +98,8 @@ const ModalWindow kModalWindows[] = {
     {"about-closebox", {"&Ajuda", "&Sobre o TORVANE..."}, "Sobre o Torvane", ""},
     {"connect-cancel", {"&Banco de Dados", "&Conectar"}, "Conectar Banco de Dados", "&Cancelar"},
     {"connect-closebox", {"&Banco de Dados", "&Conectar"}, "Conectar Banco de Dados", ""},
-    // "&Calcular" with no station chosen: the platform's error message.
-    {"error-message", {}, "TORVANE", "OK"},
+    // "&Calcular" with no station chosen: the system's error dialog asking for one.
+    {"error-message", {}, "Erro", "OK"},
 };
 
 TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowAnswersAfterEach)
