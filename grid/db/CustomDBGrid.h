@@ -660,7 +660,9 @@ public:
     int ComparePositions(const TtsBkmPos& a, const TtsBkmPos& b);
     void ResetRowProps(const TtsPropIdSet& props) override;
     void ResetCellPropsSet(const TtsPropIdSet& props) override;
-    // Copies another grid's record-keyed row properties (the keys with them).
+    // Copies another grid's record-keyed row properties (the keys with them); the grid
+    // control's copy of display rows stays reachable beside it.
+    using TtsBaseGrid::AssignRowProps;
     void AssignRowProps(const TtsCustomDBGrid& source);
     // The dataset put its records in a new order: the record-keyed sets, ordered
     // by bookmark, are ordered again.
