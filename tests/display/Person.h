@@ -19,7 +19,6 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -36,7 +35,16 @@ class TForm;
 
 namespace display {
 
-using Where = std::source_location;
+// The test line a step was asked from. clang 14 with this standard library has no
+// std::source_location, so the call site comes from the builtins both compilers give
+// a default argument (evaluated where the step is called).
+struct Where {
+    static Where current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return Where{file, line}; }
+    const char* file_name() const { return file_; }
+    int line() const { return line_; }
+    const char* file_;
+    int line_;
+};
 
 // A step that could not be done; carries the test's line.
 class StepFailed : public std::runtime_error {
