@@ -48,6 +48,23 @@ public:
     void RefreshEditor() override { ++editorRefreshes; }
 };
 
+// The scroll scene the scrolling tests share: Grid1 with cols columns of 60 and rows
+// rows of 20 behind a row bar of 14 and a heading of 15, borderless, 250 wide and 115
+// high, so five rows show whole at y 15, 35, ... 95; the grid stores its data.
+inline void LayOutScrollScene(TtsGrid& grid, int cols, int rows)
+{
+    grid.SetName("Grid1");
+    grid.SetBorderStyle(plat::bsNone);
+    grid.SetCols(cols);
+    grid.SetRows(rows);
+    grid.SetDefaultColWidth(60);
+    grid.SetDefaultRowHeight(20);
+    grid.SetRowBarWidth(14);
+    grid.SetHeadingHeight(15);
+    grid.SetBounds(0, 0, 250, 115);
+    grid.SetStoreData(true);
+}
+
 // The message of what fn raises, prefixed with the exception's kind.
 inline std::string Raised(const std::function<void()>& fn)
 {

@@ -1,23 +1,9 @@
 #include "ChartTestSupport.h"
 
-#include <random>
 
 #include "platform/ui/core/QtConvert.h"
 
 namespace charttest {
-
-TTempFolder::TTempFolder()
-{
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("torvane-chart-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-}
-
-TTempFolder::~TTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 ColourBox FindColour(const QImage& image, plat::TColor colour, int fromX, int toX)
 {

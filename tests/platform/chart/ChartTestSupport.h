@@ -9,17 +9,14 @@
 
 #include "platform/ui/core/Application.h"
 #include "platform/ui/graphics/Graphics.h"
+#include "tests/ScopedTempFolder.h"
 
 namespace charttest {
 
-class TTempFolder {
+// A temporary folder of the test's own, removed with what it holds.
+class TTempFolder : public testsupport::TScopedTempFolder {
 public:
-    TTempFolder();
-    ~TTempFolder();
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    TTempFolder() : TScopedTempFolder("torvane-chart") {}
 };
 
 // The box around every pixel of exactly this colour; its count too.

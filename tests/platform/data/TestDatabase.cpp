@@ -1,22 +1,8 @@
 #include "TestDatabase.h"
 
 #include <fstream>
-#include <random>
 
 namespace testdb {
-
-TTempFolder::TTempFolder()
-{
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("torvane-data-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-}
-
-TTempFolder::~TTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string TTestDatabase::ConnectionStringFor(const std::string& fileName)
 {

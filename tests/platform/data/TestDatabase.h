@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "platform/data/ADOConnection.h"
+#include "tests/ScopedTempFolder.h"
 
 namespace testdb {
 
-class TTempFolder {
+// A temporary folder of the test's own, removed with what it holds.
+class TTempFolder : public testsupport::TScopedTempFolder {
 public:
-    TTempFolder();
-    ~TTempFolder();
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TTempFolder() : TScopedTempFolder("torvane-data") {}
 };
 
 class TTestDatabase {

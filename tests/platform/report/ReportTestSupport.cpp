@@ -2,25 +2,11 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <sstream>
 
 #include "platform/report/QRPrinter.h"
 
 namespace reporttest {
-
-TTempFolder::TTempFolder()
-{
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("torvane-report-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-}
-
-TTempFolder::~TTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 namespace {
 

@@ -9,16 +9,14 @@ namespace plat {
 class TQRPrinter;
 }
 
+#include "tests/ScopedTempFolder.h"
+
 namespace reporttest {
 
-class TTempFolder {
+// A temporary folder of the test's own, removed with what it holds.
+class TTempFolder : public testsupport::TScopedTempFolder {
 public:
-    TTempFolder();
-    ~TTempFolder();
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    TTempFolder() : TScopedTempFolder("torvane-report") {}
 };
 
 // The text of each page of a PDF file (pdftotext -layout).

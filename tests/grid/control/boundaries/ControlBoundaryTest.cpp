@@ -33,16 +33,7 @@ public:
     explicit SmallGrid(int rows) : TtsGrid(nullptr)
     {
         plat::Application();
-        SetName("Grid1");
-        SetBorderStyle(plat::bsNone);
-        SetCols(2);
-        SetRows(rows);
-        SetDefaultColWidth(60);
-        SetDefaultRowHeight(20);
-        SetRowBarWidth(14);
-        SetHeadingHeight(15);
-        SetBounds(0, 0, 250, 115);
-        SetStoreData(true);
+        testing::LayOutScrollScene(*this, 2, rows);
     }
     // The program's move of the current cell, so that a case starts where it says.
     using TtsGrid::SetCurrentCellDisplay;

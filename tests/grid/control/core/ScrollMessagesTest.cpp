@@ -7,6 +7,7 @@
 #include "grid/control/plain/Grid.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Messages.h"
+#include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {
 namespace {
@@ -20,16 +21,7 @@ class ScrollLogGrid : public TtsGrid {
 public:
     ScrollLogGrid() : TtsGrid(nullptr)
     {
-        SetName("Grid1");
-        SetBorderStyle(plat::bsNone);
-        SetCols(6);
-        SetRows(300);
-        SetDefaultColWidth(60);
-        SetDefaultRowHeight(20);
-        SetRowBarWidth(14);
-        SetHeadingHeight(15);
-        SetBounds(0, 0, 250, 115);
-        SetStoreData(true);
+        testing::LayOutScrollScene(*this, 6, 300);
     }
     using TtsBaseGrid::SetCurrentCellDisplay;
     using TtsBaseGrid::ShowCellEditor;

@@ -11,6 +11,7 @@
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/SystemMetrics.h"
+#include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {
 namespace {
@@ -23,16 +24,7 @@ class ScrollGrid : public TtsGrid {
 public:
     explicit ScrollGrid(int rows = 300) : TtsGrid(nullptr)
     {
-        SetName("Grid1");
-        SetBorderStyle(plat::bsNone);
-        SetCols(3);
-        SetRows(rows);
-        SetDefaultColWidth(60);
-        SetDefaultRowHeight(20);
-        SetRowBarWidth(14);
-        SetHeadingHeight(15);
-        SetBounds(0, 0, 250, 115);
-        SetStoreData(true);
+        testing::LayOutScrollScene(*this, 3, rows);
     }
 };
 
