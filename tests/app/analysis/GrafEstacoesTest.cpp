@@ -20,6 +20,7 @@
 #include "app/analysis/RegistroAnalise.h"
 #include "app/analysis/RegistroRelatorios.h"
 #include "grid/db/CustomDBGrid.h"
+#include "grid/db/DBCol.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
 #include "platform/data/ADODataSet.h"
@@ -264,6 +265,22 @@ TEST_F(GrafEstacoesTest, DiagramaDeBarrasOpensTheWindowOverEveryCandidateWithThe
         EXPECT_EQ(g.MesFim->ItemIndex(), 11);
         EXPECT_EQ(g.AnoFim->Value(), 2000);
         EXPECT_EQ(g.AnoLoc->Value(), 1984);
+        EXPECT_EQ(g.pcChuvas->ActivePage(), g.tsGrafico);
+        EXPECT_EQ(g.btnZoom->Left(), g.pcChuvas->Width() - 100);
+        EXPECT_EQ(g.btnZoom->Top(), g.pcChuvas->Height() - 50);
+
+        // The table: the valid raw rows of the four stations in the period, three read-only columns.
+        EXPECT_EQ(std::to_string(g.adoqChuvas->RecordCount()),
+                  Sqlite(Banco(), "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo IN (194802, 204801, 194701, "
+                                  "194801) AND NivelConsistencia = 1 AND Data BETWEEN '1989-01-01' AND '2000-12-01'" +
+                                      Valido));
+        ASSERT_EQ(g.dbgChuvas->Cols(), 3);
+        const char* const titulos[] = {"Código", "Data", "Total"};
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(g.dbgChuvas->DBCol(c)->GetHeading(), titulos[c - 1]);
+            EXPECT_TRUE(g.dbgChuvas->DBCol(c)->GetReadOnly());
+        }
+        EXPECT_EQ(g.dbgChuvas->DBCol(1)->Width(), 63);
 
         // Nothing checked: the station alone, in blue, on row 1 of an inverted axis up to 2.
         EXPECT_EQ(g.tsGrafico->Caption(), "Diagrama de Barras");
