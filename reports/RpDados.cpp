@@ -4,6 +4,7 @@
 #include "platform/report/QRBand.h"
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRPreview.h"
+#include "platform/report/QRShape.h"
 #include "platform/ui/core/Screen.h"
 #include "reports/RpVisualizar.h"
 
@@ -35,6 +36,19 @@ plat::TQRBand* Banda(plat::TQuickRep* relatorio, const std::string& nome, plat::
 }
 
 }  // namespace
+
+plat::TQRShape* NovaLinha(plat::TQRBand& banda, const std::string& nome, int top)
+{
+    auto* linha = new plat::TQRShape(banda.Owner());
+    linha->SetName(nome);
+    linha->SetParent(&banda);
+    linha->SetShape(plat::qrsHorLine);
+    linha->SetLeft(0);
+    linha->SetTop(top);
+    linha->SetWidth(718);
+    linha->SetHeight(2);
+    return linha;
+}
 
 TRepDados::TRepDados(plat::TComponent* owner) : plat::TQuickRep(owner)
 {

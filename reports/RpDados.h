@@ -3,6 +3,8 @@
 // the producer, the page footer with the date and page number, and an empty detail
 // band that each report fills. A report runs in mode 1 (preview, into the open
 // preview window) or 2 (print) through Executar, which every report overrides.
+#include <string>
+
 #include "platform/report/QuickRep.h"
 #include "platform/ui/graphics/Cursors.h"
 
@@ -12,7 +14,14 @@ class TQRLabel;
 class TQRSysData;
 }  // namespace plat
 
+namespace plat {
+class TQRShape;
+}
+
 namespace reports {
+
+// A horizontal line across the page's width on band, owned by the band's report.
+plat::TQRShape* NovaLinha(plat::TQRBand& banda, const std::string& nome, int top);
 
 class TRepDados : public plat::TQuickRep {
 public:

@@ -51,14 +51,7 @@ TRepInicial::TRepInicial(plat::TComponent* owner, app::TFPrincipal& principal) :
     qrlLocal = Rotulo(*this, QRBand1, "qrlLocal", "Município:", 0, 26);
     qrlLongitude = Rotulo(*this, QRBand1, "qrlLongitude", "Longitude:", 420, 26);
     qrlUltimaAtualizacao = Rotulo(*this, QRBand1, "qrlUltimaAtualizacao", "Última Atualização:", 560, 26);
-    QRShape1 = new plat::TQRShape(this);
-    QRShape1->SetName("QRShape1");
-    QRShape1->SetParent(QRBand1);
-    QRShape1->SetShape(plat::qrsHorLine);
-    QRShape1->SetLeft(0);
-    QRShape1->SetTop(46);
-    QRShape1->SetWidth(718);
-    QRShape1->SetHeight(2);
+    QRShape1 = NovaLinha(*QRBand1, "QRShape1", 46);
     QRLabel8 = Rotulo(*this, QRBand1, "QRLabel8", "Estações Selecionadas:", 0, 56);
 
     qrbDados->SetHeight(20);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/analysis/CursorDeEspera.h"
 #include "app/shell/PeriodoEscolhido.h"
 #include "engine/FrmCalculo.h"
 #include "engine/MensagemDlgs.h"
@@ -41,18 +42,6 @@ std::string TextoData(const plat::TField& campo)
         return plat::DateToStr(data);
     return campo.AsString();
 }
-
-// The cursor of a piece of work, restored whatever happens.
-class CursorDeEspera {
-public:
-    explicit CursorDeEspera(plat::TCursor cursor) : anterior_(plat::Screen().Cursor()) { plat::Screen().SetCursor(cursor); }
-    ~CursorDeEspera() { plat::Screen().SetCursor(anterior_); }
-    CursorDeEspera(const CursorDeEspera&) = delete;
-    CursorDeEspera& operator=(const CursorDeEspera&) = delete;
-
-private:
-    plat::TCursor anterior_;
-};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/analysis/CaixaMes.h"
 #include "app/shell/Componentes.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBCol.h"
@@ -31,17 +32,6 @@ namespace {
 TfrmMain* mainAtual = nullptr;
 
 plat::TRect Limites(int left, int top, int width, int height) { return plat::Bounds(left, top, width, height); }
-
-const char* const Meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
-
-plat::TComboBox* NovoMes(plat::TForm& form, plat::TWinControl& pai, const std::string& nome, const plat::TRect& limites)
-{
-    auto* mes = NovoControle<plat::TComboBox>(form, pai, nome, limites);
-    mes->SetStyle(plat::csDropDownList);
-    for (const char* m : Meses)
-        mes->Items().Add(m);
-    return mes;
-}
 
 plat::TSpeedButton* NovoBotaoRapido(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
                                     const std::string& texto, const std::string& dica, const plat::TRect& limites,
@@ -255,14 +245,11 @@ void TfrmMain::CriaParametros()
 {
     gbPeriodo = NovoControle<plat::TGroupBox>(*this, *this, "gbPeriodo", Limites(408, 4, 368, 72));
     gbPeriodo->SetCaption("Período em análise");
-    NovoRotulo(*this, *gbPeriodo, "Início:", 8, 22);
-    MesIni = NovoMes(*this, *gbPeriodo, "MesIni", Limites(48, 18, 56, 21));
-    NovoRotulo(*this, *gbPeriodo, "de", 110, 22);
-    AnoIni = NovoControle<plat::TSpinEdit>(*this, *gbPeriodo, "AnoIni", Limites(128, 18, 64, 22));
-    NovoRotulo(*this, *gbPeriodo, "Fim:", 8, 46);
-    MesFim = NovoMes(*this, *gbPeriodo, "MesFim", Limites(48, 42, 56, 21));
-    NovoRotulo(*this, *gbPeriodo, "de", 110, 46);
-    AnoFim = NovoControle<plat::TSpinEdit>(*this, *gbPeriodo, "AnoFim", Limites(128, 42, 64, 22));
+    const CaixasPeriodo periodo = NovoPeriodo(*this, *gbPeriodo);
+    MesIni = periodo.MesIni;
+    AnoIni = periodo.AnoIni;
+    MesFim = periodo.MesFim;
+    AnoFim = periodo.AnoFim;
     btnCorrelacao = NovoBotao(*this, *gbPeriodo, "btnCorrelacao", "Correlação", Limites(240, 28, 96, 26),
                               [this](plat::TObject* s) { btnCorrelacaoClick(s); });
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/analysis/GrafEstacao.h"
 #include "app/analysis/Main.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
@@ -40,6 +41,7 @@ void RegistrarJanelaAnalise()
         janela->DefinirCamadaEstacoes(camadaEstacoes);
         janela->Executar(codigo, candidatas, inicio, fim);
     });
+    RegistrarGraficoEstacoes(AbrirGraficoEstacoes);
 }
 
 }  // namespace app
