@@ -337,4 +337,60 @@ bool TFilterExpression::Evaluate(const ValueReader& values) const
     return root_->Evaluate(values);
 }
 
+namespace {
+
+std::string OperandSql(int field, const Variant& value, const TFilterExpression::ColumnNamer& column,
+                       std::vector<Variant>& values)
+{
+    if (field >= 0)
+        return column(field);
+    if (value.IsEmptyOrNull())
+        return "NULL";
+    if (value.Type() == TVarType::varDate)
+        values.emplace_back(DateToIso(value.AsDateTime()));
+    else if (value.Type() == TVarType::varBoolean)
+        values.emplace_back(value.AsBoolean() ? 1 : 0);
+    else
+        values.push_back(value);
+    return "?";
+}
+
+// "IS" and "IS NOT" give = and <> the answer Evaluate gives when a side is Null; an
+// ordering with a Null is false, also under NOT, hence the coalesce.
+std::string NodeSql(const TFilterNode& node, const TFilterExpression::ColumnNamer& column,
+                    std::vector<Variant>& values, bool caseInsensitive)
+{
+    switch (node.NodeKind) {
+    case TFilterNode::Kind::And:
+    case TFilterNode::Kind::Or: {
+        std::string left = NodeSql(*node.Left, column, values, caseInsensitive);
+        std::string right = NodeSql(*node.Right, column, values, caseInsensitive);
+        return "(" + left + (node.NodeKind == TFilterNode::Kind::And ? " AND " : " OR ") + right + ")";
+    }
+    case TFilterNode::Kind::Not:
+        return "(NOT " + NodeSql(*node.Left, column, values, caseInsensitive) + ")";
+    case TFilterNode::Kind::IsNull:
+        return "(" + OperandSql(node.LeftField, node.LeftValue, column, values) +
+               (node.Negated ? " IS NOT NULL)" : " IS NULL)");
+    case TFilterNode::Kind::Compare:
+        break;
+    }
+    const std::string a = OperandSql(node.LeftField, node.LeftValue, column, values);
+    const std::string b = OperandSql(node.RightField, node.RightValue, column, values) +
+                          (caseInsensitive ? " COLLATE NOCASE" : "");
+    if (node.Operator == "=")
+        return "(" + a + " IS " + b + ")";
+    if (node.Operator == "<>")
+        return "(" + a + " IS NOT " + b + ")";
+    return "coalesce(" + a + " " + node.Operator + " " + b + ", 0)";
+}
+
+}  // namespace
+
+std::string TFilterExpression::ToSql(const ColumnNamer& column, std::vector<Variant>& values,
+                                     bool caseInsensitive) const
+{
+    return NodeSql(*root_, column, values, caseInsensitive);
+}
+
 }  // namespace plat
