@@ -203,7 +203,11 @@ TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& s
                 return -1;
             });
             conditions.push_back(filter.ToSql(
-                [this](int index) { return "t." + Quote(layout_.Field(index + 1)->Name); }, whereValues_,
+                [this](int index, TFieldType& type) {
+                    type = layout_.Field(index + 1)->Kind;
+                    return "t." + Quote(layout_.Field(index + 1)->Name);
+                },
+                whereValues_,
                 source.FilterCaseInsensitive));
         }
         for (const auto& [name, value] : source.Range) {
