@@ -82,6 +82,16 @@ TDbiResult TCursorBase::PutField(int fieldNo, void* record, const void* source)
     return dbiOk;
 }
 
+TDbiResult TCursorBase::GetPrimaryKey(const void* record, std::vector<Variant>& values)
+{
+    values.clear();
+    if (record == nullptr)
+        return Failed(dbiErrInvalidParam, "Sem registro para a chave.");
+    for (const int fieldNo : PrimaryKeyFields())
+        values.push_back(Layout().ValueOf(*Layout().Field(fieldNo), record));
+    return dbiOk;
+}
+
 // ---------------------------------------------------------------------------
 // Blobs
 // ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@ public:
     TDbiResult GetBlob(const void* record, int fieldNo, std::uint32_t offset, std::uint32_t length, void* dest,
                        std::uint32_t& read) override;
     TDbiResult FreeBlob(const void* record, int fieldNo) override;
+    TDbiResult GetPrimaryKey(const void* record, std::vector<Variant>& values) override;
     const std::string& LastError() const override { return lastError_; }
 
 protected:

@@ -18,6 +18,7 @@
 
 #include "platform/data/FieldTypes.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Variant.h"
 
 namespace plat {
 
@@ -148,6 +149,14 @@ public:
     virtual TDbiResult GetBlob(const void* record, int fieldNo, std::uint32_t offset, std::uint32_t length,
                                void* dest, std::uint32_t& read) = 0;
     virtual TDbiResult FreeBlob(const void* record, int fieldNo) = 0;
+
+    // Our engine's own addition, for a dataset that keeps its records apart from its
+    // cursor: the cursor stands on the record of these primary-key values (in the
+    // order of the table's key), and the key values of a record buffer.
+    virtual TDbiResult SetToPrimaryKey(const std::vector<Variant>& values) = 0;
+    virtual TDbiResult GetPrimaryKey(const void* record, std::vector<Variant>& values) = 0;
+    // The field numbers of the primary key, in its order.
+    virtual const std::vector<int>& PrimaryKeyFields() const = 0;
 
     // The message of the last failing status.
     virtual const std::string& LastError() const = 0;

@@ -166,6 +166,10 @@ TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& s
                 fields[measured[i]].Size = std::max(1, sqlite3_column_int(measure, static_cast<int>(i)));
         }
         layout_ = TRecordLayout(std::move(fields));
+        for (const std::string& key : primaryKey)
+            for (const TCursorFieldDesc& f : layout_.Fields())
+                if (f.Name == key)
+                    primaryKeyFields_.push_back(f.FieldNo);
 
         // The order: the index fields, else the primary key; the row id breaks ties.
         const auto fieldNo = [this](const std::string& name) {
@@ -458,6 +462,22 @@ std::pair<std::int32_t, bool> TSqliteKeyset::ProbeKey(std::int32_t seq, const Va
     if (sqlite3_step(probe) != SQLITE_ROW)
         return {count_ + 1, false};
     return {sqlite3_column_int(probe, 0), sqlite3_column_int(probe, 1) != 0};
+}
+
+std::optional<std::int64_t> TSqliteKeyset::RowOfKey(const std::vector<Variant>& values)
+{
+    if (values.size() != primaryKeyFields_.size())
+        return std::nullopt;
+    std::string sql = "SELECT rowid FROM main." + table_ + " WHERE ";
+    for (std::size_t i = 0; i < primaryKeyFields_.size(); ++i)
+        sql += (i > 0 ? " AND " : "") + Quote(layout_.Field(primaryKeyFields_[i])->Name) + " = ?" + std::to_string(i + 1);
+    sqlite3_stmt* find = Statement(sql);
+    TStatementUse use(find);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        Bind(find, static_cast<int>(i) + 1, values[i]);
+    if (sqlite3_step(find) == SQLITE_ROW)
+        return sqlite3_column_int64(find, 0);
+    return std::nullopt;
 }
 
 std::optional<std::string> TSqliteKeyset::ReadBlob(std::int64_t rowKey, int fieldNo)

@@ -1,5 +1,5 @@
 #pragma once
-// The records of a SQLite cursor: a keyset, a temporary table of (sequence, rowid)
+// The keyset of a SQLite cursor (Keyset.h): a temporary table of (sequence, rowid)
 // filled in the cursor's order, on a connection of the cursor's own to the file.
 // Every clone of a cursor shares it. A record is read by its sequence number, joined
 // to its row, so a row deleted since the keyset was filled is simply not found; the
@@ -15,51 +15,34 @@
 #include <vector>
 
 #include "platform/data/cursor/CursorSource.h"
-#include "platform/data/cursor/RecordBuffer.h"
+#include "platform/data/cursor/Keyset.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace plat {
 
-class TSqliteKeyset {
+class TSqliteKeyset final : public TKeyset {
 public:
     // Opens the file and fills the keyset; EDBEngineError when the table cannot give
     // a cursor (no such table, a view, no primary key, a bad order or filter).
     TSqliteKeyset(const std::string& fileName, const TCursorSource& source);
-    ~TSqliteKeyset();
-    TSqliteKeyset(const TSqliteKeyset&) = delete;
-    TSqliteKeyset& operator=(const TSqliteKeyset&) = delete;
+    ~TSqliteKeyset() override;
 
-    const TRecordLayout& Layout() const { return layout_; }
-    int Generation() const { return generation_; }
-    std::int32_t Count() const { return count_; }
-    // The field whose values order the records first (the key of set to key).
-    const TCursorFieldDesc& FirstOrderField() const;
-
-    // Fills the keyset again when another connection changed the file since it was
-    // filled; true when it did.
-    bool RefreshIfChanged();
-
-    // Reads up to limit records from seq on, forward or backward, in sequence order;
-    // each record's sequence number and buffer go to take.
-    using RecordSink = std::function<void(std::int32_t seq, const std::vector<std::uint8_t>& record)>;
-    void ReadBlock(std::int32_t seq, bool forward, int limit, const RecordSink& take);
-    // The sequence number a row has now; none when it left the keyset.
-    std::optional<std::int32_t> SeqOfRow(std::int64_t rowKey);
-    // The first record of this generation that followed, in the previous one, the
-    // record at oldSeq; Count() + 1 when none did. None when generation is not the
-    // previous one.
-    std::optional<std::int32_t> SurvivorAfter(int generation, std::int32_t oldSeq);
-    // The row at seq (0 when none), for a position taken by number.
-    std::int64_t RowAt(std::int32_t seq);
-    // The first record, from seq on, and whether its first order field compares with
-    // key as the operator says (">=" or ">"). Seq Count() + 1 when none is left.
-    std::pair<std::int32_t, bool> ProbeKey(std::int32_t seq, const Variant& key, const char* op);
-    // The bytes of a blob field of a row; none when the row is gone.
-    std::optional<std::string> ReadBlob(std::int64_t rowKey, int fieldNo);
-
-    const std::string& LastError() const { return lastError_; }
+    const TRecordLayout& Layout() const override { return layout_; }
+    int Generation() const override { return generation_; }
+    std::int32_t Count() const override { return count_; }
+    const TCursorFieldDesc& FirstOrderField() const override;
+    const std::vector<int>& PrimaryKeyFields() const override { return primaryKeyFields_; }
+    // Fills the keyset again when another connection changed the file since it was filled.
+    bool RefreshIfChanged() override;
+    void ReadBlock(std::int32_t seq, bool forward, int limit, const RecordSink& take) override;
+    std::optional<std::int32_t> SeqOfRow(std::int64_t rowKey) override;
+    std::optional<std::int32_t> SurvivorAfter(int generation, std::int32_t oldSeq) override;
+    std::int64_t RowAt(std::int32_t seq) override;
+    std::pair<std::int32_t, bool> ProbeKey(std::int32_t seq, const Variant& key, const char* op) override;
+    std::optional<std::int64_t> RowOfKey(const std::vector<Variant>& values) override;
+    std::optional<std::string> ReadBlob(std::int64_t rowKey, int fieldNo) override;
 
 private:
     sqlite3_stmt* Statement(const std::string& sql);
@@ -77,6 +60,7 @@ private:
     std::string where_;
     std::vector<Variant> whereValues_;
     int firstOrderField_ = 0;
+    std::vector<int> primaryKeyFields_;
     TRecordLayout layout_;
     int generation_ = 0;
     std::int32_t count_ = 0;
