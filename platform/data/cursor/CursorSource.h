@@ -22,4 +22,7 @@ struct TCursorSource {
     std::vector<std::pair<std::string, Variant>> Range;
 };
 
+// The names of a ";" list of fields ("Codigo; Data"), trimmed, empty ones left out.
+std::vector<std::string> FieldNameList(const std::string& names);
+
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/DbBackend.h"
 #include "platform/data/Parameters.h"
 #include "platform/data/cursor/OdbcCursor.h"
 #include "platform/data/cursor/SqliteCursor.h"
@@ -43,7 +44,8 @@ TCursorTable::TCursorTable(TComponent* owner)
 TCursorTable::~TCursorTable()
 {
     masterLink_->SetDataSource(nullptr);
-    SetMasterSource(nullptr);
+    if (masterSource_ != nullptr)
+        masterSource_->RemoveFreeNotification(this);
 }
 
 void TCursorTable::Notification(TComponent* component, TOperation operation)
@@ -103,14 +105,8 @@ void TCursorTable::SetFilterOptions(TFilterOptions options)
 // master fields' own names.
 std::vector<std::string> TCursorTable::DetailFields() const
 {
-    std::vector<std::string> fields;
-    for (const std::string& name : SplitString(source_.IndexFieldNames, ';'))
-        if (!Trim(name).empty())
-            fields.push_back(Trim(name));
-    std::vector<std::string> master;
-    for (const std::string& name : SplitString(masterFields_, ';'))
-        if (!Trim(name).empty())
-            master.push_back(Trim(name));
+    std::vector<std::string> fields = FieldNameList(source_.IndexFieldNames);
+    const std::vector<std::string> master = FieldNameList(masterFields_);
     if (fields.size() < master.size())
         return master;
     fields.resize(master.size());
@@ -120,12 +116,11 @@ std::vector<std::string> TCursorTable::DetailFields() const
 Variant TCursorTable::MasterValue() const
 {
     TDataSet* master = masterSource_ != nullptr ? masterSource_->DataSet() : nullptr;
-    if (master == nullptr || !master->Active() || Trim(masterFields_).empty())
+    if (master == nullptr || !master->Active() || FieldNameList(masterFields_).empty())
         return Variant();
     std::vector<Variant> values;
-    for (const std::string& name : SplitString(masterFields_, ';'))
-        if (!Trim(name).empty())
-            values.push_back(master->FieldByName(Trim(name))->Value());
+    for (const std::string& name : FieldNameList(masterFields_))
+        values.push_back(master->FieldByName(name)->Value());
     if (values.size() == 1)
         return values.front();
     return Variant(std::move(values));
@@ -168,11 +163,16 @@ std::string TCursorTable::SelectText() const
     for (std::size_t i = 0; i < range_.size(); ++i)
         text += std::string(i == 0 ? " WHERE " : " AND ") + "[" + StringReplaceAll(range_[i].first, "]", "]]") + "]" +
                 (range_[i].second.IsNull() ? " IS NULL" : " = :Mestre" + std::to_string(i));
-    std::string order;
-    for (const std::string& name : SplitString(source_.IndexFieldNames, ';'))
-        if (!Trim(name).empty())
-            order += (order.empty() ? "" : ", ") + std::string("[") + StringReplaceAll(Trim(name), "]", "]]") + "]";
-    return order.empty() ? text : text + " ORDER BY " + order;
+    // The cursor's order: the index fields, ties (and no index) by the primary key.
+    std::vector<std::string> order = FieldNameList(source_.IndexFieldNames);
+    TADOConnection& connection = CheckConnection();
+    if (!connection.Connected())
+        connection.Open();
+    for (const std::string& key : connection.Backend().PrimaryKey(source_.Table))
+        order.push_back(key);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        text += (i == 0 ? " ORDER BY [" : ", [") + StringReplaceAll(order[i], "]", "]]") + "]";
+    return text;
 }
 
 const TParameters* TCursorTable::SelectParameters() const

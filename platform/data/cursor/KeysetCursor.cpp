@@ -225,6 +225,7 @@ public:
         return Guarded([&] {
             Settle();
             cache_.clear();
+            cacheGeneration_ = -1;
             keyset_->RefreshIfChanged();
             Settle();
             return dbiOk;

@@ -109,10 +109,7 @@ TOdbcKeyset::TOdbcKeyset(const std::string& dataSourceName, const std::string& u
                 return static_cast<int>(c);
         return -1;
     };
-    std::vector<std::string> order;
-    for (const std::string& name : SplitString(source.IndexFieldNames, ';'))
-        if (!Trim(name).empty())
-            order.push_back(Trim(name));
+    std::vector<std::string> order = FieldNameList(source.IndexFieldNames);
     if (order.empty())
         order = primaryKey;
     std::string orderBy;

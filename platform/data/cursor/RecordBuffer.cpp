@@ -135,6 +135,13 @@ bool AsDateTime(const TRawValue& v, TDateTime& out)
     return true;
 }
 
+// An empty value may come without any bytes behind it (SQLite's empty blob).
+void CopyBytes(std::uint8_t* at, std::string_view bytes, std::size_t n)
+{
+    if (n > 0)
+        std::memcpy(at, bytes.data(), n);
+}
+
 // The text cut at a whole character so that it fits bytes.
 std::size_t FitUtf8(std::string_view text, std::size_t bytes)
 {
@@ -169,7 +176,7 @@ void TRecordLayout::Store(const TCursorFieldDesc& field, const TRawValue& value,
             text = Variant(value.Real).AsString();
         const std::string_view bytes = text.empty() ? value.Bytes : std::string_view(text);
         const std::size_t n = FitUtf8(bytes, static_cast<std::size_t>(std::max(field.DataSize - 1, 0)));
-        std::memcpy(at, bytes.data(), n);
+        CopyBytes(at, bytes, n);
         break;
     }
     case TFieldType::ftSmallint:
@@ -229,15 +236,14 @@ void TRecordLayout::Store(const TCursorFieldDesc& field, const TRawValue& value,
         break;
     }
     case TFieldType::ftBytes: {
-        const std::size_t n = std::min(value.Bytes.size(), static_cast<std::size_t>(field.DataSize));
-        std::memcpy(at, value.Bytes.data(), n);
+        CopyBytes(at, value.Bytes, std::min(value.Bytes.size(), static_cast<std::size_t>(field.DataSize)));
         stored = value.Type == TRawValue::Kind::Blob || value.Type == TRawValue::Kind::Text;
         break;
     }
     case TFieldType::ftVarBytes: {
         const std::size_t n = std::min(value.Bytes.size(), static_cast<std::size_t>(field.Size));
         Put<std::uint16_t>(at, static_cast<std::uint16_t>(n));
-        std::memcpy(at + 2, value.Bytes.data(), n);
+        CopyBytes(at + 2, value.Bytes, n);
         stored = value.Type == TRawValue::Kind::Blob || value.Type == TRawValue::Kind::Text;
         break;
     }
@@ -298,7 +304,7 @@ Variant TRecordLayout::ValueOf(const TCursorFieldDesc& field, const void* record
             stamp.Time = Get<std::int32_t>(at);
         } else {
             const double ms = Get<double>(at);
-            if (!std::isfinite(ms) || std::fabs(ms) > 1.0e18)
+            if (!std::isfinite(ms) || std::fabs(ms) > 1.0e17)
                 return Variant(TDateTime(0.0));
             stamp.Date = static_cast<std::int32_t>(std::floor(ms / 86400000.0));
             stamp.Time = static_cast<std::int32_t>(ms - static_cast<double>(stamp.Date) * 86400000.0);

@@ -171,20 +171,16 @@ TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& s
                 if (f.Name == key)
                     primaryKeyFields_.push_back(f.FieldNo);
 
-        // The order: the index fields, else the primary key; the row id breaks ties.
+        // The order: the index fields, else the primary key.
         const auto fieldNo = [this](const std::string& name) {
             for (const TCursorFieldDesc& f : layout_.Fields())
                 if (SameText(f.Name, name))
                     return f.FieldNo;
             return 0;
         };
-        std::vector<std::string> order;
-        if (Trim(source.IndexFieldNames).empty()) {
+        std::vector<std::string> order = FieldNameList(source.IndexFieldNames);
+        if (order.empty())
             order = primaryKey;
-        } else {
-            for (std::string name : SplitString(source.IndexFieldNames, ';'))
-                order.push_back(Trim(name));
-        }
         for (const std::string& name : order) {
             const int no = fieldNo(name);
             if (no == 0)
@@ -193,6 +189,9 @@ TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& s
                 firstOrderField_ = no;
             orderBy_ += "t." + Quote(layout_.Field(no)->Name) + ", ";
         }
+        // Ties go by the primary key, as the table's snapshot orders them, then by row.
+        for (const std::string& key : primaryKey)
+            orderBy_ += "t." + Quote(key) + ", ";
         orderBy_ += "t.rowid";
 
         // The filter and the master range, with their values bound.

@@ -149,3 +149,24 @@ TEST_F(CursorEngineTable, ATableWithoutAKeyIsRefusedAtOpen)
     EXPECT_FALSE(table.Active());
     EXPECT_EQ(table.Handle(), nullptr);
 }
+
+TEST_F(CursorEngineTable, TiesOfTheIndexGoByThePrimaryKeyInBoth)
+{
+    // Rows stored in another order than their keys, three of them on one river.
+    file.Run("CREATE TABLE Estacao (Sigla TEXT(5) PRIMARY KEY, Rio TEXT(10))");
+    file.Run("INSERT INTO Estacao VALUES ('ZZ', 'Doce'), ('AA', 'Doce'), ('MM', 'Claro'), ('BB', 'Doce')");
+    table.SetTableName("Estacao");
+    table.SetIndexFieldNames("Rio");
+    table.Open();
+    std::vector<std::string> records;
+    for (table.First(); !table.Eof(); table.Next())
+        records.push_back(table.FieldByName("Sigla")->AsString());
+    EXPECT_EQ(records, (std::vector<std::string>{"MM", "AA", "BB", "ZZ"}));
+    std::unique_ptr<TEngineCursor> clone;
+    ASSERT_EQ(table.Handle()->Clone(true, false, clone), dbiOk);
+    TReader r(*clone);
+    std::vector<std::string> cursor;
+    while (r.Next() == dbiOk)
+        cursor.push_back(r.TextField(1));
+    EXPECT_EQ(cursor, records);
+}

@@ -4,6 +4,8 @@
 // and the tables it refuses.
 #include <gtest/gtest.h>
 
+#include "platform/data/ADOConnection.h"
+#include "platform/data/cursor/CursorTable.h"
 #include "platform/data/cursor/OdbcCursor.h"
 #include "tests/platform/data/OdbcSource.h"
 #include "tests/platform/data/cursor/CursorTestFile.h"
@@ -115,4 +117,29 @@ TEST_F(CursorEngineOdbc, RefusesATableWithoutAKey)
     EXPECT_THROW(Open("SemChave"), EDatabaseError);
     EXPECT_THROW(Open("Nenhuma"), EDatabaseError);
     EXPECT_THROW(Open("Serie", "Falta"), EDBEngineError);
+}
+
+TEST_F(CursorEngineOdbc, TheTableOverTheSourceHandsOutTheOdbcCursor)
+{
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=" + Name());
+    connection.Open();
+    TCursorTable table(nullptr);
+    table.SetConnection(&connection);
+    table.SetTableName("Posto");
+    table.SetIndexFieldNames("Nome");
+    table.Open();
+    std::vector<int> records;
+    for (; !table.Eof(); table.Next())
+        records.push_back(table.FieldByName("Id")->AsInteger());
+    EXPECT_EQ(records, (std::vector<int>{4, 2, 3, 5, 1}));
+    std::unique_ptr<TEngineCursor> clone;
+    ASSERT_EQ(table.Handle()->Clone(true, false, clone), dbiOk);
+    TReader r(*clone);
+    EXPECT_EQ(r.IdsForward(), records);
+    table.Locate("Id", Variant(3));
+    const std::string bookmark = table.CursorBookmark();
+    ASSERT_EQ(clone->SetToBookmark(bookmark.data()), dbiOk);
+    ASSERT_EQ(r.Current(), dbiOk);
+    EXPECT_EQ(r.IntField(1), 3);
 }

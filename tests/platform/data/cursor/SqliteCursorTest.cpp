@@ -179,12 +179,15 @@ TEST(CursorEngineSqlite, AReReadWithoutChangesKeepsTheKeyset)
     file.MakeSeries(10);
     auto cursor = Open(file);
     TReader r(*cursor);
-    ASSERT_EQ(cursor->SetToSeqNo(4), dbiOk);
+    ASSERT_EQ(cursor->SetToSeqNo(3), dbiOk);
+    ASSERT_EQ(r.Next(), dbiOk);  // the block of rows 3 on is read ahead
     const std::string four = r.Bookmark();
     ASSERT_EQ(cursor->ForceReread(), dbiOk);
     EXPECT_EQ(r.Bookmark(), four);
     ASSERT_EQ(r.Current(), dbiOk);
     EXPECT_EQ(r.IntField(1), 4);
+    ASSERT_EQ(r.Next(), dbiOk);
+    EXPECT_EQ(r.IntField(1), 5);
 }
 
 TEST(CursorEngineSqlite, ClonesMoveIndependentlyAndShareTheRecords)
