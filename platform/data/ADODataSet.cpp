@@ -233,7 +233,8 @@ int TCustomADODataSet::Run(const TBoundWrite& write) const
 bool TCustomADODataSet::IsBlobColumn(std::size_t column) const
 {
     const TFieldType type = Columns()[column].Type;
-    return type == TFieldType::ftBlob || type == TFieldType::ftGraphic;
+    return type == TFieldType::ftBlob || type == TFieldType::ftGraphic || type == TFieldType::ftBytes ||
+           type == TFieldType::ftVarBytes;
 }
 
 void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues)

@@ -126,7 +126,9 @@ std::string TField::DisplayText() const
 bool TField::IsNumericField() const
 {
     return dataType_ == TFieldType::ftInteger || dataType_ == TFieldType::ftLargeint ||
-           dataType_ == TFieldType::ftFloat || dataType_ == TFieldType::ftCurrency;
+           dataType_ == TFieldType::ftFloat || dataType_ == TFieldType::ftCurrency ||
+           dataType_ == TFieldType::ftSmallint || dataType_ == TFieldType::ftWord ||
+           dataType_ == TFieldType::ftAutoInc || dataType_ == TFieldType::ftBCD;
 }
 
 bool TField::IsValidChar(char c) const
@@ -135,9 +137,13 @@ bool TField::IsValidChar(char c) const
     switch (dataType_) {
     case TFieldType::ftInteger:
     case TFieldType::ftLargeint:
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord:
+    case TFieldType::ftAutoInc:
         return digitOrSign;
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
         return digitOrSign || c == 'E' || c == 'e' || c == FormatSettings().DecimalSeparator;
     default:
         return true;
@@ -161,15 +167,21 @@ Variant TField::Convert(const Variant& value) const
         return Variant(value.Type() == TVarType::varDate ? DateToStr(value.AsDateTime()) : value.AsString());
     case TFieldType::ftInteger:
     case TFieldType::ftLargeint:
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord:
+    case TFieldType::ftAutoInc:
         if (value.Type() == TVarType::varDouble)
             return Variant(static_cast<std::int64_t>(Round(value.AsDouble())));
         return Variant(value.AsInt64());
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
         return Variant(value.AsDouble());
     case TFieldType::ftBoolean:
         return Variant(value.AsBoolean());
     case TFieldType::ftDateTime:
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
         if (value.Type() == TVarType::varString) {
             TDateTime date;
             if (TryIsoToDate(value.AsString(), date))

@@ -17,6 +17,15 @@ enum class TFieldType : std::uint8_t {
     ftMemo,
     ftBlob,     // bytes the dataset does not interpret
     ftGraphic,  // a blob holding a picture
+    // The kinds only the engine's cursors give (platform/data/cursor/CursorFieldKinds.h).
+    ftSmallint,  // 16-bit signed integer
+    ftWord,      // 16-bit unsigned integer
+    ftAutoInc,   // integer the database numbers itself
+    ftBCD,       // exact decimal (TBcd)
+    ftBytes,     // bytes of a fixed length
+    ftVarBytes,  // bytes up to a length
+    ftDate,      // a date without a time
+    ftTime,      // a time of day
 };
 
 // The kind a column declared with this type holds (SQLite declared types as our

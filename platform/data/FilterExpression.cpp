@@ -337,4 +337,83 @@ bool TFilterExpression::Evaluate(const ValueReader& values) const
     return root_->Evaluate(values);
 }
 
+namespace {
+
+bool IsDateKind(TFieldType type)
+{
+    return type == TFieldType::ftDateTime || type == TFieldType::ftDate || type == TFieldType::ftTime;
+}
+
+// other: the kind of the field on the other side of a comparison, ftUnknown when none;
+// a literal compared with a date field is compared as a date, as Evaluate does.
+std::string OperandSql(int field, const Variant& value, TFieldType other, const TFilterExpression::ColumnNamer& column,
+                       std::vector<Variant>& values)
+{
+    if (field >= 0) {
+        TFieldType type = TFieldType::ftUnknown;
+        return column(field, type);
+    }
+    if (value.IsEmptyOrNull())
+        return "NULL";
+    TDateTime date;
+    if (value.Type() == TVarType::varDate)
+        values.emplace_back(DateToIso(value.AsDateTime()));
+    else if (IsDateKind(other) && value.IsNumeric())
+        values.emplace_back(DateToIso(TDateTime(value.AsDouble())));
+    else if (IsDateKind(other) && value.Type() == TVarType::varString &&
+             (TryIsoToDate(value.AsString(), date) || TryStrToDateTime(value.AsString(), date)))
+        values.emplace_back(DateToIso(date));
+    else if (value.Type() == TVarType::varBoolean)
+        values.emplace_back(value.AsBoolean() ? 1 : 0);
+    else
+        values.push_back(value);
+    return "?";
+}
+
+TFieldType KindOf(int field, const TFilterExpression::ColumnNamer& column)
+{
+    TFieldType type = TFieldType::ftUnknown;
+    if (field >= 0)
+        column(field, type);
+    return type;
+}
+
+// "IS" and "IS NOT" give = and <> the answer Evaluate gives when a side is Null; an
+// ordering with a Null is false, also under NOT, hence the coalesce.
+std::string NodeSql(const TFilterNode& node, const TFilterExpression::ColumnNamer& column,
+                    std::vector<Variant>& values, bool caseInsensitive)
+{
+    switch (node.NodeKind) {
+    case TFilterNode::Kind::And:
+    case TFilterNode::Kind::Or: {
+        std::string left = NodeSql(*node.Left, column, values, caseInsensitive);
+        std::string right = NodeSql(*node.Right, column, values, caseInsensitive);
+        return "(" + left + (node.NodeKind == TFilterNode::Kind::And ? " AND " : " OR ") + right + ")";
+    }
+    case TFilterNode::Kind::Not:
+        return "(NOT " + NodeSql(*node.Left, column, values, caseInsensitive) + ")";
+    case TFilterNode::Kind::IsNull:
+        return "(" + OperandSql(node.LeftField, node.LeftValue, TFieldType::ftUnknown, column, values) +
+               (node.Negated ? " IS NOT NULL)" : " IS NULL)");
+    case TFilterNode::Kind::Compare:
+        break;
+    }
+    const std::string a = OperandSql(node.LeftField, node.LeftValue, KindOf(node.RightField, column), column, values);
+    const std::string b = OperandSql(node.RightField, node.RightValue, KindOf(node.LeftField, column), column, values) +
+                          (caseInsensitive ? " COLLATE NOCASE" : "");
+    if (node.Operator == "=")
+        return "(" + a + " IS " + b + ")";
+    if (node.Operator == "<>")
+        return "(" + a + " IS NOT " + b + ")";
+    return "coalesce(" + a + " " + node.Operator + " " + b + ", 0)";
+}
+
+}  // namespace
+
+std::string TFilterExpression::ToSql(const ColumnNamer& column, std::vector<Variant>& values,
+                                     bool caseInsensitive) const
+{
+    return NodeSql(*root_, column, values, caseInsensitive);
+}
+
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/FieldTypes.h"
 #include "platform/rtl/Variant.h"
@@ -25,6 +26,15 @@ public:
     ~TFilterExpression();
 
     bool Evaluate(const ValueReader& values) const;
+
+    // The same condition in SQLite's SQL, for a cursor that reads only the records
+    // it keeps: column gives the quoted column of a field and its kind, the literals
+    // become "?" marks bound to values in order (dates, and literals compared with a
+    // date field, as the ISO text the database stores; booleans as 1 and 0). Null
+    // compares as Evaluate compares it; caseInsensitive compares texts without
+    // regard to case.
+    using ColumnNamer = std::function<std::string(int fieldIndex, TFieldType& type)>;
+    std::string ToSql(const ColumnNamer& column, std::vector<Variant>& values, bool caseInsensitive) const;
 
 private:
     std::unique_ptr<TFilterNode> root_;

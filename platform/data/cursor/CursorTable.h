@@ -1,0 +1,96 @@
+#pragma once
+// The class library's table of the database engine: a dataset over one table in the
+// order of an index (IndexFieldNames), limited by a filter (with its options) and by
+// the current record of a master dataset (MasterSource, MasterFields), that offers
+// the engine's cursor over the same records (Handle) for a control that reads them
+// without moving the dataset (the data-aware grid's cursor-buffering strategy).
+//
+// The dataset's own records are a snapshot, as every dataset of the platform keeps,
+// typed with the kinds of the cursor's fields and written back by key as a query's
+// are; the cursor is a keyset over the table (SqliteCursor.h, OdbcCursor.h). Both
+// read the table in the same order; a bookmark of one is turned into the other by
+// the record's primary key (CursorBookmark, GotoCursorBookmark).
+//
+// Only a table with a primary key gives a cursor. An ODBC source whose driver offers
+// no scrollable cursor gives one that says it is not sequenced; a driver that cannot
+// scroll at all gives none.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/data/ADODataSet.h"
+#include "platform/data/cursor/CursorSource.h"
+#include "platform/data/cursor/EngineCursor.h"
+
+namespace plat {
+
+class TDataSource;
+
+enum TFilterOption : unsigned { foCaseInsensitive = 1, foNoPartialCompare = 2 };
+using TFilterOptions = unsigned;
+
+class TCursorTable : public TCustomADODataSet {
+public:
+    explicit TCursorTable(TComponent* owner);
+    ~TCursorTable() override;
+
+    const std::string& TableName() const { return source_.Table; }
+    void SetTableName(const std::string& name);
+    // "Codigo;Data": the order of the records; "" the primary key's. Reopens an open table.
+    const std::string& IndexFieldNames() const { return source_.IndexFieldNames; }
+    void SetIndexFieldNames(const std::string& names);
+    // The table holds the records whose leading index fields equal the master
+    // dataset's MasterFields ("Codigo;Data") of its current record, and follows it.
+    TDataSource* MasterSource() const { return masterSource_; }
+    void SetMasterSource(TDataSource* source);
+    const std::string& MasterFields() const { return masterFields_; }
+    void SetMasterFields(const std::string& fields);
+    // The master values the records were read for: Unassigned without a master, one
+    // value, or an array for several fields.
+    Variant MasterValue() const;
+    TFilterOptions FilterOptions() const { return filterOptions_; }
+    void SetFilterOptions(TFilterOptions options);
+
+    // The engine's cursor over the records the table holds now: made on the first
+    // call after the table opened or its index, filter or master range changed;
+    // nullptr while closed. EDBEngineError when the table cannot give one.
+    TEngineCursor* Handle();
+    // The locale of the cursor's texts: none, they are UTF-8 as the program's.
+    void* Locale() const { return nullptr; }
+
+    // The cursor's bookmark of the current record (the engine's bookmark of the
+    // dataset's own position); "" when the table is empty or the record is not (yet)
+    // in the table.
+    std::string CursorBookmark();
+    // Makes the record of a cursor bookmark the current one; false when it is not
+    // among the table's records.
+    bool GotoCursorBookmark(const std::string& bookmark);
+
+protected:
+    std::string SelectText() const override;
+    const TParameters* SelectParameters() const override;
+    TRowSet LoadRows() override;
+    void AfterCloseCleanup() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    class TMasterLink;
+    TCursorSource CurrentSource() const;
+    bool SameSource(const TCursorSource& a, const TCursorSource& b) const;
+    std::unique_ptr<TEngineCursor> OpenCursor(const TCursorSource& source);
+    void Reopen();
+    void MasterMoved();
+    std::vector<std::string> DetailFields() const;
+
+    TCursorSource source_;  // table and index; the filter and range are read when a cursor is made
+    TDataSource* masterSource_ = nullptr;
+    std::string masterFields_;
+    TFilterOptions filterOptions_ = 0;
+    std::unique_ptr<TMasterLink> masterLink_;
+    std::vector<std::pair<std::string, Variant>> range_;  // of the records read
+    std::unique_ptr<TParameters> rangeParameters_;
+    std::unique_ptr<TEngineCursor> cursor_;
+    TCursorSource cursorSource_;  // what cursor_ was made over
+};
+
+}  // namespace plat

@@ -1,0 +1,58 @@
+#pragma once
+// The records of a keyset cursor (KeysetCursor.h): the keys of a table's records in
+// the cursor's order, numbered from 1, filled anew as a new generation when the
+// cursor re-reads; the records themselves are read by number when asked for. Each
+// row has a key of 8 bytes that names it in every generation (SQLite's rowid, an
+// ODBC source's key numbered by the keyset), kept in the record buffer's head.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/data/cursor/RecordBuffer.h"
+
+namespace plat {
+
+class TKeyset {
+public:
+    virtual ~TKeyset() = default;
+    TKeyset() = default;
+    TKeyset(const TKeyset&) = delete;
+    TKeyset& operator=(const TKeyset&) = delete;
+
+    virtual const TRecordLayout& Layout() const = 0;
+    virtual int Generation() const = 0;
+    virtual std::int32_t Count() const = 0;
+    // The field whose values order the records first (the key of set to key).
+    virtual const TCursorFieldDesc& FirstOrderField() const = 0;
+    virtual const std::vector<int>& PrimaryKeyFields() const = 0;
+
+    // Fills the keyset again when the table may have changed since it was filled;
+    // true when it did.
+    virtual bool RefreshIfChanged() = 0;
+
+    // Reads up to limit records from seq on, forward or backward, in sequence order;
+    // each record's sequence number and buffer go to take. Records whose rows have
+    // gone are left out.
+    using RecordSink = std::function<void(std::int32_t seq, const std::vector<std::uint8_t>& record)>;
+    virtual void ReadBlock(std::int32_t seq, bool forward, int limit, const RecordSink& take) = 0;
+    // The sequence number a row has now; none when it left the keyset.
+    virtual std::optional<std::int32_t> SeqOfRow(std::int64_t rowKey) = 0;
+    // The first record of this generation that followed, in the previous one, the
+    // record at oldSeq; Count() + 1 when none did. None when generation is not the
+    // previous one.
+    virtual std::optional<std::int32_t> SurvivorAfter(int generation, std::int32_t oldSeq) = 0;
+    // The row key at seq (0 when none).
+    virtual std::int64_t RowAt(std::int32_t seq) = 0;
+    // The first record, from seq on, and whether its first order field compares with
+    // key as the operator says (">=" or ">"). Seq Count() + 1 when none is left.
+    virtual std::pair<std::int32_t, bool> ProbeKey(std::int32_t seq, const Variant& key, const char* op) = 0;
+    // The row of these primary-key values; none when the keyset holds none.
+    virtual std::optional<std::int64_t> RowOfKey(const std::vector<Variant>& values) = 0;
+    // The bytes of a blob field of a row; none when the row is gone.
+    virtual std::optional<std::string> ReadBlob(std::int64_t rowKey, int fieldNo) = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,494 @@
+// The keyset of a SQLite cursor. The keyset table holds only (seq, rid): filling it
+// is one INSERT ... SELECT rowid in the cursor's order, a single pass the database
+// makes in C, and a window of records is one join of a range of sequence numbers
+// with the table by rowid. The rowid index of the keyset, needed only to find a row
+// of an earlier generation, is made the first time one is asked for.
+
+#include "platform/data/cursor/SqliteKeyset.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "platform/data/FilterExpression.h"
+#include "platform/data/cursor/CursorFieldKinds.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace plat {
+
+namespace {
+
+std::string Quote(const std::string& name)
+{
+    return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\"";
+}
+
+void Bind(sqlite3_stmt* statement, int index, const Variant& value)
+{
+    switch (value.Type()) {
+    case TVarType::varEmpty:
+    case TVarType::varNull:
+        sqlite3_bind_null(statement, index);
+        break;
+    case TVarType::varInteger:
+    case TVarType::varInt64:
+    case TVarType::varBoolean:
+        sqlite3_bind_int64(statement, index, value.Type() == TVarType::varBoolean ? (value.AsBoolean() ? 1 : 0)
+                                                                                    : value.AsInt64());
+        break;
+    case TVarType::varDouble:
+    case TVarType::varCurrency:
+        sqlite3_bind_double(statement, index, value.AsDouble());
+        break;
+    case TVarType::varDate:
+        sqlite3_bind_text(statement, index, DateToIso(value.AsDateTime()).c_str(), -1, SQLITE_TRANSIENT);
+        break;
+    default: {
+        const std::string text = value.AsString();
+        sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+// Resets a kept statement when its use ends, however it ends.
+class TStatementUse {
+public:
+    explicit TStatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~TStatementUse()
+    {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    TStatementUse(const TStatementUse&) = delete;
+    TStatementUse& operator=(const TStatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+struct TColumn {
+    std::string Name;
+    std::string Declared;
+    int PrimaryKeyOrder = 0;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Opening
+// ---------------------------------------------------------------------------
+
+TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& source)
+{
+    if (sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "sem memória";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EDBEngineError("Não foi possível abrir o banco de dados \"" + fileName + "\": " + message);
+    }
+    try {
+        sqlite3_busy_timeout(db_, 5000);
+        table_ = Quote(source.Table);
+        // Only a table of rows with row ids and a primary key gives a cursor: its
+        // bookmarks must name a record again after the keyset is filled anew.
+        sqlite3_stmt* entry = Statement("SELECT type, sql FROM sqlite_master WHERE name = ?1 COLLATE NOCASE");
+        std::string tableSql;
+        {
+            TStatementUse use(entry);
+            sqlite3_bind_text(entry, 1, source.Table.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(entry) != SQLITE_ROW)
+                throw EDBEngineError("A tabela \"" + source.Table + "\" não existe.");
+            const char* type = reinterpret_cast<const char*>(sqlite3_column_text(entry, 0));
+            if (type == nullptr || std::strcmp(type, "table") != 0)
+                throw EDBEngineError("\"" + source.Table + "\" não é uma tabela: uma consulta sem chave não dá cursor.");
+            if (const unsigned char* sql = sqlite3_column_text(entry, 1))
+                tableSql = UpperCase(reinterpret_cast<const char*>(sql));
+        }
+        std::vector<TColumn> columns;
+        {
+            sqlite3_stmt* info = nullptr;
+            if (sqlite3_prepare_v2(db_, ("PRAGMA table_info(" + table_ + ")").c_str(), -1, &info, nullptr) != SQLITE_OK)
+                Fail("table_info");
+            while (sqlite3_step(info) == SQLITE_ROW) {
+                TColumn c;
+                c.Name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+                if (const unsigned char* declared = sqlite3_column_text(info, 2))
+                    c.Declared = reinterpret_cast<const char*>(declared);
+                c.PrimaryKeyOrder = sqlite3_column_int(info, 5);
+                columns.push_back(std::move(c));
+            }
+            sqlite3_finalize(info);
+        }
+        std::vector<std::string> primaryKey;
+        for (int order = 1;; ++order) {
+            bool found = false;
+            for (const TColumn& c : columns)
+                if (c.PrimaryKeyOrder == order) {
+                    primaryKey.push_back(c.Name);
+                    found = true;
+                }
+            if (!found)
+                break;
+        }
+        if (primaryKey.empty() || tableSql.find("WITHOUT ROWID") != std::string::npos)
+            throw EDBEngineError("A tabela \"" + source.Table +
+                                 "\" não tem chave primária: seus registros não têm marcadores para um cursor.");
+
+        // Fields, texts without a declared length measured over the table.
+        std::vector<TCursorFieldDesc> fields;
+        std::vector<std::size_t> measured;
+        for (const TColumn& c : columns) {
+            const bool autoIncrement = c.PrimaryKeyOrder == 1 && primaryKey.size() == 1 &&
+                                       UpperCase(c.Declared) == "INTEGER" &&
+                                       tableSql.find("AUTOINCREMENT") != std::string::npos;
+            const TCursorFieldKind kind = CursorFieldKind(c.Declared, autoIncrement);
+            TCursorFieldDesc f;
+            f.Name = c.Name;
+            f.Kind = kind.Kind;
+            f.Size = kind.Size;
+            f.Precision = kind.Precision;
+            if (f.Kind == TFieldType::ftString && f.Size == 0)
+                measured.push_back(fields.size());
+            fields.push_back(f);
+            columns_ += (columns_.empty() ? "t." : ", t.") + Quote(c.Name);
+        }
+        if (!measured.empty()) {
+            std::string sql = "SELECT ";
+            for (std::size_t i = 0; i < measured.size(); ++i)
+                sql += (i > 0 ? ", " : "") + std::string("max(length(CAST(") + Quote(fields[measured[i]].Name) +
+                       " AS TEXT)))";
+            sqlite3_stmt* measure = Statement(sql + " FROM " + table_);
+            TStatementUse use(measure);
+            if (sqlite3_step(measure) != SQLITE_ROW)
+                Fail("medida dos textos");
+            for (std::size_t i = 0; i < measured.size(); ++i)
+                fields[measured[i]].Size = std::max(1, sqlite3_column_int(measure, static_cast<int>(i)));
+        }
+        layout_ = TRecordLayout(std::move(fields));
+        for (const std::string& key : primaryKey)
+            for (const TCursorFieldDesc& f : layout_.Fields())
+                if (f.Name == key)
+                    primaryKeyFields_.push_back(f.FieldNo);
+
+        // The order: the index fields, else the primary key.
+        const auto fieldNo = [this](const std::string& name) {
+            for (const TCursorFieldDesc& f : layout_.Fields())
+                if (SameText(f.Name, name))
+                    return f.FieldNo;
+            return 0;
+        };
+        std::vector<std::string> order = FieldNameList(source.IndexFieldNames);
+        if (order.empty())
+            order = primaryKey;
+        for (const std::string& name : order) {
+            const int no = fieldNo(name);
+            if (no == 0)
+                throw EDBEngineError("Campo de índice \"" + name + "\" não encontrado na tabela \"" + source.Table + "\".");
+            if (firstOrderField_ == 0)
+                firstOrderField_ = no;
+            orderBy_ += "t." + Quote(layout_.Field(no)->Name) + ", ";
+        }
+        // Ties go by the primary key, as the table's snapshot orders them, then by row.
+        for (const std::string& key : primaryKey)
+            orderBy_ += "t." + Quote(key) + ", ";
+        orderBy_ += "t.rowid";
+
+        // The filter and the master range, with their values bound.
+        std::vector<std::string> conditions;
+        if (source.Filtered && !Trim(source.Filter).empty()) {
+            const TFilterExpression filter(source.Filter, [this](const std::string& name, TFieldType& type) {
+                for (const TCursorFieldDesc& f : layout_.Fields())
+                    if (SameText(f.Name, name)) {
+                        type = f.Kind;
+                        return f.FieldNo - 1;
+                    }
+                return -1;
+            });
+            conditions.push_back(filter.ToSql(
+                [this](int index, TFieldType& type) {
+                    type = layout_.Field(index + 1)->Kind;
+                    return "t." + Quote(layout_.Field(index + 1)->Name);
+                },
+                whereValues_,
+                source.FilterCaseInsensitive));
+        }
+        for (const auto& [name, value] : source.Range) {
+            const int no = fieldNo(name);
+            if (no == 0)
+                throw EDBEngineError("Campo mestre \"" + name + "\" não encontrado na tabela \"" + source.Table + "\".");
+            conditions.push_back("t." + Quote(layout_.Field(no)->Name) + " IS ?");
+            whereValues_.push_back(value);
+        }
+        for (const std::string& c : conditions)
+            where_ += (where_.empty() ? " WHERE " : " AND ") + c;
+        Fill();
+    } catch (...) {
+        for (auto& [sql, statement] : statements_)
+            sqlite3_finalize(statement);
+        statements_.clear();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+TSqliteKeyset::~TSqliteKeyset()
+{
+    for (auto& [sql, statement] : statements_)
+        sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+const TCursorFieldDesc& TSqliteKeyset::FirstOrderField() const
+{
+    return *layout_.Field(firstOrderField_);
+}
+
+// ---------------------------------------------------------------------------
+// Statements
+// ---------------------------------------------------------------------------
+
+sqlite3_stmt* TSqliteKeyset::Statement(const std::string& sql)
+{
+    const auto found = statements_.find(sql);
+    if (found != statements_.end())
+        return found->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Fail(sql);
+    }
+    statements_.emplace(sql, statement);
+    return statement;
+}
+
+void TSqliteKeyset::Fail(const std::string& what)
+{
+    lastError_ = std::string(sqlite3_errmsg(db_)) + " (" + what + ")";
+    throw EDBEngineError(lastError_);
+}
+
+std::string TSqliteKeyset::KeysetName(int generation) const
+{
+    return "temp.\"keyset_" + std::to_string(generation) + "\"";
+}
+
+std::int64_t TSqliteKeyset::DataVersion()
+{
+    sqlite3_stmt* version = Statement("PRAGMA main.data_version");
+    TStatementUse use(version);
+    return sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int64(version, 0) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Filling
+// ---------------------------------------------------------------------------
+
+void TSqliteKeyset::Fill()
+{
+    // Statements over the generation before the previous one go with its table.
+    const std::string stale = "keyset_" + std::to_string(generation_ - 1) + "\"";
+    for (auto it = statements_.begin(); it != statements_.end();) {
+        if (it->first.find(stale) != std::string::npos) {
+            sqlite3_finalize(it->second);
+            it = statements_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    char* error = nullptr;
+    if (generation_ > 1)
+        sqlite3_exec(db_, ("DROP TABLE IF EXISTS " + KeysetName(generation_ - 1)).c_str(), nullptr, nullptr, &error);
+    sqlite3_free(error);
+    const int next = generation_ + 1;
+    const std::string name = KeysetName(next);
+    if (sqlite3_exec(db_, ("CREATE TABLE " + name + " (seq INTEGER PRIMARY KEY, rid INTEGER NOT NULL)").c_str(),
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail("keyset");
+    dataVersion_ = DataVersion();
+    sqlite3_stmt* fill = nullptr;
+    const std::string sql = "INSERT INTO " + name + " (rid) SELECT t.rowid FROM main." + table_ + " AS t" + where_ +
+                            " ORDER BY " + orderBy_;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &fill, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(fill);
+        sqlite3_exec(db_, ("DROP TABLE " + name).c_str(), nullptr, nullptr, nullptr);
+        Fail(sql);
+    }
+    for (std::size_t i = 0; i < whereValues_.size(); ++i)
+        Bind(fill, static_cast<int>(i) + 1, whereValues_[i]);
+    const int rc = sqlite3_step(fill);
+    sqlite3_finalize(fill);
+    if (rc != SQLITE_DONE) {
+        lastError_ = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, ("DROP TABLE " + name).c_str(), nullptr, nullptr, nullptr);
+        throw EDBEngineError(lastError_);
+    }
+    count_ = static_cast<std::int32_t>(sqlite3_changes(db_));
+    generation_ = next;
+    rowIndex_ = false;
+}
+
+bool TSqliteKeyset::RefreshIfChanged()
+{
+    if (DataVersion() == dataVersion_)
+        return false;
+    Fill();
+    return true;
+}
+
+void TSqliteKeyset::EnsureRowIndex()
+{
+    if (rowIndex_)
+        return;
+    const std::string index = "temp.\"keyset_" + std::to_string(generation_) + "_rid\"";
+    const std::string sql =
+        "CREATE INDEX IF NOT EXISTS " + index + " ON \"keyset_" + std::to_string(generation_) + "\" (rid)";
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(sql);
+    rowIndex_ = true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------
+
+void TSqliteKeyset::Store(sqlite3_stmt* statement, int firstColumn, std::vector<std::uint8_t>& record) const
+{
+    record.assign(static_cast<std::size_t>(layout_.RecordSize()), 0);
+    TRecordLayout::SetRowKey(record.data(), sqlite3_column_int64(statement, firstColumn));
+    for (const TCursorFieldDesc& f : layout_.Fields()) {
+        const int column = firstColumn + f.FieldNo;
+        TRawValue v;
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            v.Type = TRawValue::Kind::Integer;
+            v.Integer = sqlite3_column_int64(statement, column);
+            break;
+        case SQLITE_FLOAT:
+            v.Type = TRawValue::Kind::Real;
+            v.Real = sqlite3_column_double(statement, column);
+            break;
+        case SQLITE_TEXT:
+            v.Type = TRawValue::Kind::Text;
+            v.Bytes = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+            break;
+        case SQLITE_BLOB: {
+            v.Type = TRawValue::Kind::Blob;
+            const void* bytes = sqlite3_column_blob(statement, column);
+            v.Bytes = std::string_view(static_cast<const char*>(bytes),
+                                       bytes != nullptr ? static_cast<std::size_t>(sqlite3_column_bytes(statement, column)) : 0);
+            break;
+        }
+        default:
+            break;
+        }
+        if (f.DataSize == 0) {
+            // A blob stays in the table; its flag tells whether the row holds one.
+            const bool present = v.Type == TRawValue::Kind::Integer ? v.Integer != 0 : v.Type != TRawValue::Kind::Null;
+            record[static_cast<std::size_t>(f.Offset)] = present ? 1 : 0;
+            continue;
+        }
+        layout_.Store(f, v, record.data());
+    }
+}
+
+void TSqliteKeyset::ReadBlock(std::int32_t seq, bool forward, int limit, const RecordSink& take)
+{
+    // Blob columns are read only for their presence: a window never carries their bytes.
+    std::string columns;
+    for (const TCursorFieldDesc& f : layout_.Fields())
+        columns += ", " + (f.DataSize == 0 ? "t." + Quote(f.Name) + " IS NOT NULL" : "t." + Quote(f.Name));
+    const std::string sql = "SELECT k.seq, t.rowid" + columns + " FROM " + KeysetName(generation_) +
+                            " AS k JOIN main." + table_ + " AS t ON t.rowid = k.rid WHERE k.seq " +
+                            (forward ? ">= ?1 ORDER BY k.seq" : "<= ?1 ORDER BY k.seq DESC") + " LIMIT ?2";
+    sqlite3_stmt* read = Statement(sql);
+    TStatementUse use(read);
+    sqlite3_bind_int(read, 1, seq);
+    sqlite3_bind_int(read, 2, limit);
+    std::vector<std::uint8_t> record;
+    int rc = 0;
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+        Store(read, 1, record);
+        take(sqlite3_column_int(read, 0), record);
+    }
+    if (rc != SQLITE_DONE)
+        Fail("leitura");
+}
+
+std::optional<std::int32_t> TSqliteKeyset::SeqOfRow(std::int64_t rowKey)
+{
+    EnsureRowIndex();
+    sqlite3_stmt* find = Statement("SELECT seq FROM " + KeysetName(generation_) + " WHERE rid = ?1");
+    TStatementUse use(find);
+    sqlite3_bind_int64(find, 1, rowKey);
+    if (sqlite3_step(find) == SQLITE_ROW)
+        return sqlite3_column_int(find, 0);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> TSqliteKeyset::SurvivorAfter(int generation, std::int32_t oldSeq)
+{
+    if (generation != generation_ - 1)
+        return std::nullopt;
+    EnsureRowIndex();
+    sqlite3_stmt* find = Statement("SELECT n.seq FROM " + KeysetName(generation) + " AS o JOIN " +
+                                   KeysetName(generation_) + " AS n ON n.rid = o.rid WHERE o.seq > ?1 ORDER BY o.seq LIMIT 1");
+    TStatementUse use(find);
+    sqlite3_bind_int(find, 1, oldSeq);
+    if (sqlite3_step(find) == SQLITE_ROW)
+        return sqlite3_column_int(find, 0);
+    return count_ + 1;
+}
+
+std::int64_t TSqliteKeyset::RowAt(std::int32_t seq)
+{
+    sqlite3_stmt* find = Statement("SELECT rid FROM " + KeysetName(generation_) + " WHERE seq = ?1");
+    TStatementUse use(find);
+    sqlite3_bind_int(find, 1, seq);
+    return sqlite3_step(find) == SQLITE_ROW ? sqlite3_column_int64(find, 0) : 0;
+}
+
+std::pair<std::int32_t, bool> TSqliteKeyset::ProbeKey(std::int32_t seq, const Variant& key, const char* op)
+{
+    sqlite3_stmt* probe = Statement("SELECT k.seq, coalesce(t." + Quote(FirstOrderField().Name) + " " + op +
+                                    " ?2, 0) FROM " + KeysetName(generation_) + " AS k JOIN main." + table_ +
+                                    " AS t ON t.rowid = k.rid WHERE k.seq >= ?1 ORDER BY k.seq LIMIT 1");
+    TStatementUse use(probe);
+    sqlite3_bind_int(probe, 1, seq);
+    Bind(probe, 2, key);
+    if (sqlite3_step(probe) != SQLITE_ROW)
+        return {count_ + 1, false};
+    return {sqlite3_column_int(probe, 0), sqlite3_column_int(probe, 1) != 0};
+}
+
+std::optional<std::int64_t> TSqliteKeyset::RowOfKey(const std::vector<Variant>& values)
+{
+    if (values.size() != primaryKeyFields_.size())
+        return std::nullopt;
+    std::string sql = "SELECT rowid FROM main." + table_ + " WHERE ";
+    for (std::size_t i = 0; i < primaryKeyFields_.size(); ++i)
+        sql += (i > 0 ? " AND " : "") + Quote(layout_.Field(primaryKeyFields_[i])->Name) + " = ?" + std::to_string(i + 1);
+    sqlite3_stmt* find = Statement(sql);
+    TStatementUse use(find);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        Bind(find, static_cast<int>(i) + 1, values[i]);
+    if (sqlite3_step(find) == SQLITE_ROW)
+        return sqlite3_column_int64(find, 0);
+    return std::nullopt;
+}
+
+std::optional<std::string> TSqliteKeyset::ReadBlob(std::int64_t rowKey, int fieldNo)
+{
+    const TCursorFieldDesc* f = layout_.Field(fieldNo);
+    sqlite3_stmt* read = Statement("SELECT CAST(" + Quote(f->Name) + " AS BLOB) FROM main." + table_ + " WHERE rowid = ?1");
+    TStatementUse use(read);
+    sqlite3_bind_int64(read, 1, rowKey);
+    if (sqlite3_step(read) != SQLITE_ROW)
+        return std::nullopt;
+    const void* bytes = sqlite3_column_blob(read, 0);
+    return std::string(static_cast<const char*>(bytes), bytes != nullptr ? static_cast<std::size_t>(sqlite3_column_bytes(read, 0)) : 0);
+}
+
+}  // namespace plat
