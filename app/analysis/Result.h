@@ -232,6 +232,9 @@ private:
     bool SalvaCorrecoes();
     void EscreveConsistencia();
     int TotalApoios() const;
+    // The first days of the first and the last month the analysis covers.
+    plat::TDateTime InicioDoPeriodo() const;
+    plat::TDateTime FimDoPeriodo() const;
     TfrmMain& Main() const;
     // A station code as the SQL integer it stands for.
     static std::string Numero(const std::string& codigo);

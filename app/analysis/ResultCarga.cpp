@@ -90,6 +90,22 @@ TfrmMain& TfrmResult::Main() const
     return *main;
 }
 
+plat::TDateTime TfrmResult::InicioDoPeriodo() const
+{
+    // An annual row (dated in December) stands for its whole year: the months
+    // around its date are the analysis's too, and are written back with it.
+    if (Main().TipoCalculo == engine::tcAnual)
+        return plat::EncodeDate(plat::YearOf(PrimeiraData), 1, 1);
+    return PrimeiraData;
+}
+
+plat::TDateTime TfrmResult::FimDoPeriodo() const
+{
+    if (Main().TipoCalculo == engine::tcAnual)
+        return plat::EncodeDate(plat::YearOf(UltimaData), 12, 1);
+    return UltimaData;
+}
+
 int TfrmResult::TotalApoios() const { return Main().Apoios->Count(); }
 
 void TfrmResult::MostrarResultados()
@@ -147,8 +163,8 @@ void TfrmResult::MostrarResultados()
             PrimeiraData = adoqResultado->FieldByName("Data")->AsDateTime();
         }
 
-        FiltroConsistidos = "Data >= " + engine::FormatarDataSQL(PrimeiraData) + " and Data <= " +
-                            engine::FormatarDataSQL(UltimaData) + " and EstacaoCodigo = " + Numero(CodigoEstacao) +
+        FiltroConsistidos = "Data >= " + engine::FormatarDataSQL(InicioDoPeriodo()) + " and Data <= " +
+                            engine::FormatarDataSQL(FimDoPeriodo()) + " and EstacaoCodigo = " + Numero(CodigoEstacao) +
                             " and NivelConsistencia = 2";
         if (!main.ChuvasTempMontada) {
             CriarChuvasTemp();
@@ -286,8 +302,8 @@ void TfrmResult::CriarChuvasTemp()
     // The station at the level it was analysed at, so what is written back keeps the
     // consisted values of the months the analyst does not mark.
     const int nivel = engine::FPrincipal()->NivelConsistencia();
-    Executa("INSERT INTO ChuvasTemp SELECT * FROM Chuvas WHERE Data >= " + engine::FormatarDataSQL(PrimeiraData) +
-            " and Data <= " + engine::FormatarDataSQL(UltimaData) + engine::FiltroRegistrosValidos("") +
+    Executa("INSERT INTO ChuvasTemp SELECT * FROM Chuvas WHERE Data >= " + engine::FormatarDataSQL(InicioDoPeriodo()) +
+            " and Data <= " + engine::FormatarDataSQL(FimDoPeriodo()) + engine::FiltroRegistrosValidos("") +
             " and ((EstacaoCodigo = " + Numero(CodigoEstacao) + " and NivelConsistencia = " + plat::SqlInteger(nivel) +
             ")" + (FiltroApoios.empty() ? std::string() : " or " + FiltroApoios) + ")");
     for (int i = 0; i < Main().Apoios->Count(); ++i) {
@@ -311,9 +327,9 @@ void TfrmResult::DestacarValores()
                        engine::FiltroRegistrosValidos("") + " ORDER BY Data");
     plat::TParameters& p = consistidos.Parameters();
     p.ParamByName("Inicio").SetDataType(plat::TFieldType::ftDateTime);
-    p.ParamByName("Inicio").SetValue(plat::Variant(PrimeiraData));
+    p.ParamByName("Inicio").SetValue(plat::Variant(InicioDoPeriodo()));
     p.ParamByName("Fim").SetDataType(plat::TFieldType::ftDateTime);
-    p.ParamByName("Fim").SetValue(plat::Variant(UltimaData));
+    p.ParamByName("Fim").SetValue(plat::Variant(FimDoPeriodo()));
     p.ParamByName("Codigo").SetDataType(plat::TFieldType::ftInteger);
     adoqResultado->DisableControls();
     try {

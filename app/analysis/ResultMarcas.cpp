@@ -73,6 +73,19 @@ double ProximoRegistro(const std::string& tabela)
     return (f.IsNull() ? 0 : f.AsFloat()) + 1;
 }
 
+// A row the program writes is valid: not imported, temporary, removed or repeated.
+// The columns are flags in some bases and numbers in others.
+void ZeraMarcasDeImportacao(plat::TDataSet& d)
+{
+    for (const char* nome : {"Importado", "Temporario", "Removido", "ImportadoRepetido"}) {
+        plat::TField& campo = *d.FieldByName(nome);
+        if (campo.DataType() == plat::TFieldType::ftBoolean)
+            campo.SetAsBoolean(false);
+        else
+            campo.SetAsInteger(0);
+    }
+}
+
 }  // namespace
 
 // Post rules ----------------------------------------------------------------------------
@@ -212,8 +225,7 @@ bool TfrmResult::SalvaCorrecoes()
                     temp.FieldByName("EstacaoCodigo")->SetValue(plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(CodigoEstacao)))));
                     temp.FieldByName("RegistroID")->SetAsFloat(proximo);
                     proximo += 1;
-                    for (const char* zero : {"Importado", "Temporario", "Removido", "ImportadoRepetido"})
-                        temp.FieldByName(zero)->SetAsInteger(0);
+                    ZeraMarcasDeImportacao(temp);
                     temp.FieldByName("Data")->SetAsDateTime(dia);
                 }
                 try {
@@ -319,8 +331,7 @@ void TfrmResult::EscreveConsistencia()
                 }
                 destino.FieldByName("RegistroID")->SetAsFloat(proximo);
                 proximo += 1;
-                for (const char* zero : {"Importado", "Temporario", "Removido", "ImportadoRepetido"})
-                    destino.FieldByName(zero)->SetAsInteger(0);
+                ZeraMarcasDeImportacao(destino);
                 destino.FieldByName("NivelConsistencia")->SetAsInteger(2);
                 destino.Post();
             } catch (...) {

@@ -228,7 +228,9 @@ void TfrmResult::PreencherConsistidos()
     const int ano1 = plat::YearOf(PrimeiraData);
     const int ano2 = plat::YearOf(UltimaData);
     const int anos = ano2 - ano1 + 1;
+    // Every fill starts from empty cells.
     tsgConsistido->ClearStoredData();
+    tsgConsistido->SetStoreData(true);
     tsgConsistido->SetRows(anos + 1);
     std::array<double, 13> somaMes{};
     std::array<int, 13> contaMes{};
