@@ -176,6 +176,12 @@ void TfrmResult::MostrarResultados()
         adoqDatas->Open();
 
         dbgResultado->SetVisible(true);
+        // The grid opens on its first shown column, not scrolled to wherever the
+        // columns added for the supports left it.
+        const int primeira = dbgResultado->DBCol(tipo == engine::tcAnual ? colAno : colMes)->DisplayCol();
+        if (const int linha = dbgResultado->CurrentDataRow(); linha > 0)
+            dbgResultado->SetCurrentCell(primeira, dbgResultado->DisplayRowOf(linha), false, false);
+        dbgResultado->SetTopLeft(primeira, dbgResultado->TopRow(), false);
         const bool mensal = tipo == engine::tcMensalMediasMensais;
         for (plat::TControl* c : std::initializer_list<plat::TControl*>{lblMes, cbMes, btnAntMes, btnProxMes})
             c->SetVisible(mensal);
@@ -376,6 +382,8 @@ void TfrmResult::NegritoCelula(int dataCol, bool negrito)
     } else {
         dbgResultado->SetCellParentFontByKey(dataCol, chave, true);
     }
+    // A font changed in place repaints nothing by itself.
+    dbgResultado->Invalidate();
 }
 
 void TfrmResult::NegritoOcorr2(bool negrito) { NegritoCelula(colOcorr2, negrito); }

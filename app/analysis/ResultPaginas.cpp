@@ -33,7 +33,7 @@ namespace {
 plat::Variant Valor(grid::TtsCustomDBGrid& grade, int dataCol, const plat::Variant& dataRow)
 {
     plat::Variant valor;
-    grade.GetCellValue(dataCol, dataRow, valor);
+    grade.ReadCellValue(dataCol, dataRow, valor);
     return valor;
 }
 
