@@ -365,6 +365,28 @@ TEST_F(DiarioTest, GravarWritesTheConfirmedDaysWithTheirStatusMaximumAndTotal)
     }
 }
 
+TEST_F(DiarioTest, AnAnalysisOfTheConsistedSeriesEditsTheConsistedMonth)
+{
+    servicos_.SetNivelConsistencia(2);
+    prompter.Answer(ClickButton("OK"));
+    Abrir();
+    EXPECT_EQ(prompter.Last().Text(), "Dado Diário não encontrado.") << "the raw month is not the analysed one";
+    chuvasTemp_.Close();
+    conexao_.Execute("UPDATE ChuvasTemp SET NivelConsistencia = 2 WHERE EstacaoCodigo = 12345");
+    chuvasTemp_.Open();
+    prompter.OnShown([](plat::TForm& form) {
+        if (auto* editor = dynamic_cast<TfrmDiario*>(&form))
+            EXPECT_EQ(editor->Filtro, "#3/1/1990# = Data and 12345 = EstacaoCodigo and NivelConsistencia = 2");
+    });
+    prompter.Answer(Digitar(4, "8"));
+    prompter.Answer(ClickButton("Gravar"));
+    prompter.Answer(ClickButton("Sim"));
+    Abrir();
+    EXPECT_EQ(Valor("Chuva04") + "/" + Valor("Maxima") + "/" + Valor("DiaMaxima") + "/" + Valor("NivelConsistencia"),
+              "8/10/1/2")
+        << "the wettest day lowered, the level kept";
+}
+
 TEST_F(DiarioTest, ADayThatIsNoNumberStopsTheSaveBeforeAnythingIsWritten)
 {
     prompter.Answer(Digitar(1, "1-2"));
