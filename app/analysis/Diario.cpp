@@ -143,8 +143,9 @@ void TfrmDiario::AbrirDadosDiarios(const std::string& Codigo, plat::TDateTime da
         lblNumEstacao->SetCaption(Codigo);
         lblData->SetCaption("Mês: " + NomeMes(plat::MonthOf(Data)) + "    Ano: " + plat::IntToStr(plat::YearOf(Data)));
         // The code goes into the filter as the number it is, never as the text it came in.
+        // The station's row at the level it was analysed at, the one the results keep.
         Filtro = engine::FormatarDataSQL(Data) + " = Data and " + plat::SqlInteger(plat::StrToInt64(Codigo)) +
-                 " = EstacaoCodigo and NivelConsistencia = 1";
+                 " = EstacaoCodigo and NivelConsistencia = " + plat::SqlInteger(engine::FPrincipal()->NivelConsistencia());
 
         adoqDadosDiarios->Close();
         adoqDadosDiarios->SetConnection(&engine::ConexaoTrabalho());
@@ -250,11 +251,15 @@ void TfrmDiario::Gravar()
             }
         }
         if (alterado) {
-            if (maximo > tabela.FieldByName("Maxima")->AsFloat()) {
-                tabela.FieldByName("Maxima")->SetAsFloat(maximo);
+            // The maximum of the days as saved, lowered too; the row keeps its level
+            // (the write-back sets the consisted one), so it is still found as the
+            // station's month.
+            plat::TField& maxima = *tabela.FieldByName("Maxima");
+            plat::TField& dia = *tabela.FieldByName("DiaMaxima");
+            if (maxima.IsNull() || dia.IsNull() || maximo != maxima.AsFloat() || diaMaximo != dia.AsInteger()) {
+                maxima.SetAsFloat(maximo);
                 tabela.FieldByName("MaximaStatus")->SetAsInteger(2);
-                tabela.FieldByName("DiaMaxima")->SetAsInteger(diaMaximo);
-                tabela.FieldByName("NivelConsistencia")->SetAsInteger(2);
+                dia.SetAsInteger(diaMaximo);
             }
             const double novoTotal = plat::StrToFloat(DBEdit32->Text());
             plat::TField& total = *tabela.FieldByName("Total");

@@ -76,6 +76,11 @@ public:
     TListaCodigos Participantes;
     TListaCodigos Distancias;
     int TipoCalculo = 0;
+    // The results window's working table ChuvasTemp holds the last completed
+    // calculation's series, and whether corrections were saved into it: both live
+    // from the first opening of the results until the next calculation completes.
+    bool ChuvasTempMontada = false;
+    bool CorrecoesSalvas = false;
 
     // --- Handlers ---
     void FormClose(plat::TObject* Sender, plat::TCloseAction& Action);
@@ -191,6 +196,7 @@ private:
     bool ValidaFaixa(plat::TEdit& edit, const std::string& nome, double minimo, double maximo);
     void Calcula();
     void FechaMapa();
+    void DescartaChuvasTemp();
 
     std::shared_ptr<TfrmMain*> referencia_ = std::make_shared<TfrmMain*>(this);
     bool calculando_ = false;

@@ -160,6 +160,8 @@ void TfrmMain::Calcula()
     termina();
     if (!completou)
         return;
+    // The results of the earlier calculation, and what was saved over them, are gone.
+    DescartaChuvasTemp();
     if (const TAbreResultados& abre = AbreResultados())
         abre(*this, &plat::Application());
     btnResultados->SetEnabled(true);
@@ -194,7 +196,7 @@ void TfrmMain::FormClose(plat::TObject*, plat::TCloseAction&)
     adoqApoios->Close();
     if (const engine::ServicosPrincipal* principal = engine::FPrincipal())
         if (plat::TADOConnection* conexao = principal->ConexaoTrabalho())
-            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios"}) {
+            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios", "ChuvasTemp"}) {
                 try {
                     conexao->Execute(std::string("DROP TABLE ") + tabela);
                 } catch (const plat::Exception&) {
@@ -206,6 +208,17 @@ void TfrmMain::FormClose(plat::TObject*, plat::TCloseAction&)
     Distancias->Clear();
     Apoios->Clear();
     Participantes->Clear();
+}
+
+void TfrmMain::DescartaChuvasTemp()
+{
+    ChuvasTempMontada = false;
+    CorrecoesSalvas = false;
+    try {
+        engine::ConexaoTrabalho().Execute("DROP TABLE ChuvasTemp");
+    } catch (const plat::Exception&) {
+        // Not built yet.
+    }
 }
 
 // Parameters --------------------------------------------------------------------------

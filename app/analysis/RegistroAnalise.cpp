@@ -7,6 +7,7 @@
 
 #include "app/analysis/GrafEstacao.h"
 #include "app/analysis/Main.h"
+#include "app/analysis/Result.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 
@@ -35,6 +36,7 @@ const TAbreGraficoEstacoes& AbreGraficoEstacoes() { return abreGrafico(); }
 
 void RegistrarJanelaAnalise()
 {
+    RegistrarJanelaResultados();
     RegistrarAbreAnalise([](TFPrincipal& principal, const std::string& camadaEstacoes, int codigo,
                             plat::TStringList& candidatas, plat::TDateTime inicio, plat::TDateTime fim) {
         const auto janela = std::make_unique<TfrmMain>(&principal);

@@ -1,6 +1,7 @@
 // The road of an analysis on a real display, by the mouse and the keyboard: the
 // station chosen on the map, the candidates found by the radius search, the set-up
-// window opened from "&Calcular", a calculation run in it, its station map opened
+// window opened from "&Calcular", a calculation run in it and its results window
+// closed, its station map opened
 // and closed, the focus taken into and out of its bound grid and the grid's
 // in-cell editor, the window closed with the program alive and its working tables
 // dropped; and the report of the chosen stations previewed and closed.
@@ -109,6 +110,15 @@ TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithThePro
         p.WaitUntil("the calculation runs to its end", [this] {
             return !Sqlite(Base(), "SELECT name FROM sqlite_master WHERE name = 'Resultado'").empty();
         }, 60000);
+        // The completed run opens the results window, closed without writing back.
+        const std::string resultados =
+            "Resultados das correções. Estação em análise: " +
+            p.Ask([setUp] { return setUp->CodigoEstacao + " - " + setUp->NomeEstacao; });
+        plat::TForm* janela = p.WaitForm(resultados, 60000);
+        p.Pause(300);
+        p.ClickButton(janela, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        p.WaitWindowGone(resultados, 10000);
         p.WaitUntil("the window is given back", [setUp] { return !setUp->Calculando() && setUp->btnFechar->Enabled(); },
                     60000);
         const QImage shot = p.Screenshot("setup-calculated");

@@ -67,6 +67,8 @@ protected:
                          ", compatibilizar Integer, Primary Key (EstacaoCodigo, NivelConsistencia, Data))");
         conexao_.Execute("CREATE TABLE Resultado (Data Date, Ocorr2 Double, A2 String, Primary Key (Data))");
         servicos_.SetADOConnection1(&conexao_);
+        // The analysis ran on the raw series: the editor reads the station at level 1.
+        servicos_.SetNivelConsistencia(1);
         engine::DefinirFPrincipal(&servicos_);
         chuvasTemp_.SetConnection(&conexao_);
         chuvasTemp_.SetTableName("ChuvasTemp");
@@ -311,7 +313,7 @@ TEST_F(DiarioTest, GravarWritesTheConfirmedDaysWithTheirStatusMaximumAndTotal)
         std::vector<const char*> respostas;      // to the questions, in turn
         std::vector<std::string> perguntas;
         const char* dias;
-        const char* maxima;  // Maxima/MaximaStatus/DiaMaxima/NivelConsistencia
+        const char* maxima;  // Maxima/MaximaStatus/DiaMaxima/NivelConsistencia (the level never changes)
         const char* total;   // Total, Ocorr2
     };
     const char* antes = "10/1 null/1 5,5/1 20/1 0/1 0/1 0/1 0/1 0/1 3/1 2,5/1 1/1 ";
@@ -320,7 +322,10 @@ TEST_F(DiarioTest, GravarWritesTheConfirmedDaysWithTheirStatusMaximumAndTotal)
         {"a day refused", {Digitar(1, "30")}, {"Não"}, {Dia(1)}, antes, "20/1/4/1", "42 40,5"},
         {"a day confirmed over the maximum, total box as it was",
          {Digitar(1, "30")}, {"Sim"}, {Dia(1)},
-         "30/2 null/1 5,5/1 20/1 0/1 0/1 0/1 0/1 0/1 3/1 2,5/1 1/1 ", "30/2/1/2", "42 40,5"},
+         "30/2 null/1 5,5/1 20/1 0/1 0/1 0/1 0/1 0/1 3/1 2,5/1 1/1 ", "30/2/1/1", "42 40,5"},
+        {"the wettest day lowered: the maximum follows, the level stays",
+         {Digitar(4, "8")}, {"Sim"}, {Dia(4)},
+         "10/1 null/1 5,5/1 8/2 0/1 0/1 0/1 0/1 0/1 3/1 2,5/1 1/1 ", "10/2/1/1", "42 40,5"},
         {"days emptied by Apagar, the new total confirmed",
          {[](plat::TForm& form) {
              TfrmDiario& e = Editor(form);
@@ -336,7 +341,7 @@ TEST_F(DiarioTest, GravarWritesTheConfirmedDaysWithTheirStatusMaximumAndTotal)
          "10/1 null/1 7,5/2 20/1 0/1 0/1 0/1 0/1 0/1 3/1 2,5/1 1/1 ", "20/1/4/1", "44 40,5"},
         {"a refused day and a day without value do not make the maximum",
          {Digitar(4, "50"), Digitar(1, "25"), Digitar(2, "60")}, {"Sim", "Não"}, {Dia(1), Dia(4)},
-         "25/2 null/1 5,5/1 20/1 0/1 0/1 0/1 0/1 0/1 3/1 2,5/1 1/1 ", "25/2/1/2", "42 40,5"},
+         "25/2 null/1 5,5/1 20/1 0/1 0/1 0/1 0/1 0/1 3/1 2,5/1 1/1 ", "25/2/1/1", "42 40,5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -358,6 +363,28 @@ TEST_F(DiarioTest, GravarWritesTheConfirmedDaysWithTheirStatusMaximumAndTotal)
         // The support's row of the month is never touched.
         EXPECT_EQ(Valor("compatibilizar", 99) + " " + Valor("Chuva01", 99), "null 10");
     }
+}
+
+TEST_F(DiarioTest, AnAnalysisOfTheConsistedSeriesEditsTheConsistedMonth)
+{
+    servicos_.SetNivelConsistencia(2);
+    prompter.Answer(ClickButton("OK"));
+    Abrir();
+    EXPECT_EQ(prompter.Last().Text(), "Dado Diário não encontrado.") << "the raw month is not the analysed one";
+    chuvasTemp_.Close();
+    conexao_.Execute("UPDATE ChuvasTemp SET NivelConsistencia = 2 WHERE EstacaoCodigo = 12345");
+    chuvasTemp_.Open();
+    prompter.OnShown([](plat::TForm& form) {
+        if (auto* editor = dynamic_cast<TfrmDiario*>(&form))
+            EXPECT_EQ(editor->Filtro, "#3/1/1990# = Data and 12345 = EstacaoCodigo and NivelConsistencia = 2");
+    });
+    prompter.Answer(Digitar(4, "8"));
+    prompter.Answer(ClickButton("Gravar"));
+    prompter.Answer(ClickButton("Sim"));
+    Abrir();
+    EXPECT_EQ(Valor("Chuva04") + "/" + Valor("Maxima") + "/" + Valor("DiaMaxima") + "/" + Valor("NivelConsistencia"),
+              "8/10/1/2")
+        << "the wettest day lowered, the level kept";
 }
 
 TEST_F(DiarioTest, ADayThatIsNoNumberStopsTheSaveBeforeAnythingIsWritten)

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include "app/analysis/RegistroAnalise.h"
+#include "app/analysis/Result.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 #include "engine/FrmCalculo.h"
@@ -199,8 +200,20 @@ TEST_F(CaminhoTest, FromTheMainWindowTheNineBestSupportsRunToTheEngineDriversRes
     int mensagensDeCorrelacao = 0;
     bool aberta = false;
     // The engine may first say which candidates it left out; then the window shows.
-    for (int i = 0; i < 3; ++i)
+    // The completed run opens the results window, closed with "&Fechar" and nothing
+    // written back.
+    std::vector<std::string> resultados;
+    for (int i = 0; i < 5; ++i)
         prompter.Answer([&](plat::TForm& form) {
+            if (auto* r = dynamic_cast<TfrmResult*>(&form)) {
+                resultados.push_back(r->Caption());
+                r->btnFecharClick(r);
+                return;
+            }
+            if (plat::DescribeForm(form).Text() == "Confirmar a gravação da consistência realizada?") {
+                plat::ClickButton("Não")(form);
+                return;
+            }
             TfrmMain* j = frmMain();
             if (j == nullptr || &form != j || aberta) {
                 ++mensagensDeCorrelacao;
@@ -239,6 +252,13 @@ TEST_F(CaminhoTest, FromTheMainWindowTheNineBestSupportsRunToTheEngineDriversRes
         });
     principal.btnCalcularClick(&principal);
     ASSERT_TRUE(aberta);
+    EXPECT_EQ(resultados, std::vector<std::string>{"Resultados das correções. Estação em análise: 0194802 - " +
+                                                   Sqlite(Banco(), "SELECT Nome FROM Estacao WHERE Codigo = 194802")});
+    EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM Chuvas WHERE NivelConsistencia = 2 AND EstacaoCodigo = 194802"),
+              "0")
+        << "nothing written back";
+    EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM sqlite_master WHERE name = 'ChuvasTemp'"), "0")
+        << "closing the set-up window dropped it";
     EXPECT_EQ(Sqlite(Banco(), TabelasDeTrabalho), "0") << "closing dropped the working tables";
     EXPECT_EQ(frmMain(), nullptr) << "the main window freed the set-up window";
 

@@ -3,14 +3,6 @@
 // pixels: the station's details in blue, the candidate grid and the support list
 // filled, the map's stations in the colours of their roles. ctest runs it twice:
 // offscreen, and under Xvfb through the X11 platform, where the screen is grabbed.
-#include <QApplication>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
-#include <QThread>
-#include <QWindow>
-
 #include "app/analysis/Mapa.h"
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
@@ -18,6 +10,7 @@
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"
 #include "tests/app/ContaPixels.h"
+#include "tests/app/analysis/Fotos.h"
 #include "tests/app/analysis/JanelaAnalise.h"
 
 namespace app::test {
@@ -26,42 +19,6 @@ namespace {
 using TelaAnaliseTest = JanelaAnaliseTest;
 
 using testsupport::Conta;
-
-// Pixels of img inside area darker than a light background.
-int Escuros(const QImage& img, const QRect& area)
-{
-    int n = 0;
-    for (int y = std::max(0, area.top()); y <= std::min(img.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(img.width() - 1, area.right()); ++x)
-            n += qGray(img.pixel(x, y)) < 100;
-    return n;
-}
-
-QImage Fotografa(QWidget& janela)
-{
-    for (int i = 0; i < 100 && !(janela.windowHandle() != nullptr && janela.windowHandle()->isExposed()); ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    if (QGuiApplication::platformName() == "xcb")
-        return janela.screen()->grabWindow(janela.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QRect Area(QWidget& janela, plat::TControl& controle)
-{
-    QWidget* w = controle.Widget();
-    return {w->mapTo(&janela, QPoint(0, 0)), w->size()};
-}
-
-void Salva(const QImage& foto, const std::string& nome)
-{
-    fs::create_directories("screenshots");
-    const std::string arquivo = "screenshots/" + nome + "-" + QGuiApplication::platformName().toStdString() + ".png";
-    ASSERT_TRUE(foto.save(QString::fromStdString(arquivo))) << arquivo;
-}
 
 TEST_F(TelaAnaliseTest, TheSetUpAndMapWindowsOnTheDemoData)
 {

@@ -1,0 +1,256 @@
+#pragma once
+// The results window: the outcome of the last completed calculation, read from the
+// working tables Resultado and Correl, with the suggested corrections and their
+// marks, the statistics, the identification of the stations, a month of daily
+// values and the consisted series year by year. The analyst marks the corrections
+// to keep, edits second-correction values, saves the kept ones into the working
+// table ChuvasTemp, reconciles daily values in the daily-value editor and, when
+// closing, writes the accepted series back to Chuvas as consisted rows.
+//
+// ChuvasTemp outlives the window: it is built at the first opening after a
+// calculation and kept, with whether corrections were saved into it, until another
+// calculation completes or the set-up window closes, so a reopening finds what the
+// analyst saved before. TempIdentificacao is rebuilt at every opening.
+//
+// The daily-value editor and the map window read the window through two small
+// member objects, whose interfaces name methods as the window names its fields.
+//
+// Sources by concern: ResultJanela.cpp (controls), ResultCarga.cpp (loading and
+// working tables), ResultPaginas.cpp (pages, colours, daily rows, consisted table),
+// ResultMarcas.cpp (marks, saving, write-back).
+#include <memory>
+#include <string>
+
+#include "app/analysis/Mapa.h"
+#include "app/analysis/TabelasResultado.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/graphics/Graphics.h"
+
+namespace plat {
+class TADOQuery;
+class TADOTable;
+class TButton;
+class TComboBox;
+class TDataSet;
+class TDataSource;
+class TDBLookupComboBox;
+class TEdit;
+class TGroupBox;
+class TLabel;
+class TPageControl;
+class TPanel;
+class TSpeedButton;
+class TTabSheet;
+class TUpDown;
+class TMenuItem;
+class TPopupMenu;
+}  // namespace plat
+
+namespace grid {
+class TtsCombo;
+class TtsCustomDBGrid;
+class TtsGrid;
+struct TtsDrawInfo;
+}  // namespace grid
+
+namespace app {
+
+class TfrmMain;
+
+class TfrmResult : public plat::TForm {
+public:
+    explicit TfrmResult(plat::TComponent* owner);
+    ~TfrmResult() override;
+
+    void DefinirCamadaEstacoes(const std::string& nome) { CamadaEstacoes = nome; }
+    // Loads the window over the working tables and shows it modally; returns when it
+    // has closed. A statement that fails raises before anything is shown.
+    void MostrarResultados();
+    // Blue for the station under analysis, red for a tested support, else the
+    // window text colour.
+    plat::TColor CorDaEstacao(const std::string& codigo) const;
+    void CriarChuvasTemp();
+    void DestacarValores();
+    void CarregarDadosDiarios();
+    void PreencherConsistidos();
+    // The write-back asked at closing; false when the window must stay open.
+    bool GravarConsistencia();
+
+    // --- State, read by the reports and the other windows ---
+    bool CorrecoesSalvas = false;
+    bool GraficosMontados = false;
+    std::string CamadaEstacoes;
+    std::string CodigoEstacao;
+    plat::TDateTime PrimeiraData{};
+    plat::TDateTime UltimaData{};
+    std::string FiltroConsistidos;
+    std::string FiltroApoios;
+    plat::TStringList ApoiosConsistidos;
+    plat::TStringList DatasConsistidas;
+    std::string FiltroEstacoes;
+
+    // --- Handlers ---
+    void FormClose(plat::TObject* Sender, plat::TCloseAction& Action);
+    void btnFecharClick(plat::TObject* Sender);
+    void pcResultadoChange(plat::TObject* Sender);
+    void cbMesChange(plat::TObject* Sender);
+    void btnAntMesClick(plat::TObject* Sender);
+    void btnProxMesClick(plat::TObject* Sender);
+    void adoqResultadoAfterScroll(plat::TDataSet* DataSet);
+    void dblkcbDataClick(plat::TObject* Sender);
+    void UpDown1Click(plat::TObject* Sender, int Button);
+    void dbgResultadoDblClick(plat::TObject* Sender);
+    void dbgDadosDiariosDblClick(plat::TObject* Sender);
+    void btnGraficoDiarioClick(plat::TObject* Sender);
+    void btnMapaClick(plat::TObject* Sender);
+    void dbgDadosEstGetDrawInfo(plat::TObject* Sender, int DataCol, const plat::Variant& DataRow,
+                                grid::TtsDrawInfo& DrawInfo);
+    void dbgEstacoesGetDrawInfo(plat::TObject* Sender, int DataCol, const plat::Variant& DataRow,
+                                grid::TtsDrawInfo& DrawInfo);
+    void dbgDadosDiariosGetDrawInfo(plat::TObject* Sender, int DataCol, const plat::Variant& DataRow,
+                                    grid::TtsDrawInfo& DrawInfo);
+    void dbgResultadoGetDrawInfo(plat::TObject* Sender, int DataCol, const plat::Variant& DataRow,
+                                 grid::TtsDrawInfo& DrawInfo);
+    // The data column of the click (the keep column is 10).
+    void dbgResultadoClickCell(plat::TObject* Sender, int DataCol);
+    void adoqResultadoBeforePost(plat::TDataSet* DataSet);
+    void adoqResultadoAfterPost(plat::TDataSet* DataSet);
+    void btnMarcarTodasClick(plat::TObject* Sender);
+    void btnDesmarcarTodasClick(plat::TObject* Sender);
+    void btnSalvarCorrecoesClick(plat::TObject* Sender);
+    void btnAlterarDadosDiariosClick(plat::TObject* Sender);
+
+    // The three rows of the second correction's drop-down.
+    static const char* const MarcasA2[3];
+    // Data columns of the corrections grid.
+    enum ColunaResultado { colData = 1, colMes, colAno, colObservd, colBruCons, colOcorr1, colA1, colOcorr2, colA2,
+                           colGravar, colPrimeiroApoio };
+
+    // --- Controls ---
+    plat::TPageControl* pcResultado;
+    plat::TTabSheet* tsCorrecao;
+    plat::TTabSheet* tsDadosEstatisticos;
+    plat::TTabSheet* tsDadosDiarios;
+    plat::TTabSheet* tsGrafDiario;
+    plat::TTabSheet* tsDuploAcul;
+    plat::TTabSheet* tsHietograma;
+    plat::TTabSheet* tsIndicePlu;
+    plat::TTabSheet* tsGrafDadosMensais;
+    plat::TTabSheet* tsDadosConsistidos;
+    plat::TPanel* pnlHietogramaMensal;
+    grid::TtsCustomDBGrid* dbgResultado;
+    grid::TtsCombo* cmbA2;
+    plat::TPopupMenu* pmResultado;
+    plat::TMenuItem* miExportarTexto;
+    plat::TMenuItem* miExportarTextoTodos;
+    plat::TLabel* lblMes;
+    plat::TComboBox* cbMes;
+    plat::TSpeedButton* btnAntMes;
+    plat::TSpeedButton* btnProxMes;
+    plat::TLabel* lblDadosEst;
+    grid::TtsCustomDBGrid* dbgDadosEst;
+    grid::TtsCustomDBGrid* dbgDadosEst2;
+    grid::TtsCustomDBGrid* dbgEstacoes;
+    plat::TDBLookupComboBox* dblkcbData;
+    plat::TEdit* edtData;
+    plat::TUpDown* UpDown1;
+    plat::TButton* btnAlterarDadosDiarios;
+    plat::TButton* btnGraficoDiario;
+    grid::TtsCustomDBGrid* dbgDadosDiarios;
+    grid::TtsCustomDBGrid* dbgEstacoes2;
+    grid::TtsGrid* tsgConsistido;
+    plat::TButton* btnMarcarTodas;
+    plat::TButton* btnDesmarcarTodas;
+    plat::TButton* btnSalvarCorrecoes;
+    plat::TButton* btnMapa;
+    plat::TButton* btnRelatorio;
+    plat::TButton* btnExportar;
+    plat::TGroupBox* gbLegenda;
+    plat::TButton* btnFechar;
+    plat::TButton* btnAjuda;
+
+    plat::TADOQuery* adoqResultado;
+    plat::TDataSource* DSResultado;
+    plat::TADOQuery* adoqCorrel;
+    plat::TDataSource* DSCorrel;
+    plat::TADOQuery* adoqDadosEstacoes;
+    plat::TDataSource* DSDadosEstacoes;
+    plat::TADOQuery* adoqDadosDiarios;
+    plat::TDataSource* DSDadosDiarios;
+    plat::TADOQuery* adoqDatas;
+    plat::TDataSource* DSDatas;
+    plat::TADOTable* adotChuvas;
+    plat::TADOTable* adotChuvasTemp;
+    plat::TADOTable* adotEntidade;
+
+    // What the daily-value editor writes through.
+    TabelasResultado& Tabelas() { return tabelas_; }
+    // What the map window reads in results mode.
+    const FonteResultadosMapa& FonteMapa() const { return fonteMapa_; }
+
+private:
+    class TTabelas : public TabelasResultado {
+    public:
+        explicit TTabelas(TfrmResult& janela) : janela_(janela) {}
+        plat::TDataSet& adotChuvasTemp() override;
+        plat::TDataSet& adoqResultado() override;
+
+    private:
+        TfrmResult& janela_;
+    };
+    class TFonteMapa : public FonteResultadosMapa {
+    public:
+        explicit TFonteMapa(const TfrmResult& janela) : janela_(janela) {}
+        std::string CodigoEstacao() const override { return janela_.CodigoEstacao; }
+        std::string CamadaEstacoes() const override { return janela_.CamadaEstacoes; }
+        bool DataAtual(plat::TDateTime& data) const override;
+
+    private:
+        const TfrmResult& janela_;
+    };
+
+    void CriaControles();
+    void CriaDados();
+    void CriaCorrecao();
+    void CriaEstatisticos();
+    void CriaDiarios();
+    void CriaConsistidos();
+    void CriaPainel();
+    void MontaColunasResultado();
+    void MontaTempIdentificacao();
+    // The Ocorr2 cell of the current row in bold or in the grid's font.
+    void NegritoOcorr2(bool negrito);
+    void NegritoCelula(int dataCol, bool negrito);
+    // Runs fn over every row of Resultado with the grid's repainting suspended and
+    // the current date made current again afterwards.
+    template <class F>
+    void PercorreResultado(F fn);
+    void IrParaData(plat::TDateTime data);
+    bool SalvaCorrecoes();
+    void EscreveConsistencia();
+    int TotalApoios() const;
+    // The first days of the first and the last month the analysis covers.
+    plat::TDateTime InicioDoPeriodo() const;
+    plat::TDateTime FimDoPeriodo() const;
+    TfrmMain& Main() const;
+    // A station code as the SQL integer it stands for.
+    static std::string Numero(const std::string& codigo);
+
+    TTabelas tabelas_{*this};
+    TFonteMapa fonteMapa_{*this};
+    // The row being posted again by the after-post rule.
+    bool repostando_ = false;
+    // The month the daily rows were read for; none while closed.
+    plat::TDateTime mesDiario_{};
+};
+
+// The results window while one exists.
+TfrmResult* frmResult();
+
+// The results window's registration: created with the owner given, loaded and shown.
+void RegistrarJanelaResultados();
+
+}  // namespace app
