@@ -6,7 +6,12 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/shell/Principal.h"
+#include "app/shell/Sobre.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/StdCtrls.h"
@@ -85,6 +90,46 @@ TEST_F(MainWindowTest, StartsWithItsQuestionAnsweredByTheMouseAndShowsTheCountry
     });
 }
 
+// The splash's window while it is on the screen, or 0.
+unsigned long SplashWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<app::TFSplash*>(plat::ControlOfWidget(w)) != nullptr && w->isVisible())
+            return w->winId();
+    return 0;
+}
+
+TEST_F(MainWindowTest, TheStartUpQuestionComesAboveTheSplashAndTheSplashAndTheMainWindowAreCentred)
+{
+    Run([&](Person& p) {
+        plat::TForm* question = p.WaitForm("Confirmação");
+        const unsigned long splash = p.Ask(SplashWindow);
+        ASSERT_NE(splash, 0u) << "the splash is on the screen while the question is asked";
+        const unsigned long asked = p.Ask([question] { return static_cast<unsigned long>(question->Widget()->winId()); });
+        // The window manager stacks the question above the splash, and the screen shows it.
+        p.Pause(300);
+        EXPECT_TRUE(p.StackedAbove(asked, splash)) << "the question is above the splash";
+        CheckDialogPicture(p, question, "startup-question-above-splash");
+        // The splash (borderless, 522 x 375) stands in the middle of the 1280 x 1024 screen.
+        const QPoint splashAt = p.ClientOrigin(splash);
+        EXPECT_NEAR(splashAt.x(), (1280 - 522) / 2, 2);
+        EXPECT_NEAR(splashAt.y(), (1024 - 375) / 2, 2);
+
+        p.ClickButton(question, "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitUntil("the main window is shown", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
+        p.WaitUntil("the splash is gone", [] { return SplashWindow() == 0; });
+        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        p.Pause(300);
+        // The main window's client area is in the middle of the screen, give or take
+        // what the window manager's frame adds at the top.
+        const QRect client = p.Rect(main);
+        EXPECT_NEAR(client.center().x(), 640, 8) << "centred across";
+        EXPECT_NEAR(client.center().y(), 512, 24) << "centred down";
+        p.Screenshot("startup-main-centred");
+    });
+}
+
 // How each modal window of the main window is opened and closed by the mouse.
 struct ModalWindow {
     const char* name;
@@ -150,6 +195,34 @@ TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowA
         p.Click(p.At(map, into));
         p.WaitUntil("a click on the map goes into the basin", [main] { return main->NivelVisao() == 1; });
         p.Screenshot("modal-after-all");
+    });
+}
+
+TEST_F(MainWindowTest, TheConnectionDialogConfirmedByTheMouseConnectsAndTheWindowAnswersAfterwards)
+{
+    Run([&](Person& p) {
+        p.ClickButton(p.WaitForm("Confirmação"), "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitUntil("the main window is shown", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
+        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        p.ClickMenu(main, {"&Banco de Dados", "&Conectar"});
+        plat::TForm* dialog = p.WaitForm("Conectar Banco de Dados");
+        // The dialog offers the base the window works on; "&OK" connects to it again.
+        p.ClickButton(dialog, "&OK");
+        // A connection that opens asks the station-map question again.
+        plat::TForm* question = p.WaitForm("Confirmação");
+        p.ClickButton(question, "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitWindowGone("Conectar Banco de Dados");
+        // The choice is kept in the ini file beside the program, and the window works on.
+        p.WaitUntil("the connection is stored", [this] {
+            std::ifstream ini(Folder() / "Torvane.ini");
+            const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+            return text.find("Vazel.mdb") != std::string::npos;
+        });
+        EXPECT_TRUE(p.Ask([main] { return main->Conectado(); }));
+        CheckMainAnswers(p, main);
+        p.Screenshot("connect-confirmed");
     });
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "app/analysis/RegistroAnalise.h"
+#include "app/shell/Inicio.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 #include "demo/ProgramFolder.h"
@@ -76,12 +77,9 @@ void ProgramOnDisplayTest::Run(const Person::Script& script)
 {
     Person person(script);
     const auto watch = Watch(person);
-    // The main window asks its question while it is made: the person answers it.
-    plat::GuardedCall([this] {
-        main_ = new app::TFPrincipal(&plat::Application());
-        plat::Application().SetMainForm(main_);
-        main_->Show();
-    });
+    // The program's own start: the splash, the main window made (it asks its
+    // question meanwhile: the person answers it), the splash gone, the window shown.
+    plat::GuardedCall([this] { main_ = app::IniciaPrograma(); });
     Turn(person);
 }
 
