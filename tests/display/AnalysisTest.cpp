@@ -170,6 +170,15 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
             p.Pause(300);
             EXPECT_TRUE(p.Ask([&] { return inGrid() && FocusAgrees(); })) << "the focus stays in the grid";
         }
+        // Out by the keyboard, back by the mouse, twice, on the current cell.
+        for (int round = 0; round < 2; ++round) {
+            p.Key("Tab", Person::kCtrl);
+            p.WaitUntil("Ctrl+Tab takes the focus out of the grid", [&] { return !inGrid() && FocusAgrees(); });
+            p.Click(cells[0]);
+            p.WaitUntil("a click back on the cell puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
+            p.Pause(300);
+            EXPECT_TRUE(p.Ask([&] { return inGrid() && FocusAgrees(); })) << "the focus stays in the grid";
+        }
         p.Screenshot("grid-clicked-again");
         CloseSetUp(p, setUp);
     });
