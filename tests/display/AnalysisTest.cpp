@@ -89,7 +89,11 @@ void CloseSetUp(Person& p, app::TfrmMain* setUp, const Where& where = Where::cur
 bool FocusAgrees()
 {
     plat::TWinControl* focused = plat::GetFocus();
-    return focused != nullptr && focused->HasWidget() && QApplication::focusWidget() == focused->Widget();
+    if (focused == nullptr || !focused->HasWidget() || QApplication::focusWidget() == nullptr)
+        return false;
+    // A standard widget may hand Qt's focus to a widget of its own (a spin box's edit).
+    QWidget* w = focused->Widget();
+    return QApplication::focusWidget() == w || w->isAncestorOf(QApplication::focusWidget());
 }
 
 TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithTheProgramAlive)
@@ -178,6 +182,16 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
             p.WaitUntil("a click back on the cell puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
             p.Pause(300);
             EXPECT_TRUE(p.Ask([&] { return inGrid() && FocusAgrees(); })) << "the focus stays in the grid";
+        }
+        // Out by the mouse into a spin edit (a standard widget with an edit inside),
+        // and back by the mouse.
+        auto* year = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->AnoIni); });
+        for (int round = 0; round < 2; ++round) {
+            p.Click(year);
+            p.WaitUntil("a click on the year takes the focus out of the grid",
+                        [&] { return plat::GetFocus() == year && FocusAgrees(); });
+            p.Click(cells[round]);
+            p.WaitUntil("a click back on a cell puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
         }
         p.Screenshot("grid-clicked-again");
         CloseSetUp(p, setUp);
