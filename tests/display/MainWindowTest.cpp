@@ -10,10 +10,12 @@
 #include <iterator>
 #include <string>
 
+#include "app/shell/Entidades.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Sobre.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/graphics/Graphics.h"
@@ -34,13 +36,22 @@ QColor PlatformColor(Person& p, plat::TColor color)
 // with some dark text on it.
 void CheckDialogPicture(Person& p, plat::TForm* form, const std::string& name, const Where& where = Where::current())
 {
-    const QImage shot = p.Screenshot(name);
     const QRect area = p.Rect(form, where);
     const QColor face = PlatformColor(p, plat::clBtnFace);
     const int total = area.width() * area.height();
-    EXPECT_GT(Count(shot, area, face.red(), face.green(), face.blue()), total / 4)
-        << name << ": the dialog's face, at " << where.line();
-    EXPECT_GT(Count(shot, area, 0, 0, 0), 20) << name << ": its texts, at " << where.line();
+    // A window just mapped on a busy machine may not be painted yet: the screen is
+    // looked at again for a few seconds before the picture counts.
+    int faces = 0, texts = 0;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const QImage shot = p.Screenshot(name);
+        faces = Count(shot, area, face.red(), face.green(), face.blue());
+        texts = Count(shot, area, 0, 0, 0);
+        if (faces > total / 4 && texts > 20)
+            break;
+        p.Pause(100);
+    }
+    EXPECT_GT(faces, total / 4) << name << ": the dialog's face, at " << where.line();
+    EXPECT_GT(texts, 20) << name << ": its texts, at " << where.line();
 }
 
 // The main window answers the mouse: its menu opens (and closes with Esc), a check
@@ -195,6 +206,42 @@ TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowA
         p.Click(p.At(map, into));
         p.WaitUntil("a click on the map goes into the basin", [main] { return main->NivelVisao() == 1; });
         p.Screenshot("modal-after-all");
+    });
+}
+
+TEST_F(MainWindowTest, TheEntityLegendShowsItsColoursAndTheEditsThatOnlyShowValuesRefuseTheKeyboard)
+{
+    Run([&](Person& p) {
+        p.ClickButton(p.WaitForm("Confirmação"), "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitUntil("the main window is shown", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
+        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        p.Pause(300);
+        const QImage shot = p.Screenshot("entity-legend");
+        for (std::size_t i = 0; i < app::Entidades.size(); ++i) {
+            const app::Entidade& e = app::Entidades[i];
+            SCOPED_TRACE(e.sigla);
+            auto* shape = p.Ask([main, i] { return static_cast<plat::TControl*>(main->FindComponent("Shape" + std::to_string(i + 1))); });
+            ASSERT_NE(shape, nullptr);
+            const QRect area = p.Rect(shape);
+            const bool others = i == app::EntidadesComCodigo;
+            const int r = others ? 255 : static_cast<int>(e.cor & 0xFF);
+            const int g = others ? 255 : static_cast<int>((e.cor >> 8) & 0xFF);
+            const int b = others ? 255 : static_cast<int>((e.cor >> 16) & 0xFF);
+            EXPECT_GT(Count(shot, area, r, g, b), area.width() * area.height() / 3) << "the legend's colour on the screen";
+            EXPECT_GT(Count(shot, area, 0, 0, 0), 8) << "its line";
+        }
+        // Typed at by the real keyboard, the four edits keep what they show.
+        const std::vector<plat::TEdit*> edits =
+            p.Ask([main] { return std::vector<plat::TEdit*>{main->Latitude, main->Longitude, main->lblMunicipio, main->lblEntResp}; });
+        for (plat::TEdit* edit : edits) {
+            const std::string before = p.Ask([edit] { return edit->Text(); });
+            p.Click(edit);
+            p.Type("123abc");
+            p.Key("BackSpace");
+            p.Pause(200);
+            EXPECT_EQ(p.Ask([edit] { return edit->Text(); }), before) << p.Ask([edit] { return edit->Name(); });
+        }
     });
 }
 
