@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -141,6 +142,17 @@ TEST_F(MainWindowTest, TheStartUpQuestionComesAboveTheSplashAndTheSplashAndTheMa
     });
 }
 
+// Answers the start-up question "Não" by the mouse and waits for the main window.
+app::TFPrincipal* PastTheQuestion(Person& p, const std::function<app::TFPrincipal*()>& main,
+                                  const Where& where = Where::current())
+{
+    p.ClickButton(p.WaitForm("Confirmação", 10000, where), "Não", where);
+    p.WaitWindowGone("Confirmação", 10000, where);
+    p.WaitUntil("the main window is shown", [main] { return main() != nullptr && main()->Widget()->isVisible(); }, 10000,
+                where);
+    return p.Ask(main, where);
+}
+
 // How each modal window of the main window is opened and closed by the mouse.
 struct ModalWindow {
     const char* name;
@@ -161,10 +173,7 @@ const ModalWindow kModalWindows[] = {
 TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowAnswersAfterEach)
 {
     Run([&](Person& p) {
-        p.ClickButton(p.WaitForm("Confirmação"), "Não");
-        p.WaitWindowGone("Confirmação");
-        p.WaitUntil("the main window is made", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
-        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
         for (const ModalWindow& w : kModalWindows) {
             SCOPED_TRACE(w.name);
             if (w.menu.empty())
@@ -212,10 +221,7 @@ TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowA
 TEST_F(MainWindowTest, TheEntityLegendShowsItsColoursAndTheEditsThatOnlyShowValuesRefuseTheKeyboard)
 {
     Run([&](Person& p) {
-        p.ClickButton(p.WaitForm("Confirmação"), "Não");
-        p.WaitWindowGone("Confirmação");
-        p.WaitUntil("the main window is shown", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
-        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
         p.Pause(300);
         const QImage shot = p.Screenshot("entity-legend");
         for (std::size_t i = 0; i < app::Entidades.size(); ++i) {
@@ -248,10 +254,7 @@ TEST_F(MainWindowTest, TheEntityLegendShowsItsColoursAndTheEditsThatOnlyShowValu
 TEST_F(MainWindowTest, TheConnectionDialogConfirmedByTheMouseConnectsAndTheWindowAnswersAfterwards)
 {
     Run([&](Person& p) {
-        p.ClickButton(p.WaitForm("Confirmação"), "Não");
-        p.WaitWindowGone("Confirmação");
-        p.WaitUntil("the main window is shown", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
-        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
         p.ClickMenu(main, {"&Banco de Dados", "&Conectar"});
         plat::TForm* dialog = p.WaitForm("Conectar Banco de Dados");
         // The dialog offers the base the window works on; "&OK" connects to it again.
