@@ -101,6 +101,7 @@ TFMapa::TFMapa(plat::TComponent* owner) : plat::TForm(owner)
     QryBuscaDados = new plat::TADOQuery(this);
     QryBuscaDados->SetName("QryBuscaDados");
     OnClose = [this](plat::TObject* s, plat::TCloseAction& a) { FormClose(s, a); };
+    OnShow = [this](plat::TObject* s) { FormShow(s); };
     mapaAtual = this;
     DoCreate();
 }
@@ -191,9 +192,12 @@ bool TFMapa::MostrarMapa()
     Map1->Layers().Add(estacoes);
     MontaEstacoes(*estacoes);
     plat::Screen().SetCursor(cursor);
-    Show();
-    // The platform tells a form of its showing only when modal.
-    FormShow(this);
+    // Showing the window runs FormShow; a window already on the screen is not shown
+    // again, so its view is set here.
+    if (Visible())
+        FormShow(this);
+    else
+        Show();
     return true;
 }
 

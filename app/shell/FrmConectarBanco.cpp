@@ -89,7 +89,7 @@ TFormConectarBanco::TFormConectarBanco(plat::TComponent* owner) : plat::TForm(ow
     edtFonteConta = CriarCampoConta(*this, *gbFonte, "edtFonteConta", 68, false);
     Rotulo(*this, *gbFonte, "Senha:", 12, 96);
     edtFonteSenha = CriarCampoConta(*this, *gbFonte, "edtFonteSenha", 92, true);
-    chkFonte = Criar<plat::TCheckBox>(*this, *this, "chkFonte", 16, 110, 81, 17);
+    chkFonte = Criar<plat::TCheckBox>(*this, *this, "chkFonte", 16, 110, 97, 17);
     chkFonte->SetCaption("Fonte ODBC");
     chkFonte->OnClick = [this](plat::TObject* sender) { chkFonteClick(sender); };
 

@@ -11,6 +11,7 @@
 
 #include "app/shell/Componentes.h"
 #include "app/shell/CrShape.h"
+#include "app/shell/Entidades.h"
 #include "engine/UntProgresso.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBCol.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
@@ -75,23 +77,6 @@ plat::TDBEdit* NovoCampo(plat::TForm& form, plat::TWinControl& pai, const std::s
     edit->SetReadOnly(true);
     return edit;
 }
-
-// The nine entities in the order the filter text is built, and the order in which
-// the panel shows them from the top.
-struct Entidade {
-    const char* sigla;
-    int codigo;
-    int linha;
-};
-constexpr std::array<Entidade, 9> Entidades = {{{"OVR", 1, 0},
-                                                {"DNOS", 2, 2},
-                                                {"CODEVASF", 4, 3},
-                                                {"INMET", 5, 1},
-                                                {"DAEE-SP", 10, 5},
-                                                {"SUDENE", 11, 4},
-                                                {"SUDERHSA", 52, 6},
-                                                {"DNOCS", 58, 7},
-                                                {"OUTROS", 0, 8}}};
 
 const char* const NomesBacias[] = {"Rio Amazonas",
                                    "Rio Tocantins",
@@ -340,27 +325,34 @@ void TFPrincipal::CriaPaginas()
 
     // Page "Mapa": the entity panel at the left, the map filling the rest.
     plat::TPage* mapa = Notebook1->AddPage("Mapa");
-    pnlEntidades = NovoControle<plat::TPanel>(*this, *mapa, "pnlEntidades", Limites(0, 0, 110, 510));
+    pnlEntidades = NovoControle<plat::TPanel>(*this, *mapa, "pnlEntidades", Limites(0, 0, 118, 510));
     pnlEntidades->SetAlign(plat::alLeft);
     NovoRotulo(*this, *pnlEntidades, "Entidades:", 8, 6);
     CheckBox[0] = nullptr;
     for (std::size_t i = 0; i < Entidades.size(); ++i) {
         const Entidade& e = Entidades[i];
+        const int topo = 26 + 22 * e.linha;
+        // The legend: a circle of the entity's colour on the map, a white square for the others.
+        auto* legenda = NovoControle<plat::TShape>(*this, *pnlEntidades, "Shape" + std::to_string(i + 1),
+                                                   Limites(6, topo + 3, 11, 11));
+        const bool outras = i == EntidadesComCodigo;
+        legenda->SetShape(outras ? plat::stSquare : plat::stCircle);
+        legenda->Brush().SetColor(outras ? plat::clWhite : static_cast<plat::TColor>(e.cor));
         auto* box = NovoControle<plat::TCheckBox>(*this, *pnlEntidades, "CheckBox" + std::to_string(i + 1),
-                                                  Limites(8, 26 + 22 * e.linha, 98, 17));
+                                                  Limites(20, topo, 94, 17));
         box->SetCaption(e.sigla);
         box->SetTag(e.codigo);
         box->OnClick = [this](plat::TObject* s) { CheckBox1Click(s); };
         CheckBox[i + 1] = box;
     }
-    btnTodas = NovoBotao(*this, *pnlEntidades, "btnTodas", "Marca Todas", Limites(4, 230, 102, 23),
+    btnTodas = NovoBotao(*this, *pnlEntidades, "btnTodas", "Marca Todas", Limites(4, 230, 110, 23),
                          [this](plat::TObject* s) { btnTodasClick(s); });
-    btnDesmarcarTodas = NovoBotao(*this, *pnlEntidades, "btnDesmarcarTodas", "&Desmarcar Todas", Limites(4, 256, 102, 23),
+    btnDesmarcarTodas = NovoBotao(*this, *pnlEntidades, "btnDesmarcarTodas", "&Desmarcar Todas", Limites(4, 256, 110, 23),
                                   [this](plat::TObject* s) { btnDesmarcarTodasClick(s); });
-    CheckBox10 = NovoControle<plat::TCheckBox>(*this, *pnlEntidades, "CheckBox10", Limites(8, 292, 98, 17));
+    CheckBox10 = NovoControle<plat::TCheckBox>(*this, *pnlEntidades, "CheckBox10", Limites(8, 292, 106, 17));
     CheckBox10->SetCaption("Hidrografia");
     CheckBox10->OnClick = [this](plat::TObject* s) { CheckBox10Click(s); };
-    Map1 = NovoControle<plat::TMap>(*this, *mapa, "Map1", Limites(110, 0, 456, 510));
+    Map1 = NovoControle<plat::TMap>(*this, *mapa, "Map1", Limites(118, 0, 448, 510));
     Map1->SetAlign(plat::alClient);
     Map1->OnMouseDown = [this](plat::TObject* s, int b, int sh, int x, int y) { Map1MouseDown(s, b, sh, x, y); };
     Map1->OnMouseMove = [this](plat::TObject* s, int b, int sh, int x, int y) { Map1MouseMove(s, b, sh, x, y); };
@@ -395,6 +387,7 @@ void TFPrincipal::CriaPaginas()
     tsDBGrid1->SetCheckBoxStyle(grid::stCheck);
     tsDBGrid1->SetExportDelimiter(",");
     tsDBGrid1->SetProvideGridMenu(true);
+    tsDBGrid1->KeptSettings().ShowHint = true;
     DesenhaColunasTabela(*tsDBGrid1);
     tsDBGrid1->SetDataSourceProp(DataSource1);
     tsDBGrid1->OnDblClick = [this](plat::TObject* s) { DBGrid1DblClick(s); };

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/shell/CrShape.h"
+#include "app/shell/Entidades.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"
@@ -27,20 +28,6 @@
 namespace app {
 
 namespace {
-
-// The value renderer of the station layer: one colour per responsible entity.
-struct CorEntidade {
-    const char* valor;
-    plat::MapColor cor;
-};
-constexpr std::array<CorEntidade, 8> CoresEntidades = {{{"1", plat::MapRgb(0, 0, 128)},
-                                                        {"2", plat::MapRgb(0, 128, 0)},
-                                                        {"4", plat::MapRgb(255, 255, 0)},
-                                                        {"5", plat::MapRgb(255, 0, 0)},
-                                                        {"10", plat::MapRgb(128, 128, 0)},
-                                                        {"11", plat::MapRgb(128, 0, 0)},
-                                                        {"52", plat::MapRgb(0, 0, 255)},
-                                                        {"58", plat::MapRgb(0, 128, 128)}}};
 
 const char* const OutrasEntidades = "<> 1 and %s <> 2 and %s <> 5 and %s <> 11 and %s <> 52 and %s <> 58 and %s <> 10 and %s <> 4))";
 
@@ -135,12 +122,14 @@ void TFPrincipal::RecriaCamadas()
     renderer->SetUseDefault(true);
     renderer->SetField("RESPONSAVE");
     renderer->SetSymbolType(plat::moPointSymbol);
-    renderer->SetValueCount(static_cast<int>(CoresEntidades.size()));
-    for (int i = 0; i < renderer->ValueCount(); ++i) {
-        renderer->SetValue(i, CoresEntidades[static_cast<std::size_t>(i)].valor);
-        renderer->Symbol(i) = Simbolo(plat::moPointSymbol, CoresEntidades[static_cast<std::size_t>(i)].cor, 0, 4);
+    // One colour per entity with a code; the others take the layer's own symbol.
+    renderer->SetValueCount(static_cast<int>(EntidadesComCodigo));
+    for (std::size_t i = 0; i < EntidadesComCodigo; ++i) {
+        renderer->SetValue(static_cast<int>(i), std::to_string(Entidades[i].codigo));
+        renderer->Symbol(static_cast<int>(i)) = Simbolo(plat::moPointSymbol, Entidades[i].cor, 0, 4);
     }
-    if (auto camada = adiciona(CamadaDeEstacoes(), Simbolo(plat::moPointSymbol, plat::MapRgb(0, 255, 255), 0, 4), estacoes))
+    const plat::MapColor outras = Entidades[EntidadesComCodigo].cor;
+    if (auto camada = adiciona(CamadaDeEstacoes(), Simbolo(plat::moPointSymbol, outras, 0, 4), estacoes))
         camada->SetRenderer(renderer);
 }
 

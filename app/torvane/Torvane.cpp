@@ -1,16 +1,13 @@
-// The program block: the application with its title, the splash window while the
-// main window is made (its creation connects and may ask its questions), then the
-// message loop until the main window closes. The report of the chosen stations is
-// registered into the main window here, since the shell is built below the reports,
-// and so is the set-up window of an analysis, built above it, with the reports its
-// windows ask for.
-#include <memory>
-
+// The program block: the application with its title, the start (Qt's texts in
+// Portuguese, the splash window while the main window is made, whose creation
+// connects and may ask its questions), then the message loop until the main window
+// closes. The report of the chosen stations is registered into the main window
+// here, since the shell is built below the reports, and so is the set-up window of
+// an analysis, built above it, with the reports its windows ask for.
 #include "app/analysis/RegistroAnalise.h"
 #include "app/analysis/RegistroRelatorios.h"
-#include "app/shell/Principal.h"
+#include "app/shell/Inicio.h"
 #include "app/shell/Registro.h"
-#include "app/shell/Sobre.h"
 #include "platform/rtl/FileSizeSignal.h"
 #include "platform/ui/core/Application.h"
 #include "reports/RpGrafico.h"
@@ -27,14 +24,7 @@ int main(int argc, char** argv)
     app::RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
     int resultado = 0;
     plat::GuardedCall([&] {
-        auto splash = std::make_unique<app::TFSplash>(nullptr);
-        splash->Show();
-        splash->Widget()->repaint();
-        auto* principal = new app::TFPrincipal(&aplicacao);
-        aplicacao.SetMainForm(principal);
-        splash->Hide();
-        splash.reset();
-        principal->Show();
+        app::IniciaPrograma();
         resultado = aplicacao.Run();
     });
     aplicacao.Shutdown();

@@ -90,7 +90,11 @@ void CloseSetUp(Person& p, app::TfrmMain* setUp, const Where& where = Where::cur
 bool FocusAgrees()
 {
     plat::TWinControl* focused = plat::GetFocus();
-    return focused != nullptr && focused->HasWidget() && QApplication::focusWidget() == focused->Widget();
+    if (focused == nullptr || !focused->HasWidget() || QApplication::focusWidget() == nullptr)
+        return false;
+    // A standard widget may hand Qt's focus to a widget of its own (a spin box's edit).
+    QWidget* w = focused->Widget();
+    return QApplication::focusWidget() == w || w->isAncestorOf(QApplication::focusWidget());
 }
 
 TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithTheProgramAlive)
@@ -165,10 +169,41 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
         p.Key("Tab", Person::kShift);
         p.WaitUntil("Shift+Tab brings it back", [&] { return inGrid() && FocusAgrees(); });
         p.Screenshot("grid-refocused");
-        // Out by the mouse, into the supports' list.
-        p.Click(list);
-        p.WaitUntil("a click on the list takes the focus out of the grid",
-                    [&] { return plat::GetFocus() == list && FocusAgrees(); });
+        // Out by the mouse, into the supports' list, and back into the grid by the
+        // mouse, again and again: on the current cell, on another row, on the first.
+        const QPoint cells[] = {QPoint(g.left() + 60, g.top() + 30), QPoint(g.left() + 60, g.top() + 30),
+                                QPoint(g.left() + 120, g.top() + 48), QPoint(g.left() + 30, g.top() + 30)};
+        for (const QPoint& cell : cells) {
+            p.Click(list);
+            p.WaitUntil("a click on the list takes the focus out of the grid",
+                        [&] { return plat::GetFocus() == list && FocusAgrees(); });
+            p.Click(cell);
+            p.WaitUntil("a click back on a cell puts the focus into the grid again",
+                        [&] { return inGrid() && FocusAgrees(); });
+            // And it stays there.
+            p.Pause(300);
+            EXPECT_TRUE(p.Ask([&] { return inGrid() && FocusAgrees(); })) << "the focus stays in the grid";
+        }
+        // Out by the keyboard, back by the mouse, twice, on the current cell.
+        for (int round = 0; round < 2; ++round) {
+            p.Key("Tab", Person::kCtrl);
+            p.WaitUntil("Ctrl+Tab takes the focus out of the grid", [&] { return !inGrid() && FocusAgrees(); });
+            p.Click(cells[0]);
+            p.WaitUntil("a click back on the cell puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
+            p.Pause(300);
+            EXPECT_TRUE(p.Ask([&] { return inGrid() && FocusAgrees(); })) << "the focus stays in the grid";
+        }
+        // Out by the mouse into a spin edit (a standard widget with an edit inside),
+        // and back by the mouse.
+        auto* year = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->AnoIni); });
+        for (int round = 0; round < 2; ++round) {
+            p.Click(year);
+            p.WaitUntil("a click on the year takes the focus out of the grid",
+                        [&] { return plat::GetFocus() == year && FocusAgrees(); });
+            p.Click(cells[round]);
+            p.WaitUntil("a click back on a cell puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
+        }
+        p.Screenshot("grid-clicked-again");
         CloseSetUp(p, setUp);
     });
 }
@@ -189,6 +224,9 @@ TEST_F(AnalysisTest, TheStationMapOpensAndClosesByTheMouse)
         // The sub-basin's white ground with its border and the stations drawn on it.
         EXPECT_GT(Count(shot, area, 255, 255, 255), area.width() * area.height() / 3) << "the sub-basin";
         EXPECT_GT(Count(shot, area, 0, 0, 0), 20) << "its border and stations";
+        // Centred on the 1280 x 1024 screen, give or take the window manager's title bar.
+        EXPECT_NEAR(area.center().x(), 640, 8) << "the station map is centred across";
+        EXPECT_NEAR(area.center().y(), 512, 24) << "the station map is centred down";
         p.ClickCloseBox(map);
         p.WaitWindowGone(caption);
         p.WaitUntil("the map window is freed", [] { return app::FMapa() == nullptr; });

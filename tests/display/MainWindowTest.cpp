@@ -6,9 +6,17 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "app/shell/Entidades.h"
 #include "app/shell/Principal.h"
+#include "app/shell/Sobre.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/graphics/Graphics.h"
@@ -29,13 +37,22 @@ QColor PlatformColor(Person& p, plat::TColor color)
 // with some dark text on it.
 void CheckDialogPicture(Person& p, plat::TForm* form, const std::string& name, const Where& where = Where::current())
 {
-    const QImage shot = p.Screenshot(name);
     const QRect area = p.Rect(form, where);
     const QColor face = PlatformColor(p, plat::clBtnFace);
     const int total = area.width() * area.height();
-    EXPECT_GT(Count(shot, area, face.red(), face.green(), face.blue()), total / 4)
-        << name << ": the dialog's face, at " << where.line();
-    EXPECT_GT(Count(shot, area, 0, 0, 0), 20) << name << ": its texts, at " << where.line();
+    // A window just mapped on a busy machine may not be painted yet: the screen is
+    // looked at again for a few seconds before the picture counts.
+    int faces = 0, texts = 0;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const QImage shot = p.Screenshot(name);
+        faces = Count(shot, area, face.red(), face.green(), face.blue());
+        texts = Count(shot, area, 0, 0, 0);
+        if (faces > total / 4 && texts > 20)
+            break;
+        p.Pause(100);
+    }
+    EXPECT_GT(faces, total / 4) << name << ": the dialog's face, at " << where.line();
+    EXPECT_GT(texts, 20) << name << ": its texts, at " << where.line();
 }
 
 // The main window answers the mouse: its menu opens (and closes with Esc), a check
@@ -85,6 +102,57 @@ TEST_F(MainWindowTest, StartsWithItsQuestionAnsweredByTheMouseAndShowsTheCountry
     });
 }
 
+// The splash's window while it is on the screen, or 0.
+unsigned long SplashWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<app::TFSplash*>(plat::ControlOfWidget(w)) != nullptr && w->isVisible())
+            return w->winId();
+    return 0;
+}
+
+TEST_F(MainWindowTest, TheStartUpQuestionComesAboveTheSplashAndTheSplashAndTheMainWindowAreCentred)
+{
+    Run([&](Person& p) {
+        plat::TForm* question = p.WaitForm("Confirmação");
+        const unsigned long splash = p.Ask(SplashWindow);
+        ASSERT_NE(splash, 0u) << "the splash is on the screen while the question is asked";
+        const unsigned long asked = p.Ask([question] { return static_cast<unsigned long>(question->Widget()->winId()); });
+        // The window manager stacks the question above the splash, and the screen shows it.
+        p.Pause(300);
+        EXPECT_TRUE(p.StackedAbove(asked, splash)) << "the question is above the splash";
+        CheckDialogPicture(p, question, "startup-question-above-splash");
+        // The splash (borderless, 522 x 375) stands in the middle of the 1280 x 1024 screen.
+        const QPoint splashAt = p.ClientOrigin(splash);
+        EXPECT_NEAR(splashAt.x(), (1280 - 522) / 2, 2);
+        EXPECT_NEAR(splashAt.y(), (1024 - 375) / 2, 2);
+
+        p.ClickButton(question, "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitUntil("the main window is shown", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
+        p.WaitUntil("the splash is gone", [] { return SplashWindow() == 0; });
+        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        p.Pause(300);
+        // The main window's client area is in the middle of the screen, give or take
+        // what the window manager's frame adds at the top.
+        const QRect client = p.Rect(main);
+        EXPECT_NEAR(client.center().x(), 640, 8) << "centred across";
+        EXPECT_NEAR(client.center().y(), 512, 24) << "centred down";
+        p.Screenshot("startup-main-centred");
+    });
+}
+
+// Answers the start-up question "Não" by the mouse and waits for the main window.
+app::TFPrincipal* PastTheQuestion(Person& p, const std::function<app::TFPrincipal*()>& main,
+                                  const Where& where = Where::current())
+{
+    p.ClickButton(p.WaitForm("Confirmação", 10000, where), "Não", where);
+    p.WaitWindowGone("Confirmação", 10000, where);
+    p.WaitUntil("the main window is shown", [main] { return main() != nullptr && main()->Widget()->isVisible(); }, 10000,
+                where);
+    return p.Ask(main, where);
+}
+
 // How each modal window of the main window is opened and closed by the mouse.
 struct ModalWindow {
     const char* name;
@@ -105,10 +173,7 @@ const ModalWindow kModalWindows[] = {
 TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowAnswersAfterEach)
 {
     Run([&](Person& p) {
-        p.ClickButton(p.WaitForm("Confirmação"), "Não");
-        p.WaitWindowGone("Confirmação");
-        p.WaitUntil("the main window is made", [this] { return Main() != nullptr && Main()->Widget()->isVisible(); });
-        app::TFPrincipal* main = p.Ask([this] { return Main(); });
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
         for (const ModalWindow& w : kModalWindows) {
             SCOPED_TRACE(w.name);
             if (w.menu.empty())
@@ -150,6 +215,64 @@ TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowA
         p.Click(p.At(map, into));
         p.WaitUntil("a click on the map goes into the basin", [main] { return main->NivelVisao() == 1; });
         p.Screenshot("modal-after-all");
+    });
+}
+
+TEST_F(MainWindowTest, TheEntityLegendShowsItsColoursAndTheEditsThatOnlyShowValuesRefuseTheKeyboard)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
+        p.Pause(300);
+        const QImage shot = p.Screenshot("entity-legend");
+        for (std::size_t i = 0; i < app::Entidades.size(); ++i) {
+            const app::Entidade& e = app::Entidades[i];
+            SCOPED_TRACE(e.sigla);
+            auto* shape = p.Ask([main, i] { return static_cast<plat::TControl*>(main->FindComponent("Shape" + std::to_string(i + 1))); });
+            ASSERT_NE(shape, nullptr);
+            const QRect area = p.Rect(shape);
+            const bool others = i == app::EntidadesComCodigo;
+            const int r = others ? 255 : static_cast<int>(e.cor & 0xFF);
+            const int g = others ? 255 : static_cast<int>((e.cor >> 8) & 0xFF);
+            const int b = others ? 255 : static_cast<int>((e.cor >> 16) & 0xFF);
+            EXPECT_GT(Count(shot, area, r, g, b), area.width() * area.height() / 3) << "the legend's colour on the screen";
+            EXPECT_GT(Count(shot, area, 0, 0, 0), 8) << "its line";
+        }
+        // Typed at by the real keyboard, the four edits keep what they show.
+        const std::vector<plat::TEdit*> edits =
+            p.Ask([main] { return std::vector<plat::TEdit*>{main->Latitude, main->Longitude, main->lblMunicipio, main->lblEntResp}; });
+        for (plat::TEdit* edit : edits) {
+            const std::string before = p.Ask([edit] { return edit->Text(); });
+            p.Click(edit);
+            p.Type("123abc");
+            p.Key("BackSpace");
+            p.Pause(200);
+            EXPECT_EQ(p.Ask([edit] { return edit->Text(); }), before) << p.Ask([edit] { return edit->Name(); });
+        }
+    });
+}
+
+TEST_F(MainWindowTest, TheConnectionDialogConfirmedByTheMouseConnectsAndTheWindowAnswersAfterwards)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
+        p.ClickMenu(main, {"&Banco de Dados", "&Conectar"});
+        plat::TForm* dialog = p.WaitForm("Conectar Banco de Dados");
+        // The dialog offers the base the window works on; "&OK" connects to it again.
+        p.ClickButton(dialog, "&OK");
+        // A connection that opens asks the station-map question again.
+        plat::TForm* question = p.WaitForm("Confirmação");
+        p.ClickButton(question, "Não");
+        p.WaitWindowGone("Confirmação");
+        p.WaitWindowGone("Conectar Banco de Dados");
+        // The choice is kept in the ini file beside the program, and the window works on.
+        p.WaitUntil("the connection is stored", [this] {
+            std::ifstream ini(Folder() / "Torvane.ini");
+            const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+            return text.find("Vazel.mdb") != std::string::npos;
+        });
+        EXPECT_TRUE(p.Ask([main] { return main->Conectado(); }));
+        CheckMainAnswers(p, main);
+        p.Screenshot("connect-confirmed");
     });
 }
 

@@ -387,10 +387,12 @@ void Person::Drag(QPoint from, QPoint to)
     Pause(kStepPause);
 }
 
-void Person::ClickCloseBox(unsigned long window)
+namespace {
+
+// The window's frame: its ancestor just below the root (the window itself when the
+// manager gave it none).
+Window FrameOf(Display* d, Window window)
 {
-    Display* d = x_->display;
-    // The frame is the window's ancestor just below the root.
     Window frame = window;
     for (;;) {
         Window root = 0, parent = 0;
@@ -404,6 +406,38 @@ void Person::ClickCloseBox(unsigned long window)
             break;
         frame = parent;
     }
+    return frame;
+}
+
+}  // namespace
+
+bool Person::StackedAbove(unsigned long upper, unsigned long lower)
+{
+    Display* d = x_->display;
+    const Window a = FrameOf(d, upper);
+    const Window b = FrameOf(d, lower);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return false;
+    // The root's children come bottom first.
+    int at = -1, bt = -1;
+    for (unsigned i = 0; i < count; ++i) {
+        if (children[i] == a)
+            at = static_cast<int>(i);
+        if (children[i] == b)
+            bt = static_cast<int>(i);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return at >= 0 && bt >= 0 && at > bt;
+}
+
+void Person::ClickCloseBox(unsigned long window)
+{
+    Display* d = x_->display;
+    const Window frame = FrameOf(d, window);
     Window root = 0;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;

@@ -87,6 +87,8 @@ public:
     plat::TForm* WaitForm(const std::string& caption, int ms = 10000, const Where& where = Where::current());
     // Where the server shows the top-left pixel of a window's client area.
     QPoint ClientOrigin(unsigned long window);
+    // Whether the server stacks the first window (with its frame) above the second.
+    bool StackedAbove(unsigned long upper, unsigned long lower);
 
     // --- where things are ------------------------------------------------------
     // A point of a control (its client centre when at is omitted), on the screen:

@@ -9,6 +9,8 @@
 #include <chrono>
 
 #include "app/analysis/RegistroAnalise.h"
+#include "app/analysis/RegistroRelatorios.h"
+#include "app/shell/Inicio.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 #include "demo/ProgramFolder.h"
@@ -16,6 +18,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
+#include "reports/RpGrafico.h"
 #include "reports/RpInicial.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/PrimeiroValor.h"
@@ -58,6 +61,7 @@ ProgramOnDisplayTest::ProgramOnDisplayTest()
     plat::Application().SetProgramFolder(folder_.string() + "/");
     app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
     app::RegistrarJanelaAnalise();
+    app::RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
 }
 
 ProgramOnDisplayTest::~ProgramOnDisplayTest()
@@ -76,12 +80,9 @@ void ProgramOnDisplayTest::Run(const Person::Script& script)
 {
     Person person(script);
     const auto watch = Watch(person);
-    // The main window asks its question while it is made: the person answers it.
-    plat::GuardedCall([this] {
-        main_ = new app::TFPrincipal(&plat::Application());
-        plat::Application().SetMainForm(main_);
-        main_->Show();
-    });
+    // The program's own start: the splash, the main window made (it asks its
+    // question meanwhile: the person answers it), the splash gone, the window shown.
+    plat::GuardedCall([this] { main_ = app::IniciaPrograma(); });
     Turn(person);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The program on the display, as its start-up block makes it: the report of the
-// chosen stations and the set-up window registered, the main window made (it asks
-// its start-up question on the screen) and shown, all over a copy of the small demo
-// program folder in a fresh temporary folder. Run hands the screen to a person and
-// turns the program's event loop until the person is done; then whatever is still
-// open is closed, so a failed step ends the test instead of hanging it.
+// chosen stations and the set-up window registered, the program's own start (the
+// splash, the main window made, asking its start-up question on the screen, and
+// shown), all over a copy of the small demo program folder in a fresh temporary
+// folder. Run hands the screen to a person and turns the program's event loop until
+// the person is done; then whatever is still open is closed, so a failed step ends
+// the test instead of hanging it.
 #include <filesystem>
 #include <memory>
 #include <string>

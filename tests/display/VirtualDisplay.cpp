@@ -1,6 +1,7 @@
 // The display the tests run on. Under ctest a fixture has started Xvfb with
 // openbox (display-start.sh) and names its folder in TORVANE_DISPLAY_FOLDER; the
-// binary run by hand starts its own display the same way and stops it at the end.
+// binary run by hand starts its own display the same way and stops it at the end,
+// or, when it crashes, a watcher the start script leaves stops it.
 // Either way the Qt application, made only when the first test needs it, finds
 // DISPLAY and the X11 platform set.
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@ public:
             folder = given;
         if (folder.empty() || !fs::exists(folder / "display")) {
             own_ = fs::temp_directory_path() / ("torvane-display-" + std::to_string(::getpid()));
-            const std::string start = std::string(TORVANE_DISPLAY_SCRIPTS) + "/display-start.sh '" + own_.string() + "'";
+            // The display goes with this process also when it crashes (the script's watcher).
+            const std::string start = std::string(TORVANE_DISPLAY_SCRIPTS) + "/display-start.sh '" + own_.string() +
+                                      "' " + std::to_string(::getpid());
             if (std::system(start.c_str()) != 0)
                 GTEST_SKIP() << "no virtual display could be started (Xvfb and openbox; scripts/setup installs them)";
             folder = own_;

@@ -4,9 +4,13 @@
 # activation as on a person's desktop. Writes the display's name to FOLDER/display
 # and the two processes' ids to FOLDER/pids (for display-stop.sh). A run killed
 # before its clean-up left a display behind: it is stopped first.
+# Given a process id as well (a test program that started its own display), a
+# watcher stops the display once that process has ended, however it ended: a
+# crashed program leaves no server behind.
 set -euo pipefail
 
-folder=${1:?usage: display-start.sh FOLDER}
+folder=${1:?usage: display-start.sh FOLDER [OWNER-PID]}
+owner=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/display-stop.sh" "$folder"
 mkdir -p "$folder"
@@ -39,6 +43,11 @@ for ((n = 90; n < 190; n++)); do
       sleep 0.05
     done
     echo ":$n" >"$folder/display"
+    if [[ -n "$owner" ]]; then
+      # Detached from the caller's output, so nothing waits for the watcher.
+      setsid bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 0.5; done; "$2" "$3"' watcher \
+        "$owner" "$here/display-stop.sh" "$folder" </dev/null >/dev/null 2>&1 &
+    fi
     exit 0
   fi
   kill "$xvfb" 2>/dev/null || true

@@ -1,12 +1,14 @@
 #include "platform/ui/core/CustomControl.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -21,6 +23,19 @@
 #include "platform/ui/core/SystemMetrics.h"
 
 namespace plat {
+
+namespace {
+
+// ShowHint, or with ParentShowHint the nearest parent's that decides.
+bool HintShown(const TControl& control)
+{
+    const TControl* c = &control;
+    while (c->KeptSettings().ParentShowHint && !c->KeptSettings().ShowHint && c->Parent() != nullptr)
+        c = c->Parent();
+    return c->KeptSettings().ShowHint;
+}
+
+}  // namespace
 
 // The Qt window of a self-drawn control: shows the image and hands the user's
 // input to the input router.
@@ -124,6 +139,19 @@ protected:
     }
 
     void focusInEvent(QFocusEvent*) override { input::WidgetFocused(Control()); }
+
+    // The pointer resting on the control shows its Hint when hints are shown for it.
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return QWidget::event(e);
+        const TCustomControl* c = Control();
+        if (c != nullptr && HintShown(*c) && !c->KeptSettings().Hint.empty())
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), ToQ(c->KeptSettings().Hint), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
 
 private:
     TPoint At(QPoint p) const

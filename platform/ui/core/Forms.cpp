@@ -161,6 +161,35 @@ bool OnWindowSystem()
     return real;
 }
 
+// A stay-on-top form on the screen (a splash) would cover a modal window that asks
+// something meanwhile: the modal window goes above it, as the platform lifts its
+// message boxes over the top-most windows while they run.
+bool OtherStayOnTopShown(const TForm& self)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const auto* form = dynamic_cast<const TForm*>(ControlOfWidget(w));
+        if (form != nullptr && form != &self && form->FormStyle() == fsStayOnTop && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// A modal run's window goes above a stay-on-top form on the screen, and is an
+// ordinary window again in a run without one.
+void LiftAboveStayOnTop(TForm& form)
+{
+    const bool lift = OtherStayOnTopShown(form);
+    if (!lift && !form.HasWidget())
+        return;
+    const TFormStyle style = lift ? fsStayOnTop : form.FormStyle();
+    QWidget* w = form.Widget();
+    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != (style == fsStayOnTop))
+        w->setWindowFlags(FlagsOf(form.BorderStyle(), style));
+}
+
+// The property of a form's window that says the form was placed by its Position.
+constexpr const char* kPlaced = "plat.placed";
+
 bool IsFixedSize(TFormBorderStyle style) { return style == bsDialog || style == bsSingle || style == bsToolWindow; }
 
 }  // namespace
@@ -182,12 +211,26 @@ TForm::~TForm()
 
 void TForm::SetVisible(bool visible)
 {
+    const bool showing = visible && !Visible();
+    // A form goes where its Position says when it first appears; a modal run places
+    // it itself, each run. Its window, made here if need be, is moved there before it
+    // shows, and remembers that the form was placed.
+    if (showing && !modal_) {
+        QWidget* w = Widget();
+        if (!w->property(kPlaced).toBool()) {
+            w->setProperty(kPlaced, true);
+            PlaceOnScreen();
+        }
+    }
     TWinControl::SetVisible(visible);
     // A control's window is made when something needs it; a form shown needs its
     // window on the screen (made, it takes the visible state with the rest). A
     // modal run's window is the prompter's to make.
     if (visible && !HasWidget() && !modal_)
         Widget();
+    // Every showing, modal or not, tells the form, once it is visible.
+    if (showing && OnShow)
+        OnShow(this);
 }
 
 void TForm::SetFormStyle(TFormStyle style)
@@ -307,10 +350,9 @@ TModalResult TForm::ShowModal()
     // this form) is let go, as the window system cancels it when a window becomes
     // modal: the release and the next presses belong to this form.
     CancelMouseModes();
+    LiftAboveStayOnTop(*this);
     PlaceOnScreen();
     SetVisible(true);
-    if (OnShow)
-        OnShow(this);
     for (;;) {
         if (modalResult_ == mrNone)
             CurrentPrompter().RunModal(*this);

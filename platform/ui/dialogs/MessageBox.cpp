@@ -1,11 +1,15 @@
 #include "platform/ui/dialogs/MessageBox.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include <algorithm>
 #include <vector>
 
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/core/QtConvert.h"
 #include "platform/ui/core/Screen.h"
 #include "platform/ui/controls/StdCtrls.h"
 
@@ -13,19 +17,27 @@ namespace plat {
 
 namespace {
 
+// A button's caption is Qt's text of the same standard button, which Qt's own
+// translations put into the program's language (Qt's English without them).
 struct ButtonKind {
     const char* name;
-    const char* caption;
+    QDialogButtonBox::StandardButton standard;
     int id;
 };
 
-constexpr ButtonKind kOK{"OK", "OK", IDOK};
-constexpr ButtonKind kCancel{"Cancel", "Cancel", IDCANCEL};
-constexpr ButtonKind kAbort{"Abort", "&Abort", IDABORT};
-constexpr ButtonKind kRetry{"Retry", "&Retry", IDRETRY};
-constexpr ButtonKind kIgnore{"Ignore", "&Ignore", IDIGNORE};
-constexpr ButtonKind kYes{"Yes", "&Yes", IDYES};
-constexpr ButtonKind kNo{"No", "&No", IDNO};
+constexpr ButtonKind kOK{"OK", QDialogButtonBox::Ok, IDOK};
+constexpr ButtonKind kCancel{"Cancel", QDialogButtonBox::Cancel, IDCANCEL};
+constexpr ButtonKind kAbort{"Abort", QDialogButtonBox::Abort, IDABORT};
+constexpr ButtonKind kRetry{"Retry", QDialogButtonBox::Retry, IDRETRY};
+constexpr ButtonKind kIgnore{"Ignore", QDialogButtonBox::Ignore, IDIGNORE};
+constexpr ButtonKind kYes{"Yes", QDialogButtonBox::Yes, IDYES};
+constexpr ButtonKind kNo{"No", QDialogButtonBox::No, IDNO};
+
+std::string CaptionOf(const ButtonKind& kind)
+{
+    QDialogButtonBox box;
+    return FromQ(box.addButton(kind.standard)->text());
+}
 
 std::vector<ButtonKind> ButtonsOf(unsigned flags)
 {
@@ -108,7 +120,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
         auto* button = new TButton(&form);
         button->SetName(kind.name);
         button->SetParent(&form);
-        button->SetCaption(kind.caption);
+        button->SetCaption(CaptionOf(kind));
         button->SetModalResult(kind.id);
         button->SetDefault(i == defaultIndex);
         button->SetCancel(kind.id == IDCANCEL || onlyOK);

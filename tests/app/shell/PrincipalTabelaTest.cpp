@@ -2,8 +2,11 @@
 // the station grid read back from the grid and seen in its painting, the grid
 // following the window as it grows, and the edits that only show values
 // refusing what the analyst types.
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,8 +70,9 @@ TEST_F(PrincipalTabelaTest, TheStationGridHasItsNineDesignedColumns)
         EXPECT_EQ(col.GetHeading(), c.titulo);
         EXPECT_EQ(col.Width(), c.largura);
         EXPECT_EQ(col.GetHorzAlignment(), c.alinhamento);
-        if (c.maximo > 0)
+        if (c.maximo > 0) {
             EXPECT_EQ(col.MaxLength(), c.maximo);
+        }
         EXPECT_TRUE(col.GetReadOnly());
         EXPECT_EQ(col.HeadingButton(), grid::cbNone);
     }
@@ -79,6 +83,31 @@ TEST_F(PrincipalTabelaTest, TheStationGridHasItsNineDesignedColumns)
     ASSERT_EQ(grade.Cols(), 9);
     EXPECT_EQ(grade.DBCol(2)->Width(), 250);
     EXPECT_EQ(grade.DBCol(1)->GetHeading(), "Código");
+}
+
+TEST_F(PrincipalTabelaTest, TheStationGridShowsItsHintUnderThePointer)
+{
+    TFPrincipal& janela = Abre();
+    grid::TtsCustomDBGrid& grade = *janela.tsDBGrid1;
+    EXPECT_TRUE(grade.KeptSettings().ShowHint);
+    janela.Show();
+    janela.miTabelaClick(&janela);
+    QWidget* w = grade.Widget();
+    auto pede = [w] {
+        QToolTip::hideText();
+        QHelpEvent pedido(QEvent::ToolTip, QPoint(100, 40), w->mapToGlobal(QPoint(100, 40)));
+        QApplication::sendEvent(w, &pedido);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    // The window's design gives the grid no text: nothing shows until it has one.
+    EXPECT_EQ(pede(), "");
+    grade.KeptSettings().Hint = "Duplo clique adiciona a estação";
+    EXPECT_EQ(pede(), "Duplo clique adiciona a estação");
+    // With hints off a new text does not show.
+    grade.KeptSettings().ShowHint = false;
+    grade.KeptSettings().Hint = "Outro texto";
+    EXPECT_NE(pede(), "Outro texto");
+    QToolTip::hideText();
 }
 
 TEST_F(PrincipalTabelaTest, TheGridPaintsItsColumnsAlignedAsDesignedAndFollowsTheWindow)

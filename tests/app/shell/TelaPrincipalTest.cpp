@@ -41,12 +41,13 @@ QImage Fotografa(QWidget& janela)
 TEST_F(TelaPrincipalTest, TheMainWindowOnTheDemoDataShowsItsMapPanelsAndCandidates)
 {
     TFPrincipal& janela = Abre();
+    // Shown first, as the program shows it: its showing puts the whole country in view.
+    janela.Show();
     ClicaNaEstacao("194802");
     janela.SpinEdit1->SetValue(111);
     janela.BSelecionarRaioClick(&janela);
     ASSERT_EQ(janela.ListBox1->Items().Count(), 5);
     relogio.Advance(1000);  // the sub-basin's brief highlight is over
-    janela.Show();
     const QImage foto = Fotografa(*janela.Widget());
     ASSERT_FALSE(foto.isNull());
     fs::create_directories("screenshots");

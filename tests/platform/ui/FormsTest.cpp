@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/core/QtConvert.h"
+#include "platform/ui/core/Translations.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -167,6 +170,57 @@ TEST_F(FormsTest, ScreenCentredDialogSizesIncludeTheFrame)
     EXPECT_EQ(shown.bounds.Top, (768 - 125) / 2);
 }
 
+TEST_F(FormsTest, AFormShownWithoutAModalRunIsPlacedWhenFirstShownAndToldOfEveryShowing)
+{
+    TForm form(nullptr);
+    form.SetPosition(poScreenCenter);
+    form.SetBounds(0, 0, 300, 200);
+    std::vector<bool> shows;
+    form.OnShow = [&](TObject*) { shows.push_back(form.Visible() && form.HasWidget()); };
+    form.Show();
+    EXPECT_EQ(form.Left(), (1024 - 300) / 2);
+    EXPECT_EQ(form.Top(), (768 - 200) / 2);
+    EXPECT_EQ(form.Widget()->pos(), QPoint(form.Left(), form.Top()));
+    form.Show();  // already shown: no second showing
+    EXPECT_EQ(shows, std::vector<bool>{true});
+    // Moved and shown again, it stays where it was put.
+    form.Hide();
+    form.SetBounds(5, 6, 300, 200);
+    form.Show();
+    EXPECT_EQ(form.Left(), 5);
+    EXPECT_EQ(form.Top(), 6);
+    EXPECT_EQ(shows, (std::vector<bool>{true, true}));
+
+    // A modal run is told once per run, and places the form each run.
+    auto dialog = MakeDialog();
+    int modalShows = 0;
+    dialog->OnShow = [&](TObject*) { ++modalShows; };
+    prompter.Answer(PressEscape()).Answer(PressEscape());
+    dialog->ShowModal();
+    dialog->SetBounds(1, 2, dialog->Width(), dialog->Height());
+    dialog->ShowModal();
+    EXPECT_EQ(modalShows, 2);
+    EXPECT_EQ(prompter.Last().bounds.Left, (1024 - dialog->Width()) / 2);
+}
+
+TEST_F(FormsTest, AModalRunGoesAboveAStayOnTopFormOnTheScreen)
+{
+    TForm splash(nullptr);
+    splash.SetBorderStyle(bsNone);
+    splash.SetFormStyle(fsStayOnTop);
+    splash.Show();
+    auto dialog = MakeDialog();
+    std::vector<bool> onTop;
+    prompter.OnShown([&](TForm& f) { onTop.push_back(f.Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)); });
+    prompter.Answer(PressEscape()).Answer(PressEscape());
+    dialog->ShowModal();
+    // With the splash gone, the dialog is an ordinary window again.
+    splash.Hide();
+    dialog->ShowModal();
+    EXPECT_EQ(onTop, (std::vector<bool>{true, false}));
+    EXPECT_EQ(dialog->FormStyle(), fsNormal);
+}
+
 TEST_F(FormsTest, CloseQueryAndOnCloseCanKeepAModalFormOpen)
 {
     auto form = MakeDialog();
@@ -184,6 +238,31 @@ TEST_F(FormsTest, ADialogLeftWithoutAnswerIsClosedAndCounted)
     auto form = MakeDialog();
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_EQ(prompter.Unanswered(), 1);
+}
+
+TEST_F(FormsTest, MessageBoxButtonsSpeakTheLanguageOfQtsTranslationsWhenTheyAreInstalled)
+{
+    // A language Qt has no file for leaves its texts English.
+    EXPECT_FALSE(LoadQtTranslations("xx_YY"));
+    prompter.Answer(ClickButton("Cancel"));
+    MessageBox("Apagar?", "Conectar", MB_YESNOCANCEL);
+    EXPECT_EQ(prompter.Last().ButtonCaptions(), "&Yes|&No|Cancel");
+
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pt_BR.qm";
+    if (!QFileInfo::exists(file))
+        GTEST_SKIP() << "Qt's Portuguese translations are not installed (scripts/setup installs them)";
+    ASSERT_TRUE(LoadQtTranslations("pt_BR"));
+    struct Unload {
+        ~Unload() { UnloadQtTranslations(); }
+    } unload;
+    prompter.Answer(ClickButton("Cancel"));
+    MessageBox("Apagar?", "Conectar", MB_YESNOCANCEL);
+    EXPECT_EQ(prompter.Last().ButtonCaptions(), "&Sim|&Não|Cancelar");
+    // Loaded twice, one set of texts stays installed.
+    ASSERT_TRUE(LoadQtTranslations("pt_BR"));
+    prompter.Answer(ClickButton("OK"));
+    MessageBox("Pronto", "Conectar", MB_OK);
+    EXPECT_EQ(prompter.Last().ButtonCaptions(), "OK");
 }
 
 TEST_F(FormsTest, MessageBoxButtonsIconsAndAnswers)

@@ -1,9 +1,12 @@
 #include <QImage>
+#include <QWidget>
 #include <memory>
 
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/controls/Shape.h"
 #include "platform/ui/core/CustomControl.h"
+#include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -36,6 +39,56 @@ class PaintingTest : public UiTest {
 protected:
     CellControl control{nullptr};
 };
+
+// The pixels of a shape control as the screen shows it, by kind and pen.
+TEST_F(PaintingTest, AShapeIsDrawnWithItsPenInsideItsBoundsAndFilledWithItsBrush)
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 120);
+    auto* shape = new TShape(&form);
+    shape->SetParent(&form);
+    shape->SetBounds(10, 10, 21, 15);
+    shape->Brush().SetColor(clLime);
+    form.Show();
+    auto picture = [&] { return shape->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto count = [](const QImage& img, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return n;
+    };
+    const QRgb black = qRgb(0, 0, 0), lime = qRgb(0, 255, 0), navy = qRgb(0, 0, 128);
+
+    // A rectangle: a one-pixel black line along the bounds, the brush inside.
+    QImage img = picture();
+    ASSERT_EQ(img.size(), QSize(21, 15));
+    EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFF, black & 0xFFFFFF);
+    EXPECT_EQ(img.pixel(20, 14) & 0xFFFFFF, black & 0xFFFFFF);
+    EXPECT_EQ(count(img, lime), 19 * 13);
+
+    // A square stands in the middle of the shorter side; a wider pen grows inwards.
+    shape->SetShape(stSquare);
+    shape->Pen().SetWidth(2);
+    img = picture();
+    EXPECT_EQ(count(img, lime), 11 * 11);
+    EXPECT_EQ(count(img, black), 15 * 15 - 11 * 11);
+
+    // A circle leaves its corners to the parent and takes a new colour at once.
+    shape->SetShape(stCircle);
+    shape->Pen().SetWidth(1);
+    shape->Brush().SetColor(clNavy);
+    img = picture();
+    EXPECT_EQ(count(img, lime), 0);
+    EXPECT_GT(count(img, navy), 15 * 15 / 2);
+    EXPECT_LT(count(img, navy) + count(img, black), 15 * 15 - 20) << "the corners are not the shape's";
+    EXPECT_NE(img.pixel(3, 0) & 0xFFFFFF, black & 0xFFFFFF) << "a corner of the square around the circle";
+
+    // A clear brush leaves the inside unpainted.
+    shape->Brush().SetStyle(bsClear);
+    img = picture();
+    EXPECT_EQ(count(img, navy), 0);
+}
 
 TEST_F(PaintingTest, TheControlPaintsItsCellAndLineIntoTheWindowImage)
 {
