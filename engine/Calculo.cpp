@@ -234,7 +234,7 @@ void Calculo::CopiarChuvas(bool periodo)
         codigos.push_back(apoio.Codigo);
     RemoverCopiaChuvas();
     Executar(sql::CriarCopiaChuvas());
-    Executar(sql::PreencherCopiaChuvas(contexto_, sql::CondicaoApoios(codigos), tipo_ == tcAnual, periodo));
+    Executar(sql::PreencherCopiaChuvas(contexto_, codigos, tipo_ == tcAnual, periodo));
     // Made after the rows are in, which is cheaper than keeping it up row by row. The
     // copy holds the analysis' rows alone, so it needs no statistics: every statement
     // that reads it either reads it whole or looks a date up by the whole key.

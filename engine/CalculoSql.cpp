@@ -74,9 +74,17 @@ std::string IndexarCopiaChuvas()
            " (EstacaoCodigo, NivelConsistencia, Data)";
 }
 
-std::string PreencherCopiaChuvas(const Contexto& c, const std::string& condicaoEstacoes, bool totalAnual,
+std::string PreencherCopiaChuvas(const Contexto& c, const std::vector<std::string>& codigos, bool totalAnual,
                                  bool periodo)
 {
+    // The one statement that reads every row of the source: without an index its cost is
+    // the table's rows times this test. An IN list is one lookup in the list for a row
+    // of another station, where the chain of ORs was a comparison per code; the stations'
+    // code comes first, so that the flags and dates are read only for the analysis' rows.
+    std::string estacoes = "E.EstacaoCodigo in (";
+    for (std::size_t i = 0; i < codigos.size(); ++i)
+        estacoes += (i > 0 ? ", " : "") + codigos[i];
+    estacoes += ")";
     // A statement reads a column of the source only when the analysis needs it, as the
     // statements this copy stands in for did.
     std::string sql = "INSERT INTO " + std::string(kCopiaChuvas) +
@@ -84,7 +92,7 @@ std::string PreencherCopiaChuvas(const Contexto& c, const std::string& condicaoE
                       (totalAnual ? "E.TotalAnual" : "Null") +
                       ", E.NumDiasDeChuva, E.RegistroID, E.Importado, E.Temporario, E.Removido, E.ImportadoRepetido"
                       " FROM Chuvas E WHERE " +
-                      condicaoEstacoes + c.Filtro;
+                      estacoes + c.Filtro;
     if (periodo)
         sql += " and E.Data >= " + c.DataInicial + " and E.Data <= " + c.DataFinal;
     // In key order, so that every later statement meets the rows in the same order

@@ -34,12 +34,12 @@ std::string AtualizarEstatisticas(const std::string& tabela);
 inline constexpr const char* kCopiaChuvas = "ChuvasAnalise";
 
 // The keyed copy of the analysis' source rows that every other statement reads: the
-// valid rows of the stations of condicaoEstacoes ("(E.EstacaoCodigo = a or ...)"), at
-// both levels, within the period when asked (the candidate correlation also wants each
-// candidate's first and last dates), with TotalAnual only for annual processing.
+// valid rows of the stations of codigos, at both levels, within the period when asked
+// (the candidate correlation also wants each candidate's first and last dates), with
+// TotalAnual only for annual processing.
 std::string CriarCopiaChuvas();
 std::string IndexarCopiaChuvas();
-std::string PreencherCopiaChuvas(const Contexto& c, const std::string& condicaoEstacoes, bool totalAnual,
+std::string PreencherCopiaChuvas(const Contexto& c, const std::vector<std::string>& codigos, bool totalAnual,
                                  bool periodo);
 std::string RemoverCopiaChuvas();
 

@@ -27,10 +27,14 @@ int EstacoesDeEnchimento(long long linhas, int meses, int gauges)
 
 long long Preencher(plat::TADOConnection& conexao, int anos, int gauges, const OpcoesBanco& opcoes)
 {
+    // The columns the engine reads, in the order of the agency's table: the flags and the
+    // station's code come before the date and the values, so that a test on the code
+    // reads as far into each row as it does there. The agency's rows also hold the daily
+    // values and their statuses, which the engine never reads.
     conexao.Execute(
-        "CREATE TABLE Chuvas (RegistroID Integer, EstacaoCodigo Integer, Data Date, NivelConsistencia Integer, "
-        "Total Double, TotalAnual Double, NumDiasDeChuva Integer, Importado Integer, Temporario Integer, "
-        "Removido Integer, ImportadoRepetido Integer)");
+        "CREATE TABLE Chuvas (RegistroID Integer, Importado Integer, Temporario Integer, Removido Integer, "
+        "ImportadoRepetido Integer, EstacaoCodigo Integer, NivelConsistencia Integer, Data Date, Total Double, "
+        "NumDiasDeChuva Integer, TotalAnual Double)");
     if (opcoes.Indice)
         conexao.Execute("CREATE INDEX ChuvasEstacaoData ON Chuvas (EstacaoCodigo, Data)");
     const int meses = anos * 12;
@@ -53,9 +57,10 @@ long long Preencher(plat::TADOConnection& conexao, int anos, int gauges, const O
             // Identifiers after the gauges' own: they never exceed the months times the gauges.
             conexao.Execute("INSERT INTO Chuvas SELECT " + std::to_string(meses * gauges) + " + " +
                             std::to_string(mes * enchimento) + " + F.Codigo - " +
-                            std::to_string(kPrimeiroEnchimento) + ", F.Codigo, " + engine::FormatarDataSQL(data) +
-                            ", 1, " + engine::FormatarValorSQL(sazonal) + " + F.Codigo - " +
-                            std::to_string(kPrimeiroEnchimento) + ", Null, 10, 0, 0, 0, 0 FROM Enchimento F");
+                            std::to_string(kPrimeiroEnchimento) + ", 0, 0, 0, 0, F.Codigo, 1, " +
+                            engine::FormatarDataSQL(data) + ", " + engine::FormatarValorSQL(sazonal) +
+                            " + F.Codigo - " + std::to_string(kPrimeiroEnchimento) +
+                            ", 10, Null FROM Enchimento F");
         }
         for (int e = 0; e < gauges; ++e) {
             const double sorte = sorteio(gerador);
@@ -64,10 +69,9 @@ long long Preencher(plat::TADOConnection& conexao, int anos, int gauges, const O
             double total = std::max(0.0, regional * (0.8 + 0.05 * e) * (1.0 + 0.08 * ruido(gerador)));
             if (sorte > 0.985)
                 total *= 2.5;
-            conexao.Execute("INSERT INTO Chuvas VALUES (" + std::to_string(registro++) + ", " +
-                            std::to_string(kEstacao + e) + ", " + engine::FormatarDataSQL(data) + ", 1, " +
-                            engine::FormatarValorSQL(total) + ", Null, " + std::to_string(5 + mes % 12) +
-                            ", 0, 0, 0, 0)");
+            conexao.Execute("INSERT INTO Chuvas VALUES (" + std::to_string(registro++) + ", 0, 0, 0, 0, " +
+                            std::to_string(kEstacao + e) + ", 1, " + engine::FormatarDataSQL(data) + ", " +
+                            engine::FormatarValorSQL(total) + ", " + std::to_string(5 + mes % 12) + ", Null)");
         }
     }
     if (enchimento > 0)
