@@ -236,10 +236,14 @@ TEST_F(GridLayoutTest, CountsAndSizesOutsideTheLimitsAreRefusedByName)
         int value;
     };
     const Case cases[] = {{"Cols", -1}, {"Cols", TtsBaseGrid::MaxStreamCols + 1}, {"Rows", TtsBaseGrid::MaxStreamRows + 1},
-                          {"DefaultColWidth", 40000}, {"DefaultRowHeight", -3}};
+                          {"DefaultColWidth", 40000}, {"DefaultRowHeight", -3},
+                          // A column's width and a row's height, in their collections.
+                          {"Width", 40000}, {"Width", -1}, {"Height", 70000}};
     const std::string before = Layout(target);
     for (const Case& c : cases) {
         PaintGrid from;
+        from.GridCols().Item(2)->SetWidth(40);
+        from.SetRowHeightProp(2, 30);
         TtsGridStreamComponent component(&from);
         component.SetSavePropKinds(TtsPropKinds{pkCols} + TtsPropKinds{pkRows});
         component.SetProps({prWidth, prHeight});
