@@ -66,7 +66,7 @@ const plat::TPropTable& TtsCol::ClassProps()
          tsItemPropInfo("HorzAlignment"),
          tsItemPropInfo("VertAlignment"),
          plat::BoolProp<C>("Visible", &C::Visible, &C::SetVisible, true),
-         plat::IntegerProp<C>("Width", &C::Width, &C::SetWidth).Stored([](const plat::TObject& o) {
+         plat::IntegerProp<C>("Width", &C::Width, [](C& c, std::int64_t width) { c.SetWidth(tsStreamSize("Width", width)); }).Stored([](const plat::TObject& o) {
              const auto& col = static_cast<const C&>(o);
              return tsSizeStored(col.Width(), kStreamDefaultWidth, col.Grid()->DefaultColWidth());
          }),

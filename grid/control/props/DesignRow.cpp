@@ -5,6 +5,7 @@
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/props/ItemPropsStream.h"
 #include "grid/control/props/ProxyAssign.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "platform/rtl/PropInfo.h"
@@ -35,7 +36,8 @@ const plat::TPropTable& TtsDesignRow::ClassProps()
          plat::EnumProp<R>("DropDownStyle", tsDropDownStyleNames(), &R::GetDropDownStyle, &R::SetDropDownStyle,
                            ddDropDown),
          plat::ClassProp<R>("Font", &R::GetFont, &R::SetFont),
-         plat::IntegerProp<R>("Height", &R::GetHeight, &R::SetHeight)
+         plat::IntegerProp<R>("Height", &R::GetHeight,
+                              [](R& r, std::int64_t height) { r.SetHeight(tsStreamSize("Height", height)); })
              .Stored([](const plat::TObject& o) { return static_cast<const R&>(o).HeightStored(); }),
          plat::EnumProp<R>("HorzAlignment", tsHorzAlignmentNames(), &R::GetHorzAlignment, &R::SetHorzAlignment,
                            htaDefault),

@@ -6,6 +6,7 @@
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/props/ItemProps.h"
 #include "grid/control/props/PropIds.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -95,5 +96,12 @@ void tsDeclareLegacyAlignment(plat::TFiler& filer, const std::string& prefix, co
 }
 
 bool tsSizeStored(int size, int streamDefault, int gridDefault) { return size != streamDefault || size != gridDefault; }
+
+int tsStreamSize(const std::string& property, std::int64_t size)
+{
+    if (size < 0 || size > TtsBaseGrid::MaxStreamSize)
+        throw plat::EReadError("Invalid property value " + property + ": " + std::to_string(size));
+    return static_cast<int>(size);
+}
 
 }  // namespace grid

@@ -2,6 +2,7 @@
 // What a column and a row write into a component stream alike: the descriptors
 // of their shared published properties and the alignment identifiers older
 // streams carry.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,5 +30,10 @@ void tsDeclareLegacyAlignment(plat::TFiler& filer, const std::string& prefix, co
 // the grid's default alike, so that a size equal to one of them is not lost
 // when the grid reading it has another default.
 bool tsSizeStored(int size, int streamDefault, int gridDefault);
+
+// A width or height as a stream gives it, checked before anything applies it:
+// outside 0 to the grid's largest size (TtsBaseGrid::MaxStreamSize) it raises
+// EReadError naming the property.
+int tsStreamSize(const std::string& property, std::int64_t size);
 
 }  // namespace grid

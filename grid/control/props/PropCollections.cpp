@@ -4,6 +4,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Cell.h"
+#include "grid/control/props/CellWalk.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropElement.h"
 #include "grid/control/props/PropSet.h"
@@ -254,19 +255,8 @@ std::unique_ptr<TtsCellCollection> TtsBaseGrid::GetCellCollection(bool nonDefaul
     if (!nonDefaultOnly)
         return collection;
     collection->BeginUpdate();
-    // A node before its left and then its right subtree.
-    std::vector<TtsSetNode*> pending;
-    if (cellProps_->Root())
-        pending.push_back(cellProps_->Root());
-    while (!pending.empty()) {
-        TtsSetNode* node = pending.back();
-        pending.pop_back();
-        if (node->Right)
-            pending.push_back(node->Right);
-        if (node->Left)
-            pending.push_back(node->Left);
-        const auto* cell = dynamic_cast<const TtsCellElement*>(node);
-        if (cell == nullptr || cell->IsDefault())
+    for (const TtsCellElement* cell : tsCellElements(*cellProps_)) {
+        if (cell->IsDefault())
             continue;
         auto* item = static_cast<TtsCellItem*>(collection->Add());
         item->SetDataCol(cell->DataCol());

@@ -30,7 +30,7 @@ const plat::TPropTable& TtsRow::ClassProps()
          }),
          tsItemPropInfo("DropDownStyle"),
          tsItemPropInfo("Font"),
-         plat::IntegerProp<R>("Height", &R::Height, &R::SetHeight).Stored([](const plat::TObject& o) {
+         plat::IntegerProp<R>("Height", &R::Height, [](R& r, std::int64_t height) { r.SetHeight(tsStreamSize("Height", height)); }).Stored([](const plat::TObject& o) {
              const auto& row = static_cast<const R&>(o);
              return tsSizeStored(row.Height(), kStreamDefaultHeight, row.Grid()->DefaultRowHeight());
          }),

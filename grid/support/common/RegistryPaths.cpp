@@ -36,7 +36,8 @@ std::unique_ptr<plat::TRegistry> tsOpenRegistryKey(const std::string& path, bool
     if (create && !reg->KeyExists(key)) {
         // Written through at once, so that the key exists for whoever looks next.
         reg->SetLazyWrite(false);
-        reg->CreateKey(key);
+        if (!reg->CreateKey(key))
+            return nullptr;
         reg->CloseKey();
         reg->SetLazyWrite(true);
     }

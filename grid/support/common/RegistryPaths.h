@@ -19,7 +19,7 @@ struct TtsRegistryPath {
 // HKEY_LOCAL_MACHINE and HKEY_USERS (parts.RootName then holds the name).
 bool tsParseRegistryPath(const std::string& path, TtsRegistryPath& parts);
 // The key opened (made first when create is set and it is missing); nullptr when
-// it cannot be opened. ERegistryException "Unknown registry key %s" for an unknown root.
+// it cannot be made or opened. ERegistryException "Unknown registry key %s" for an unknown root.
 std::unique_ptr<plat::TRegistry> tsOpenRegistryKey(const std::string& path, bool create);
 
 }  // namespace grid

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "grid/control/plain/Grid.h"
 
 namespace grid::testing {
@@ -21,5 +23,18 @@ public:
         SetStoreData(true);
     }
 };
+
+// Every client pixel of a grid, painted afresh: two grids that show the same
+// thing give equal images.
+inline std::vector<plat::TColor> WindowImage(TtsGrid& grid)
+{
+    grid.Invalidate();
+    grid.Update();
+    std::vector<plat::TColor> pixels;
+    for (int y = 0; y < grid.ClientHeight(); ++y)
+        for (int x = 0; x < grid.ClientWidth(); ++x)
+            pixels.push_back(grid.WindowPixel(x, y));
+    return pixels;
+}
 
 }  // namespace grid::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ namespace grid {
 namespace {
 
 using testing::PaintGrid;
+using testing::WindowImage;
 
 std::string Bytes(plat::TMemoryStream& stream)
 {
@@ -61,17 +63,6 @@ void Decorate(TtsGrid& grid)
     grid.SetCell(2, 3, plat::Variant(std::string("12,5")));
     grid.SetCols(4);
     grid.GridCols().Item(4)->SetVisible(false);
-}
-
-std::vector<plat::TColor> Image(TtsGrid& grid)
-{
-    grid.Invalidate();
-    grid.Update();
-    std::vector<plat::TColor> pixels;
-    for (int y = 0; y < grid.ClientHeight(); ++y)
-        for (int x = 0; x < grid.ClientWidth(); ++x)
-            pixels.push_back(grid.WindowPixel(x, y));
-    return pixels;
 }
 
 class GridLayoutTest : public ::testing::Test {
@@ -122,7 +113,7 @@ TEST_F(GridLayoutTest, ALayoutSavedAndLoadedPaintsTheSameGrid)
              EXPECT_TRUE(to.LoadFromRegistry("Software\\Torvane\\Grids", "LayoutFile", true));
          }},
     };
-    const std::vector<plat::TColor> expected = Image(source);
+    const std::vector<plat::TColor> expected = WindowImage(source);
     for (const Case& c : cases) {
         PaintGrid to;
         c.travel(source, to);
@@ -132,7 +123,7 @@ TEST_F(GridLayoutTest, ALayoutSavedAndLoadedPaintsTheSameGrid)
         EXPECT_EQ(to.GetRowDisplayRow(3), 1) << c.name;
         EXPECT_EQ(to.GetCellColor(2, 2), plat::clRed) << c.name;
         EXPECT_EQ(to.Cell(1, 1).AsString(), "Rio") << c.name;
-        EXPECT_EQ(Image(to), expected) << c.name;
+        EXPECT_EQ(WindowImage(to), expected) << c.name;
         EXPECT_EQ(Layout(to), Layout(source)) << c.name;
     }
 }
@@ -152,6 +143,26 @@ TEST_F(GridLayoutTest, ARegistryKeyOrValueThatIsMissingLoadsNothing)
     } catch (const plat::Exception& e) {
         EXPECT_NE(std::string(e.what()).find("gone.grd"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(GridLayoutTest, AKeyThatCannotBeMadeRaisesAndWritesNothing)
+{
+    // The registry's folder would lie inside a file.
+    {
+        plat::TFileStream blocker(Path("blocker"), plat::fmCreate);
+    }
+    plat::SetRegistryFolder(Path("blocker") + "/registry");
+    const std::string file = Path("never.grd");
+    for (const std::string& name : {std::string(), file}) {
+        try {
+            source.SaveToRegistry("Software\\Torvane\\Grids", "Layout", name, true);
+            ADD_FAILURE() << "no error for '" << name << "'";
+        } catch (const plat::ERegistryException& e) {
+            EXPECT_STREQ(e.what(), "Registry Create Failed");
+        }
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+    EXPECT_FALSE(target.LoadFromRegistry("Software\\Torvane\\Grids", "Layout", true));
 }
 
 TEST_F(GridLayoutTest, ALayoutOfWidthsAloneResetsAndAppliesOnlyTheWidths)
@@ -225,10 +236,14 @@ TEST_F(GridLayoutTest, CountsAndSizesOutsideTheLimitsAreRefusedByName)
         int value;
     };
     const Case cases[] = {{"Cols", -1}, {"Cols", TtsBaseGrid::MaxStreamCols + 1}, {"Rows", TtsBaseGrid::MaxStreamRows + 1},
-                          {"DefaultColWidth", 40000}, {"DefaultRowHeight", -3}};
+                          {"DefaultColWidth", 40000}, {"DefaultRowHeight", -3},
+                          // A column's width and a row's height, in their collections.
+                          {"Width", 40000}, {"Width", -1}, {"Height", 70000}};
     const std::string before = Layout(target);
     for (const Case& c : cases) {
         PaintGrid from;
+        from.GridCols().Item(2)->SetWidth(40);
+        from.SetRowHeightProp(2, 30);
         TtsGridStreamComponent component(&from);
         component.SetSavePropKinds(TtsPropKinds{pkCols} + TtsPropKinds{pkRows});
         component.SetProps({prWidth, prHeight});
@@ -322,7 +337,7 @@ TEST_F(GridLayoutTest, AFormStreamCarriesTheCollectionsAndTheDataAndOlderStreams
         plat::TReader reader(stream);
         reader.ReadRootComponent(&target);
     }
-    EXPECT_EQ(Image(target), Image(source));
+    EXPECT_EQ(WindowImage(target), WindowImage(source));
 
     // An older stream: lists of sizes, the old edit mode and heading alignment.
     plat::TMemoryStream older;
