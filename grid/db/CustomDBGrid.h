@@ -33,6 +33,10 @@ public:
     explicit TtsCustomDBGrid(plat::TComponent* owner);
     ~TtsCustomDBGrid() override;
 
+    // The plain combo and its list, until the data-aware grid has its own kinds.
+    std::unique_ptr<TtsCombo> CreateCombo() override;
+    std::unique_ptr<TtsComboGrid> CreateComboGrid() override;
+
     // Published data properties -------------------------------------------
     plat::TDataSource* DataSource() const { return GetDataSource(); }
     void SetDataSourceProp(plat::TDataSource* source) { SetDataSource(source); }

@@ -8,6 +8,7 @@
 // cache holds the last (column, key) and its element, and is dropped whenever an
 // element is made or freed.
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/plain/Grid.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBField.h"
@@ -17,6 +18,10 @@
 #include "platform/ui/graphics/Canvas.h"
 
 namespace grid {
+
+std::unique_ptr<TtsCombo> TtsCustomDBGrid::CreateCombo() { return std::make_unique<TtsCombo>(this); }
+
+std::unique_ptr<TtsComboGrid> TtsCustomDBGrid::CreateComboGrid() { return std::make_unique<TtsComboGrid>(nullptr); }
 
 using plat::Variant;
 

@@ -10,6 +10,7 @@
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropCollections.h"
 #include "grid/control/props/PropSet.h"
@@ -147,6 +148,10 @@ void TtsBaseGrid::InitDefaults()
 TtsBaseGrid::~TtsBaseGrid()
 {
     SetState(plat::TComponentStateFlag::Destroying, true);
+    // No watcher may reach a grid that goes, nor its list be left on the screen.
+    tsRemoveDropDownHooks(this);
+    if (dropDown_ && dropDown_->comboForm)
+        dropDown_->comboForm->SetVisible(false);
     KillHotTrackTimer();
     KillSpinTimer();
     // The in-cell controls go while the grid they report to is whole.
@@ -165,6 +170,7 @@ TtsBaseGrid::~TtsBaseGrid()
     cols_.reset();
     rows_.reset();
     cellProps_.reset();
+    dropDown_.reset();
 }
 
 void TtsBaseGrid::CountsChangedNotify(int oldColCount, int oldRowCount)
@@ -300,12 +306,6 @@ void TtsBaseGrid::CellCacheStore(int dataCol, const plat::Variant& key, TtsCusto
 {
     cellCache_ = {true, dataCol, key, element};
 }
-
-std::unique_ptr<TtsCombo> TtsBaseGrid::CreateCombo() { return std::make_unique<TtsCombo>(this); }
-
-void TtsBaseGrid::ComboRemoved(TtsCombo*) {}
-
-void TtsBaseGrid::ComboChanged(TtsCombo*) {}
 
 void TtsBaseGrid::InvalidateCell(int displayCol, int displayRow) { InvalidateOneCell(displayCol, displayRow); }
 

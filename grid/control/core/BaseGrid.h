@@ -45,6 +45,8 @@ class TtsRow;
 class TtsVisibleItems;
 class TtsCombo;
 class TtsComboGrid;
+class TtsDropDownForm;
+struct TtsDropDownState;
 class TtsCurrentCell;
 class TtsMemoryCanvas;
 class TtsPropCollection;
@@ -156,7 +158,7 @@ public:
     TtsBaseGrid* ParentGrid() const { return parentGrid_; }
     void SetParentGrid(TtsBaseGrid* grid);
     // Whether the combo list of this grid is shown.
-    virtual bool ComboDropDownVisible() const { return false; }
+    virtual bool ComboDropDownVisible() const;
     virtual bool CanFocusGrid() const;
     void SetFocus() override;
     // Gives the grid the focus when it can take it.
@@ -676,11 +678,73 @@ public:
     // The grid has a current cell: out of design, in such a mode, with data cells.
     bool CanShowEditorBrowse() const;
 
-    // What the property records ask of their grid.
-    std::unique_ptr<TtsCombo> CreateCombo();
-    // A combo goes away; the grid releases it when it is the open one.
+    // What the property records ask of their grid: a combo and its list. The
+    // engine makes neither (a grid class makes its own kinds).
+    virtual std::unique_ptr<TtsCombo> CreateCombo();
+    virtual std::unique_ptr<TtsComboGrid> CreateComboGrid();
+    // A combo goes away or changes; the grid forgets it as its active definition.
     void ComboRemoved(TtsCombo* combo);
-    void ComboChanged(TtsCombo* combo);
+    void ComboChanged(TtsCombo* combo, bool reset = false);
+
+    // Combos (dropdown/) ----------------------------------------------------
+    // The grid's own combo, whose list is the one shown, made on first use.
+    TtsCombo& GetCombo();
+    TtsCombo* ActiveCombo() const;
+    TtsDropDownForm& GetDropDownForm();
+    // The owner's look, and an empty list, for a list of this grid.
+    void InitComboGrid(TtsBaseGrid& list);
+    void InitCombo(TtsCombo& combo);
+    // Loads the cell's list into the own combo and fires OnComboInit.
+    void ComboInit(int dataCol, int dataRow);
+    virtual void ComboLoaded(bool /*hasDefinition*/) {}
+    // Opens the list for a cell; toggling closes it when shown for that cell.
+    void DropDownAt(int dataCol, int dataRow);
+    void ToggleDropDownAt(int dataCol, int dataRow);
+    // Opening the list makes its first row current.
+    virtual bool ComboAutoSize() const { return true; }
+    // Sizes of a list (this grid being the list): Cols visible columns by Rows rows.
+    void SetDropDownSize(TtsBaseGrid& list, int cols, int rows);
+    plat::TPoint DropDownExtent(int cols, int rows) const;
+    int ColsExtent(int count) const;
+    int RowsExtent(int count) const;
+    void SetComboColWidth(int width);
+    // Places the list's form under the drop-down cell (or the current cell).
+    void PositionDropDownFor(TtsBaseGrid& list);
+    // Keep a drop-down of the size given inside the desktop's work area.
+    plat::TPoint FitToWorkArea(int dataRow, plat::TPoint corner, plat::TPoint size) const;
+    static plat::TPoint CenterInWorkArea(plat::TPoint size);
+    // A combo list or date-time drop-down is shown.
+    bool DropDownVisible() const;
+    // Hides the list; true when it was shown.
+    bool ComboRollUp(bool activate, bool update);
+    // A click (or Enter) in the list: the list's current row is taken.
+    void ComboClick(int downCol, int downRow, int upCol, int upRow);
+    void ComboGetValue(int valueCol, plat::Variant& value);
+    void ComboSetValue(const plat::Variant& value);
+    void ComboValueToCell(const plat::Variant& value, bool selectText, bool byUser);
+    // The data cell a drop-down is shown for; -1 when none.
+    int DropDownDataCol() const;
+    int DropDownDataRow() const;
+    // The search text typing in a list cell collected.
+    const std::string& ComboSearchText() const;
+    // The search of a list (this grid's own combo's list): the comparison of
+    // the list's CompareType over maxLen characters, and the searches by text.
+    int ComboCompare(const std::string& comboString, const std::string& typed, int maxLen);
+    bool ComboValueMatches(const std::string& a, const std::string& b);
+    int ComboSearch(const std::string& text, bool fullLength, bool& found);
+    int ComboSearchNext(const std::string& key, bool& found);
+    int ComboSearchChar(const std::string& key, bool& found);
+    int ComboSearchIncremental(const std::string& key, bool& found);
+    void ComboScrollToRow(int row);
+    // Typing in a list-only cell searches through the character path here.
+    virtual bool ComboValueCol() const { return false; }
+    // An edit of a text cell with a list that is typed ends: the auto fill's case.
+    void ComboTextChanged();
+    void ComboApplyValue(const std::string& value, TtsConvertCase convertCase, bool onExit);
+    // The drop-down watchers: a press on a window (false when the visit of the
+    // grids stops here) and an activation change close the drop-down.
+    bool HookPress(plat::TWinControl* under);
+    void HookActivation();
     // Forgets the cached state of date-time editing.
     virtual void ResetDateTimeState() {}
     TtsDateTimeLink& DateTimeLink() { return *dateTimeLink_; }
@@ -1163,7 +1227,7 @@ protected:
 
     // The list a combo of this grid drops down, and the date-time definition a
     // date-time drop-down edits with; none until one is shown.
-    virtual TtsComboGrid* DropDownGrid() const { return nullptr; }
+    virtual TtsComboGrid* DropDownGrid() const;
     virtual TtsDateTimeDefComponent* DropDownDateTimeDef() const { return nullptr; }
     // The grid fires OnResize itself, when its window is sized and it is not loading.
     void Resize() override {}
@@ -1173,7 +1237,7 @@ protected:
     virtual void CheckHotButton();
     virtual void SpinRepeatTick();
     // The drop-down open for this grid, in screen coordinates; false when none is.
-    virtual bool DropDownScreenBounds(plat::TRect& /*bounds*/) const { return false; }
+    virtual bool DropDownScreenBounds(plat::TRect& bounds) const;
     // The last mouse point the hit test saw, in screen coordinates.
     plat::TPoint LastHitPoint() const { return lastHitPoint_; }
     // Raises a counter for the life of the guard.
@@ -1322,7 +1386,7 @@ protected:
     int PrevCol() const { return prevCol_; }
     int PrevRow() const { return prevRow_; }
     // Sizes an open drop-down to its columns and rows again.
-    virtual void SizeDropDown(bool /*force*/) {}
+    virtual void SizeDropDown(bool force);
     // The drop-down is to be sized once the layout is unlocked.
     void SetDropDownSizePending() { dropDownSizePending_ = true; }
     // An edit is being undone; the insert row's edit is forgotten.
@@ -1363,7 +1427,7 @@ protected:
     // The stored values in the scope (0 or less: all) must fit their control type again.
     virtual void CheckStoredKinds(int dataCol, int dataRow);
     // A cell's button became a combo button: the grid needs its own combo.
-    virtual void PrepareDefaultCombo() {}
+    virtual void PrepareDefaultCombo();
 
     // Current cell and selections.
     virtual std::unique_ptr<TtsCurrentCell> CreateCurrentCell();
@@ -1393,6 +1457,8 @@ private:
 
     // Columns and rows.
     friend class TtsItemProps;
+    friend class TtsCombo;
+    friend class TtsComboGrid;
     friend class TtsCol;
     friend class TtsRow;
     // The last width (height) taken from the base, of a position other than 0.
@@ -1438,6 +1504,16 @@ private:
     TtsGridMaskLink maskLink_;
     TtsGridImageLink imageLink_{*this};
     std::unique_ptr<TtsGridDateTimeLink> dateTimeLink_;
+    // The combo, its list's form and the drop-down's state, made on first use.
+    mutable std::unique_ptr<TtsDropDownState> dropDown_;
+    TtsDropDownState& DropState() const;
+    // The list's shown value reaches the cell; the open list's notices.
+    void ComboDropDownNotify(int dataCol, int dataRow);
+    void ComboRollUpNotify();
+    void ShowDropDownWindow();
+    void ComboInitEvent(int dataCol, int dataRow);
+    // The drop-down forms take the grid's font.
+    void DropDownFontChanged();
     TtsDateTimeDefComponent* dateTimeDef_ = nullptr;
     std::unique_ptr<plat::TFont> headingFont_;
     std::vector<bool> rowChanged_;  // one mark per data row
@@ -2256,9 +2332,9 @@ public:
     void MeasureText(int dataCol, int width, const std::string& text, const plat::TFont* font,
                      TtsHorzAlignment alignment, TtsWordWrap wordWrap, TtsButtonType buttonType, int& lineCount,
                      int& height);
-    // Ends the grid's loaded combo state (with reset also resets the combo); the
-    // grid keeps no loaded combo yet, so there is nothing to end.
-    virtual void ReleaseCombo(bool /*reset*/) {}
+    // Ends the grid's loaded combo state: the next load of a cell's list runs
+    // again; with reset the definition copied last is forgotten too.
+    virtual void ReleaseCombo(bool reset);
 
 protected:
     // Makes the four adapters and binds the grid's handlers to the edit and check controls.
@@ -2369,11 +2445,14 @@ protected:
     // moved to the text, a character typed into the editor (the list cell
     // takes it, or leaves it to the editor), the list's search for a typed
     // character giving the value found, the search text dropped when it is old.
-    virtual bool ComboExitCheck(bool /*exiting*/) { return false; }
-    virtual void ComboSyncToValue() {}
-    virtual void ComboTypeChar(char& /*key*/) {}
-    virtual void ComboKeyChar(char /*key*/, plat::Variant& /*value*/) {}
-    virtual void SearchTimeout() {}
+    // The editor of the cell takes typed text (a list-only drop-down or a spin
+    // cell without key editing does not).
+    bool CellTakesTyping(int dataCol, int dataRow);
+    virtual bool ComboExitCheck(bool exiting);
+    virtual void ComboSyncToValue();
+    virtual void ComboTypeChar(char& key);
+    virtual void ComboKeyChar(char key, plat::Variant& value);
+    virtual void SearchTimeout();
 
 private:
     // An empty insert row shown below the data rows (1) or not (0); the data rows stay.
@@ -2464,11 +2543,11 @@ protected:
     // drop-down take these over.
     virtual bool DateTimeDropDownShown() const { return false; }
     virtual void DateTimeDropDownKeyDown(std::uint16_t& /*key*/, plat::TShiftState /*shift*/) {}
-    virtual void ComboListKeyDown(std::uint16_t& /*key*/, plat::TShiftState /*shift*/) {}
-    virtual bool ComboSearchActive() const { return false; }
-    virtual void ClearComboSearch() {}
+    virtual void ComboListKeyDown(std::uint16_t& key, plat::TShiftState shift);
+    virtual bool ComboSearchActive() const;
+    virtual void ClearComboSearch();
     // Opens or closes the drop-down of the current cell; true when it acted.
-    virtual bool ToggleComboDropDown() { return false; }
+    virtual bool ToggleComboDropDown();
     virtual bool ToggleDateTimeDropDown() { return false; }
     // Ends a running mouse operation (Esc while the mouse selects, sizes or moves).
     virtual void EndMouseOperation();
@@ -2526,7 +2605,7 @@ public:
 
 protected:
     // Closes an open combo list or date-time drop-down; scrolling the grid does.
-    virtual void CloseDropDown(bool /*activate*/) {}
+    virtual void CloseDropDown(bool activate);
 
 private:
     unsigned GridDialogCode(unsigned inherited) const;
@@ -2747,14 +2826,15 @@ protected:
 
     // The drop-downs: none until the combos are built. CloseDropDown closes any.
     // A drop-down is open, and it belongs to a display cell.
-    virtual bool DropDownShown() const { return false; }
-    virtual bool DropDownOfCell(int /*displayCol*/, int /*displayRow*/) const { return false; }
-    // The open drop-down is aligned to its cell again.
-    virtual void AlignDropDown() {}
+    virtual bool DropDownShown() const;
+    virtual bool DropDownOfCell(int displayCol, int displayRow) const;
+    // A press held from the combo button over the open list: the list takes the
+    // mouse as if pressed on its current row.
+    virtual void AlignDropDown();
     // The date-time drop-down of the current cell opens.
     virtual void OpenDateTimeDropDown() {}
     // A drop-down list grid opened by its owner: its click goes to the owner's combo.
-    virtual void DropDownListClick(int /*dataRow*/) {}
+    virtual void DropDownListClick(int downCol, int downRow, int upCol, int upRow);
     // The drop-down list grid was opened and the pointer has not yet entered its rows.
     bool droppedDown_ = false;
 

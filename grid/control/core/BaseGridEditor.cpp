@@ -238,6 +238,9 @@ void TtsBaseGrid::SelectEditorControl(TtsControlType controlType)
     if (control == activeControl_)
         return;
     HideEditorControl(true);
+    // The value pending in the control left belongs to another kind of editor.
+    if (activeControl_ != nullptr)
+        ResetCurrentCell();
     activeControl_ = control;
 }
 
@@ -263,21 +266,15 @@ void TtsBaseGrid::UpdateEditorControl(TtsCustomGridControl& control)
     const int top = RowTop(Row());
     int width = GetColWidths(Col()) - vertLineWidth_ - 3;
     int height = GetRowHeights(Row()) - horzLineWidth_;
-    control.SetEditable(true);
-    control.SetSelectable(true);
     TtsDropDownStyle style = ddDropDown;
     const TtsButtonType button = CellButtonType(dataCol, dataRow, style);
+    const bool dropsDown = button == btCombo || button == btDateTimeDropDown || button == btDateTimePopup;
+    control.SetEditable(CellTakesTyping(dataCol, dataRow));
+    control.SetSelectable(!dropsDown || style != ddDropDownList);
     const bool noVertLines = gridLines_ == glNone || gridLines_ == glHorzLines;
     const bool noHorzLines = gridLines_ == glNone || gridLines_ == glVertLines;
     if (button != btNone) {
         width = std::max(width - CellButtonOuterWidth(button, dataCol), 0);
-        if (button == btCombo || button == btDateTimeDropDown || button == btDateTimePopup) {
-            const bool free = style != ddDropDownList;
-            control.SetEditable(free);
-            control.SetSelectable(free);
-        } else if (IsSpinButtonType(button)) {
-            control.SetEditable(CellSpinOptions(dataCol, dataRow).Contains(spoKeyEdit));
-        }
     } else if (is3D && noVertLines) {
         width -= 1;
     }
@@ -459,6 +456,17 @@ bool TtsBaseGrid::EditControlVisible(TtsControlType controlType) const
 {
     const TtsCustomGridControl* control = GetEditControl(controlType);
     return control != nullptr && control->GetVisible();
+}
+
+bool TtsBaseGrid::CellTakesTyping(int dataCol, int dataRow)
+{
+    TtsDropDownStyle style = ddDropDown;
+    const TtsButtonType button = CellButtonType(dataCol, dataRow, style);
+    if (button == btCombo || button == btDateTimeDropDown || button == btDateTimePopup)
+        return style != ddDropDownList;
+    if (IsSpinButtonType(button))
+        return CellSpinOptions(dataCol, dataRow).Contains(spoKeyEdit);
+    return true;
 }
 
 }  // namespace grid

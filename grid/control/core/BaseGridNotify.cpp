@@ -73,10 +73,9 @@ void TtsBaseGrid::UpdateGridStatus()
     if (gridStatus_ == reportedGridStatus_)
         return;
     // A selection takes the place of the edit: what was typed into the
-    // current cell and the editing state go.
+    // current cell goes; an open edit stays for its own end or undo.
     if (gridStatus_ != grNormal) {
         ResetCurrentCell();
-        cellEditPending_ = false;
         SetEditing(alwaysShowEditor_, false, editorSelectMode_);
         ResetEditorSelectMode();
     }

@@ -44,8 +44,11 @@ void TtsBaseGrid::SetAlwaysShowFocus(bool on)
 
 void TtsBaseGrid::SetAlwaysShowScrollBar(TScrollStyle style)
 {
-    if (Change(alwaysShowScrollBar_, style))
-        UpdateScrollBars();
+    if (!Change(alwaysShowScrollBar_, style))
+        return;
+    UpdateScrollBars();
+    // A list's size counts the bars it always shows.
+    SizeDropDown(false);
 }
 
 bool TtsBaseGrid::AutoScale() const

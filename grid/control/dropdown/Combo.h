@@ -1,26 +1,64 @@
 #pragma once
-// The drop-down list settings a cell, row or column may own.
+// The definition of a drop-down list that a cell, a row, a column or the grid
+// holds: its list is a drop-down grid the combo owns, and every setting is the
+// list's own property, read and written through the combo.
+#include <memory>
+
 #include "grid/control/common/GridTypes.h"
 #include "platform/rtl/Component.h"
 
 namespace grid {
 
 class TtsBaseGrid;
+class TtsComboGrid;
 
 class TtsCombo : public plat::TPersistent {
 public:
-    explicit TtsCombo(TtsBaseGrid* grid) : grid_(grid) {}
+    // The owner grid makes the list (its factory) and, unless it is being read
+    // from a stream, sets it up as an empty list in the owner's look.
+    explicit TtsCombo(TtsBaseGrid* grid);
+    // A list made by the caller (the owner grid's factory of lists).
+    TtsCombo(TtsBaseGrid* grid, std::unique_ptr<TtsComboGrid> list);
+    ~TtsCombo() override;
 
     TtsBaseGrid* Grid() const { return grid_; }
-    TtsDropDownStyle DropDownStyle() const { return dropDownStyle_; }
-    void SetDropDownStyle(TtsDropDownStyle style) { dropDownStyle_ = style; }
+    TtsComboGrid* ComboGrid() const { return list_.get(); }
 
-    // Takes the settings of another combo.
+    virtual int DropDownRows() const;
+    virtual int DropDownCols() const;
+    virtual int ValueCol() const;
+    virtual int ComboDisplayCol() const;
+    virtual bool ValueColSorted() const;
+    virtual TtsComboCompareType CompareType() const;
+    virtual TtsComboAutoSearchType AutoSearch() const;
+    virtual bool AutoFill() const;
+    virtual TtsConvertCase AutoFillConvertCase() const;
+    virtual bool AutoLookup() const;
+    virtual TtsDropDownStyle DropDownStyle() const;
+    virtual void SetDropDownRows(int value);
+    virtual void SetDropDownCols(int value);
+    virtual void SetValueCol(int value);
+    virtual void SetComboDisplayCol(int value);
+    virtual void SetValueColSorted(bool value);
+    virtual void SetCompareType(TtsComboCompareType value);
+    virtual void SetAutoSearch(TtsComboAutoSearchType value);
+    virtual void SetAutoFill(bool value);
+    virtual void SetAutoFillConvertCase(TtsConvertCase value);
+    virtual void SetAutoLookup(bool value);
+    virtual void SetDropDownStyle(TtsDropDownStyle value);
+    // The list goes back to the defaults of its class; the owner forgets it as
+    // its active definition, and a shown list is sized again.
+    virtual void Changed();
+
+    // Copies the other combo's list, its properties and its cells.
     void Assign(const plat::TPersistent* source) override;
+    void AssignList(const TtsComboGrid& list);
 
 private:
+    void SetUp();
+
     TtsBaseGrid* grid_;
-    TtsDropDownStyle dropDownStyle_ = ddDropDown;
+    std::unique_ptr<TtsComboGrid> list_;
 };
 
 }  // namespace grid

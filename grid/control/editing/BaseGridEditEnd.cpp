@@ -34,7 +34,7 @@ bool TtsBaseGrid::EndCellEdit(bool /*byUser*/)
 {
     if (!cellEditPending_)
         return true;
-    ComboExitCheck(true);
+    ComboTextChanged();
     if (!ValidateMask() || !CanEndCellEdit())
         return false;
     CellEditDone();

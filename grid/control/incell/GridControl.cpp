@@ -180,7 +180,9 @@ void TtsGridControl::WndProc(plat::TMessage& m)
         inButtonUp_ = false;
         break;
     case plat::WM_GETDLGCODE:
-        m.Result = static_cast<plat::LRESULT>(DialogCode());
+        // The control's own wishes beside what the class library answers.
+        plat::TCustomControl::WndProc(m);
+        m.Result |= static_cast<plat::LRESULT>(DialogCode());
         break;
     case plat::WM_KILLFOCUS:
         plat::TCustomControl::WndProc(m);

@@ -141,7 +141,8 @@ bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
     bool undone = false;
     bool pending = false;
     bool kept = true;
-    if ((none && key == plat::VK_ESCAPE) || (ctrl && key == 'Z')) {
+    // Esc undoes with any modifier held.
+    if (key == plat::VK_ESCAPE || (ctrl && key == 'Z')) {
         undone = UndoEdit(false, true, pending, kept);
         // The undo left the value to the control to put back, but the key came
         // to the grid, not to the control: nothing would, and the cell would go
@@ -253,7 +254,10 @@ void TtsBaseGrid::GridKeyPress(char& key)
 {
     if (EditorUnlocked()) {
         TtsCustomGridControl* control = GetEditControl(CurrentControlType());
-        if (control != nullptr && control->AcceptsKey(key) && EditorAllowed()) {
+        // A control that takes no typing leaves the key to OnKeyPress: an edit
+        // begun for it would change nothing and leave the row pending.
+        if (control != nullptr && control->AcceptsKey(key) && EditorAllowed() &&
+            CellTakesTyping(CurrentDataCol(), CurrentDataRow())) {
             // The edit begins and the character goes to the editor as if typed
             // into it; nothing else happens with it here.
             const char typed = key;
@@ -266,6 +270,9 @@ void TtsBaseGrid::GridKeyPress(char& key)
         }
     }
     DoKeyPress(key);
+    // A list-only cell takes what its list finds for the key.
+    if (key != 0 && static_cast<unsigned char>(key) > 31 && EditorUnlocked())
+        ComboTypeChar(key);
     if (key != 0 && DateTimeDropDownShown())
         key = 0;
 }

@@ -27,7 +27,7 @@ void TtsBaseGrid::ClickCellNotify(int downCol, int downRow, int upCol, int upRow
     const bool handled = ClickCell(downCol, downRow, upCol, upRow, CellKind(downCol, downRow), CellKind(upCol, upRow));
     // A drop-down list hands the clicked row to its owner's combo.
     if (!handled && IsComboGrid() && !InDesignMode())
-        DropDownListClick(upRow);
+        DropDownListClick(downCol, downRow, upCol, upRow);
 }
 
 void TtsBaseGrid::ButtonClick(int dataCol, int dataRow) { DoButtonClick(dataCol, plat::Variant(dataRow)); }

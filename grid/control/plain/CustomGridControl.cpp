@@ -1,4 +1,6 @@
 #include "grid/control/plain/CustomGridControl.h"
+#include "grid/control/dropdown/Combo.h"
+#include "grid/control/plain/Grid.h"
 
 namespace grid {
 
@@ -9,6 +11,10 @@ int RowOf(const plat::Variant& dataRow) { return dataRow.AsInteger(); }
 }  // namespace
 
 TtsCustomGrid::TtsCustomGrid(plat::TComponent* owner) : TtsBaseGrid(owner) {}
+
+std::unique_ptr<TtsCombo> TtsCustomGrid::CreateCombo() { return std::make_unique<TtsCombo>(this); }
+
+std::unique_ptr<TtsComboGrid> TtsCustomGrid::CreateComboGrid() { return std::make_unique<TtsComboGrid>(nullptr); }
 
 bool TtsCustomGrid::DoClickCell(int dataColDown, const plat::Variant& dataRowDown, int dataColUp,
                                 const plat::Variant& dataRowUp, TtsClickPosition downPos, TtsClickPosition upPos)

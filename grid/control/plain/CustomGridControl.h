@@ -10,6 +10,10 @@ class TtsCustomGrid : public TtsBaseGrid {
 public:
     explicit TtsCustomGrid(plat::TComponent* owner);
 
+    // A plain combo and its list.
+    std::unique_ptr<TtsCombo> CreateCombo() override;
+    std::unique_ptr<TtsComboGrid> CreateComboGrid() override;
+
     TtsClickCellEvent OnClickCell;
     TtsButtonEvent OnButtonClick;
     TtsButtonEvent OnButtonDown;

@@ -5,6 +5,8 @@ namespace grid {
 
 std::unique_ptr<TtsBaseGrid> TtsBaseGrid::CreateGridOfClass(plat::TComponent* owner) const
 {
+    if (IsComboGrid())
+        return std::make_unique<TtsComboGrid>(owner);
     return std::make_unique<TtsGrid>(owner);
 }
 

@@ -14,7 +14,8 @@ namespace grid {
 
 namespace {
 
-using G = TtsGrid;
+// Typed on the engine, so that the drop-down grid shares the entries.
+using G = TtsBaseGrid;
 using Names = std::vector<std::string>;
 
 constexpr plat::TColor NoColor = 0x1FFFFFFF;
@@ -63,11 +64,9 @@ const Names ScrollStyleNames{"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 
 }  // namespace
 
-const plat::TPropTable& TtsGrid::ClassProps()
+std::vector<plat::TPropInfo> tsGridPropInfos()
 {
-    static const plat::TPropTable table(
-        "TtsGrid", &plat::TControl::ClassProps(),
-        {Bool("AlwaysDetectButton", &G::AlwaysDetectButton, &G::SetAlwaysDetectButton, false),
+    return {Bool("AlwaysDetectButton", &G::AlwaysDetectButton, &G::SetAlwaysDetectButton, false),
          Bool("AlwaysShowEditor", &G::AlwaysShowEditor, &G::SetAlwaysShowEditor, true),
          Bool("AlwaysShowFocus", &G::AlwaysShowFocus, &G::SetAlwaysShowFocus, false),
          Enum("AlwaysShowScrollBar", ScrollStyleNames, &G::AlwaysShowScrollBar, &G::SetAlwaysShowScrollBar, ssNone),
@@ -161,8 +160,8 @@ const plat::TPropTable& TtsGrid::ClassProps()
          plat::IntegerProp<G>("Rows", &G::Rows, &G::SetRows),
          Enum("RowSelectMode", {"rsNone", "rsSingle", "rsMulti"}, &G::RowSelectMode, &G::SetRowSelectMode, rsMulti),
          plat::EnumProp<G>(
-             "ScrollBars", ScrollStyleNames, [](const G& g) { return static_cast<std::int64_t>(g.ScrollBars()); },
-             [](G& g, std::int64_t v) { g.SetScrollBars(static_cast<TScrollStyle>(v)); }, ssBoth),
+             "ScrollBars", ScrollStyleNames, [](const G& g) { return static_cast<std::int64_t>(g.GridScrollBars()); },
+             [](G& g, std::int64_t v) { g.SetGridScrollBars(static_cast<TScrollStyle>(v)); }, ssBoth),
          Enum("ScrollSpeed", {"spHigh", "spLow", "spVariable"}, &G::ScrollSpeed, &G::SetScrollSpeed, spVariable),
          Int("SelectedAreaCursor", &G::SelectedAreaCursor, &G::SetSelectedAreaCursor, 0),
          Bool("SelectFixed", &G::SelectFixed, &G::SetSelectFixed, true),
@@ -191,7 +190,12 @@ const plat::TPropTable& TtsGrid::ClassProps()
                             [](G& g, plat::TObject* value) {
                                 if (auto* x = dynamic_cast<TosXMLExport*>(value); x != nullptr && x != &g.XMLExport())
                                     g.SetXMLExport(x);
-                            })});
+                            })};
+}
+
+const plat::TPropTable& TtsGrid::ClassProps()
+{
+    static const plat::TPropTable table("TtsGrid", &plat::TControl::ClassProps(), tsGridPropInfos());
     return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/props/ComboStream.h"
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/ProxyAssign.h"
@@ -160,6 +161,16 @@ void TtsCell::SetSelected(bool value)
     TtsCustomPropElement* element = Grid()->FindCellElement(dataCol_, Row(), true);
     const plat::Variant key[2] = {plat::Variant(dataCol_), plat::Variant(Row())};
     Grid()->CellProps().SetSelected(key, element, value);
+}
+
+void TtsCell::DeclareStreamProperties(plat::TFiler& filer)
+{
+    TtsPropProxy::DeclareStreamProperties(filer);
+    tsDeclareComboEntry(filer, *Grid(), GetCombo(), GetButtonType() == btCombo, [this]() -> TtsCombo& {
+        if (GetCombo() == nullptr)
+            CreateCombo();
+        return *GetCombo();
+    });
 }
 
 }  // namespace grid

@@ -19,6 +19,8 @@ public:
 
     static const plat::TPropTable& ClassProps();
     const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }
+    // The cell's own combo's list travels as the "Combo" entry.
+    void DeclareStreamProperties(plat::TFiler& filer) override;
     // From another cell: every published property, then the combo, then the
     // parent-font flag, and the font only when the source has its own.
     void Assign(const plat::TPersistent* source) override;

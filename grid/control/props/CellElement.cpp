@@ -1,6 +1,8 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/PropElement.h"
 #include "grid/control/props/PropSet.h"
+#include "grid/control/dropdown/Combo.h"
+#include "grid/control/plain/Grid.h"
 
 namespace grid {
 
@@ -90,6 +92,17 @@ void TtsCellElement::RefreshFont()
 {
     if (ParentFont() && Font() != nullptr && grid_ != nullptr)
         CopyFontLocked(&grid_->InheritedCellFont(dataCol_, dataRow_));
+}
+
+void TtsCellElement::CreateCombo()
+{
+    const bool had = Combo() != nullptr;
+    TtsCustomPropElement::CreateCombo();
+    if (had || Combo() == nullptr || Grid() == nullptr)
+        return;
+    const int displayCol = Grid()->DisplayColOf(dataCol_);
+    if (displayCol > 0)
+        Combo()->ComboGrid()->SetComboColWidth(Grid()->GetColWidths(displayCol));
 }
 
 }  // namespace grid

@@ -2,6 +2,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/props/ComboStream.h"
 #include "grid/control/common/Guards.h"
 #include "grid/control/props/OwnFont.h"
 #include "grid/support/common/Alignment.h"
@@ -210,6 +211,9 @@ void TtsItemProps::SetButtonType(TtsButtonType value)
         return;
     InvalidateItem();
     RefreshEditorIfCurrent();
+    grid_->ReleaseCombo(false);
+    if (value == btCombo)
+        grid_->PrepareDefaultCombo();
     if (value == btDateTimeDropDown || value == btDateTimePopup)
         grid_->ResetDateTimeState();
 }
@@ -425,6 +429,15 @@ void TtsItemProps::ResetProps(const TtsPropIdSet& props)
         spinIncrement_ = 1.0;
     if (props.Contains(prDateTimeDef))
         SetDateTimeDef(nullptr);
+}
+
+void TtsItemProps::DeclareStreamProperties(plat::TFiler& filer)
+{
+    plat::TPersistent::DeclareStreamProperties(filer);
+    tsDeclareComboEntry(filer, *grid_, combo_.get(), buttonType_ == btCombo, [this]() -> TtsCombo& {
+        CreateCombo();
+        return *combo_;
+    });
 }
 
 }  // namespace grid

@@ -57,6 +57,8 @@ public:
     TtsItemProps& operator=(const TtsItemProps&) = delete;
 
     TtsBaseGrid* Grid() const { return grid_; }
+    // The own combo's list travels as the "Combo" entry.
+    void DeclareStreamProperties(plat::TFiler& filer) override;
 
     plat::TColor Color() const { return color_; }
     void SetColor(plat::TColor value);

@@ -151,6 +151,8 @@ public:
     void FontChanged() override;
     void SetParentFont(bool value) override;
     void RefreshFont() override;
+    // A cell's list starts as wide as its column, plus a margin.
+    void CreateCombo() override;
 
 private:
     int Order(int col, int row) const;

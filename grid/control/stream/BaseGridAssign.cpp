@@ -4,6 +4,8 @@
 // defaults is a copy from a new grid of the same class.
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/stream/UpdateScope.h"
+#include "grid/control/dropdown/Combo.h"
+#include "grid/control/plain/Grid.h"
 #include "grid/control/props/CellWalk.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropElement.h"
@@ -352,6 +354,12 @@ void TtsBaseGrid::ResetPropKinds(TtsPropKinds kinds)
     fresh->SetVisible(false);
     const bool comboSetUp = IsComboGrid() && !IsLoadingGrid() && ParentGrid() != nullptr;
     AssignGrid(*fresh, kinds, true);
+    // A list set up by its parent grid takes the parent's look and an empty list again.
+    if (comboSetUp) {
+        ParentGrid()->InitComboGrid(*this);
+        if (auto* list = dynamic_cast<TtsComboGrid*>(this); list != nullptr && list->OwnerCombo() != nullptr)
+            ParentGrid()->InitCombo(*list->OwnerCombo());
+    }
     if (!comboSetUp)
         ReleaseCombo(true);
     UpdateScrollBars();

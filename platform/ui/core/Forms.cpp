@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/core/Activation.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
@@ -150,6 +151,11 @@ Qt::WindowFlags BorderFlagsOf(TFormBorderStyle style)
 
 Qt::WindowFlags FlagsOf(TFormBorderStyle border, TFormStyle style)
 {
+    // A pop-up (a drop-down list) floats above its owner without a frame, and
+    // neither takes the activation nor the focus from the window it serves.
+    if (style == fsPopup)
+        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+               Qt::X11BypassWindowManagerHint;
     const Qt::WindowFlags flags = BorderFlagsOf(border);
     return style == fsStayOnTop ? flags | Qt::WindowStaysOnTopHint : flags;
 }
@@ -204,6 +210,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner), biDiMode_(Application().Bi
 TForm::~TForm()
 {
     *alive_ = false;
+    input::ForgetForm(this);
     DoDestroy();
     if (Application().MainForm() == this)
         Application().SetMainForm(nullptr);
@@ -240,6 +247,7 @@ void TForm::SetFormStyle(TFormStyle style)
     formStyle_ = style;
     if (QWidget* w = WidgetIfAny()) {
         w->setWindowFlags(FlagsOf(borderStyle_, formStyle_));
+        w->setAttribute(Qt::WA_ShowWithoutActivating, formStyle_ == fsPopup);
         ApplyVisible();
     }
 }
@@ -514,6 +522,7 @@ QWidget* TForm::CreateWidget(QWidget*)
 void TForm::InitWidget(QWidget* widget)
 {
     widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, formStyle_ == fsPopup);
     TWinControl::InitWidget(widget);
 }
 

@@ -18,8 +18,10 @@ enum TPosition {
     poMainFormCenter, poOwnerFormCenter
 };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-// A stay-on-top form stays above the other windows of the desktop.
-enum TFormStyle { fsNormal, fsStayOnTop };
+// A stay-on-top form stays above the other windows of the desktop; a pop-up
+// (a drop-down) has no frame, stays above its owner and is shown without taking
+// the activation or the focus.
+enum TFormStyle { fsNormal, fsStayOnTop, fsPopup };
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;

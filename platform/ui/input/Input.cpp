@@ -14,6 +14,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/InputRouter.h"
+#include "platform/ui/input/PressObservers.h"
 #include "platform/ui/core/SystemMetrics.h"
 #include "platform/ui/core/WindowTimers.h"
 
@@ -358,6 +359,9 @@ void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint cli
     const TPoint screen = target->ClientToScreen(client);
     s.mouse = screen;
     s.keys[static_cast<std::size_t>(ButtonKey(button))] = down;
+    // Watchers hear the press before anyone acts on it (a drop-down closing).
+    if (down)
+        NotifyPress(target, button);
     if (DragMouseButton(target, screen, down, ButtonMessage(button, 1), MouseKeys()))
         return;
     TWinControl* dest = s.capture != nullptr ? s.capture : target;

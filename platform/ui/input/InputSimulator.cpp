@@ -1,5 +1,6 @@
 #include "platform/ui/input/InputSimulator.h"
 
+#include "platform/ui/core/Activation.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/core/CustomControl.h"
@@ -134,5 +135,13 @@ void InputSimulator::QueueMouseUp(TWinControl* c, int x, int y, TMouseButton b)
 void InputSimulator::QueueMouseMove(TWinControl* c, int x, int y) { QueueMouse(c, WM_MOUSEMOVE, x, y); }
 
 void InputSimulator::QueueKeyDown(TWinControl* c, std::uint16_t vk) { PostMessage(c, WM_KEYDOWN, vk, 1); }
+
+void InputSimulator::Activate(TForm* form) { input::FormActivated(form, true); }
+
+void InputSimulator::DeactivateApplication()
+{
+    if (TForm* active = ActiveForm())
+        input::FormActivated(active, false);
+}
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 namespace plat {
 
 class FakeClock;
+class TForm;
 
 class InputSimulator {
 public:
@@ -44,6 +45,11 @@ public:
     void TimerTick(TWinControl* c, unsigned id);
 
     void Focus(TWinControl* c);
+    // The window system activates a form of the application (the one active
+    // before becomes inactive), or the application loses the activation to
+    // another program (no form of it is active then).
+    void Activate(TForm* form);
+    void DeactivateApplication();
 
     // Input left waiting in the queue for a polling loop.
     void QueueMouseUp(TWinControl* c, int x, int y, TMouseButton b = mbLeft);

@@ -51,7 +51,8 @@ TEST_F(EditInterruptionsTest, ASelectionStatusDropsThePendingEdit)
     scene.Press(plat::VK_DOWN);
     EXPECT_EQ(scene.grid.log, (Strings{"EndCell(1,1)", "Status(0,2)"}));
     EXPECT_EQ(scene.grid.GridStatus(), grRowSelect);
-    EXPECT_EQ(scene.grid.State(), "row");
+    // The value goes; the refused cell edit stays for its own end or undo.
+    EXPECT_EQ(scene.grid.State(), "cell+row");
     EXPECT_TRUE(scene.grid.CurrentCell().IsEmpty());
     EXPECT_FALSE(scene.grid.Editing());
     EXPECT_EQ(scene.grid.Row(), 1);

@@ -223,6 +223,17 @@ TEST_F(EditStateMachineTest, EditsStartEndAndUndoWithTheirEvents)
              s.Press(plat::VK_ESCAPE);
          },
          {"UndoCell(1,1,1)", "UndoRow(1,1)"}, "idle", 1, 1},
+        {"Esc held with Shift or Ctrl undoes too", true,
+         [](EditScene& s) {
+             s.Type("x");
+             s.grid.log.clear();
+             s.Press(plat::VK_ESCAPE, plat::ssShift);
+             s.Type("y");
+             s.Press(plat::VK_ESCAPE, plat::ssCtrl);
+         },
+         {"UndoCell(1,1,1)", "UndoRow(1,1)", "StartCell(1,1)", "StartRow(1)", "CellEdit(1,1,1)", "UndoCell(1,1,1)",
+          "UndoRow(1,1)"},
+         "idle", 1, 1},
         {"Esc after an ended cell undoes the cell, a second Esc the row", true,
          [](EditScene& s) {
              s.Type("x");

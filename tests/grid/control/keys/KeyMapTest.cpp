@@ -274,8 +274,9 @@ TEST_F(KeyMapTest, AltAndACharacterClickTheHeadingWithThatAccelerator)
 }
 
 // A typed character begins the edit and reaches the editor as if typed into
-// it; a refused editor leaves the cell as it was, and on a read-only cell the
-// character only goes to OnKeyPress.
+// it; a refused editor leaves the cell as it was, and on a read-only cell, a
+// spin cell without key editing or a list-only combo cell the character only
+// goes to OnKeyPress, with no edit begun.
 TEST_F(KeyMapTest, TypingStartsAnEditOrIsRefused)
 {
     struct Case {
@@ -285,6 +286,8 @@ TEST_F(KeyMapTest, TypingStartsAnEditOrIsRefused)
         bool readOnly;
         std::string cell;
         Strings log;
+        // 1: a spin cell without key editing, 2: a list-only combo cell.
+        int kind = 0;
     };
     const std::vector<Case> cases = {
         // The editor reports the character it was given as a key press of the grid.
@@ -292,6 +295,8 @@ TEST_F(KeyMapTest, TypingStartsAnEditOrIsRefused)
         {"the editor started by the key", false, false, false, "x", {"ShowEditor", "KeyPress(x)"}},
         {"the editor refused", false, true, false, "", {"ShowEditor"}},
         {"a read-only cell", true, false, true, "", {"KeyPress(x)"}},
+        {"a spin cell without key editing", false, false, false, "", {"KeyPress(x)"}, 1},
+        {"a list-only combo cell", false, false, false, "", {"KeyPress(x)"}, 2},
     };
     for (const Case& c : cases) {
         KeyGrid grid;
@@ -303,12 +308,21 @@ TEST_F(KeyMapTest, TypingStartsAnEditOrIsRefused)
         grid.OnKeyPress = [&grid](plat::TObject*, char& key) { grid.Log(std::string("KeyPress(") + key + ")"); };
         if (c.readOnly)
             grid.SetCellReadOnly(2, 2, roOn);
+        if (c.kind == 1) {
+            grid.GridCols().Item(2)->SetButtonType(btVertSpin);
+            grid.GridCols().Item(2)->SetSpinOptions({spoAutoRepeat, spoAutoIncrement});
+        } else if (c.kind == 2) {
+            grid.GridCols().Item(2)->SetButtonType(btCombo);
+            grid.GridCols().Item(2)->SetDropDownStyle(ddDropDownList);
+        }
         grid.StartAt(2, 2);
         grid.Update();
         plat::InputSimulator().Type(&grid, "x");
         plat::DispatchPendingMessages();
         EXPECT_EQ(plat::VarToStr(grid.Cell(2, 2)), c.cell) << c.what;
         EXPECT_EQ(grid.log, c.log) << c.what;
+        if (c.kind != 0)
+            EXPECT_FALSE(grid.RowEditPending()) << c.what;
     }
 }
 

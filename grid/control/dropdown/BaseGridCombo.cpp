@@ -1,0 +1,359 @@
+// The grid's side of its combos: the factories, its own combo whose list is the
+// one shown, loading the cell's definition into it, opening and closing the
+// list, and forgetting a definition that changes or goes. The list is a second
+// grid on a non-activating pop-up form: the grid (or its editor) keeps the
+// focus while the list is open, and the platform's press and activation
+// watchers (DropDownHooks.cpp) close it when the user turns elsewhere.
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/dropdown/DropDownState.h"
+#include "grid/control/incell/GridControlAdapter.h"
+#include "grid/control/plain/Grid.h"
+#include "grid/control/selection/CurrentCell.h"
+#include "grid/support/common/GridErrors.h"
+#include "platform/ui/core/Activation.h"
+#include "platform/ui/input/Input.h"
+
+namespace grid {
+
+// --- factories and the own combo --------------------------------------------------------
+
+std::unique_ptr<TtsCombo> TtsBaseGrid::CreateCombo()
+{
+    RaiseGridError("Cannot create combo box. Method CreateCombo has not been not implemented in derived class");
+    return nullptr;
+}
+
+std::unique_ptr<TtsComboGrid> TtsBaseGrid::CreateComboGrid()
+{
+    RaiseGridError("Cannot create combo box. Method CreateComboGrid has not been not implemented in derived class");
+    return nullptr;
+}
+
+TtsDropDownState& TtsBaseGrid::DropState() const
+{
+    if (!dropDown_)
+        dropDown_ = std::make_unique<TtsDropDownState>();
+    return *dropDown_;
+}
+
+TtsDropDownForm& TtsBaseGrid::GetDropDownForm()
+{
+    TtsDropDownState& state = DropState();
+    if (!state.comboForm) {
+        state.comboForm = std::make_unique<TtsDropDownForm>(nullptr);
+        TtsDropDownForm& form = *state.comboForm;
+        form.SetVisible(false);
+        form.SetEnabled(false);
+        form.SetLeft(Left());
+        form.KeptSettings().Ctl3D = false;
+        form.Font().Assign(&Font());
+    }
+    return *state.comboForm;
+}
+
+TtsCombo& TtsBaseGrid::GetCombo()
+{
+    TtsDropDownState& state = DropState();
+    if (!state.combo) {
+        GetDropDownForm();
+        state.combo = CreateCombo();
+        TtsComboGrid& list = *state.combo->ComboGrid();
+        list.SetParent(state.comboForm.get());
+        list.SetLeft(0);
+        list.SetTop(0);
+        list.SetVisible(true);
+    }
+    return *state.combo;
+}
+
+TtsCombo* TtsBaseGrid::ActiveCombo() const { return dropDown_ ? dropDown_->active : nullptr; }
+
+TtsComboGrid* TtsBaseGrid::DropDownGrid() const
+{
+    return dropDown_ && dropDown_->combo ? dropDown_->combo->ComboGrid() : nullptr;
+}
+
+int TtsBaseGrid::DropDownDataCol() const { return dropDown_ ? dropDown_->dropCol : -1; }
+int TtsBaseGrid::DropDownDataRow() const { return dropDown_ ? dropDown_->dropRow : -1; }
+
+void TtsBaseGrid::PrepareDefaultCombo()
+{
+    if (!IsComboGrid())
+        GetCombo();
+}
+
+// --- setting a list up ------------------------------------------------------------------
+
+void TtsBaseGrid::InitComboGrid(TtsBaseGrid& list)
+{
+    const LayoutLock locked(list);
+    list.SetColor(Color());
+    list.SetCursor(Cursor());
+    list.SetDefaultButtonHeight(DefaultButtonHeight());
+    list.SetDefaultButtonWidth(DefaultButtonWidth());
+    list.SetDefaultRowHeight(DefaultRowHeight());
+    list.SetEditColor(EditColor());
+    list.SetEditFontColor(EditFontColor());
+    list.SetSelectionColor(SelectionColor());
+    list.SetSelectionFontColor(SelectionFontColor());
+    list.SetSelectionType(SelectionType());
+    list.Font().Assign(&Font());
+    const bool design = InDesignMode();
+    list.SetCols(design ? 2 : 1);
+    list.KeptSettings().Ctl3D = false;
+    list.SetRowChangedIndicator(riAutoReset);
+    list.SetHeadingOn(false);
+    list.SetRowBarOn(false);
+    list.SetHeadingHeight(15);
+    list.SetRowBarWidth(14);
+    list.KeptSettings().ParentCtl3D = false;
+    list.KeptSettings().ParentShowHint = false;
+    list.SetGridScrollBars(ssVertical);
+    list.SetTabStop(false);
+    list.SetThumbTracking(true);
+    list.SetRowSelectMode(design ? rsMulti : rsSingle);
+    list.SetColSelectMode(design ? csMulti : csNone);
+    list.SetGridMode(design ? gmEdit : gmListBox);
+    list.SetRowMoving(design);
+    list.SetColMoving(design);
+    list.SetAlwaysShowEditor(!design);
+    list.SetAlwaysShowFocus(design);
+    list.SetFocusBorder(design ? fbDouble : fbDot);
+    list.SetResizeCols(design ? rcSingle : rcNone);
+    list.SetResizeRows(design ? rrAll : rrNone);
+}
+
+void TtsBaseGrid::InitCombo(TtsCombo& combo)
+{
+    TtsComboGrid& list = *combo.ComboGrid();
+    const bool design = InDesignMode();
+    list.SetRows(design ? 4 : 0);
+    list.SetCols(design ? 2 : 1);
+    combo.SetDropDownRows(4);
+    combo.SetDropDownCols(design ? 2 : 1);
+    combo.SetValueCol(1);
+    combo.SetComboDisplayCol(1);
+    combo.SetCompareType(ctCaseInsensitive);
+    list.SetStoreData(false);
+}
+
+void TtsBaseGrid::SetComboColWidth(int width) { SetDefaultColWidth(width + 10); }
+
+// --- forgetting a definition ------------------------------------------------------------
+
+void TtsBaseGrid::ComboRemoved(TtsCombo* combo)
+{
+    if (dropDown_ && dropDown_->active == combo)
+        ReleaseCombo(false);
+}
+
+void TtsBaseGrid::ComboChanged(TtsCombo* combo, bool reset)
+{
+    if (dropDown_ && dropDown_->active == combo)
+        ReleaseCombo(reset);
+}
+
+void TtsBaseGrid::ReleaseCombo(bool reset)
+{
+    if (!dropDown_)
+        return;
+    dropDown_->comboLoaded = false;
+    if (!reset)
+        return;
+    // The own combo no longer holds a definition: the next load copies it again.
+    dropDown_->active = nullptr;
+}
+
+// --- loading the cell's list ------------------------------------------------------------
+
+void TtsBaseGrid::ComboInit(int dataCol, int dataRow)
+{
+    TtsCombo& own = GetCombo();
+    TtsDropDownState& state = DropState();
+    struct Loading {
+        bool& flag;
+        ~Loading() { flag = false; }
+    } loading{state.comboLoading = true};
+    if (state.comboLoaded && !InDesignMode())
+        return;
+    TtsCombo* definition = GetCellCombo(dataCol, dataRow);
+    if (definition != nullptr && (definition != state.active || InDesignMode())) {
+        state.active = definition;
+        own.Assign(definition);
+    } else if (definition == nullptr) {
+        if (state.active != nullptr)
+            own.Changed();
+        else
+            InitCombo(own);
+        TtsComboGrid& list = *own.ComboGrid();
+        list.SetDropDownStyle(EffectiveDropDownStyle(dataCol, dataRow));
+        const int displayCol = DisplayColOf(dataCol);
+        if (displayCol > 0)
+            list.SetDefaultColWidth(GetColWidths(displayCol) + 10);
+        list.Canvas().Font().Assign(&list.Font());
+        list.SetDefaultRowHeight(std::max(DefaultRowHeight(), list.Canvas().TextHeight("Wg")));
+        state.active = nullptr;
+    }
+    ComboLoaded(definition != nullptr);
+    ComboInitEvent(dataCol, dataRow);
+    state.comboLoaded = true;
+}
+
+void TtsBaseGrid::ComboInitEvent(int dataCol, int dataRow) { DoComboInit(dataCol, plat::Variant(dataRow)); }
+
+void TtsBaseGrid::ComboDropDownNotify(int dataCol, int dataRow)
+{
+    TtsDropDownState& state = DropState();
+    if (state.dropCol >= 0)
+        return;
+    state.searchText.clear();
+    DoComboDropDown(dataCol, plat::Variant(dataRow));
+    state.dropCol = dataCol;
+    state.dropRow = dataRow;
+}
+
+void TtsBaseGrid::ComboRollUpNotify()
+{
+    TtsDropDownState& state = DropState();
+    if (state.dropCol < 0)
+        return;
+    state.searchText.clear();
+    const int dataCol = state.dropCol;
+    const int dataRow = state.dropRow;
+    state.dropCol = -1;
+    state.dropRow = -1;
+    DoComboRollUp(dataCol, plat::Variant(dataRow));
+    CheckHotButton();
+}
+
+// --- opening ----------------------------------------------------------------------------
+
+void TtsBaseGrid::DropDownAt(int dataCol, int dataRow)
+{
+    TtsCombo& own = GetCombo();
+    CloseDropDown(false);
+    TtsComboGrid& list = *own.ComboGrid();
+    {
+        const LayoutLock locked(list);
+        if (list.Rows() > 0) {
+            list.SetViewTopRow(list.FixedRows() > 0 ? list.FixedRows() : 1);
+            if (ComboAutoSize())
+                list.MoveCurrentCellTo(std::max(1, list.CurrentDataCol()), 1);
+        }
+    }
+    ComboInit(dataCol, dataRow);
+    ComboDropDownNotify(dataCol, dataRow);
+    SetDropDownSize(list, own.DropDownCols(), own.DropDownRows());
+    ComboSyncToValue();
+    if (list.Rows() > 0 && list.Row() > 0)
+        list.SelectOnlyRow(list.Row(), false);
+    PositionDropDownFor(list);
+    TtsDropDownState& state = DropState();
+    state.handMouseToList = !InDesignMode();
+    ShowDropDownWindow();
+    list.Invalidate();
+    Invalidate();
+    if (!Focused() && !EditorHasFocus())
+        FocusGrid();
+    tsInstallDropDownHooks(this);
+    list.droppedDown_ = true;
+}
+
+void TtsBaseGrid::ShowDropDownWindow()
+{
+    TtsDropDownForm& form = GetDropDownForm();
+    form.SetEnabled(true);
+    form.SetVisible(true);
+}
+
+void TtsBaseGrid::ToggleDropDownAt(int dataCol, int dataRow)
+{
+    if (ComboDropDownVisible() && DropState().dropCol == dataCol && DropState().dropRow == dataRow)
+        CloseDropDown(false);
+    else
+        DropDownAt(dataCol, dataRow);
+}
+
+bool TtsBaseGrid::ToggleComboDropDown()
+{
+    const int dataCol = CurrentDataCol();
+    const int dataRow = CurrentDataRow();
+    if (dataCol < 1 || dataRow < 1)
+        return false;
+    ToggleDropDownAt(dataCol, dataRow);
+    return true;
+}
+
+// --- state ------------------------------------------------------------------------------
+
+bool TtsBaseGrid::ComboDropDownVisible() const
+{
+    return dropDown_ && dropDown_->comboForm && dropDown_->comboForm->Visible();
+}
+
+bool TtsBaseGrid::DropDownVisible() const { return ComboDropDownVisible() || DateTimeDropDownShown(); }
+
+bool TtsBaseGrid::DropDownShown() const { return DropDownVisible(); }
+
+bool TtsBaseGrid::DropDownOfCell(int displayCol, int displayRow) const
+{
+    return DropDownShown() && dropDown_ && dropDown_->dropCol >= 0 && dropDown_->dropCol == DataColnr(displayCol) &&
+           dropDown_->dropRow == DataRownr(displayRow);
+}
+
+bool TtsBaseGrid::DropDownScreenBounds(plat::TRect& bounds) const
+{
+    if (!ComboDropDownVisible())
+        return false;
+    const TtsDropDownForm& form = *dropDown_->comboForm;
+    bounds = plat::Rect(form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height());
+    return true;
+}
+
+const std::string& TtsBaseGrid::ComboSearchText() const { return DropState().searchText; }
+
+bool TtsBaseGrid::ComboSearchActive() const { return dropDown_ && !dropDown_->searchText.empty(); }
+
+void TtsBaseGrid::ClearComboSearch()
+{
+    if (dropDown_)
+        dropDown_->searchText.clear();
+}
+
+// --- closing ----------------------------------------------------------------------------
+
+bool TtsBaseGrid::ComboRollUp(bool activate, bool update)
+{
+    if (!ComboDropDownVisible())
+        return false;
+    TtsDropDownForm& form = *dropDown_->comboForm;
+    form.SetVisible(false);
+    form.SetEnabled(false);
+    dropDown_->handMouseToList = false;
+    if (TtsComboGrid* list = DropDownGrid()) {
+        if (plat::GetCapture() == list)
+            plat::ReleaseCapture();
+        list->droppedDown_ = false;
+    }
+    if (update)
+        Invalidate();
+    tsRemoveDropDownHooks(this);
+    if (activate)
+        if (plat::TForm* own = ParentForm(); own != nullptr && plat::FormActive(own))
+            own->SetVisible(true);
+    return true;
+}
+
+void TtsBaseGrid::CloseDropDown(bool activate)
+{
+    if (ComboRollUp(activate, true))
+        ComboRollUpNotify();
+}
+
+void TtsBaseGrid::DropDownFontChanged()
+{
+    if (dropDown_ && dropDown_->comboForm)
+        dropDown_->comboForm->Font().Assign(&Font());
+}
+
+}  // namespace grid

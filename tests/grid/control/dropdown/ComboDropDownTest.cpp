@@ -1,0 +1,219 @@
+// The combo list of a cell: where it opens against a fixed work area, what
+// closes it without taking a value, and its keys (Enter taking the current
+// entry into the cell).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/dropdown/DropDownForm.h"
+#include "platform/ui/core/Screen.h"
+#include "tests/grid/control/dropdown/ComboSceneSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::ComboScene;
+
+class ComboDropDownTest : public plat::test::UiTest {};
+
+plat::TForm& ListForm(testing::ComboTestGrid& grid) { return *grid.DropDownGrid()->ParentForm(); }
+
+TEST_F(ComboDropDownTest, TheListOpensUnderTheCellAboveItNearTheBottomAndInsideTheRightEdge)
+{
+    struct Case {
+        std::string what;
+        int formLeft;
+        int formTop;
+        int listColWidth;
+        // Expected corner, from the cell's screen rectangle and the list's size.
+        bool above;
+        bool toRightEdge;
+        bool alignedRight;
+    };
+    const std::vector<Case> cases = {
+        {"under the cell", 100, 100, 80, false, false, false},
+        {"above near the bottom", 100, 700, 80, true, false, false},
+        {"moved left near the right edge", 990, 100, 80, false, true, false},
+        {"moved right when narrower", 100, 100, 30, false, false, true},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock, c.formLeft, c.formTop);
+        scene.Definition().ComboGrid()->SetDefaultColWidth(c.listColWidth);
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        const plat::TForm& listForm = ListForm(scene.grid);
+        const plat::TRect cell = scene.grid.CellBounds(1, 1);
+        const plat::TPoint bottomLeft = scene.grid.ClientToScreen(plat::Point(cell.Left, cell.Bottom));
+        const int width = listForm.Width();
+        const int height = listForm.Height();
+        EXPECT_EQ(scene.List().Width(), width) << c.what;
+        int x = bottomLeft.X;
+        int y = bottomLeft.Y;
+        if (c.alignedRight)
+            x += (cell.Right - cell.Left) - width;
+        if (c.toRightEdge)
+            x = 1024 - width;
+        if (c.above)
+            y = bottomLeft.Y + scene.grid.HorzLineWidth() - scene.grid.GetRowHeights(1) - height;
+        EXPECT_EQ(listForm.Left(), x) << c.what;
+        EXPECT_EQ(listForm.Top(), y) << c.what;
+        EXPECT_LE(listForm.Left() + width, 1024) << c.what;
+        EXPECT_LE(listForm.Top() + height, 768) << c.what;
+    }
+}
+
+TEST_F(ComboDropDownTest, APressElsewhereOrADeactivationClosesTheListWithoutTakingAValue)
+{
+    struct Case {
+        std::string what;
+        int how;  // 0 another control, 1 another form, 2 the application deactivated, 3 another form activated
+    };
+    const std::vector<Case> cases = {
+        {"another control", 0}, {"another form", 1}, {"application deactivated", 2}, {"another form activated", 3}};
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        scene.sim.Activate(&scene.form);
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        EXPECT_TRUE(scene.GridHasFocus()) << c.what;
+        switch (c.how) {
+        case 0: scene.sim.MouseDown(&scene.other, 5, 5); break;
+        case 1: scene.sim.MouseDown(&scene.otherForm, 5, 5); break;
+        case 2: scene.sim.DeactivateApplication(); break;
+        default: scene.sim.Activate(&scene.otherForm); break;
+        }
+        plat::DispatchPendingMessages();
+        EXPECT_FALSE(scene.grid.ComboDropDownVisible()) << c.what;
+        EXPECT_EQ(scene.log, (Strings{"Init(1,1)", "DropDown(1,1)", "RollUp(1,1)"})) << c.what;
+        EXPECT_EQ(scene.grid.Cell(1, 1).AsString(), "beta") << c.what;
+        if (c.how == 0)
+            scene.sim.MouseUp(&scene.other, 5, 5);
+        if (c.how == 1)
+            scene.sim.MouseUp(&scene.otherForm, 5, 5);
+    }
+}
+
+TEST_F(ComboDropDownTest, APressOnTheListOrTheGridLeavesItOpen)
+{
+    ComboScene scene(clock);
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    EXPECT_TRUE(scene.grid.HookPress(&scene.List()) == false);
+    EXPECT_TRUE(scene.grid.HookPress(&scene.grid) == false);
+    EXPECT_TRUE(scene.grid.ComboDropDownVisible());
+    scene.grid.CloseDropDown(false);
+}
+
+TEST_F(ComboDropDownTest, TheKeysWhileTheListIsOpen)
+{
+    struct Case {
+        std::string what;
+        std::uint16_t key;
+        plat::TShiftState shift;
+        bool open;
+        std::string cell;
+        int col;
+        int listRow;
+    };
+    // The list opens on its first row, alpha.
+    const std::vector<Case> cases = {
+        {"Esc closes", plat::VK_ESCAPE, 0, false, "beta", 1, 1},
+        {"Tab closes and moves on", plat::VK_TAB, 0, false, "beta", 2, 1},
+        {"Enter takes the current row", plat::VK_RETURN, 0, false, "alpha", 1, 1},
+        {"Down moves the list", plat::VK_DOWN, 0, true, "beta", 1, 2},
+        {"F4 on the same cell closes", plat::VK_F4, 0, false, "beta", 1, 1},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        scene.Press(c.key, c.shift);
+        EXPECT_EQ(scene.grid.ComboDropDownVisible(), c.open) << c.what;
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 1)), c.cell) << c.what;
+        EXPECT_EQ(scene.grid.Col(), c.col) << c.what;
+        EXPECT_EQ(scene.List().CurrentDataRow(), c.listRow) << c.what;
+        EXPECT_TRUE(scene.GridHasFocus()) << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
+TEST_F(ComboDropDownTest, AListKnowsItsOwnerAndFillingSwitchesTheSearchOn)
+{
+    ComboScene scene(clock);
+    EXPECT_EQ(scene.Definition().ComboGrid()->ParentGrid(), &scene.grid);
+    EXPECT_EQ(scene.Definition().DropDownRows(), 4);
+    scene.Definition().SetAutoFill(true);
+    EXPECT_EQ(scene.Definition().AutoSearch(), asTop);
+}
+
+TEST_F(ComboDropDownTest, AGridFreedWithItsListOpenLeavesNoWatcher)
+{
+    auto scene = std::make_unique<ComboScene>(clock);
+    scene->Open();
+    ASSERT_TRUE(scene->grid.ComboDropDownVisible());
+    plat::TForm stray(nullptr);
+    stray.SetBounds(10, 10, 100, 100);
+    scene.reset();
+    plat::InputSimulator sim(&clock);
+    sim.MouseDown(&stray, 5, 5);
+    sim.MouseUp(&stray, 5, 5);
+    sim.Activate(&stray);
+    sim.DeactivateApplication();
+    SUCCEED();
+}
+
+// The grid with its open list, each window's image at its place on the screen,
+// beside the test program for a person to look at.
+TEST_F(ComboDropDownTest, TheGridWithItsOpenListIsSavedForALook)
+{
+    ComboScene scene(clock);
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    TtsComboGrid& list = scene.List();
+    list.Invalidate();
+    list.Update();
+    scene.Paint();
+    const plat::TPoint gridAt = scene.grid.ClientToScreen(plat::Point(0, 0));
+    const plat::TPoint listAt = list.ClientToScreen(plat::Point(0, 0));
+    const QImage& gridImage = scene.grid.WindowImage();
+    const QImage& listImage = list.WindowImage();
+    ASSERT_FALSE(gridImage.isNull());
+    ASSERT_FALSE(listImage.isNull());
+    const int width = std::max(gridImage.width(), listAt.X - gridAt.X + listImage.width());
+    const int height = std::max(gridImage.height(), listAt.Y - gridAt.Y + listImage.height());
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, gridImage);
+        painter.drawImage(listAt.X - gridAt.X, listAt.Y - gridAt.Y, listImage);
+    }
+    // The list lies over the grid under the first cell; its first entry is
+    // selected, the others are not, and the entries carry text.
+    const int listX = listAt.X - gridAt.X;
+    const int listY = listAt.Y - gridAt.Y;
+    const int rowHeight = list.DefaultRowHeight();
+    EXPECT_EQ(ListForm(scene.grid).Top() - gridAt.Y, scene.grid.CellBounds(1, 1).Bottom);
+    EXPECT_EQ(picture.pixel(listX + 2, listY + rowHeight / 2) & 0xFFFFFF,
+              listImage.pixel(2, rowHeight / 2) & 0xFFFFFF);
+    EXPECT_NE(listImage.pixel(2, rowHeight / 2) & 0xFFFFFF, listImage.pixel(2, rowHeight + rowHeight / 2) & 0xFFFFFF);
+    int dark = 0;
+    for (int x = 0; x < listImage.width(); ++x)
+        for (int y = rowHeight; y < 2 * rowHeight; ++y)
+            if (qGray(listImage.pixel(x, y)) < 100)
+                ++dark;
+    EXPECT_GT(dark, 5);
+    EXPECT_TRUE(picture.save(QCoreApplication::applicationDirPath() + "/combo-open-list.png"));
+    scene.grid.CloseDropDown(false);
+}
+
+}  // namespace
+}  // namespace grid

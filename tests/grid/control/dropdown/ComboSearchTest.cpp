@@ -1,0 +1,147 @@
+// Typing in a cell with a list: a list-only cell takes the entry a typed
+// character finds (sorted lists by an incremental text that a pause of 2000 ms
+// drops, unsorted ones by cycling through the entries with that letter), a
+// typed cell is completed from the list with AutoFill, and the list places a
+// found entry as AutoSearch says.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/selection/CurrentCell.h"
+#include "tests/grid/control/dropdown/ComboSceneSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::ComboScene;
+
+class ComboSearchTest : public plat::test::UiTest {};
+
+void SetEntries(ComboScene& scene, const Strings& entries, bool sorted, TtsDropDownStyle style,
+                TtsComboAutoSearchType search)
+{
+    TtsCombo& combo = scene.Definition();
+    TtsComboGrid& list = *combo.ComboGrid();
+    list.SetRows(static_cast<int>(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        list.SetCell(1, static_cast<int>(i) + 1, plat::Variant(entries[i]));
+    combo.SetValueColSorted(sorted);
+    combo.SetDropDownStyle(style);
+    combo.SetAutoSearch(search);
+    scene.grid.SetCell(1, 1, plat::Variant());
+    scene.Paint();
+}
+
+std::string Typed(ComboScene& scene, const std::string& text)
+{
+    scene.sim.Type(scene.Target(), text);
+    plat::DispatchPendingMessages();
+    return plat::VarToStr(scene.grid.CurrentCellValue());
+}
+
+TEST_F(ComboSearchTest, ASortedListSearchesTheTypedTextUntilAPauseOf2000Ms)
+{
+    ComboScene scene(clock);
+    SetEntries(scene, {"alpha", "bat", "beard", "bravo", "echo", "edge"}, true, ddDropDownList, asTop);
+    EXPECT_EQ(Typed(scene, "b"), "bat");
+    clock.Advance(1999);
+    EXPECT_EQ(Typed(scene, "e"), "beard");
+    EXPECT_EQ(scene.grid.ComboSearchText(), "be");
+    clock.Advance(2000);
+    EXPECT_EQ(Typed(scene, "e"), "echo");
+    EXPECT_EQ(scene.grid.ComboSearchText(), "e");
+}
+
+TEST_F(ComboSearchTest, TheSameLetterStepsThroughTheEntriesWithItAndWraps)
+{
+    struct Case {
+        std::string what;
+        bool sorted;
+        Strings entries;
+        Strings steps;
+    };
+    const std::vector<Case> cases = {
+        {"unsorted", false, {"beta", "alpha", "bravo", "gamma", "bison"}, {"beta", "bravo", "bison", "beta"}},
+        {"sorted", true, {"alpha", "beta", "bison", "bravo", "gamma"}, {"beta", "bison", "bravo", "beta"}},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        SetEntries(scene, c.entries, c.sorted, ddDropDownList, asTop);
+        Strings seen;
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+            seen.push_back(Typed(scene, "b"));
+        EXPECT_EQ(seen, c.steps) << c.what;
+    }
+}
+
+TEST_F(ComboSearchTest, EscClearsTheSearchTextFirstAndUndoesTheEditSecond)
+{
+    ComboScene scene(clock);
+    SetEntries(scene, {"alpha", "beta"}, true, ddDropDownList, asTop);
+    scene.grid.SetCell(1, 1, plat::Variant("alpha"));
+    scene.Paint();
+    EXPECT_EQ(Typed(scene, "b"), "beta");
+    ASSERT_TRUE(scene.grid.ComboSearchActive());
+    scene.Press(plat::VK_ESCAPE);
+    EXPECT_FALSE(scene.grid.ComboSearchActive());
+    EXPECT_EQ(plat::VarToStr(scene.grid.CurrentCellValue()), "beta");
+    scene.Press(plat::VK_ESCAPE);
+    EXPECT_EQ(plat::VarToStr(scene.grid.CurrentCellValue()), "alpha");
+}
+
+TEST_F(ComboSearchTest, AutoFillCompletesTheTypedTextAsItsCaseRuleSays)
+{
+    struct Case {
+        std::string what;
+        TtsComboAutoSearchType search;
+        TtsConvertCase convert;
+        std::string text;
+        int selStart;
+        int selLength;
+    };
+    const std::vector<Case> cases = {
+        {"on edit", asTop, afcOnEdit, "ABC", 2, 1},
+        {"never", asTop, afcNone, "abC", 2, 1},
+        {"on exit, while typing", asTop, afcOnExit, "abC", 2, 1},
+        {"no search", asNone, afcOnEdit, "ab", 2, 0},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        SetEntries(scene, {"ABC", "XYZ"}, false, ddDropDown, c.search);
+        scene.Definition().SetAutoFill(true);
+        scene.Definition().SetAutoSearch(c.search);
+        scene.Definition().SetAutoFillConvertCase(c.convert);
+        EXPECT_EQ(Typed(scene, "ab"), c.text) << c.what;
+        EXPECT_EQ(scene.grid.CurrentCell().SelStart(), c.selStart) << c.what;
+        EXPECT_EQ(scene.grid.CurrentCell().SelLength(), c.selLength) << c.what;
+    }
+}
+
+TEST_F(ComboSearchTest, AFoundEntryIsPlacedInTheListAsAutoSearchSays)
+{
+    struct Case {
+        std::string what;
+        TtsComboAutoSearchType search;
+        int top;
+    };
+    const std::vector<Case> cases = {{"top", asTop, 7}, {"bottom", asBottom, 4}, {"center", asCenter, 6}};
+    Strings entries;
+    for (char c = 'a'; c <= 'l'; ++c)
+        entries.push_back(std::string(1, c) + "entry");
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        SetEntries(scene, entries, true, ddDropDownList, c.search);
+        scene.Open();
+        EXPECT_EQ(Typed(scene, "g"), "gentry") << c.what;
+        EXPECT_EQ(scene.List().CurrentDataRow(), 7) << c.what;
+        EXPECT_EQ(scene.List().TopRow(), c.top) << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
+}  // namespace
+}  // namespace grid
