@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DBGridFixture.h"
@@ -84,11 +85,17 @@ public:
         sim.PressKey(&grid, vk, shift);
         plat::DispatchPendingMessages();
     }
-    // A click on the row bar of window row row.
+    // A click on the row bar of window row row, with the shift keys given held
+    // around it and let go after, as a user does: the keyboard state is the
+    // platform's own, so a key left held would reach every later test.
     void Click(int row, plat::TShiftState shift = 0)
     {
         const plat::TRect cell = grid.CalcCellRect(0, row);
         sim.Click(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2, plat::mbLeft, shift);
+        for (const auto& [flag, vk] : {std::pair{plat::ssShift, plat::VK_SHIFT}, std::pair{plat::ssCtrl, plat::VK_CONTROL},
+                                       std::pair{plat::ssAlt, plat::VK_MENU}})
+            if (shift & flag)
+                sim.KeyUp(&grid, vk);
         plat::DispatchPendingMessages();
     }
 
