@@ -24,6 +24,7 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
     fieldList_ = std::make_unique<TtsFieldList>(*this);
     rowProps_ = std::make_unique<TtsDBRowPropSet>(this);
     cellProps_ = std::make_unique<TtsDBCellPropSet>(this);
+    recordSelection_ = std::make_unique<TtsDBSelection>(*this, RowSelection());
     ReplaceGridCols(std::make_unique<TtsDBGridCols>(this));
     AdoptDBCols();
     dragEndPos_ = tsMakeBkmPos(std::string());
@@ -284,7 +285,7 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
 void TtsCustomDBGrid::ScrollWindow(int distance, int extra)
 {
     const bool keepSelection = ListBoxSingle() || keyMove_;
-    if (keepSelection && (distance < 0 || (distance == 0 && extra < 0)))
+    if (keepSelection && (distance != 0 || extra != 0))
         RememberSelectedRows();
     if (std::abs(distance + extra) == 0)
         return;

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/db/BkmPos.h"
 #include "grid/db/DBCol.h"
 #include "grid/db/DBPropElements.h"
+#include "grid/db/DBSelection.h"
 #include "grid/db/DBGridEvents.h"
 #include "grid/db/DBGridTypes.h"
 #include "grid/db/FieldList.h"
@@ -165,6 +167,7 @@ public:
     bool AdoptBookmark(std::string& stored, const std::string& bookmark);
     bool CheckDataRow(const plat::Variant& key) const;
     bool CheckBookmarkValue(const plat::Variant& key) const;
+    void CheckRecordBookmark(const std::string& bookmark) const;
     const std::string& CurrentBookmark() const { return currentBookmark_; }
     const std::string& LastNotifiedBookmark() const { return lastNotifiedBookmark_; }
 
@@ -746,14 +749,10 @@ public:
     void SetRowChangedByKey(const plat::Variant& key, bool changed);
     bool GetRowChangedByKey(const plat::Variant& key);
 
-    // The record selection answers these; until it is built they answer as a grid
-    // with no record selected.
-    virtual bool GetRowSelectedByKey(const plat::Variant& /*key*/) { return false; }
-    virtual void SetRowSelectedByKey(const plat::Variant& /*key*/, bool /*selected*/) {}
-    virtual void SelectRecordRange(const TtsBkmPos& /*first*/, const TtsBkmPos& /*last*/, bool /*select*/,
-                                   bool /*notify*/)
-    {
-    }
+    // The Selected property of a row addressed by record: unbound by row number,
+    // bound from the record selection (the key must be a bookmark value).
+    virtual bool GetRowSelectedByKey(const plat::Variant& key);
+    virtual void SetRowSelectedByKey(const plat::Variant& key, bool selected);
     // Fills the selected state of window row from the record selection; false
     // without row states.
     bool BufferRowSelected(int row);
@@ -802,6 +801,70 @@ public:
     void SetApplyingStoredItems(bool on) { applyingStoredItems_ = on; }
     // ---- End of row properties kept by record -----------------------------------
 
+    // ---- The record selection (DBGridSelection.cpp, DBGridScans.cpp, DBGridDeleting.cpp)
+    TtsDBSelection& RecordSelection() { return *recordSelection_; }
+    // The store changed: the grid status follows it and the rows' cached states go.
+    void RecordSelectionChanged(bool hasSelection);
+    void MarkRowSelectChanged() { MarkSelectChanged(stRowSelect); }
+    // Selects (unselects) every record from first to last; false when a scan was
+    // cancelled. The before-first and after-last positions mean all records.
+    virtual bool SelectRecordRange(const TtsBkmPos& first, const TtsBkmPos& last, bool byUser, bool select);
+    // The record alone selected and current (keep: the others stay selected).
+    void SelectRecord(const std::string& bookmark, bool keep);
+    bool CurrentRowSelected() const override;
+    bool RememberedRowSelected() const override;
+    void MarkCurrentRowSelected() override;
+    void SelectAllRows(bool byMouse) override;
+    void SelectCurrentRow(bool noRepaint) override;
+    void ClearRowSelection() override;
+    void AddRowsToSelection(int from, int to) override;
+    void RemoveRowsFromSelection(int from, int to) override;
+    void ToggleRowRangeSelection(int from, int to) override;
+    void PaintRowsSelected(int from, int to, bool look) override;
+    void PaintRowsDeselected(int from, int to) override;
+    void ExtendRowSelectionTo(int displayRow, bool& cancelled) override;
+    void ExtendRowSelectionKeyTo(int displayRow, bool& cancelled) override;
+    void SelectOnlyRow(int displayRow, bool noRepaint) override;
+    void ToggleRowSelection(int displayRow) override;
+    // The bookmarks of two window rows, ordered; row 0 stands for the anchor record.
+    void RowRangeBookmarks(int a, int b, std::string& first, std::string& last);
+    void ClipRowRange(int& a, int& b);
+    // Scans ---------------------------------------------------------------------
+    bool Scanning() const { return scanning_; }
+    void FireScanRecords(bool scanAll, TtsScanState state, bool& cancel, int count);
+    void ScanProgress(bool scanAll, TtsScanState state, bool& cancel, int& lastReported, int& count);
+    void ScanWindowRows(int a, int b, bool& cancel, int& lastReported, int& count, bool scanAll, TtsSelectedList& list);
+    // The bookmarks of every record from target to anchor, both included; 1 when the
+    // anchor lies after the target, -1 before it, 0 when not found or cancelled.
+    int ScanRecordRange(int row, const std::string& target, bool& cancel, std::unique_ptr<TtsSelectedList>& list,
+                        bool scanAll, int direction, const std::string& anchor);
+    int ScanToRow(int anchorRow, int row, bool& cancel, std::unique_ptr<TtsSelectedList>& list);
+    void ScanFinished(bool scanAll, bool started, bool& cancel, const TtsSelectedList* list);
+    // Keys over records (DBGridNavigation.cpp) -------------------------------------
+    // The dataset's moves with KeyMove set for their duration.
+    void KeyMoveBy(int distance);
+    void KeyFirst(bool noLock);
+    void KeyLast(bool noLock);
+    // Cancels the dataset's edit or insert, or posts a changed record.
+    void CancelOrPost(bool cancel);
+    // False exactly for an untouched new record at the end.
+    bool HasRealCurrentRecord();
+    bool RowIndicatorAllowed() const override;
+    bool DesignRowIndicator() const;
+    void RowUp() override;
+    void RowDown() override;
+    void ScrollRowUp() override;
+    void ScrollRowDown() override;
+    void PageUp() override;
+    void PageDown() override;
+    void FirstRowInCol() override;
+    void LastRowInCol() override;
+    // The current cell may be left and the record's edit ends.
+    bool LeaveRecordByKey();
+    // Deleting ------------------------------------------------------------------
+    // Ctrl+Del: the selected records go, after the question unless ConfirmDelete is off.
+    bool DeleteRecords();
+
 protected:
     friend class TtsGridDataLink;
 
@@ -830,8 +893,9 @@ protected:
     void FontChanged() override;
     void WndProc(plat::TMessage& message) override;
     void Paint() override;
-    virtual void RememberSelectedRows() {}
-    virtual void ClearRecordSelection() {}
+    // The selected window rows are kept painted while the window moves under them.
+    virtual void RememberSelectedRows();
+    virtual void ClearRecordSelection();
     virtual void ApplyStreamedItems() {}
     // What a drop-down grid does once a data source is bound or unbound, also
     // after a failed binding: it sizes its drop-down to its columns and rows and
@@ -844,8 +908,8 @@ protected:
     // appended below the last row, the selected records deleted, the editing
     // state following AlwaysShowEditor, the cell-loaded and paint-cell events by
     // record key, the selection's changes reported.
-    virtual void ClearRecordSelectedMarks() {}
-    virtual void DeleteSelectedRecords() {}
+    virtual void ClearRecordSelectedMarks();
+    virtual void DeleteSelectedRecords();
     // The editing state follows AlwaysShowEditor.
     virtual void ResetEditingState();
     virtual void DoCellLoaded(int dataCol, const plat::Variant& key, plat::Variant& value);
@@ -928,6 +992,8 @@ private:
     T ReadCellByRow(int dataCol, int dataRow, BaseRead baseRead, KeyRead keyRead, T byDefault);
     // ---- end of cell properties by record ------------------------------------------
 
+    // The key of the record in window row row; false when it cannot be told now.
+    bool WindowRowKey(int row, plat::Variant& key);
     bool ListBoxSingle() const { return GridMode() == gmListBox && RowSelectMode() == rsSingle; }
     bool EditMode() const { return GridMode() == gmEdit || GridMode() == gmEditInsert; }
     void InvalidateCurrentRow();
@@ -978,6 +1044,17 @@ private:
     TtsCompareRecordIDEvent onCompareRecordID_;
     std::unique_ptr<TtsDBRowPropSet> rowProps_;
     std::unique_ptr<TtsDBCellPropSet> cellProps_;
+    std::unique_ptr<TtsDBSelection> recordSelection_;
+    // Which window rows were selected before an operation (index: window row).
+    std::vector<bool> selectionBits_;
+    void UpdateSelectionMode();
+    void SaveSelectionBits(int offset);
+    void RepaintChangedSelection(int a, int b, bool state);
+    void RepaintToggledSelection(int a, int b);
+    void PaintRowsAs(int a, int b, bool state);
+    // The window rows of the record range, painted selected or not at once.
+    void PaintRecordRange(const TtsBkmPos& first, const TtsBkmPos& last, bool select);
+    bool RowSelectedNow(int row);
     // The one-entry cache of FindRowElement; an Empty key caches nothing.
     plat::Variant rowElementCacheKey_;
     TtsDBRowElement* rowElementCache_ = nullptr;

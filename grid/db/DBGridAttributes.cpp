@@ -227,7 +227,8 @@ TtsCombo* TtsCustomDBGrid::GetCellCombo(int dataCol, int dataRow)
 {
     if (!dataBound_ || dataRow < 1 || dataRow > GetRows())
         return TtsBaseGrid::GetCellCombo(dataCol, dataRow);
-    return dataActive_ && RowCacheUnlocked() ? EffectiveCombo(dataCol, gridData_->GetRowKey(dataRow)) : nullptr;
+    Variant key;
+    return dataActive_ && WindowRowKey(dataRow, key) ? EffectiveCombo(dataCol, key) : nullptr;
 }
 
 }  // namespace grid

@@ -408,11 +408,31 @@ T TtsCustomDBGrid::ReadCellByRow(int dataCol, int dataRow, BaseRead baseRead, Ke
 {
     if (!dataBound_ || dataRow < 1 || dataRow > GetRows())
         return baseRead(dataCol, dataRow);
-    // While the window moves its rows' records are not known yet; without a cell
-    // element no record needs its key.
-    if (!dataActive_ || !RowCacheUnlocked() || cellProps_->Count() == 0)
+    // Without a cell element no record needs its key.
+    Variant key;
+    if (!dataActive_ || cellProps_->Count() == 0 || !WindowRowKey(dataRow, key))
         return byDefault;
-    return (this->*keyRead)(dataCol, gridData_->GetRowKey(dataRow));
+    return (this->*keyRead)(dataCol, key);
+}
+
+// While the window moves (the data link's scroll paints the row it brought in),
+// the record-id lookup must not run: its handler may move the dataset under the
+// moving window. The row's bookmark is read from the link, which holds its record
+// already, and a record id only from the strategy's row cache.
+bool TtsCustomDBGrid::WindowRowKey(int row, Variant& key)
+{
+    if (RowCacheUnlocked()) {
+        key = gridData_->GetRowKey(row);
+        return true;
+    }
+    if (!UsingRecordIds()) {
+        key = Variant(gridData_->GetRowBookmark(row));
+        return true;
+    }
+    if (!isStandard_ || row > standardData_->CacheSize() || standardData_->CachedRecordId(row).IsEmpty())
+        return false;
+    key = standardData_->CachedRecordId(row);
+    return true;
 }
 
 TtsControlType TtsCustomDBGrid::GetCellControlType(int dataCol, int dataRow)

@@ -362,6 +362,8 @@ void TtsCustomDBGrid::BeginAppend()
     editKind_ = 2;
     ResetCurrentCellEditor();
     UpdateRowCount(true);
+    // The window now ends with the new record: the current row is its row.
+    StoreRecordCell(Col(), gridData_->GetCurrentRow());
     Invalidate();
     if (RowCount() > 1)
         InvalidateRowCells(RowCount() - 1);

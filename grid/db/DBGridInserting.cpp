@@ -18,6 +18,8 @@ void TtsCustomDBGrid::KeyDownGrid(std::uint16_t& key, plat::TShiftState shift)
         return;
     if (key == plat::VK_INSERT && shift == 0 && InsertRecord())
         key = 0;
+    else if (key == plat::VK_DELETE && shift == plat::ssCtrl && DeleteRecords())
+        key = 0;
 }
 
 bool TtsCustomDBGrid::InsertRecord()

@@ -287,9 +287,11 @@ void TtsCustomDBGrid::SetCurrentDataRow(const plat::Variant& key)
     }
     if (!dataActive_)
         return;
+    CheckBookmarkValue(key);
     const std::string bookmark = key.AsString();
     if (CompareBookmarks(bookmark, currentBookmark_) == 0)
         return;
+    CheckRecordBookmark(bookmark);
     HideCellEditor();
     if (ListBoxSingle()) {
         if (Row() > 0)
@@ -320,9 +322,11 @@ void TtsCustomDBGrid::SetTopDataRow(const plat::Variant& key)
 {
     if (!dataBound_ || !dataActive_)
         return;
+    CheckBookmarkValue(key);
     const std::string bookmark = key.AsString();
     if (CompareBookmarks(bookmark, TopDataRow()) == 0)
         return;
+    CheckRecordBookmark(bookmark);
     ShowRecordAtTop(bookmark);
     NotifyTopLeft(false);
 }
@@ -354,6 +358,10 @@ void TtsCustomDBGrid::PutCellInView(int dataCol, const plat::Variant& key, int w
     }
     if (!dataActive_)
         return;
+    if (what != 1) {
+        CheckBookmarkValue(key);
+        CheckRecordBookmark(key.AsString());
+    }
     HideCellEditor();
     const int displayCol = DisplayColOf(dataCol);
     // The left column that shows the data column: it leads, or with kind 1 it ends the view.
@@ -500,6 +508,15 @@ void TtsCustomDBGrid::Paint()
     paintCacheKey_.clear();
     paintCacheRow_ = -1;
     TtsBaseGrid::Paint();
+}
+
+// A bookmark that names no record the dataset shows moves nothing: the grid's
+// error, with its name in front, before anything changed.
+void TtsCustomDBGrid::CheckRecordBookmark(const std::string& bookmark) const
+{
+    const plat::TDataSet* dataSet = GetDataSet();
+    if (dataSet == nullptr || !dataSet->BookmarkNamesRecord(bookmark))
+        RaiseGridError("Record not found");
 }
 
 }  // namespace grid

@@ -56,6 +56,7 @@ void TtsCustomDBGrid::SetBookmarkType(TtsBookmarkType type)
     bookmarkType_ = type;
     if (type == bmtNonOrdered)
         SetDatasetType(dstStandard);
+    UpdateSelectionMode();
     SelectCurrentRow(true);
     FlushSelectChanged(false);
     UpdateGridStatus();
@@ -66,6 +67,7 @@ void TtsCustomDBGrid::SetRecordSelection(TtsRecordSelection selection)
     if (selection == GetRecordSelection())
         return;
     storedRecordSelection_ = selection;
+    UpdateSelectionMode();
     SelectCurrentRow(true);
     FlushSelectChanged(false);
     UpdateGridStatus();

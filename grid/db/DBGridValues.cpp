@@ -13,8 +13,12 @@ bool TtsCustomDBGrid::PendingValueOf(int dataCol, const std::string& bookmark, p
     if (!FieldReadUnlocked())
         return false;
     const TtsCurrentCell& cell = CurrentCell();
-    if (cell.IsEmpty() || cell.EditDataCol() != dataCol || currentBookmark_.empty() ||
-        gridData_->CompareBookmarks(bookmark, currentBookmark_) != 0)
+    if (cell.IsEmpty() || cell.EditDataCol() != dataCol)
+        return false;
+    // A record being inserted has the empty key; the record it was inserted before
+    // keeps its own bookmark and shows its own values.
+    if (InsertingRecord() ? !bookmark.empty()
+                          : currentBookmark_.empty() || gridData_->CompareBookmarks(bookmark, currentBookmark_) != 0)
         return false;
     value = cell.GetEditValue();
     return true;

@@ -351,4 +351,42 @@ int TtsGridData::FindRowOfRecordId(const plat::Variant& id)
     return 0;
 }
 
+// ---- Scans ------------------------------------------------------------------------------
+
+bool TtsGridData::ScanBackward(std::string& from, int limit, const std::string& anchor, bool& found,
+                               const TtsScanVisit& visit)
+{
+    return Scan(-1, from, limit, anchor, found, visit);
+}
+
+bool TtsGridData::ScanForward(std::string& from, int limit, const std::string& anchor, bool& found,
+                              const TtsScanVisit& visit)
+{
+    return Scan(1, from, limit, anchor, found, visit);
+}
+
+// The dataset itself walks: one jump to where the walk stands, then a move per record.
+bool TtsGridData::Scan(int step, std::string& from, int limit, const std::string& anchor, bool& found,
+                       const TtsScanVisit& visit)
+{
+    found = false;
+    if (dataSet_ == nullptr || !dataSet_->Active())
+        return true;
+    DisableControls();
+    if (dataSet_->Bookmark() != from)
+        dataSet_->SetBookmark(from);
+    for (int visited = 0; visited < limit; ++visited) {
+        if (dataSet_->MoveBy(step) == 0)
+            return true;
+        from = dataSet_->Bookmark();
+        if (!visit(from))
+            return false;
+        if (!anchor.empty() && CompareBookmarks(from, anchor) == 0) {
+            found = true;
+            return false;
+        }
+    }
+    return false;
+}
+
 }  // namespace grid

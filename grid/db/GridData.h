@@ -2,6 +2,7 @@
 // The record strategy of the data-aware grid: it keeps a window of consecutive
 // records, numbered 1 to its record count, and answers what the grid asks about
 // it. Window rows are 1-based; a bookmark is the dataset's bookmark string.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,16 @@ public:
     virtual int GetExactRecordCount(bool force) = 0;
     virtual void GotoBookmark(const std::string& bookmark) = 0;
     virtual std::string GetCursorBookmark() const = 0;
+    // Walk from the record of bookmark (not visited again) backwards or forwards,
+    // visiting at most limit records; a visit answers false to stop. The walk stops
+    // at anchor (found set; an empty anchor is never met). Answers true when the
+    // walk reached the dataset's beginning or end; from becomes the last record
+    // visited. The dataset is left where the walk stopped.
+    using TtsScanVisit = std::function<bool(const std::string& bookmark)>;
+    virtual bool ScanBackward(std::string& from, int limit, const std::string& anchor, bool& found,
+                              const TtsScanVisit& visit);
+    virtual bool ScanForward(std::string& from, int limit, const std::string& anchor, bool& found,
+                             const TtsScanVisit& visit);
 
     // Field snapshots.
     void ClearFieldLayouts() { fieldLayouts_.clear(); }
@@ -176,6 +187,8 @@ protected:
     TtsGridDataLink& link_;
 
 private:
+    bool Scan(int step, std::string& from, int limit, const std::string& anchor, bool& found, const TtsScanVisit& visit);
+
     int updateDepth_ = 0;
     bool controlsDisabledByUs_ = false;
     std::vector<TtsFieldLayout> fieldLayouts_;

@@ -549,6 +549,10 @@ bool TtsStandardDataset::GotoBookmarkTop(const std::string& bookmark)
     const int count = GetRecordCount();
     if (count == 0)
         return false;
+    // A bookmark of no record leaves the dataset, the window and the link's active
+    // record as they were: shrinking the window first would move it for nothing.
+    if (!dataSet_->BookmarkNamesRecord(bookmark))
+        return false;
     const ControlsOff off(*dataSet_);
     if (GetRowBookmark(1) != bookmark) {
         const int bufferCount = link_.BufferCount();
@@ -595,7 +599,12 @@ void TtsStandardDataset::RestorePosition(const TtsDatasetPosition& p)
         return;
     DisableControls();
     const ControlsOff off(*dataSet_);
-    GotoBookmarkTop(p.Bookmark);
+    // A top record that went since: the record now in its place leads the window.
+    if (!GotoBookmarkTop(p.Bookmark)) {
+        const std::string inPlace = dataSet_->BookmarkInPlaceOf(p.Bookmark);
+        if (!inPlace.empty())
+            GotoBookmarkTop(inPlace);
+    }
     const int row = std::min(p.Row, GetRecordCount());
     const int current = GetCurrentRow();
     if (current != row)

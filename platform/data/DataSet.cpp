@@ -441,6 +441,7 @@ void TDataSet::Insert()
     CheckBrowse();
     CheckCanModify();
     insertPosition_ = current_ < 0 ? static_cast<int>(records_.size()) : visible_[static_cast<std::size_t>(current_)];
+    insertView_ = std::max(current_, 0);
     editBuffer_.assign(columns_.size(), Variant::Null());
     activeBuffer_ = -1;
     modified_ = false;
@@ -455,6 +456,7 @@ void TDataSet::Append()
     CheckBrowse();
     CheckCanModify();
     insertPosition_ = static_cast<int>(records_.size());
+    insertView_ = static_cast<int>(visible_.size());
     editBuffer_.assign(columns_.size(), Variant::Null());
     activeBuffer_ = -1;
     modified_ = false;
@@ -599,8 +601,10 @@ bool TDataSet::TKeyLess::operator()(const std::vector<Variant>& a, const std::ve
 
 TBookmark TDataSet::GetBookmark() const
 {
+    // A record being inserted has no bookmark until it is posted.
     const int position = ActiveBuffer();
-    if (!Active() || position < 0 || position >= static_cast<int>(visible_.size()))
+    if (!Active() || position < 0 || position >= static_cast<int>(visible_.size()) ||
+        (state_ == TDataSetState::dsInsert && activeBuffer_ < 0))
         return NoBookmark;
     return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Id;
 }
@@ -674,26 +678,49 @@ int TDataSet::CompareBookmarks(const std::string& a, const std::string& b) const
     return a < b ? -1 : 1;
 }
 
-bool TDataSet::BookmarkValid(TBookmark bookmark) const
+// The visible records are kept in the order of records_, so a record's place
+// among them is found by its index there.
+int TDataSet::VisiblePosition(TBookmark bookmark) const
 {
-    for (const int index : visible_) {
-        if (records_[static_cast<std::size_t>(index)].Id == bookmark)
-            return true;
-    }
-    return false;
+    const auto found = recordIndex_.find(bookmark);
+    if (found == recordIndex_.end())
+        return -1;
+    const auto at = std::lower_bound(visible_.begin(), visible_.end(), found->second);
+    return at != visible_.end() && *at == found->second ? static_cast<int>(at - visible_.begin()) : -1;
+}
+
+bool TDataSet::BookmarkValid(TBookmark bookmark) const { return VisiblePosition(bookmark) >= 0; }
+
+std::string TDataSet::BookmarkInPlaceOf(const std::string& bookmark) const
+{
+    if (!Active() || visible_.empty())
+        return std::string();
+    const auto found = rank_.find(BookmarkId(bookmark));
+    if (found == rank_.end())
+        return std::string();
+    // The visible records stand in bookmark order: the first one ranked after.
+    const auto at = std::partition_point(visible_.begin(), visible_.end(), [&](int index) {
+        const auto rank = rank_.find(records_[static_cast<std::size_t>(index)].Id);
+        return rank != rank_.end() && rank->second < found->second;
+    });
+    const int index = at != visible_.end() ? *at : visible_.back();
+    return BookmarkText(records_[static_cast<std::size_t>(index)].Id);
+}
+
+bool TDataSet::BookmarkNamesRecord(const std::string& bookmark) const
+{
+    return Active() && VisiblePosition(BookmarkId(bookmark)) >= 0;
 }
 
 void TDataSet::GotoBookmark(TBookmark bookmark)
 {
     CheckBrowse();
-    for (std::size_t position = 0; position < visible_.size(); ++position) {
-        if (records_[static_cast<std::size_t>(visible_[position])].Id == bookmark) {
-            const int moved = static_cast<int>(position) - current_;
-            current_ = static_cast<int>(position);
-            bof_ = eof_ = false;
-            Scrolled(moved);
-            return;
-        }
+    if (const int position = VisiblePosition(bookmark); position >= 0) {
+        const int moved = position - current_;
+        current_ = position;
+        bof_ = eof_ = false;
+        Scrolled(moved);
+        return;
     }
     throw EDatabaseError(Name() + ": registro não encontrado");
 }

@@ -124,6 +124,12 @@ public:
     // requery, a sort): what was ordered by bookmark must be ordered again.
     unsigned OrderVersion() const { return orderVersion_; }
     bool BookmarkValid(TBookmark bookmark) const;
+    // Whether a bookmark string names a record the dataset shows now.
+    bool BookmarkNamesRecord(const std::string& bookmark) const;
+    // The record that stands where the record of a bookmark stood: itself while it
+    // shows, else the first record after its place (the last record at the end);
+    // empty when the bookmark never named a record of this order or none shows.
+    std::string BookmarkInPlaceOf(const std::string& bookmark) const;
     void GotoBookmark(TBookmark bookmark);  // EDatabaseError when the record is gone
 
     void DisableControls() { ++disableCount_; }
@@ -146,6 +152,12 @@ public:
     // moving the dataset; -1 returns to the current record.
     void SetActiveBuffer(int position) { activeBuffer_ = position; }
     int ActiveBuffer() const { return activeBuffer_ >= 0 ? activeBuffer_ : current_; }
+    // Whether the fields read the current record (the edit copy while editing).
+    bool ReadsCurrentRecord() const { return activeBuffer_ < 0; }
+    // While a record is inserted or appended: the position (from 0, among the visible
+    // records) it stands at in the records' buffers until it is posted, the records
+    // from there on standing one further; -1 otherwise.
+    int InsertedPosition() const { return state_ == TDataSetState::dsInsert ? insertView_ : -1; }
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
     void DataEvent(TDataEvent event, std::intptr_t info = 0);
@@ -187,6 +199,8 @@ private:
     };
     void CheckActive() const;
     void CheckBrowse();
+    // The record's position among the visible records, -1 when none shows it.
+    int VisiblePosition(TBookmark bookmark) const;
     void CompileFilter();
     void ApplyFilter();
     void ApplyFilterOrRestore(const std::string& previousFilter, bool previousFiltered);
@@ -235,6 +249,7 @@ private:
     std::map<std::vector<Variant>, TBookmark, TKeyLess> keyIds_;  // key -> bookmark of the records read
     std::vector<Variant> editBuffer_;
     int insertPosition_ = -1;        // where an inserted record goes in records_
+    int insertView_ = -1;            // where it shows among the visible records meanwhile
     std::string filter_;
     bool filtered_ = false;
     std::unique_ptr<TFilterExpression> filterExpression_;

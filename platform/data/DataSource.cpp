@@ -145,15 +145,36 @@ int TDataLink::RecordCount() const
     const TDataSet* dataSet = DataSet();
     if (!active_ || dataSet == nullptr)
         return 0;
-    return std::clamp(dataSet->RecordCount() - first_, 0, bufferCount_);
+    return std::clamp(BufferedCount() - first_, 0, bufferCount_);
 }
 
+int TDataLink::BufferedCount() const
+{
+    const TDataSet* dataSet = DataSet();
+    return dataSet->RecordCount() + (dataSet->InsertedPosition() >= 0 ? 1 : 0);
+}
+
+int TDataLink::CurrentBufferPosition() const
+{
+    const TDataSet* dataSet = DataSet();
+    const int inserted = dataSet->InsertedPosition();
+    return inserted >= 0 ? inserted : std::max(0, dataSet->CurrentPosition());
+}
+
+// While a record is inserted the window's buffers are the visible records with the
+// new one among them: the buffers from its place on hold the visible record before.
 int TDataLink::ActiveRecord() const
 {
     const TDataSet* dataSet = DataSet();
-    if (!active_ || dataSet == nullptr || dataSet->IsEmpty())
+    if (!active_ || dataSet == nullptr)
         return 0;
-    return dataSet->ActiveBuffer() - first_;
+    const int inserted = dataSet->InsertedPosition();
+    if (inserted < 0)
+        return dataSet->IsEmpty() ? 0 : dataSet->ActiveBuffer() - first_;
+    if (dataSet->ReadsCurrentRecord())
+        return inserted - first_;
+    const int position = dataSet->ActiveBuffer();
+    return (position < inserted ? position : position + 1) - first_;
 }
 
 void TDataLink::SetActiveRecord(int index)
@@ -162,7 +183,13 @@ void TDataLink::SetActiveRecord(int index)
     if (!active_ || dataSet == nullptr)
         return;
     const int position = first_ + index;
-    dataSet->SetActiveBuffer(position == dataSet->CurrentPosition() ? -1 : position);
+    const int inserted = dataSet->InsertedPosition();
+    if (inserted < 0)
+        dataSet->SetActiveBuffer(position == dataSet->CurrentPosition() ? -1 : position);
+    else if (position == inserted)
+        dataSet->SetActiveBuffer(-1);
+    else
+        dataSet->SetActiveBuffer(position < inserted ? position : position - 1);
 }
 
 bool TDataLink::Edit()
@@ -189,13 +216,13 @@ int TDataLink::AdjustWindow()
     if (dataSet == nullptr)
         return 0;
     const int old = first_;
-    const int current = std::max(0, dataSet->CurrentPosition());
+    const int current = CurrentBufferPosition();
     if (current < first_)
         first_ = current;
     else if (current >= first_ + bufferCount_)
         first_ = current - bufferCount_ + 1;
     // Keep the window full when records at its end went away.
-    first_ = std::max(0, std::min(first_, dataSet->RecordCount() - bufferCount_));
+    first_ = std::max(0, std::min(first_, BufferedCount() - bufferCount_));
     first_ = std::min(first_, current);
     return first_ - old;
 }
@@ -219,6 +246,10 @@ void TDataLink::UpdateEditing()
     const bool editing = !readOnly_ && (state == TDataSetState::dsEdit || state == TDataSetState::dsInsert);
     if (editing == editing_)
         return;
+    // A record inserted or appended takes its buffer in the window before the
+    // control hears of the edit, as a posted or cancelled one gives it back.
+    if (active_)
+        AdjustWindow();
     editing_ = editing;
     EditingChanged();
 }

@@ -100,6 +100,10 @@ private:
     void UpdateEditing();
     // Keeps the dataset's current record inside the window; answers how far the window moved.
     int AdjustWindow();
+    // The records' buffers the window is laid over: the visible records and, while
+    // one is inserted, the new record at its place among them.
+    int BufferedCount() const;
+    int CurrentBufferPosition() const;
 
     TDataSource* dataSource_ = nullptr;
     int bufferCount_ = 1;

@@ -116,9 +116,10 @@ public:
 
     SQLHSTMT Handle() const { return handle_; }
 
-    // Prepares sql, binds values to its placeholders and runs it. The bound buffers
-    // live in the statement until it is freed.
-    void ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
+    // Prepares sql, binds values to its placeholders and runs it; the values marked
+    // in blobs go as bytes, which may hold zero bytes. The bound buffers live in the
+    // statement until it is freed.
+    void ExecuteBound(const std::string& sql, const std::vector<Variant>& values, const std::vector<bool>& blobs = {})
     {
         Check(SQLPrepare(handle_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                          static_cast<SQLINTEGER>(sql.size())),
@@ -152,6 +153,16 @@ public:
                 data = &b.real;
                 break;
             case TVarType::varString:
+                if (i < blobs.size() && blobs[i]) {
+                    b.text = value.AsString();
+                    b.indicator = static_cast<SQLLEN>(b.text.size());
+                    cType = SQL_C_BINARY;
+                    sqlType = SQL_LONGVARBINARY;
+                    data = b.text.data();
+                    columnSize = std::max<SQLULEN>(1, b.text.size());
+                    break;
+                }
+                [[fallthrough]];
             case TVarType::varDate:
                 b.text = value.Type() == TVarType::varDate ? DateToIso(value.AsDateTime()) : value.AsString();
                 b.indicator = static_cast<SQLLEN>(b.text.size());
@@ -239,8 +250,33 @@ private:
         return indicator == SQL_NULL_DATA ? Variant::Null() : Variant(value);
     }
 
+    // A binary column's bytes, read in pieces as the driver hands them, zero bytes kept.
+    Variant ReadBytes(SQLSMALLINT column, const std::string& sql) const
+    {
+        std::string bytes;
+        char buffer[4096];
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(handle_, column, SQL_C_BINARY, buffer, sizeof buffer, &indicator);
+            if (rc == SQL_NO_DATA)
+                break;
+            Check(rc, sql);
+            if (indicator == SQL_NULL_DATA)
+                return Variant::Null();
+            const std::size_t piece = indicator == SQL_NO_TOTAL || indicator > static_cast<SQLLEN>(sizeof buffer)
+                                          ? sizeof buffer
+                                          : static_cast<std::size_t>(indicator);
+            bytes.append(buffer, piece);
+            if (rc == SQL_SUCCESS)
+                break;
+        }
+        return Variant(bytes);
+    }
+
     Variant ReadColumn(SQLSMALLINT column, TFieldType type, const std::string& sql) const
     {
+        if (type == TFieldType::ftBlob || type == TFieldType::ftGraphic)
+            return ReadBytes(column, sql);
         std::string text;
         char buffer[512];
         for (;;) {
@@ -357,6 +393,17 @@ int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant
     RequireOneStatement(sql, backslashEscapes_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
+    SQLLEN count = 0;
+    SQLRowCount(statement.Handle(), &count);
+    return count < 0 ? 0 : static_cast<int>(count);
+}
+
+int TOdbcBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<Variant>& values,
+                                    const std::vector<bool>& blobs)
+{
+    RequireOneStatement(sql, backslashEscapes_);
+    TStatement statement(dbc_);
+    statement.ExecuteBound(sql, values, blobs);
     SQLLEN count = 0;
     SQLRowCount(statement.Handle(), &count);
     return count < 0 ? 0 : static_cast<int>(count);

@@ -18,6 +18,8 @@ public:
     TRowSet Query(const std::string& sql) override;
     int ExecuteBound(const std::string& sql, const std::vector<Variant>& values) override;
     TRowSet QueryBound(const std::string& sql, const std::vector<Variant>& values) override;
+    int ExecuteBoundBlobs(const std::string& sql, const std::vector<Variant>& values,
+                          const std::vector<bool>& blobs) override;
     int ResultColumnCount(const std::string& sql) override;
     std::vector<std::string> TableColumns(const std::string& table) override;
     std::vector<std::string> PrimaryKey(const std::string& table) override;

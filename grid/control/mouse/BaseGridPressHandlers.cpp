@@ -12,6 +12,14 @@ namespace {
 
 constexpr plat::TShiftState Modifiers = plat::ssShift | plat::ssCtrl;
 
+// Whether the row shown at a display row is selected, asked of the grid: a
+// data-aware grid keeps its selection by record, not in the row bits.
+bool ShownRowSelected(const TtsBaseGrid& grid, int displayRow)
+{
+    const int dataRow = grid.DataRowOf(displayRow);
+    return dataRow >= 1 && grid.GetRowSelected(dataRow);
+}
+
 }  // namespace
 
 // A read-only cell of a fixed row that may not be selected takes no press;
@@ -178,7 +186,7 @@ void TtsBaseGrid::StartRowSelect(plat::TShiftState shift, int displayRow, bool& 
 {
     cancelled = false;
     const bool plain = leftPress_ && !(shift & Modifiers);
-    const bool rowSelected = RowSelection().IsSelected(displayRow);
+    const bool rowSelected = ShownRowSelected(*this, displayRow);
     if (((plain && rowSelected) || RowSelectMode() == rsNone) && RowMoving() &&
         (RowSelection().First() < 0 || RowSelection().First() >= FixedRows()) && !IsInsertRow(displayRow)) {
         BeginRowMove(displayRow);
@@ -194,7 +202,7 @@ void TtsBaseGrid::StartRowSelect(plat::TShiftState shift, int displayRow, bool& 
     FlushSelectChanged(true);
     const bool ctrl = leftPress_ && (shift & plat::ssCtrl);
     const bool shifted = leftPress_ && (shift & plat::ssShift);
-    if (RowSelection().Count() == 0 || RowSelectMode() == rsSingle) {
+    if (GridStatus() != grRowSelect || RowSelectMode() == rsSingle) {
         if (ctrl && !IsListBoxSingle())
             CtrlPressRow(displayRow);
         else
@@ -216,7 +224,7 @@ void TtsBaseGrid::CtrlPressRow(int displayRow)
     if (IsNewInsertRow(displayRow))
         return;
     RememberRow(displayRow);
-    if (displayRow == Row() && RowSelection().IsSelected(displayRow) && IsListBoxSingle())
+    if (displayRow == Row() && ShownRowSelected(*this, displayRow) && IsListBoxSingle())
         return;
     if (RowSelectMode() == rsSingle && displayRow != Row()) {
         PlainPressRow(displayRow);
@@ -229,7 +237,7 @@ void TtsBaseGrid::CtrlPressRow(int displayRow)
     const int oldRow = Row();
     MoveCurrentCell(Col(), displayRow, true, false);
     RedrawRowBarCell(oldRow);
-    if (RowSelection().IsSelected(displayRow))
+    if (ShownRowSelected(*this, displayRow))
         DrawRowIndicatorSelected(displayRow);
     else
         RedrawRowBarCell(displayRow);
@@ -242,9 +250,9 @@ void TtsBaseGrid::PlainPressRow(int displayRow)
     if (IsNewInsertRow(displayRow)) {
         int col = Col();
         StartCellSelect(col, displayRow, 3, -1);
-    } else if (displayRow == Row() && RowSelection().IsSelected(displayRow)) {
+    } else if (displayRow == Row() && ShownRowSelected(*this, displayRow)) {
         DeselectRowsOutside(displayRow, displayRow, false);
-    } else if (RowSelection().IsSelected(displayRow)) {
+    } else if (ShownRowSelected(*this, displayRow)) {
         SelectOnlyRow(displayRow, false);
     } else {
         ToggleRowSelection(displayRow);

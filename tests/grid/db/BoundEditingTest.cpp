@@ -13,6 +13,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/DBCol.h"
 #include "grid/db/DBField.h"
+#include "grid/support/definitions/TSMask.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/graphics/Bitmap.h"
@@ -140,6 +141,60 @@ INSTANTIATE_TEST_SUITE_P(
                                     2, plat::VK_UP}),
     [](const ::testing::TestParamInfo<NewRecordCase>& info) { return info.param.name; });
 
+// The new record takes its row in the window at once, before it is posted: Ins
+// before the current record pushes the records below it down a row, appending
+// brings the last records into view with the new one below them; what is typed
+// shows in the new row, and a cancel gives the rows back.
+struct NewRowCase {
+    std::string name;
+    std::function<void(BoundEditingTest&)> begin;
+    int row;                     // the new record's window row
+    std::vector<std::string> rows;  // the names the window shows, "" for the new record
+};
+
+class NewRowShownTest : public BoundEditingTest, public ::testing::WithParamInterface<NewRowCase> {
+public:
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (int row = 1; row < grid.RowCount(); ++row)
+            names.push_back(plat::VarToStr(grid.GetCell(2, row)));
+        return names;
+    }
+};
+
+TEST_P(NewRowShownTest, BeforeItIsPosted)
+{
+    const NewRowCase& c = GetParam();
+    ToColumn(2);
+    c.begin(*this);
+    ASSERT_EQ(table.State(), TDataSetState::dsInsert);
+    Paint();
+    EXPECT_EQ(grid.CurrentDataRow(), c.row);
+    EXPECT_EQ(Names(), c.rows);
+    Replace("Novo");
+    Press(plat::VK_TAB);
+    std::vector<std::string> typed = c.rows;
+    typed[static_cast<std::size_t>(c.row - 1)] = "Novo";
+    EXPECT_EQ(Names(), typed) << "the typed name shows in the new row";
+    table.Cancel();
+    Paint();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"})) << "the cancel gives the rows back";
+    EXPECT_EQ(FileText("SELECT count(*) FROM Registro"), "6");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoundEditing, NewRowShownTest,
+    ::testing::Values(NewRowCase{"Ins", [](BoundEditingTest& t) { t.Press(plat::VK_INSERT); }, 1, {"", "A", "B"}},
+                      NewRowCase{"InsOnTheSecondRow",
+                                 [](BoundEditingTest& t) {
+                                     t.Press(plat::VK_DOWN);
+                                     t.Press(plat::VK_INSERT);
+                                 },
+                                 2, {"A", "", "B"}},
+                      NewRowCase{"Append", [](BoundEditingTest& t) { t.grid.AppendRecord(); }, 3, {"E", "F", ""}}),
+    [](const ::testing::TestParamInfo<NewRowCase>& info) { return info.param.name; });
+
 TEST_F(BoundEditingTest, InsInABrowsingGridPassesTheKeyOn)
 {
     for (const TtsGridMode mode : {gmBrowse, gmListBox}) {
@@ -261,6 +316,66 @@ TEST_F(BoundEditingTest, APictureWithZeroBytesIsPostedAndReadBackByteForByte)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Width(), 3);
     EXPECT_EQ(plat::ColorToRGB(shown->Canvas().Pixel(2, 1)), plat::ColorToRGB(plat::clBlue));
+}
+
+// A mask that takes only digits and validates the finished text.
+class DigitsMask : public TtsMaskDef {
+public:
+    unsigned Options() const override { return moValidate; }
+    unsigned Flags() const override { return 0; }
+    bool CheckInput(const std::string&, std::string&, bool, int, int) const override { return true; }
+    bool CheckText(const std::string& text, bool, std::string&) const override
+    {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    }
+};
+
+class DigitsMasks : public TtsMaskDefsComponent {
+public:
+    using TtsMaskDefsComponent::TtsMaskDefsComponent;
+    TtsMaskDef* FindMask(const plat::Variant& name) const override
+    {
+        return plat::VarToStr(name) == "Digits" ? const_cast<DigitsMask*>(&mask) : nullptr;
+    }
+    DigitsMask mask;
+};
+
+// A post from outside the grid (the dataset's own Post) puts the typed text into
+// its field; text the cell's mask refuses raises the mask's error with the grid's
+// name, and the record stays in edit with the text in the editor and the file
+// unchanged. OnInvalidMaskValue may accept the text.
+TEST_F(BoundEditingTest, APostFromOutsideRefusesTextTheMaskRefuses)
+{
+    DigitsMasks masks(nullptr);
+    grid.SetMaskDefs(&masks);
+    grid.DBCol(3)->SetMaskName("Digits");
+    int asked = 0;
+    bool accept = false;
+    grid.OnInvalidMaskValue = [&](plat::TObject*, int col, const plat::Variant&, bool& accepted) {
+        EXPECT_EQ(col, 3);
+        ++asked;
+        accepted = accept;
+    };
+    ToColumn(3);
+    Replace("1x");
+    ASSERT_EQ(table.State(), TDataSetState::dsEdit);
+    std::string message = "no error";
+    try {
+        table.Post();
+    } catch (const EtsMaskError& error) {
+        message = error.Message();
+    }
+    EXPECT_EQ(message, "dbgRegistro: Invalid value for field 'Total'");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(table.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(plat::VarToStr(grid.CurrentCell().GetEditValue()), "1x");
+    EXPECT_EQ(FileText("SELECT Total FROM Registro WHERE Id = 1"), "10.0");
+
+    Replace("25");
+    table.Post();
+    EXPECT_EQ(FileText("SELECT Total FROM Registro WHERE Id = 1"), "25.0") << "a valid text is posted";
+    EXPECT_EQ(asked, 1);
+    grid.SetMaskDefs(nullptr);
 }
 
 // Record ids or bookmarks; posted or cancelled.

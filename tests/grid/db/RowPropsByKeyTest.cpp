@@ -37,10 +37,11 @@ public:
         ++selectionAsked;
         return plat::VarToStr(key) == selectedBookmark;
     }
-    void SelectRecordRange(const TtsBkmPos& first, const TtsBkmPos& last, bool select, bool notify) override
+    bool SelectRecordRange(const TtsBkmPos& first, const TtsBkmPos& last, bool byUser, bool select) override
     {
         calls.push_back("range " + std::to_string(first.Kind) + ">" + std::to_string(last.Kind) +
-                        (select ? " select" : " deselect") + (notify ? " notify" : ""));
+                        (select ? " select" : " deselect") + (byUser ? " notify" : ""));
+        return true;
     }
     void CellMaskChanged(int dataCol, const plat::Variant& dataRow) override
     {

@@ -145,7 +145,8 @@ TEST_F(DBGridTest, AFontChangeLaysTheColumnsOutAgainAndIsReported)
 }
 
 // Deleting the selected rows of a bound grid is a matter of its records: the
-// window keeps its rows.
+// selected record goes from the dataset and the window keeps its rows, the next
+// record moving up.
 TEST_F(DBGridTest, DeletingSelectedRowsLeavesTheRecordWindowWhole)
 {
     OpenTable();
@@ -154,8 +155,8 @@ TEST_F(DBGridTest, DeletingSelectedRowsLeavesTheRecordWindowWhole)
     grid.SetRowSelected(2, true);
     grid.DeleteSelectedRows();
     EXPECT_EQ(grid.GetRows(), 3);
-    EXPECT_EQ(WindowRows(), "1 2 3");
-    EXPECT_EQ(table.RecordCount(), 6);
+    EXPECT_EQ(WindowRows(), "1 3 4");
+    EXPECT_EQ(table.RecordCount(), 5);
 }
 
 namespace {

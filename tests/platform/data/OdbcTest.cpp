@@ -226,3 +226,46 @@ TEST(Odbc, EachColumnKindTheDriverReportsBecomesItsFieldKind)
     EXPECT_EQ(static_cast<int>(query.FieldByName("Juntos")->DataType()), static_cast<int>(TFieldType::ftString));
     EXPECT_EQ(query.FieldByName("Juntos")->AsString(), "Ribeirão das Pedras!");
 }
+
+// A picture posted through the driver goes as bytes, not as text that would end at
+// its first zero byte: the file holds a blob of every byte, and a read through the
+// driver gives them back.
+TEST(Odbc, APostedBlobGoesAsBytesAndComesBackWhole)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    testdb::TTempFolder folder;
+    const auto database =
+        SourceDatabase(folder, {"CREATE TABLE Foto (Codigo Integer, Imagem BLOB, Primary Key (Codigo))",
+                                "INSERT INTO Foto VALUES (1, NULL)"});
+    testdb::TOdbcSource odbc("TorvaneBlob", database);
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneBlob");
+    TADOQuery query(nullptr);
+    query.SetConnection(&connection);
+    query.SetSQL("SELECT * FROM Foto");
+    query.Open();
+    ASSERT_EQ(static_cast<int>(query.FieldByName("Imagem")->DataType()), static_cast<int>(TFieldType::ftBlob));
+    std::string bytes("BM\0\0\x01\xff\0x", 8);
+    bytes += std::string(5000, '\0') + "fim";
+    query.Edit();
+    query.FieldByName("Imagem")->SetValue(Variant(bytes));
+    query.Post();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT typeof(Imagem), Imagem FROM Foto WHERE Codigo = 1", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "blob");
+    const std::string stored(static_cast<const char*>(sqlite3_column_blob(statement, 1)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(statement, 1)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    EXPECT_EQ(stored, bytes);
+
+    query.Close();
+    query.Open();
+    EXPECT_EQ(query.FieldByName("Imagem")->Value().AsString(), bytes) << "read back through the driver";
+}

@@ -1,0 +1,143 @@
+// Times the data-aware grid on real SQLite files: select-all in set mode over
+// 100,000 records (a scan of every record and a bookmark set built from it), and
+// a full repaint of a 1280 x 800 grid at the top, the middle and the end of a
+// 1,000,000-record table and of a 1,000-record one. A repaint reads only the
+// window's records, so its cost must not grow with the table: the last line is
+// the 1,000,000-record repaint over the 1,000-record one.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "grid/db/CustomDBGrid.h"
+#include "grid/db/DBSelection.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/ui/core/Application.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 5;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Time(const std::function<void()>& action)
+{
+    const auto start = Clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A file of records monthly totals in a folder of its own, removed at the end.
+class Table {
+public:
+    explicit Table(int records)
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("torvane-bench-dbgrid-" + std::to_string(::getpid()) + "-" + std::to_string(records));
+        std::filesystem::create_directories(folder_);
+        const std::string file = (folder_ / "chuvas.db").string();
+        sqlite3* raw = nullptr;
+        sqlite3_open(file.c_str(), &raw);
+        const std::string sql = "BEGIN; CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Estacao TEXT, Total REAL, "
+                                "Observacao TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                "i < " + std::to_string(records) + ") INSERT INTO Chuvas SELECT i, 'P' || (i % 97), "
+                                "i % 500 + 0.5, 'obs ' || i FROM n; COMMIT;";
+        sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+        connection.Open();
+        table.SetConnection(&connection);
+        table.SetTableName("Chuvas");
+        table.SetSort("RegistroID");
+        source.SetDataSet(&table);
+        grid.SetBounds(0, 0, 1280, 800);
+        grid.SetRowSelectMode(grid::rsMulti);
+        grid.SetDataSourceProp(&source);
+        table.Open();
+    }
+    ~Table()
+    {
+        table.Close();
+        connection.Close();
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+    void Repaint()
+    {
+        grid.Invalidate();
+        grid.Update();
+    }
+
+    std::filesystem::path folder_;
+    plat::TADOConnection connection{nullptr};
+    plat::TADOTable table{nullptr};
+    plat::TDataSource source{nullptr};
+    grid::TtsCustomDBGrid grid{nullptr};
+};
+
+// The median of full repaints at the top, the middle and the end.
+std::vector<double> Repaints(Table& t)
+{
+    std::vector<double> out;
+    const int count = t.table.RecordCount();
+    for (const int recNo : {1, count / 2, count}) {
+        t.table.SetRecNo(recNo);
+        t.Repaint();
+        std::vector<double> times;
+        for (int round = 0; round < kRounds; ++round)
+            times.push_back(Time([&] { t.Repaint(); }));
+        out.push_back(Median(times));
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    plat::TApplication::SetCommandLine(argc, argv);
+    plat::Application();
+
+    {
+        Table t(100000);
+        t.grid.SetRecordSelection(grid::rseBookmarkSet);
+        std::vector<double> times;
+        for (int round = 0; round < 3; ++round) {
+            t.grid.RecordSelection().Clear();
+            times.push_back(Time([&] { t.grid.SelectAllRows(false); }));
+        }
+        std::printf("select all, set mode, 100000 records: %.1f ms (%d selected)\n", Median(times),
+                    t.grid.RecordSelection().Bookmarks().Count());
+    }
+    std::vector<double> small;
+    std::vector<double> large;
+    {
+        Table t(1000);
+        small = Repaints(t);
+    }
+    {
+        Table t(1000000);
+        large = Repaints(t);
+    }
+    const char* places[] = {"top", "middle", "end"};
+    for (int i = 0; i < 3; ++i)
+        std::printf("full repaint at the %s: 1000 records %.2f ms, 1000000 records %.2f ms\n", places[i], small[i],
+                    large[i]);
+    const double ratio = *std::max_element(large.begin(), large.end()) / *std::max_element(small.begin(), small.end());
+    std::printf("ratio: %.2f\n", ratio);
+    return 0;
+}
