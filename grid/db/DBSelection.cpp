@@ -23,6 +23,18 @@ namespace {
 
 TtsBkmPos PositionOf(const std::string& bookmark) { return tsMakeBkmPos(bookmark); }
 
+// The record a range's end stands on: an end beyond the records stands on the
+// first or the last record; no record at all gives Null.
+Variant KeyAtRangeEnd(TtsGridData& data, const TtsBkmPos& end, bool last)
+{
+    if (end.Kind == (last ? TtsBkmPos::AfterLast : TtsBkmPos::BeforeFirst)) {
+        const std::string edge = last ? data.GetLastBookmark() : data.GetFirstBookmark();
+        return edge.empty() ? Variant() : Variant(edge);
+    }
+    std::string bookmark;
+    return data.GetPosBookmark(end, bookmark) ? Variant(bookmark) : Variant();
+}
+
 }  // namespace
 
 // ---- The bookmark set -------------------------------------------------------------------
@@ -530,17 +542,7 @@ void TtsDBSelection::GetFirstSelected(Variant& key)
     }
     if (ranges_.empty() || !grid_.DataActive())
         return;
-    TtsGridData& data = grid_.GridData();
-    const TtsBkmPos& start = ranges_.front().Start;
-    if (start.Kind == TtsBkmPos::BeforeFirst) {
-        const std::string first = data.GetFirstBookmark();
-        if (!first.empty())
-            key = Variant(first);
-        return;
-    }
-    std::string bookmark;
-    if (data.GetPosBookmark(start, bookmark))
-        key = Variant(bookmark);
+    key = KeyAtRangeEnd(grid_.GridData(), ranges_.front().Start, false);
 }
 
 void TtsDBSelection::GetLastSelected(Variant& key)
@@ -557,17 +559,7 @@ void TtsDBSelection::GetLastSelected(Variant& key)
     }
     if (ranges_.empty() || !grid_.DataActive())
         return;
-    TtsGridData& data = grid_.GridData();
-    const TtsBkmPos& stop = ranges_.back().Stop;
-    if (stop.Kind == TtsBkmPos::AfterLast) {
-        const std::string last = data.GetLastBookmark();
-        if (!last.empty())
-            key = Variant(last);
-        return;
-    }
-    std::string bookmark;
-    if (data.GetPosBookmark(stop, bookmark))
-        key = Variant(bookmark);
+    key = KeyAtRangeEnd(grid_.GridData(), ranges_.back().Stop, true);
 }
 
 void TtsDBSelection::GetFirstPos(TtsBkmPos& pos)
