@@ -105,14 +105,18 @@ struct Estado {
 Estado LerEstado(sqlite3* db, const std::string& tabela)
 {
     Estado estado;
-    const Comando faixa = Preparar(db, "SELECT min(rowid), max(rowid) FROM main." + Nome(tabela));
+    // Apart: SQLite finds a lone min() or max() of the rowid at an end of the table,
+    // but scans the whole table for the two together.
+    const Comando menor = Preparar(db, "SELECT min(rowid) FROM main." + Nome(tabela));
+    const Comando maior = Preparar(db, "SELECT max(rowid) FROM main." + Nome(tabela));
     const Comando versao = Preparar(db, "PRAGMA main.schema_version");
-    if (!faixa || !versao || sqlite3_step(faixa.get()) != SQLITE_ROW || sqlite3_step(versao.get()) != SQLITE_ROW)
+    if (!menor || !maior || !versao || sqlite3_step(menor.get()) != SQLITE_ROW ||
+        sqlite3_step(maior.get()) != SQLITE_ROW || sqlite3_step(versao.get()) != SQLITE_ROW)
         return estado;
     estado.Lido = true;
-    estado.Vazia = sqlite3_column_type(faixa.get(), 0) == SQLITE_NULL;
-    estado.Menor = sqlite3_column_int64(faixa.get(), 0);
-    estado.Maior = sqlite3_column_int64(faixa.get(), 1);
+    estado.Vazia = sqlite3_column_type(menor.get(), 0) == SQLITE_NULL;
+    estado.Menor = sqlite3_column_int64(menor.get(), 0);
+    estado.Maior = sqlite3_column_int64(maior.get(), 0);
     estado.Esquema = sqlite3_column_int64(versao.get(), 0);
     return estado;
 }
@@ -179,6 +183,8 @@ void LerParte(const std::string& arquivo, Parte& parte) noexcept
         if (!conexao)
             return;
         sqlite3* db = conexao.get();
+        // Each page is read once: a larger cache would only cost fresh memory to fill.
+        Executar(db, "PRAGMA cache_size = 32");
         plat::RegisterAccessFunctions(db);
         const Comando comando = Preparar(db, parte.Sql);
         if (!comando)
