@@ -139,15 +139,20 @@ bool VarreATabela(sqlite3* db, const std::string& sql)
     return varre;
 }
 
-// Only the main database's own table is what the parts' connections see by its name.
-bool TabelaDoArquivo(sqlite3* db, const std::string& tabela)
+// The parts' connections see the main database's table by its name; the working
+// connection sees a temporary table of that name first.
+bool SemTemporaria(sqlite3* db, const std::string& tabela)
 {
     const Comando temporaria =
         Preparar(db, "SELECT 1 FROM temp.sqlite_master WHERE name = " + plat::QuotedStr(tabela) + " COLLATE NOCASE");
+    return temporaria && sqlite3_step(temporaria.get()) == SQLITE_DONE;
+}
+
+bool TabelaPrincipal(sqlite3* db, const std::string& tabela)
+{
     const Comando principal = Preparar(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = " +
                                                plat::QuotedStr(tabela) + " COLLATE NOCASE");
-    return temporaria && principal && sqlite3_step(temporaria.get()) == SQLITE_DONE &&
-           sqlite3_step(principal.get()) == SQLITE_ROW;
+    return principal && sqlite3_step(principal.get()) == SQLITE_ROW;
 }
 
 std::string ModoDoDiario(sqlite3* db)
@@ -346,22 +351,23 @@ bool PreencherEmParalelo(plat::TADOConnection& conexao, const LeituraParalela& l
     if (arquivo.empty() || sqlite3_db_readonly(db, "main") != 0)
         return false;
     // Changes of this very connection not yet committed are out of the parts' sight.
-    const int estadoTransacao = sqlite3_txn_state(db, "main");
-    if (estadoTransacao == SQLITE_TXN_WRITE)
-        return false;
-    if (!TabelaDoArquivo(db, leitura.Tabela))
+    if (sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE || !SemTemporaria(db, leitura.Tabela))
         return false;
     const std::string unica = conexao.Translate(leitura.Unica).Text;
     if (!VarreATabela(db, unica))
-        return false;
-    if (estadoTransacao == SQLITE_TXN_READ && ModoDoDiario(db) == "wal")
         return false;
     const bool emTransacao = sqlite3_get_autocommit(db) == 0;
 
     std::vector<Parte> partes;
     {
+        // Taken last before the lock: a snapshot the working connection holds now was
+        // taken before it. Nothing here reads the main database on the working
+        // connection, which would take one.
+        const int estadoTransacao = sqlite3_txn_state(db, "main");
         const Conexao guarda = Guardar(arquivo);
-        if (!guarda)
+        if (!guarda || !TabelaPrincipal(guarda.get(), leitura.Tabela))
+            return false;
+        if (estadoTransacao == SQLITE_TXN_READ && ModoDoDiario(guarda.get()) == "wal")
             return false;
         const Estado estado = LerEstado(db, leitura.Tabela);
         // Another file now under the same name, or a state the working connection does not see.

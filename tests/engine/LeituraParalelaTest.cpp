@@ -207,7 +207,7 @@ TEST(LeituraParalela, LeavesToTheOneStatementWhatItsReadersCouldNotSee)
              base.Conexao().BeginTrans();
              base.Conexao().Execute("INSERT INTO Chuvas VALUES (8000, 100, #4/1/1990#, 1, 55.5, Null, 3, 0, 0, 0, 0)");
          }},
-        {"another connection's change not yet committed",
+        {"another connection holding the write lock, free to commit while the parts read",
          [&outra](BaseTeste& base, engine::LeituraParalela&) {
              ASSERT_EQ(sqlite3_open(base.Arquivo().c_str(), &outra), SQLITE_OK);
              ASSERT_EQ(sqlite3_exec(outra,
@@ -235,6 +235,9 @@ TEST(LeituraParalela, LeavesToTheOneStatementWhatItsReadersCouldNotSee)
              base.Conexao().Open();
              base.Conexao().BeginTrans();
              base.Consultar("SELECT count(*) FROM Estacao");
+             // Committed after that snapshot, leaving the table's rowids as they were: the
+             // one statement does not see it, parts would.
+             base.ExecutarSqlite("UPDATE Chuvas SET Total = 999 WHERE EstacaoCodigo = 100");
          }},
         {"a part that cannot be read",
          [](BaseTeste&, engine::LeituraParalela& leitura) {
@@ -268,8 +271,8 @@ TEST(LeituraParalela, LeavesToTheOneStatementWhatItsReadersCouldNotSee)
 }
 
 // A WAL file is read in parts when the working connection takes its snapshot under the
-// guard's lock: out of a transaction, as the working connection holds none between
-// statements.
+// guard's lock: out of a transaction, and in one that has not read the file yet (the
+// calculation's makes only its temporary copy before the read).
 TEST(LeituraParalela, ReadsAWalFileWhenTheSnapshotIsTakenUnderItsLock)
 {
     BaseTeste base;
@@ -279,7 +282,13 @@ TEST(LeituraParalela, ReadsAWalFileWhenTheSnapshotIsTakenUnderItsLock)
     base.Conexao().Open();
     const engine::LeituraParalela leitura = Leitura(Selecao());
     const std::vector<std::string> esperada = CopiaUnica(base, leitura);
-    NovaCopia(base);
-    ASSERT_TRUE(engine::PreencherEmParalelo(base.Conexao(), leitura));
-    EXPECT_EQ(Copia(base), esperada);
+    for (const bool transacao : {false, true}) {
+        if (transacao)
+            base.Conexao().BeginTrans();
+        NovaCopia(base);
+        EXPECT_TRUE(engine::PreencherEmParalelo(base.Conexao(), leitura)) << "transaction " << transacao;
+        EXPECT_EQ(Copia(base), esperada) << "transaction " << transacao;
+        if (transacao)
+            base.Conexao().RollbackTrans();
+    }
 }
