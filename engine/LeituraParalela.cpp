@@ -229,17 +229,21 @@ void LerParte(const std::string& arquivo, Parte& parte) noexcept
     }
 }
 
-// Reads every part at once, each in its own thread; true when all were read whole.
+// Reads every part at once: the first on the calling thread, which would otherwise only
+// wait (on a busy machine each thread waits its turn to run), each other one in a thread
+// of its own. True when all were read whole.
 bool LerPartes(const std::string& arquivo, std::vector<Parte>& partes)
 {
     std::vector<std::thread> threads;
     bool iniciadas = true;
     try {
-        for (Parte& parte : partes)
-            threads.emplace_back(LerParte, std::cref(arquivo), std::ref(parte));
+        for (std::size_t i = 1; i < partes.size(); ++i)
+            threads.emplace_back(LerParte, std::cref(arquivo), std::ref(partes[i]));
     } catch (const std::system_error&) {
         iniciadas = false;
     }
+    if (iniciadas && !partes.empty())
+        LerParte(arquivo, partes.front());
     for (std::thread& thread : threads)
         thread.join();
     return iniciadas && std::all_of(partes.begin(), partes.end(), [](const Parte& p) { return p.Lida; });
