@@ -1,12 +1,14 @@
 // The parallel read of a source table. The rowid range of the table is split into as
 // many parts as the machine has cores; each part is read, in rowid order, on a
-// read-only connection of its own in a thread of its own, and the working connection
+// read-only connection of its own, the first on the calling thread and each other one
+// in a thread of its own, and the working connection
 // puts the parts' rows, in rowid order, into an untyped staging table and from there
 // into the destination with the one statement's ORDER BY. A full scan meets the rows
 // in rowid order, so the sort meets them as it did in the one statement, and the
 // destination gets the same rows in the same order, ties included; untyped columns
 // keep each value as the source stores it, so the sort compares what the one
-// statement compared.
+// statement compared. A table that declares a collation of its own on any column is
+// left to the one statement, whose sort would compare by it.
 //
 // Consistency. The parts must see the snapshot the working connection sees. A guard
 // connection takes the file's write lock (BEGIN IMMEDIATE) before anything is read and
@@ -148,11 +150,17 @@ bool SemTemporaria(sqlite3* db, const std::string& tabela)
     return temporaria && sqlite3_step(temporaria.get()) == SQLITE_DONE;
 }
 
+// True for a table of the main database whose columns all compare as bytes, as the
+// staging table's do.
 bool TabelaPrincipal(sqlite3* db, const std::string& tabela)
 {
-    const Comando principal = Preparar(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = " +
+    const Comando principal = Preparar(db, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = " +
                                                plat::QuotedStr(tabela) + " COLLATE NOCASE");
-    return principal && sqlite3_step(principal.get()) == SQLITE_ROW;
+    if (!principal || sqlite3_step(principal.get()) != SQLITE_ROW)
+        return false;
+    const auto* texto = sqlite3_column_text(principal.get(), 0);
+    return texto != nullptr &&
+           plat::UpperCase(reinterpret_cast<const char*>(texto)).find("COLLATE") == std::string::npos;
 }
 
 std::string ModoDoDiario(sqlite3* db)

@@ -105,7 +105,8 @@ struct Caso {
 };
 
 // The network's rows scattered over a wide range of rowids out of their order, among
-// `linhas` rows of other stations: a table the engine reads in parts, in parallel.
+// `linhas` rows of other stations a thousand rowids apart: a table the engine reads in
+// parts, in parallel.
 void Encher(BaseTeste& base, long long linhas)
 {
     base.ExecutarSqlite("UPDATE Chuvas SET rowid = 10000002 + 4 * ((rowid * 100003) % 1000003);"
@@ -113,7 +114,7 @@ void Encher(BaseTeste& base, long long linhas)
                         std::to_string(linhas - 1) +
                         ") INSERT INTO Chuvas (rowid, RegistroID, EstacaoCodigo, Data, NivelConsistencia, Total, "
                         "NumDiasDeChuva, Importado, Temporario, Removido, ImportadoRepetido) "
-                        "SELECT 64 * i + 1, 100000 + i, 6000 + i % 3000, date('1990-01-01', '+' || (i % 36) || "
+                        "SELECT 1000 * i + 1, 100000 + i, 6000 + i % 3000, date('1990-01-01', '+' || (i % 36) || "
                         "' months'), 1, i % 200, 5, 0, 0, 0, 0 FROM n");
 }
 
@@ -237,8 +238,8 @@ TEST(FonteSemIndice, EveryLayoutOfTheSourceGivesWhatTheIndexedTableGives)
              return linhas;
          },
          true},
-        {"the network scattered among a quarter of a million other rows",
-         [] { return Rede(); }, false, 250000},
+        {"the network scattered among other stations' rows over twenty million rowids",
+         [] { return Rede(); }, false, 20000},
     };
     for (const Caso& caso : casos) {
         const std::vector<Linha> linhas = caso.Linhas();

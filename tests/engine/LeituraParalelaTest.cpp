@@ -226,6 +226,10 @@ TEST(LeituraParalela, LeavesToTheOneStatementWhatItsReadersCouldNotSee)
                                     nullptr, nullptr),
                        SQLITE_OK);
          }},
+        {"a column compared by a collation of its own",
+         [](BaseTeste& base, engine::LeituraParalela&) {
+             base.ExecutarSqlite("ALTER TABLE Chuvas ADD COLUMN Nota Text COLLATE NOCASE");
+         }},
         {"a table smaller than the least worth the threads",
          [](BaseTeste&, engine::LeituraParalela& leitura) { leitura.MinimoLinhas = std::numeric_limits<long long>::max(); }},
         {"a WAL file whose snapshot the working connection took before",
