@@ -29,6 +29,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -174,18 +175,24 @@ std::string ModoDoDiario(sqlite3* db)
 
 // The parts ---------------------------------------------------------------------------
 
-// A value as the source stores it.
+// A value as the source stores it; a text or blob as its place in its part's bytes. A
+// candidate correlation copies every date of dozens of stations, so a value is kept in
+// sixteen bytes.
 struct Valor {
     int Tipo = SQLITE_NULL;
-    sqlite3_int64 Inteiro = 0;
-    double Real = 0.0;
-    std::string Bytes;
+    std::uint32_t Tamanho = 0;
+    union {
+        sqlite3_int64 Inteiro = 0;
+        double Real;
+        std::uint64_t Inicio;
+    };
 };
 
 struct Parte {
     std::string Sql;
     int Colunas = 0;
     std::vector<Valor> Valores;  // row after row
+    std::string Bytes;           // the texts and blobs of the values
     bool Lida = false;
 };
 
@@ -218,11 +225,15 @@ void LerParte(const std::string& arquivo, Parte& parte) noexcept
                     break;
                 case SQLITE_TEXT:
                 case SQLITE_BLOB: {
-                    const void* bytes =
-                        valor.Tipo == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(c, i)) : sqlite3_column_blob(c, i);
-                    const int tamanho = sqlite3_column_bytes(c, i);
+                    const void* bytes = valor.Tipo == SQLITE_TEXT
+                                            ? static_cast<const void*>(sqlite3_column_text(c, i))
+                                            : sqlite3_column_blob(c, i);
+                    valor.Inicio = parte.Bytes.size();
+                    valor.Tamanho = static_cast<std::uint32_t>(sqlite3_column_bytes(c, i));
                     if (bytes != nullptr)
-                        valor.Bytes.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(tamanho));
+                        parte.Bytes.append(static_cast<const char*>(bytes), valor.Tamanho);
+                    else
+                        valor.Tamanho = 0;
                     break;
                 }
                 default:
@@ -280,19 +291,19 @@ std::vector<std::pair<sqlite3_int64, sqlite3_int64>> Faixas(sqlite3_int64 menor,
 
 // Into the destination --------------------------------------------------------------
 
-bool Vincular(sqlite3_stmt* c, int i, const Valor& valor)
+bool Vincular(sqlite3_stmt* c, int i, const Valor& valor, const std::string& bytes)
 {
+    const char* inicio = bytes.data() + valor.Inicio;
+    const int tamanho = static_cast<int>(valor.Tamanho);
     switch (valor.Tipo) {
     case SQLITE_INTEGER:
         return sqlite3_bind_int64(c, i, valor.Inteiro) == SQLITE_OK;
     case SQLITE_FLOAT:
         return sqlite3_bind_double(c, i, valor.Real) == SQLITE_OK;
     case SQLITE_TEXT:
-        return sqlite3_bind_text(c, i, valor.Bytes.data(), static_cast<int>(valor.Bytes.size()), SQLITE_STATIC) ==
-               SQLITE_OK;
+        return sqlite3_bind_text(c, i, inicio, tamanho, SQLITE_STATIC) == SQLITE_OK;
     case SQLITE_BLOB:
-        return sqlite3_bind_blob(c, i, valor.Bytes.data(), static_cast<int>(valor.Bytes.size()), SQLITE_STATIC) ==
-               SQLITE_OK;
+        return sqlite3_bind_blob(c, i, inicio, tamanho, SQLITE_STATIC) == SQLITE_OK;
     default:
         return sqlite3_bind_null(c, i) == SQLITE_OK;
     }
@@ -323,7 +334,8 @@ bool Gravar(sqlite3* db, const std::vector<Parte>& partes, const LeituraParalela
             for (std::size_t linha = 0; gravado && linha < parte.Valores.size(); linha += colunas) {
                 sqlite3_reset(inserir.get());
                 for (int i = 0; gravado && i < colunas; ++i)
-                    gravado = Vincular(inserir.get(), i + 1, parte.Valores[linha + static_cast<std::size_t>(i)]);
+                    gravado = Vincular(inserir.get(), i + 1, parte.Valores[linha + static_cast<std::size_t>(i)],
+                                       parte.Bytes);
                 gravado = gravado && sqlite3_step(inserir.get()) == SQLITE_DONE;
             }
         }
@@ -389,7 +401,7 @@ bool PreencherEmParalelo(plat::TADOConnection& conexao, const LeituraParalela& l
             static_cast<unsigned long long>(std::max(leitura.MinimoLinhas, 1LL)))
             return false;
         for (const auto& [de, ate] : Faixas(estado.Menor, estado.Maior, PartesLeituraParalela()))
-            partes.push_back({conexao.Translate(leitura.Parte(de, ate)).Text, 0, {}, false});
+            partes.push_back({conexao.Translate(leitura.Parte(de, ate)).Text, 0, {}, {}, false});
         if (!LerPartes(arquivo, partes))
             return false;
     }

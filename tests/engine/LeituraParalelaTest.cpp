@@ -30,7 +30,8 @@ namespace {
 // Rows of the stations 100 (the station, both levels), 200 and 300 among other
 // stations' rows, then disorder: months written twice (a repeated RegistroID, and a
 // second row of the same key), rows deleted and written again so that their rowids no
-// longer follow their dates, rowids far apart and below zero, a number stored as text.
+// longer follow their dates, rowids far apart and below zero, texts and blobs where
+// numbers belong.
 void EscreverFonte(BaseTeste& base)
 {
     base.ExecutarSqlite("DROP INDEX ChuvasEstacaoData");
@@ -56,7 +57,10 @@ void EscreverFonte(BaseTeste& base)
         "UPDATE Chuvas SET rowid = rowid + 5000000000 WHERE rowid % 9 = 4;"
         // Text the Integer column kept as text, and a total stored as text.
         "INSERT INTO Chuvas VALUES (9001, 100, '1992-05-01', 1, 'x12', NULL, 2, 0, 0, 0, 0);"
-        "INSERT INTO Chuvas VALUES (9002, '0200x', '1992-05-01', 1, 10, NULL, 2, 0, 0, 0, 0);");
+        "INSERT INTO Chuvas VALUES (9002, '0200x', '1992-05-01', 1, 10, NULL, 2, 0, 0, 0, 0);"
+        // An empty text and an empty blob, which stay apart from Null.
+        "INSERT INTO Chuvas VALUES (9003, 200, '1992-06-01', 1, '', NULL, 2, 0, 0, 0, 0);"
+        "INSERT INTO Chuvas VALUES (9004, 200, '1992-06-01', 1, X'', X'00ff', 2, 0, 0, 0, 0);");
 }
 
 engine::sql::Contexto Contexto()
