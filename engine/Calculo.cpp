@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Funcoes.h"
+#include "engine/LeituraParalela.h"
 #include "platform/data/ADOCommand.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
@@ -15,6 +16,10 @@ namespace {
 
 const char* const kSemDados = "Não existe correlação para este período de dados.";
 const char* const kSemApoios = "Nenhuma estação de apoio foi escolhida para o cálculo.";
+// Below this many rows a source table is read by one statement: the threads of a parallel
+// read cost more than they save on it.
+constexpr long long kMinimoLeituraParalela = 200000;
+
 const char* const kSemTestadas =
     "Nenhuma estação de apoio participa do teste de consistência: marque ao menos uma delas.";
 
@@ -234,7 +239,16 @@ void Calculo::CopiarChuvas(bool periodo)
         codigos.push_back(apoio.Codigo);
     RemoverCopiaChuvas();
     Executar(sql::CriarCopiaChuvas());
-    Executar(sql::PreencherCopiaChuvas(contexto_, codigos, tipo_ == tcAnual, periodo));
+    const sql::SelecaoCopia selecao = sql::SelecaoCopiaChuvas(contexto_, codigos, tipo_ == tcAnual, periodo);
+    LeituraParalela leitura;
+    leitura.Tabela = "Chuvas";
+    leitura.Unica = sql::PreencherCopiaChuvas(selecao);
+    leitura.Parte = [&selecao](long long de, long long ate) { return sql::LerParteCopiaChuvas(selecao, de, ate); };
+    leitura.Destino = sql::kCopiaChuvas;
+    leitura.Ordem = sql::kOrdemCopiaChuvas;
+    leitura.MinimoLinhas = kMinimoLeituraParalela;
+    if (!PreencherEmParalelo(conexao_, leitura))
+        Executar(leitura.Unica);
     // Made after the rows are in, which is cheaper than keeping it up row by row. The
     // copy holds the analysis' rows alone, so it needs no statistics: every statement
     // that reads it either reads it whole or looks a date up by the whole key.

@@ -74,30 +74,41 @@ std::string IndexarCopiaChuvas()
            " (EstacaoCodigo, NivelConsistencia, Data)";
 }
 
-std::string PreencherCopiaChuvas(const Contexto& c, const std::vector<std::string>& codigos, bool totalAnual,
-                                 bool periodo)
+SelecaoCopia SelecaoCopiaChuvas(const Contexto& c, const std::vector<std::string>& codigos, bool totalAnual,
+                                bool periodo)
 {
-    // The one statement that reads every row of the source: without an index its cost is
+    // The one selection that reads every row of the source: without an index its cost is
     // the table's rows times this test. An IN list is one lookup in the list for a row
     // of another station, where the chain of ORs was a comparison per code; the stations'
     // code comes first, so that the flags and dates are read only for the analysis' rows.
-    std::string estacoes = "E.EstacaoCodigo in (";
+    SelecaoCopia selecao;
+    selecao.Condicao = "E.EstacaoCodigo in (";
     for (std::size_t i = 0; i < codigos.size(); ++i)
-        estacoes += (i > 0 ? ", " : "") + codigos[i];
-    estacoes += ")";
+        selecao.Condicao += (i > 0 ? ", " : "") + codigos[i];
+    selecao.Condicao += ")" + c.Filtro;
+    if (periodo)
+        selecao.Condicao += " and E.Data >= " + c.DataInicial + " and E.Data <= " + c.DataFinal;
     // A statement reads a column of the source only when the analysis needs it, as the
     // statements this copy stands in for did.
-    std::string sql = "INSERT INTO " + std::string(kCopiaChuvas) +
-                      " SELECT E.EstacaoCodigo, E.Data, E.NivelConsistencia, E.Total, " +
+    selecao.Colunas = std::string("E.EstacaoCodigo, E.Data, E.NivelConsistencia, E.Total, ") +
                       (totalAnual ? "E.TotalAnual" : "Null") +
-                      ", E.NumDiasDeChuva, E.RegistroID, E.Importado, E.Temporario, E.Removido, E.ImportadoRepetido"
-                      " FROM Chuvas E WHERE " +
-                      estacoes + c.Filtro;
-    if (periodo)
-        sql += " and E.Data >= " + c.DataInicial + " and E.Data <= " + c.DataFinal;
+                      ", E.NumDiasDeChuva, E.RegistroID, E.Importado, E.Temporario, E.Removido, E.ImportadoRepetido";
+    return selecao;
+}
+
+std::string PreencherCopiaChuvas(const SelecaoCopia& selecao)
+{
     // In key order, so that every later statement meets the rows in the same order
     // whatever index the source has or lacks.
-    return sql + " ORDER BY E.EstacaoCodigo, E.NivelConsistencia, E.Data, E.RegistroID";
+    return "INSERT INTO " + std::string(kCopiaChuvas) + " SELECT " + selecao.Colunas + " FROM Chuvas E WHERE " +
+           selecao.Condicao + " ORDER BY E.EstacaoCodigo, E.NivelConsistencia, E.Data, E.RegistroID";
+}
+
+std::string LerParteCopiaChuvas(const SelecaoCopia& selecao, long long de, long long ate)
+{
+    // The condition stays whole in its parentheses, so that the range bounds every row it takes.
+    return "SELECT " + selecao.Colunas + " FROM Chuvas E WHERE E.rowid >= " + std::to_string(de) +
+           " and E.rowid <= " + std::to_string(ate) + " and (" + selecao.Condicao + ") ORDER BY E.rowid";
 }
 
 std::string RemoverCopiaChuvas()

@@ -39,8 +39,20 @@ inline constexpr const char* kCopiaChuvas = "ChuvasAnalise";
 // TotalAnual only for annual processing.
 std::string CriarCopiaChuvas();
 std::string IndexarCopiaChuvas();
-std::string PreencherCopiaChuvas(const Contexto& c, const std::vector<std::string>& codigos, bool totalAnual,
-                                 bool periodo);
+// What the copy takes of the source Chuvas E: its columns and the rows' condition.
+struct SelecaoCopia {
+    std::string Colunas;
+    std::string Condicao;
+};
+SelecaoCopia SelecaoCopiaChuvas(const Contexto& c, const std::vector<std::string>& codigos, bool totalAnual,
+                                bool periodo);
+// The one statement that fills the copy, in key order.
+std::string PreencherCopiaChuvas(const SelecaoCopia& selecao);
+// The rows of the copy among the source rowids de to ate, in rowid order: one part of
+// the copy read on a connection of its own.
+std::string LerParteCopiaChuvas(const SelecaoCopia& selecao, long long de, long long ate);
+// The copy's key order over the selected columns, by their positions.
+inline constexpr const char* kOrdemCopiaChuvas = "1, 3, 2, 7";
 std::string RemoverCopiaChuvas();
 
 std::string CriarChuva();

@@ -10,6 +10,9 @@
 
 #include "bench/engine/BancoSintetico.h"
 #include "engine/Calculo.h"
+#include "engine/CalculoSql.h"
+#include "engine/Funcoes.h"
+#include "engine/LeituraParalela.h"
 #include "engine/Registros.h"
 #include "platform/data/ADODataSet.h"
 
@@ -90,6 +93,35 @@ double MedirLeitura(plat::TADOConnection& conexao, const engine::ParametrosCorre
     if (linhas == 0)
         std::fprintf(stderr, "no rows were read\n");
     return tempo;
+}
+
+double MedirCopia(plat::TADOConnection& conexao, const engine::ParametrosCorrecoes& p, bool paralela,
+                  int repeticoes)
+{
+    engine::sql::Contexto c;
+    c.Codigo = engine::CodigoTexto(p.Codigo);
+    c.DataInicial = engine::FormatarDataSQL(p.DataInicial);
+    c.DataFinal = engine::FormatarDataSQL(p.DataFinal);
+    c.Filtro = engine::FiltroRegistrosValidos("E");
+    std::vector<std::string> codigos{c.Codigo};
+    for (const std::string& apoio : p.Apoios)
+        codigos.push_back(engine::CodigoTexto(apoio));
+    const engine::sql::SelecaoCopia selecao = engine::sql::SelecaoCopiaChuvas(c, codigos, false, true);
+    engine::LeituraParalela leitura;
+    leitura.Tabela = "Chuvas";
+    leitura.Unica = engine::sql::PreencherCopiaChuvas(selecao);
+    leitura.Parte = [&selecao](long long de, long long ate) { return engine::sql::LerParteCopiaChuvas(selecao, de, ate); };
+    leitura.Destino = engine::sql::kCopiaChuvas;
+    leitura.Ordem = engine::sql::kOrdemCopiaChuvas;
+    return Mediana(repeticoes, [&] {
+        conexao.BeginTrans();
+        conexao.Execute(engine::sql::CriarCopiaChuvas());
+        if (!paralela)
+            conexao.Execute(leitura.Unica);
+        else if (!engine::PreencherEmParalelo(conexao, leitura))
+            std::fprintf(stderr, "the parallel read was left to the one statement\n");
+        conexao.RollbackTrans();
+    });
 }
 
 }  // namespace bench

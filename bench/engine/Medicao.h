@@ -24,4 +24,9 @@ double MedirCalculo(plat::TADOConnection& conexao, const engine::ParametrosCorre
 // and the supports of p: what any calculation of p must at least read.
 double MedirLeitura(plat::TADOConnection& conexao, const engine::ParametrosCorrecoes& p, int repeticoes);
 
+// The median time of the calculation's copy of the analysis' source rows for p, read
+// by the one statement or, in parallel, by parts of the table (each rolled back).
+double MedirCopia(plat::TADOConnection& conexao, const engine::ParametrosCorrecoes& p, bool paralela,
+                  int repeticoes);
+
 }  // namespace bench

@@ -101,7 +101,22 @@ struct Caso {
     const char* Nome;
     std::function<std::vector<Linha>()> Linhas;
     bool Falha = false;  // the calculation ends with an error, on every layout alike
+    long long Enchimento = 0;  // other stations' rows spread around the network's
 };
+
+// The network's rows scattered over a wide range of rowids out of their order, among
+// `linhas` rows of other stations a thousand rowids apart: a table the engine reads in
+// parts, in parallel.
+void Encher(BaseTeste& base, long long linhas)
+{
+    base.ExecutarSqlite("UPDATE Chuvas SET rowid = 10000002 + 4 * ((rowid * 100003) % 1000003);"
+                        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                        std::to_string(linhas - 1) +
+                        ") INSERT INTO Chuvas (rowid, RegistroID, EstacaoCodigo, Data, NivelConsistencia, Total, "
+                        "NumDiasDeChuva, Importado, Temporario, Removido, ImportadoRepetido) "
+                        "SELECT 1000 * i + 1, 100000 + i, 6000 + i % 3000, date('1990-01-01', '+' || (i % 36) || "
+                        "' months'), 1, i % 200, 5, 0, 0, 0, 0 FROM n");
+}
 
 // The working tables a run leaves, as texts, or the error that ended it.
 struct Saida {
@@ -223,6 +238,8 @@ TEST(FonteSemIndice, EveryLayoutOfTheSourceGivesWhatTheIndexedTableGives)
              return linhas;
          },
          true},
+        {"the network scattered among other stations' rows over twenty million rowids",
+         [] { return Rede(); }, false, 20000},
     };
     for (const Caso& caso : casos) {
         const std::vector<Linha> linhas = caso.Linhas();
@@ -230,6 +247,8 @@ TEST(FonteSemIndice, EveryLayoutOfTheSourceGivesWhatTheIndexedTableGives)
         for (const Indice indice : {Indice::Demo, Indice::Nenhum}) {
             BaseTeste base;
             Escrever(base, linhas);
+            if (caso.Enchimento > 0)
+                Encher(base, caso.Enchimento);
             Indexar(base, indice);
             std::vector<Saida> saidas;
             for (const int tipo : {0, 1, 2}) {
