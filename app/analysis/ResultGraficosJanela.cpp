@@ -262,7 +262,7 @@ void TfrmResult::CriaIndice()
 void TfrmResult::CriaGraficoMensal()
 {
     plat::TTabSheet& p = *tsGrafDadosMensais;
-    chartDadosChuva = NovoGrafico<plat::TDBChart>(*this, p, "chartDadosChuva", plat::Bounds(4, 4, 470, 480), "");
+    chartDadosChuva = NovoGrafico<plat::TDBChart>(*this, p, "chartDadosChuva", plat::Bounds(4, 4, 400, 480), "");
     chartDadosChuva->Legend().SetVisible(true);
     chartDadosChuva->BottomAxis().SetLabelsAngle(90);
     chartDadosChuva->BottomAxis().SetDateTimeFormat("mm/yy");
@@ -274,16 +274,16 @@ void TfrmResult::CriaGraficoMensal()
         SeriesMensais[j] = s;
     }
 
-    clbListaEstacao = NovoControle<plat::TCheckListBox>(*this, p, "clbListaEstacao", plat::Bounds(480, 4, 148, 330));
+    clbListaEstacao = NovoControle<plat::TCheckListBox>(*this, p, "clbListaEstacao", plat::Bounds(408, 4, 220, 330));
     clbListaEstacao->OnClickCheck = [this](plat::TObject* s) { clbListaEstacaoClickCheck(s); };
-    btnMarcarGrafDados = NovoBotao(*this, p, "btnMarcarGrafDados", "&Marcar Todas", plat::Bounds(480, 340, 148, 25),
+    btnMarcarGrafDados = NovoBotao(*this, p, "btnMarcarGrafDados", "&Marcar Todas", plat::Bounds(408, 340, 220, 25),
                                    [this](plat::TObject* s) { btnMarcarGrafDadosClick(s); });
     btnDesmarcarGrafDados = NovoBotao(*this, p, "btnDesmarcarGrafDados", "&Desmarcar Todas",
-                                      plat::Bounds(480, 370, 148, 25),
+                                      plat::Bounds(408, 370, 220, 25),
                                       [this](plat::TObject* s) { btnDesmarcarGrafDadosClick(s); });
     btnAreaTransf = NovoBotao(*this, p, "btnAreaTransf", "&Copiar para a área de transferência",
-                              plat::Bounds(480, 400, 148, 40), [this](plat::TObject* s) { btnAreaTransfClick(s); });
-    btnZoom3 = NovoBotao(*this, p, "btnZoom3", "Zoom Normal", plat::Bounds(480, 446, 148, 25),
+                              plat::Bounds(408, 400, 220, 25), [this](plat::TObject* s) { btnAreaTransfClick(s); });
+    btnZoom3 = NovoBotao(*this, p, "btnZoom3", "Zoom Normal", plat::Bounds(408, 430, 220, 25),
                          [this](plat::TObject* s) { btnZoom3Click(s); });
 }
 

@@ -481,15 +481,7 @@ TEST_F(GraficosTest, ThirtyYearsOfAnnualHietogramPageInThreeWithTheButtonsFollow
             EXPECT_FALSE(r.btnPageProx->Visible()) << "twelve years fit one page";
             EXPECT_FALSE(r.lblAnos->Visible());
         });
-        // 1971 to 1988 before the calculated 1989 to 2000.
-        const std::string colunas =
-            Valor("SELECT group_concat(name, ', ') FROM pragma_table_info('Resultado') WHERE name NOT IN ('Data', "
-                  "'Ano')");
-        Valor("INSERT INTO Resultado (Data, Ano, " + colunas + ") SELECT date(Data, '-12 years'), Ano - 12, " + colunas +
-              " FROM Resultado");
-        Valor("INSERT INTO Resultado (Data, Ano, " + colunas + ") SELECT date(Data, '-12 years'), Ano - 12, " + colunas +
-              " FROM Resultado WHERE Ano BETWEEN 1983 AND 1988");
-        ASSERT_EQ(Valor("SELECT COUNT(DISTINCT Ano) || ' ' || MIN(Ano) FROM Resultado"), "30 1971");
+        TrintaAnos();
         Reabre(j, [&](TfrmResult& r) {
             EXPECT_EQ(r.seriesHAnual->Count(), 30);
             EXPECT_EQ(r.chartHAnual->NumPages(), 3);
