@@ -334,8 +334,12 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
                     EXPECT_TRUE(r.cklbEstacoes->Checked(r0 - 1));
             }
 
-            // February 1990, with the station's 27th and a support's 3rd emptied.
+            // February 1990, with the station's 27th and a support's 3rd emptied, and the
+            // last support's row of the month gone.
             const std::string apoio = j.Apoios->Strings(0);
+            const int ultimo = j.Apoios->Count();
+            Valor("DELETE FROM ChuvasTemp WHERE EstacaoCodigo = " + std::to_string(std::stoi(j.Apoios->Strings(ultimo - 1))) +
+                  " AND Data = '1990-02-01'");
             Valor("UPDATE ChuvasTemp SET Chuva27 = NULL WHERE EstacaoCodigo = 194802 AND Data = '1990-02-01'");
             Valor("UPDATE ChuvasTemp SET Chuva03 = NULL WHERE EstacaoCodigo = " + std::to_string(std::stoi(apoio)) +
                   " AND Data = '1990-02-01'");
@@ -346,6 +350,8 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
             Confere(*r.SeriesDiarias[0], DiasEsperados(sql, r.CodigoEstacao, "1990-02-01", 1, 5), "days 1 to 5");
             Confere(*r.SeriesDiarias[1], DiasEsperados(sql, apoio, "1990-02-01", 1, 5), "a support, days 1 to 5");
             EXPECT_TRUE(r.SeriesDiarias[1]->IsNull(2)) << "an empty day is a gap, not 0";
+            EXPECT_EQ(r.SeriesDiarias[static_cast<std::size_t>(ultimo)]->Count(), 0) << "no row, no line";
+            EXPECT_FALSE(r.SeriesDiarias[static_cast<std::size_t>(ultimo)]->Active());
 
             // 26 to 31 of February: three days, the 27th a gap.
             r.spedDiaIni->SetValue(26);
@@ -579,6 +585,15 @@ TEST_F(GraficosTest, EachChartDrawsItsSeriesInTheirColours)
                     << c.grafico->Name() << " colour " << std::hex << c.cor;
                 Salva(img, "grafico-" + c.grafico->Name());
             }
+            // "Visualizar os anos" writes the years beside the double-mass points.
+            const QImage semAnos = r.DBChartBrutos->RenderImage(r.DBChartBrutos->Width(), r.DBChartBrutos->Height());
+            r.cbVerAnos->SetChecked(true);
+            EXPECT_TRUE(r.SeriesBrutos->Marks().Visible());
+            EXPECT_TRUE(r.SeriesConsistidos->Marks().Visible());
+            const QImage comAnos = r.DBChartBrutos->RenderImage(r.DBChartBrutos->Width(), r.DBChartBrutos->Height());
+            EXPECT_GT(Escuros(comAnos, comAnos.rect()), Escuros(semAnos, semAnos.rect()) + 50) << "the years' ink";
+            r.cbVerAnos->SetChecked(false);
+            EXPECT_FALSE(r.SeriesBrutos->Marks().Visible());
             // A bar is blue where its value stands: the middle of the tallest month's bar.
             const QImage mensal = r.chartHMensais->RenderImage(r.chartHMensais->Width(), r.chartHMensais->Height());
             int blues = 0;
