@@ -27,27 +27,52 @@ void SalvarGrafico(const plat::TCustomChart& grafico)
 
 std::string ArquivoGrafico() { return plat::Application().ProgramFolder() + "graf1.bmp"; }
 
+void SalvarGraficoEmBranco(plat::TCustomChart& grafico)
+{
+    const plat::TColor anterior = grafico.Color();
+    grafico.SetColor(plat::clWhite);
+    try {
+        SalvarGrafico(grafico);
+    } catch (...) {
+        grafico.SetColor(anterior);
+        throw;
+    }
+    grafico.SetColor(plat::clBtnFace);
+}
+
+plat::TQRBand* NovaBandaTitulo(TRepDados& relatorio, int altura, TRotulosEstacao& estacao, plat::TQRShape*& linha)
+{
+    auto* banda = new plat::TQRBand(&relatorio);
+    banda->SetName("QRBand1");
+    banda->SetParent(&relatorio);
+    banda->SetBandType(plat::rbTitle);
+    banda->SetHeight(altura);
+    estacao = CriarRotulosEstacao(*banda, 6);
+    linha = NovaLinha(*banda, "QRShape1", 46);
+    return banda;
+}
+
+plat::TQRImage* NovaImagemGrafico(plat::TQRBand& banda, int top)
+{
+    auto* imagem = new plat::TQRImage(banda.Owner());
+    imagem->SetName("QRImage1");
+    imagem->SetParent(&banda);
+    imagem->SetLeft(0);
+    imagem->SetTop(top);
+    imagem->SetWidth(718);
+    imagem->SetHeight(400);
+    imagem->SetAutoSize(true);
+    imagem->SetCenter(true);
+    return imagem;
+}
+
 // Form -------------------------------------------------------------------------------
 
 TRepGrafico::TRepGrafico(plat::TComponent* owner) : TRepDados(owner)
 {
     SetName("RepGrafico");
-    QRBand1 = new plat::TQRBand(this);
-    QRBand1->SetName("QRBand1");
-    QRBand1->SetParent(this);
-    QRBand1->SetBandType(plat::rbTitle);
-    QRBand1->SetHeight(853);
-    Estacao = CriarRotulosEstacao(*QRBand1, 6);
-    QRShape1 = NovaLinha(*QRBand1, "QRShape1", 46);
-    QRImage1 = new plat::TQRImage(this);
-    QRImage1->SetName("QRImage1");
-    QRImage1->SetParent(QRBand1);
-    QRImage1->SetLeft(0);
-    QRImage1->SetTop(56);
-    QRImage1->SetWidth(718);
-    QRImage1->SetHeight(400);
-    QRImage1->SetAutoSize(true);
-    QRImage1->SetCenter(true);
+    QRBand1 = NovaBandaTitulo(*this, 853, Estacao, QRShape1);
+    QRImage1 = NovaImagemGrafico(*QRBand1, 56);
     qrbDados->SetHeight(0);
 }
 
@@ -56,15 +81,7 @@ TRepGrafico::TRepGrafico(plat::TComponent* owner) : TRepDados(owner)
 void TRepGrafico::PrepararGrafico(plat::TCustomChart& Grafico, const std::string& Titulo)
 {
     qrlTitulo->SetCaption(Titulo);
-    const plat::TColor anterior = Grafico.Color();
-    Grafico.SetColor(plat::clWhite);
-    try {
-        SalvarGrafico(Grafico);
-    } catch (...) {
-        Grafico.SetColor(anterior);
-        throw;
-    }
-    Grafico.SetColor(plat::clBtnFace);
+    SalvarGraficoEmBranco(Grafico);
 }
 
 void TRepGrafico::PrepararGraficoEstacoes(plat::TCustomChart& Grafico, const std::string& Titulo)

@@ -20,6 +20,18 @@ namespace reports {
 // The program's folder followed by "graf1.bmp".
 std::string ArquivoGrafico();
 
+// Saves the chart as "graf1.bmp" on white and leaves it in the window's face
+// colour; a chart that cannot be saved raises the write error naming the file
+// and keeps the colour it had.
+void SalvarGraficoEmBranco(plat::TCustomChart& grafico);
+
+// The title band of a chart report, owned by it: the station header's two rows
+// and a line under them.
+plat::TQRBand* NovaBandaTitulo(TRepDados& relatorio, int altura, TRotulosEstacao& estacao, plat::TQRShape*& linha);
+
+// The picture of a chart report: centred on band at top, sized to the bitmap.
+plat::TQRImage* NovaImagemGrafico(plat::TQRBand& banda, int top);
+
 class TRepGrafico : public TRepDados {
 public:
     explicit TRepGrafico(plat::TComponent* owner);

@@ -17,7 +17,10 @@
 //
 // Sources by concern: ResultJanela.cpp (controls), ResultCarga.cpp (loading and
 // working tables), ResultPaginas.cpp (pages, colours, daily rows, consisted table),
-// ResultMarcas.cpp (marks, saving, write-back).
+// ResultMarcas.cpp (marks, saving, write-back), ResultGraficos*.cpp (the chart
+// pages: ResultGraficosJanela.cpp their controls, ResultGraficos.cpp the charts
+// built from Resultado, ResultGraficoDiario.cpp the daily chart).
+#include <array>
 #include <memory>
 #include <string>
 
@@ -30,6 +33,15 @@
 #include "platform/ui/graphics/Graphics.h"
 
 namespace plat {
+class TBarSeries;
+class TChart;
+class TCheckBox;
+class TCheckListBox;
+class TCustomChart;
+class TDBChart;
+class TFastLineSeries;
+class TLineSeries;
+class TSpinEdit;
 class TADOQuery;
 class TADOTable;
 class TButton;
@@ -123,6 +135,48 @@ public:
     void btnSalvarCorrecoesClick(plat::TObject* Sender);
     void btnAlterarDadosDiariosClick(plat::TObject* Sender);
 
+    // --- Charts ---
+    // The hietograms, the double-mass curves and the index with its table, from
+    // the accepted series of Resultado; also sets PrimeiraData and UltimaData.
+    void MontarGraficos();
+    void MontarListaGraficoMensal();
+    // Binds the monthly chart's series to Resultado (true) or lets them keep
+    // their points and follow it no more (false).
+    void LigarSeriesMensais(bool ligar);
+    // The daily chart from the open daily rows: a missing day is a gap, and the
+    // chart stops at the month's last day.
+    void DesenharGraficoDiario();
+    // The daily chart page shown: the daily rows follow the current month.
+    void MostrarGraficoDiario();
+    // The series of the monthly chart for its list item j (Series10 + j).
+    plat::TLineSeries* SerieMensal(int j) const;
+
+    void cklbEstacoesClickCheck(plat::TObject* Sender);
+    void cbEstacaoPrincipalClick(plat::TObject* Sender);
+    void spedDiaIniChange(plat::TObject* Sender);
+    void btnMenosCincoClick(plat::TObject* Sender);
+    void btnMaisCincoClick(plat::TObject* Sender);
+    void btnTodasGrafDClick(plat::TObject* Sender);
+    void btnDMarcarGrafDClick(plat::TObject* Sender);
+    void dblkcbDataGrafClick(plat::TObject* Sender);
+    void UpDownDataClick(plat::TObject* Sender, int Button);
+    void btnZoomClick(plat::TObject* Sender);
+    void btnZoom2Click(plat::TObject* Sender);
+    void btnZoom3Click(plat::TObject* Sender);
+    void cbVerAnosClick(plat::TObject* Sender);
+    void btnPageAntClick(plat::TObject* Sender);
+    void btnPageProxClick(plat::TObject* Sender);
+    void clbListaEstacaoClickCheck(plat::TObject* Sender);
+    void btnMarcarGrafDadosClick(plat::TObject* Sender);
+    void btnDesmarcarGrafDadosClick(plat::TObject* Sender);
+    void Copiarparaareadetransferncia1Click(plat::TObject* Sender);
+    void MenuItem1Click(plat::TObject* Sender);
+    void MenuItem2Click(plat::TObject* Sender);
+    void MenuItem3Click(plat::TObject* Sender);
+    void MenuItem4Click(plat::TObject* Sender);
+    void MenuItem5Click(plat::TObject* Sender);
+    void btnAreaTransfClick(plat::TObject* Sender);
+
     // The three rows of the second correction's drop-down.
     static const char* const MarcasA2[3];
     // Data columns of the corrections grid.
@@ -172,6 +226,63 @@ public:
     plat::TButton* btnFechar;
     plat::TButton* btnAjuda;
 
+    // The daily chart page.
+    plat::TChart* chatDiario;
+    std::array<plat::TFastLineSeries*, 10> SeriesDiarias{};
+    plat::TEdit* edtDataGraf;
+    plat::TUpDown* UpDownData;
+    plat::TDBLookupComboBox* dblkcbDataGraf;
+    plat::TSpinEdit* spedDiaIni;
+    plat::TSpinEdit* spedDiaFim;
+    plat::TButton* btnMenosCinco;
+    plat::TButton* btnMaisCinco;
+    plat::TButton* btnZoom;
+    plat::TCheckBox* cbEstacaoPrincipal;
+    plat::TCheckListBox* cklbEstacoes;
+    plat::TButton* btnTodasGrafD;
+    plat::TButton* btnDMarcarGrafD;
+    plat::TPopupMenu* pmGraficoDiario;
+    plat::TMenuItem* Copiarparaareadetransferncia1;
+    // The double-mass page.
+    plat::TDBChart* DBChartBrutos;
+    plat::TDBChart* DBChartConsistidos;
+    plat::TLineSeries* SeriesBrutos;
+    plat::TLineSeries* SeriesConsistidos;
+    plat::TCheckBox* cbVerAnos;
+    plat::TButton* btnZoom2;
+    plat::TPopupMenu* pmBrutos;
+    plat::TMenuItem* MenuItem1;
+    plat::TPopupMenu* pmConsistidos;
+    plat::TMenuItem* MenuItem2;
+    // The hietograms page.
+    plat::TChart* chartHMensais;
+    plat::TChart* chartHAnual;
+    plat::TBarSeries* seriesHMensal;
+    plat::TBarSeries* seriesHAnual;
+    plat::TPanel* pnlPaginasAnos;
+    plat::TLabel* lblAnos;
+    plat::TButton* btnPageAnt;
+    plat::TButton* btnPageProx;
+    plat::TPopupMenu* pmHMensais;
+    plat::TMenuItem* MenuItem3;
+    plat::TPopupMenu* pmHAnual;
+    plat::TMenuItem* MenuItem4;
+    // The index page.
+    plat::TDBChart* dbcIndicePlu;
+    plat::TLineSeries* seriesIndicePlu;
+    plat::TLineSeries* seriesIndicePlu1;
+    grid::TtsGrid* sgIndPlu;
+    plat::TPopupMenu* pmIndice;
+    plat::TMenuItem* MenuItem5;
+    // The monthly data page.
+    plat::TDBChart* chartDadosChuva;
+    std::array<plat::TLineSeries*, 11> SeriesMensais{};
+    plat::TCheckListBox* clbListaEstacao;
+    plat::TButton* btnMarcarGrafDados;
+    plat::TButton* btnDesmarcarGrafDados;
+    plat::TButton* btnAreaTransf;
+    plat::TButton* btnZoom3;
+
     plat::TADOQuery* adoqResultado;
     plat::TDataSource* DSResultado;
     plat::TADOQuery* adoqCorrel;
@@ -219,6 +330,19 @@ private:
     void CriaDiarios();
     void CriaConsistidos();
     void CriaPainel();
+    void CriaGraficos();
+    void CriaGraficoDiario();
+    void CriaDuploAcumulativas();
+    void CriaHietogramas();
+    void CriaIndice();
+    void CriaGraficoMensal();
+    // The daily rows and the daily chart of the current month of Resultado.
+    void MesDoGraficoDiario();
+    // The supports in the daily chart's list, checked, and each station's line in
+    // its colour, titled with its code.
+    void PrepararSeriesDiarias();
+    // The annual hietogram on its first page, its paging shown when it has more.
+    void MostrarPaginasAnos();
     void MontaColunasResultado();
     void MontaTempIdentificacao();
     // The Ocorr2 cell of the current row in bold or in the grid's font.

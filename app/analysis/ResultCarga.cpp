@@ -155,13 +155,10 @@ void TfrmResult::MostrarResultados()
 
         MontaTempIdentificacao();
 
+        PrepararSeriesDiarias();
         GraficosMontados = false;
-        if (!adoqResultado->IsEmpty()) {
-            adoqResultado->Last();
-            UltimaData = adoqResultado->FieldByName("Data")->AsDateTime();
-            adoqResultado->First();
-            PrimeiraData = adoqResultado->FieldByName("Data")->AsDateTime();
-        }
+        MontarGraficos();
+        MontarListaGraficoMensal();
 
         FiltroConsistidos = "Data >= " + engine::FormatarDataSQL(InicioDoPeriodo()) + " and Data <= " +
                             engine::FormatarDataSQL(FimDoPeriodo()) + " and EstacaoCodigo = " + Numero(CodigoEstacao) +
@@ -187,6 +184,8 @@ void TfrmResult::MostrarResultados()
             c->SetVisible(mensal);
         cbMes->SetItemIndex(mensal ? 0 : 1);
         cbMesChange(cbMes);
+        MostrarPaginasAnos();
+        LigarSeriesMensais(false);
 
         DestacarValores();
         PreencherConsistidos();

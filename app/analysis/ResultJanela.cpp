@@ -176,6 +176,7 @@ void TfrmResult::CriaControles()
     CriaEstatisticos();
     CriaDiarios();
     CriaConsistidos();
+    CriaGraficos();
     CriaPainel();
 }
 

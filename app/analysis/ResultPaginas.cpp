@@ -111,13 +111,18 @@ void TfrmResult::pcResultadoChange(plat::TObject*)
             dblkcbData->SetKeyValue(plat::Variant(atual));
             CarregarDadosDiarios();
         }
+    } else if (pagina == tsGrafDiario) {
+        MostrarGraficoDiario();
     } else if (pagina == tsDuploAcul || pagina == tsHietograma || pagina == tsIndicePlu) {
+        if (!GraficosMontados)
+            MontarGraficos();
         GraficosMontados = true;
     } else if (correcoes) {
         GraficosMontados = false;
     } else if (pagina == tsDadosConsistidos) {
         PreencherConsistidos();
     }
+    LigarSeriesMensais(pagina == tsGrafDadosMensais);
 }
 
 void TfrmResult::dbgResultadoDblClick(plat::TObject*)
@@ -178,7 +183,9 @@ void TfrmResult::adoqResultadoAfterScroll(plat::TDataSet* DataSet)
     if (DataSet == nullptr || DataSet->IsEmpty())
         return;
     const plat::TDateTime data = DataSet->FieldByName("Data")->AsDateTime();
-    edtData->SetText(plat::FormatFloat("00", plat::MonthOf(data)) + "/" + std::to_string(plat::YearOf(data)));
+    const std::string mes = plat::FormatFloat("00", plat::MonthOf(data)) + "/" + std::to_string(plat::YearOf(data));
+    edtData->SetText(mes);
+    edtDataGraf->SetText(mes);
 }
 
 void TfrmResult::UpDown1Click(plat::TObject*, int Button)

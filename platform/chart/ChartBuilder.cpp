@@ -413,7 +413,7 @@ private:
             }
             dates->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(DateToAxis(low))),
                             QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(DateToAxis(high))));
-            const int perLabel = axis.LabelsAngle() != 0 ? 24 : 80;
+            const int perLabel = axis.LabelsAngle() != 0 ? 40 : 80;
             // No more labels than months, so that no month shows twice.
             const int months = static_cast<int>((high - low) / 30.0) + 1;
             dates->setTickCount(std::clamp(std::min(source_.Width() / perLabel, months), 2, 60));

@@ -69,6 +69,17 @@ void ResultadoAnaliseTest::Linha(TfrmResult& r, const std::string& data, const s
     ASSERT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(dia))) << data;
 }
 
+void ResultadoAnaliseTest::TrintaAnos()
+{
+    const std::string colunas =
+        Valor("SELECT group_concat(name, ', ') FROM pragma_table_info('Resultado') WHERE name NOT IN ('Data', 'Ano')");
+    const std::string copia = "INSERT INTO Resultado (Data, Ano, " + colunas + ") SELECT date(Data, '-12 years'), Ano - 12, " +
+                              colunas + " FROM Resultado";
+    Valor(copia);
+    Valor(copia + " WHERE Ano BETWEEN 1983 AND 1988");
+    ASSERT_EQ(Valor("SELECT COUNT(DISTINCT Ano) || ' ' || MIN(Ano) FROM Resultado"), "30 1971");
+}
+
 std::string ResultadoAnaliseTest::Despejo()
 {
     const std::string colunas =

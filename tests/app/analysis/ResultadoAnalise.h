@@ -38,6 +38,9 @@ protected:
     void Linha(TfrmResult& r, const std::string& data, const std::string& atribuicoes);
     // SQL on the test's copy of the base, first value as text ("" for none).
     std::string Valor(const std::string& sql) { return Sqlite(Banco(), sql); }
+    // Resultado stretched back to thirty years, 1971 to 2000, by copies of the
+    // calculated years: a long annual series for the hietogram's pages.
+    void TrintaAnos();
     // Every row of Chuvas, every column, in record order.
     std::string Despejo();
     // The number of windows the results hook opened.

@@ -3,11 +3,14 @@
 // second-correction mark in light yellow with its value in bold (more ink than the
 // same text in the normal font), the identification of the stations in the colours
 // of their roles; then one picture of each page for a person to look at, the files
-// listed in the output. ctest runs it offscreen and once more under Xvfb.
+// listed in the output; and each chart page with its series in their colours where
+// the charts stand. ctest runs it offscreen and once more under Xvfb.
 #include <iostream>
 #include <string>
 
+#include "app/analysis/CoresEstacoes.h"
 #include "engine/TipoCalculo.h"
+#include "platform/chart/Chart.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBCol.h"
 #include "platform/data/ADODataSet.h"
@@ -104,6 +107,56 @@ TEST_F(ResultadoTelaTest, ColoursByRoleBoldValuesAndAPictureOfEachPage)
                 EXPECT_GT(Escuros(foto, Area(tela, *r.pcResultado)), 100) << pagina->Name();
                 std::cout << "picture of \"" << pagina->Caption() << "\": " << Salva(foto, "resultado-" + pagina->Name())
                           << "\n";
+            }
+        });
+    });
+}
+
+// Clearly of one hue, antialiased edges included.
+int DoMatiz(const QImage& img, const QRect& area, plat::TColor cor)
+{
+    int n = 0;
+    const int r = plat::GetRValue(cor), g = plat::GetGValue(cor), b = plat::GetBValue(cor);
+    for (int y = std::max(0, area.top()); y <= std::min(img.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(img.width() - 1, area.right()); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const auto perto = [](int v, int alvo) { return alvo > 0 ? v > alvo / 2 : v < 60; };
+            n += perto(c.red(), r) && perto(c.green(), g) && perto(c.blue(), b);
+        }
+    return n;
+}
+
+TEST_F(ResultadoTelaTest, EachChartPageShowsItsSeriesInTheirColours)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain&) {
+        Calcula(*frmMain(), [&](TfrmResult& r) {
+            QWidget& tela = *r.Widget();
+            tela.show();
+            struct Pagina {
+                plat::TTabSheet* pagina;
+                plat::TCustomChart* grafico;
+                plat::TColor cor;
+                int minimo;
+            };
+            const Pagina paginas[] = {
+                {r.tsGrafDiario, r.chatDiario, CoresEstacoes[0], 30},
+                {r.tsGrafDiario, r.chatDiario, CoresEstacoes[2], 30},
+                {r.tsDuploAcul, r.DBChartBrutos, plat::clRed, 60},
+                {r.tsDuploAcul, r.DBChartConsistidos, plat::clRed, 60},
+                {r.tsHietograma, r.chartHMensais, plat::clBlue, 500},
+                {r.tsHietograma, r.chartHAnual, plat::clBlue, 500},
+                {r.tsIndicePlu, r.dbcIndicePlu, plat::clRed, 40},
+                {r.tsIndicePlu, r.dbcIndicePlu, plat::clGreen, 40},
+                {r.tsGrafDadosMensais, r.chartDadosChuva, CoresEstacoes[0], 200},
+            };
+            for (const Pagina& p : paginas) {
+                r.pcResultado->SetActivePage(p.pagina);
+                r.pcResultadoChange(r.pcResultado);
+                const QImage foto = Fotografa(tela);
+                EXPECT_GE(DoMatiz(foto, Area(tela, *p.grafico), p.cor), p.minimo)
+                    << p.grafico->Name() << " colour " << std::hex << p.cor;
+                std::cout << "picture of \"" << p.pagina->Caption()
+                          << "\": " << Salva(foto, "resultado-grafico-" + p.pagina->Name()) << "\n";
             }
         });
     });
