@@ -177,6 +177,7 @@ void TfrmResult::CriaControles()
     CriaDiarios();
     CriaConsistidos();
     CriaPainel();
+    CriaRelatoriosEExportacoes();
 }
 
 void TfrmResult::CriaCorrecao()
