@@ -188,8 +188,8 @@ TLinhaIdentificacao CriarLinhaIdentificacao(plat::TQRBand& banda, plat::TDataSet
             linha.Codigo = texto;
         inicio = texto;
     }
-    NovoRotulo(banda, "", "a", 640, 2);
-    plat::TQRDBText* fim = NovoTextoBD(banda, "", dados, "DadosFim", 654, 2, 60);
+    NovoRotulo(banda, "", "a", 643, 2);
+    plat::TQRDBText* fim = NovoTextoBD(banda, "", dados, "DadosFim", 656, 2, 60);
     for (plat::TQRDBText* data : {inicio, fim})
         data->OnPrint = [](plat::TObject*, std::string& valor) { valor = MesAnoDoTexto(valor); };
     return linha;

@@ -27,7 +27,7 @@ TCabecalhoIdentificacao CriarCabecalhoIdentificacao(plat::TQRBand& banda, int to
     e.qrlAltitude = NovoRotulo(banda, "qrlAltitude", "", 300, top + 18);
     e.qrlSB = NovoRotulo(banda, "qrlSB", "", 420, top + 18);
     NovoRotulo(banda, "qrlDados" + sufixo, "Dados:", 500, top + 18);
-    c.Inicio = NovoRotulo(banda, "qrlInicio" + sufixo, "", 546, top + 18);
+    c.Inicio = NovoRotulo(banda, "qrlInicio" + sufixo, "", 552, top + 18);
     NovoRotulo(banda, "", "a", 612, top + 18);
     c.Fim = NovoRotulo(banda, "qrlFim" + sufixo, "", 628, top + 18);
     NovaLinha(banda, "", top + 40);

@@ -80,11 +80,11 @@ TRepMemoria::TRepMemoria(plat::TComponent* owner) : TRepDados(owner)
     NovoRotulo(r, "", "* : Valor Inferido               D: Valor Duvidoso", 0, 4)->Font().SetStyle(plat::fsBold);
     NovaLinha(r, "", 22);
     NovoRotulo(r, "", "Anos Analisados:", 0, 28);
-    qrlNAnos = NovoRotulo(r, "qrlNAnos", "", 112, 28);
+    qrlNAnos = NovoRotulo(r, "qrlNAnos", "", 124, 28);
     NovoRotulo(r, "", "Preenchimento de Falhas:", 200, 28);
-    qrlFalhas = NovoRotulo(r, "qrlFalhas", "", 366, 28);
+    qrlFalhas = NovoRotulo(r, "qrlFalhas", "", 376, 28);
     NovoRotulo(r, "", "Dados Substituídos:", 450, 28);
-    qrlSubstituidos = NovoRotulo(r, "qrlSubstituidos", "", 580, 28);
+    qrlSubstituidos = NovoRotulo(r, "qrlSubstituidos", "", 592, 28);
     NovaLinha(r, "", 46);
     qrsDataHora->SetTop(52);
     qrsNumPag->SetTop(52);

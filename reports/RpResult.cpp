@@ -63,12 +63,14 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
 
     QRBand2 = NovaBanda(*this, "QRBand2", plat::rbColumnHeader, 38);
     QRBand2->Frame().DrawBottom = true;
+    QRBand2->Font().SetSize(8);
     const struct {
         const char* texto;
         int left;
-    } titulos[] = {{"Data", 0}, {"Observd", 58}, {"1a. Corr.", 104}, {"2a. Corr.", 160}};
+        int width;
+    } titulos[] = {{"Data", 0, 56}, {"Observd", 50, 52}, {"1a. Corr.", 96, 52}, {"2a. Corr.", 152, 52}};
     for (const auto& t : titulos)
-        NovoRotulo(*QRBand2, "", t.texto, t.left, 18);
+        NovoRotulo(*QRBand2, "", t.texto, t.left, 18, t.width, t.left > 0 ? plat::taRightJustify : plat::taLeftJustify);
     NovaLinhaVertical(*QRBand2, "", 238, 0, 38);
     for (int k = 1; k <= 9; ++k) {
         const int left = kApoioLeft + (k - 1) * kApoioPasso;
@@ -105,6 +107,7 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
         qrdbtApoio[k - 1]->OnPrint = numero;
         // The supports keep their own colour whatever the row's.
         qrdbtApoio[k - 1]->Font().SetColor(plat::clBlack);
+        qrdbtApoio[k - 1]->SetParentFont(false);
     }
     d.BeforePrint = [this](plat::TQRBand* b, bool& p) { qrbDadosBeforePrint(b, p); };
 
