@@ -18,12 +18,14 @@
 #include "ReportTestSupport.h"
 #include "app/analysis/DiarioRel.h"
 #include "app/analysis/GrafEstacao.h"
+#include "app/analysis/Mapa.h"
 #include "app/analysis/RegistroAnalise.h"
 #include "app/analysis/RegistroRelatorios.h"
 #include "app/analysis/RegistroRelatoriosResultado.h"
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
+#include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/report/QRPrinter.h"
 #include "platform/rtl/StringList.h"
@@ -221,6 +223,18 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
             EXPECT_TRUE(Tem(todas, Valor("SELECT replace(printf('%.1f', Maximo), '.', ',') FROM Correl WHERE "
                                          "CAST(EstacaoCodigo AS INTEGER) = 194802")));
             EXPECT_GT(Azuis(Pagina("estatisticos")), 10);
+
+            // Without the corrections' rows, their lines of the small table keep the headings' texts.
+            Valor("DELETE FROM Correl WHERE EstacaoCodigo LIKE '%Corre%'");
+            r.adoqCorrel->Requery();
+            const std::vector<std::string> semCorrecoes = Imprime("sem-correcoes", [&] { r.miDadosEstClick(&r); });
+            ASSERT_FALSE(semCorrecoes.empty());
+            EXPECT_FALSE(Tem(semCorrecoes[0], "Correção")) << semCorrecoes[0];
+            const std::regex padrao(R"(Estação\s+Máxima\s+Média\s+-\s+Dsv\. Pd\.)");
+            EXPECT_EQ(std::distance(std::sregex_iterator(semCorrecoes[0].begin(), semCorrecoes[0].end(), padrao),
+                                    std::sregex_iterator()),
+                      2)
+                << semCorrecoes[0];
         });
     });
 }
@@ -291,6 +305,22 @@ TEST_F(RepAnaliseTest, SeriesAndMemoryPrintTheMarksTheKeptDatesAndTheCountersWit
             r.btnRelatResultClick(&r);
             EXPECT_TRUE(r.pnlRelat2->Visible());
             EXPECT_FALSE(r.pnlRelat->Visible());
+            // The button under the mouse is highlighted and its neighbour reset; a move over
+            // the window or the grid hides the panel.
+            r.pnlSeries->OnMouseMove(r.pnlSeries, 0, 4, 4);
+            EXPECT_EQ(r.pnlSeries->Color(), plat::clHighlight);
+            EXPECT_EQ(r.pnlSeries->Font().Color(), plat::clHighlightText);
+            r.pnlMemoria->OnMouseMove(r.pnlMemoria, 0, 4, 4);
+            EXPECT_EQ(r.pnlMemoria->Color(), plat::clHighlight);
+            EXPECT_EQ(r.pnlSeries->Color(), plat::clBtnFace);
+            EXPECT_EQ(r.pnlSeries->Font().Color(), plat::clWindowText);
+            r.dbgResultado->OnMouseMove(r.dbgResultado, 0, 10, 10);
+            EXPECT_FALSE(r.pnlRelat2->Visible());
+            r.btnRelatResultClick(&r);
+            r.OnMouseMove(&r, 0, 700, 400);
+            EXPECT_FALSE(r.pnlRelat2->Visible());
+            r.btnRelatResultClick(&r);
+            EXPECT_TRUE(r.pnlRelat2->Visible());
             EXPECT_FALSE(r.miDadosEst->Visible());
             EXPECT_FALSE(r.miDiario->Visible());
             EXPECT_FALSE(r.miIdentEst->Visible());
@@ -476,8 +506,12 @@ TEST_F(RepAnaliseTest, AWindowThatAskedForAReportTakesNoCommandsAndStaysOpenUnti
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
             std::size_t mostradas = 0;
+            // The station map closes before a report is asked for.
+            r.btnMapaClick(&r);
+            ASSERT_NE(FMapa(), nullptr);
             Imprime("ocupada", [&] { r.miIdentEstClick(&r); },
                     [&](reports::TRepVisualizar&) {
+                        EXPECT_EQ(FMapa(), nullptr);
                         EXPECT_FALSE(r.Enabled());
                         mostradas = prompter.Shown().size();
                         r.btnFecharClick(&r);
