@@ -17,6 +17,7 @@
 #include "app/analysis/CursorDeEspera.h"
 #include "app/analysis/Main.h"
 #include "app/analysis/RegistroRelatorios.h"
+#include "app/analysis/RelatorioEmCurso.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
@@ -394,8 +395,11 @@ void TfrmGrafEstacoes::Copiarparaareadetransferncia1Click(plat::TObject*) { char
 
 void TfrmGrafEstacoes::btnRelatResultClick(plat::TObject*)
 {
-    if (const TRelatorioGraficoEstacoes& relatorio = RelatorioGraficoEstacoes())
-        relatorio(*chartEstacoes, tsGrafico->Caption());
+    const TRelatorioGraficoEstacoes& relatorio = RelatorioGraficoEstacoes();
+    if (!relatorio || !Enabled())
+        return;
+    const TRelatorioEmCurso emCurso(*this);
+    relatorio(*chartEstacoes, tsGrafico->Caption());
 }
 
 void TfrmGrafEstacoes::FormActivate(plat::TObject*)

@@ -19,8 +19,11 @@
 // working tables), ResultPaginas.cpp (pages, colours, daily rows, consisted table),
 // ResultMarcas.cpp (marks, saving, write-back), ResultGraficos*.cpp (the chart
 // pages: ResultGraficosJanela.cpp their controls, ResultGraficos.cpp the charts
-// built from Resultado, ResultGraficoDiario.cpp the daily chart).
+// built from Resultado, ResultGraficoDiario.cpp the daily chart),
+// ResultExportarTexto.cpp and ResultExportarAccess.cpp (exports),
+// ResultRelatorios.cpp (report requests).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +45,7 @@ class TDBChart;
 class TFastLineSeries;
 class TLineSeries;
 class TSpinEdit;
+class TADOConnection;
 class TADOQuery;
 class TADOTable;
 class TButton;
@@ -59,6 +63,7 @@ class TTabSheet;
 class TUpDown;
 class TMenuItem;
 class TPopupMenu;
+class TSaveDialog;
 }  // namespace plat
 
 namespace grid {
@@ -176,6 +181,34 @@ public:
     void MenuItem4Click(plat::TObject* Sender);
     void MenuItem5Click(plat::TObject* Sender);
     void btnAreaTransfClick(plat::TObject* Sender);
+    // --- Exports and report requests ---
+    // Writes Resultado into the file chosen in sdResult, fields joined by Separador;
+    // the file is written whole or not at all.
+    void ExportarTexto(char Separador);
+    // Appends the station's series to the table Chuvas of the export connection's
+    // file, in one transaction: on failure nothing is appended and the message shown.
+    void ExportarAccess();
+    void Copiarparaareadetransferncia2Click(plat::TObject* Sender);
+    void SalvarResultadosemArquivoTextoCSV1Click(plat::TObject* Sender);
+    void BtnExportarDadosClick(plat::TObject* Sender);
+    // Asks for a report: the map window closed first; while the preview is open the
+    // window takes no commands and refuses to close.
+    void VisualizarRelatorio(const std::function<void()>& pedido);
+    void btnRelatResultClick(plat::TObject* Sender);
+    void miDadosEstClick(plat::TObject* Sender);
+    void miDiarioClick(plat::TObject* Sender);
+    void miIdentEstClick(plat::TObject* Sender);
+    void miSeriesAnalisadasClick(plat::TObject* Sender);
+    void miMemoriadeCalculoClick(plat::TObject* Sender);
+    void pnlButton1Click(plat::TObject* Sender);
+    void pnlButton2Click(plat::TObject* Sender);
+    void pnlSeriesClick(plat::TObject* Sender);
+    void pnlMemoriaClick(plat::TObject* Sender);
+    // Moving over a panel button highlights it and resets its neighbour.
+    void pnlBotaoMouseMove(plat::TObject* Sender, plat::TShiftState Shift, int X, int Y);
+    // Moving over the right-hand or the bottom part, or the grids, hides both panels.
+    void pnlBotoesMouseMove(plat::TObject* Sender, plat::TShiftState Shift, int X, int Y);
+    void Panel3MouseMove(plat::TObject* Sender, plat::TShiftState Shift, int X, int Y);
 
     // The three rows of the second correction's drop-down.
     static const char* const MarcasA2[3];
@@ -297,6 +330,22 @@ public:
     plat::TADOTable* adotChuvasTemp;
     plat::TADOTable* adotEntidade;
 
+    plat::TSaveDialog* sdResult;
+    plat::TSaveDialog* SdExport;
+    plat::TADOConnection* ADOCSalvaChuvas;
+    plat::TPanel* pnlRelat;
+    plat::TPanel* pnlButton1;
+    plat::TPanel* pnlButton2;
+    plat::TPanel* pnlRelat2;
+    plat::TPanel* pnlSeries;
+    plat::TPanel* pnlMemoria;
+    plat::TPopupMenu* PopupMenu1;
+    plat::TMenuItem* miDadosEst;
+    plat::TMenuItem* miDiario;
+    plat::TMenuItem* miIdentEst;
+    plat::TMenuItem* miSeriesAnalisadas;
+    plat::TMenuItem* miMemoriadeCalculo;
+
     // What the daily-value editor writes through.
     TabelasResultado& Tabelas() { return tabelas_; }
     // What the map window reads in results mode.
@@ -343,6 +392,13 @@ private:
     void PrepararSeriesDiarias();
     // The annual hietogram on its first page, its paging shown when it has more.
     void MostrarPaginasAnos();
+    void CriaRelatoriosEExportacoes();
+    void CriaPainelRelatorio(plat::TPanel*& painel, plat::TPanel*& primeiro, plat::TPanel*& segundo,
+                             const std::string& nome, const std::string& nome1, const std::string& texto1,
+                             const std::string& nome2, const std::string& texto2);
+    void EscondePaineis();
+    // The same as PercorreResultado, for the concerns in other files.
+    void PercorreTodoResultado(const std::function<void(plat::TDataSet&)>& fn);
     void MontaColunasResultado();
     void MontaTempIdentificacao();
     // The Ocorr2 cell of the current row in bold or in the grid's font.

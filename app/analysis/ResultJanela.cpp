@@ -178,6 +178,7 @@ void TfrmResult::CriaControles()
     CriaConsistidos();
     CriaGraficos();
     CriaPainel();
+    CriaRelatoriosEExportacoes();
 }
 
 void TfrmResult::CriaCorrecao()

@@ -12,6 +12,7 @@
 #include "app/analysis/Ampulheta.h"
 #include "app/analysis/Diario.h"
 #include "app/analysis/Main.h"
+#include "app/analysis/RegistrosChuvas.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
@@ -30,9 +31,6 @@
 namespace app {
 
 namespace {
-
-constexpr int StatusInferido = 2;
-constexpr int StatusDuvidoso = 3;
 
 std::string Marca(plat::TDataSet& d, const char* campo)
 {
@@ -61,30 +59,6 @@ int Pergunta(const std::string& texto, engine::TBotoesMensagem botoes)
 }
 
 void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine::tmErro, {engine::bmOK}, 0); }
-
-// Highest record number of a table plus one.
-double ProximoRegistro(const std::string& tabela)
-{
-    plat::TADOQuery maior(nullptr);
-    maior.SetConnection(&engine::ConexaoTrabalho());
-    maior.SetSQL("SELECT Max(RegistroID) AS Maior FROM " + tabela);
-    maior.Open();
-    const plat::TField& f = *maior.Fields(0);
-    return (f.IsNull() ? 0 : f.AsFloat()) + 1;
-}
-
-// A row the program writes is valid: not imported, temporary, removed or repeated.
-// The columns are flags in some bases and numbers in others.
-void ZeraMarcasDeImportacao(plat::TDataSet& d)
-{
-    for (const char* nome : {"Importado", "Temporario", "Removido", "ImportadoRepetido"}) {
-        plat::TField& campo = *d.FieldByName(nome);
-        if (campo.DataType() == plat::TFieldType::ftBoolean)
-            campo.SetAsBoolean(false);
-        else
-            campo.SetAsInteger(0);
-    }
-}
 
 }  // namespace
 
@@ -157,6 +131,8 @@ void TfrmResult::PercorreResultado(F fn)
     termina();
 }
 
+void TfrmResult::PercorreTodoResultado(const std::function<void(plat::TDataSet&)>& fn) { PercorreResultado(fn); }
+
 void TfrmResult::IrParaData(plat::TDateTime data) { adoqResultado->Locate("Data", plat::Variant(data)); }
 
 void TfrmResult::btnMarcarTodasClick(plat::TObject*)
@@ -205,7 +181,7 @@ bool TfrmResult::SalvaCorrecoes()
     plat::TADOTable& temp = *adotChuvasTemp;
     conexao.BeginTrans();
     try {
-        double proximo = ProximoRegistro("ChuvasTemp");
+        double proximo = ProximoRegistro(conexao, "ChuvasTemp");
         PercorreResultado([&](plat::TDataSet& d) {
             const std::string a2 = Marca(d, "A2");
             if (!Gravar(d) || !Corrigida(a2))
@@ -318,7 +294,7 @@ void TfrmResult::EscreveConsistencia()
     conexao.BeginTrans();
     try {
         conexao.Execute("DELETE FROM Chuvas WHERE " + FiltroConsistidos);
-        double proximo = ProximoRegistro("Chuvas");
+        double proximo = ProximoRegistro(conexao, "Chuvas");
         origem.Open();
         destino.Open();
         for (; !origem.Eof(); origem.Next()) {

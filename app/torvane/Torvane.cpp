@@ -6,10 +6,12 @@
 // an analysis, built above it, with the reports its windows ask for.
 #include "app/analysis/RegistroAnalise.h"
 #include "app/analysis/RegistroRelatorios.h"
+#include "app/analysis/RegistroRelatoriosResultado.h"
 #include "app/shell/Inicio.h"
 #include "app/shell/Registro.h"
 #include "platform/rtl/FileSizeSignal.h"
 #include "platform/ui/core/Application.h"
+#include "reports/RelatoriosResultado.h"
 #include "reports/RpGrafico.h"
 #include "reports/RpInicial.h"
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
     app::RegistrarJanelaAnalise();
     app::RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
+    app::RegistrarRelatoriosResultado(reports::RelatoriosResultado());
     int resultado = 0;
     plat::GuardedCall([&] {
         app::IniciaPrograma();

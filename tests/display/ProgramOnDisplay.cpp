@@ -10,6 +10,7 @@
 
 #include "app/analysis/RegistroAnalise.h"
 #include "app/analysis/RegistroRelatorios.h"
+#include "app/analysis/RegistroRelatoriosResultado.h"
 #include "app/shell/Inicio.h"
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
@@ -18,6 +19,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
+#include "reports/RelatoriosResultado.h"
 #include "reports/RpGrafico.h"
 #include "reports/RpInicial.h"
 #include "tests/app/ContaPixels.h"
@@ -62,6 +64,7 @@ ProgramOnDisplayTest::ProgramOnDisplayTest()
     app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
     app::RegistrarJanelaAnalise();
     app::RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
+    app::RegistrarRelatoriosResultado(reports::RelatoriosResultado());
 }
 
 ProgramOnDisplayTest::~ProgramOnDisplayTest()

@@ -1,0 +1,35 @@
+#pragma once
+// The consisted monthly totals report: the results window's table of consisted
+// totals, one line per year with the twelve months and the annual total, and the
+// monthly means under them, read from the window's grid as it shows them.
+#include "reports/ElementosRelatorio.h"
+#include "reports/RotulosEstacao.h"
+#include "reports/RpDados.h"
+
+namespace reports {
+
+class TRepConsistido : public TRepDados {
+public:
+    explicit TRepConsistido(plat::TComponent* owner);
+
+    void Executar() override { ExecutarConformeModo(); }
+    void QuickRepPreview(plat::TObject* Sender);
+    void QuickRepBeforePrint(plat::TQuickRep* Sender, bool& PrintReport);
+    void QuickRepNeedData(plat::TObject* Sender, bool& MoreData);
+    void QRSubDetail2BeforePrint(plat::TQRBand* Sender, bool& PrintBand);
+    void qrbTotalMensalBeforePrint(plat::TQRBand* Sender, bool& PrintBand);
+
+    // The grid row of the next year line, and the grid's rows when the run began.
+    int Linha = 1;
+    int NumLinhas = 0;
+
+    TRotulosEstacao Estacao;
+    plat::TQRSubDetail* QRSubDetail2;
+    plat::TQRLabel* qrlAno;
+    plat::TQRLabel* qrlValApoio[13];
+    plat::TQRBand* qrbTotalMensal;
+    plat::TQRLabel* qrlValTotal[12];
+    plat::TQRBand* QRBand1;
+};
+
+}  // namespace reports

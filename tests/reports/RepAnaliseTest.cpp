@@ -1,0 +1,565 @@
+// The reports of an analysis, asked for from the results window after a demo
+// analysis and printed to PDF: the texts read back with pdftotext (titles, station
+// block, dates, counters, processing types, the support columns shown and hidden,
+// the 31 day lines of the daily report with a month skipped), each report's first
+// page rendered for a person with its colours checked, the bold total of a
+// corrected month measured on the rendered page, and the results window and the
+// monthly chart window taking no commands and refusing to close while a preview
+// they asked for is open.
+#include <QImage>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PilotoVisualizacao.h"
+#include "ReportTestSupport.h"
+#include "app/analysis/DiarioRel.h"
+#include "app/analysis/GrafEstacao.h"
+#include "app/analysis/Mapa.h"
+#include "app/analysis/RegistroAnalise.h"
+#include "app/analysis/RegistroRelatorios.h"
+#include "app/analysis/RegistroRelatoriosResultado.h"
+#include "engine/Funcoes.h"
+#include "engine/TipoCalculo.h"
+#include "grid/control/plain/Grid.h"
+#include "grid/db/CustomDBGrid.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/report/QRPrinter.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "reports/RelatoriosResultado.h"
+#include "reports/RpDados.h"
+#include "reports/RpGrafico.h"
+#include "reports/RpVisualizar.h"
+#include "tests/app/ContaPixels.h"
+#include "tests/app/analysis/ResultadoAnalise.h"
+
+namespace app::test {
+namespace {
+
+bool Tem(const std::string& folha, const std::string& texto) { return folha.find(texto) != std::string::npos; }
+
+int Ocorrencias(const std::string& folha, const std::string& texto)
+{
+    int n = 0;
+    for (std::size_t p = folha.find(texto); p != std::string::npos; p = folha.find(texto, p + 1))
+        ++n;
+    return n;
+}
+
+// The numbers that begin the lines of a page.
+std::set<int> InicioDasLinhas(const std::string& folha)
+{
+    std::set<int> numeros;
+    static const std::regex linha(R"((^|\n)[ \t]*(\d{1,2})(?=[ \t]|\n|$))");
+    for (auto it = std::sregex_iterator(folha.begin(), folha.end(), linha); it != std::sregex_iterator(); ++it)
+        numeros.insert(std::stoi((*it)[2]));
+    return numeros;
+}
+
+// Dark pixels of a box of a page: a bold text puts more ink in the same box.
+int Tinta(const QImage& pagina, const QRect& caixa)
+{
+    int n = 0;
+    for (int y = std::max(0, caixa.top()); y <= std::min(pagina.height() - 1, caixa.bottom()); ++y)
+        for (int x = std::max(0, caixa.left()); x <= std::min(pagina.width() - 1, caixa.right()); ++x)
+            n += qGray(pagina.pixel(x, y)) < 128;
+    return n;
+}
+
+class RepAnaliseTest : public ResultadoAnaliseTest {
+protected:
+    RepAnaliseTest() { RegistrarRelatoriosResultado(reports::RelatoriosResultado()); }
+    ~RepAnaliseTest() override
+    {
+        RegistrarRelatoriosResultado({});
+        RegistrarRelatorioGraficoEstacoes(nullptr);
+        RegistrarGraficoEstacoes(nullptr);
+    }
+
+    // One preview: inspecionar looks at it, then it prints into pdf and closes.
+    static reportstest::PassoVisualizacao ImprimeEFecha(const std::string& pdf,
+                                                         std::function<void(reports::TRepVisualizar&)> inspecionar = {})
+    {
+        return [pdf, inspecionar](reports::TRepVisualizar& janela) {
+            if (inspecionar)
+                inspecionar(janela);
+            janela.Relatorio->PrinterSettings().OutputFileName = pdf;
+            janela.acImprimir->Execute();
+            janela.CloseBox();
+        };
+    }
+
+    // The request, with one preview printed to nome.pdf; the text of its pages.
+    std::vector<std::string> Imprime(const std::string& nome, const std::function<void()>& pedido,
+                                     std::function<void(reports::TRepVisualizar&)> inspecionar = {})
+    {
+        {
+            reportstest::PilotoVisualizacao piloto({ImprimeEFecha(saida.File(nome + ".pdf"), std::move(inspecionar))});
+            pedido();
+            EXPECT_EQ(piloto.JanelasVistas(), 1) << nome;
+        }
+        return Paginas(nome);
+    }
+
+    // The text of nome.pdf's pages, the ligatures pdftotext makes read as letters.
+    std::vector<std::string> Paginas(const std::string& nome)
+    {
+        std::vector<std::string> folhas = reporttest::PdfPages(saida.File(nome + ".pdf"));
+        for (std::string& folha : folhas)
+            folha = std::regex_replace(folha, std::regex("\xEF\xAC\x81"), "fi");
+        return folhas;
+    }
+
+    // A page of nome.pdf; the first is kept in screenshots/ for a person.
+    QImage Pagina(const std::string& nome, int numero = 1)
+    {
+        QImage pagina = reporttest::PdfPageImage(saida.File(nome + ".pdf"), numero, saida);
+        EXPECT_FALSE(pagina.isNull()) << nome;
+        if (numero == 1) {
+            fs::create_directories("screenshots");
+            EXPECT_TRUE(pagina.save(QString::fromStdString("screenshots/repanalise-" + nome + ".png")));
+        }
+        return pagina;
+    }
+
+    static void Pagina(TfrmResult& r, plat::TTabSheet* aba)
+    {
+        r.pcResultado->SetActivePage(aba);
+        r.pcResultadoChange(r.pcResultado);
+    }
+
+    // The station block every analysis report carries.
+    static void BlocoDaEstacao(const std::string& folha, const TfrmMain& j, bool entidade = true)
+    {
+        for (const std::string& texto :
+             {"Análise: " + j.lblNome->Caption(), "Código: " + j.lblCodigo->Caption(), "SB: " + j.SubBacia,
+              "Local...:" + j.lblMunicipio->Caption(), "Altitude: " + j.Altitude,
+              "Latitude: " + j.lblLatitude->Caption(), "Longitude: " + j.lblLongitude->Caption()})
+            EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
+        EXPECT_EQ(Tem(folha, "Entidade: " + j.lblEntResp->Caption()), entidade) << folha;
+    }
+
+    reporttest::TTempFolder saida;
+};
+
+int Azuis(const QImage& img) { return testsupport::Conta(img, img.rect(), 0, 0, 255); }
+int Vermelhos(const QImage& img) { return testsupport::Conta(img, img.rect(), 255, 0, 0); }
+
+// Identification and statistics ---------------------------------------------------------------
+
+TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColoursWithThePeriodAndTheParameters)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            const std::vector<std::string> ident = Imprime("identificacao", [&] { r.miIdentEstClick(&r); });
+            ASSERT_EQ(ident.size(), 1u);
+            const std::string& folha = ident[0];
+            BlocoDaEstacao(folha, j, false);
+            for (const std::string& texto :
+                 {std::string("Relatório de Identificação das Estações"), std::string("Apoios"),
+                  std::string("Nome da Estação"), std::string("Distância"), std::string("Dados:"),
+                  engine::FormatarMesAno(j.DataInicial), engine::FormatarMesAno(j.DataFinal),
+                  "Período de estudo: " + engine::FormatarMesAno(r.PrimeiraData), engine::FormatarMesAno(r.UltimaData),
+                  std::string("Tipo de dado:"), std::string("Chuvas Mensais")})
+                EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
+            // Every station of the analysis with the months of its first and last rows.
+            const std::string estacoes = Valor("SELECT group_concat(Codigo || ' ' || strftime('%m/%Y', DadosInicio) || "
+                                               "' ' || strftime('%m/%Y', DadosFim), '|') FROM TempIdentificacao");
+            std::vector<std::string> linhas;
+            std::istringstream lista(estacoes);
+            for (std::string l; std::getline(lista, l, '|');)
+                linhas.push_back(l);
+            ASSERT_EQ(static_cast<int>(linhas.size()), j.Apoios->Count() + 1);
+            for (std::size_t i = 0; i < linhas.size(); ++i) {
+                std::istringstream partes(linhas[i]);
+                std::string codigo, inicio, fim;
+                partes >> codigo >> inicio >> fim;
+                const std::regex linha(codigo + R"( .*)" + inicio + R"(\s+a\s+)" + fim);
+                EXPECT_TRUE(std::regex_search(folha, linha)) << linhas[i] << "\n" << folha;
+            }
+            const QImage pagina = Pagina("identificacao");
+            EXPECT_GT(Azuis(pagina), 10) << "the station under analysis in blue";
+            EXPECT_GT(Vermelhos(pagina), 10) << "the tested supports in red";
+
+            // The statistics, run a second time after the printer set-up.
+            Pagina(r, r.tsDadosEstatisticos);
+            const std::string pdf = saida.File("estatisticos.pdf");
+            {
+                reportstest::PilotoVisualizacao piloto({[](reports::TRepVisualizar& janela) {
+                                                             janela.SetReconfigurar(true);
+                                                             janela.CloseBox();
+                                                         },
+                                                         ImprimeEFecha(pdf)});
+                r.btnRelatResultClick(&r);
+                EXPECT_EQ(piloto.JanelasVistas(), 2);
+            }
+            const std::vector<std::string> est = Paginas("estatisticos");
+            ASSERT_GE(est.size(), 1u);
+            std::string todas;
+            for (const std::string& f : est)
+                todas += f;
+            const std::string analisada =
+                "Estação Analisada: " + j.lblCodigo->Caption() + " - " + j.lblNome->Caption();
+            EXPECT_EQ(Ocorrencias(todas, analisada), 1) << todas;
+            for (const std::string& texto :
+                 {std::string("Dados Estatísticos"), std::string("Tipo de Processamento: Mensal -> Média de Longo Período"),
+                  "G1: " + j.G1->Text(), "G2: " + j.G2->Text(), "G5: " + j.G5->Text(), std::string("Período Estudo:"),
+                  std::string("RxS0"), std::string("RxS2"), std::string("F4"), std::string("Dsv. Pd."),
+                  std::string("1a Correção"), std::string("2a Correção"),
+                  std::string("Relatório de Identificação das Estações"), std::string("Chuvas Mensais")})
+                EXPECT_TRUE(Tem(todas, texto)) << texto << "\n" << todas;
+            // The small table: the station's maximum as the statistics page shows it.
+            EXPECT_TRUE(Tem(todas, Valor("SELECT replace(printf('%.1f', Maximo), '.', ',') FROM Correl WHERE "
+                                         "CAST(EstacaoCodigo AS INTEGER) = 194802")));
+            EXPECT_GT(Azuis(Pagina("estatisticos")), 10);
+
+            // Without the corrections' rows, their lines of the small table keep the headings' texts.
+            Valor("DELETE FROM Correl WHERE EstacaoCodigo LIKE '%Corre%'");
+            r.adoqCorrel->Requery();
+            const std::vector<std::string> semCorrecoes = Imprime("sem-correcoes", [&] { r.miDadosEstClick(&r); });
+            ASSERT_FALSE(semCorrecoes.empty());
+            EXPECT_FALSE(Tem(semCorrecoes[0], "Correção")) << semCorrecoes[0];
+            const std::regex padrao(R"(Estação\s+Máxima\s+Média\s+-\s+Dsv\. Pd\.)");
+            EXPECT_EQ(std::distance(std::sregex_iterator(semCorrecoes[0].begin(), semCorrecoes[0].end(), padrao),
+                                    std::sregex_iterator()),
+                      2)
+                << semCorrecoes[0];
+        });
+    });
+}
+
+TEST_F(RepAnaliseTest, EachProcessingTypeNamesItselfAndDatesItsRowsAsTheReportsSay)
+{
+    struct Caso {
+        int tipo;
+        const char* tipoDeDado;
+        const char* processamento;
+        const char* analise;
+        const char* periodo;
+        const char* primeiraData;
+    };
+    const Caso casos[] = {
+        {engine::tcMensalMediasMensais, "Chuvas Mensais", "Tipo de Processamento: Mensal -> Média Mensal",
+         "Mensal -> Média Mensal", "01/1989 - 12/2000", "Jan/1989"},
+        {engine::tcAnual, "Chuvas Anuais", "Tipo de Processamento: Anual", "Anual", "1989 - 2000", "1989"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Analisa(c.tipo, [&](TfrmMain& j) {
+            Calcula(j, [&](TfrmResult& r) {
+                const std::string primeira = Valor("SELECT min(Data) FROM Resultado");
+                Valor("UPDATE Resultado SET Gravar = 0");
+                Linha(r, primeira, "Gravar = 1");
+                const std::vector<std::string> ident = Imprime("ident-" + std::to_string(c.tipo),
+                                                               [&] { r.miIdentEstClick(&r); });
+                ASSERT_FALSE(ident.empty());
+                EXPECT_TRUE(Tem(ident[0], c.tipoDeDado)) << ident[0];
+                const std::vector<std::string> est = Imprime("est-" + std::to_string(c.tipo),
+                                                             [&] { r.miDadosEstClick(&r); });
+                ASSERT_FALSE(est.empty());
+                EXPECT_TRUE(Tem(est[0], c.processamento)) << est[0];
+                if (c.tipo == engine::tcMensalMediasMensais) {
+                    EXPECT_TRUE(Tem(est[0], r.lblDadosEst->Caption())) << est[0];
+                }
+                const std::vector<std::string> memoria = Imprime("memoria-" + std::to_string(c.tipo),
+                                                                 [&] { r.miMemoriadeCalculoClick(&r); });
+                ASSERT_EQ(memoria.size(), 1u);
+                for (const char* texto : {c.analise, c.periodo})
+                    EXPECT_TRUE(Tem(memoria[0], texto)) << texto << "\n" << memoria[0];
+                EXPECT_TRUE(std::regex_search(memoria[0], std::regex(std::string("\n\\s*") + c.primeiraData + "\\s")))
+                    << memoria[0];
+                const std::vector<std::string> series = Imprime("series-" + std::to_string(c.tipo),
+                                                                [&] { r.miSeriesAnalisadasClick(&r); });
+                ASSERT_FALSE(series.empty());
+                EXPECT_TRUE(Tem(series[0], c.processamento)) << series[0];
+            });
+        });
+    }
+}
+
+// Analysed series and calculation memory ---------------------------------------------------------
+
+TEST_F(RepAnaliseTest, SeriesAndMemoryPrintTheMarksTheKeptDatesAndTheCountersWithTheYearsBothEndsIncluded)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            Valor("UPDATE Resultado SET Gravar = 0, A2 = ' ' WHERE A2 IS NULL OR A2 <> '*'");
+            Valor("UPDATE Resultado SET Gravar = 0");
+            Linha(r, "1990-03-01", "A2 = 'd', Gravar = 1, Observd = 50, Ocorr2 = 61.25");
+            Linha(r, "1990-05-01", "A2 = '*', Gravar = 1, Observd = NULL, Ocorr2 = 77.7");
+            Linha(r, "1990-04-01", "A2 = ' ', Gravar = 0");
+
+            // Page 0: the panel with the two reports.
+            Pagina(r, r.tsCorrecao);
+            r.btnRelatResultClick(&r);
+            EXPECT_TRUE(r.pnlRelat2->Visible());
+            EXPECT_FALSE(r.pnlRelat->Visible());
+            // The button under the mouse is highlighted and its neighbour reset; a move over
+            // the window or the grid hides the panel.
+            r.pnlSeries->OnMouseMove(r.pnlSeries, 0, 4, 4);
+            EXPECT_EQ(r.pnlSeries->Color(), plat::clHighlight);
+            EXPECT_EQ(r.pnlSeries->Font().Color(), plat::clHighlightText);
+            r.pnlMemoria->OnMouseMove(r.pnlMemoria, 0, 4, 4);
+            EXPECT_EQ(r.pnlMemoria->Color(), plat::clHighlight);
+            EXPECT_EQ(r.pnlSeries->Color(), plat::clBtnFace);
+            EXPECT_EQ(r.pnlSeries->Font().Color(), plat::clWindowText);
+            r.dbgResultado->OnMouseMove(r.dbgResultado, 0, 10, 10);
+            EXPECT_FALSE(r.pnlRelat2->Visible());
+            r.btnRelatResultClick(&r);
+            r.OnMouseMove(&r, 0, 700, 400);
+            EXPECT_FALSE(r.pnlRelat2->Visible());
+            r.btnRelatResultClick(&r);
+            EXPECT_TRUE(r.pnlRelat2->Visible());
+            EXPECT_FALSE(r.miDadosEst->Visible());
+            EXPECT_FALSE(r.miDiario->Visible());
+            EXPECT_FALSE(r.miIdentEst->Visible());
+            const std::vector<std::string> series = Imprime("series", [&] { r.pnlSeriesClick(r.pnlSeries); });
+            EXPECT_FALSE(r.pnlRelat2->Visible());
+            ASSERT_GE(series.size(), 1u);
+            const std::string& folha = series[0];
+            BlocoDaEstacao(folha, j);
+            for (const char* texto :
+                 {"Séries Analisadas", "(Chuvas Mensais)", "Tipo de Processamento: Mensal -> Média de Longo Período",
+                  "Observd", "1a. Corr.", "2a. Corr.", "1989/Jan"})
+                EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
+            EXPECT_TRUE(std::regex_search(folha, std::regex(R"(\n\s*Fev\s)"))) << folha;
+            std::string todas;
+            for (const std::string& f : series)
+                todas += f;
+            EXPECT_TRUE(std::regex_search(todas, std::regex(R"(\n\s*1990/Jan\s)"))) << "January shows its year";
+            EXPECT_TRUE(std::regex_search(todas, std::regex(R"(\n\s*Mar\s+50,0\s.*61,3\s*d\s*X)"))) << todas;
+            EXPECT_TRUE(std::regex_search(todas, std::regex(R"(\n\s*Mai\s.*77,7\s*\*\s*X)"))) << todas;
+            const int apoios = j.Apoios->Count();
+            ASSERT_LT(apoios, 9);
+            for (int k = 1; k <= apoios; ++k)
+                EXPECT_TRUE(Tem(folha, "Apoio " + std::to_string(k))) << k;
+            for (int k = apoios + 1; k <= 9; ++k)
+                EXPECT_FALSE(Tem(todas, "Apoio " + std::to_string(k))) << "hidden column " << k;
+            for (int i = 0; i < apoios; ++i)
+                EXPECT_TRUE(Tem(folha, j.Apoios->Strings(i))) << j.Apoios->Strings(i);
+            const QImage pagina = Pagina("series");
+            EXPECT_GT(Azuis(pagina), 10) << "the codes of the analysis, and a corrected row in blue";
+
+            // The memory report: only the kept dates; the counters.
+            r.btnRelatResultClick(&r);
+            const std::vector<std::string> memoria = Imprime("memoria", [&] { r.pnlMemoriaClick(r.pnlMemoria); });
+            EXPECT_FALSE(r.pnlRelat2->Visible());
+            ASSERT_EQ(memoria.size(), 1u);
+            const std::string& m = memoria[0];
+            for (const std::string& texto : std::vector<std::string>{"Memória de Cálculo", "Estações Utilizadas como Apoios", "Alterações Realizadas", "Valor Original",
+                  "Valor Corrigido", "* : Valor Inferido", "D: Valor Duvidoso", "Mensal -> Média de Longo Período",
+                  "01/1989 - 12/2000", "5 - " + j.Apoios->Strings(4)})
+                EXPECT_TRUE(Tem(m, texto)) << texto << "\n" << m;
+            EXPECT_TRUE(Tem(m, "Código: " + j.lblCodigo->Caption()) || Tem(m, j.lblCodigo->Caption()));
+            EXPECT_TRUE(std::regex_search(m, std::regex(R"(Anos Analisados:\s*12\b)"))) << m;
+            EXPECT_TRUE(std::regex_search(m, std::regex(R"(Preenchimento de Falhas:\s*1\b)"))) << m;
+            EXPECT_TRUE(std::regex_search(m, std::regex(R"(Dados Substituídos:\s*1\b)"))) << m;
+            EXPECT_TRUE(std::regex_search(m, std::regex(R"(Mar/1990\s+50,0\s+61,3\s+d)"))) << m;
+            EXPECT_TRUE(std::regex_search(m, std::regex(R"(Mai/1990\s+77,7\s+\*)"))) << m;
+            EXPECT_FALSE(Tem(m, "Abr/1990")) << "a date not kept takes no room";
+            EXPECT_EQ(Ocorrencias(m, "/1990"), 2) << m;
+            Pagina("memoria");
+        });
+    });
+}
+
+// Daily rainfall ----------------------------------------------------------------------------
+
+TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMonthWithoutRowsAndBoldsACorrectedTotal)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            Valor("DELETE FROM ChuvasTemp WHERE Data = '1990-02-01'");
+            r.adotChuvasTemp->Close();
+            r.adotChuvasTemp->Open();
+            Linha(r, "1990-01-01", "A2 = '*'");
+            Pagina(r, r.tsDadosDiarios);
+            r.btnRelatResultClick(&r);
+            EXPECT_TRUE(r.pnlRelat->Visible());
+            EXPECT_EQ(r.pnlButton1->Caption(), "   Dados Diários");
+            EXPECT_TRUE(r.miDiario->Visible());
+            EXPECT_TRUE(r.miIdentEst->Visible());
+            EXPECT_FALSE(r.miDadosEst->Visible());
+
+            // The months chosen in the month chooser, its range preset to the current month.
+            const auto escolhe = [&](plat::TForm& f) {
+                auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
+                EXPECT_EQ(escolha.MesIni->ItemIndex(), 0);
+                EXPECT_EQ(escolha.AnoIni->Value(), 1990);
+                for (const char* mes : {"01/1990", "02/1990", "03/1990"})
+                    escolha.clbMeses->SetChecked(escolha.clbMeses->Items().IndexOf(mes), true);
+                escolha.btnRelatResultClick(escolha.btnRelatResult);
+            };
+            QRectF caixa;
+            bool negrito = false;
+            const auto total = [&](reports::TRepVisualizar& janela) {
+                const auto& itens = janela.Relatorio->QRPrinter().Page(1).items;
+                for (std::size_t i = 0; i + 1 < itens.size(); ++i)
+                    if (itens[i].text == "Total")
+                        for (std::size_t k = i + 1; k < itens.size(); ++k)
+                            if (itens[k].kind == plat::TQRPageItem::Kind::Text) {
+                                caixa = itens[k].rect;
+                                negrito = itens[k].font.bold();
+                                return;
+                            }
+            };
+            prompter.Answer(escolhe);
+            const std::vector<std::string> diario = Imprime("diario", [&] { r.pnlButton1Click(r.pnlButton1); }, total);
+            EXPECT_FALSE(r.pnlRelat->Visible());
+            ASSERT_EQ(diario.size(), 2u) << "February has no daily row";
+            std::set<int> dias;
+            for (int d = 1; d <= 31; ++d)
+                dias.insert(d);
+            for (const std::string& folha : diario) {
+                EXPECT_TRUE(Tem(folha, "Chuvas Diárias"));
+                EXPECT_TRUE(Tem(folha, "Análise: " + j.lblNome->Caption())) << folha;
+                EXPECT_TRUE(Tem(folha, "Total"));
+                const std::set<int> inicio = InicioDasLinhas(folha);
+                EXPECT_TRUE(std::includes(inicio.begin(), inicio.end(), dias.begin(), dias.end())) << folha;
+                for (int k = 1; k <= j.Apoios->Count(); ++k)
+                    EXPECT_TRUE(Tem(folha, "Apoio " + std::to_string(k)));
+                for (int k = j.Apoios->Count() + 1; k <= 9; ++k)
+                    EXPECT_FALSE(Tem(folha, "Apoio " + std::to_string(k))) << "hidden column " << k;
+            }
+            EXPECT_TRUE(Tem(diario[0], "1990/Jan"));
+            EXPECT_TRUE(Tem(diario[1], "1990/Mar"));
+            EXPECT_FALSE(Tem(diario[0] + diario[1], "1990/Fev"));
+            // The station's total of January, as ChuvasTemp holds it, and a day's value.
+            const std::string totalJan = Valor("SELECT replace(printf('%.1f', Total), '.', ',') FROM ChuvasTemp WHERE "
+                                               "EstacaoCodigo = 194802 AND Data = '1990-01-01'");
+            EXPECT_TRUE(std::regex_search(diario[0], std::regex("Total\\s+" + totalJan + "\\s"))) << diario[0];
+            EXPECT_TRUE(negrito) << "a corrected month's total is bold";
+            ASSERT_FALSE(caixa.isEmpty());
+            const QImage comMarca = Pagina("diario");
+
+            // The same month without a mark: the same total, lighter.
+            Linha(r, "1990-01-01", "A2 = ' '");
+            prompter.Answer(escolhe);
+            Imprime("diario-sem-marca", [&] { r.miDiarioClick(&r); }, total);
+            EXPECT_FALSE(negrito);
+            const QImage semMarca = Pagina("diario-sem-marca");
+            const QRect area = caixa.toAlignedRect().adjusted(-2, -2, 2, 2);
+            const int forte = Tinta(comMarca, area);
+            const int fraco = Tinta(semMarca, area);
+            EXPECT_GT(fraco, 0) << "the total is printed";
+            EXPECT_GT(forte, fraco + fraco / 5) << "bold ink " << forte << " against " << fraco;
+
+            // A cancelled chooser asks for nothing.
+            prompter.Answer([](plat::TForm& f) { dynamic_cast<TfrmDiarioRel&>(f).btnCancelarClick(nullptr); });
+            {
+                reportstest::PilotoVisualizacao nenhum({});
+                r.miDiarioClick(&r);
+                EXPECT_EQ(nenhum.JanelasVistas(), 0);
+            }
+            prompter.Answer(plat::ClickButton("Não"));
+        },
+        {});
+    });
+}
+
+// Consisted totals ---------------------------------------------------------------------------
+
+TEST_F(RepAnaliseTest, ConsistedTotalsPrintEveryYearOfTheGridAndTheMeansLine)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            Pagina(r, r.tsDadosConsistidos);
+            const std::vector<std::string> consistido = Imprime("consistido", [&] { r.btnRelatResultClick(&r); });
+            ASSERT_EQ(consistido.size(), 1u);
+            const std::string& folha = consistido[0];
+            BlocoDaEstacao(folha, j);
+            for (const char* texto : {"Totais Pluviométricos Mensais (em milímetros)", "Ano", "Janeiro",
+                                             "Dezembro", "Total Anual", "Média"})
+                EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
+            grid::TtsGrid& g = *r.tsgConsistido;
+            ASSERT_EQ(g.Rows(), 13);
+            for (int linha = 1; linha <= g.Rows(); ++linha) {
+                std::string padrao = plat::VarToStr(g.Cell(1, linha));
+                const int ultima = linha < g.Rows() ? 14 : 13;
+                for (int c = 2; c <= ultima; ++c) {
+                    const std::string celula = plat::Trim(plat::VarToStr(g.Cell(c, linha)));
+                    if (!celula.empty())
+                        padrao += ".*" + std::regex_replace(celula, std::regex(R"([*.])"), R"(\$&)");
+                }
+                EXPECT_TRUE(std::regex_search(folha, std::regex(padrao))) << padrao << "\n" << folha;
+            }
+            Pagina("consistido");
+        });
+    });
+}
+
+// Busy while previewing ---------------------------------------------------------------------
+
+TEST_F(RepAnaliseTest, AWindowThatAskedForAReportTakesNoCommandsAndStaysOpenUntilItsPreviewCloses)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            std::size_t mostradas = 0;
+            // The station map closes before a report is asked for.
+            r.btnMapaClick(&r);
+            ASSERT_NE(FMapa(), nullptr);
+            Imprime("ocupada", [&] { r.miIdentEstClick(&r); },
+                    [&](reports::TRepVisualizar&) {
+                        EXPECT_EQ(FMapa(), nullptr);
+                        EXPECT_FALSE(r.Enabled());
+                        mostradas = prompter.Shown().size();
+                        r.btnFecharClick(&r);
+                        r.Close();
+                        EXPECT_TRUE(r.Visible()) << "refused to close";
+                        EXPECT_EQ(prompter.Shown().size(), mostradas) << "no closing question asked";
+                        // Another report is not asked for meanwhile.
+                        r.miDadosEstClick(&r);
+                        r.btnRelatResultClick(&r);
+                    });
+            EXPECT_TRUE(r.Enabled());
+        });
+        // The monthly chart window the same way.
+        RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
+        bool aberto = false;
+        prompter.Answer([&](plat::TForm& f) {
+            aberto = true;
+            auto& g = dynamic_cast<TfrmGrafEstacoes&>(f);
+            Imprime("grafico-ocupado", [&] { g.btnRelatResultClick(&g); },
+                    [&](reports::TRepVisualizar&) {
+                        EXPECT_FALSE(g.Enabled());
+                        g.Close();
+                        EXPECT_TRUE(g.Visible());
+                        g.btnRelatResultClick(&g);
+                    });
+            EXPECT_TRUE(g.Enabled());
+            g.btnFecharClick(&g);
+        });
+        j.btnGrafEstacaoClick(&j);
+        EXPECT_TRUE(aberto);
+    });
+}
+
+TEST_F(RepAnaliseTest, WithNoReportRegisteredARequestDoesNothing)
+{
+    RegistrarRelatoriosResultado({});
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            reportstest::PilotoVisualizacao nenhum({});
+            Pagina(r, r.tsDadosConsistidos);
+            r.btnRelatResultClick(&r);
+            r.miIdentEstClick(&r);
+            r.miDiarioClick(&r);
+            EXPECT_EQ(nenhum.JanelasVistas(), 0);
+            EXPECT_TRUE(r.Enabled());
+        });
+    });
+}
+
+}  // namespace
+}  // namespace app::test
