@@ -5,6 +5,7 @@
 // strings, record ids in record-id mode, and data row numbers while unbound.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -923,11 +924,33 @@ protected:
     void Notification(plat::TComponent* component, plat::TOperation operation) override;
 
 public:
-    // Until the data-aware grid prints through its report, both raise the
-    // no-report error; its export dialog does nothing yet.
-    void Print() override { RaiseNoGridReport(); }
-    void Preview() override { RaiseNoGridReport(); }
-    void ExportDialog() override {}
+    // ---- Export and printing of the dataset (export/DBGridExport.cpp) ---------------
+    // Printing goes to the grid's report; without one both raise the no-report error.
+    void Print() override;
+    void Preview() override;
+    // "No active Dataset to Export!" without an open dataset; else the save dialog.
+    void ExportDialog() override;
+    // Every record of the dataset, not only those in view; the dataset comes back
+    // to its record and the grid's locks go also when writing the file fails.
+    void ExportToCSVFile(const std::string& fileName);
+    void ExportToXMLFile(const std::string& fileName);
+    virtual void GetXMLMetadata(std::string& text);
+    virtual void GetXMLRow(const plat::Variant& dataRow, std::string& text);
+    virtual void GetXMLText(std::string& text);
+    virtual void GetCSVLine(const plat::Variant& dataRow, std::string& text);
+    // The value of one attribute of a record's ROW element.
+    std::string XMLFieldValue(int dataCol, const plat::Variant& dataRow);
+    std::string XMLEncodingAttr() const;
+    std::string XMLStandaloneAttr() const;
+    std::string XMLPacketHeader() const;
+    // A cell's exported text in the CSV file, quoted.
+    std::string CSVCellText(int dataCol, const plat::Variant& dataRow);
+
+private:
+    // Visits every record from the first with its bookmark, the dataset's
+    // position and the grid's locks restored afterwards, also after an error.
+    void WalkRecords(const std::function<void(const plat::Variant&)>& visit);
+    // ---- end of export and printing ----------------------------------------------------
 
 protected:
     virtual std::unique_ptr<TtsStandardDataset> CreateStandardDataset();
