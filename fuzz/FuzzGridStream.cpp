@@ -1,12 +1,15 @@
-// Form-stream bytes read into a grid that keeps its own data: the first byte chooses
-// the grid's properties alone or a whole stream with its signature and root component.
-// The grid is then written out again. Fonts and pictures need the offscreen application.
+// Form-stream bytes read into a grid: bit 0 of the first byte chooses the grid's
+// properties alone or a whole stream with its signature and root component, bit 1 a
+// data-aware grid (whose record-keyed row and cell items a bound layout carries)
+// instead of one that keeps its own data. The grid is then written out again.
+// Fonts and pictures need the offscreen application.
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
 
 #include "fuzz/FuzzTarget.h"
 #include "grid/control/plain/Grid.h"
+#include "grid/db/CustomDBGrid.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 
@@ -21,7 +24,9 @@ void fuzz::FuzzOne(std::string_view input)
 {
     if (input.empty())
         return;
-    grid::TtsGrid grid(nullptr);
+    grid::TtsGrid plain(nullptr);
+    grid::TtsCustomDBGrid bound(nullptr);
+    grid::TtsBaseGrid& grid = (input[0] & 2) != 0 ? static_cast<grid::TtsBaseGrid&>(bound) : plain;
     grid.SetName("Grid1");
     plat::TMemoryStream stream;
     stream.WriteBuffer(input.data() + 1, static_cast<std::int64_t>(input.size() - 1));

@@ -7,6 +7,7 @@
 #include "grid/db/DBField.h"
 #include "grid/db/DBGridCols.h"
 #include "grid/db/DBCurrentCell.h"
+#include "grid/db/stream/DBStreamItems.h"
 #include "platform/data/DataSource.h"
 #include "platform/ui/graphics/Bitmap.h"
 

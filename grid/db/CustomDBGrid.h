@@ -5,6 +5,7 @@
 // strings, record ids in record-id mode, and data row numbers while unbound.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +25,14 @@ namespace plat {
 class TBitmap;
 class TDataSource;
 class TDataSet;
+class TWriter;
 }  // namespace plat
 
 namespace grid {
 
 class TtsDBGridCols;
+class TtsDBRowCollection;
+class TtsDBCellCollection;
 
 class TtsCustomDBGrid : public TtsBaseGrid {
 public:
@@ -441,8 +445,6 @@ public:
     void SetStoreData(bool on) override;
     TtsCellSelectMode CellSelectMode() const override;
     void SetCellSelectMode(TtsCellSelectMode mode) override;
-    // Only another data-aware grid can be copied.
-    void Assign(const plat::TPersistent* source) override;
     void DeleteRows(int first, int last) override;
     // Bound, the selected rows are selected records: they go from the dataset.
     void DeleteSelectedRows() override;
@@ -865,6 +867,56 @@ public:
     // Ctrl+Del: the selected records go, after the question unless ConfirmDelete is off.
     bool DeleteRecords();
 
+    // ---- Form streaming and copying (stream/DBGridFormStream.cpp, stream/DBGridAssign.cpp)
+public:
+    // Only another data-aware grid can be copied; a bound grid copies its
+    // record-keyed rows, cells and selection.
+    void Assign(const plat::TPersistent* source) override;
+    std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner) const override;
+    // Bound, the row and cell items name records (filled: from the record-keyed sets).
+    // A form stream leaves out the columns of a layout that follows the dataset's fields.
+    std::unique_ptr<TtsColCollection> GetColCollection(bool filled) override;
+    std::unique_ptr<TtsPropCollection> GetRowCollection(bool filled) override;
+    std::unique_ptr<TtsCellCollection> GetCellCollection(bool filled) override;
+    std::unique_ptr<TtsGridStreamComponent> CreateStreamComponent() override;
+    // A stream being read says the grid was bound: its items wait for the records.
+    void SetStreamedDataBound(bool on) { streamedDataBound_ = on; }
+    // The streamed items go to the records while the data is active; they are
+    // dropped then, or when clear is set.
+    void ApplyStreamedProps(bool clear);
+    void ClearStreamedRows();
+    void ClearStreamedCells();
+    int StreamedRowCount() const;
+    int StreamedCellCount() const;
+    // The automatic lookup source the grid made for itself, none without one.
+    plat::TDataSource* AutoLookupSourceRef() const { return autoLookupSource_; }
+
+protected:
+    void DeclareStreamProperties(plat::TFiler& filer) override;
+    void AfterStreamLoad() override;
+    void ReadRowProperties(plat::TReader& reader) override;
+    void ReadCellProperties(plat::TReader& reader) override;
+    virtual void WriteDataBound(plat::TWriter& writer);
+    virtual void ReadDataBound(plat::TReader& reader);
+    virtual void WriteColPropCount(plat::TWriter& writer);
+    virtual void ReadColPropCount(plat::TReader& reader);
+    void AssignProperties(const TtsBaseGrid& source, const std::string& excluded) override;
+    void AssignRowProps(const TtsBaseGrid& source) override;
+    void AssignCellProps(const TtsBaseGrid& source) override;
+    void AssignRowSelection(const TtsBaseGrid& source) override;
+    void AssignSelectedRect(const TtsBaseGrid& source) override;
+    void UpdateSelectionKind() override;
+
+private:
+    // A failed read leaves nothing of what it read.
+    void DropStreamedItems();
+    std::unique_ptr<TtsDBRowCollection> streamedRowItems_;
+    std::unique_ptr<TtsDBCellCollection> streamedCellItems_;
+    plat::TDataSource* autoLookupSource_ = nullptr;
+    bool assigningWhole_ = false;
+    // ---- end of form streaming and copying ------------------------------------------
+public:
+
 protected:
     friend class TtsGridDataLink;
 
@@ -872,11 +924,33 @@ protected:
     void Notification(plat::TComponent* component, plat::TOperation operation) override;
 
 public:
-    // Until the data-aware grid prints through its report, both raise the
-    // no-report error; its export dialog does nothing yet.
-    void Print() override { RaiseNoGridReport(); }
-    void Preview() override { RaiseNoGridReport(); }
-    void ExportDialog() override {}
+    // ---- Export and printing of the dataset (export/DBGridExport.cpp) ---------------
+    // Printing goes to the grid's report; without one both raise the no-report error.
+    void Print() override;
+    void Preview() override;
+    // "No active Dataset to Export!" without an open dataset; else the save dialog.
+    void ExportDialog() override;
+    // Every record of the dataset, not only those in view; the dataset comes back
+    // to its record and the grid's locks go also when writing the file fails.
+    void ExportToCSVFile(const std::string& fileName);
+    void ExportToXMLFile(const std::string& fileName);
+    virtual void GetXMLMetadata(std::string& text);
+    virtual void GetXMLRow(const plat::Variant& dataRow, std::string& text);
+    virtual void GetXMLText(std::string& text);
+    virtual void GetCSVLine(const plat::Variant& dataRow, std::string& text);
+    // The value of one attribute of a record's ROW element.
+    std::string XMLFieldValue(int dataCol, const plat::Variant& dataRow);
+    std::string XMLEncodingAttr() const;
+    std::string XMLStandaloneAttr() const;
+    std::string XMLPacketHeader() const;
+    // A cell's exported text in the CSV file, quoted.
+    std::string CSVCellText(int dataCol, const plat::Variant& dataRow);
+
+private:
+    // Visits every record from the first with its bookmark, the dataset's
+    // position and the grid's locks restored afterwards, also after an error.
+    void WalkRecords(const std::function<void(const plat::Variant&)>& visit);
+    // ---- end of export and printing ----------------------------------------------------
 
 protected:
     virtual std::unique_ptr<TtsStandardDataset> CreateStandardDataset();
@@ -896,7 +970,8 @@ protected:
     // The selected window rows are kept painted while the window moves under them.
     virtual void RememberSelectedRows();
     virtual void ClearRecordSelection();
-    virtual void ApplyStreamedItems() {}
+    // The streamed row and cell items, once LinkActive made the data active or not.
+    virtual void ApplyStreamedItems();
     // What a drop-down grid does once a data source is bound or unbound, also
     // after a failed binding: it sizes its drop-down to its columns and rows and
     // lets go of, or sets up, its automatic lookup source (previous: the data

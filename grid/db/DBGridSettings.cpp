@@ -19,11 +19,6 @@ bool TypeAllowed(TtsDatasetType type, const plat::TDataSet* dataSet)
     return dataSet == nullptr || type == dstStandard;
 }
 
-std::string ClassNameOf(const plat::TPersistent* object, const char* fallback)
-{
-    const plat::TPropTable* props = object != nullptr ? object->PublishedProps() : nullptr;
-    return props != nullptr ? props->ClassName() : std::string(fallback);
-}
 
 }  // namespace
 
@@ -107,28 +102,6 @@ void TtsCustomDBGrid::DeleteSelectedRows()
     }
     if (dataActive_ && GridStatus() == grRowSelect)
         DeleteSelectedRecords();
-}
-
-// The base grid has no copy of its own settings yet: the data settings are
-// copied, the data source last, so that the copy binds with them.
-void TtsCustomDBGrid::Assign(const plat::TPersistent* source)
-{
-    const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(source);
-    if (grid == nullptr)
-        RaiseGridError("Cannot assign " + ClassNameOf(source, "nil") + " to " +
-                       ClassNameOf(this, "TtsCustomDBGrid"));
-    if (grid == this)
-        return;
-    SetExactRowCount(grid->ExactRowCount());
-    SetAutoInsert(grid->AutoInsert());
-    SetConfirmDelete(grid->ConfirmDelete());
-    SetBookmarkCompareType(grid->BookmarkCompareType());
-    SetBookmarkType(grid->BookmarkType());
-    SetRecordSelection(grid->storedRecordSelection_);
-    SetUseRecordIds(grid->UseRecordIds());
-    SetFieldState(grid->FieldState());
-    SetDataSource(grid->GetDataSource());
-    SetDatasetType(grid->DatasetType());
 }
 
 }  // namespace grid

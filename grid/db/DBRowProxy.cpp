@@ -3,12 +3,22 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
+#include "platform/rtl/PropInfo.h"
 
 namespace grid {
 
 TtsDBRow::TtsDBRow(TtsCustomDBGrid* grid, const plat::Variant& key) : TtsDBProxy(grid, key) {}
 
 TtsDBRow::~TtsDBRow() = default;
+
+const plat::TPropTable& TtsDBRow::ClassProps()
+{
+    using R = TtsDBRow;
+    static const plat::TPropTable table(
+        "TtsDBRow", &TtsDesignRow::ClassProps(),
+        {plat::BoolProp<R>("RowSelected", &R::GetRowSelected, &R::SetRowSelected, false)});
+    return table;
+}
 
 std::unique_ptr<TtsDBRowElement> TtsDBRow::MakeOwnElement() const
 {

@@ -20,6 +20,11 @@ public:
     TtsDBRow(TtsCustomDBGrid* grid, const plat::Variant& key);
     ~TtsDBRow() override;
 
+    // The design row's properties and the record's selection, which a stored
+    // layout of a bound grid carries for each selected record.
+    static const plat::TPropTable& ClassProps();
+    const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }
+
     // Assign is the design row's: while the stored items are applied, a proxy
     // assigned from itself reads its own element and writes the noted properties.
 

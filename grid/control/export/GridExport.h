@@ -2,6 +2,7 @@
 // The pieces the grids' CSV and XML export share: which columns go out and
 // under which names, how a value becomes text, quoting and escaping, and the
 // frame of the XML data packet.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@ namespace grid {
 
 class TtsBaseGrid;
 class TosXMLExport;
+
+// The grid menu's "Grid Export" save dialog, owned by grid: a confirmed name of
+// more than three characters goes to toXml when it ends in "xml" (any case),
+// else to toCsv; a cancelled dialog or a shorter name does nothing.
+void tsRunExportDialog(TtsBaseGrid& grid, const std::function<void(const std::string&)>& toXml,
+                       const std::function<void(const std::string&)>& toCsv);
 
 // The text of an exported value: empty for Empty and Null, and for a value
 // that has no text (an object or an array).

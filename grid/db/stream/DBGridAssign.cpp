@@ -1,0 +1,143 @@
+// Copying one data-aware grid into another. The grid control's copy runs its
+// steps (published settings, columns, rows, cells, selection); a bound grid
+// answers the row, cell and selection steps from its record-keyed sets and its
+// record selection, which follow records and not window rows. The data
+// settings are copied with the grid's own, the data source last, so that the
+// copy binds with them (only a copy through Assign: the grid control's resets
+// and trial copies run the same steps and must not bind); a source bound to its own automatic lookup leaves the
+// copy unbound, as that source belongs to the grid that made it.
+#include <memory>
+#include <string>
+
+#include "grid/control/selection/Selection.h"
+#include "grid/db/CustomDBGrid.h"
+#include "grid/db/DBPropElements.h"
+#include "grid/db/DBSelection.h"
+#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace grid {
+
+namespace {
+
+std::string ClassNameOf(const plat::TPersistent* object, const char* fallback)
+{
+    if (object == nullptr)
+        return "nil";
+    if (dynamic_cast<const TtsCustomDBGrid*>(object) == nullptr) {
+        const plat::TPropTable* props = object->PublishedProps();
+        if (props != nullptr)
+            return props->ClassName();
+    }
+    return fallback;
+}
+
+}  // namespace
+
+void TtsCustomDBGrid::Assign(const plat::TPersistent* source)
+{
+    const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(source);
+    if (grid == nullptr)
+        RaiseGridError("Cannot assign " + ClassNameOf(source, "TObject") + " to " + ClassNameOf(this, "TtsCustomDBGrid"));
+    if (grid == this)
+        return;
+    const bool outer = !assigningWhole_;
+    assigningWhole_ = true;
+    try {
+        TtsBaseGrid::Assign(source);
+    } catch (...) {
+        if (outer)
+            assigningWhole_ = false;
+        throw;
+    }
+    if (outer)
+        assigningWhole_ = false;
+}
+
+std::unique_ptr<TtsBaseGrid> TtsCustomDBGrid::CreateGridOfClass(plat::TComponent* owner) const
+{
+    if (IsComboGrid())
+        return TtsBaseGrid::CreateGridOfClass(owner);
+    return std::make_unique<TtsCustomDBGrid>(owner);
+}
+
+void TtsCustomDBGrid::AssignProperties(const TtsBaseGrid& source, const std::string& excluded)
+{
+    TtsBaseGrid::AssignProperties(source, excluded);
+    const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
+    if (grid == nullptr)
+        return;
+    SetExactRowCount(grid->ExactRowCount());
+    SetAutoInsert(grid->AutoInsert());
+    SetConfirmDelete(grid->ConfirmDelete());
+    SetBookmarkCompareType(grid->BookmarkCompareType());
+    SetBookmarkType(grid->BookmarkType());
+    SetRecordSelection(grid->storedRecordSelection_);
+    SetUseRecordIds(grid->UseRecordIds());
+    if (plat::LowerCase(excluded).find("fieldstate") == std::string::npos)
+        SetFieldState(grid->FieldState());
+    // Only a copy of a whole grid binds: a reset to defaults or a trial copy
+    // made while a layout is saved or loaded keeps its own binding.
+    if (assigningWhole_ && plat::LowerCase(excluded).find("datasource") == std::string::npos) {
+        plat::TDataSource* dataSource = grid->GetDataSource();
+        SetDataSource(dataSource != nullptr && dataSource == grid->AutoLookupSourceRef() ? nullptr : dataSource);
+    }
+    SetDatasetType(grid->DatasetType());
+}
+
+void TtsCustomDBGrid::AssignRowProps(const TtsBaseGrid& source)
+{
+    const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
+    if (!dataBound_ || grid == nullptr) {
+        TtsBaseGrid::AssignRowProps(source);
+        return;
+    }
+    AssignRowProps(*grid);
+}
+
+void TtsCustomDBGrid::AssignCellProps(const TtsBaseGrid& source)
+{
+    const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
+    if (!dataBound_ || grid == nullptr) {
+        TtsBaseGrid::AssignCellProps(source);
+        return;
+    }
+    if (grid == this)
+        return;
+    auto cells = std::make_unique<TtsDBCellPropSet>(this);
+    cells->Assign(*grid->cellProps_);
+    cellProps_ = std::move(cells);
+    InvalidateCellCache();
+    Invalidate();
+}
+
+void TtsCustomDBGrid::AssignRowSelection(const TtsBaseGrid& source)
+{
+    const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
+    if (!dataBound_ || grid == nullptr) {
+        TtsBaseGrid::AssignRowSelection(source);
+        return;
+    }
+    recordSelection_->Assign(*grid->recordSelection_);
+    if (recordSelection_->HasSelection())
+        MarkRowSelectChanged();
+    ClearRowStates();
+    Invalidate();
+}
+
+void TtsCustomDBGrid::AssignSelectedRect(const TtsBaseGrid& source)
+{
+    if (!dataBound_)
+        TtsBaseGrid::AssignSelectedRect(source);
+}
+
+void TtsCustomDBGrid::UpdateSelectionKind()
+{
+    if (!dataBound_ || ColSelection().Count() > 0) {
+        TtsBaseGrid::UpdateSelectionKind();
+        return;
+    }
+    RecordSelectionChanged(recordSelection_->HasSelection());
+}
+
+}  // namespace grid

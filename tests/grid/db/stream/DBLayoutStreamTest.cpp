@@ -1,0 +1,178 @@
+// A bound grid's record-keyed layout in its form stream and in its saved
+// layouts: the items name records, wait while the dataset is closed, reach the
+// same records once it is open, and a damaged stream leaves the layout as it was.
+#include <memory>
+#include <string>
+
+#include "tests/grid/db/DBGridFixture.h"
+#include "grid/db/stream/DBStreamItems.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Filer.h"
+#include "platform/rtl/Streams.h"
+#include "platform/ui/graphics/Font.h"
+
+using namespace grid;
+using namespace grid::testing;
+
+namespace {
+
+constexpr plat::TColor Yellow = 0x0000FFFF;
+constexpr plat::TColor Red = 0x000000FF;
+
+std::string SaveForm(TtsCustomDBGrid& grid)
+{
+    plat::TMemoryStream stream;
+    plat::TWriter writer(stream);
+    writer.WriteRootComponent(grid);
+    return std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
+}
+
+void LoadForm(TtsCustomDBGrid& grid, const std::string& bytes)
+{
+    plat::TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    stream.SetPosition(0);
+    plat::TReader reader(stream);
+    reader.ReadRootComponent(&grid);
+}
+
+bool Bold(TtsCustomDBGrid& grid, int col, const std::string& key)
+{
+    const plat::TFont* font = grid.GetCellFontByKey(col, plat::Variant(key));
+    return font != nullptr && font->HasStyle(plat::fsBold);
+}
+
+class DBLayoutStream : public DBGridTest {
+protected:
+    // On the source grid: a bold cell on record 3, a yellow row on record 2, record 5 selected.
+    std::string LayoutBytes()
+    {
+        OpenTable();
+        grid.SetDataSourceProp(&source);
+        plat::TFont bold;
+        bold.SetStyle(plat::fsBold);
+        grid.SetCellFontByKey(2, plat::Variant(marks[2]), &bold);
+        grid.SetRowColorByKey(plat::Variant(marks[1]), Yellow);
+        grid.SetRowSelectedByKey(plat::Variant(marks[4]), true);
+        return SaveForm(grid);
+    }
+
+    void ExpectLayout(TtsCustomDBGrid& other)
+    {
+        EXPECT_TRUE(Bold(other, 2, marks[2]));
+        EXPECT_FALSE(Bold(other, 1, marks[2]));
+        EXPECT_FALSE(Bold(other, 2, marks[3]));
+        EXPECT_EQ(other.GetRowColorByKey(plat::Variant(marks[1])), Yellow);
+        EXPECT_NE(other.GetRowColorByKey(plat::Variant(marks[2])), Yellow);
+        EXPECT_TRUE(other.GetRowSelectedByKey(plat::Variant(marks[4])));
+        EXPECT_FALSE(other.GetRowSelectedByKey(plat::Variant(marks[0])));
+        EXPECT_EQ(other.StreamedRowCount(), 0);
+        EXPECT_EQ(other.StreamedCellCount(), 0);
+    }
+
+    WindowGrid other{nullptr};
+};
+
+}  // namespace
+
+TEST_F(DBLayoutStream, FormStreamAppliesTheRecordKeyedLayoutToTheSameRecords)
+{
+    const std::string bytes = LayoutBytes();
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    LoadForm(other, bytes);
+    EXPECT_TRUE(other.DataBound());
+    ExpectLayout(other);
+}
+
+TEST_F(DBLayoutStream, ItemsWaitForTheDatasetToOpen)
+{
+    const std::string bytes = LayoutBytes();
+    table.Close();
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    LoadForm(other, bytes);
+    EXPECT_EQ(other.StreamedRowCount(), 2) << "the coloured row and the selected record";
+    EXPECT_EQ(other.StreamedCellCount(), 1);
+    EXPECT_FALSE(other.StreamedDataBound());
+    table.Open();
+    ExpectLayout(other);
+}
+
+TEST_F(DBLayoutStream, SavedLayoutOfABoundGridRoundTrips)
+{
+    LayoutBytes();
+    plat::TMemoryStream stream;
+    grid.SaveToStream(stream, false);
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    stream.SetPosition(0);
+    other.LoadFromStream(stream, true);
+    ExpectLayout(other);
+}
+
+TEST_F(DBLayoutStream, ADamagedStreamLeavesTheLayoutAsItWas)
+{
+    const std::string bytes = LayoutBytes();
+    plat::TMemoryStream saved;
+    grid.SaveToStream(saved, false);
+    const std::string layout(reinterpret_cast<const char*>(saved.Memory()), static_cast<std::size_t>(saved.Size()));
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    other.SetRowColorByKey(plat::Variant(marks[0]), Red);
+    for (const std::string& cut : {bytes.substr(0, bytes.size() - 12), bytes.substr(0, bytes.size() * 3 / 4)}) {
+        EXPECT_THROW(LoadForm(other, cut), plat::EReadError);
+        EXPECT_FALSE(other.StreamedDataBound());
+        EXPECT_EQ(other.StreamedRowCount(), 0);
+        EXPECT_EQ(other.StreamedCellCount(), 0);
+    }
+    for (const std::string& cut : {layout.substr(0, layout.size() - 12), layout.substr(0, layout.size() / 2)}) {
+        plat::TMemoryStream stream;
+        stream.WriteBuffer(cut.data(), static_cast<std::int64_t>(cut.size()));
+        stream.SetPosition(0);
+        EXPECT_THROW(other.LoadFromStream(stream, true), plat::EReadError);
+    }
+    // Reopening applies nothing a damaged stream held.
+    table.Close();
+    table.Open();
+    EXPECT_EQ(other.GetRowColorByKey(plat::Variant(marks[0])), Red);
+    EXPECT_NE(other.GetRowColorByKey(plat::Variant(marks[1])), Yellow);
+    EXPECT_FALSE(Bold(other, 2, marks[2]));
+    EXPECT_FALSE(other.GetRowSelectedByKey(plat::Variant(marks[4])));
+}
+
+TEST_F(DBLayoutStream, AnItemOfARecordThatIsGoneHarmsNothing)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    grid.SetRowColorByKey(plat::Variant(marks[5]), Red);
+    grid.SetRowColorByKey(plat::Variant(marks[0]), Yellow);
+    const std::string bytes = SaveForm(grid);
+    table.Last();
+    table.Delete();
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    EXPECT_NO_THROW(LoadForm(other, bytes));
+    EXPECT_EQ(other.GetRowColorByKey(plat::Variant(marks[0])), Yellow);
+    EXPECT_EQ(other.RecordRowProps().Count(), 1);
+}
+
+TEST_F(DBLayoutStream, AnUnboundFormUnbindsABoundGridAndDropsRowItems)
+{
+    WindowGrid unbound(nullptr);
+    unbound.SetName("dbgChuvas");
+    const std::string bytes = SaveForm(unbound);
+    OpenTable();
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    LoadForm(other, bytes);
+    EXPECT_FALSE(other.DataBound());
+    EXPECT_EQ(other.StreamedRowCount(), 0);
+}
+
+TEST_F(DBLayoutStream, SharedNoValuesAreNullAndTheEmptyKey)
+{
+    EXPECT_TRUE(tsDBNullVariant().IsNull());
+    EXPECT_EQ(tsDBNoBookmark().Type(), plat::TVarType::varString);
+    EXPECT_EQ(plat::VarToStr(tsDBNoBookmark()), "");
+}
