@@ -12,6 +12,7 @@
 #include "RecordSelectionFixture.h"
 #include "grid/db/DBSelection.h"
 #include "grid/db/GridData.h"
+#include "grid/control/mouse/GridCursors.h"
 
 namespace grid::testing {
 
@@ -247,18 +248,50 @@ TEST_F(DragSelectTest, PressesOnSelectedRecordsShowTheRecordSelectionAtOnce)
 
     Tap(4, plat::ssShift);
     ASSERT_EQ(SelectedBetween(1, 6), (Ids{2, 3, 4}));
+    ASSERT_EQ(CurrentId(), 4);
     Paint();
-    Tap(3, plat::ssCtrl);
-    grid.Update();
-    const QImage shown = grid.WindowImage().copy();
-    EXPECT_EQ(SelectedBetween(1, 6), (Ids{2, 4}));
-    EXPECT_FALSE(Red(shown, 3)) << "record 3 shows unselected";
-    EXPECT_TRUE(Red(shown, 2));
-    EXPECT_TRUE(Red(shown, 4));
-    Tap(3, plat::ssCtrl);
-    grid.Update();
-    EXPECT_TRUE(Red(grid.WindowImage(), 3)) << "and selected again";
+    // On the current record, on another one, and on that one again.
+    const struct {
+        int row;
+        Ids selected;
+    } presses[] = {{4, {2, 3}}, {3, {2}}, {3, {2, 3}}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE("Ctrl-press on row " + std::to_string(press.row));
+        Tap(press.row, plat::ssCtrl);
+        grid.Update();
+        const QImage shown = grid.WindowImage().copy();
+        EXPECT_EQ(SelectedBetween(1, 6), press.selected);
+        for (int row = 1; row <= 6; ++row)
+            EXPECT_EQ(Red(shown, row), Selected(row)) << "row " << row << " as its record";
+    }
     ExpectPaintedAsRepainted();
+}
+
+// While a scan walks the records the grid chooses no cursor of its own: the
+// one the scan's handler set stands over the row bar; afterwards the row bar
+// shows the row selection's cursor again.
+TEST_F(DragSelectTest, AScanLeavesTheCursorToItsHandler)
+{
+    grid.SetRecordSelection(rseBookmarkSet);
+    plat::TCursor duringScan = plat::crDefault;
+    grid.OnScanRecords = [&](plat::TObject*, bool, TtsScanState state, int count, bool& cancel) {
+        if (state == sstStart)
+            grid.SetCursor(plat::crHourGlass);
+        if (state == sstScan && count == 1) {
+            sim.MouseMove(&grid, 5, RowY(2));
+            duringScan = plat::CurrentCursor();
+            cancel = true;
+        }
+        if (state == sstEnd)
+            grid.SetCursor(plat::crDefault);
+    };
+    EXPECT_TRUE(grid.Scanning() == false);
+    grid.SelectAllRows(false);
+    EXPECT_EQ(duringScan, plat::crHourGlass);
+    EXPECT_FALSE(grid.Scanning());
+    EXPECT_FALSE(grid.RecordSelection().HasSelection()) << "the cancelled scan selected nothing";
+    sim.MouseMove(&grid, 5, RowY(3));
+    EXPECT_EQ(plat::CurrentCursor(), crTsHorArrowRight);
 }
 
 }  // namespace
