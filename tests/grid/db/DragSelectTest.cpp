@@ -294,6 +294,29 @@ TEST_F(DragSelectTest, AScanLeavesTheCursorToItsHandler)
     EXPECT_EQ(plat::CurrentCursor(), crTsHorArrowRight);
 }
 
+// With rsSingle the one selected record follows the pointer, also onto the
+// record the edge scroll brings in.
+TEST_F(DragSelectTest, ASingleSelectionFollowsThePointer)
+{
+    grid.SetRowSelectMode(rsSingle);
+    Press(2);
+    EXPECT_EQ(SelectedBetween(1, 10), Ids{2});
+    MoveTo(RowY(4));
+    EXPECT_EQ(SelectedBetween(1, 10), Ids{4});
+    EXPECT_EQ(CurrentId(), 4);
+    ExpectPaintedAsRepainted();
+    const int below = grid.ClientHeight() + 10;
+    ReleaseAfter(450, below);
+    MoveTo(below);
+    EXPECT_EQ(Window(), (Ids{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(SelectedBetween(1, 10), Ids{8});
+    EXPECT_EQ(CurrentId(), 8);
+    ExpectPaintedAsRepainted();
+    clock.Advance(450);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(SelectedBetween(1, 10), Ids{8});
+}
+
 }  // namespace
 
 }  // namespace grid::testing
