@@ -614,6 +614,31 @@ public:
     bool IsInsertRowMode() const;
     // ---- end of input forwarded by record ---------------------------------------------
 
+    // ---- Drag selection over records (DBGridDragSelect.cpp) ------------------------------
+    // A drag over the row bar grows and shrinks the record selection from the anchor
+    // record; above or below the rows the record window scrolls one record a step.
+    int CompareWithCurrentRow(int displayRow) override;
+    bool DragRowTarget(int x, int y, int& row, int& col) override;
+    void DragSelectRowsTo(int displayRow) override;
+    void DragToggleRowsTo(int displayRow) override;
+    void DragShrinkRowsTo(int displayRow) override;
+    void AutoScrollRowSelect(plat::TPoint screenPoint, plat::TPoint startPoint) override;
+    void AutoScrollRowSelectDown(plat::TPoint screenPoint, plat::TPoint startPoint) override;
+    void ScrollRowIntoView() override;
+    void ScrollRowIntoViewFull() override;
+    void SetMouseRowOffset(int row);
+    // The painted rows follow a record window that moved by distance records.
+    void ScrollWindowForRecord(const std::string& bookmark, int distance);
+    int AutoScrollDir() const { return autoScrollDir_; }
+    const TtsBkmPos& DragEndPos() const { return dragEndPos_; }
+    // A plain press on the selected current row keeps that record alone selected.
+    void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
+    // A record's cells paint selected by the record selection, except in a row
+    // being painted now in a look of its own.
+    bool CellSelected(int displayCol, int displayRow) override;
+    void PaintRowNow(int displayRow, bool selected, plat::HDC dc) override;
+    // ---- end of drag selection -----------------------------------------------------------
+
     // ---- Editing, inserting and posting records (DBGridEditing.cpp, DBGridInserting.cpp)
     bool CanModifyRow(int dataCol, bool markCellPending) override;
     bool CommitEditSlot() override;
@@ -1039,6 +1064,8 @@ protected:
     int mouseRowDir_ = 0;
     int anchorSide_ = 0;
     int prevAnchorSide_ = 0;
+    int autoScrollDir_ = 0;
+    int immediateRow_ = -1;
     std::unique_ptr<plat::TBitmap> pictureBitmap_;
 
 private:
@@ -1130,6 +1157,16 @@ private:
     // The window rows of the record range, painted selected or not at once.
     void PaintRecordRange(const TtsBkmPos& first, const TtsBkmPos& last, bool select);
     bool RowSelectedNow(int row);
+    // Drag steps (DBGridDragSelect.cpp).
+    void DragRecordsTo(int displayRow, bool shrink);
+    void DragOntoRow(int row);
+    void ToggleDragSpan(TtsBkmPos from, int fromRow, TtsBkmPos to, int toRow);
+    bool DragStepAllowed(plat::TPoint start);
+    bool PointerInRows() const;
+    void AutoScrollRecords(int dir, plat::TPoint start);
+    bool ScrollOneRecord(int dir);
+    void ScrolledRecordSelect(int dir, bool extend);
+    void ScrolledToAnchor(int dir);
     // The one-entry cache of FindRowElement; an Empty key caches nothing.
     plat::Variant rowElementCacheKey_;
     TtsDBRowElement* rowElementCache_ = nullptr;

@@ -98,6 +98,12 @@ void TtsCustomDBGrid::WndProc(plat::TMessage& message)
         message.Result = 0;
         return;
     }
+    if (message.Msg == plat::WM_SETCURSOR && dataBound_ && scanning_) {
+        // While a scan walks the records the grid shows no cursor of its own:
+        // the one the scan's handler set (a wait cursor) stands.
+        TCustomGrid_ts::WndProc(message);
+        return;
+    }
     TtsBaseGrid::WndProc(message);
     if (message.Msg == plat::WM_SIZE && dataBound_ && dataActive_)
         ResizeRecordWindow();
@@ -508,20 +514,54 @@ void TtsCustomDBGrid::ScrollAndMoveCell(int distance, int left, bool byUser, boo
     NotifyTopLeft(byUser);
 }
 
-// The record selection store follows the current record; until it exists the
-// current cell moves as ScrollAndMoveCell moves it.
+// After the window moved, the current cell goes to row; with a record
+// selection (a list box of one selection, or keys moving the dataset) the
+// selection follows: the target row's record alone is selected. The window
+// has moved already, so the snapshot taken before the store changes holds the
+// states the painted rows keep once they scroll; the rows that differ from it
+// are painted afterwards.
 void TtsCustomDBGrid::ScrollSelectedRows(int distance, int col, int top, int left, int row)
 {
-    if (distance != 0) {
-        ScrollWindowRowsBy(left, top, distance);
-        SetCurrentCell(col, row, false, false);
-    } else {
-        SetCurrentCell(col, row, false, false);
+    const bool selection = dataBound_ && dataActive_ && GridStatus() == grRowSelect;
+    const std::string target = dataBound_ && dataActive_ ? gridData_->GetRowBookmark(row) : std::string();
+    const auto selectTarget = [this, &target] {
+        if (!target.empty())
+            recordSelection_->SetRecordSelected(target, true);
+        dragEndBookmark_ = target;
+        dragEndPos_ = tsMakeBkmPos(target);
+    };
+    const auto moveTopLeft = [this, left, top] {
         if (left != LeftCol() || top != TopRow()) {
             SetTopLeft(left, top, true);
             Update();
         }
+    };
+    if (selection) {
+        SaveSelectionBits(0);
+        recordSelection_->Clear();
     }
+    if (distance != 0) {
+        if (selection)
+            selectTarget();
+        SetCurrentCell(col, row, false, false);
+        ScrollWindowRowsBy(left, top, distance);
+    } else if (CompareBookmarks(target, currentBookmark_) != 0) {
+        moveTopLeft();
+        if (row != Row()) {
+            const int old = Row();
+            MoveCurrentCell(col, row, true, false);
+            RedrawRowBarCell(old);
+        }
+        if (selection)
+            selectTarget();
+    } else {
+        SetCurrentCell(col, row, false, false);
+        if (selection)
+            selectTarget();
+        moveTopLeft();
+    }
+    if (selection)
+        RepaintToggledSelection(1, gridData_->GetRecordCount());
     CurrentCellChanged();
     NotifyTopLeft(true);
 }

@@ -231,6 +231,24 @@ void TtsCustomDBGrid::ToggleRowRangeSelection(int from, int to)
 
 // ---- Painting the changes at once ------------------------------------------------------------
 
+// The plain grid's answer comes from its row bits, which a bound grid leaves
+// empty; a record's rows answer from the store through the window's row states.
+bool TtsCustomDBGrid::CellSelected(int displayCol, int displayRow)
+{
+    if (!dataBound_ || !dataActive_ || displayRow == immediateRow_ || displayRow < 1 || displayCol < 0 ||
+        displayCol > Cols() || displayRow > gridData_->GetRecordCount())
+        return TtsBaseGrid::CellSelected(displayCol, displayRow);
+    return (displayCol > 0 && ColSelection().IsSelected(displayCol)) || GetRowSelected(displayRow);
+}
+
+void TtsCustomDBGrid::PaintRowNow(int displayRow, bool selected, plat::HDC dc)
+{
+    const int outer = immediateRow_;
+    immediateRow_ = displayRow;
+    const AtExit back([this, outer] { immediateRow_ = outer; });
+    TtsBaseGrid::PaintRowNow(displayRow, selected, dc);
+}
+
 void TtsCustomDBGrid::PaintRowsSelected(int from, int to, bool look)
 {
     if (!dataBound_) {

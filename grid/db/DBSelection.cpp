@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "grid/control/common/Guards.h"
 #include "grid/control/selection/Selection.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/GridData.h"
@@ -518,6 +519,12 @@ bool TtsDBSelection::IsSelected(const Variant& key)
     const std::string bookmark = plat::VarToStr(key);
     if (!rangeMode_)
         return bookmarks_.Find(bookmark) != nullptr;
+    // A query: a range end outside the window is found by moving the dataset
+    // there and back, which is no change of the data. The change notice the
+    // move back sends is held off, else the grid's answer to it (which asks
+    // whether the current record is selected) would come back here without end.
+    grid_.ChangeLayoutRebuild(true);
+    const AtExit release([this] { grid_.ChangeLayoutRebuild(false); });
     const TtsSavedDatasetPosition saved(grid_);
     const TtsBkmPos pos = PositionOf(bookmark);
     const std::size_t index = PastLastStartingBy(pos);

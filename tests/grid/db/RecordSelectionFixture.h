@@ -24,6 +24,7 @@ class SceneGrid : public WindowGrid {
 public:
     using WindowGrid::WindowGrid;
     using WindowGrid::CellEditorShown;
+    using WindowGrid::MouseStatus;
 };
 
 class RecordSelectionScene : public plat::test::UiTest {

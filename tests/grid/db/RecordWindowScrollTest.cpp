@@ -5,6 +5,9 @@
 // as the top or the current record raises the grid's error and moves nothing:
 // the current record, the window and the dataset's field reads stay; and a
 // restore whose saved top record went puts the record now in its place on top.
+// Keys moving the current record take a record selection along, painted at
+// once, and the selection stays with its record through a reopen and the
+// deletion of another selected record.
 #include <QImage>
 #include <string>
 
@@ -136,6 +139,65 @@ TEST_F(RecordWindowScrollTest, ARestoreWhoseTopRecordWentPutsTheNextOnTop)
     grid.RestoreDatasetPosition(again, false);
     EXPECT_EQ(IdOf(grid.GridData().GetRowBookmark(1)), 301) << "the record now in the top record's place";
     EXPECT_EQ(IdOf(table.Bookmark()), 303) << "the current row as it was";
+}
+
+// A grid that browses (a list box with rsMulti): Down inside the window, Down
+// at its last row (one line scrolled) and PageDown (a screenful) each leave
+// the new current record alone selected; what the move painted is what a full
+// repaint paints. A reopen keeps the selection, and so does the deletion of
+// another selected record.
+TEST_F(RecordWindowScrollTest, ASelectionFollowsItsRecordsThroughKeysAReopenAndADeletion)
+{
+    const auto red = [this](const QImage& image, int row) {
+        const plat::TRect r = grid.CellRect(2, row);
+        return image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2) == qRgb(255, 0, 0);
+    };
+    const auto expectPainted = [&] {
+        grid.Update();
+        const QImage stepped = grid.WindowImage().copy();
+        for (int row = 1; row <= grid.GridData().GetRecordCount(); ++row)
+            EXPECT_EQ(red(stepped, row), grid.GetRowSelected(row)) << "window row " << row;
+        Paint();
+        for (int row = 1; row <= grid.GridData().GetRecordCount(); ++row)
+            EXPECT_EQ(red(grid.WindowImage(), row), red(stepped, row)) << "repainted row " << row;
+    };
+    grid.SetGridMode(gmListBox);
+    grid.SetSelectionType(sltColor);
+    grid.SetSelectionColor(0x000000FF);
+    grid.SetTopDataRow(Key(1));
+    grid.SetCurrentDataRow(Key(5));
+    Paint();
+    grid.SetRowSelectedByKey(Key(3), true);
+    grid.SetRowSelectedByKey(Key(60000), true);
+    ASSERT_EQ(grid.GridStatus(), grRowSelect);
+    const struct {
+        const char* name;
+        std::uint16_t key;
+        int current;
+        int top;
+    } moves[] = {
+        {"Down inside the window", plat::VK_DOWN, 6, 1},
+        {"Down at the last row", plat::VK_DOWN, 7, 2},
+        {"PageDown", plat::VK_NEXT, 13, 8},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        Press(move.key);
+        EXPECT_EQ(CurrentId(), move.current);
+        EXPECT_EQ(IdOf(plat::VarToStr(grid.GetTopDataRow())), move.top);
+        EXPECT_EQ(SelectedOf({3, move.current - 1, move.current, 60000}), std::vector<int>{move.current});
+        expectPainted();
+    }
+    grid.SetRowSelectedByKey(Key(12), true);
+    table.Close();
+    table.Open();
+    grid.SetTopDataRow(Key(8));
+    Paint();
+    EXPECT_EQ(SelectedOf({11, 12, 13, 14}), (std::vector<int>{12, 13})) << "after the reopen";
+    table.SetBookmark(marks[11]);
+    table.Delete();
+    EXPECT_EQ(SelectedOf({11, 13, 14}), std::vector<int>{13}) << "after record 12 went";
+    expectPainted();
 }
 
 }  // namespace
