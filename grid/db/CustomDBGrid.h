@@ -886,6 +886,16 @@ public:
     void PageDown() override;
     void FirstRowInCol() override;
     void LastRowInCol() override;
+    // Ctrl+Home and Ctrl+End: the first (last) focusable column first, then the
+    // first (last) record.
+    void FirstCell() override;
+    void LastCell() override;
+    // Tab and Enter at the last column go on to the next record (appending one
+    // below the last when allowed); Shift+Tab at the first to the previous one.
+    void NextCell(std::uint16_t key) override;
+    void PrevCell() override;
+    // Esc also cancels the dataset's edit or insert when nothing typed is left to undo.
+    void CancelEditKey() override;
     // The current cell may be left and the record's edit ends.
     bool LeaveRecordByKey();
     // Deleting ------------------------------------------------------------------
@@ -1082,6 +1092,16 @@ private:
     void EndAppend();
     void EndInsert();
     unsigned orderVersion_ = 0;
+    // Keys over records (DBGridNavigation.cpp): the first or last focusable
+    // column (1 when none), the left column that shows a column, the current
+    // cell moved to a column of its row, and Ctrl+Home / Ctrl+End.
+    int FocusableColAtEdge(bool last) const;
+    int LeftColShowing(int displayCol) const;
+    void MoveToColumnOfRow(int displayCol);
+    void EdgeCell(bool last);
+    bool LeaveRowToColumn(std::uint8_t untouchedKind, int displayCol);
+    // Another record lies one step down (up).
+    bool RecordStepFollows(bool down);
 
     // ---- Cell properties by record (DBGridCellProps.cpp) --------------------------
     // Sets one property of a checked cell in the record-keyed set; true when it changed.

@@ -13,10 +13,14 @@ void TtsCustomDBGrid::KeyDownGrid(std::uint16_t& key, plat::TShiftState shift)
 {
     if (key == 0)
         return;
+    const bool editingBefore = editing_;
     TtsBaseGrid::KeyDownGrid(key, shift);
     if (!dataBound_ || key == 0)
         return;
-    if (key == plat::VK_INSERT && shift == 0 && InsertRecord())
+    // Esc that cancelled the record's edit or insert has done its work.
+    if (key == plat::VK_ESCAPE && editingBefore && !editing_)
+        key = 0;
+    else if (key == plat::VK_INSERT && shift == 0 && InsertRecord())
         key = 0;
     else if (key == plat::VK_DELETE && shift == plat::ssCtrl && DeleteRecords())
         key = 0;

@@ -2,12 +2,16 @@
 // edit ends and posts, an untouched appended record is dropped), moves the
 // dataset rather than the grid's rows, and lets the data link's scroll notice
 // scroll and repaint; Down on the last record appends one when AutoInsert asks
-// for it. The browsing variants move with KeyMove set, so that the selection of
-// a list-box grid follows the current record and stays painted.
+// for it, and so do Tab and Enter at the last cell when the row wraps. The
+// browsing variants move with KeyMove set, so that the selection of a list-box
+// grid follows the current record and stays painted. Esc cancels the dataset's
+// edit or insert once nothing typed is left for the plain grid to undo.
 #include "grid/control/common/Guards.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/GridData.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 
@@ -166,6 +170,9 @@ void TtsCustomDBGrid::RowDown()
     }
     if (moves != 0 && GetDataSet()->MoveBy(1) != 0)
         return;
+    // A combo's drop-down list picks among the records there are.
+    if (moves == 0 && IsComboGrid())
+        return;
     if (AutoInsert() || GridMode() == gmEditInsert)
         AppendRecord();
 }
@@ -258,6 +265,201 @@ void TtsCustomDBGrid::LastRowInCol()
     }
     if (reloaded)
         UpdateScrollBars();
+}
+
+// ---- Columns at the edges -------------------------------------------------------------------
+
+int TtsCustomDBGrid::FocusableColAtEdge(bool last) const
+{
+    const bool skip = SkipReadOnlyActive();
+    if (last) {
+        for (int c = ColCount() - 1; c >= 1; --c)
+            if (FocusableColFor(c, false, skip))
+                return c;
+    } else {
+        for (int c = 1; c < ColCount(); ++c)
+            if (FocusableColFor(c, false, skip))
+                return c;
+    }
+    return 1;
+}
+
+// A column left of the view becomes the first shown, one right of it the last
+// whole one; a column in view keeps the view.
+int TtsCustomDBGrid::LeftColShowing(int displayCol) const
+{
+    if (displayCol < FixedCols())
+        return LeftCol();
+    if (displayCol < LeftCol())
+        return std::max(displayCol, FirstVisibleScrollCol());
+    if (displayCol > LeftCol() + std::max(FullColsFromLeft(), 1) - 1)
+        return FirstShowingLast(false, displayCol);
+    return LeftCol();
+}
+
+void TtsCustomDBGrid::MoveToColumnOfRow(int displayCol)
+{
+    ScrollAndMoveCell(0, LeftColShowing(displayCol), true, false, Row(), displayCol, TopRow());
+}
+
+// ---- Ctrl+Home and Ctrl+End -----------------------------------------------------------------
+
+// The column moves first, in the record the cell stands on; the dataset's move
+// then brings the first (last) record, and its scroll notice repaints.
+void TtsCustomDBGrid::EdgeCell(bool last)
+{
+    const bool editing = EditModeActive() || FocusShown();
+    if (!LeaveRecordByKey())
+        return;
+    const int target = FocusableColAtEdge(last);
+    bool reloaded = false;
+    int row = 0;
+    const int moves = last ? CalcLastRowMove(reloaded, row) : CalcFirstRowMove(reloaded, row);
+    if (moves == 0 && Col() == target && (editing || LeftCol() == LeftColShowing(target))) {
+        if (reloaded)
+            UpdateScrollBars();
+        return;
+    }
+    if (!editing)
+        SaveSelectionBits(0);
+    if (Col() != target || LeftCol() != LeftColShowing(target))
+        MoveToColumnOfRow(target);
+    if (moves != 0) {
+        if (editing && last)
+            GetDataSet()->Last();
+        else if (editing)
+            GetDataSet()->First();
+        else if (last)
+            KeyLast(false);
+        else
+            KeyFirst(false);
+    }
+    if (reloaded)
+        UpdateScrollBars();
+}
+
+void TtsCustomDBGrid::FirstCell()
+{
+    if (!dataBound_ || !dataActive_) {
+        TtsBaseGrid::FirstCell();
+        return;
+    }
+    EdgeCell(false);
+}
+
+void TtsCustomDBGrid::LastCell()
+{
+    if (!dataBound_ || !dataActive_) {
+        TtsBaseGrid::LastCell();
+        return;
+    }
+    EdgeCell(true);
+}
+
+// ---- Tab, Enter and Shift+Tab ---------------------------------------------------------------
+
+// The record's edit ends before the cell wraps to another row; false when the
+// wrap stops here: refused, or a new record of untouchedKind (3 inserted, 2
+// appended) left untouched, which is gone with its edit, and the cell only
+// changes column in the row it stands on.
+bool TtsCustomDBGrid::LeaveRowToColumn(std::uint8_t untouchedKind, int displayCol)
+{
+    // Leaving ends the edit, which clears its kind.
+    const std::uint8_t kind = editKind_;
+    if (!CheckEndEdit(CurrentDataCol(), -1, true))
+        return false;
+    if (kind == untouchedKind && !lastEditModified_) {
+        MoveToColumnOfRow(displayCol);
+        return false;
+    }
+    return true;
+}
+
+bool TtsCustomDBGrid::RecordStepFollows(bool down)
+{
+    int top = 0;
+    int row = 0;
+    int scroll = 0;
+    return down ? CalcScrollDown(1, SkipReadOnlyActive(), top, row, scroll) != 0
+                : CalcScrollUp(1, SkipReadOnlyActive(), top, row, scroll) != 0;
+}
+
+void TtsCustomDBGrid::NextCell(std::uint16_t key)
+{
+    if (!dataBound_ || !dataActive_) {
+        TtsBaseGrid::NextCell(key);
+        return;
+    }
+    if (Row() < 1)
+        return;
+    // Within the row the plain grid moves; a move it refused stays refused.
+    if (Col() < FocusableColAtEdge(true)) {
+        TtsBaseGrid::NextCell(key);
+        return;
+    }
+    if (!CanLeaveCell(Col(), Row()))
+        return;
+    if (!TabRowWrap() || !HasRealCurrentRecord()) {
+        if (key == plat::VK_RETURN && CheckEndEdit(-1, -1, true)) {
+            InvalidateRowCells(Row());
+            CurrentCell().SelectAll();
+        }
+        return;
+    }
+    const int target = FocusableColAtEdge(false);
+    if (!LeaveRowToColumn(3, target))
+        return;
+    if (RecordStepFollows(true)) {
+        MoveToColumnOfRow(target);
+        if (GetDataSet()->MoveBy(1) != 0)
+            return;
+    }
+    if (IsReadOnlyDataset() || !(AutoInsert() || GridMode() == gmEditInsert))
+        return;
+    const LayoutLock lock(*this);
+    MoveToColumnOfRow(target);
+    AppendRecord();
+}
+
+void TtsCustomDBGrid::PrevCell()
+{
+    if (!dataBound_ || !dataActive_) {
+        TtsBaseGrid::PrevCell();
+        return;
+    }
+    if (Row() < 1)
+        return;
+    if (Col() > FocusableColAtEdge(false)) {
+        TtsBaseGrid::PrevCell();
+        return;
+    }
+    if (!TabRowWrap() || !CanLeaveCell(Col(), Row()))
+        return;
+    const int target = FocusableColAtEdge(true);
+    if (!LeaveRowToColumn(2, target) || !RecordStepFollows(false))
+        return;
+    MoveToColumnOfRow(target);
+    GetDataSet()->Prior();
+}
+
+// ---- Esc --------------------------------------------------------------------------------------
+
+// The plain grid undid what was typed first (the cell, then the row, which
+// cancels the record); a record in edit or insert with nothing typed is
+// cancelled here.
+void TtsCustomDBGrid::CancelEditKey()
+{
+    if (!dataBound_ || !dataActive_) {
+        TtsBaseGrid::CancelEditKey();
+        return;
+    }
+    if (editing_ && !TtsBaseGrid::CellEditPending() && !RowEditPending())
+        CancelOrPost(true);
+    if (AlwaysShowEditor() || !EditModeActive())
+        return;
+    SetEditing(false, true, 0);
+    CurrentCell().SelectAll();
+    ShowFocus();
 }
 
 }  // namespace grid

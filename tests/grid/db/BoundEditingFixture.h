@@ -24,6 +24,7 @@ namespace grid::testing {
 // The grid notes its editing events, each with the record it names.
 class EditEventGrid : public WindowGrid {
 public:
+    using WindowGrid::IsEditing;
     explicit EditEventGrid(plat::TComponent* owner) : WindowGrid(owner)
     {
         OnStartCellEdit = [this](plat::TObject*, int col, const plat::Variant& row, bool& cancel) {
