@@ -1531,6 +1531,9 @@ private:
     bool painting_ = false;
     bool initializing_ = false;
     bool comboGrid_ = false;
+    // The owner is giving its list the list style, which a list's own
+    // published setters refuse at run time.
+    bool listStyling_ = false;
     bool copiedFromDesign_ = false;
     TtsBaseGrid* parentGrid_ = nullptr;
     unsigned hotButtonTimer_ = 0;

@@ -264,7 +264,7 @@ void TtsBaseGrid::RecalcFixedAreaHeight()
 
 void TtsBaseGrid::SetGridMode(TtsGridMode mode)
 {
-    if ((comboGrid_ && !InDesignMode()) || mode == gridMode_)
+    if ((comboGrid_ && !InDesignMode() && !listStyling_) || mode == gridMode_)
         return;
     if (mode == gmListBox && !CheckEndEdit(-1, -1, false))
         return;

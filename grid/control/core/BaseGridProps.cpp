@@ -408,7 +408,7 @@ void TtsBaseGrid::SetRowChangedIndicator(TtsRowChangedIndicator indicator)
 // rsSingle all but a selected current row), repainted at once and reported.
 void TtsBaseGrid::SetRowSelectMode(TtsRowSelectMode mode)
 {
-    if ((comboGrid_ && !InDesignMode()) || mode == rowSelectMode_)
+    if ((comboGrid_ && !InDesignMode() && !listStyling_) || mode == rowSelectMode_)
         return;
     if (HideEditorIfShown(false))
         Update();

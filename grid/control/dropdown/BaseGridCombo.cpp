@@ -9,6 +9,7 @@
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/selection/CurrentCell.h"
+#include "grid/control/stream/UpdateScope.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/ui/core/Activation.h"
 #include "platform/ui/input/Input.h"
@@ -111,6 +112,9 @@ void TtsBaseGrid::InitComboGrid(TtsBaseGrid& list)
     list.SetGridScrollBars(ssVertical);
     list.SetTabStop(false);
     list.SetThumbTracking(true);
+    // The list's selection settings are fixed at run time; only its owner
+    // sets them, here.
+    const FlagUp styling(list.listStyling_);
     list.SetRowSelectMode(design ? rsMulti : rsSingle);
     list.SetColSelectMode(design ? csMulti : csNone);
     list.SetGridMode(design ? gmEdit : gmListBox);

@@ -185,9 +185,12 @@ void TtsBaseGrid::AlignDropDown()
         return;
     dropDown_->handMouseToList = false;
     SetMouseStatus(msNormal);
-    // The list goes on as if its button had gone down on its current row.
+    // The list goes on as if its button had gone down on its current row: its
+    // release then ends the drag there and reports the click to this grid.
     list->SetMouseDownCell(list->Col(), list->Row());
     list->SetMouseStatus(msRowSelect);
+    list->pressedByGrid_ = true;
+    list->leftPress_ = true;
     plat::SetCapture(list);
 }
 

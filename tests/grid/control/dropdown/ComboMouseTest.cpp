@@ -1,0 +1,76 @@
+// Taking a list entry with the mouse: a click on an entry of the open list,
+// and a press on the cell's combo button dragged into the list and released on
+// an entry, with the events of opening and taking in their order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/core/BaseGrid.h"
+#include "tests/grid/control/dropdown/ComboSceneSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::ComboScene;
+
+class ComboMouseTest : public plat::test::UiTest {};
+
+// A point on the combo button of the current cell (1, 1), in grid coordinates.
+plat::TPoint ButtonPoint(ComboScene& scene)
+{
+    const plat::TRect cell = scene.grid.CellBounds(1, 1);
+    for (int x = cell.Right - 1; x > cell.Left; --x)
+        if (scene.grid.PointInButtonRect(x, cell.Top + cell.Height() / 2, 1, 1))
+            return plat::Point(x - 2, cell.Top + cell.Height() / 2);
+    ADD_FAILURE() << "no combo button on the current cell";
+    return plat::Point(cell.Right - 3, cell.Top + 3);
+}
+
+// A point of the list, given in the grid's coordinates (the pointer dragged
+// from the button goes on being reported to whoever holds the mouse).
+plat::TPoint ListRowInGrid(ComboScene& scene, int row)
+{
+    const plat::TPoint screen = scene.List().ClientToScreen(scene.ListRowPoint(row));
+    return scene.grid.ScreenToClient(screen);
+}
+
+TEST_F(ComboMouseTest, PressDragIntoTheListAndReleaseOnAnEntryTakesIt)
+{
+    ComboScene scene(clock);
+    const plat::TPoint button = ButtonPoint(scene);
+    scene.sim.MouseDown(&scene.grid, button.X, button.Y);
+    plat::DispatchPendingMessages();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    EXPECT_TRUE(scene.GridHasFocus());
+    const plat::TPoint over = ListRowInGrid(scene, 3);
+    scene.sim.MouseMove(&scene.grid, over.X, over.Y);
+    plat::TWinControl* holder = plat::GetCapture() != nullptr ? plat::GetCapture() : &scene.grid;
+    const plat::TPoint release = holder->ScreenToClient(scene.List().ClientToScreen(scene.ListRowPoint(3)));
+    scene.sim.MouseMove(holder, release.X, release.Y);
+    scene.sim.MouseUp(holder, release.X, release.Y);
+    plat::DispatchPendingMessages();
+    EXPECT_FALSE(scene.grid.ComboDropDownVisible());
+    EXPECT_EQ(plat::VarToStr(scene.grid.CurrentCellValue()), "gamma");
+    EXPECT_TRUE(scene.GridHasFocus());
+    EXPECT_EQ(scene.log, (Strings{"Init(1,1)", "DropDown(1,1)", "GetValue(3)", "StartCell(1,1)", "CellEdit(1,1)",
+                                  "RollUp(1,1)"}));
+}
+
+TEST_F(ComboMouseTest, AClickOnAnEntryOfTheOpenListTakesIt)
+{
+    ComboScene scene(clock);
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    const plat::TPoint at = scene.ListRowPoint(3);
+    scene.sim.Click(&scene.List(), at.X, at.Y);
+    plat::DispatchPendingMessages();
+    EXPECT_FALSE(scene.grid.ComboDropDownVisible());
+    EXPECT_EQ(plat::VarToStr(scene.grid.CurrentCellValue()), "gamma");
+    EXPECT_TRUE(scene.GridHasFocus());
+}
+
+}  // namespace
+}  // namespace grid
