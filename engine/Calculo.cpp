@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Funcoes.h"
-#include "engine/LeituraParalela.h"
 #include "platform/data/ADOCommand.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
@@ -16,12 +15,13 @@ namespace {
 
 const char* const kSemDados = "Não existe correlação para este período de dados.";
 const char* const kSemApoios = "Nenhuma estação de apoio foi escolhida para o cálculo.";
-// Below this many rows a source table is read by one statement: the threads of a parallel
-// read cost more than they save on it.
-constexpr long long kMinimoLeituraParalela = 200000;
-
 const char* const kSemTestadas =
     "Nenhuma estação de apoio participa do teste de consistência: marque ao menos uma delas.";
+
+// A source table of fewer rowids is read by the one statement: on idle cores a parallel
+// read costs a few milliseconds of threads, connections and sorting, what one thread
+// spends scanning some hundred thousand rows.
+constexpr long long kMinimoLeituraParalela = 200000;
 
 std::string NumeroComoTexto(const std::string& texto)
 {
@@ -33,6 +33,18 @@ std::string NumeroComoTexto(const std::string& texto)
 std::string CodigoTexto(const std::string& codigo)
 {
     return "0" + plat::IntToStr(plat::StrToInt64(plat::Trim(codigo)));
+}
+
+LeituraParalela LeituraCopiaChuvas(const sql::SelecaoCopia& selecao, long long minimoLinhas)
+{
+    LeituraParalela leitura;
+    leitura.Tabela = "Chuvas";
+    leitura.Unica = sql::PreencherCopiaChuvas(selecao);
+    leitura.Parte = [selecao](long long de, long long ate) { return sql::LerParteCopiaChuvas(selecao, de, ate); };
+    leitura.Destino = sql::kCopiaChuvas;
+    leitura.Ordem = sql::kOrdemCopiaChuvas;
+    leitura.MinimoLinhas = minimoLinhas;
+    return leitura;
 }
 
 Calculo::Calculo(plat::TADOConnection& conexao, int nivelConsistencia, CalculoMonitor& monitor)
@@ -239,14 +251,8 @@ void Calculo::CopiarChuvas(bool periodo)
         codigos.push_back(apoio.Codigo);
     RemoverCopiaChuvas();
     Executar(sql::CriarCopiaChuvas());
-    const sql::SelecaoCopia selecao = sql::SelecaoCopiaChuvas(contexto_, codigos, tipo_ == tcAnual, periodo);
-    LeituraParalela leitura;
-    leitura.Tabela = "Chuvas";
-    leitura.Unica = sql::PreencherCopiaChuvas(selecao);
-    leitura.Parte = [&selecao](long long de, long long ate) { return sql::LerParteCopiaChuvas(selecao, de, ate); };
-    leitura.Destino = sql::kCopiaChuvas;
-    leitura.Ordem = sql::kOrdemCopiaChuvas;
-    leitura.MinimoLinhas = kMinimoLeituraParalela;
+    const LeituraParalela leitura = LeituraCopiaChuvas(
+        sql::SelecaoCopiaChuvas(contexto_, codigos, tipo_ == tcAnual, periodo), kMinimoLeituraParalela);
     if (!PreencherEmParalelo(conexao_, leitura))
         Executar(leitura.Unica);
     // Made after the rows are in, which is cheaper than keeping it up row by row. The

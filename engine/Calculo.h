@@ -14,6 +14,7 @@
 #include "engine/CalculoMonitor.h"
 #include "engine/CalculoParametros.h"
 #include "engine/CalculoSql.h"
+#include "engine/LeituraParalela.h"
 #include "engine/Registros.h"
 
 namespace plat {
@@ -26,6 +27,10 @@ namespace engine {
 
 // The code text every working table and statement uses: "0" followed by the digits.
 std::string CodigoTexto(const std::string& codigo);
+
+// The copy of the analysis' source rows by selecao, read in parallel parts from a table
+// of at least minimoLinhas rowids.
+LeituraParalela LeituraCopiaChuvas(const sql::SelecaoCopia& selecao, long long minimoLinhas);
 
 class Calculo {
 public:

@@ -10,9 +10,7 @@
 
 #include "bench/engine/BancoSintetico.h"
 #include "engine/Calculo.h"
-#include "engine/CalculoSql.h"
 #include "engine/Funcoes.h"
-#include "engine/LeituraParalela.h"
 #include "engine/Registros.h"
 #include "platform/data/ADODataSet.h"
 
@@ -106,13 +104,8 @@ double MedirCopia(plat::TADOConnection& conexao, const engine::ParametrosCorreco
     std::vector<std::string> codigos{c.Codigo};
     for (const std::string& apoio : p.Apoios)
         codigos.push_back(engine::CodigoTexto(apoio));
-    const engine::sql::SelecaoCopia selecao = engine::sql::SelecaoCopiaChuvas(c, codigos, false, true);
-    engine::LeituraParalela leitura;
-    leitura.Tabela = "Chuvas";
-    leitura.Unica = engine::sql::PreencherCopiaChuvas(selecao);
-    leitura.Parte = [&selecao](long long de, long long ate) { return engine::sql::LerParteCopiaChuvas(selecao, de, ate); };
-    leitura.Destino = engine::sql::kCopiaChuvas;
-    leitura.Ordem = engine::sql::kOrdemCopiaChuvas;
+    const engine::LeituraParalela leitura =
+        engine::LeituraCopiaChuvas(engine::sql::SelecaoCopiaChuvas(c, codigos, false, true), 0);
     return Mediana(repeticoes, [&] {
         conexao.BeginTrans();
         conexao.Execute(engine::sql::CriarCopiaChuvas());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Calculo.h"
 #include "engine/CalculoSql.h"
 #include "engine/Funcoes.h"
 #include "engine/LeituraParalela.h"
@@ -76,15 +77,7 @@ engine::sql::Contexto Contexto()
 
 engine::LeituraParalela Leitura(const engine::sql::SelecaoCopia& selecao)
 {
-    engine::LeituraParalela leitura;
-    leitura.Tabela = "Chuvas";
-    leitura.Unica = engine::sql::PreencherCopiaChuvas(selecao);
-    leitura.Parte = [selecao](long long de, long long ate) {
-        return engine::sql::LerParteCopiaChuvas(selecao, de, ate);
-    };
-    leitura.Destino = engine::sql::kCopiaChuvas;
-    leitura.Ordem = engine::sql::kOrdemCopiaChuvas;
-    return leitura;
+    return engine::LeituraCopiaChuvas(selecao, 0);
 }
 
 engine::sql::SelecaoCopia Selecao(bool totalAnual = false, bool periodo = true)
