@@ -11,7 +11,9 @@
 #include "reports/RpConsistido.h"
 #include "reports/RpDadosEst.h"
 #include "reports/RpDiario.h"
+#include "reports/RpGrafIndice.h"
 #include "reports/RpGrafico.h"
+#include "reports/RpGrafico2.h"
 #include "reports/RpIdentEstacao.h"
 #include "reports/RpMemoria.h"
 #include "reports/RpResult.h"
@@ -79,6 +81,18 @@ void Grafico(plat::TCustomChart& grafico, const std::string& titulo)
     VisualizarRelatorio(relatorio, [&] { relatorio.PrepararGrafico(grafico, titulo); });
 }
 
+void Graficos(plat::TCustomChart& primeiro, plat::TCustomChart& segundo, const std::string& titulo)
+{
+    TRepGrafico2 relatorio(nullptr);
+    VisualizarRelatorio(relatorio, [&] { relatorio.PrepararGraficos(primeiro, segundo, titulo); });
+}
+
+void Indice(plat::TCustomChart& grafico, const std::string& titulo)
+{
+    TRepGrafIndice relatorio(nullptr);
+    VisualizarRelatorio(relatorio, [&] { relatorio.PrepararGrafico(grafico, titulo); });
+}
+
 }  // namespace
 
 app::TRelatoriosResultado RelatoriosResultado()
@@ -87,6 +101,8 @@ app::TRelatoriosResultado RelatoriosResultado()
     r.Relatorio = Relatorio;
     r.Diario = Diario;
     r.Grafico = Grafico;
+    r.Graficos = Graficos;
+    r.Indice = Indice;
     return r;
 }
 

@@ -12,7 +12,7 @@ class TRepResult;
 extern TRepResult* RepResult;
 extern TRepMemoria* RepMemoria;
 
-// Every report of the results window whose report class exists, for
+// Every report of the results window, for
 // app::RegistrarRelatoriosResultado.
 app::TRelatoriosResultado RelatoriosResultado();
 

@@ -14,10 +14,12 @@
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/chart/Chart.h"
 #include "platform/data/Field.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/core/Application.h"
@@ -164,6 +166,38 @@ void TfrmResult::btnRelatResultClick(plat::TObject*)
         pnlButton1->SetCaption("   Dados Diários");
         pnlRelat2->SetVisible(false);
         pnlRelat->SetVisible(true);
+        break;
+    case pgGrafDiario:
+        if (const auto& grafico = RelatoriosResultado().Grafico)
+            VisualizarRelatorio([&] { grafico(*chatDiario, "Dados diários de " + edtData->Text()); });
+        break;
+    case pgDuploAcul:
+        if (const auto& graficos = RelatoriosResultado().Graficos)
+            VisualizarRelatorio(
+                [&] { graficos(*DBChartBrutos, *DBChartConsistidos, "Curvas Duplo-Acumulativas"); });
+        break;
+    case pgHietograma:
+        if (const auto& graficos = RelatoriosResultado().Graficos) {
+            // The annual hietogram is printed from its first page and shows the page it
+            // showed again afterwards.
+            const int pagina = chartHAnual->Page();
+            chartHAnual->SetPage(1);
+            try {
+                VisualizarRelatorio([&] { graficos(*chartHMensais, *chartHAnual, "Hietogramas"); });
+            } catch (...) {
+                chartHAnual->SetPage(pagina);
+                throw;
+            }
+            chartHAnual->SetPage(pagina);
+        }
+        break;
+    case pgIndice:
+        if (const auto& indice = RelatoriosResultado().Indice)
+            VisualizarRelatorio([&] { indice(*dbcIndicePlu, "Índice Pluviométrico"); });
+        break;
+    case pgGrafMensais:
+        if (const auto& grafico = RelatoriosResultado().Grafico)
+            VisualizarRelatorio([&] { grafico(*chartDadosChuva, "Dados de Chuvas Mensais"); });
         break;
     case pgConsistidos:
         Pede(*this, TRelatorioResultado::Consistido);

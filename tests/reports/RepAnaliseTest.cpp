@@ -25,6 +25,7 @@
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
+#include "platform/chart/Chart.h"
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/report/QRPrinter.h"
@@ -495,6 +496,47 @@ TEST_F(RepAnaliseTest, ConsistedTotalsPrintEveryYearOfTheGridAndTheMeansLine)
                 EXPECT_TRUE(std::regex_search(folha, std::regex(padrao))) << padrao << "\n" << folha;
             }
             Pagina("consistido");
+        });
+    });
+}
+
+// Chart pages ------------------------------------------------------------------------------
+
+TEST_F(RepAnaliseTest, EachChartPageAsksForItsChartReportAndTheAnnualHietogramShowsItsPageAgain)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [](TfrmResult&) {});
+        TrintaAnos();
+        Reabre(j, [&](TfrmResult& r) {
+            struct Caso {
+                plat::TTabSheet* aba;
+                std::string titulo;
+                const char* nome;
+            };
+            Pagina(r, r.tsDadosDiarios);
+            const std::vector<Caso> casos = {
+                {r.tsGrafDiario, "Dados diários de " + r.edtData->Text(), "grafico-diario"},
+                {r.tsDuploAcul, "Curvas Duplo-Acumulativas", "duplo-acumulativas"},
+                {r.tsIndicePlu, "Índice Pluviométrico", "indice"},
+                {r.tsGrafDadosMensais, "Dados de Chuvas Mensais", "dados-mensais"},
+            };
+            for (const Caso& c : casos) {
+                Pagina(r, c.aba);
+                const std::vector<std::string> folhas = Imprime(c.nome, [&] { r.btnRelatResultClick(&r); });
+                ASSERT_FALSE(folhas.empty()) << c.nome;
+                EXPECT_TRUE(Tem(folhas[0], c.titulo)) << c.titulo << "\n" << folhas[0];
+                EXPECT_TRUE(Tem(folhas[0], "Análise: " + j.lblNome->Caption())) << folhas[0];
+                EXPECT_TRUE(r.Enabled());
+            }
+            // The hietograms: the annual chart printed from its first page, then back on its second.
+            Pagina(r, r.tsHietograma);
+            ASSERT_EQ(r.chartHAnual->NumPages(), 3);
+            r.btnPageProxClick(&r);
+            ASSERT_EQ(r.chartHAnual->Page(), 2);
+            const std::vector<std::string> folhas = Imprime("hietogramas", [&] { r.btnRelatResultClick(&r); });
+            ASSERT_EQ(folhas.size(), 4u) << "the monthly hietogram and every page of years";
+            EXPECT_TRUE(Tem(folhas[0], "Hietogramas"));
+            EXPECT_EQ(r.chartHAnual->Page(), 2) << "the page it showed";
         });
     });
 }
