@@ -37,7 +37,10 @@ TtsCustomDBGrid::~TtsCustomDBGrid()
 {
     // The columns outlive the wrappers they point to.
     ClearColFields(false);
-    // Freeing an element may tell the grid (its combo), so while the grid stands.
+    // Freeing an element may tell the grid (its combo), so while the grid stands;
+    // the streamed items' own proxies hold elements too.
+    ClearStreamedRows();
+    ClearStreamedCells();
     cellProps_.reset();
     rowProps_.reset();
     fieldList_->Clear();

@@ -9,6 +9,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
+#include "grid/db/DBCol.h"
 #include "platform/ui/graphics/Font.h"
 
 using namespace grid;
@@ -168,6 +169,24 @@ TEST_F(DBLayoutStream, AnUnboundFormUnbindsABoundGridAndDropsRowItems)
     LoadForm(other, bytes);
     EXPECT_FALSE(other.DataBound());
     EXPECT_EQ(other.StreamedRowCount(), 0);
+}
+
+TEST_F(DBLayoutStream, CustomisedColumnsKeepTheirSettingsThroughTheFormStream)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    grid.SetFieldState(fsCustomized);
+    grid.DBCol(2)->SetColor(Yellow);
+    grid.DBCol(1)->SetWidth(91);
+    const std::string bytes = SaveForm(grid);
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    other.SetFieldState(fsCustomized);
+    LoadForm(other, bytes);
+    ASSERT_EQ(other.Cols(), 2);
+    EXPECT_EQ(other.DBCol(2)->Color(), Yellow);
+    EXPECT_EQ(other.DBCol(1)->Width(), 91);
+    EXPECT_EQ(other.DBCol(2)->FieldName(), "Total");
 }
 
 TEST_F(DBLayoutStream, SharedNoValuesAreNullAndTheEmptyKey)
