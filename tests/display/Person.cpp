@@ -358,6 +358,24 @@ void Person::Click(QPoint screen, int button)
     lastClickAt_ = screen;
 }
 
+void Person::ClickWith(QPoint screen, unsigned modifiers)
+{
+    Display* d = x_->display;
+    std::vector<KeyCode> held;
+    if (modifiers & kShift)
+        held.push_back(XKeysymToKeycode(d, XK_Shift_L));
+    if (modifiers & kCtrl)
+        held.push_back(XKeysymToKeycode(d, XK_Control_L));
+    for (const KeyCode m : held)
+        XTestFakeKeyEvent(d, m, True, CurrentTime);
+    XSync(d, False);
+    Click(screen);
+    for (const KeyCode m : held)
+        XTestFakeKeyEvent(d, m, False, CurrentTime);
+    XSync(d, False);
+    Pause(kStepPause);
+}
+
 void Person::DoubleClick(QPoint screen)
 {
     MoveTo(screen);

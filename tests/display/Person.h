@@ -105,6 +105,8 @@ public:
     void Click(QPoint screen, int button = 1);
     void DoubleClick(QPoint screen);
     void Drag(QPoint from, QPoint to);
+    // A left click with the modifiers (kShift, kCtrl) held around it.
+    void ClickWith(QPoint screen, unsigned modifiers);
     void Click(plat::TControl* control, const Where& where = Where::current()) { Click(At(control, where)); }
     void ClickButton(plat::TForm* form, const std::string& caption, const Where& where = Where::current())
     {

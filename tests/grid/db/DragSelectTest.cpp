@@ -35,6 +35,16 @@ public:
         grid.SetCurrentDataRow(Key(1));
         Paint();
     }
+    // A drag may end on a release the loop left queued: the button and the
+    // shift keys are let go here, so no later test finds them held.
+    void TearDown() override
+    {
+        sim.MouseUp(&grid, -5, -5);
+        for (const std::uint16_t vk : {plat::VK_CONTROL, plat::VK_SHIFT})
+            sim.KeyUp(&grid, vk);
+        plat::DispatchPendingMessages();
+        RecordSelectionScene::TearDown();
+    }
     int RowY(int row)
     {
         const plat::TRect r = grid.CalcCellRect(0, row);
