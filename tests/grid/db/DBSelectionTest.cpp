@@ -214,6 +214,36 @@ TEST_F(DBSelectionTest, ShiftAndCtrlClickAcrossRecordsFarOutsideTheWindow)
     }
 }
 
+// A plain click on the current row, selected, leaves its record the only one
+// selected: also the selected records outside the window go. In both modes.
+TEST_F(DBSelectionTest, APlainClickOnTheSelectedCurrentRowDeselectsEveryOtherRecord)
+{
+    for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
+        SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
+        grid.SetRecordSelection(mode);
+        grid.SetCurrentDataRow(Key(1));
+        Paint();
+        Click(2);
+        ASSERT_EQ(CurrentId(), 2);
+        Click(4, plat::ssCtrl);
+        for (const int id : {500, 70000})
+            grid.SetRowSelectedByKey(Key(id), true);
+        Paint();
+        ASSERT_EQ(SelectedOf({2, 4, 500, 70000}), (Ids{2, 4, 500, 70000}));
+        grid.SetCurrentDataRow(Key(2));
+        Paint();
+        ASSERT_EQ(grid.Row(), 2);
+        Click(2);
+        EXPECT_EQ(CurrentId(), 2);
+        EXPECT_EQ(SelectedOf({1, 2, 3, 4, 500, 70000}), Ids{2});
+        EXPECT_TRUE(grid.GetRowSelected(2));
+        EXPECT_FALSE(grid.GetRowSelected(4));
+        grid.RecordSelection().Clear();
+        // The next round's first click on the same row is no double-click.
+        clock.Advance(1000);
+    }
+}
+
 // The selection is kept by record: scrolling the window, reopening the table
 // and deleting another selected record leave every other record selected.
 TEST_F(DBSelectionTest, TheSelectionFollowsItsRecords)
