@@ -31,6 +31,14 @@ public:
     {
         Store().ToggleBookmarkRange(marks[static_cast<std::size_t>(first - 1)], marks[static_cast<std::size_t>(last - 1)]);
     }
+    // In mode, the window from record 1 and a click on the second row.
+    void ClickRecordTwo(TtsRecordSelection mode)
+    {
+        grid.SetRecordSelection(mode);
+        grid.SetCurrentDataRow(Key(1));
+        Paint();
+        Click(2);
+    }
     // The store's spans as "first-last" by record id ("*" for an end position).
     std::vector<std::string> Spans()
     {
@@ -191,10 +199,7 @@ TEST_F(DBSelectionTest, ShiftAndCtrlClickAcrossRecordsFarOutsideTheWindow)
 {
     for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
         SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
-        grid.SetRecordSelection(mode);
-        grid.SetCurrentDataRow(Key(1));
-        Paint();
-        Click(2);
+        ClickRecordTwo(mode);
         ASSERT_EQ(CurrentId(), 2);
         EXPECT_EQ(SelectedOf({1, 2, 3}), Ids{2});
         // Far away: the anchor (record 2) is no longer in the window.
@@ -220,10 +225,7 @@ TEST_F(DBSelectionTest, APlainClickOnTheSelectedCurrentRowDeselectsEveryOtherRec
 {
     for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
         SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
-        grid.SetRecordSelection(mode);
-        grid.SetCurrentDataRow(Key(1));
-        Paint();
-        Click(2);
+        ClickRecordTwo(mode);
         ASSERT_EQ(CurrentId(), 2);
         Click(4, plat::ssCtrl);
         for (const int id : {500, 70000})
