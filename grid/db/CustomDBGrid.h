@@ -852,6 +852,8 @@ public:
     void ExtendRowSelectionTo(int displayRow, bool& cancelled) override;
     void ExtendRowSelectionKeyTo(int displayRow, bool& cancelled) override;
     void SelectOnlyRow(int displayRow, bool noRepaint) override;
+    // Every selected record but the row's goes, also those outside the window.
+    void DeselectAllRowsBut(int displayRow) override;
     void ToggleRowSelection(int displayRow) override;
     // The bookmarks of two window rows, ordered; row 0 stands for the anchor record.
     void RowRangeBookmarks(int a, int b, std::string& first, std::string& last);

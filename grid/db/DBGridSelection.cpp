@@ -370,6 +370,18 @@ void TtsCustomDBGrid::SelectOnlyRow(int displayRow, bool noRepaint)
     UpdateScrollBars();
 }
 
+// The plain grid deselects the other rows it holds; a bound grid's other
+// selected records may lie anywhere in the dataset, and they go as well.
+void TtsCustomDBGrid::DeselectAllRowsBut(int displayRow)
+{
+    if (!dataBound_) {
+        TtsBaseGrid::DeselectAllRowsBut(displayRow);
+        return;
+    }
+    if (dataActive_)
+        SelectRecord(gridData_->GetRowBookmark(displayRow), false);
+}
+
 void TtsCustomDBGrid::ToggleRowSelection(int displayRow)
 {
     if (!dataBound_) {

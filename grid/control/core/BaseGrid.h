@@ -1199,6 +1199,8 @@ public:
     void SelectColRange(int from, int to, bool select);
     // All data rows in rsMulti; by mouse, a second press deselects them.
     virtual void SelectAllRows(bool byMouse);
+    // A plain press on the current row, selected: every other row is deselected.
+    virtual void DeselectAllRowsBut(int displayRow) { DeselectRowsOutside(displayRow, displayRow, false); }
     // A selected cell where a press drags the selection (not a heading or row
     // bar press that starts a move).
     bool InSelectedArea(int displayCol, int displayRow);

@@ -251,7 +251,7 @@ void TtsBaseGrid::PlainPressRow(int displayRow)
         int col = Col();
         StartCellSelect(col, displayRow, 3, -1);
     } else if (displayRow == Row() && ShownRowSelected(*this, displayRow)) {
-        DeselectRowsOutside(displayRow, displayRow, false);
+        DeselectAllRowsBut(displayRow);
     } else if (ShownRowSelected(*this, displayRow)) {
         SelectOnlyRow(displayRow, false);
     } else {

@@ -31,6 +31,14 @@ public:
     {
         Store().ToggleBookmarkRange(marks[static_cast<std::size_t>(first - 1)], marks[static_cast<std::size_t>(last - 1)]);
     }
+    // In mode, the window from record 1 and a click on the second row.
+    void ClickRecordTwo(TtsRecordSelection mode)
+    {
+        grid.SetRecordSelection(mode);
+        grid.SetCurrentDataRow(Key(1));
+        Paint();
+        Click(2);
+    }
     // The store's spans as "first-last" by record id ("*" for an end position).
     std::vector<std::string> Spans()
     {
@@ -191,10 +199,7 @@ TEST_F(DBSelectionTest, ShiftAndCtrlClickAcrossRecordsFarOutsideTheWindow)
 {
     for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
         SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
-        grid.SetRecordSelection(mode);
-        grid.SetCurrentDataRow(Key(1));
-        Paint();
-        Click(2);
+        ClickRecordTwo(mode);
         ASSERT_EQ(CurrentId(), 2);
         EXPECT_EQ(SelectedOf({1, 2, 3}), Ids{2});
         // Far away: the anchor (record 2) is no longer in the window.
@@ -211,6 +216,33 @@ TEST_F(DBSelectionTest, ShiftAndCtrlClickAcrossRecordsFarOutsideTheWindow)
         Click(1, plat::ssCtrl);
         EXPECT_EQ(SelectedOf({2, 39999, 40000, 40001, 40002}), (Ids{2, 39999, 40002}));
         grid.RecordSelection().Clear();
+    }
+}
+
+// A plain click on the current row, selected, leaves its record the only one
+// selected: also the selected records outside the window go. In both modes.
+TEST_F(DBSelectionTest, APlainClickOnTheSelectedCurrentRowDeselectsEveryOtherRecord)
+{
+    for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
+        SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
+        ClickRecordTwo(mode);
+        ASSERT_EQ(CurrentId(), 2);
+        Click(4, plat::ssCtrl);
+        for (const int id : {500, 70000})
+            grid.SetRowSelectedByKey(Key(id), true);
+        Paint();
+        ASSERT_EQ(SelectedOf({2, 4, 500, 70000}), (Ids{2, 4, 500, 70000}));
+        grid.SetCurrentDataRow(Key(2));
+        Paint();
+        ASSERT_EQ(grid.Row(), 2);
+        Click(2);
+        EXPECT_EQ(CurrentId(), 2);
+        EXPECT_EQ(SelectedOf({1, 2, 3, 4, 500, 70000}), Ids{2});
+        EXPECT_TRUE(grid.GetRowSelected(2));
+        EXPECT_FALSE(grid.GetRowSelected(4));
+        grid.RecordSelection().Clear();
+        // The next round's first click on the same row is no double-click.
+        clock.Advance(1000);
     }
 }
 

@@ -1,7 +1,7 @@
 // Ctrl+Del deletes the selected records from the file, after asking ("Delete
 // record?" for one, "Delete all selected records?" for more) unless
-// ConfirmDelete is off, and a Cancel keeps records and selection; with nothing selected the key goes on; a deletion the
-// database refuses is shown with the grid's name, the records not yet deleted
+// ConfirmDelete is off, and a Cancel keeps records and selection; with nothing
+// selected the key goes on; a deletion the database refuses is shown with the grid's name, the records not yet deleted
 // stay in the file and the dataset's controls are enabled again.
 #include <string>
 #include <vector>

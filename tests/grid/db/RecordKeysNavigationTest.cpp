@@ -198,6 +198,30 @@ TEST_F(RecordKeysEscTest, OverAnInsertKeepsTheEditorAsAsked)
     }
 }
 
+// The list a combo drops down is a bound grid too: Down on its last record
+// never appends, whatever AutoInsert says.
+class DropDownListGrid : public WindowGrid {
+public:
+    explicit DropDownListGrid(plat::TComponent* owner) : WindowGrid(owner) { SetComboGrid(); }
+};
+
+TEST_F(RecordKeysEscTest, DownOnTheLastRecordOfADropDownListNeverAppends)
+{
+    DropDownListGrid list(nullptr);
+    list.SetGridMode(gmEdit);
+    list.SetAutoInsert(true);
+    list.SetDataSourceProp(&source);
+    sim.Focus(&list);
+    list.Invalidate();
+    list.Update();
+    table.Last();
+    sim.PressKey(&list, plat::VK_DOWN, 0);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 6);
+    list.SetDataSourceProp(nullptr);
+}
+
 }  // namespace
 
 }  // namespace grid::testing
