@@ -746,7 +746,7 @@ public:
     bool HookPress(plat::TWinControl* under);
     void HookActivation();
     // Forgets the cached state of date-time editing.
-    virtual void ResetDateTimeState() {}
+    virtual void ResetDateTimeState();
     TtsDateTimeLink& DateTimeLink() { return *dateTimeLink_; }
     // Draws a cell again at once; false when nothing was drawn (while painting).
     virtual bool RedrawCell(int displayCol, int displayRow);
@@ -1230,7 +1230,7 @@ protected:
     // The list a combo of this grid drops down, and the date-time definition a
     // date-time drop-down edits with; none until one is shown.
     virtual TtsComboGrid* DropDownGrid() const;
-    virtual TtsDateTimeDefComponent* DropDownDateTimeDef() const { return nullptr; }
+    virtual TtsDateTimeDefComponent* DropDownDateTimeDef() const;
     // The grid fires OnResize itself, when its window is sized and it is not loading.
     void Resize() override {}
 
@@ -2546,14 +2546,14 @@ protected:
     void KeyPress(char& key) override;
     // What the drop-downs do with keys; the combos and the date-time
     // drop-down take these over.
-    virtual bool DateTimeDropDownShown() const { return false; }
-    virtual void DateTimeDropDownKeyDown(std::uint16_t& /*key*/, plat::TShiftState /*shift*/) {}
+    virtual bool DateTimeDropDownShown() const;
+    virtual void DateTimeDropDownKeyDown(std::uint16_t& key, plat::TShiftState shift);
     virtual void ComboListKeyDown(std::uint16_t& key, plat::TShiftState shift);
     virtual bool ComboSearchActive() const;
     virtual void ClearComboSearch();
     // Opens or closes the drop-down of the current cell; true when it acted.
     virtual bool ToggleComboDropDown();
-    virtual bool ToggleDateTimeDropDown() { return false; }
+    virtual bool ToggleDateTimeDropDown();
     // Ends a running mouse operation (Esc while the mouse selects, sizes or moves).
     virtual void EndMouseOperation();
     // Moves the current cell to a target after the edit agreed; the view
@@ -2837,7 +2837,27 @@ protected:
     // mouse as if pressed on its current row.
     virtual void AlignDropDown();
     // The date-time drop-down of the current cell opens.
-    virtual void OpenDateTimeDropDown() {}
+    virtual void OpenDateTimeDropDown();
+    // The steps of the date-time drop-down: the instance of the cell's
+    // definition is set up, filled, placed and shown; its accept and close
+    // callbacks take the value or tidy up; closing hides it.
+    void DropDownDateTime(int dataCol, int dataRow);
+    void PrepareDateTimeObject(int dataCol, int dataRow);
+    void PositionDateTimeDropDown();
+    void ShowDateTimeDropDown();
+    void AcceptDateTimeValue();
+    void DateTimeDropDownClosed();
+    void AcceptDateTimeDropDown();
+    void AfterDropDownClosed();
+    bool DateTimeRollUp(bool activate, bool update);
+    void EndDateTimeDropDown();
+    // The current cell's value as a date-time; text that cannot be read gives now.
+    plat::TDateTime DateTimeValueOfCell();
+    // The chosen value as the cell's text.
+    plat::Variant DateTimeValueText(int dataCol, int dataRow);
+    TtsDropDownForm& DateTimeForm();
+    // A drop-down form as both kinds start: hidden, disabled, in the grid's font.
+    void InitDropDownForm(TtsDropDownForm& form);
     // A drop-down list grid opened by its owner: its click goes to the owner's combo.
     virtual void DropDownListClick(int downCol, int downRow, int upCol, int upRow);
     // The drop-down list grid was opened and the pointer has not yet entered its rows.

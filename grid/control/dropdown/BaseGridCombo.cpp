@@ -42,14 +42,18 @@ TtsDropDownForm& TtsBaseGrid::GetDropDownForm()
     TtsDropDownState& state = DropState();
     if (!state.comboForm) {
         state.comboForm = std::make_unique<TtsDropDownForm>(nullptr);
-        TtsDropDownForm& form = *state.comboForm;
-        form.SetVisible(false);
-        form.SetEnabled(false);
-        form.SetLeft(Left());
-        form.KeptSettings().Ctl3D = false;
-        form.Font().Assign(&Font());
+        InitDropDownForm(*state.comboForm);
     }
     return *state.comboForm;
+}
+
+void TtsBaseGrid::InitDropDownForm(TtsDropDownForm& form)
+{
+    form.SetVisible(false);
+    form.SetEnabled(false);
+    form.SetLeft(Left());
+    form.KeptSettings().Ctl3D = false;
+    form.Font().Assign(&Font());
 }
 
 TtsCombo& TtsBaseGrid::GetCombo()
@@ -266,6 +270,15 @@ void TtsBaseGrid::DropDownAt(int dataCol, int dataRow)
 void TtsBaseGrid::ShowDropDownWindow()
 {
     TtsDropDownForm& form = GetDropDownForm();
+    // At design time the list is edited where it lies: on the grid's own form.
+    if (InDesignMode()) {
+        if (TtsComboGrid* list = DropDownGrid(); list != nullptr && ParentForm() != nullptr) {
+            list->SetParent(ParentForm());
+            list->SetVisible(true);
+            DropState().listOnGridForm = true;
+        }
+        return;
+    }
     form.SetEnabled(true);
     form.SetVisible(true);
 }
@@ -292,7 +305,7 @@ bool TtsBaseGrid::ToggleComboDropDown()
 
 bool TtsBaseGrid::ComboDropDownVisible() const
 {
-    return dropDown_ && dropDown_->comboForm && dropDown_->comboForm->Visible();
+    return dropDown_ && ((dropDown_->comboForm && dropDown_->comboForm->Visible()) || dropDown_->listOnGridForm);
 }
 
 bool TtsBaseGrid::DropDownVisible() const { return ComboDropDownVisible() || DateTimeDropDownShown(); }
@@ -330,11 +343,16 @@ bool TtsBaseGrid::ComboRollUp(bool activate, bool update)
 {
     if (!ComboDropDownVisible())
         return false;
-    TtsDropDownForm& form = *dropDown_->comboForm;
+    TtsDropDownForm& form = GetDropDownForm();
     form.SetVisible(false);
     form.SetEnabled(false);
     dropDown_->handMouseToList = false;
     if (TtsComboGrid* list = DropDownGrid()) {
+        if (dropDown_->listOnGridForm) {
+            dropDown_->listOnGridForm = false;
+            list->SetParent(&form);
+            list->SetBounds(0, 0, list->Width(), list->Height());
+        }
         if (plat::GetCapture() == list)
             plat::ReleaseCapture();
         list->droppedDown_ = false;
@@ -352,12 +370,17 @@ void TtsBaseGrid::CloseDropDown(bool activate)
 {
     if (ComboRollUp(activate, true))
         ComboRollUpNotify();
+    else if (DateTimeRollUp(activate, true))
+        EndDateTimeDropDown();
 }
 
 void TtsBaseGrid::DropDownFontChanged()
 {
-    if (dropDown_ && dropDown_->comboForm)
-        dropDown_->comboForm->Font().Assign(&Font());
+    if (!dropDown_)
+        return;
+    for (TtsDropDownForm* form : {dropDown_->comboForm.get(), dropDown_->dateTimeForm.get()})
+        if (form != nullptr)
+            form->Font().Assign(&Font());
 }
 
 }  // namespace grid

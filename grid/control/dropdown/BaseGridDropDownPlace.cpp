@@ -122,7 +122,7 @@ void TtsBaseGrid::PositionDropDownFor(TtsBaseGrid& list)
     const TtsDropDownState& state = DropState();
     int dataCol = CurrentDataCol();
     int dataRow = CurrentDataRow();
-    if (state.dropCol >= 0 && form.Visible()) {
+    if (state.dropCol >= 0 && (form.Visible() || state.listOnGridForm)) {
         dataCol = state.dropCol;
         dataRow = state.dropRow;
     }
@@ -131,6 +131,11 @@ void TtsBaseGrid::PositionDropDownFor(TtsBaseGrid& list)
     const int columnWidth = cell.Right - cell.Left;
     if (size.X < columnWidth)
         corner.X += columnWidth - size.X;
+    if (InDesignMode() && ParentForm() != nullptr) {
+        const plat::TPoint onForm = ParentForm()->ScreenToClient(corner);
+        list.SetBounds(onForm.X, onForm.Y, size.X, size.Y);
+        return;
+    }
     list.SetBounds(0, 0, size.X, size.Y);
     corner = FitToWorkArea(dataRow, corner, size);
     form.SetBounds(corner.X, corner.Y, size.X, size.Y);

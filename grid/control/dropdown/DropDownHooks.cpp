@@ -97,6 +97,8 @@ bool TtsBaseGrid::HookPress(plat::TWinControl* under)
         return false;
     if (dropDown_ != nullptr && dropDown_->comboForm != nullptr && Inside(under, dropDown_->comboForm.get()))
         return false;
+    if (dropDown_ != nullptr && dropDown_->dateTimeForm != nullptr && Inside(under, dropDown_->dateTimeForm.get()))
+        return false;
     if (InDesignMode() && !DateTimeDropDownShown())
         return false;
     CloseDropDown(false);

@@ -9,6 +9,7 @@
 
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/dropdown/DropDownForm.h"
+#include "grid/support/definitions/TSDateTimeDef.h"
 
 namespace grid {
 
@@ -22,12 +23,27 @@ struct TtsDropDownState {
     bool comboLoading = false;
     int dropCol = -1;
     int dropRow = -1;
+    // At design time the list is shown on the grid's own form.
+    bool listOnGridForm = false;
     // A press on the combo button may be released on a list entry.
     bool handMouseToList = false;
     std::string searchText;
     std::uint32_t searchTime = 0;
     // The auto fill is putting the completed text into the editor.
     bool filling = false;
+
+    // The date-time drop-down: its own form, which owns the instance of the
+    // cell's definition class whose pop-up control it shows, the definition
+    // last copied into the instance, and the state of a tool window's run.
+    std::unique_ptr<TtsDropDownForm> dateTimeForm;
+    TtsDateTimeDefComponent* instance = nullptr;
+    TtsDateTimeDefComponent* remembered = nullptr;
+    bool dateTimeLoaded = false;
+    // The kind shown: btDateTimeDropDown or btDateTimePopup.
+    TtsButtonType dateTimeKind = btNone;
+    bool accepted = false;
+    bool closed = false;
+    bool modalRunning = false;
 };
 
 // The grids with an open drop-down, most recent last: a press elsewhere or an

@@ -46,9 +46,12 @@ void TtsBaseGrid::GridKeyDown(std::uint16_t& key, plat::TShiftState shift)
     DoKeyDown(key, shift);
     if (key == 0)
         return;
+    // The date-time drop-down takes the keys first; Tab and Shift+Tab close it
+    // and then move on as always.
     if (DateTimeDropDownShown()) {
         DateTimeDropDownKeyDown(key, shift);
-        return;
+        if (key == 0)
+            return;
     }
     if (EditorUnlocked())
         KeyDownGrid(key, shift);
@@ -252,6 +255,12 @@ bool TtsBaseGrid::ToggleDropDown()
 
 void TtsBaseGrid::GridKeyPress(char& key)
 {
+    // The open date-time drop-down has the keys: a character goes nowhere.
+    if (DateTimeDropDownShown()) {
+        DoKeyPress(key);
+        key = 0;
+        return;
+    }
     if (EditorUnlocked()) {
         TtsCustomGridControl* control = GetEditControl(CurrentControlType());
         // A control that takes no typing leaves the key to OnKeyPress: an edit
@@ -273,8 +282,6 @@ void TtsBaseGrid::GridKeyPress(char& key)
     // A list-only cell takes what its list finds for the key.
     if (key != 0 && static_cast<unsigned char>(key) > 31 && EditorUnlocked())
         ComboTypeChar(key);
-    if (key != 0 && DateTimeDropDownShown())
-        key = 0;
 }
 
 // --- Alt plus a character -----------------------------------------------------------

@@ -64,6 +64,10 @@ void InstallFilter()
     filter = new ActivationFilter();
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    // A window the window system activated before anyone asked is active now.
+    if (QWidget* window = QApplication::activeWindow(); window != nullptr && State().active == nullptr)
+        if (auto* form = dynamic_cast<TForm*>(ControlOfWidget(window)))
+            State().active = form;
 }
 
 }  // namespace
@@ -80,9 +84,13 @@ int AddActivationObserver(TActivationObserver observer)
 
 void RemoveActivationObserver(int id) { State().observers.erase(id); }
 
-TForm* ActiveForm() { return State().active; }
+TForm* ActiveForm()
+{
+    InstallFilter();
+    return State().active;
+}
 
-bool FormActive(const TForm* form) { return form != nullptr && State().active == form; }
+bool FormActive(const TForm* form) { return form != nullptr && ActiveForm() == form; }
 
 namespace input {
 

@@ -101,6 +101,20 @@ TEST_F(ComboDropDownTest, APressElsewhereOrADeactivationClosesTheListWithoutTaki
     }
 }
 
+TEST_F(ComboDropDownTest, AtDesignTimeTheListLiesOnTheGridsFormUnderTheCellAndGoesBackWhenClosed)
+{
+    ComboScene scene(clock);
+    scene.grid.SetState(plat::TComponentStateFlag::Designing, true);
+    scene.grid.DropDownAt(1, 1);
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    TtsComboGrid& list = scene.List();
+    EXPECT_EQ(list.Parent(), &scene.form);
+    EXPECT_EQ(list.Top(), scene.grid.Top() + scene.grid.CellBounds(1, 1).Bottom);
+    scene.grid.CloseDropDown(false);
+    EXPECT_FALSE(scene.grid.ComboDropDownVisible());
+    EXPECT_NE(list.Parent(), &scene.form);
+}
+
 TEST_F(ComboDropDownTest, APressOnTheListOrTheGridLeavesItOpen)
 {
     ComboScene scene(clock);

@@ -24,6 +24,7 @@ public:
     using TtsBaseGrid::CloseDropDown;
     using TtsBaseGrid::ComboSearchActive;
     using TtsBaseGrid::CurrentCellValue;
+    using TtsBaseGrid::DropDownAt;
     using TtsBaseGrid::DropDownGrid;
 };
 

@@ -78,6 +78,20 @@ TEST_F(ComboSearchTest, TheSameLetterStepsThroughTheEntriesWithItAndWraps)
     }
 }
 
+TEST_F(ComboSearchTest, AListOnlyCellBeginsAnEditOnlyForAKeyThatFindsAnEntry)
+{
+    ComboScene scene(clock);
+    SetEntries(scene, {"alpha", "beta"}, false, ddDropDownList, asTop);
+    std::string pressed;
+    scene.grid.OnKeyPress = [&pressed](plat::TObject*, char& key) { pressed += key; };
+    scene.log.clear();
+    EXPECT_EQ(Typed(scene, "z"), "");
+    EXPECT_EQ(scene.log, Strings{"Init(1,1)"}) << "the list is loaded, no entry found, no edit";
+    EXPECT_EQ(Typed(scene, "b"), "beta");
+    EXPECT_EQ(scene.log, (Strings{"Init(1,1)", "GetValue(2)", "StartCell(1,1)", "CellEdit(1,1)"}));
+    EXPECT_EQ(pressed, "zb") << "the keys reach OnKeyPress first";
+}
+
 TEST_F(ComboSearchTest, EscClearsTheSearchTextFirstAndUndoesTheEditSecond)
 {
     ComboScene scene(clock);

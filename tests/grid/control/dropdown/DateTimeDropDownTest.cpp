@@ -1,0 +1,327 @@
+// The date-time drop-down of a cell, both kinds: under the cell as a pop-up
+// that the grid sends its keys to, and as a modal tool window in the middle of
+// the work area (answered here by the scripted prompter). A value picked and
+// accepted goes into the cell as text; a close takes nothing; a freed
+// definition leaves no reference behind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/control/core/BaseGrid.h"
+#include "grid/control/plain/Grid.h"
+#include "grid/control/props/Columns.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "tests/grid/control/dropdown/DateTimeDouble.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::TestDateTimeDef;
+
+class DateTimeGrid : public TtsGrid {
+public:
+    DateTimeGrid() : TtsGrid(nullptr) {}
+    using TtsBaseGrid::CloseDropDown;
+    using TtsBaseGrid::CurrentCellValue;
+    using TtsBaseGrid::DateTimeDropDownShown;
+    using TtsBaseGrid::SetCurrentCell;
+    using TtsBaseGrid::DropDownDateTimeDef;
+};
+
+// Grid1 on a form: column 2 drops a date picker down, column 3 opens it as a
+// tool window; every date-time event is logged.
+struct DateTimeScene {
+    explicit DateTimeScene(plat::FakeClock& clock) : sim(&clock)
+    {
+        form.SetBounds(100, 100, 400, 240);
+        grid.SetName("Grid1");
+        grid.SetParent(&form);
+        grid.SetBorderStyle(plat::bsNone);
+        grid.SetBounds(0, 0, 380, 150);
+        grid.SetCols(3);
+        grid.SetRows(5);
+        grid.SetDefaultColWidth(100);
+        grid.SetDefaultRowHeight(20);
+        grid.SetStoreData(true);
+        grid.SetCell(2, 1, plat::Variant("15/03/2020"));
+        grid.SetCell(3, 1, plat::Variant("15/03/2020"));
+        definition.Value().caption = "Escolha a data";
+        for (int col : {2, 3}) {
+            TtsCol& column = *grid.GridCols().Item(col);
+            column.SetButtonType(col == 2 ? btDateTimeDropDown : btDateTimePopup);
+            column.SetDateTimeDef(&definition);
+        }
+        const auto logged = [this](const std::string& name) {
+            return [this, name](plat::TObject*, TtsDateTimeDefComponent* def, int col, int row) {
+                log.push_back(name + "(" + std::to_string(col) + "," + std::to_string(row) + ")");
+                instance = dynamic_cast<TestDateTimeDef*>(def);
+            };
+        };
+        grid.OnDateTimeInit = logged("Init");
+        grid.OnDateTimeDropDown = logged("DropDown");
+        grid.OnDateTimeRollUp = logged("RollUp");
+        form.SetVisible(true);
+        sim.Focus(&grid);
+        Goto(2);
+        log.clear();
+    }
+
+    void Goto(int col)
+    {
+        grid.SetCurrentCell(col, 1, true, false);
+        grid.Invalidate();
+        grid.Update();
+        plat::DispatchPendingMessages();
+    }
+    plat::TWinControl* Target()
+    {
+        plat::TWinControl* focus = plat::GetFocus();
+        return focus != nullptr ? focus : &grid;
+    }
+    void Press(std::uint16_t vk, plat::TShiftState shift = 0)
+    {
+        sim.PressKey(Target(), vk, shift);
+        plat::DispatchPendingMessages();
+    }
+    std::string Value() { return plat::VarToStr(grid.CurrentCellValue()); }
+    bool GridHasFocus() const
+    {
+        for (const plat::TWinControl* w = plat::GetFocus(); w != nullptr; w = w->Parent())
+            if (w == &grid)
+                return true;
+        return false;
+    }
+    // The drop-down's form: the pop-up control's parent.
+    plat::TForm* Form() { return instance != nullptr ? instance->Picker_().ParentForm() : nullptr; }
+
+    TestDateTimeDef definition{nullptr};
+    plat::TForm form{nullptr};
+    DateTimeGrid grid;
+    plat::InputSimulator sim;
+    std::vector<std::string> log;
+    TestDateTimeDef* instance = nullptr;
+};
+
+class DateTimeDropDownTest : public plat::test::UiTest {};
+
+TEST_F(DateTimeDropDownTest, TheDropDownKindOpensUnderTheCellTakesItsKeysAndGivesTheAcceptedDate)
+{
+    DateTimeScene scene(clock);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    ASSERT_NE(scene.instance, nullptr);
+    EXPECT_NE(scene.instance, &scene.definition) << "the grid shows an instance of its own";
+    EXPECT_EQ(scene.instance->Value().caption, "Escolha a data") << "the settings were copied";
+    EXPECT_FALSE(scene.instance->Value().standAlone);
+    EXPECT_EQ(scene.instance->popups, 1);
+    EXPECT_EQ(plat::FormatDateTime("dd/mm/yyyy", scene.instance->Value().value.AsDateTime()), "15/03/2020");
+    const plat::TRect cell = scene.grid.CellBounds(2, 1);
+    const plat::TPoint corner = scene.grid.ClientToScreen(plat::Point(cell.Left, cell.Bottom));
+    plat::TForm& form = *scene.Form();
+    EXPECT_EQ(form.Left(), corner.X);
+    EXPECT_EQ(form.Top(), corner.Y);
+    EXPECT_EQ(form.Width(), 160);
+    EXPECT_TRUE(scene.GridHasFocus()) << "the pop-up leaves the focus on the grid";
+    scene.Press(plat::VK_DOWN);
+    scene.Press(plat::VK_RETURN);
+    EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+    EXPECT_EQ(scene.Value(), "16/03/2020");
+    EXPECT_TRUE(scene.GridHasFocus());
+    EXPECT_EQ(scene.log, (Strings{"Init(2,1)", "DropDown(2,1)", "RollUp(2,1)"}));
+    // Cancelled: the picker moved, Esc closed it, the cell keeps its value.
+    scene.log.clear();
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    scene.Press(plat::VK_DOWN);
+    scene.Press(plat::VK_ESCAPE);
+    EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+    EXPECT_EQ(scene.Value(), "16/03/2020");
+    EXPECT_EQ(scene.log, (Strings{"DropDown(2,1)", "RollUp(2,1)"})) << "loaded once per current cell";
+}
+
+TEST_F(DateTimeDropDownTest, TheKeysWhileTheDropDownIsShown)
+{
+    struct Case {
+        std::string what;
+        std::uint16_t key;
+        plat::TShiftState shift;
+        bool open;
+        int col;
+    };
+    const std::vector<Case> cases = {
+        {"Tab closes and moves on", plat::VK_TAB, 0, false, 3},
+        {"F4 closes", plat::VK_F4, 0, false, 2},
+        {"Alt+Up closes", plat::VK_UP, plat::ssAlt, false, 2},
+        {"a letter is dropped", 'X', 0, true, 2},
+        {"Ctrl+Home is dropped", plat::VK_HOME, plat::ssCtrl, true, 2},
+    };
+    for (const Case& c : cases) {
+        DateTimeScene scene(clock);
+        scene.Press(plat::VK_F4);
+        ASSERT_TRUE(scene.grid.DateTimeDropDownShown()) << c.what;
+        scene.Press(c.key, c.shift);
+        EXPECT_EQ(scene.grid.DateTimeDropDownShown(), c.open) << c.what;
+        EXPECT_EQ(scene.grid.Col(), c.col) << c.what;
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(2, 1)), "15/03/2020") << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
+TEST_F(DateTimeDropDownTest, APressElsewhereClosesTheDropDownWithoutAValue)
+{
+    DateTimeScene scene(clock);
+    plat::TForm other(nullptr);
+    other.SetBounds(600, 100, 100, 100);
+    other.SetVisible(true);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    scene.sim.MouseDown(&scene.instance->Picker_(), 5, 5);
+    scene.sim.MouseUp(&scene.instance->Picker_(), 5, 5);
+    EXPECT_TRUE(scene.grid.DateTimeDropDownShown()) << "a press on the picker is the grid's";
+    scene.sim.MouseDown(&other, 5, 5);
+    scene.sim.MouseUp(&other, 5, 5);
+    EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+    EXPECT_EQ(scene.Value(), "15/03/2020");
+}
+
+TEST_F(DateTimeDropDownTest, TheToolWindowKindIsAModalWindowCentredOnTheWorkArea)
+{
+    DateTimeScene scene(clock);
+    scene.Goto(3);
+    scene.log.clear();
+    std::string caption;
+    plat::TRect bounds;
+    bool standAlone = false;
+    prompter.Answer([&](plat::TForm& form) {
+        caption = form.Caption();
+        bounds = plat::Rect(form.Left(), form.Top(), form.Width(), form.Height());
+        standAlone = scene.instance->Value().standAlone;
+        scene.instance->Picker_().Perform(plat::WM_KEYDOWN, plat::VK_UP, 0);
+        scene.instance->Picker_().Perform(plat::WM_KEYDOWN, plat::VK_RETURN, 0);
+    });
+    scene.Press(plat::VK_F4);
+    EXPECT_EQ(caption, "Escolha a data");
+    EXPECT_TRUE(standAlone);
+    EXPECT_EQ(bounds.Left, (1024 - bounds.Right) / 2);
+    EXPECT_EQ(bounds.Top, (768 - bounds.Bottom) / 2);
+    EXPECT_GT(bounds.Right, 160) << "the picker plus the tool window's frame";
+    EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+    EXPECT_EQ(scene.Value(), "14/03/2020");
+    EXPECT_TRUE(scene.GridHasFocus());
+    EXPECT_EQ(scene.log, (Strings{"Init(3,1)", "DropDown(3,1)", "RollUp(3,1)"}));
+    // Cancelled with the close box: nothing changes.
+    scene.log.clear();
+    prompter.Answer([&](plat::TForm& form) {
+        scene.instance->Picker_().Perform(plat::WM_KEYDOWN, plat::VK_UP, 0);
+        form.CloseBox();
+    });
+    scene.Press(plat::VK_F4);
+    EXPECT_EQ(scene.Value(), "14/03/2020");
+    EXPECT_TRUE(scene.GridHasFocus());
+    EXPECT_EQ(scene.log, (Strings{"DropDown(3,1)", "RollUp(3,1)"}));
+    // Esc in the picker closes it too.
+    prompter.Answer([&](plat::TForm&) { scene.instance->Picker_().Perform(plat::WM_KEYDOWN, plat::VK_ESCAPE, 0); });
+    scene.Press(plat::VK_F4);
+    EXPECT_EQ(scene.Value(), "14/03/2020");
+    EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+}
+
+TEST_F(DateTimeDropDownTest, TheTextFollowsTheKindAndAMidnightValueGivesTheDateOnly)
+{
+    struct Case {
+        std::string what;
+        TtsDateTimeKind kind;
+        plat::TDateTime picked;
+        std::string text;
+    };
+    const plat::TDateTime day = plat::EncodeDate(2021, 7, 4);
+    const std::vector<Case> cases = {
+        {"a date", dtkDate, plat::TDateTime(day.Value + 0.5), "04/07/2021"},
+        {"a time", dtkTime, plat::TDateTime(day.Value + 0.75), "18:00:00"},
+        {"date and time", dtkDateTime, plat::TDateTime(day.Value + 0.75), "04/07/2021 18:00:00"},
+        {"date and time at midnight", dtkDateTime, day, "04/07/2021"},
+    };
+    for (const Case& c : cases) {
+        DateTimeScene scene(clock);
+        scene.definition.Value().kind = c.kind;
+        scene.grid.OnDateTimeInit = [&c](plat::TObject*, TtsDateTimeDefComponent* def, int, int) {
+            def->GetValueObject()->SetValue(plat::Variant(c.picked));
+        };
+        scene.grid.OnDateTimeDropDown = [&scene](plat::TObject*, TtsDateTimeDefComponent* def, int, int) {
+            scene.instance = dynamic_cast<TestDateTimeDef*>(def);
+        };
+        scene.Press(plat::VK_F4);
+        ASSERT_NE(scene.instance, nullptr) << c.what;
+        scene.instance->Value().value = plat::Variant(c.picked);
+        scene.Press(plat::VK_RETURN);
+        EXPECT_EQ(scene.Value(), c.text) << c.what;
+    }
+}
+
+TEST_F(DateTimeDropDownTest, TextThatIsNoDateStartsThePickerAtThePresentMoment)
+{
+    DateTimeScene scene(clock);
+    scene.grid.SetCell(2, 1, plat::Variant("no date"));
+    scene.Goto(2);
+    const double before = plat::Now().Value;
+    scene.Press(plat::VK_F4);
+    const double after = plat::Now().Value;
+    ASSERT_NE(scene.instance, nullptr);
+    const double picked = scene.instance->Value().value.AsDateTime().Value;
+    EXPECT_GE(picked, before - 1.0 / 86400);
+    EXPECT_LE(picked, after + 1.0 / 86400);
+    scene.grid.CloseDropDown(false);
+}
+
+TEST_F(DateTimeDropDownTest, ADefinitionFreedFromAColumnAndTwoCellsLeavesTheGridsOwnForTheNextDropDown)
+{
+    DateTimeScene scene(clock);
+    auto freed = std::make_unique<TestDateTimeDef>(nullptr);
+    freed->Value().caption = "Some";
+    TestDateTimeDef own(nullptr);
+    own.Value().caption = "Da grade";
+    scene.grid.SetDateTimeDef(&own);
+    scene.grid.GridCols().Item(2)->SetDateTimeDef(freed.get());
+    for (int row : {2, 3}) {
+        scene.grid.SetCellButtonType(1, row, btDateTimeDropDown);
+        scene.grid.SetCellDateTimeDef(1, row, freed.get());
+    }
+    scene.Press(plat::VK_F4);
+    ASSERT_NE(scene.instance, nullptr);
+    EXPECT_EQ(scene.instance->Value().caption, "Some");
+    scene.Press(plat::VK_ESCAPE);
+    freed.reset();
+    EXPECT_EQ(scene.grid.GridCols().Item(2)->DateTimeDef(), nullptr);
+    EXPECT_EQ(scene.grid.GetCellDateTimeDef(1, 2), nullptr);
+    EXPECT_EQ(scene.grid.GetCellDateTimeDef(1, 3), nullptr);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    EXPECT_EQ(scene.instance->Value().caption, "Da grade") << "the grid's own definition, copied afresh";
+    scene.grid.CloseDropDown(false);
+}
+
+TEST_F(DateTimeDropDownTest, AGridFreedWithItsDropDownOpenLeavesNoWatcher)
+{
+    auto scene = std::make_unique<DateTimeScene>(clock);
+    scene->Press(plat::VK_F4);
+    ASSERT_TRUE(scene->grid.DateTimeDropDownShown());
+    scene.reset();
+    plat::TForm stray(nullptr);
+    stray.SetBounds(10, 10, 100, 100);
+    plat::InputSimulator sim(&clock);
+    sim.MouseDown(&stray, 5, 5);
+    sim.MouseUp(&stray, 5, 5);
+    sim.DeactivateApplication();
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace grid
