@@ -631,8 +631,6 @@ public:
     void ScrollWindowForRecord(const std::string& bookmark, int distance);
     int AutoScrollDir() const { return autoScrollDir_; }
     const TtsBkmPos& DragEndPos() const { return dragEndPos_; }
-    // A plain press on the selected current row keeps that record alone selected.
-    void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
     // A record's cells paint selected by the record selection, except in a row
     // being painted now in a look of its own.
     bool CellSelected(int displayCol, int displayRow) override;

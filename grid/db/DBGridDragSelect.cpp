@@ -13,7 +13,6 @@
 // before the store changed, so that what it paints afterwards is exactly what
 // changed, wherever the rows went.
 #include <algorithm>
-#include <optional>
 
 #include "grid/control/common/Guards.h"
 #include "grid/db/CustomDBGrid.h"
@@ -463,28 +462,6 @@ void TtsCustomDBGrid::ScrollWindowForRecord(const std::string& bookmark, int dis
     const int row = gridData_->BookmarkRow(bookmark);
     if (row > 0 && row != Row())
         StoreRecordCell(Col(), row);
-}
-
-// ---- The press ---------------------------------------------------------------------------------
-
-void TtsCustomDBGrid::MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow)
-{
-    // The plain grid takes a plain press on the selected current row off the
-    // other rows of its window; a bound grid's selection reaches past the
-    // window, so every other selected record goes first.
-    const bool plain = (shift & plat::ssLeft) && !(shift & (plat::ssShift | plat::ssCtrl));
-    if (dataBound_ && dataActive_ && plain && RowSelectMode() != rsNone && GridStatus() == grRowSelect &&
-        displayRow == Row() && CurrentRowSelected() && IsSelectableCell(-1, displayRow) &&
-        CanLeaveCell(displayCol, displayRow)) {
-        std::optional<LayoutLock> lock;
-        if (UseSelectionColor())
-            lock.emplace(*this);
-        SaveSelectionBits(0);
-        recordSelection_->Clear();
-        recordSelection_->SetRecordSelected(currentBookmark_, true);
-        RepaintToggledSelection(1, gridData_->GetRecordCount());
-    }
-    TtsBaseGrid::MouseDownRowSelect(shift, x, y, displayCol, displayRow);
 }
 
 }  // namespace grid
