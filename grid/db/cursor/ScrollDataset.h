@@ -235,7 +235,7 @@ private:
     plat::TRecordLayout layout_;
     std::vector<int> fieldMap_;  // dataset field index -> cursor field number, 0 when none
     std::vector<std::uint8_t> readBuffer_;
-    const std::vector<plat::Variant>* shown_ = nullptr;  // what the fields read now
+    std::vector<plat::Variant> shownValues_;  // the active row's values the fields read
     bool active_ = false;
     std::vector<TSlot> slots_;
     std::vector<TSlot> scratch_;

@@ -157,9 +157,8 @@ void TtsScrollDataset::Close()
     if (!active_)
         return;
     active_ = false;
-    if (dataSet_ != nullptr && shown_ != nullptr && dataSet_->OutsideRecord() == shown_)
+    if (dataSet_ != nullptr && dataSet_->OutsideRecord() == &shownValues_)
         dataSet_->SetOutsideRecord(nullptr);
-    shown_ = nullptr;
     dataSet_ = nullptr;
     cursor_.reset();
     FreeSlots();
@@ -349,6 +348,7 @@ void TtsScrollDataset::ShiftSlots(int dest, int src, int count)
             slot.Position = -1;
             VacateSlot(slot);
         }
+    ShowSlotInFields();
 }
 
 void TtsScrollDataset::MakePlaceholder(int row)
@@ -361,18 +361,19 @@ void TtsScrollDataset::MakePlaceholder(int row)
     slot.Values.assign(fieldMap_.size(), plat::Variant::Null());
 }
 
-// The fields read the active row's values; without an active row, or on the
-// placeholder of the record being inserted, they read the dataset's own record.
+// The fields read the active row's values; without an active row, on the
+// placeholder of the record being inserted and on the dataset's own record (which
+// may be under edit) they read the dataset's. The dataset reads a copy the
+// strategy keeps: the slots move and grow under it.
 void TtsScrollDataset::ShowSlotInFields()
 {
     if (dataSet_ == nullptr)
         return;
-    const std::vector<plat::Variant>* values = nullptr;
-    if (active_ && activeRow_ >= 1 && activeRow_ <= Slots() && !Slot(activeRow_).InsertMark)
-        values = &Slot(activeRow_).Values;
-    if (dataSet_->OutsideRecord() == shown_ || dataSet_->OutsideRecord() == nullptr)
-        dataSet_->SetOutsideRecord(values);
-    shown_ = values;
+    const bool row = active_ && activeRow_ >= 1 && activeRow_ <= Slots() && !Slot(activeRow_).InsertMark &&
+                     Slot(activeRow_).Bookmark != dataSet_->Bookmark();
+    if (row)
+        shownValues_ = Slot(activeRow_).Values;
+    dataSet_->SetOutsideRecord(row ? &shownValues_ : nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -516,6 +517,7 @@ TDbiResult TtsScrollDataset::FillSlots(int from, int to, int& count, int directi
     else if (direction > 0 && status == dbiErrBof)
         status = dbiErrEof;
     UpdateCounts(status);
+    ShowSlotInFields();
     return status;
 }
 
