@@ -19,9 +19,10 @@ TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
     SetResizeRows(rrAll);
     dataLink_ = std::make_unique<TtsGridDataLink>(*this);
     standardData_ = CreateStandardDataset();
-    // The cursor-buffering strategy is not built: the standard one serves every
-    // grid, which binding to a dataset chooses anyway.
-    gridData_ = standardData_.get();
+    // A grid starts on the cursor-buffering strategy; binding to a dataset that
+    // gives no engine cursor switches it to the standard one.
+    scrollData_ = std::make_unique<TtsScrollDataset>(*this);
+    gridData_ = scrollData_.get();
     fieldList_ = std::make_unique<TtsFieldList>(*this);
     rowProps_ = std::make_unique<TtsDBRowPropSet>(this);
     cellProps_ = std::make_unique<TtsDBCellPropSet>(this);
@@ -70,11 +71,12 @@ bool TtsCustomDBGrid::IsReadOnlyDataset() const
     return dataActive_ && dataSet != nullptr && !dataSet->CanModify();
 }
 
-// The platform has no datasets of the class library's database engine, so only
-// the standard strategy fits a dataset.
+// The cursor-buffering strategy needs a table of the engine that gives a cursor
+// (a table with a primary key); the standard one fits every dataset.
 bool TtsCustomDBGrid::DatasetTypeAllowed(const plat::TDataSet* dataSet) const
 {
-    return dataSet == nullptr || datasetType_ == dstStandard;
+    return dataSet == nullptr || datasetType_ == dstStandard ||
+           TtsScrollDataset::CursorAvailable(const_cast<plat::TDataSet*>(dataSet));
 }
 
 void TtsCustomDBGrid::CheckDatasetType(const plat::TDataSet* dataSet)
@@ -82,8 +84,8 @@ void TtsCustomDBGrid::CheckDatasetType(const plat::TDataSet* dataSet)
     if (!DatasetTypeAllowed(dataSet)) {
         datasetType_ = dstStandard;
         isStandard_ = true;
-        gridData_ = standardData_.get();
     }
+    gridData_ = isStandard_ ? static_cast<TtsGridData*>(standardData_.get()) : scrollData_.get();
 }
 
 void TtsCustomDBGrid::DoFieldLayoutChange()
@@ -214,6 +216,8 @@ void TtsCustomDBGrid::LinkActive(bool active)
             LayoutColumns(true, true, true);
             gridData_->ActiveChanged(true);
             dataActive_ = gridData_->GetActive();
+            if (!isStandard_)
+                gridData_->First();
             CheckRecordOrder();
             UpdateRowCount(true);
         } else {
@@ -260,7 +264,9 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
         return;
     const LockCount changing(dataChange_);
     const LockCount rowCache(rowCacheLock_);
-    const int row = gridData_->GetCurrentRow();
+    if (!isStandard_)
+        FollowDataSetInWindow();
+    const int row = isStandard_ ? gridData_->GetCurrentRow() : 0;
     const std::string bookmark = gridData_->GetCursorBookmark();
     if (row != 0) {
         int extra = 0;
@@ -282,6 +288,41 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
     SelectCurrentRow(false);
     FlushSelectChanged(false);
     NotifyTopLeft(false);
+}
+
+// The cursor-buffering window does not move with the dataset: when the dataset's
+// record left it (the keys move the dataset), a neighbour of the window's ends
+// scrolls it by one record and any other record is shown at the top.
+void TtsCustomDBGrid::FollowDataSetInWindow()
+{
+    plat::TDataSet* dataSet = GetDataSet();
+    if (!dataActive_ || dataSet == nullptr || dataSet->IsEmpty())
+        return;
+    const std::string bookmark = dataSet->Bookmark();
+    if (bookmark.empty() || gridData_->BookmarkRow(bookmark) > 0)
+        return;
+    const int count = gridData_->GetRecordCount();
+    std::string neighbour;
+    int step = 0;
+    if (count > 0 && gridData_->GetNextBookmark(gridData_->GetRowBookmark(count), neighbour) &&
+        CompareBookmarks(neighbour, bookmark) == 0)
+        step = 1;
+    else if (count > 0 && gridData_->GetPriorBookmark(gridData_->GetRowBookmark(1), neighbour) &&
+             CompareBookmarks(neighbour, bookmark) == 0)
+        step = -1;
+    if (step != 0) {
+        const int moved = gridData_->ScrollBy(step);
+        UpdateRowCount(true);
+        if (moved != 0 && gridData_->BookmarkRow(bookmark) > 0) {
+            ScrollWindowRows(0, moved, false, 0);
+            return;
+        }
+    }
+    if (gridData_->GotoBookmarkTop(bookmark)) {
+        UpdateRowCount(true);
+        SetTopLeft(LeftCol(), FixedRows(), true);
+        Invalidate();
+    }
 }
 
 // The painted rows move with the window, the selection kept painted while one
@@ -309,9 +350,20 @@ void TtsCustomDBGrid::DataSetChanged()
     {
         const LockCount changing(dataChange_);
         const std::string bookmark = gridData_->GetCursorBookmark();
+        bool refreshed = false;
+        if (!editing_ && !isStandard_ && dataActive_) {
+            if (scrollData_->CursorOptionChanged())
+                scrollData_->SetCursorOption(false);
+            if (scrollData_->FilterChanged() || gridData_->IndexChanged() || scrollData_->MasterChanged()) {
+                if (ListBoxSingle())
+                    ClearRecordSelection();
+                RefreshAll(true);
+                refreshed = true;
+            }
+        }
         if (editing_) {
             SetCurrentRecord(Col(), bookmark, false, false);
-        } else {
+        } else if (!refreshed) {
             if (gridData_->IndexChanged()) {
                 gridData_->SaveIndex();
                 ClearBookmarks();
@@ -334,10 +386,17 @@ void TtsCustomDBGrid::DataSetChanged()
             } else {
                 if (ListBoxSingle() || keyMove_)
                     ClearRecordSelection();
-                if (!gridData_->GetBofFlag() && !gridData_->GetEofFlag()) {
+                plat::TDataSet* dataSet = GetDataSet();
+                const bool bof = isStandard_ ? gridData_->GetBofFlag() : dataSet != nullptr && dataSet->Bof();
+                const bool eof = isStandard_ ? gridData_->GetEofFlag() : dataSet != nullptr && dataSet->Eof();
+                if (!bof && !eof) {
                     if (!keepWindow_)
                         gridData_->Resync(1, false);
                     ResetCurrentCellEditor();
+                } else if (!isStandard_) {
+                    // The window goes to the end the dataset went to.
+                    const LayoutLock lock(*this);
+                    GotoEnd(eof ? 2 : 1, false);
                 }
                 UpdateRowCount(true);
                 SetCurrentRecord(Col(), bookmark, false, false);
@@ -407,6 +466,10 @@ void TtsCustomDBGrid::InvalidateCurrentRow()
 void TtsCustomDBGrid::RefreshAll(bool toTop)
 {
     ClearRowCaches();
+    if (!isStandard_ && dataActive_) {
+        scrollData_->Reopen();
+        scrollData_->First();
+    }
     RecountRows(true);
     UpdateRowCount(true);
     if (toTop)

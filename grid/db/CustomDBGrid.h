@@ -20,6 +20,7 @@
 #include "grid/db/FieldList.h"
 #include "grid/db/GridDataLink.h"
 #include "grid/db/StandardDataset.h"
+#include "grid/db/cursor/ScrollDataset.h"
 
 namespace plat {
 class TBitmap;
@@ -80,6 +81,8 @@ public:
     TtsGridDataLink& DataLink() const { return *dataLink_; }
     TtsGridData& GridData() const { return *gridData_; }
     TtsStandardDataset& StandardData() const { return *standardData_; }
+    // The cursor-buffering strategy (DatasetType dstBDE).
+    TtsScrollDataset& ScrollData() const { return *scrollData_; }
     // The wrappers through which every part of the grid reaches the dataset's fields.
     TtsFieldList& FieldList() const { return *fieldList_; }
 
@@ -361,6 +364,11 @@ public:
     void PutCellInView(int dataCol, const plat::Variant& key, int what, int kind);
     void GotoFirstRecords();
     void GotoLastRecords();
+    // After an insert of the cursor-buffering strategy: keeps window rows a to b in view.
+    void KeepRowRangeInView(int a, int b, bool noLock);
+    // The base grid's top row.
+    int GetTopRowIndex() const { return TopRow(); }
+    void SetTopRowIndex(int row) { SetTopLeft(LeftCol(), row, false); }
     // The records of the rows of the last mouse-down and mouse-up cells.
     void SetMouseDownCell(int displayCol, int displayRow) override;
     void SetMouseUpCell(int displayCol, int displayRow) override;
@@ -389,6 +397,9 @@ public:
     int ScrollPosToRecord(int pos) const;
     void DoVScroll(int code, int position) override;
     void ScrollStandardDataset(int code, int position);
+    void ScrollBufferedDataset(int code, int position);
+    // The cursor-buffering window brings the dataset's record into view.
+    void FollowDataSetInWindow();
     // The current cell moves; for a data row the dataset moves to its record.
     void SetCurrentCell(int displayCol, int displayRow, bool repaintOld, bool flag) override;
     // The row- and cell-changed events by record key while the data is active.
@@ -417,9 +428,10 @@ public:
     int CalcFirstRowMove(bool& windowReloaded, int& currentRow);
     int CalcLastRowMove(bool& windowReloaded, int& currentRow);
     // The scroll-bar actions of a window the grid keeps itself.
+    // Each answers the records the window moved (negative backwards).
     void ScrollRowsBy(int n);
-    void ScrollLinesUp(int n);
-    void ScrollLinesDown(int n);
+    int ScrollLinesUp(int n);
+    int ScrollLinesDown(int n);
     int ScrollToThumb(int pos);
 
     // Restrictions of a bound grid, at every write.
@@ -1147,6 +1159,7 @@ private:
 
     std::unique_ptr<TtsGridDataLink> dataLink_;
     std::unique_ptr<TtsStandardDataset> standardData_;
+    std::unique_ptr<TtsScrollDataset> scrollData_;
     TtsGridData* gridData_ = nullptr;
     std::unique_ptr<TtsFieldList> fieldList_;
     plat::TDataSource* dataSourceRef_ = nullptr;

@@ -36,6 +36,9 @@ void TtsCustomDBGrid::CreateWnd()
 {
     bool grew = false;
     gridData_->SetBufferSize(VisibleDataRows(), grew);
+    // The cursor-buffering strategy keeps its own window: the link holds one record.
+    if (!isStandard_)
+        gridData_->SetBufferCount(1);
     UpdateRowCount(true);
     CurrentCellChanged();
     SelectCurrentRow(true);
@@ -239,6 +242,8 @@ void TtsCustomDBGrid::SetActiveRow(int row)
 {
     if (row >= 0 && row != gridData_->GetActiveRecord())
         gridData_->SetActiveRecord(row);
+    else if (row < 0 && !isStandard_)
+        scrollData_->SetActiveBookmark(currentBookmark_);
 }
 
 bool TtsCustomDBGrid::CurrentRowMoves(int row)
@@ -300,7 +305,9 @@ void TtsCustomDBGrid::SetCurrentDataRow(const plat::Variant& key)
     }
     plat::TDataSet& dataSet = *GetDataSet();
     const int row = gridData_->BookmarkRow(bookmark);
-    if (row > 0 && row >= TopRow() && row < TopRow() + VisibleRowCount() && Row() > 0)
+    if (!isStandard_)
+        SetCurrentRecord(Col(), bookmark, true, true);
+    else if (row > 0 && row >= TopRow() && row < TopRow() + VisibleRowCount() && Row() > 0)
         dataSet.MoveBy(row - Row());
     else
         dataSet.SetBookmark(bookmark);
@@ -398,6 +405,23 @@ void TtsCustomDBGrid::PutCellInView(int dataCol, const plat::Variant& key, int w
     NotifyTopLeft(false);
     ShowCellEditor();
     ShowFocus();
+}
+
+void TtsCustomDBGrid::KeepRowRangeInView(int a, int b, bool noLock)
+{
+    const int d = a != 0 && b != 0 ? a - b : 0;
+    const auto keep = [this, d] {
+        if (gridData_->GetEofFlag())
+            SetTopLeft(LeftCol(), std::max(TopRow() - d, FixedRows()), true);
+        else
+            SetTopLeft(LeftCol(), FixedRows(), true);
+    };
+    if (noLock) {
+        keep();
+        return;
+    }
+    const LayoutLock lock(*this);
+    keep();
 }
 
 void TtsCustomDBGrid::GotoFirstRecords()

@@ -220,8 +220,12 @@ void TtsCustomDBGrid::DoVScroll(int code, int position)
         TtsBaseGrid::DoVScroll(code, position);
         return;
     }
-    if (dataActive_)
+    if (!dataActive_)
+        return;
+    if (isStandard_)
         ScrollStandardDataset(code, position);
+    else
+        ScrollBufferedDataset(code, position);
 }
 
 void TtsCustomDBGrid::ScrollBarMessage(int code, int position)
@@ -235,7 +239,10 @@ void TtsCustomDBGrid::ScrollBarMessage(int code, int position)
     const plat::TCustomControl::BarState& bar = Bar(plat::SB_VERT);
     if ((code == plat::SB_THUMBTRACK || code == plat::SB_THUMBPOSITION) && bar.tracking)
         position = bar.trackPos;
-    ScrollStandardDataset(code, position);
+    if (isStandard_)
+        ScrollStandardDataset(code, position);
+    else
+        ScrollBufferedDataset(code, position);
     ShowFocus();
     if (code == plat::SB_ENDSCROLL) {
         ScrollDone();
@@ -305,6 +312,58 @@ void TtsCustomDBGrid::ScrollStandardDataset(int code, int position)
     default:
         break;
     }
+}
+
+// The cursor-buffering window moves itself; the dataset stays where it is.
+void TtsCustomDBGrid::ScrollBufferedDataset(int code, int position)
+{
+    const int v = std::max(VisibleRowCount(), 1);
+    int rows = 0;
+    switch (code) {
+    case plat::SB_LINEUP:
+        rows = ScrollLinesUp(1);
+        break;
+    case plat::SB_LINEDOWN:
+        rows = ScrollLinesDown(1);
+        break;
+    case plat::SB_PAGEUP:
+        rows = ScrollLinesUp(v);
+        break;
+    case plat::SB_PAGEDOWN:
+        rows = ScrollLinesDown(v);
+        break;
+    case plat::SB_TOP:
+        if (scrollData_->IsRecordCountExact())
+            GotoEnd(1, true);
+        break;
+    case plat::SB_BOTTOM:
+        if (scrollData_->IsRecordCountExact())
+            GotoEnd(2, true);
+        break;
+    case plat::SB_THUMBPOSITION:
+    case plat::SB_THUMBTRACK: {
+        if (code != plat::SB_THUMBPOSITION && !ThumbTracking())
+            break;
+        int count = 0;
+        int range = 0;
+        int first = 0;
+        int last = 0;
+        bool scaled = false;
+        VertScrollRange(count, range, first, last, scaled);
+        const int page = ScrollPosScale(range, count, last);
+        if (position <= first)
+            GotoEnd(1, true);
+        else if (position >= range - page && (gridData_->GetEofFlag() || scrollData_->IsRecordCountExact()))
+            GotoEnd(2, true);
+        else
+            rows = ScrollToThumb(position);
+        break;
+    }
+    default:
+        break;
+    }
+    if (rows != 0)
+        ScrollRowsBy(rows);
 }
 
 // Current cell and change events ------------------------------------------------
@@ -448,7 +507,7 @@ void TtsCustomDBGrid::ScrollWindowRows(int cols, int rows, bool moveCurrent, int
     }
     const int oldRow = Row();
     {
-        BeginScrollMode(kind == 2 ? 2 : 0);
+        BeginScrollMode(kind);
         if (moving)
             ChangeInternalLock(true);
         const AtExit done([this, moving] {
@@ -677,7 +736,7 @@ void TtsCustomDBGrid::ScrollRowsBy(int n)
     NotifyTopLeft(true);
 }
 
-void TtsCustomDBGrid::ScrollLinesUp(int n)
+int TtsCustomDBGrid::ScrollLinesUp(int n)
 {
     const int beyond = std::max(0, n + FixedRows() - TopRow());
     const int moved = beyond > 0 ? gridData_->ScrollBy(-beyond) : 0;
@@ -686,15 +745,18 @@ void TtsCustomDBGrid::ScrollLinesUp(int n)
         SetTopLeft(LeftCol(), FixedRows(), true);
     else if (TopRow() > FixedRows())
         SetTopLeft(LeftCol(), std::max(FixedRows(), TopRow() - n), true);
+    return moved;
 }
 
-void TtsCustomDBGrid::ScrollLinesDown(int n)
+int TtsCustomDBGrid::ScrollLinesDown(int n)
 {
     const int moved = gridData_->ScrollBy(n);
+    UpdateRowCount(true);
     if (moved < n && gridData_->GetEofFlag()) {
         const int top = std::min(TopRow() + (n - moved), std::max(MaxTopRow(), FixedRows()));
         SetTopLeft(LeftCol(), top, n == 1);
     }
+    return moved;
 }
 
 int TtsCustomDBGrid::ScrollToThumb(int pos)

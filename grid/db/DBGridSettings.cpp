@@ -12,11 +12,10 @@ namespace grid {
 
 namespace {
 
-// The platform has no datasets of the class library's database engine: the
-// cursor-buffering strategy fits no dataset, the standard one every dataset.
-bool TypeAllowed(TtsDatasetType type, const plat::TDataSet* dataSet)
+// The cursor-buffering strategy needs a table of the engine that gives a cursor.
+bool TypeAllowed(TtsDatasetType type, plat::TDataSet* dataSet)
 {
-    return dataSet == nullptr || type == dstStandard;
+    return dataSet == nullptr || type == dstStandard || TtsScrollDataset::CursorAvailable(dataSet);
 }
 
 
@@ -28,9 +27,15 @@ void TtsCustomDBGrid::SetDatasetType(TtsDatasetType type)
         return;
     datasetType_ = type;
     isStandard_ = type == dstStandard;
-    // The standard strategy serves both types until the cursor-buffering one exists.
-    gridData_ = standardData_.get();
+    TtsGridData* const previous = gridData_;
+    gridData_ = isStandard_ ? static_cast<TtsGridData*>(standardData_.get()) : scrollData_.get();
     if (dataActive_) {
+        if (previous != gridData_) {
+            previous->ActiveChanged(false);
+            gridData_->ActiveChanged(true);
+            if (!isStandard_)
+                gridData_->First();
+        }
         UpdateRowCount(true);
         HideCellEditor();
         SetCurrentRecord(Col(), currentBookmark_, false, false);

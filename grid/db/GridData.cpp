@@ -375,10 +375,20 @@ bool TtsGridData::Scan(int step, std::string& from, int limit, const std::string
     DisableControls();
     if (dataSet_->Bookmark() != from)
         dataSet_->SetBookmark(from);
-    for (int visited = 0; visited < limit; ++visited) {
+    return WalkRecords(from, limit, anchor, found, visit, [this, step](std::string& next) {
         if (dataSet_->MoveBy(step) == 0)
+            return false;
+        next = dataSet_->Bookmark();
+        return true;
+    });
+}
+
+bool TtsGridData::WalkRecords(std::string& from, int limit, const std::string& anchor, bool& found,
+                              const TtsScanVisit& visit, const std::function<bool(std::string& next)>& step)
+{
+    for (int visited = 0; visited < limit; ++visited) {
+        if (!step(from))
             return true;
-        from = dataSet_->Bookmark();
         if (!visit(from))
             return false;
         if (!anchor.empty() && CompareBookmarks(from, anchor) == 0) {

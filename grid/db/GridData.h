@@ -182,6 +182,11 @@ public:
     int FindRowOfRecordId(const plat::Variant& id);
 
 protected:
+    // Visits the records step reads one by one (from becomes each), as Scan* say;
+    // step answers false at the data's end.
+    bool WalkRecords(std::string& from, int limit, const std::string& anchor, bool& found, const TtsScanVisit& visit,
+                     const std::function<bool(std::string& next)>& step);
+
     TtsCustomDBGrid& grid_;
     plat::TDataSet* dataSet_ = nullptr;
     TtsGridDataLink& link_;

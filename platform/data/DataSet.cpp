@@ -125,6 +125,7 @@ void TDataSet::Close()
     filterExpression_.reset();
     current_ = -1;
     activeBuffer_ = -1;
+    outsideRecord_ = nullptr;
     bof_ = eof_ = true;
     DataEvent(TDataEvent::deUpdateState);
     fields_.clear();
@@ -735,6 +736,10 @@ void TDataSet::EnableControls()
 
 const Variant& TDataSet::CurrentValue(int fieldIndex) const
 {
+    if (outsideRecord_ != nullptr) {
+        const auto at = static_cast<std::size_t>(fieldIndex);
+        return at < outsideRecord_->size() ? (*outsideRecord_)[at] : NullValue();
+    }
     const auto column = static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)));
     if (activeBuffer_ < 0 && (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert))
         return editBuffer_[column];

@@ -153,7 +153,12 @@ public:
     void SetActiveBuffer(int position) { activeBuffer_ = position; }
     int ActiveBuffer() const { return activeBuffer_ >= 0 ? activeBuffer_ : current_; }
     // Whether the fields read the current record (the edit copy while editing).
-    bool ReadsCurrentRecord() const { return activeBuffer_ < 0; }
+    bool ReadsCurrentRecord() const { return activeBuffer_ < 0 && outsideRecord_ == nullptr; }
+    // Lets a control that reads records apart from the dataset (through the
+    // engine's cursor) show one of them through the fields: while set, the fields
+    // read these values, one per field; nullptr returns them to the dataset's own.
+    void SetOutsideRecord(const std::vector<Variant>* values) { outsideRecord_ = values; }
+    const std::vector<Variant>* OutsideRecord() const { return outsideRecord_; }
     // While a record is inserted or appended: the position (from 0, among the visible
     // records) it stands at in the records' buffers until it is posted, the records
     // from there on standing one further; -1 otherwise.
@@ -241,6 +246,7 @@ private:
     bool savedEof_ = true;
     int current_ = -1;               // position in visible_
     int activeBuffer_ = -1;          // position a data link reads through the fields
+    const std::vector<Variant>* outsideRecord_ = nullptr;  // values read elsewhere, by field
     bool eof_ = true;
     bool bof_ = true;
     TBookmark nextId_ = 1;

@@ -216,6 +216,9 @@ TRowSet TCursorTable::LoadRows()
 void TCursorTable::AfterCloseCleanup()
 {
     cursor_.reset();
+    bookmarkOfKey_.clear();
+    keyOfBookmark_.clear();
+    mappedOrder_ = ~0u;
     TCustomADODataSet::AfterCloseCleanup();
 }
 
@@ -304,6 +307,69 @@ bool TCursorTable::GotoCursorBookmark(const std::string& bookmark)
     for (const int fieldNo : cursor->PrimaryKeyFields())
         fields += (fields.empty() ? "" : ";") + cursor->FieldDescs().at(static_cast<std::size_t>(fieldNo - 1)).Name;
     return Locate(fields, key.size() == 1 ? key.front() : Variant(std::move(key)));
+}
+
+// ---------------------------------------------------------------------------
+// Bookmarks of another cursor over the same records
+// ---------------------------------------------------------------------------
+
+std::string TCursorTable::KeyText(const std::vector<Variant>& key)
+{
+    std::string text;
+    for (const Variant& value : key) {
+        text += VarToStr(value);
+        text += '\x1f';
+    }
+    return text;
+}
+
+// The records are walked once per new order or count: a grid asks for every
+// record it reads, so a look-up must not walk them.
+void TCursorTable::MapKeys(TEngineCursor& cursor)
+{
+    if (mappedOrder_ == OrderVersion() && mappedCount_ == RecordCount())
+        return;
+    bookmarkOfKey_.clear();
+    keyOfBookmark_.clear();
+    std::vector<int> fields;
+    for (const int fieldNo : cursor.PrimaryKeyFields()) {
+        const TField* field = FindField(cursor.FieldDescs().at(static_cast<std::size_t>(fieldNo - 1)).Name);
+        if (field == nullptr)
+            return;
+        fields.push_back(field->Index());
+    }
+    const int saved = ReadsCurrentRecord() ? -1 : ActiveBuffer();
+    for (int position = 0; position < RecordCount(); ++position) {
+        SetActiveBuffer(position);
+        std::vector<Variant> key;
+        for (const int field : fields)
+            key.push_back(ValueAt(position, field));
+        const std::string bookmark = Bookmark();
+        bookmarkOfKey_[KeyText(key)] = bookmark;
+        keyOfBookmark_[bookmark] = std::move(key);
+    }
+    SetActiveBuffer(saved);
+    mappedOrder_ = OrderVersion();
+    mappedCount_ = RecordCount();
+}
+
+std::string TCursorTable::DataSetBookmarkOf(TEngineCursor& cursor, const void* record)
+{
+    std::vector<Variant> key;
+    if (!Active() || cursor.GetPrimaryKey(record, key) != dbiOk)
+        return "";
+    MapKeys(cursor);
+    const auto at = bookmarkOfKey_.find(KeyText(key));
+    return at != bookmarkOfKey_.end() ? at->second : std::string();
+}
+
+bool TCursorTable::SetCursorToDataSetBookmark(TEngineCursor& cursor, const std::string& bookmark)
+{
+    if (!Active() || bookmark.empty())
+        return false;
+    MapKeys(cursor);
+    const auto at = keyOfBookmark_.find(bookmark);
+    return at != keyOfBookmark_.end() && cursor.SetToPrimaryKey(at->second) == dbiOk;
 }
 
 }  // namespace plat

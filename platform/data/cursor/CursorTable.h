@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data/ADODataSet.h"
 #include "platform/data/cursor/CursorSource.h"
@@ -65,6 +67,12 @@ public:
     // Makes the record of a cursor bookmark the current one; false when it is not
     // among the table's records.
     bool GotoCursorBookmark(const std::string& bookmark);
+    // The same two ways for any cursor over the table's records (a clone): the
+    // dataset's bookmark of the record in a record buffer the cursor read, "" when
+    // the table does not hold it; and setting the cursor on the record of a dataset
+    // bookmark, false when it names none. Neither moves the dataset.
+    std::string DataSetBookmarkOf(TEngineCursor& cursor, const void* record);
+    bool SetCursorToDataSetBookmark(TEngineCursor& cursor, const std::string& bookmark);
 
 protected:
     std::string SelectText() const override;
@@ -91,6 +99,15 @@ private:
     std::unique_ptr<TParameters> rangeParameters_;
     std::unique_ptr<TEngineCursor> cursor_;
     TCursorSource cursorSource_;  // what cursor_ was made over
+
+    // The dataset's bookmarks by primary key and back, for the records as they
+    // were when the maps were made (remade when the records changed).
+    void MapKeys(TEngineCursor& cursor);
+    static std::string KeyText(const std::vector<Variant>& key);
+    std::unordered_map<std::string, std::string> bookmarkOfKey_;
+    std::unordered_map<std::string, std::vector<Variant>> keyOfBookmark_;
+    unsigned mappedOrder_ = ~0u;
+    int mappedCount_ = -1;
 };
 
 }  // namespace plat

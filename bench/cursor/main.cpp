@@ -1,0 +1,181 @@
+// Times a bound grid over a 1,000,000-record SQLite table with the cursor-buffering
+// strategy (an engine table, DatasetType dstBDE) and with the standard strategy (a
+// table dataset, dstStandard), in one run: opening the table in the grid and
+// painting its first window, jumping to the end, and stepping 100 records. Each
+// strategy runs in a process of its own, so that its peak memory is its own. The
+// last line is the cursor strategy's open-and-paint time over the standard one's.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/db/CustomDBGrid.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/cursor/CursorTable.h"
+#include "platform/ui/core/Application.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 3;
+constexpr int kRecords = 1000000;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Time(const std::function<void()>& action)
+{
+    const auto start = Clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The process's peak resident memory, in megabytes.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+struct Result {
+    double open = 0;
+    double end = 0;
+    double step = 0;
+    double peak = 0;
+};
+
+// One strategy's measurements, in the child process.
+Result Measure(const std::string& file, bool cursor)
+{
+    plat::Application();
+    plat::TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+    connection.Open();
+    std::vector<double> opens;
+    std::vector<double> ends;
+    std::vector<double> steps;
+    for (int round = 0; round < kRounds; ++round) {
+        std::unique_ptr<plat::TDataSet> table;
+        if (cursor) {
+            auto t = std::make_unique<plat::TCursorTable>(nullptr);
+            t->SetConnection(&connection);
+            t->SetTableName("Chuvas");
+            table = std::move(t);
+        } else {
+            auto t = std::make_unique<plat::TADOTable>(nullptr);
+            t->SetConnection(&connection);
+            t->SetTableName("Chuvas");
+            t->SetSort("RegistroID");
+            table = std::move(t);
+        }
+        plat::TDataSource source(nullptr);
+        source.SetDataSet(table.get());
+        grid::TtsCustomDBGrid grid(nullptr);
+        grid.SetBounds(0, 0, 1280, 800);
+        grid.SetExactRowCount(false);
+        if (!cursor)
+            grid.SetDatasetType(grid::dstStandard);
+        const auto paint = [&grid] {
+            grid.Invalidate();
+            grid.Update();
+        };
+        opens.push_back(Time([&] {
+            grid.SetDataSourceProp(&source);
+            table->Open();
+            paint();
+        }));
+        ends.push_back(Time([&] {
+            table->Last();
+            paint();
+        }));
+        table->First();
+        paint();
+        steps.push_back(Time([&] {
+            for (int i = 0; i < 100; ++i) {
+                table->Next();
+                grid.Update();
+            }
+        }));
+        grid.SetDataSourceProp(nullptr);
+        table->Close();
+    }
+    return Result{Median(opens), Median(ends), Median(steps), PeakMegabytes()};
+}
+
+// Runs Measure in a child process and reads its result back.
+Result InChild(const std::string& file, bool cursor)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const Result result = Measure(file, cursor);
+        const ssize_t written = ::write(pipeEnds[1], &result, sizeof result);
+        ::close(pipeEnds[1]);
+        ::_exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    Result result;
+    const ssize_t read = ::read(pipeEnds[0], &result, sizeof result);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (read != static_cast<ssize_t>(sizeof result))
+        return {};
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    plat::TApplication::SetCommandLine(argc, argv);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("torvane-bench-cursor-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "chuvas.db").string();
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(file.c_str(), &raw);
+        const std::string sql = "BEGIN; CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Estacao TEXT(8), "
+                                "Total REAL, Observacao TEXT(20)); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                "SELECT i + 1 FROM n WHERE i < " + std::to_string(kRecords) + ") INSERT INTO Chuvas "
+                                "SELECT i, 'P' || (i % 97), i % 500 + 0.5, 'obs ' || i FROM n; COMMIT;";
+        sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    const Result byCursor = InChild(file, true);
+    const Result byDataset = InChild(file, false);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    const auto line = [](const char* name, const Result& r) {
+        std::printf("%s: open and paint %.1f ms, jump to the end %.1f ms, 100 steps %.1f ms, peak memory %.0f MB\n",
+                    name, r.open, r.end, r.step, r.peak);
+    };
+    line("cursor-buffering strategy", byCursor);
+    line("standard strategy", byDataset);
+    std::printf("memory: %.2f of the standard strategy's\n", byDataset.peak > 0 ? byCursor.peak / byDataset.peak : 0.0);
+    std::printf("ratio: %.2f\n", byDataset.open > 0 ? byCursor.open / byDataset.open : 0.0);
+    return 0;
+}

@@ -1,0 +1,401 @@
+// The cursor strategy's pending inserts and relocation. A record the dataset is
+// inserting is not in the clone until it is posted: the window shows it as a
+// placeholder row at its place, after the record at InsertBookmark, and every fill
+// and move keeps that row in its place. After a post or an edit the window goes to
+// wherever the record now stands in the cursor's order.
+
+#include <algorithm>
+#include <functional>
+
+#include "grid/db/CustomDBGrid.h"
+#include "grid/db/cursor/CursorPlaceGuard.h"
+#include "grid/db/cursor/ScrollDataset.h"
+
+namespace grid {
+
+using plat::TDbiResult;
+using plat::dbiErrBof;
+using plat::dbiErrEof;
+using plat::dbiOk;
+
+namespace {
+
+// Counting stays suspended while a relocation positions and refills the window.
+class CountLock {
+public:
+    explicit CountLock(std::function<void(bool)> enable) : enable_(std::move(enable)) { enable_(false); }
+    ~CountLock() { enable_(true); }
+    CountLock(const CountLock&) = delete;
+    CountLock& operator=(const CountLock&) = delete;
+
+private:
+    std::function<void(bool)> enable_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The placeholder in fills and moves
+// ---------------------------------------------------------------------------
+
+bool TtsScrollDataset::PlaceInsertSlot(const std::string& previous, const std::string& next, int direction, int row)
+{
+    if (!inserting_)
+        return false;
+    const int c1 = CompareCursorBookmarks(previous, insertBookmark_);
+    const int c2 = CompareCursorBookmarks(next, insertBookmark_);
+    if (direction > 0 && c1 != 1 && c2 == 1) {
+        MakePlaceholder(row);
+        cursor_->ReadPrior(nullptr, nullptr);
+        return true;
+    }
+    if (direction < 0 && c1 == 1 && c2 != 1) {
+        MakePlaceholder(row);
+        return true;
+    }
+    return false;
+}
+
+bool TtsScrollDataset::AdjustMoveForInsertSlot(TDbiResult& status, const std::string& before, bool wasOnInsertSlot,
+                                               int direction, const std::string& after)
+{
+    if (!inserting_)
+        return false;
+    onInsertSlot_ = false;
+    const int b = CompareCursorBookmarks(before, insertBookmark_);
+    const int a = CompareCursorBookmarks(after, insertBookmark_);
+    if (direction > 0 && b != 1 && a == 1 && !wasOnInsertSlot) {
+        status = cursor_->ReadPrior(nullptr, nullptr);
+        if (CompareCursorBookmarks(CursorBookmarkNow(), insertBookmark_) == 0)
+            onInsertSlot_ = true;
+        return true;
+    }
+    if (direction < 0 && b == 1 && a != 1) {
+        if (a == 0) {
+            onInsertSlot_ = true;
+            status = dbiOk;
+        } else {
+            status = cursor_->ReadNext(nullptr, nullptr);
+        }
+        return true;
+    }
+    return false;
+}
+
+void TtsScrollDataset::CountInsertedRecord()
+{
+    ++seenCount_;
+    if (exactCount_ >= 0)
+        ++exactCount_;
+    const int c = CompareCursorBookmarks(CursorBookmarkNow(), insertBookmark_);
+    if (countFromEnd_ && c != 1)
+        --counted_;
+    if (!countFromEnd_ && c == 1)
+        ++counted_;
+    if (c == 1)
+        ++cursorPos_;
+}
+
+void TtsScrollDataset::CountRemovedRecord()
+{
+    --seenCount_;
+    if (exactCount_ >= 0)
+        --exactCount_;
+    if (onInsertSlot_)
+        MoveCursor(-1);
+    const int c = CompareCursorBookmarks(CursorBookmarkNow(), insertBookmark_);
+    if (countFromEnd_ && c == -1)
+        ++counted_;
+    if (!countFromEnd_ && c == 1)
+        --counted_;
+    if (c == 1)
+        --cursorPos_;
+}
+
+// ---------------------------------------------------------------------------
+// Opening a placeholder
+// ---------------------------------------------------------------------------
+
+void TtsScrollDataset::StartInsert(bool newRowAbove, const std::string& currentBookmark, std::string& pending)
+{
+    pending.clear();
+    if (!active_)
+        return;
+    const int r = BookmarkRow(currentBookmark);
+    activeRow_ = r > 0 ? r : -1;
+    activeBookmark_.clear();
+    if (r <= 0) {
+        // Outside the window: a later fill that crosses the place makes the row.
+        const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
+        if (!currentBookmark.empty() && SetCursorToBookmark(currentBookmark) == dbiOk)
+            cursor_->ReadPrior(nullptr, nullptr);
+        else
+            cursor_->SetToBegin();
+        insertBookmark_ = CursorBookmarkNow();
+    } else {
+        const int buffered = Buffered();
+        int active = r;
+        if (newRowAbove && r > 1 && buffered == WindowSize()) {
+            ShiftSlots(1, 2, r - 2);
+            ++topPos_;
+            ++bottomPos_;
+            active = r - 1;
+        } else if (buffered == WindowSize()) {
+            ShiftSlots(r + 1, r, buffered - r);
+        } else {
+            ShiftSlots(r + 1, r, buffered - r + 1);
+            ++bottomPos_;
+        }
+        if (active >= 2) {
+            const TSlot& above = Slot(active - 1);
+            insertBookmark_ = above.InsertMark ? insertBookmark_ : above.CursorBookmark;
+        } else {
+            SyncCursorToRow(active + 1);
+            MoveCursor(-1);
+            insertBookmark_ = CursorBookmarkNow();
+        }
+        activeRow_ = active;
+        MakePlaceholder(active);
+    }
+    CountInsertedRecord();
+    atEnd_ = atStart_ = false;
+    inserting_ = true;
+    ShowSlotInFields();
+}
+
+void TtsScrollDataset::StartAppend(const std::string& currentBookmark, std::string& pending)
+{
+    (void)currentBookmark;
+    pending.clear();
+    if (!active_)
+        return;
+    if (WindowSize() < 1) {
+        SetRowStateCount(1);
+        ResizeSlots(1);
+    }
+    if (!CheckEof())
+        Last();
+    const int buffered = Buffered();
+    if (buffered > 0) {
+        SyncCursorToRow(buffered);
+        insertBookmark_ = CursorBookmarkNow();
+        if (buffered < WindowSize()) {
+            ++bottomPos_;
+        } else {
+            ShiftSlots(1, 2, buffered - 1);
+            ++topPos_;
+            ++bottomPos_;
+        }
+    } else {
+        insertBookmark_ = CursorBookmarkNow();
+        topPos_ = 1;
+        bottomPos_ = 1;
+    }
+    CountInsertedRecord();
+    activeRow_ = Buffered();
+    activeBookmark_.clear();
+    MakePlaceholder(activeRow_);
+    inserting_ = true;
+    ShowSlotInFields();
+}
+
+// ---------------------------------------------------------------------------
+// Closing a placeholder
+// ---------------------------------------------------------------------------
+
+void TtsScrollDataset::EndInsert(std::string& bookmark, bool cancelled, bool& moved, int targetRow, bool resync)
+{
+    moved = false;
+    bookmark.clear();
+    if (!active_)
+        return;
+    if (cancelled) {
+        int r = 1;
+        if (Buffered() == 1) {
+            r = 0;
+        } else if (Buffered() > 1 && Slot(1).InsertMark) {
+            ShiftSlots(1, 2, Buffered() - 1);
+            --bottomPos_;
+            if (cursorPos_ > 1)
+                --cursorPos_;
+            onInsertSlot_ = false;
+        }
+        inserting_ = false;
+        bookmark = GetDatasetBookmark();
+        CountRemovedRecord();
+        SetActiveRecord(1);
+        if (resync)
+            Resync(r, false);
+        return;
+    }
+    const int row = BookmarkRow("");
+    activeRow_ = row > 0 ? row : -1;
+    // The record the placeholder followed, as the rows' bookmarks name records.
+    std::string previous;
+    {
+        const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
+        if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
+            cursor_->ReadCurrent(readBuffer_.data(), nullptr) == dbiOk)
+            previous = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}});
+    }
+    inserting_ = false;
+    bookmark = GetDatasetBookmark();
+    if (row > 0)
+        RelocateRecord(bookmark, previous, moved, false, targetRow);
+}
+
+void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved, bool& changed)
+{
+    moved = changed = false;
+    if (!active_ || activeRow_ < 1 || activeRow_ > Buffered())
+        return;
+    inserting_ = false;
+    const std::string old = GetRowBookmark(activeRow_);
+    bookmark = GetDatasetBookmark();
+    if (bookmark.empty() || CompareBookmarks(old, bookmark) != 0) {
+        changed = true;
+        RelocateRecord(bookmark, old, moved, false, targetRow);
+        return;
+    }
+    // The posted values are read again: what the cursor read ahead is stale.
+    Resync(1, true);
+}
+
+// ---------------------------------------------------------------------------
+// Relocating
+// ---------------------------------------------------------------------------
+
+bool TtsScrollDataset::RelocateRecord(const std::string& bookmark, const std::string& oldBookmark, bool& moved,
+                                      bool atRow, int row)
+{
+    const int keptCounted = counted_;
+    const int keptPos = cursorPos_;
+    // The clone takes the table as it is now, the posted record included.
+    cursor_->ForceReread();
+    bool fix = false;
+    const bool answer = RefillAround(bookmark, row, moved, fix, atRow);
+    if (fix) {
+        counted_ = keptCounted;
+        cursorPos_ = keptPos;
+        EstimatePositions(oldBookmark, GetRowBookmark(activeRow_));
+    }
+    return answer;
+}
+
+bool TtsScrollDataset::RefillAround(const std::string& bookmark, int row, bool& moved, bool& fix, bool atRow)
+{
+    TDbiResult status = dbiOk;
+    if (!PositionForRelocate(bookmark, row, status, moved, fix, atRow))
+        return false;
+    if (status == dbiErrBof) {
+        First();
+        fix = false;
+    } else {
+        {
+            const CountLock lock([this](bool on) { EnableCounts(on); });
+            bottomPos_ = topPos_ - 1;
+            status = FillSlots(1, WindowSize(), 1);
+        }
+        if (status != dbiOk && status != dbiErrEof)
+            CheckResult(status);
+        if (status == dbiErrEof) {
+            Last();
+            fix = false;
+        }
+    }
+    SetActiveRecord(BookmarkRow(bookmark));
+    return true;
+}
+
+bool TtsScrollDataset::PositionForRelocate(const std::string& bookmark, int row, TDbiResult& status, bool& moved,
+                                           bool& fix, bool atRow)
+{
+    const CountLock lock([this](bool on) { EnableCounts(on); });
+    status = dbiOk;
+    moved = true;
+    fix = true;
+    if (atRow) {
+        if (inserting_ && bookmark.empty()) {
+            cursor_->SetToBookmark(insertBookmark_.data());
+            status = MoveCursor(1 - row);
+        } else if (!bookmark.empty()) {
+            SetCursorToBookmark(bookmark);
+            status = MoveCursor(-row);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (BookmarkInWindow(row, bookmark)) {
+        moved = false;
+        fix = false;
+        SyncCursorToRow(row);
+        // The placeholder is no record of the cursor: with it at or above the row
+        // one record fewer lies before the row's place.
+        bool placeholderAbove = false;
+        for (int r = 1; r <= row; ++r)
+            placeholderAbove = placeholderAbove || Slot(r).InsertMark;
+        status = MoveCursor(-(placeholderAbove ? row - 1 : row));
+    } else {
+        SetCursorToBookmark(bookmark);
+        status = MoveCursor(-1);
+    }
+    return true;
+}
+
+bool TtsScrollDataset::BookmarkInWindow(int row, const std::string& bookmark)
+{
+    if (bookmark.empty() || row < 1 || Buffered() < row)
+        return false;
+    const std::string first = GetRowBookmark(row);
+    const int lastRow = Buffered();
+    if (!Slot(lastRow).InsertMark)
+        return CompareBookmarks(first, bookmark) <= 0 && CompareBookmarks(bookmark, GetRowBookmark(lastRow)) <= 0;
+    std::string last;
+    {
+        const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
+        if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
+            cursor_->ReadNext(readBuffer_.data(), nullptr) == dbiOk)
+            last = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}});
+    }
+    if (CompareBookmarks(bookmark, first) < 0)
+        return false;
+    if (last.empty())
+        return true;
+    return inserting_ ? CompareBookmarks(bookmark, last) < 0 : CompareBookmarks(bookmark, last) <= 0;
+}
+
+void TtsScrollDataset::EstimatePositions(const std::string& oldBookmark, const std::string& newBookmark)
+{
+    KeepingActiveRow([&] {
+        const int a = BookmarkRow(newBookmark);
+        if (a > 0 && IsSequenced() && Slot(a).Position >= 0) {
+            const int shift = Slot(a).Position + 1 - topPos_ - a;
+            MovePositions(shift);
+            counted_ += shift;
+            if (shift != 0)
+                atStart_ = atEnd_ = false;
+            return;
+        }
+        if (BookmarkRow(oldBookmark) == 0 && Buffered() > 0) {
+            estimated_ = true;
+            if (CompareBookmarks(oldBookmark, GetRowBookmark(1)) > 0)
+                MovePositions(-((topPos_ - 1) / 2));
+            else
+                MovePositions((GetTotalRecordCount() - bottomPos_) / 2);
+            UpdateCounts(dbiOk);
+        }
+    });
+}
+
+bool TtsScrollDataset::GotoBookmarkTop(const std::string& bookmark)
+{
+    if (!active_)
+        return false;
+    activeRow_ = grid_.TopRow();
+    const int row = std::max(1, activeRow_);
+    bool moved = false;
+    return RelocateRecord(bookmark, GetRowBookmark(activeRow_), moved, true, row);
+}
+
+}  // namespace grid

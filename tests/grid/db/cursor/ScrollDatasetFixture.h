@@ -1,0 +1,108 @@
+#pragma once
+// A bound grid on the cursor-buffering strategy over a real SQLite file: a table
+// Serie (Id INTEGER PRIMARY KEY, Nome, Valor) of n records, its record window as
+// many rows high as the test asks, and the file's own connection for the changes
+// "another user" makes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/db/CustomDBGrid.h"
+#include "grid/db/cursor/ScrollDataset.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/cursor/CursorTable.h"
+#include "tests/platform/data/cursor/CursorTestFile.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid::testing {
+
+// The client holds the heading and rows whole rows; only the vertical bar shows.
+class CursorGrid : public TtsCustomDBGrid {
+public:
+    explicit CursorGrid(int rows = 10) : TtsCustomDBGrid(nullptr)
+    {
+        SetGridScrollBars(ssVertical);
+        SetBounds(0, 0, 400, 300);
+        SizeForRows(rows);
+    }
+    void SizeForRows(int rows) { SetClientHeight(FixedAreaHeight() + rows * DefaultRowHeight()); }
+    using TtsCustomDBGrid::VertScrollRange;
+    using TtsCustomDBGrid::ScrollPosToRecord;
+};
+
+class ScrollDatasetScene : public plat::test::UiTest {
+protected:
+    // Fills Serie with n records through one statement.
+    void MakeRecords(int n)
+    {
+        file.Run("CREATE TABLE Serie (Id INTEGER PRIMARY KEY, Nome TEXT(20), Valor REAL)");
+        file.Run("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " + std::to_string(n) +
+                 ") INSERT INTO Serie SELECT i, 'N' || i, i * 1.5 FROM k WHERE " + std::to_string(n) + " > 0");
+    }
+
+    // Binds the grid (window rows high) to the table and opens it.
+    void Bind(CursorGrid& g, bool exactCount = true)
+    {
+        connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.FileName());
+        if (!connection.Connected())
+            connection.Open();
+        table.SetConnection(&connection);
+        table.SetTableName("Serie");
+        source.SetDataSet(&table);
+        g.SetName("dbgSerie");
+        g.SetExactRowCount(exactCount);
+        g.SetDataSourceProp(&source);
+        table.Open();
+    }
+
+    TtsScrollDataset& Data() { return grid.ScrollData(); }
+
+    // The Id of the record in window row r, read through the fields as the grid
+    // reads it; 0 for the placeholder of a pending insert.
+    int IdOfRow(int r)
+    {
+        const TtsActiveRowGuard guard(Data());
+        Data().SetActiveRecord(r);
+        if (Data().GetRowBookmark(r).empty())
+            return 0;
+        return table.FieldByName("Id")->AsInteger();
+    }
+    std::vector<int> Window()
+    {
+        std::vector<int> ids;
+        for (int r = 1; r <= Data().GetRecordCount(); ++r)
+            ids.push_back(IdOfRow(r));
+        return ids;
+    }
+    static std::vector<int> Range(int from, int to)
+    {
+        std::vector<int> ids;
+        for (int i = from; i <= to; ++i)
+            ids.push_back(i);
+        return ids;
+    }
+    // The dataset's bookmark of record id, read without moving the dataset.
+    std::string Mark(int id)
+    {
+        const int field = table.FieldByName("Id")->Index();
+        for (int p = 0; p < table.RecordCount(); ++p) {
+            if (table.ValueAt(p, field).AsInteger() != id)
+                continue;
+            table.SetActiveBuffer(p);
+            const std::string mark = table.Bookmark();
+            table.SetActiveBuffer(-1);
+            return mark;
+        }
+        return "";
+    }
+
+    cursortest::TCursorTestFile file;
+    plat::TADOConnection connection{nullptr};
+    plat::TCursorTable table{nullptr};
+    plat::TDataSource source{nullptr};
+    CursorGrid grid{10};
+};
+
+}  // namespace grid::testing
