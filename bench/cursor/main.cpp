@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/Timing.h"
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
@@ -28,22 +29,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 3;
 constexpr int kRecords = 1000000;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Time(const std::function<void()>& action)
-{
-    const auto start = Clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Median;
+using bench::Time;
 
 // The process's peak resident memory, in megabytes.
 double PeakMegabytes()

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/common/Timing.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBSelection.h"
 #include "platform/data/ADOConnection.h"
@@ -25,21 +26,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 5;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Time(const std::function<void()>& action)
-{
-    const auto start = Clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Median;
+using bench::Time;
 
 // A file of records monthly totals in a folder of its own, removed at the end.
 class Table {

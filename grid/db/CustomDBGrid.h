@@ -889,7 +889,7 @@ public:
     // False exactly for an untouched new record at the end.
     bool HasRealCurrentRecord();
     bool RowIndicatorAllowed() const override;
-    bool DesignRowIndicator() const;
+    bool DesignRowIndicator() const override;
     void RowUp() override;
     void RowDown() override;
     void ScrollRowUp() override;
