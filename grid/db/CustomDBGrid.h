@@ -594,6 +594,7 @@ public:
     int GetCurrentRowPosition() const override;
     void SyncRowPosition(int row) override;
     void EndRowDragSelect(bool apply) override;
+    void RestorePressSelection(const TtsSavedSelection& pressed);
     bool CanLeaveCell(int displayCol, int displayRow) override;
     void RowCountChanged(int oldRows, int newRows) override;
     bool ClickCell(int downCol, int downRow, int upCol, int upRow, TtsClickPosition downPos,
@@ -638,6 +639,8 @@ public:
     void AutoScrollRowSelectDown(plat::TPoint screenPoint, plat::TPoint startPoint) override;
     void ScrollRowIntoView() override;
     void ScrollRowIntoViewFull() override;
+    // A press that starts a row selection keeps the record selection it found.
+    void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
     void SetMouseRowOffset(int row);
     // The painted rows follow a record window that moved by distance records.
     void ScrollWindowForRecord(const std::string& bookmark, int distance);
@@ -1088,6 +1091,8 @@ protected:
     int prevAnchorSide_ = 0;
     int autoScrollDir_ = 0;
     int immediateRow_ = -1;
+    // The record selection as a row-select press found it, for Esc to put back.
+    std::unique_ptr<TtsSavedSelection> pressSelection_;
     std::unique_ptr<plat::TBitmap> pictureBitmap_;
 
 private:

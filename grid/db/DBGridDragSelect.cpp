@@ -32,6 +32,15 @@ int MergeSide(int autoScrollDir) { return autoScrollDir < 0 ? 1 : (autoScrollDir
 
 }  // namespace
 
+// ---- The press -------------------------------------------------------------------------------
+
+void TtsCustomDBGrid::MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow)
+{
+    if (dataBound_ && dataActive_ && RowSelectMode() != rsNone)
+        pressSelection_ = recordSelection_->Save();
+    TtsBaseGrid::MouseDownRowSelect(shift, x, y, displayCol, displayRow);
+}
+
 // ---- Where the pointer is against the anchor ------------------------------------------------
 
 void TtsCustomDBGrid::SetMouseRowOffset(int row) { mouseRowDir_ = Sign(row - AnchorRow()); }

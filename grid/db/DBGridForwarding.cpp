@@ -50,17 +50,37 @@ void TtsCustomDBGrid::SyncRowPosition(int row)
     RestorePositionRow(position, row);
 }
 
+// A drag given back by Esc leaves the records selected as the press found them,
+// also those the edge scroll took past the window; the plain grid toggles its
+// rows back to the same end. The current record stays where the drag left it.
 void TtsCustomDBGrid::EndRowDragSelect(bool apply)
 {
     if (!dataBound_) {
         TtsBaseGrid::EndRowDragSelect(apply);
         return;
     }
+    const std::unique_ptr<TtsSavedSelection> pressed = std::move(pressSelection_);
     if (!dataActive_)
         return;
-    if (!apply)
+    if (!apply) {
+        if (pressed != nullptr && !IsListBoxSingle())
+            RestorePressSelection(*pressed);
         plat::ReleaseCapture();
+    }
     FlushSelectChanged(true);
+}
+
+void TtsCustomDBGrid::RestorePressSelection(const TtsSavedSelection& pressed)
+{
+    SaveSelectionBits(0);
+    recordSelection_->Restore(pressed);
+    RepaintToggledSelection(1, gridData_->GetRecordCount());
+    if (Row() >= 1 && Row() <= gridData_->GetRecordCount()) {
+        if (CurrentRowSelected())
+            DrawRowIndicatorSelected(Row());
+        else
+            RedrawRowBarCell(Row());
+    }
 }
 
 void TtsCustomDBGrid::ClearMouseRowState()

@@ -441,6 +441,7 @@ void TtsCustomDBGrid::GotoLastRecords()
 void TtsCustomDBGrid::SetMouseDownCell(int displayCol, int displayRow)
 {
     TtsBaseGrid::SetMouseDownCell(displayCol, displayRow);
+    pressSelection_.reset();
     if (dataBound_ && dataActive_)
         mouseDownKey_ = displayRow > 0 ? plat::Variant(gridData_->GetRowBookmark(displayRow)) : plat::Variant(displayRow);
 }

@@ -650,4 +650,31 @@ bool TtsDBSelection::Assign(const TtsDBSelection& source)
     return had;
 }
 
+std::unique_ptr<TtsSavedSelection> TtsDBSelection::Save() const
+{
+    auto saved = std::make_unique<TtsSavedSelection>();
+    saved->Ranges = ranges_;
+    saved->RangeMode = rangeMode_;
+    saved->AllSelected = allSelected_;
+    if (bookmarks_.Count() > 0) {
+        saved->Bookmarks = std::make_unique<TtsBookmarkSet>(grid_);
+        saved->Bookmarks->Assign(bookmarks_);
+    }
+    return saved;
+}
+
+void TtsDBSelection::Restore(const TtsSavedSelection& saved)
+{
+    if (saved.RangeMode != rangeMode_)
+        return;
+    if (HasSelection() || !saved.Ranges.empty() || (saved.Bookmarks != nullptr && saved.Bookmarks->Count() > 0))
+        grid_.MarkRowSelectChanged();
+    bookmarks_.Clear();
+    if (saved.Bookmarks != nullptr)
+        bookmarks_.Assign(*saved.Bookmarks);
+    ranges_ = saved.Ranges;
+    allSelected_ = saved.AllSelected;
+    Changed();
+}
+
 }  // namespace grid

@@ -80,6 +80,15 @@ public:
     }
 };
 
+// What a store had selected, kept apart from it so that it can be put back (a
+// drag cancelled by Esc) without touching the grid meanwhile.
+struct TtsSavedSelection {
+    std::vector<TtsSelectedRange> Ranges;
+    std::unique_ptr<TtsBookmarkSet> Bookmarks;
+    bool RangeMode = true;
+    bool AllSelected = false;
+};
+
 class TtsDBSelection {
 public:
     TtsDBSelection(TtsCustomDBGrid& grid, TtsSelection& rowSelection);
@@ -126,6 +135,9 @@ public:
     void GetPriorSelected(const plat::Variant& key, plat::Variant& prior);
     // True when either store had a selection before.
     bool Assign(const TtsDBSelection& source);
+    std::unique_ptr<TtsSavedSelection> Save() const;
+    // Puts back what was saved; nothing when the representation changed since.
+    void Restore(const TtsSavedSelection& saved);
 
 private:
     bool Bound() const;

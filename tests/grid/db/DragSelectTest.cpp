@@ -241,6 +241,107 @@ TEST_F(DragSelectTest, ACtrlDragTogglesTheRecordsItCovers)
     }
 }
 
+// Esc while the button is still down gives the whole drag back: the records
+// come back selected as the press found them, also the far ones a plain press
+// took away and the ones the edge scroll took past the window, and the rows
+// show it without a repaint. The release that follows changes nothing.
+TEST_F(DragSelectTest, EscGivesTheDragBackToTheSelectionThePressFound)
+{
+    for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
+        SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
+        grid.SetRecordSelection(mode);
+        const struct {
+            const char* what;
+            plat::TShiftState shift;
+            int press;
+            int to;  // a window row, or 0 for held below the rows
+        } drags[] = {
+            {"plain press, dragged down", 0, 2, 5},
+            {"plain press, dragged up across the anchor", 0, 4, 1},
+            {"Ctrl-press, dragged down", plat::ssCtrl, 3, 6},
+            {"Shift-press, dragged", plat::ssShift, 5, 2},
+            {"plain press, held below the rows", 0, 3, 0},
+        };
+        for (const auto& drag : drags) {
+            SCOPED_TRACE(drag.what);
+            grid.SetTopDataRow(Key(1));
+            grid.SetCurrentDataRow(Key(1));
+            Tap(1);
+            Tap(4, plat::ssCtrl);
+            grid.SetRowSelectedByKey(Key(60000), true);
+            const Ids before{1, 4, 60000};
+            ASSERT_EQ(SelectedOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 60000}), before);
+            Paint();
+            clock.Advance(1000);
+            Press(drag.press, drag.shift);
+            if (drag.to > 0) {
+                MoveTo(RowY(drag.to), drag.shift);
+                sim.PressKey(&grid, plat::VK_ESCAPE);
+                plat::DispatchPendingMessages();
+            } else {
+                // Edge steps every 200 ms, until Esc waits in the queue.
+                auto id = std::make_shared<int>(0);
+                *id = clock.StartTimer(450, [this, id] {
+                    clock.StopTimer(*id);
+                    sim.QueueKeyDown(&grid, plat::VK_ESCAPE);
+                });
+                MoveTo(grid.ClientHeight() + 10);
+                EXPECT_GE(Window().front(), 3) << "the window scrolled past record 1";
+                plat::DispatchPendingMessages();
+            }
+            EXPECT_EQ(grid.MouseStatus(), msNormal);
+            EXPECT_EQ(SelectedOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 60000}), before);
+            ExpectPaintedAsRepainted();
+            Release(RowY(3));
+            EXPECT_EQ(SelectedOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 60000}), before);
+            grid.RecordSelection().Clear();
+            clock.Advance(1000);
+        }
+    }
+}
+
+// A Shift-click on the last row the grid shows, whole or cut by the bottom
+// edge, with the anchor in the window and far above it: the span is selected
+// and the rows show it as a full repaint does, at once.
+TEST_F(DragSelectTest, AShiftClickOnTheLastVisibleRowPaintsTheSpan)
+{
+    for (const int extra : {0, grid.DefaultRowHeight() / 2}) {
+        grid.SizeForRows(6, extra);
+        for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
+            for (const bool far : {false, true}) {
+                SCOPED_TRACE(std::string(mode == rseBookmarkRange ? "range mode" : "set mode") +
+                             (far ? ", anchor far above" : ", anchor in the window") +
+                             (extra > 0 ? ", last row cut" : ""));
+                grid.SetRecordSelection(mode);
+                grid.SetTopDataRow(Key(1));
+                grid.SetCurrentDataRow(Key(1));
+                Paint();
+                Tap(2);
+                const int top = far ? 300 : 1;
+                grid.SetTopDataRow(Key(top));
+                Paint();
+                const int last = grid.LastVisibleRow();
+                ASSERT_GE(last, 6);
+                const int target = IdOf(grid.GridData().GetRowBookmark(last));
+                ASSERT_GT(target, 0);
+                Tap(last, plat::ssShift);
+                EXPECT_EQ(CurrentId(), target);
+                EXPECT_EQ(SelectedOf({1, 2, 3, target - 1, target, target + 1}),
+                          (Ids{2, 3, target - 1, target}));
+                grid.Update();
+                const QImage shown = grid.WindowImage().copy();
+                for (int row = 1; row <= grid.GridData().GetRecordCount(); ++row) {
+                    const int id = IdOf(grid.GridData().GetRowBookmark(row));
+                    EXPECT_EQ(Red(shown, row), id >= 2 && id <= target) << "window row " << row << ", record " << id;
+                }
+                ExpectPaintedAsRepainted();
+                grid.RecordSelection().Clear();
+                Paint();
+            }
+        }
+    }
+}
+
 // The two presses of the plain grid that only knew window rows: a plain press
 // on the selected current record leaves it alone selected, also records far
 // outside the window going; a Ctrl-press on a selected record shows it
