@@ -5,6 +5,8 @@
 // Shift- and Ctrl-clicks reach records far outside the window; and a selection
 // follows its records through scrolling, a reopen and the deletion of another
 // selected record.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,179 @@ TEST_F(DBSelectionTest, TheSelectionFollowsItsRecords)
         table.Open();
         marks = OpenAndMark(table);
     }
+}
+
+// A scan from a target record out of the window walks toward the anchor and
+// tells on which side it found it: 1 before the target, -1 after it; the list
+// holds every record from one to the other, and the dataset stands where it
+// stood. Unordered bookmarks give no direction: the two walks take turns. A
+// cancel answers 0 with no list.
+TEST_F(DBSelectionTest, AScanFindsTheAnchorOnEitherSide)
+{
+    const struct {
+        const char* what;
+        TtsBookmarkType type;
+        int target;
+        int anchor;
+        bool cancel;
+        int side;
+    } scans[] = {
+        {"anchor before", bmtDefault, 50, 40, false, 1},
+        {"anchor after", bmtDefault, 40, 50, false, -1},
+        {"anchor after, unordered", bmtNonOrdered, 4000, 4035, false, -1},
+        {"anchor before, unordered", bmtNonOrdered, 4035, 4000, false, 1},
+        {"cancelled", bmtDefault, 40, 5000, true, 0},
+    };
+    grid.SetTopDataRow(Key(20000));
+    grid.SetCurrentDataRow(Key(20002));
+    for (const auto& scan : scans) {
+        SCOPED_TRACE(scan.what);
+        grid.SetBookmarkType(scan.type);
+        int steps = 0;
+        grid.OnScanRecords = [&](plat::TObject*, bool, TtsScanState state, int count, bool& cancel) {
+            if (state == sstScan)
+                steps = count;
+            cancel = scan.cancel && state == sstScan && count == 7;
+        };
+        bool cancel = false;
+        std::unique_ptr<TtsSelectedList> list;
+        const TtsDatasetPosition saved = grid.SaveDatasetPosition();
+        const int side = grid.ScanRecordRange(0, marks[static_cast<std::size_t>(scan.target - 1)], cancel, list, false,
+                                              0, marks[static_cast<std::size_t>(scan.anchor - 1)]);
+        grid.RestoreDatasetPosition(saved, true);
+        EXPECT_EQ(side, scan.side);
+        EXPECT_EQ(cancel, scan.cancel);
+        EXPECT_EQ(CurrentId(), 20002);
+        EXPECT_EQ(IdOf(table.Bookmark()), 20002) << "the dataset's own record";
+        if (scan.cancel) {
+            EXPECT_EQ(list, nullptr);
+            EXPECT_EQ(steps, 7);
+            continue;
+        }
+        ASSERT_NE(list, nullptr);
+        Ids ids;
+        for (int i = 0; i < list->Count(); ++i)
+            ids.push_back(IdOf(list->GetBookmark(i)));
+        std::sort(ids.begin(), ids.end());
+        Ids expected;
+        for (int id = std::min(scan.target, scan.anchor); id <= std::max(scan.target, scan.anchor); ++id)
+            expected.push_back(id);
+        EXPECT_EQ(ids, expected);
+    }
+    grid.OnScanRecords = nullptr;
+}
+
+// A Shift-click in set mode whose scan is cancelled while it walks leaves
+// exactly the selection there was, the current record where it was, and no
+// mouse operation running; the handler sees the end with Count 0.
+TEST_F(DBSelectionTest, ACancelledShiftClickScanLeavesTheSelection)
+{
+    ClickRecordTwo(rseBookmarkSet);
+    grid.SetRowSelectedByKey(Key(70000), true);
+    grid.SetTopDataRow(Key(40000));
+    Paint();
+    const int current = CurrentId();
+    Strings log;
+    grid.OnScanRecords = [&](plat::TObject*, bool, TtsScanState state, int count, bool& cancel) {
+        if (state != sstScan)
+            log.push_back((state == sstStart ? "start " : state == sstSave ? "save " : "end ") + std::to_string(count));
+        cancel = state == sstScan && count == 20;
+    };
+    Click(3, plat::ssShift);
+    EXPECT_EQ(log, (Strings{"start 0", "end 0"}));
+    EXPECT_EQ(SelectedOf({1, 2, 3, 40001, 40002, 70000}), (Ids{2, 70000}));
+    EXPECT_EQ(CurrentId(), current);
+    EXPECT_EQ(grid.MouseStatus(), msNormal);
+    EXPECT_FALSE(grid.Scanning());
+    grid.OnScanRecords = nullptr;
+}
+
+// A Shift-click whose anchor record is not selected clears the selection and
+// only moves the current record; Ctrl+Shift-click adds the span from a selected
+// anchor and takes it away from an unselected one, keeping the rest, and makes
+// the clicked record the next anchor. In both modes.
+TEST_F(DBSelectionTest, ShiftClicksFromAnUnselectedAnchorAndCtrlShiftClicks)
+{
+    for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
+        SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
+        // Clicks apart in time: never a double click.
+        const auto tap = [this](int row, plat::TShiftState shift) {
+            clock.Advance(1000);
+            Click(row, shift);
+        };
+        ClickRecordTwo(mode);
+        tap(5, plat::ssCtrl);
+        tap(4, plat::ssCtrl);
+        tap(4, plat::ssCtrl);
+        ASSERT_EQ(SelectedOf({1, 2, 3, 4, 5, 6}), (Ids{2, 5}));
+        ASSERT_EQ(CurrentId(), 4);
+        tap(6, plat::ssShift);
+        EXPECT_EQ(SelectedOf({1, 2, 3, 4, 5, 6}), Ids{});
+        EXPECT_EQ(CurrentId(), 6);
+        EXPECT_EQ(grid.GridStatus(), grNormal);
+
+        tap(1, 0);
+        tap(3, plat::ssCtrl | plat::ssShift);
+        EXPECT_EQ(SelectedOf({1, 2, 3, 4, 5, 6}), (Ids{1, 2, 3}));
+        EXPECT_EQ(CurrentId(), 3);
+        tap(5, plat::ssCtrl | plat::ssShift);
+        EXPECT_EQ(SelectedOf({1, 2, 3, 4, 5, 6}), (Ids{1, 2, 3, 4, 5})) << "from the new anchor, record 3";
+        tap(6, plat::ssCtrl);
+        tap(6, plat::ssCtrl);
+        ASSERT_FALSE(Selected(6));
+        tap(2, plat::ssCtrl | plat::ssShift);
+        EXPECT_EQ(SelectedOf({1, 2, 3, 4, 5, 6}), Ids{1}) << "records 2 to 6 taken away";
+        EXPECT_EQ(CurrentId(), 2);
+        grid.RecordSelection().Clear();
+        clock.Advance(1000);
+    }
+}
+
+// What the program's range selection refuses: a first record after the last,
+// more than one record in a single-selection list box, and unselecting while
+// nothing is selected.
+TEST_F(DBSelectionTest, ARangeSelectionRefusesWhatItCannotSelect)
+{
+    const auto at = [this](int id) { return tsMakeBkmPos(marks[static_cast<std::size_t>(id - 1)]); };
+    grid.SelectRecordRange(at(9), at(3), false, true);
+    EXPECT_FALSE(Store().HasSelection()) << "first after last";
+    grid.SelectRecordRange(at(3), at(9), false, false);
+    EXPECT_FALSE(Store().HasSelection());
+    EXPECT_EQ(grid.GridStatus(), grNormal) << "unselecting nothing";
+    grid.SetGridMode(gmListBox);
+    grid.SetRowSelectMode(rsSingle);
+    Store().Clear();
+    grid.SelectRecordRange(at(3), at(9), false, true);
+    EXPECT_EQ(SelectedOf({3, 4, 9}), Ids{}) << "a list box with one selection";
+}
+
+// The store walked from its last record backwards, in both modes, and a span of
+// every record by bookmark counts as all selected until a record goes.
+TEST_F(DBSelectionTest, TheSelectionWalksBackwardsAndKnowsWhenAllIsSelected)
+{
+    for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
+        SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
+        grid.SetRecordSelection(mode);
+        for (const int id : {3, 4, 5, 90, 70000})
+            grid.SetRowSelectedByKey(Key(id), true);
+        Ids walked;
+        plat::Variant key;
+        Store().GetLastSelected(key);
+        while (!key.IsEmptyOrNull()) {
+            walked.push_back(IdOf(plat::VarToStr(key)));
+            plat::Variant prior;
+            Store().GetPriorSelected(key, prior);
+            key = prior;
+        }
+        EXPECT_EQ(walked, (Ids{70000, 90, 5, 4, 3}));
+        EXPECT_EQ(CurrentId(), 1) << "the walk leaves the dataset where it was";
+        Store().Clear();
+    }
+    grid.SetRecordSelection(rseBookmarkRange);
+    Span(1, 100000, true);
+    EXPECT_TRUE(Store().IsAllSelected());
+    Span(50000, 50000, false);
+    EXPECT_FALSE(Store().IsAllSelected());
 }
 
 TEST_F(DBSelectionTest, ANonStringKeyIsNoBookmark)
