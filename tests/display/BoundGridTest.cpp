@@ -3,96 +3,19 @@
 // down with the scroll bar and Shift-clicks a row there. Every record from the
 // one pressed first to the one Shift-clicked is selected, the records outside
 // that span are not, and the window shows its rows in the selection colour.
-#include <memory>
 #include <string>
 
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/GridData.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/ui/core/Forms.h"
 #include "tests/display/ProgramOnDisplay.h"
+#include "tests/display/RecordsWindow.h"
 
 namespace display {
 namespace {
 
-using BoundGridTest = ProgramOnDisplayTest;
-
-// The grid's window of records and what a person asks of it.
-struct RecordsWindow {
-    std::unique_ptr<plat::TForm> form = std::make_unique<plat::TForm>(nullptr);
-    plat::TADOConnection* connection = new plat::TADOConnection(form.get());
-    plat::TADOTable* table = new plat::TADOTable(form.get());
-    plat::TDataSource* source = new plat::TDataSource(form.get());
-    grid::TtsCustomDBGrid* grid = new grid::TtsCustomDBGrid(form.get());
-
-    explicit RecordsWindow(const fs::path& file)
-    {
-        connection->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.string());
-        connection->Open();
-        table->SetConnection(connection);
-        table->SetTableName("Chuvas");
-        table->SetSort("RegistroID");
-        source->SetDataSet(table);
-        form->SetCaption("Registros");
-        form->SetBounds(100, 100, 420, 300);
-        grid->SetName("dbgRegistros");
-        grid->SetParent(form.get());
-        grid->SetBounds(10, 10, 380, 200);
-        grid->SetGridScrollBars(grid::ssVertical);
-        grid->SetRowSelectMode(grid::rsMulti);
-        grid->SetSelectionType(grid::sltColor);
-        grid->SetSelectionColor(0x000000FF);
-        grid->SetDataSourceProp(source);
-        table->Open();
-    }
-    // The RegistroID of the record in window row row (0 for none).
-    int IdAt(int row)
-    {
-        const std::string bookmark = grid->GridData().GetRowBookmark(row);
-        if (bookmark.empty())
-            return 0;
-        plat::Variant value;
-        grid->GetCellValue(1, plat::Variant(bookmark), value);
-        return value.AsInteger();
-    }
-    // Whether the record of RegistroID id is selected, found by its bookmark.
-    bool Selected(int id)
-    {
-        const std::string current = table->Bookmark();
-        table->DisableControls();
-        table->SetRecNo(id);
-        const std::string bookmark = table->Bookmark();
-        table->SetBookmark(current);
-        table->EnableControls();
-        return grid->GetRowSelectedByKey(plat::Variant(bookmark));
-    }
-    // The client point at the middle of window row row's row-bar cell.
-    QPoint RowBar(int row)
-    {
-        const plat::TRect r = grid->CalcCellRect(0, row);
-        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-    }
-    // The client point inside window row row's second data cell, left of its text.
-    QPoint DataCell(int row)
-    {
-        const plat::TRect r = grid->CellRect(2, row);
-        return QPoint(r.Left + 3, (r.Top + r.Bottom) / 2);
-    }
-};
+using BoundGridTest = RecordsWindowTest;
 
 TEST_F(BoundGridTest, APersonDragsDownTheRowBarAndShiftClicksFarBelow)
 {
-    const fs::path file = Folder() / "registros.db";
-    Sqlite(file, "CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Total REAL)");
-    Sqlite(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-                 "INSERT INTO Chuvas SELECT i, i % 500 FROM n");
-    RecordsWindow w(file);
-    w.form->Show();
-    RunWithoutProgram([&](Person& p) {
-        p.WaitForm("Registros");
-        p.WaitUntil("the grid shows its records", [&] { return w.IdAt(1) == 1; });
+    RunAtRecords(5000, [&](Person& p, RecordsWindow& w) {
         const QPoint from = p.At(w.grid, p.Ask([&] { return w.RowBar(2); }));
         const QPoint to = p.At(w.grid, p.Ask([&] { return w.RowBar(5); }));
         p.Drag(from, to);
@@ -124,7 +47,7 @@ TEST_F(BoundGridTest, APersonDragsDownTheRowBarAndShiftClicksFarBelow)
         const QPoint last = p.At(w.grid, p.Ask([&] { return w.DataCell(rows); }));
         EXPECT_NE(screen.pixelColor(last), QColor(255, 0, 0)) << "the record after the span shows unselected";
     });
-    EXPECT_GT(std::stoi(Sqlite(file, "SELECT count(*) FROM Chuvas")), 4999);
+    EXPECT_GT(FileRecords(), 4999);
 }
 
 }  // namespace

@@ -335,10 +335,58 @@ TEST_F(DragSelectTest, AShiftClickOnTheLastVisibleRowPaintsTheSpan)
                     EXPECT_EQ(Red(shown, row), id >= 2 && id <= target) << "window row " << row << ", record " << id;
                 }
                 ExpectPaintedAsRepainted();
+                // Again on the same row, the current record's now: nothing moves.
+                const int firstShown = IdOf(grid.GridData().GetRowBookmark(1));
+                Tap(last, plat::ssShift);
+                EXPECT_EQ(IdOf(grid.GridData().GetRowBookmark(1)), firstShown) << "the window stays";
+                EXPECT_EQ(CurrentId(), target);
+                EXPECT_EQ(grid.Row(), last);
+                ExpectPaintedAsRepainted();
                 grid.RecordSelection().Clear();
                 Paint();
             }
         }
+    }
+}
+
+// The grid made shorter while its current record is on its last row: the
+// window keeps that record on its new last row, and a Shift-click there moves
+// neither the window nor the current record; nor does code that visits another
+// record of the window with the dataset's controls off and comes back.
+TEST_F(DragSelectTest, AShiftClickOnTheLastRowAfterTheGridShrankMovesNothing)
+{
+    for (const TtsRecordSelection mode : {rseBookmarkRange, rseBookmarkSet}) {
+        SCOPED_TRACE(mode == rseBookmarkRange ? "range mode" : "set mode");
+        grid.SizeForRows(6);
+        grid.SetRecordSelection(mode);
+        grid.SetTopDataRow(Key(1));
+        grid.SetCurrentDataRow(Key(1));
+        Paint();
+        Tap(2);
+        grid.SetTopDataRow(Key(300));
+        Paint();
+        Tap(6, plat::ssShift);
+        ASSERT_EQ(CurrentId(), 305);
+        grid.SizeForRows(5, grid.DefaultRowHeight() / 2);
+        Paint();
+        ASSERT_EQ(grid.GridData().GetRecordCount(), 5);
+        ASSERT_EQ(CurrentId(), 305);
+        const Ids shown = Window();
+        const int row = grid.Row();
+        Tap(row, plat::ssShift);
+        EXPECT_EQ(Window(), shown) << "the window stays";
+        EXPECT_EQ(CurrentId(), 305);
+        EXPECT_EQ(grid.Row(), row);
+        EXPECT_EQ(SelectedOf({1, 2, 3, 304, 305, 306}), (Ids{2, 3, 304, 305}));
+        ExpectPaintedAsRepainted();
+        // Code that looks at another record with the controls off and comes back.
+        table.DisableControls();
+        table.SetRecNo(2);
+        table.SetBookmark(marks[304]);
+        table.EnableControls();
+        EXPECT_EQ(Window(), shown) << "the window stays after the round trip";
+        EXPECT_EQ(grid.Row(), row);
+        grid.RecordSelection().Clear();
     }
 }
 
