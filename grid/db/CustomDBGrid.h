@@ -877,7 +877,7 @@ public:
     void ScanProgress(bool scanAll, TtsScanState state, bool& cancel, int& lastReported, int& count);
     void ScanWindowRows(int a, int b, bool& cancel, int& lastReported, int& count, bool scanAll, TtsSelectedList& list);
     // The bookmarks of every record from target to anchor, both included; 1 when the
-    // anchor lies after the target, -1 before it, 0 when not found or cancelled.
+    // anchor lies before the target, -1 after it, 0 when not found or cancelled.
     int ScanRecordRange(int row, const std::string& target, bool& cancel, std::unique_ptr<TtsSelectedList>& list,
                         bool scanAll, int direction, const std::string& anchor);
     int ScanToRow(int anchorRow, int row, bool& cancel, std::unique_ptr<TtsSelectedList>& list);
