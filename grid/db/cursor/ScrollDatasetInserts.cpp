@@ -236,7 +236,7 @@ void TtsScrollDataset::EndInsert(std::string& bookmark, bool cancelled, bool& mo
         const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
         if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
             cursor_->ReadCurrent(readBuffer_.data(), nullptr) == dbiOk)
-            previous = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}});
+            previous = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}, {}});
     }
     inserting_ = false;
     bookmark = GetDatasetBookmark();
@@ -356,7 +356,7 @@ bool TtsScrollDataset::BookmarkInWindow(int row, const std::string& bookmark)
         const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
         if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
             cursor_->ReadNext(readBuffer_.data(), nullptr) == dbiOk)
-            last = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}});
+            last = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}, {}});
     }
     if (CompareBookmarks(bookmark, first) < 0)
         return false;
