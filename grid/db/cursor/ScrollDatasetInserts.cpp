@@ -259,6 +259,12 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
     }
     // The posted values are read again: what the cursor read ahead is stale.
     Resync(1, true);
+    // A post that moved the record in the cursor's order takes the window with it:
+    // the record the grid edited never leaves the view.
+    if (BookmarkRow(bookmark) == 0) {
+        changed = true;
+        RelocateRecord(bookmark, old, moved, false, targetRow);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "grid/db/cursor/CursorPlaceGuard.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -112,22 +113,22 @@ plat::Variant TtsScrollDataset::GetRowKey(int row)
     return plat::Variant(inside ? GetRowBookmark(row) : std::string());
 }
 
+// Rows are matched one by one before the order is asked: the dataset's order of
+// its records may lag behind the cursor's after a post moved a record, and the
+// window is in the cursor's.
 int TtsScrollDataset::FindBookmarkRow(const std::string& bookmark)
 {
     const int buffered = Buffered();
     if (!active_ || buffered <= 0)
         return 0;
-    const int first = CompareBookmarks(bookmark, GetRowBookmark(1));
-    if (first < 0 && !(bookmark.empty() && inserting_))
-        return 0;
-    if (first == 0 && (!bookmark.empty() || Slot(1).InsertMark))
-        return 1;
-    for (int row = 2; row <= buffered; ++row) {
+    for (int row = 1; row <= buffered && row <= Slots(); ++row) {
         const TSlot& slot = Slot(row);
         if (bookmark.empty() ? slot.InsertMark : (!slot.InsertMark && CompareBookmarks(bookmark, slot.Bookmark) == 0))
             return row;
     }
-    return buffered + 1;
+    if (bookmark.empty() && inserting_)
+        return buffered + 1;
+    return CompareBookmarks(bookmark, GetRowBookmark(1)) < 0 ? 0 : buffered + 1;
 }
 
 int TtsScrollDataset::BookmarkRow(const std::string& bookmark)
@@ -177,8 +178,11 @@ void TtsScrollDataset::GetKeyValues(const std::string& fieldNames, plat::Variant
 // Neighbours and ends
 // ---------------------------------------------------------------------------
 
+// While the dataset inserts, its record is the placeholder, whose bookmark is "".
 std::string TtsScrollDataset::GetCursorBookmark() const
 {
+    if (inserting_ && dataSet_ != nullptr && dataSet_->State() == plat::TDataSetState::dsInsert)
+        return std::string();
     return GetDatasetBookmark();
 }
 
