@@ -1108,6 +1108,15 @@ private:
     void EndRecordEdit();
     void EndAppend();
     void EndInsert();
+    // The same under the cursor-buffering strategy, whose window opens and closes a
+    // slot for the new record (cursor/DBGridCursorEditing.cpp).
+    void BeginBufferedInsert();
+    void BeginBufferedAppend();
+    void EndBufferedEdit();
+    void EndBufferedInsert(bool append);
+    // The dataset's record count when a new record began: a smaller or equal count
+    // at its end says it was cancelled.
+    int insertStartCount_ = 0;
     unsigned orderVersion_ = 0;
     // Keys over records (DBGridNavigation.cpp): the first or last focusable
     // column (1 when none), the left column that shows a column, the current

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "grid/db/cursor/fields/DBBlobStream.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/graphics/Bitmap.h"
@@ -32,9 +33,28 @@ std::string BitmapBytes(const plat::TBitmap& bitmap)
 
 }  // namespace
 
+std::string TtsDBBlobField::GetAsString() const
+{
+    if (!ReadsSlot())
+        return TtsDBField::GetAsString();
+    TtsDBBlobStream blob(const_cast<TtsDBBlobField&>(*this), 0);
+    std::string bytes;
+    char chunk[4096];
+    for (std::int64_t n = blob.Read(chunk, sizeof chunk); n > 0; n = blob.Read(chunk, sizeof chunk))
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    return bytes;
+}
+
+plat::Variant TtsDBBlobField::GetAsVariant() const
+{
+    if (!ReadsSlot())
+        return TtsDBField::GetAsVariant();
+    return IsNull() ? plat::Variant::Null() : plat::Variant(GetAsString());
+}
+
 void TtsDBBlobField::ReadStream(plat::TStream& stream) const
 {
-    const std::string bytes = Field().AsString();
+    const std::string bytes = GetAsString();
     stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
     stream.SetPosition(0);
 }
@@ -101,7 +121,7 @@ void TtsDBBlobField::Assign(const plat::TPersistent* source)
 
 void TtsDBBlobField::AssignBlob(const TtsDBBlobField& source)
 {
-    WriteBlob(source.Field().AsString());
+    WriteBlob(source.GetAsString());
 }
 
 // An empty blob is stored as no value, as the class library stores it.

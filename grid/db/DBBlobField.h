@@ -18,6 +18,10 @@ class TtsDBBlobField : public TtsDBField {
 public:
     using TtsDBField::TtsDBField;
 
+    // The whole blob: under the cursor-buffering strategy read through a blob stream.
+    std::string GetAsString() const override;
+    plat::Variant GetAsVariant() const override;
+
     // Loads a bitmap, a picture or a string list from the blob; anything else cannot
     // take it.
     void AssignTo(plat::TPersistent& destination) const;
@@ -38,8 +42,11 @@ class TtsDBMemoField : public TtsDBBlobField {
 public:
     using TtsDBBlobField::TtsDBBlobField;
     // The whole memo, never a placeholder.
-    std::string GetDisplayText() const override { return Field().AsString(); }
-    std::string GetEditText() const override { return Field().AsString(); }
+    std::string GetDisplayText() const override
+    {
+        return ReadsSlot() ? TtsDBField::GetDisplayText() : Field().AsString();
+    }
+    std::string GetEditText() const override { return ReadsSlot() ? TtsDBField::GetEditText() : Field().AsString(); }
 };
 
 class TtsDBGraphicField : public TtsDBBlobField {

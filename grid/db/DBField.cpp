@@ -2,6 +2,7 @@
 
 #include "grid/control/props/Columns.h"
 #include "grid/db/CustomDBGrid.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace grid {
 
@@ -15,7 +16,14 @@ void TtsDBField::GetText(bool /*displayText*/, std::string& text) const
 }
 
 bool TtsDBField::GetAsBoolean() const { return field_.AsBoolean(); }
-double TtsDBField::GetAsCurrency() const { return field_.AsCurrency(); }
+
+// Under the cursor strategy: the wrapper's own number, as money.
+double TtsDBField::GetAsCurrency() const
+{
+    if (ReadsSlot())
+        return static_cast<double>(plat::Round(GetAsFloat() * 10000.0)) / 10000.0;
+    return field_.AsCurrency();
+}
 
 // The money value taken as a date-time number, not the field's own date conversion:
 // an integer field holding 40000 reads as the date-time number 40000.
@@ -27,10 +35,36 @@ plat::TDateTime TtsDBField::GetAsDateTime() const
 double TtsDBField::GetAsFloat() const { return field_.AsFloat(); }
 int TtsDBField::GetAsInteger() const { return field_.AsInteger(); }
 std::string TtsDBField::GetAsString() const { return field_.AsString(); }
-plat::Variant TtsDBField::GetAsVariant() const { return field_.AsVariant(); }
-std::string TtsDBField::GetDisplayText() const { return field_.DisplayText(); }
-std::string TtsDBField::GetEditText() const { return field_.AsString(); }
-bool TtsDBField::IsNull() const { return field_.IsNull(); }
+
+plat::Variant TtsDBField::GetAsVariant() const
+{
+    if (!ReadsSlot())
+        return field_.AsVariant();
+    return IsNull() ? plat::Variant::Null() : plat::Variant(GetEditText());
+}
+
+std::string TtsDBField::GetDisplayText() const
+{
+    if (!ReadsSlot())
+        return field_.DisplayText();
+    std::string text;
+    GetText(true, text);
+    return text;
+}
+
+std::string TtsDBField::GetEditText() const
+{
+    if (!ReadsSlot())
+        return field_.AsString();
+    std::string text;
+    GetText(false, text);
+    return text;
+}
+
+bool TtsDBField::IsNull() const
+{
+    return ReadsSlot() ? !GetData(nullptr) : field_.IsNull();
+}
 
 void TtsDBField::SetAsBoolean(bool value)
 {
@@ -109,6 +143,10 @@ plat::TAlignment TtsDBField::GetAlignment() const
     case plat::TFieldType::ftLargeint:
     case plat::TFieldType::ftFloat:
     case plat::TFieldType::ftCurrency:
+    case plat::TFieldType::ftSmallint:
+    case plat::TFieldType::ftWord:
+    case plat::TFieldType::ftAutoInc:
+    case plat::TFieldType::ftBCD:
         return plat::taRightJustify;
     default:
         return plat::taLeftJustify;
@@ -122,9 +160,20 @@ int TtsDBField::GetDataSize() const
     case plat::TFieldType::ftString:
         return field_.Size() + 1;
     case plat::TFieldType::ftBoolean:
+    case plat::TFieldType::ftSmallint:
+    case plat::TFieldType::ftWord:
         return 2;
     case plat::TFieldType::ftInteger:
+    case plat::TFieldType::ftAutoInc:
+    case plat::TFieldType::ftDate:
+    case plat::TFieldType::ftTime:
         return 4;
+    case plat::TFieldType::ftBCD:
+        return 34;
+    case plat::TFieldType::ftBytes:
+        return field_.Size();
+    case plat::TFieldType::ftVarBytes:
+        return field_.Size() + 2;
     case plat::TFieldType::ftLargeint:
     case plat::TFieldType::ftFloat:
     case plat::TFieldType::ftCurrency:

@@ -11,6 +11,10 @@
 #include "platform/rtl/Variant.h"
 #include "platform/ui/core/Controls.h"
 
+namespace plat {
+struct TCursorFieldDesc;
+}
+
 namespace grid {
 
 class TtsCustomDBGrid;
@@ -53,6 +57,30 @@ public:
     virtual TtsControlType GetDefaultControlType() const { return ctText; }
     virtual int GetMaxLength() const { return 0; }
 
+    // Reads under the cursor-buffering strategy ----------------------------------
+    // Whether the reads convert the raw values of that strategy's active row
+    // themselves (grid/db/cursor/fields/) rather than forwarding to the field.
+    bool ReadsSlot() const;
+    // The raw value in its buffer form into dest (none: only asks); false when blank.
+    bool GetData(void* dest) const;
+    // The raw value as a zero-terminated text; false when blank.
+    bool GetBufferString(std::string& text) const;
+    // Writes the text as the field's value into a record buffer of the cursor (a
+    // search key); false, writing nothing, when the text does not convert.
+    virtual bool PutFieldText(void* record, const std::string& text);
+
+    // Looked-up values kept in the slots: a flag byte and DataSize bytes at the
+    // field's offset in each slot's lookup area.
+    int LookupOffset() const { return lookupOffset_; }
+    void SetLookupOffset(int offset) { lookupOffset_ = offset; }
+    void ClearLookupData();
+    bool GetLookupData(void* dest) const;
+    void SetLookupData(const void* source);
+    // Looks the active row's value up in the lookup dataset and keeps it in the slot.
+    void CalcLookupValue();
+    virtual void SetLookupValue(const plat::Variant& value);
+    virtual void StoreLookupValue(const plat::Variant& value);
+
     // The dataset may be written and the field is not read-only, calculated or looked up.
     bool CanModify() const;
     // Asks the grid whether the field's record may be edited and puts the dataset into edit.
@@ -75,10 +103,23 @@ public:
     int GetDataSize() const;
     int GetSize() const { return field_.Size(); }
 
+protected:
+    // The cursor's kind, size and decimals of the field, nullptr without a cursor field.
+    const plat::TCursorFieldDesc* CursorDesc() const;
+    // A checked write of a buffer form (none: a blank) into the field of a record;
+    // false when the cursor has no such field.
+    bool PutBuffer(void* record, const void* source) const;
+    // The kind, bytes and decimals of the field's buffer form: the cursor's, or the
+    // field's own for a field the cursor lacks (a looked-up one).
+    plat::TFieldType BufferKind() const;
+    int BufferSize() const;
+    int BufferDecimals() const;
+
 private:
     TtsCustomDBGrid& grid_;
     TtsCol* col_;
     plat::TField& field_;
+    int lookupOffset_ = 0;
 };
 
 }  // namespace grid

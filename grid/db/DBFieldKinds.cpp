@@ -4,11 +4,6 @@
 
 namespace grid {
 
-plat::TDateTime TtsDBStringField::GetAsDateTime() const
-{
-    return Field().AsDateTime();
-}
-
 TtsDBBooleanField::TtsDBBooleanField(TtsCustomDBGrid& grid, TtsCol* col, plat::TField& field)
     : TtsDBField(grid, col, field)
 {

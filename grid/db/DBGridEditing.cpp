@@ -352,6 +352,10 @@ void TtsCustomDBGrid::EditingChanged()
 void TtsCustomDBGrid::BeginInsert()
 {
     editKind_ = 3;
+    if (!isStandard_) {
+        BeginBufferedInsert();
+        return;
+    }
     ResetCurrentCellEditor();
     UpdateRowCount(true);
     Invalidate();
@@ -360,6 +364,10 @@ void TtsCustomDBGrid::BeginInsert()
 void TtsCustomDBGrid::BeginAppend()
 {
     editKind_ = 2;
+    if (!isStandard_) {
+        BeginBufferedAppend();
+        return;
+    }
     ResetCurrentCellEditor();
     UpdateRowCount(true);
     // The window now ends with the new record: the current row is its row.
@@ -373,12 +381,21 @@ void TtsCustomDBGrid::BeginAppend()
 void TtsCustomDBGrid::EndRecordEdit()
 {
     keepWindow_ = true;
+    if (!isStandard_) {
+        EndBufferedEdit();
+        return;
+    }
     InvalidateCurrentRow();
 }
 
 void TtsCustomDBGrid::EndAppend()
 {
     keepWindow_ = true;
+    if (!isStandard_) {
+        EndBufferedInsert(true);
+        editKind_ = 0;
+        return;
+    }
     Invalidate();
     editKind_ = 0;
 }
@@ -386,6 +403,10 @@ void TtsCustomDBGrid::EndAppend()
 void TtsCustomDBGrid::EndInsert()
 {
     keepWindow_ = true;
+    if (!isStandard_) {
+        EndBufferedInsert(false);
+        return;
+    }
     UpdateRowCount(false);
     Invalidate();
     editKind_ = 0;

@@ -35,14 +35,24 @@ std::unique_ptr<TtsDBField> TtsFieldList::CreateField(plat::TField& field) const
         return std::make_unique<TtsDBStringField>(grid_, nullptr, field);
     case TFieldType::ftInteger:
     case TFieldType::ftLargeint:
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord:
+    case TFieldType::ftAutoInc:
         return std::make_unique<TtsDBIntegerField>(grid_, nullptr, field);
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
         return std::make_unique<TtsDBFloatField>(grid_, nullptr, field);
+    case TFieldType::ftBCD:
+        return std::make_unique<TtsDBBCDField>(grid_, nullptr, field);
     case TFieldType::ftBoolean:
         return std::make_unique<TtsDBBooleanField>(grid_, nullptr, field);
     case TFieldType::ftDateTime:
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
         return std::make_unique<TtsDBDateTimeField>(grid_, nullptr, field);
+    case TFieldType::ftBytes:
+    case TFieldType::ftVarBytes:
+        return std::make_unique<TtsDBBinaryField>(grid_, nullptr, field);
     case TFieldType::ftMemo:
         return std::make_unique<TtsDBMemoField>(grid_, nullptr, field);
     case TFieldType::ftGraphic:

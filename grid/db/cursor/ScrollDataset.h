@@ -130,6 +130,23 @@ public:
                          TtsComboCompareType compareType, TtsBaseGrid* ownerGrid, bool wholeText, bool& found,
                          std::string& result);
 
+    // For the field wrappers -------------------------------------------------------
+    // The record buffer of the active row the fields read, nullptr when they read
+    // the dataset's own record instead: no active row, the placeholder of a pending
+    // insert, or the dataset's current record while the grid edits it.
+    const std::uint8_t* FieldRecord() const;
+    // The active slot's lookup area (after its record), nullptr without an active slot.
+    std::uint8_t* LookupArea();
+    // The cursor's description of a dataset field (by its index), nullptr when the
+    // cursor has no such field.
+    const plat::TCursorFieldDesc* CursorField(int fieldIndex) const;
+    // A zeroed buffer of one record, for conversions and search keys.
+    std::vector<std::uint8_t>& ScratchRecord();
+    // Puts the cursor on the active row's record (a blob is opened where it stands).
+    void SyncCursorToActiveRow();
+    // Gives each looked-up field its place in the slots' lookup areas.
+    void AssignLookupOffsets();
+
     // State the tests and the scroll bar read ------------------------------------
     int TopPos() const { return topPos_; }
     int BottomPos() const { return bottomPos_; }
@@ -153,6 +170,7 @@ private:
         plat::Variant RecordId;
         std::int32_t Position = -1;   // sequence or record number, -1 without
         std::vector<plat::Variant> Values;  // by dataset field, for the fields to read
+        std::vector<std::uint8_t> Lookup;   // per looked-up field: a flag byte and its value
     };
 
     // Slots
@@ -168,6 +186,8 @@ private:
     const TSlot& Slot(int row) const { return (*window_)[static_cast<std::size_t>(row - 1)]; }
     int Slots() const { return static_cast<int>(window_->size()); }
     void MakePlaceholder(int row);
+    // Each looked-up field's value of the row's record, into its slot.
+    void CalcLookupValues(int row);
     void ShowSlotInFields();
 
     // The engine
@@ -241,6 +261,8 @@ private:
     std::vector<TSlot> scratch_;
     std::vector<TSlot>* window_ = &slots_;  // the scratch window while one is in use
     std::vector<std::uint8_t> keyBuffer_;
+    std::vector<std::uint8_t> scratchRecord_;
+    int lookupSize_ = 0;
     std::vector<std::uint8_t> scanBuffer_;
     std::uint8_t seqKind_ = plat::seqNone;
     int topPos_ = 1;

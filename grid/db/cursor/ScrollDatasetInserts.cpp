@@ -236,7 +236,7 @@ void TtsScrollDataset::EndInsert(std::string& bookmark, bool cancelled, bool& mo
         const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
         if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
             cursor_->ReadCurrent(readBuffer_.data(), nullptr) == dbiOk)
-            previous = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}});
+            previous = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}, {}});
     }
     inserting_ = false;
     bookmark = GetDatasetBookmark();
@@ -259,6 +259,12 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
     }
     // The posted values are read again: what the cursor read ahead is stale.
     Resync(1, true);
+    // A post that moved the record in the cursor's order takes the window with it:
+    // the record the grid edited never leaves the view.
+    if (BookmarkRow(bookmark) == 0) {
+        changed = true;
+        RelocateRecord(bookmark, old, moved, false, targetRow);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -356,7 +362,7 @@ bool TtsScrollDataset::BookmarkInWindow(int row, const std::string& bookmark)
         const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
         if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
             cursor_->ReadNext(readBuffer_.data(), nullptr) == dbiOk)
-            last = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}});
+            last = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}, {}});
     }
     if (CompareBookmarks(bookmark, first) < 0)
         return false;

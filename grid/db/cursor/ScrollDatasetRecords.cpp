@@ -13,6 +13,8 @@
 #include "grid/db/DBField.h"
 #include "grid/db/cursor/CursorPlaceGuard.h"
 #include "grid/db/cursor/ScrollDataset.h"
+#include "grid/db/cursor/fields/CursorFieldForms.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -32,57 +34,6 @@ int Utf8Length(const std::string& text)
         if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u)
             ++n;
     return n;
-}
-
-std::string FirstChars(const std::string& text, int n)
-{
-    std::size_t i = 0;
-    int seen = 0;
-    for (; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0u) != 0x80u && seen++ == n)
-            break;
-    return text.substr(0, i);
-}
-
-// A value into a field of a record buffer in the field's form; false when the
-// field cannot take it.
-bool StoreValue(const plat::TRecordLayout& layout, const plat::TCursorFieldDesc& field, const plat::Variant& value,
-                void* record)
-{
-    using plat::TRawValue;
-    using plat::TVarType;
-    TRawValue raw;
-    std::string text;
-    switch (value.Type()) {
-    case TVarType::varEmpty:
-    case TVarType::varNull:
-        break;
-    case TVarType::varBoolean:
-        raw.Type = TRawValue::Kind::Integer;
-        raw.Integer = value.AsBoolean() ? 1 : 0;
-        break;
-    case TVarType::varSmallint:
-    case TVarType::varInteger:
-    case TVarType::varInt64:
-    case TVarType::varByte:
-        raw.Type = TRawValue::Kind::Integer;
-        raw.Integer = value.AsInt64();
-        break;
-    case TVarType::varSingle:
-    case TVarType::varDouble:
-    case TVarType::varCurrency:
-    case TVarType::varDate:
-        raw.Type = TRawValue::Kind::Real;
-        raw.Real = value.AsDouble();
-        break;
-    default:
-        text = value.AsString();
-        raw.Type = TRawValue::Kind::Text;
-        raw.Bytes = text;
-        break;
-    }
-    layout.Store(field, raw, record);
-    return raw.Type == TRawValue::Kind::Null || !layout.IsBlank(field, record);
 }
 
 }  // namespace
@@ -162,22 +113,22 @@ plat::Variant TtsScrollDataset::GetRowKey(int row)
     return plat::Variant(inside ? GetRowBookmark(row) : std::string());
 }
 
+// Rows are matched one by one before the order is asked: the dataset's order of
+// its records may lag behind the cursor's after a post moved a record, and the
+// window is in the cursor's.
 int TtsScrollDataset::FindBookmarkRow(const std::string& bookmark)
 {
     const int buffered = Buffered();
     if (!active_ || buffered <= 0)
         return 0;
-    const int first = CompareBookmarks(bookmark, GetRowBookmark(1));
-    if (first < 0 && !(bookmark.empty() && inserting_))
-        return 0;
-    if (first == 0 && (!bookmark.empty() || Slot(1).InsertMark))
-        return 1;
-    for (int row = 2; row <= buffered; ++row) {
+    for (int row = 1; row <= buffered && row <= Slots(); ++row) {
         const TSlot& slot = Slot(row);
         if (bookmark.empty() ? slot.InsertMark : (!slot.InsertMark && CompareBookmarks(bookmark, slot.Bookmark) == 0))
             return row;
     }
-    return buffered + 1;
+    if (bookmark.empty() && inserting_)
+        return buffered + 1;
+    return CompareBookmarks(bookmark, GetRowBookmark(1)) < 0 ? 0 : buffered + 1;
 }
 
 int TtsScrollDataset::BookmarkRow(const std::string& bookmark)
@@ -227,8 +178,11 @@ void TtsScrollDataset::GetKeyValues(const std::string& fieldNames, plat::Variant
 // Neighbours and ends
 // ---------------------------------------------------------------------------
 
+// While the dataset inserts, its record is the placeholder, whose bookmark is "".
 std::string TtsScrollDataset::GetCursorBookmark() const
 {
+    if (inserting_ && dataSet_ != nullptr && dataSet_->State() == plat::TDataSetState::dsInsert)
+        return std::string();
     return GetDatasetBookmark();
 }
 
@@ -334,6 +288,7 @@ void TtsScrollDataset::UseScratchWindow()
     TSlot slot;
     slot.Record.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
     slot.CursorBookmark.assign(static_cast<std::size_t>(cursorProps_.BookmarkSize), '\0');
+    slot.Lookup.assign(static_cast<std::size_t>(lookupSize_), 0);
     scratch_.assign(1, slot);
     window_ = &scratch_;
     activeRow_ = 1;
@@ -421,8 +376,8 @@ bool TtsScrollDataset::MatchText(const std::string& text, const std::string& cel
     n = wholeText ? Utf8Length(text) : std::min(Utf8Length(text), Utf8Length(cell));
     if (compareType == ctOwn && ownerGrid != nullptr)
         return ownerGrid->ComboCompare(cell, text, n) == 0;
-    const std::string a = FirstChars(cell, n);
-    const std::string b = FirstChars(text, n);
+    const std::string a = tsFirstChars(cell, n);
+    const std::string b = tsFirstChars(text, n);
     return compareType == ctCaseSensitive ? plat::AnsiCompareStr(a, b) == 0 : plat::AnsiCompareText(a, b) == 0;
 }
 
@@ -433,25 +388,18 @@ void TtsScrollDataset::ComboSearch(const std::string& text, int valueCol, TtsCom
     result.clear();
     if (!active_ || valueCol < 1 || valueCol > grid_.Cols())
         return;
-    const TtsDBField* field = grid_.DBCol(valueCol)->FieldWrapper();
+    TtsDBField* field = grid_.DBCol(valueCol)->FieldWrapper();
     if (field == nullptr)
         return;
-    const plat::TCursorFieldDesc* desc = nullptr;
-    for (const plat::TCursorFieldDesc& f : cursor_->FieldDescs())
-        if (plat::SameText(f.Name, field->GetFieldName()))
-            desc = &f;
-    if (desc == nullptr)
-        return;
-    // The text as the field's value, in the key record.
+    // The text as the field's value, in the key record; a text the field cannot
+    // take finds nothing.
     std::fill(keyBuffer_.begin(), keyBuffer_.end(), 0);
-    plat::Variant key;
     try {
-        key = field->Field().Convert(plat::Variant(text));
+        if (!field->PutFieldText(keyBuffer_.data(), text))
+            return;
     } catch (const plat::Exception&) {
         return;
     }
-    if (!StoreValue(layout_, *desc, key, keyBuffer_.data()))
-        return;
     TDbiResult status = dbiOk;
     {
         const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);

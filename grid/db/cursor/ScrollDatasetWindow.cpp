@@ -286,9 +286,11 @@ void TtsScrollDataset::AllocSlots(int n)
 {
     ResetWindow();
     n = std::max(n, 0);
+    AssignLookupOffsets();
     TSlot empty;
     empty.Record.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
     empty.CursorBookmark.assign(static_cast<std::size_t>(cursorProps_.BookmarkSize), '\0');
+    empty.Lookup.assign(static_cast<std::size_t>(lookupSize_), 0);
     slots_.assign(static_cast<std::size_t>(n), empty);
     window_ = &slots_;
     topPos_ = 0;
@@ -297,6 +299,7 @@ void TtsScrollDataset::AllocSlots(int n)
     keyBuffer_.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
     scanBuffer_.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
     readBuffer_.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
+    scratchRecord_.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
 }
 
 void TtsScrollDataset::FreeSlots()
@@ -307,6 +310,7 @@ void TtsScrollDataset::FreeSlots()
     keyBuffer_.clear();
     scanBuffer_.clear();
     readBuffer_.clear();
+    scratchRecord_.clear();
     ResetWindow();
 }
 
@@ -316,6 +320,7 @@ void TtsScrollDataset::ResizeSlots(int n)
     TSlot empty;
     empty.Record.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
     empty.CursorBookmark.assign(static_cast<std::size_t>(cursorProps_.BookmarkSize), '\0');
+    empty.Lookup.assign(static_cast<std::size_t>(lookupSize_), 0);
     slots_.resize(static_cast<std::size_t>(n), empty);
     if (activeRow_ > n) {
         activeRow_ = -1;
@@ -344,6 +349,7 @@ void TtsScrollDataset::ShiftSlots(int dest, int src, int count)
             TSlot& slot = Slot(row);
             slot.Record.assign(static_cast<std::size_t>(cursorProps_.RecordBufferSize), 0);
             slot.CursorBookmark.assign(static_cast<std::size_t>(cursorProps_.BookmarkSize), '\0');
+            slot.Lookup.assign(static_cast<std::size_t>(lookupSize_), 0);
             slot.Values.clear();
             slot.Position = -1;
             VacateSlot(slot);
@@ -463,6 +469,7 @@ TDbiResult TtsScrollDataset::FetchRecord(int row, int direction)
         }
         cursor_->FreeBlob(slot.Record.data(), field->FieldNo);
     }
+    CalcLookupValues(row);
     if (grid_.UsingRecordIds()) {
         // The record-id event reads the record through the fields, as its row.
         KeepingActiveRow([&] {

@@ -217,29 +217,24 @@ TEST_F(ScrollDatasetGrid, AppendingToEmptyDataHoldsThePlaceholderOnly)
 }
 
 // A record posted at the end comes into the window at its place in the cursor's
-// order, and its row reads its values.
+// order, and its row reads its values. The grid opens and closes the placeholder
+// as the dataset appends and posts.
 TEST_F(ScrollDatasetGrid, APostedRecordIsRelocatedIntoTheWindow)
 {
     MakeRecords(50);
     Bind(grid);
-    std::string pending;
-    table.DisableControls();
-    Data().StartAppend(Mark(1), pending);
-    EXPECT_EQ(Window().back(), 0) << "the placeholder is the last row";
     table.Append();
+    EXPECT_EQ(Window().back(), 0) << "the placeholder is the last row";
     table.FieldByName("Id")->SetAsInteger(60);
     table.FieldByName("Nome")->SetAsString("novo");
     table.Post();
-    std::string bookmark;
-    bool moved = false;
-    Data().EndInsert(bookmark, false, moved, 10, false);
-    EXPECT_EQ(bookmark, table.Bookmark());
+    EXPECT_FALSE(Data().Inserting());
+    const std::string bookmark = table.Bookmark();
     const int row = Data().BookmarkRow(bookmark);
     ASSERT_GT(row, 0);
     EXPECT_EQ(IdOfRow(row), 60);
     EXPECT_EQ(Window(), (std::vector<int>{42, 43, 44, 45, 46, 47, 48, 49, 50, 60}));
     EXPECT_EQ(Data().ExactCount(), 51);
-    table.EnableControls();
 }
 
 }  // namespace grid::testing
