@@ -4,6 +4,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FilterExpression.h"
+#include "platform/data/PagedRecords.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -54,6 +55,22 @@ void TDataSet::Open()
             if (SameText(name, columns_[c].Name))
                 fields_.back()->SetDisplayFormat(format);
     }
+    if (pages_ != nullptr)
+        OpenPaged();
+    else
+        OpenSnapshot(std::move(rows));
+    modified_ = false;
+    current_ = ShownCount() == 0 ? -1 : 0;
+    activeBuffer_ = -1;
+    bof_ = true;
+    eof_ = ShownCount() == 0;
+    SetState(TDataSetState::dsBrowse);
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+void TDataSet::OpenSnapshot(TRowSet rows)
+{
     // Only the keys of the records read now are kept: a key that comes back after
     // its record was gone names a new record.
     TRecordIdentity identity = RecordIdentity();
@@ -92,14 +109,6 @@ void TDataSet::Open()
     }
     Rebuild();
     ResetOrder();
-    modified_ = false;
-    current_ = visible_.empty() ? -1 : 0;
-    activeBuffer_ = -1;
-    bof_ = true;
-    eof_ = visible_.empty();
-    SetState(TDataSetState::dsBrowse);
-    if (AfterScroll)
-        AfterScroll(this);
 }
 
 void TDataSet::SetFieldDisplayFormat(const std::string& fieldName, const std::string& format)
@@ -121,6 +130,7 @@ void TDataSet::Close()
     recordIndex_.clear();
     order_.clear();
     rank_.clear();
+    pages_.reset();
     modified_ = false;
     filterExpression_.reset();
     current_ = -1;
@@ -181,9 +191,9 @@ void TDataSet::First()
 {
     CheckBrowse();
     const int old = current_;
-    current_ = visible_.empty() ? -1 : 0;
+    current_ = ShownCount() == 0 ? -1 : 0;
     bof_ = true;
-    eof_ = visible_.empty();
+    eof_ = ShownCount() == 0;
     Scrolled(current_ - old);
 }
 
@@ -191,9 +201,9 @@ void TDataSet::Last()
 {
     CheckBrowse();
     const int old = current_;
-    current_ = static_cast<int>(visible_.size()) - 1;
+    current_ = ShownCount() - 1;
     eof_ = true;
-    bof_ = visible_.empty();
+    bof_ = ShownCount() == 0;
     Scrolled(current_ - old);
 }
 
@@ -210,11 +220,11 @@ void TDataSet::Prior()
 int TDataSet::MoveBy(int distance)
 {
     CheckBrowse();
-    if (visible_.empty()) {
+    if (ShownCount() == 0) {
         bof_ = eof_ = true;
         return 0;
     }
-    const int last = static_cast<int>(visible_.size()) - 1;
+    const int last = ShownCount() - 1;
     const int target = std::clamp(current_ + distance, 0, last);
     const int moved = target - current_;
     if (distance > 0) {
@@ -233,15 +243,15 @@ int TDataSet::MoveBy(int distance)
 int TDataSet::RecNo() const
 {
     const int position = ActiveBuffer();
-    return position >= 0 && position < static_cast<int>(visible_.size()) ? position + 1 : 0;
+    return position >= 0 && position < ShownCount() ? position + 1 : 0;
 }
 
 void TDataSet::SetRecNo(int recNo)
 {
     CheckBrowse();
-    if (visible_.empty())
+    if (ShownCount() == 0)
         return;
-    const int target = std::clamp(recNo - 1, 0, static_cast<int>(visible_.size()) - 1);
+    const int target = std::clamp(recNo - 1, 0, ShownCount() - 1);
     const int moved = target - current_;
     current_ = target;
     bof_ = eof_ = false;
@@ -280,11 +290,12 @@ bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TL
         throw EDatabaseError(Name() + ": número de valores diferente do número de campos em Locate");
     const bool caseInsensitive = (options & loCaseInsensitive) != 0;
     const bool partial = (options & loPartialKey) != 0;
-    for (std::size_t position = 0; position < visible_.size(); ++position) {
-        const TRecord& record = records_[static_cast<std::size_t>(visible_[position])];
+    const int count = ShownCount();
+    for (int position = 0; position < count; ++position) {
+        const std::vector<Variant>& values = ShownValues(position);
         bool match = true;
         for (std::size_t k = 0; k < columns.size() && match; ++k) {
-            const Variant& value = record.Values[static_cast<std::size_t>(columns[k])];
+            const Variant& value = values[static_cast<std::size_t>(columns[k])];
             const Variant& key = wanted[k];
             if (partial && key.Type() == TVarType::varString && value.Type() == TVarType::varString) {
                 const std::string text = value.AsString();
@@ -296,8 +307,8 @@ bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TL
             }
         }
         if (match) {
-            const int moved = static_cast<int>(position) - current_;
-            current_ = static_cast<int>(position);
+            const int moved = position - current_;
+            current_ = position;
             bof_ = eof_ = false;
             Scrolled(moved);
             return true;
@@ -343,11 +354,16 @@ void TDataSet::ApplyFilter()
 {
     CheckBrowse();
     CompileFilter();
-    Rebuild();
-    current_ = visible_.empty() ? -1 : 0;
+    if (pages_ != nullptr) {
+        PagedFilterChanged();
+        ++orderVersion_;
+    } else {
+        Rebuild();
+    }
+    current_ = ShownCount() == 0 ? -1 : 0;
     activeBuffer_ = -1;
     bof_ = true;
-    eof_ = visible_.empty();
+    eof_ = ShownCount() == 0;
     DataEvent(TDataEvent::deDataSetChange);
     if (AfterScroll)
         AfterScroll(this);
@@ -426,12 +442,12 @@ void TDataSet::Edit()
     CheckActive();
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
         return;
-    if (visible_.empty()) {
+    if (ShownCount() == 0) {
         Insert();
         return;
     }
     CheckCanModify();
-    editBuffer_ = CurrentRecordConst().Values;
+    editBuffer_ = ShownValues(current_);
     activeBuffer_ = -1;
     modified_ = false;
     SetState(TDataSetState::dsEdit);
@@ -441,7 +457,8 @@ void TDataSet::Insert()
 {
     CheckBrowse();
     CheckCanModify();
-    insertPosition_ = current_ < 0 ? static_cast<int>(records_.size()) : visible_[static_cast<std::size_t>(current_)];
+    insertPosition_ = current_ < 0 || pages_ != nullptr ? static_cast<int>(records_.size())
+                                                        : visible_[static_cast<std::size_t>(current_)];
     insertView_ = std::max(current_, 0);
     editBuffer_.assign(columns_.size(), Variant::Null());
     activeBuffer_ = -1;
@@ -457,7 +474,7 @@ void TDataSet::Append()
     CheckBrowse();
     CheckCanModify();
     insertPosition_ = static_cast<int>(records_.size());
-    insertView_ = static_cast<int>(visible_.size());
+    insertView_ = ShownCount();
     editBuffer_.assign(columns_.size(), Variant::Null());
     activeBuffer_ = -1;
     modified_ = false;
@@ -477,6 +494,10 @@ void TDataSet::Post()
     DataEvent(TDataEvent::deUpdateRecord);
     if (BeforePost)
         BeforePost(this);
+    if (pages_ != nullptr) {
+        PagedPost(state_ == TDataSetState::dsInsert);
+        return;
+    }
     TBookmark id = 0;
     if (state_ == TDataSetState::dsInsert) {
         WriteRecord(editBuffer_, nullptr);
@@ -506,7 +527,12 @@ void TDataSet::Post()
     const int index = recordIndex_.at(id);
     const auto at = std::lower_bound(visible_.begin(), visible_.end(), index);
     current_ = visible_.empty() ? -1 : static_cast<int>(std::min(at - visible_.begin(), static_cast<std::ptrdiff_t>(visible_.size()) - 1));
-    bof_ = eof_ = visible_.empty();
+    Posted();
+}
+
+void TDataSet::Posted()
+{
+    bof_ = eof_ = ShownCount() == 0;
     state_ = TDataSetState::dsBrowse;
     modified_ = false;
     DataEvent(TDataEvent::deUpdateState);
@@ -537,11 +563,15 @@ void TDataSet::Delete()
         Cancel();
         return;
     }
-    if (visible_.empty())
+    if (ShownCount() == 0)
         throw EDatabaseError(Name() + ": não é possível excluir de um conjunto de dados vazio");
     CheckCanModify();
     if (state_ == TDataSetState::dsEdit)
         Cancel();
+    if (pages_ != nullptr) {
+        PagedDelete();
+        return;
+    }
     DeleteRecord(CurrentRecordConst().Values);
     ForgetKey(CurrentRecordConst().Values, CurrentRecordConst().Id);
     records_.erase(records_.begin() + visible_[static_cast<std::size_t>(current_)]);
@@ -604,10 +634,10 @@ TBookmark TDataSet::GetBookmark() const
 {
     // A record being inserted has no bookmark until it is posted.
     const int position = ActiveBuffer();
-    if (!Active() || position < 0 || position >= static_cast<int>(visible_.size()) ||
+    if (!Active() || position < 0 || position >= ShownCount() ||
         (state_ == TDataSetState::dsInsert && activeBuffer_ < 0))
         return NoBookmark;
-    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Id;
+    return ShownId(position);
 }
 
 namespace {
@@ -634,6 +664,9 @@ TBookmark BookmarkId(const std::string& text)
 }
 
 }  // namespace
+
+std::string TDataSet::BookmarkOfId(TBookmark id) { return BookmarkText(id); }
+TBookmark TDataSet::IdOfBookmark(const std::string& bookmark) { return BookmarkId(bookmark); }
 
 std::string TDataSet::Bookmark() const
 {
@@ -667,6 +700,8 @@ int TDataSet::CompareBookmarks(const std::string& a, const std::string& b) const
 {
     if (a == b)
         return 0;
+    if (pages_ != nullptr)
+        return ComparePagedBookmarks(a, b);
     const auto rank = [this](const std::string& text) {
         const auto found = rank_.find(BookmarkId(text));
         return found != rank_.end() ? found->second : static_cast<int>(order_.size());
@@ -683,6 +718,8 @@ int TDataSet::CompareBookmarks(const std::string& a, const std::string& b) const
 // among them is found by its index there.
 int TDataSet::VisiblePosition(TBookmark bookmark) const
 {
+    if (pages_ != nullptr)
+        return bookmark == NoBookmark ? -1 : pages_->PositionOf(bookmark);
     const auto found = recordIndex_.find(bookmark);
     if (found == recordIndex_.end())
         return -1;
@@ -694,8 +731,13 @@ bool TDataSet::BookmarkValid(TBookmark bookmark) const { return VisiblePosition(
 
 std::string TDataSet::BookmarkInPlaceOf(const std::string& bookmark) const
 {
-    if (!Active() || visible_.empty())
+    if (!Active() || ShownCount() == 0)
         return std::string();
+    if (pages_ != nullptr) {
+        const TBookmark id = BookmarkId(bookmark);
+        const int position = id == NoBookmark ? -1 : pages_->PositionInPlaceOf(id);
+        return position < 0 ? std::string() : BookmarkText(pages_->Id(std::min(position, ShownCount() - 1)));
+    }
     const auto found = rank_.find(BookmarkId(bookmark));
     if (found == rank_.end())
         return std::string();
@@ -744,9 +786,9 @@ const Variant& TDataSet::CurrentValue(int fieldIndex) const
     if (activeBuffer_ < 0 && (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert))
         return editBuffer_[column];
     const int position = activeBuffer_ >= 0 ? activeBuffer_ : current_;
-    if (position < 0 || position >= static_cast<int>(visible_.size()))
+    if (position < 0 || position >= ShownCount())
         return NullValue();
-    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Values[column];
+    return ShownValues(position)[column];
 }
 
 void TDataSet::SetCurrentValue(int fieldIndex, const Variant& value)
@@ -760,14 +802,16 @@ void TDataSet::SetCurrentValue(int fieldIndex, const Variant& value)
 
 const Variant& TDataSet::ValueAt(int position, int fieldIndex) const
 {
-    if (position < 0 || position >= static_cast<int>(visible_.size()))
+    if (position < 0 || position >= ShownCount())
         return NullValue();
     const auto column = static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)));
-    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Values[column];
+    return ShownValues(position)[column];
 }
 
 void TDataSet::SortRecords(const std::string& sortFields)
 {
+    if (pages_ != nullptr)
+        throw EDatabaseError(Name() + ": a ordem dos registros é a do índice da tabela");
     struct TKey {
         std::size_t Column;
         bool Descending;
@@ -796,6 +840,119 @@ void TDataSet::SortRecords(const std::string& sortFields)
     });
     Rebuild();
     ResetOrder();
+}
+
+// ---------------------------------------------------------------------------
+// Records read as they are asked for
+// ---------------------------------------------------------------------------
+
+int TDataSet::ShownCount() const
+{
+    return pages_ != nullptr ? pages_->Count() : static_cast<int>(visible_.size());
+}
+
+const std::vector<Variant>& TDataSet::ShownValues(int position) const
+{
+    if (pages_ != nullptr)
+        return pages_->Values(position);
+    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Values;
+}
+
+TBookmark TDataSet::ShownId(int position) const
+{
+    if (pages_ != nullptr)
+        return pages_->Id(position);
+    return records_[static_cast<std::size_t>(visible_[static_cast<std::size_t>(position)])].Id;
+}
+
+void TDataSet::UsePagedRecords(std::unique_ptr<TPagedRecords> pages)
+{
+    pages_ = std::move(pages);
+    if (pages_ != nullptr)
+        pages_->OnRenumbered = [this](const std::function<int(int)>& follow) { PagedRenumbered(follow); };
+}
+
+void TDataSet::OpenPaged()
+{
+    records_.clear();
+    visible_.clear();
+    recordIndex_.clear();
+    order_.clear();
+    rank_.clear();
+    try {
+        CompileFilter();
+    } catch (...) {
+        fields_.clear();
+        pages_.reset();
+        throw;
+    }
+    ++orderVersion_;
+}
+
+// The records were numbered anew under the dataset (a cursor over them re-read the
+// table): the current record keeps being the same record, or the one that took its
+// place when it has gone. Controls hear of it when they re-read themselves.
+void TDataSet::PagedRenumbered(const std::function<int(int)>& follow)
+{
+    if (current_ >= 0)
+        current_ = std::min(follow(current_), ShownCount() - 1);
+    activeBuffer_ = -1;
+    if (ShownCount() == 0) {
+        current_ = -1;
+        bof_ = eof_ = true;
+    }
+}
+
+// The record is written, the records are read again as the table holds them now and
+// the posted record stays current; when the filter now hides it, the record that
+// stands where it stood does.
+void TDataSet::PagedPost(bool inserting)
+{
+    if (inserting) {
+        WriteRecord(editBuffer_, nullptr);
+    } else {
+        const std::vector<Variant> old = ShownValues(current_);
+        WriteRecord(editBuffer_, &old);
+    }
+    const TBookmark id = inserting ? NoBookmark : ShownId(current_);
+    pages_->Reread();
+    const TBookmark posted = inserting ? pages_->IdOfValues(editBuffer_) : id;
+    const int position = posted == NoBookmark ? -1 : pages_->PositionInPlaceOf(posted);
+    editBuffer_.clear();
+    current_ = ShownCount() == 0 ? -1 : std::clamp(position >= 0 ? position : current_, 0, ShownCount() - 1);
+    Posted();
+}
+
+void TDataSet::PagedDelete()
+{
+    DeleteRecord(ShownValues(current_));
+    pages_->Reread();
+    current_ = std::min(current_, ShownCount() - 1);
+    bof_ = current_ <= 0;
+    eof_ = ShownCount() == 0;
+    DataEvent(TDataEvent::deDataSetChange);
+    if (AfterScroll)
+        AfterScroll(this);
+}
+
+// A record stands at an odd rank, a gone record's place just before the record that
+// took it; a bookmark that names neither sorts after every record.
+int TDataSet::ComparePagedBookmarks(const std::string& a, const std::string& b) const
+{
+    const auto rank = [this](const std::string& text) -> std::int64_t {
+        const TBookmark id = BookmarkId(text);
+        if (id == NoBookmark)
+            return INT64_MAX;
+        if (const int position = pages_->PositionOf(id); position >= 0)
+            return 2 * static_cast<std::int64_t>(position) + 1;
+        const int place = pages_->PositionInPlaceOf(id);
+        return place >= 0 ? 2 * static_cast<std::int64_t>(place) : INT64_MAX;
+    };
+    const std::int64_t ra = rank(a);
+    const std::int64_t rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    return a < b ? -1 : 1;
 }
 
 void TDataSet::AddDataSource(TDataSource* source)

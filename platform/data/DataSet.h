@@ -22,6 +22,7 @@ namespace plat {
 
 class TDataSource;
 class TFilterExpression;
+class TPagedRecords;
 
 enum class TDataSetState : std::uint8_t { dsInactive, dsBrowse, dsEdit, dsInsert };
 
@@ -75,9 +76,9 @@ public:
     int MoveBy(int distance);
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
-    bool IsEmpty() const { return visible_.empty(); }
+    bool IsEmpty() const { return ShownCount() == 0; }
     // Visible records (after the filter).
-    int RecordCount() const { return static_cast<int>(visible_.size()); }
+    int RecordCount() const { return ShownCount(); }
     // Number from 1 of the record the fields read (the current one unless a data link
     // switched its active record); 0 when empty.
     int RecNo() const;
@@ -197,11 +198,36 @@ protected:
     };
     virtual TRecordIdentity RecordIdentity() const { return {}; }
 
+    // --- Records read as they are asked for (PagedRecords.h) ---
+    // Called from LoadRows (whose rows then only describe the columns), or while open
+    // to take records anew: the dataset keeps no snapshot, and a record's bookmark is
+    // its id there. The dataset's filter is the records' own: a new one is handed to
+    // PagedFilterChanged, which gives the dataset records read with it.
+    void UsePagedRecords(std::unique_ptr<TPagedRecords> pages);
+    TPagedRecords* PagedRecords() const { return pages_.get(); }
+    virtual void PagedFilterChanged() {}
+    // The bookmark string of an id and back (NoBookmark when it is none).
+    static std::string BookmarkOfId(TBookmark id);
+    static TBookmark IdOfBookmark(const std::string& bookmark);
+
 private:
     struct TRecord {
         TBookmark Id = 0;
         std::vector<Variant> Values;
     };
+    // The records that show, snapshot or paged alike.
+    int ShownCount() const;
+    const std::vector<Variant>& ShownValues(int position) const;
+    TBookmark ShownId(int position) const;
+    void OpenSnapshot(TRowSet rows);
+    void OpenPaged();
+    void PagedRenumbered(const std::function<int(int)>& follow);
+    int ComparePagedBookmarks(const std::string& a, const std::string& b) const;
+    void PagedPost(bool inserting);
+    // What follows every post: the state back to browsing, and the controls told.
+    void Posted();
+    void PagedDelete();
+
     void CheckActive() const;
     void CheckBrowse();
     // The record's position among the visible records, -1 when none shows it.
@@ -263,6 +289,7 @@ private:
     bool pendingChange_ = false;
     std::vector<TDataSource*> dataSources_;
     std::vector<std::pair<std::string, std::string>> displayFormats_;
+    std::unique_ptr<TPagedRecords> pages_;
 };
 
 }  // namespace plat

@@ -1,17 +1,21 @@
-// The engine's table: a snapshot dataset that also hands out the engine's cursor over
-// the same records. The select of the snapshot and the cursor's keyset are written
-// from the same description (table, index order, master range; the filter is the
-// dataset's own), so both hold the same records in the same order.
+// The engine's table: a dataset whose records are read through the keyset of the
+// engine's cursor, and that hands out that cursor. Its select reads only the columns
+// (what the fields are and how a record is written back); the keyset is made from
+// the table's description (table, index order, master range, the dataset's filter).
 
 #include "platform/data/cursor/CursorTable.h"
+
+#include <algorithm>
 
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/DbBackend.h"
 #include "platform/data/Parameters.h"
-#include "platform/data/cursor/OdbcCursor.h"
-#include "platform/data/cursor/SqliteCursor.h"
+#include "platform/data/cursor/KeysetCursor.h"
+#include "platform/data/cursor/KeysetRecords.h"
+#include "platform/data/cursor/OdbcKeyset.h"
+#include "platform/data/cursor/SqliteKeyset.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace plat {
@@ -96,9 +100,16 @@ void TCursorTable::SetMasterFields(const std::string& fields)
     Reopen();
 }
 
+// The records are read again with the filter as the options now make it.
 void TCursorTable::SetFilterOptions(TFilterOptions options)
 {
+    if (options == filterOptions_)
+        return;
     filterOptions_ = options;
+    if (Active() && Filtered()) {
+        SetFiltered(false);
+        SetFiltered(true);
+    }
 }
 
 // The detail fields a master range applies to: the leading index fields, else the
@@ -154,12 +165,14 @@ void TCursorTable::MasterMoved()
 }
 
 // ---------------------------------------------------------------------------
-// The snapshot
+// The columns and the records
 // ---------------------------------------------------------------------------
 
 std::string TCursorTable::SelectText() const
 {
     std::string text = "SELECT * FROM [" + StringReplaceAll(source_.Table, "]", "]]") + "]";
+    if (columnsOnly_)
+        return text + " WHERE 1 = 0";
     for (std::size_t i = 0; i < range_.size(); ++i)
         text += std::string(i == 0 ? " WHERE " : " AND ") + "[" + StringReplaceAll(range_[i].first, "]", "]]") + "]" +
                 (range_[i].second.IsNull() ? " IS NULL" : " = :Mestre" + std::to_string(i));
@@ -177,6 +190,8 @@ std::string TCursorTable::SelectText() const
 
 const TParameters* TCursorTable::SelectParameters() const
 {
+    if (columnsOnly_)
+        return nullptr;
     return rangeParameters_ != nullptr && rangeParameters_->Count() > 0 ? rangeParameters_.get() : nullptr;
 }
 
@@ -197,12 +212,20 @@ TRowSet TCursorTable::LoadRows()
                 rangeParameters_->CreateParameter("Mestre" + std::to_string(i), TFieldType::ftUnknown).SetValue(values[i]);
         }
     }
-    // The cursor first: its fields' kinds are the snapshot's, and a table that cannot
-    // give a cursor is refused before anything is read.
+    // The keyset first: the fields' kinds are its, and a table that cannot give a
+    // cursor is refused before anything else is asked of the database.
     cursor_.reset();
-    cursorSource_ = CurrentSource();
-    cursor_ = OpenCursor(cursorSource_);
-    TRowSet rows = TCustomADODataSet::LoadRows();
+    keyset_.reset();
+    OpenKeyset(CurrentSource());
+    columnsOnly_ = true;
+    TRowSet rows;
+    try {
+        rows = TCustomADODataSet::LoadRows();
+    } catch (...) {
+        columnsOnly_ = false;
+        throw;
+    }
+    columnsOnly_ = false;
     for (TColumnInfo& column : rows.Columns) {
         if (column.Hidden)
             continue;
@@ -210,15 +233,21 @@ TRowSet TCursorTable::LoadRows()
             if (SameText(f.Name, column.Name))
                 column.Type = f.Kind;
     }
+    UsePagedRecords(std::make_unique<TKeysetRecords>(keyset_, rows.Columns));
     return rows;
+}
+
+// The filter is the keyset's: records read with the new one replace the old.
+void TCursorTable::PagedFilterChanged()
+{
+    OpenKeyset(CurrentSource());
+    UsePagedRecords(std::make_unique<TKeysetRecords>(keyset_, Columns()));
 }
 
 void TCursorTable::AfterCloseCleanup()
 {
     cursor_.reset();
-    bookmarkOfKey_.clear();
-    keyOfBookmark_.clear();
-    mappedOrder_ = ~0u;
+    keyset_.reset();
     TCustomADODataSet::AfterCloseCleanup();
 }
 
@@ -236,39 +265,23 @@ TCursorSource TCursorTable::CurrentSource() const
     return source;
 }
 
-bool TCursorTable::SameSource(const TCursorSource& a, const TCursorSource& b) const
-{
-    if (a.Table != b.Table || a.IndexFieldNames != b.IndexFieldNames || a.Filtered != b.Filtered ||
-        a.Range.size() != b.Range.size())
-        return false;
-    if (a.Filtered && (a.Filter != b.Filter || a.FilterCaseInsensitive != b.FilterCaseInsensitive))
-        return false;
-    for (std::size_t i = 0; i < a.Range.size(); ++i)
-        if (a.Range[i].first != b.Range[i].first || a.Range[i].second.Type() != b.Range[i].second.Type() ||
-            (!a.Range[i].second.IsNull() && !(a.Range[i].second == b.Range[i].second)))
-            return false;
-    return true;
-}
-
-std::unique_ptr<TEngineCursor> TCursorTable::OpenCursor(const TCursorSource& source)
+void TCursorTable::OpenKeyset(const TCursorSource& source)
 {
     TADOConnection& connection = CheckConnection();
     const TConnectionString parts(connection.ConnectionString());
+    std::shared_ptr<TKeyset> keyset;
     if (SameText(parts.Provider(), "MSDASQL"))
-        return OpenOdbcCursor(parts.DataSource(), parts.UserId(), parts.Password(), source);
-    return OpenSqliteCursor(parts.DataSource(), source);
+        keyset = std::make_shared<TOdbcKeyset>(parts.DataSource(), parts.UserId(), parts.Password(), source);
+    else
+        keyset = std::make_shared<TSqliteKeyset>(parts.DataSource(), source);
+    cursor_ = MakeKeysetCursor(keyset);
+    keyset_ = std::move(keyset);
 }
 
 TEngineCursor* TCursorTable::Handle()
 {
     if (!Active())
         return nullptr;
-    const TCursorSource source = CurrentSource();
-    if (cursor_ == nullptr || !SameSource(source, cursorSource_)) {
-        cursor_.reset();
-        cursor_ = OpenCursor(source);
-        cursorSource_ = source;
-    }
     return cursor_.get();
 }
 
@@ -277,10 +290,7 @@ std::string TCursorTable::CursorBookmark()
     TEngineCursor* cursor = Handle();
     if (cursor == nullptr || IsEmpty() || State() == TDataSetState::dsInsert)
         return "";
-    std::vector<Variant> key;
-    for (const int fieldNo : cursor->PrimaryKeyFields())
-        key.push_back(FieldByName(cursor->FieldDescs().at(static_cast<std::size_t>(fieldNo - 1)).Name)->Value());
-    if (cursor->SetToPrimaryKey(key) != dbiOk)
+    if (cursor->SetToSeqNo(CurrentPosition() + 1) != dbiOk)
         return "";
     TCursorProps props;
     DbiCheck(cursor->GetCursorProps(props), *cursor);
@@ -299,77 +309,55 @@ bool TCursorTable::GotoCursorBookmark(const std::string& bookmark)
     if (bookmark.size() != static_cast<std::size_t>(props.BookmarkSize))
         return false;
     std::vector<std::uint8_t> record(static_cast<std::size_t>(props.RecordBufferSize));
-    std::vector<Variant> key;
-    if (cursor->SetToBookmark(bookmark.data()) != dbiOk || cursor->ReadCurrent(record.data(), nullptr) != dbiOk ||
-        cursor->GetPrimaryKey(record.data(), key) != dbiOk)
+    if (cursor->SetToBookmark(bookmark.data()) != dbiOk || cursor->ReadCurrent(record.data(), nullptr) != dbiOk)
         return false;
-    std::string fields;
-    for (const int fieldNo : cursor->PrimaryKeyFields())
-        fields += (fields.empty() ? "" : ";") + cursor->FieldDescs().at(static_cast<std::size_t>(fieldNo - 1)).Name;
-    return Locate(fields, key.size() == 1 ? key.front() : Variant(std::move(key)));
+    const std::string own = BookmarkOfId(TRecordLayout::RowKey(record.data()));
+    if (!BookmarkNamesRecord(own))
+        return false;
+    SetBookmark(own);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
 // Bookmarks of another cursor over the same records
 // ---------------------------------------------------------------------------
 
-std::string TCursorTable::KeyText(const std::vector<Variant>& key)
-{
-    std::string text;
-    for (const Variant& value : key) {
-        text += VarToStr(value);
-        text += '\x1f';
-    }
-    return text;
-}
-
-// The records are walked once per new order or count: a grid asks for every
-// record it reads, so a look-up must not walk them.
-void TCursorTable::MapKeys(TEngineCursor& cursor)
-{
-    if (mappedOrder_ == OrderVersion() && mappedCount_ == RecordCount())
-        return;
-    bookmarkOfKey_.clear();
-    keyOfBookmark_.clear();
-    std::vector<int> fields;
-    for (const int fieldNo : cursor.PrimaryKeyFields()) {
-        const TField* field = FindField(cursor.FieldDescs().at(static_cast<std::size_t>(fieldNo - 1)).Name);
-        if (field == nullptr)
-            return;
-        fields.push_back(field->Index());
-    }
-    const int saved = ReadsCurrentRecord() ? -1 : ActiveBuffer();
-    for (int position = 0; position < RecordCount(); ++position) {
-        SetActiveBuffer(position);
-        std::vector<Variant> key;
-        for (const int field : fields)
-            key.push_back(ValueAt(position, field));
-        const std::string bookmark = Bookmark();
-        bookmarkOfKey_[KeyText(key)] = bookmark;
-        keyOfBookmark_[bookmark] = std::move(key);
-    }
-    SetActiveBuffer(saved);
-    mappedOrder_ = OrderVersion();
-    mappedCount_ = RecordCount();
-}
-
 std::string TCursorTable::DataSetBookmarkOf(TEngineCursor& cursor, const void* record)
 {
     std::vector<Variant> key;
-    if (!Active() || cursor.GetPrimaryKey(record, key) != dbiOk)
+    if (!Active() || record == nullptr || cursor.GetPrimaryKey(record, key) != dbiOk)
         return "";
-    MapKeys(cursor);
-    const auto at = bookmarkOfKey_.find(KeyText(key));
-    return at != bookmarkOfKey_.end() ? at->second : std::string();
+    return BookmarkOfId(TRecordLayout::RowKey(record));
 }
 
+// By the record's sequence number when the cursor numbers the records as the
+// dataset does (it shares the keyset), else by its primary key.
 bool TCursorTable::SetCursorToDataSetBookmark(TEngineCursor& cursor, const std::string& bookmark)
 {
-    if (!Active() || bookmark.empty())
+    if (!Active() || bookmark.empty() || PagedRecords() == nullptr)
         return false;
-    MapKeys(cursor);
-    const auto at = keyOfBookmark_.find(bookmark);
-    return at != keyOfBookmark_.end() && cursor.SetToPrimaryKey(at->second) == dbiOk;
+    const TBookmark id = IdOfBookmark(bookmark);
+    const int position = id == NoBookmark ? -1 : PagedRecords()->PositionOf(id);
+    if (position < 0)
+        return false;
+    TCursorProps props;
+    if (cursor.GetCursorProps(props) != dbiOk)
+        return false;
+    std::vector<std::uint8_t> record(static_cast<std::size_t>(props.RecordBufferSize));
+    if (cursor.SetToSeqNo(position + 1) == dbiOk && cursor.ReadCurrent(record.data(), nullptr) == dbiOk &&
+        TRecordLayout::RowKey(record.data()) == id)
+        return true;
+    std::vector<Variant> key;
+    const std::vector<Variant>& values = PagedRecords()->Values(position);
+    for (const int fieldNo : cursor.PrimaryKeyFields()) {
+        const std::string& name = cursor.FieldDescs().at(static_cast<std::size_t>(fieldNo - 1)).Name;
+        const auto column = std::find_if(Columns().begin(), Columns().end(),
+                                         [&](const TColumnInfo& c) { return !c.Hidden && SameText(c.Name, name); });
+        if (column == Columns().end())
+            return false;
+        key.push_back(values.at(static_cast<std::size_t>(column - Columns().begin())));
+    }
+    return cursor.SetToPrimaryKey(key) == dbiOk;
 }
 
 }  // namespace plat

@@ -5,11 +5,12 @@
 // the engine's cursor over the same records (Handle) for a control that reads them
 // without moving the dataset (the data-aware grid's cursor-buffering strategy).
 //
-// The dataset's own records are a snapshot, as every dataset of the platform keeps,
-// typed with the kinds of the cursor's fields and written back by key as a query's
-// are; the cursor is a keyset over the table (SqliteCursor.h, OdbcCursor.h). Both
-// read the table in the same order; a bookmark of one is turned into the other by
-// the record's primary key (CursorBookmark, GotoCursorBookmark).
+// The dataset keeps no snapshot: its records are read through the keyset of the
+// cursor (KeysetRecords.h, Keyset.h) as they are asked for, typed with the kinds of
+// the cursor's fields, and written back by key as a query's are. The dataset and
+// every cursor it hands out share that keyset, so they hold the same records in
+// the same order; a dataset bookmark is the row's key, and a record's position is
+// its sequence number less one (CursorBookmark, GotoCursorBookmark).
 //
 // Only a table with a primary key gives a cursor. An ODBC source whose driver offers
 // no scrollable cursor gives one that says it is not sequenced; a driver that cannot
@@ -17,12 +18,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/data/ADODataSet.h"
 #include "platform/data/cursor/CursorSource.h"
 #include "platform/data/cursor/EngineCursor.h"
+#include "platform/data/cursor/Keyset.h"
 
 namespace plat {
 
@@ -78,14 +79,15 @@ protected:
     std::string SelectText() const override;
     const TParameters* SelectParameters() const override;
     TRowSet LoadRows() override;
+    void PagedFilterChanged() override;
     void AfterCloseCleanup() override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
     class TMasterLink;
     TCursorSource CurrentSource() const;
-    bool SameSource(const TCursorSource& a, const TCursorSource& b) const;
-    std::unique_ptr<TEngineCursor> OpenCursor(const TCursorSource& source);
+    // The keyset of a source, the dataset's records and the cursor over it.
+    void OpenKeyset(const TCursorSource& source);
     void Reopen();
     void MasterMoved();
     std::vector<std::string> DetailFields() const;
@@ -97,17 +99,9 @@ private:
     std::unique_ptr<TMasterLink> masterLink_;
     std::vector<std::pair<std::string, Variant>> range_;  // of the records read
     std::unique_ptr<TParameters> rangeParameters_;
+    std::shared_ptr<TKeyset> keyset_;
     std::unique_ptr<TEngineCursor> cursor_;
-    TCursorSource cursorSource_;  // what cursor_ was made over
-
-    // The dataset's bookmarks by primary key and back, for the records as they
-    // were when the maps were made (remade when the records changed).
-    void MapKeys(TEngineCursor& cursor);
-    static std::string KeyText(const std::vector<Variant>& key);
-    std::unordered_map<std::string, std::string> bookmarkOfKey_;
-    std::unordered_map<std::string, std::vector<Variant>> keyOfBookmark_;
-    unsigned mappedOrder_ = ~0u;
-    int mappedCount_ = -1;
+    bool columnsOnly_ = false;     // the select reads the columns and no rows
 };
 
 }  // namespace plat

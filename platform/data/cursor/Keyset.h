@@ -53,6 +53,17 @@ public:
     virtual std::optional<std::int64_t> RowOfKey(const std::vector<Variant>& values) = 0;
     // The bytes of a blob field of a row; none when the row is gone.
     virtual std::optional<std::string> ReadBlob(std::int64_t rowKey, int fieldNo) = 0;
+
+    // Told, with the previous generation, each time the keyset was filled anew (not
+    // the first time): whoever numbers records by it follows them to their new numbers.
+    std::function<void(int previousGeneration)> OnRefilled;
+
+protected:
+    void Refilled(int previousGeneration)
+    {
+        if (OnRefilled && previousGeneration > 0)
+            OnRefilled(previousGeneration);
+    }
 };
 
 }  // namespace plat

@@ -212,6 +212,7 @@ void TOdbcKeyset::Fill(const TRowSet* read)
     previous_ = std::move(current_);
     current_ = std::move(next);
     ++generation_;
+    Refilled(generation_ - 1);
 }
 
 bool TOdbcKeyset::RefreshIfChanged()

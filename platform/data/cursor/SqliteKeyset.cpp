@@ -1,13 +1,16 @@
-// The keyset of a SQLite cursor. The keyset table holds only (seq, rid): filling it
-// is one INSERT ... SELECT rowid in the cursor's order, a single pass the database
-// makes in C, and a window of records is one join of a range of sequence numbers
-// with the table by rowid. The rowid index of the keyset, needed only to find a row
-// of an earlier generation, is made the first time one is asked for.
+// The keyset of a SQLite cursor. The keyset table holds only (seq, rid): a new
+// generation counts the records and holds none yet; the keyset is filled by
+// INSERT ... SELECT rowid in the cursor's order, LIMIT and OFFSET, as far as records
+// are asked for, each step at least doubling it, a pass the database makes in C. A
+// window of records is one join of a range of sequence numbers with the table by
+// rowid. The rowid index of the keyset, needed only to find a row by its id, is made
+// the first time one is asked for (the rest of the keyset filled first).
 
 #include "platform/data/cursor/SqliteKeyset.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/data/FilterExpression.h"
@@ -307,26 +310,70 @@ void TSqliteKeyset::Fill()
                      nullptr, nullptr, nullptr) != SQLITE_OK)
         Fail("keyset");
     dataVersion_ = DataVersion();
-    sqlite3_stmt* fill = nullptr;
-    const std::string sql = "INSERT INTO " + name + " (rid) SELECT t.rowid FROM main." + table_ + " AS t" + where_ +
-                            " ORDER BY " + orderBy_;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &fill, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(fill);
+    // Counted first, filled as far as records are asked for: the table's rows are
+    // not walked in the cursor's order before a record far down is wanted.
+    sqlite3_stmt* count = nullptr;
+    const std::string sql = "SELECT count(*) FROM main." + table_ + " AS t" + where_;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &count, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(count);
         sqlite3_exec(db_, ("DROP TABLE " + name).c_str(), nullptr, nullptr, nullptr);
         Fail(sql);
     }
     for (std::size_t i = 0; i < whereValues_.size(); ++i)
-        Bind(fill, static_cast<int>(i) + 1, whereValues_[i]);
-    const int rc = sqlite3_step(fill);
-    sqlite3_finalize(fill);
-    if (rc != SQLITE_DONE) {
+        Bind(count, static_cast<int>(i) + 1, whereValues_[i]);
+    const int rc = sqlite3_step(count);
+    const std::int32_t counted = rc == SQLITE_ROW ? sqlite3_column_int(count, 0) : 0;
+    sqlite3_finalize(count);
+    if (rc != SQLITE_ROW) {
         lastError_ = sqlite3_errmsg(db_);
         sqlite3_exec(db_, ("DROP TABLE " + name).c_str(), nullptr, nullptr, nullptr);
         throw EDBEngineError(lastError_);
     }
-    count_ = static_cast<std::int32_t>(sqlite3_changes(db_));
+    count_ = counted;
+    filled_ = 0;
     generation_ = next;
     rowIndex_ = false;
+    Refilled(next - 1);
+}
+
+// The keyset holds the records up to seq afterwards (all of them past the count).
+// Each step at least doubles what is held, so the table is walked in the cursor's
+// order a few times at most however far the records are asked for one by one. When
+// the table changed since it was counted, the rest is filled at once with the rows
+// it holds now and not yet held, and the count becomes what was filled.
+void TSqliteKeyset::EnsureFilled(std::int32_t seq)
+{
+    if (seq <= filled_ || filled_ >= count_)
+        return;
+    const bool changed = DataVersion() != dataVersion_;
+    const std::int32_t step = std::max({seq - filled_, filled_, std::int32_t{4096}});
+    const std::int32_t limit = changed ? -1 : std::min(step, count_ - filled_);
+    const std::string keyset = KeysetName(generation_);
+    const std::string sql = "INSERT INTO " + keyset + " (rid) SELECT t.rowid FROM main." + table_ + " AS t" +
+                            (changed ? (where_.empty() ? " WHERE " : where_ + " AND ") + "t.rowid NOT IN (SELECT rid FROM " +
+                                           keyset + ")"
+                                     : where_) +
+                            " ORDER BY " + orderBy_ + (changed ? "" : " LIMIT ? OFFSET ?");
+    sqlite3_stmt* fill = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &fill, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(fill);
+        Fail(sql);
+    }
+    int index = 1;
+    for (const Variant& value : whereValues_)
+        Bind(fill, index++, value);
+    if (!changed) {
+        sqlite3_bind_int(fill, index++, limit);
+        sqlite3_bind_int(fill, index, filled_);
+    }
+    const int rc = sqlite3_step(fill);
+    sqlite3_finalize(fill);
+    if (rc != SQLITE_DONE)
+        Fail("keyset");
+    const auto added = static_cast<std::int32_t>(sqlite3_changes(db_));
+    filled_ += added;
+    if (changed || added < limit)
+        count_ = filled_;
 }
 
 bool TSqliteKeyset::RefreshIfChanged()
@@ -403,6 +450,7 @@ void TSqliteKeyset::ReadBlock(std::int32_t seq, bool forward, int limit, const R
     const std::string sql = "SELECT k.seq, t.rowid" + columns + " FROM " + KeysetName(generation_) +
                             " AS k JOIN main." + table_ + " AS t ON t.rowid = k.rid WHERE k.seq " +
                             (forward ? ">= ?1 ORDER BY k.seq" : "<= ?1 ORDER BY k.seq DESC") + " LIMIT ?2";
+    EnsureFilled(forward ? seq + limit - 1 : seq);
     sqlite3_stmt* read = Statement(sql);
     TStatementUse use(read);
     sqlite3_bind_int(read, 1, seq);
@@ -419,12 +467,18 @@ void TSqliteKeyset::ReadBlock(std::int32_t seq, bool forward, int limit, const R
 
 std::optional<std::int32_t> TSqliteKeyset::SeqOfRow(std::int64_t rowKey)
 {
-    EnsureRowIndex();
-    sqlite3_stmt* find = Statement("SELECT seq FROM " + KeysetName(generation_) + " WHERE rid = ?1");
-    TStatementUse use(find);
-    sqlite3_bind_int64(find, 1, rowKey);
-    if (sqlite3_step(find) == SQLITE_ROW)
-        return sqlite3_column_int(find, 0);
+    // A row the keyset does not hold yet may be further down: the rest is filled.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EnsureRowIndex();
+        sqlite3_stmt* find = Statement("SELECT seq FROM " + KeysetName(generation_) + " WHERE rid = ?1");
+        TStatementUse use(find);
+        sqlite3_bind_int64(find, 1, rowKey);
+        if (sqlite3_step(find) == SQLITE_ROW)
+            return sqlite3_column_int(find, 0);
+        if (filled_ >= count_)
+            break;
+        EnsureFilled(count_);
+    }
     return std::nullopt;
 }
 
@@ -432,6 +486,7 @@ std::optional<std::int32_t> TSqliteKeyset::SurvivorAfter(int generation, std::in
 {
     if (generation != generation_ - 1)
         return std::nullopt;
+    EnsureFilled(count_);
     EnsureRowIndex();
     sqlite3_stmt* find = Statement("SELECT n.seq FROM " + KeysetName(generation) + " AS o JOIN " +
                                    KeysetName(generation_) + " AS n ON n.rid = o.rid WHERE o.seq > ?1 ORDER BY o.seq LIMIT 1");
@@ -444,6 +499,7 @@ std::optional<std::int32_t> TSqliteKeyset::SurvivorAfter(int generation, std::in
 
 std::int64_t TSqliteKeyset::RowAt(std::int32_t seq)
 {
+    EnsureFilled(seq);
     sqlite3_stmt* find = Statement("SELECT rid FROM " + KeysetName(generation_) + " WHERE seq = ?1");
     TStatementUse use(find);
     sqlite3_bind_int(find, 1, seq);
@@ -452,6 +508,7 @@ std::int64_t TSqliteKeyset::RowAt(std::int32_t seq)
 
 std::pair<std::int32_t, bool> TSqliteKeyset::ProbeKey(std::int32_t seq, const Variant& key, const char* op)
 {
+    EnsureFilled(seq);
     sqlite3_stmt* probe = Statement("SELECT k.seq, coalesce(t." + Quote(FirstOrderField().Name) + " " + op +
                                     " ?2, 0) FROM " + KeysetName(generation_) + " AS k JOIN main." + table_ +
                                     " AS t ON t.rowid = k.rid WHERE k.seq >= ?1 ORDER BY k.seq LIMIT 1");

@@ -47,6 +47,7 @@ public:
 private:
     sqlite3_stmt* Statement(const std::string& sql);
     void Fill();
+    void EnsureFilled(std::int32_t seq);
     void EnsureRowIndex();
     std::int64_t DataVersion();
     [[noreturn]] void Fail(const std::string& what);
@@ -64,6 +65,7 @@ private:
     TRecordLayout layout_;
     int generation_ = 0;
     std::int32_t count_ = 0;
+    std::int32_t filled_ = 0;  // records the keyset table holds, from seq 1 on
     std::int64_t dataVersion_ = 0;
     bool rowIndex_ = false;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
