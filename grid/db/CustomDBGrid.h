@@ -940,6 +940,10 @@ public:
     int StreamedCellCount() const;
     // The automatic lookup source the grid made for itself, none without one.
     plat::TDataSource* AutoLookupSourceRef() const { return autoLookupSource_; }
+    // Every published property: the control's, the grid control's with the bound
+    // grid's rules for Rows and Cols, then the data settings (stream/DBGridProps.cpp).
+    static const plat::TPropTable& ClassProps();
+    const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }
 
 protected:
     void DeclareStreamProperties(plat::TFiler& filer) override;

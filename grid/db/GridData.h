@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/control/common/GridTypes.h"
 #include "grid/db/BkmPos.h"
 #include "platform/rtl/Variant.h"
 
@@ -16,6 +17,7 @@ class TField;
 
 namespace grid {
 
+class TtsBaseGrid;
 class TtsCustomDBGrid;
 class TtsCustomPropElement;
 class TtsGridDataLink;
@@ -125,6 +127,19 @@ public:
                               const TtsScanVisit& visit);
     virtual bool ScanForward(std::string& from, int limit, const std::string& anchor, bool& found,
                              const TtsScanVisit& visit);
+
+    // The drop-down searches, run on a drop-down grid's own strategy. ComboSearch
+    // finds the record whose value column starts with text (is text, with
+    // wholeText), answering the record it reached even when found is false;
+    // ComboSearchScan walks from start (the first record when empty) up to stop
+    // (inclusive; the end when empty) for the first record matching the longest
+    // leading part of text, answering a record only for a match (start itself for
+    // an empty text). A failure inside answers not found.
+    virtual void ComboSearch(const std::string& text, int valueCol, TtsComboCompareType compareType,
+                             TtsBaseGrid* ownerGrid, bool wholeText, bool& found, std::string& result) = 0;
+    virtual void ComboSearchScan(const std::string& start, const std::string& stop, const std::string& text,
+                                 int valueCol, TtsComboCompareType compareType, TtsBaseGrid* ownerGrid,
+                                 bool wholeText, bool& found, std::string& result) = 0;
 
     // Field snapshots.
     void ClearFieldLayouts() { fieldLayouts_.clear(); }

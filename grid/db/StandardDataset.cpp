@@ -311,8 +311,14 @@ int TtsStandardDataset::PosRow(const TtsBkmPos& p)
 bool TtsStandardDataset::MatchCellText(const std::string& bookmark, const std::string& text, bool whole,
                                        TtsBaseGrid* compareGrid, int compareKind, int dataCol)
 {
+    return MatchedLength(bookmark, text, whole, compareGrid, compareKind, dataCol) >= 0;
+}
+
+int TtsStandardDataset::MatchedLength(const std::string& bookmark, const std::string& text, bool whole,
+                                      TtsBaseGrid* compareGrid, int compareKind, int dataCol)
+{
     if (bookmark.empty())
-        return false;
+        return -1;
     // The record need not be the active one: the grid reads it wherever it is.
     plat::Variant value;
     grid_.GetCellValue(dataCol, plat::Variant(bookmark), value);
@@ -340,7 +346,7 @@ bool TtsStandardDataset::MatchCellText(const std::string& bookmark, const std::s
             compareGrid->DoComboLCompareValue(text, cell, static_cast<int>(n), result);
         break;
     }
-    return result == 0;
+    return result == 0 ? static_cast<int>(n) : -1;
 }
 
 bool TtsStandardDataset::NextBookmarkInWindow(const std::string& bookmark, std::string& next)

@@ -87,8 +87,19 @@ public:
     // own compare events.
     bool MatchCellText(const std::string& bookmark, const std::string& text, bool whole, TtsBaseGrid* compareGrid,
                        int compareKind, int dataCol);
+    // The drop-down searches walk the records by position through the fields, so
+    // the dataset never moves under the grids bound to it (StandardComboSearch.cpp).
+    void ComboSearch(const std::string& text, int valueCol, TtsComboCompareType compareType, TtsBaseGrid* ownerGrid,
+                     bool wholeText, bool& found, std::string& result) override;
+    void ComboSearchScan(const std::string& start, const std::string& stop, const std::string& text, int valueCol,
+                         TtsComboCompareType compareType, TtsBaseGrid* ownerGrid, bool wholeText, bool& found,
+                         std::string& result) override;
 
 private:
+    // The number of leading characters of text the cell of a data column matches
+    // for the record b; -1 when they differ (MatchCellText's rule).
+    int MatchedLength(const std::string& bookmark, const std::string& text, bool whole, TtsBaseGrid* compareGrid,
+                      int compareKind, int dataCol);
     // Neighbour of bookmark found by moving the dataset one record (+1 or -1) and back.
     bool NeighbourByMove(const std::string& bookmark, int step, std::string& found);
     bool ControlsDisabled() const;

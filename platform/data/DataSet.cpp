@@ -55,6 +55,8 @@ void TDataSet::Open()
             if (SameText(name, columns_[c].Name))
                 fields_.back()->SetDisplayFormat(format);
     }
+    for (const TLookupDefinition& definition : lookupDefinitions_)
+        MakeLookupField(definition);
     if (pages_ != nullptr)
         OpenPaged();
     else
@@ -168,9 +170,13 @@ TField* TDataSet::FieldByName(const std::string& name) const
     return field;
 }
 
+// Callers take the field's column in the records, which a lookup field has not.
 int TDataSet::FieldIndexOrRaise(const std::string& name) const
 {
-    return FieldByName(name)->Index();
+    const TField* field = FieldByName(name);
+    if (field->Lookup())
+        throw EDatabaseError(Name() + ": o campo de pesquisa '" + name + "' não tem valor nos registros");
+    return field->Index();
 }
 
 void TDataSet::CheckActive() const
@@ -375,7 +381,10 @@ void TDataSet::CompileFilter()
     if (!filtered_ || Trim(filter_).empty())
         return;
     filterExpression_ = std::make_unique<TFilterExpression>(filter_, [this](const std::string& name, TFieldType& type) {
+        // A lookup field has no value in the records a filter reads.
         const TField* field = FindField(name);
+        if (field != nullptr && field->Lookup())
+            field = nullptr;
         if (field != nullptr)
             type = field->DataType();
         return field != nullptr ? field->Index() : -1;

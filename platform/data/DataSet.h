@@ -137,6 +137,18 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
 
+    // --- Lookup fields ---
+    // Declares a lookup field: made now when the dataset is open, and at every open
+    // after the data fields (the fields are made afresh then).
+    TField* AddLookupField(const TLookupDefinition& definition);
+    // The values of resultFields (';'-separated; several give a Variant array) in the
+    // first visible record whose keyFields equal keyValues (one value, or an array with
+    // one per field); Null when no record has them. The current record stays.
+    Variant Lookup(const std::string& keyFields, const Variant& keyValues, const std::string& resultFields) const;
+    // What a lookup field of this dataset reads for the record its fields read: Null
+    // while a key is Null or the lookup dataset is closed or missing.
+    Variant LookupFieldValue(const TField& field) const;
+
     TDataSetNotifyEvent BeforePost;
     TDataSetNotifyEvent AfterPost;
     TDataSetNotifyEvent AfterScroll;
@@ -181,6 +193,8 @@ protected:
     virtual std::string SortOrder() const { return ""; }
     // Called after Close.
     virtual void AfterCloseCleanup() {}
+    // A lookup dataset freed first leaves its lookup fields reading Null.
+    void Notification(TComponent* component, TOperation operation) override;
     // The column description of the snapshot (hidden columns included).
     const std::vector<TColumnInfo>& Columns() const { return columns_; }
     // Reorders the records by fields ("A;B DESC" or "A, B DESC").
@@ -290,6 +304,9 @@ private:
     std::vector<TDataSource*> dataSources_;
     std::vector<std::pair<std::string, std::string>> displayFormats_;
     std::unique_ptr<TPagedRecords> pages_;
+    // Lookup fields, made after the data fields at every open.
+    void MakeLookupField(const TLookupDefinition& definition);
+    std::vector<TLookupDefinition> lookupDefinitions_;
 };
 
 }  // namespace plat

@@ -17,17 +17,17 @@ TField::TField(TDataSet* dataSet, std::string fieldName, TFieldType dataType, in
 
 Variant TField::Value() const
 {
-    return dataSet_->CurrentValue(index_);
+    return Raw();
 }
 
 bool TField::IsNull() const
 {
-    return dataSet_->CurrentValue(index_).IsEmptyOrNull();
+    return Raw().IsEmptyOrNull();
 }
 
 std::string TField::AsString() const
 {
-    const Variant& v = dataSet_->CurrentValue(index_);
+    const Variant& v = Raw();
     if (v.IsEmptyOrNull())
         return "";
     if (v.Type() == TVarType::varDate)
@@ -66,7 +66,7 @@ double TField::AsCurrency() const
 
 int TField::AsInteger() const
 {
-    const Variant& v = dataSet_->CurrentValue(index_);
+    const Variant& v = Raw();
     if (v.IsEmptyOrNull())
         return 0;
     if (v.Type() == TVarType::varDouble)
@@ -76,7 +76,7 @@ int TField::AsInteger() const
 
 std::int64_t TField::AsLargeInt() const
 {
-    const Variant& v = dataSet_->CurrentValue(index_);
+    const Variant& v = Raw();
     if (v.IsEmptyOrNull())
         return 0;
     if (v.Type() == TVarType::varDouble)
@@ -86,13 +86,13 @@ std::int64_t TField::AsLargeInt() const
 
 double TField::AsFloat() const
 {
-    const Variant& v = dataSet_->CurrentValue(index_);
+    const Variant& v = Raw();
     return v.IsEmptyOrNull() ? 0.0 : v.AsDouble();
 }
 
 TDateTime TField::AsDateTime() const
 {
-    const Variant& v = dataSet_->CurrentValue(index_);
+    const Variant& v = Raw();
     if (v.IsEmptyOrNull())
         return TDateTime(0.0);
     if (v.Type() == TVarType::varString) {
@@ -105,13 +105,13 @@ TDateTime TField::AsDateTime() const
 
 bool TField::AsBoolean() const
 {
-    const Variant& v = dataSet_->CurrentValue(index_);
+    const Variant& v = Raw();
     return v.IsEmptyOrNull() ? false : v.AsBoolean();
 }
 
 std::string TField::DisplayText() const
 {
-    const Variant& v = dataSet_->CurrentValue(index_);
+    const Variant& v = Raw();
     if (v.Type() == TVarType::varDate) {
         const TDateTime value = v.AsDateTime();
         if (!displayFormat_.empty())
@@ -195,7 +195,9 @@ Variant TField::Convert(const Variant& value) const
 
 void TField::SetValue(const Variant& value)
 {
-    if (readOnly_)
+    // A lookup field has no place in the record: its value comes from the key fields,
+    // which are written instead.
+    if (readOnly_ || lookup_)
         throw EDatabaseError("O campo \"" + fieldName_ + "\" não pode ser modificado.");
     dataSet_->SetCurrentValue(index_, Convert(value));
 }
@@ -217,5 +219,21 @@ void TField::SetAsDateTime(TDateTime value) { SetValue(Variant(value)); }
 void TField::SetAsBoolean(bool value) { SetValue(Variant(value)); }
 void TField::SetAsCurrency(double value) { SetValue(Variant(Round(value * 10000.0) / 10000.0)); }
 void TField::Clear() { SetValue(Variant::Null()); }
+
+// --- lookup fields ---------------------------------------------------------------------
+
+void TField::SetLookupDefinition(const TLookupDefinition& definition)
+{
+    lookup_ = true;
+    lookupDefinition_ = definition;
+}
+
+const Variant& TField::Raw() const
+{
+    if (!lookup_)
+        return dataSet_->CurrentValue(index_);
+    lookedUp_ = dataSet_->LookupFieldValue(*this);
+    return lookedUp_;
+}
 
 }  // namespace plat

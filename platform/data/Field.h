@@ -14,6 +14,22 @@ namespace plat {
 
 class TDataSet;
 
+// What a field reads: a column of its dataset's records, or a value looked up in
+// another dataset by the current record's key.
+enum class TFieldKind : std::uint8_t { fkData, fkLookup };
+
+// A lookup field as the dataset makes it at every open, after its data fields: its
+// value is LookupResultField of the record of LookupDataSet whose LookupKeyFields equal
+// this dataset's KeyFields (names separated by ';', paired in order).
+struct TLookupDefinition {
+    std::string FieldName;
+    TFieldType DataType = TFieldType::ftString;
+    std::string KeyFields;
+    TDataSet* LookupDataSet = nullptr;
+    std::string LookupKeyFields;
+    std::string LookupResultField;
+};
+
 class TField : public TObject {
 public:
     TField(TDataSet* dataSet, std::string fieldName, TFieldType dataType, int index);
@@ -76,7 +92,19 @@ public:
     // The value converted to this field's type, as it is stored in a record.
     Variant Convert(const Variant& value) const;
 
+    // --- Lookup fields ---
+    TFieldKind FieldKind() const { return lookup_ ? TFieldKind::fkLookup : TFieldKind::fkData; }
+    bool Lookup() const { return lookup_; }
+    TDataSet* LookupDataSet() const { return lookupDefinition_.LookupDataSet; }
+    const std::string& KeyFields() const { return lookupDefinition_.KeyFields; }
+    const std::string& LookupKeyFields() const { return lookupDefinition_.LookupKeyFields; }
+    const std::string& LookupResultField() const { return lookupDefinition_.LookupResultField; }
+    // Makes this field a lookup field (the dataset does, as it makes its fields).
+    void SetLookupDefinition(const TLookupDefinition& definition);
+
 private:
+    // What the value readers read: the record's value, or the looked-up one.
+    const Variant& Raw() const;
     bool IsNumericField() const;
     std::string BooleanText(bool value) const;
     bool BooleanFromText(const std::string& text) const;
@@ -92,6 +120,9 @@ private:
     std::string displayFormat_;
     int size_ = 0;
     std::string displayValues_;
+    bool lookup_ = false;
+    TLookupDefinition lookupDefinition_;
+    mutable Variant lookedUp_;  // the last looked-up value, which Raw answers by reference
 };
 
 }  // namespace plat

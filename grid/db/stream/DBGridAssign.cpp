@@ -13,6 +13,7 @@
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBPropElements.h"
 #include "grid/db/DBSelection.h"
+#include "grid/support/common/PropCopy.h"
 #include "platform/rtl/PropInfo.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -63,26 +64,22 @@ std::unique_ptr<TtsBaseGrid> TtsCustomDBGrid::CreateGridOfClass(plat::TComponent
 
 void TtsCustomDBGrid::AssignProperties(const TtsBaseGrid& source, const std::string& excluded)
 {
-    TtsBaseGrid::AssignProperties(source, excluded);
+    // Every published property goes by the table, the data settings with the
+    // grid's own; the dataset type waits for the binding, as whether a type is
+    // allowed depends on the dataset.
+    TtsBaseGrid::AssignProperties(source, "DatasetType;" + excluded);
     const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
     if (grid == nullptr)
         return;
-    SetExactRowCount(grid->ExactRowCount());
-    SetAutoInsert(grid->AutoInsert());
-    SetConfirmDelete(grid->ConfirmDelete());
-    SetBookmarkCompareType(grid->BookmarkCompareType());
-    SetBookmarkType(grid->BookmarkType());
-    SetRecordSelection(grid->storedRecordSelection_);
-    SetUseRecordIds(grid->UseRecordIds());
-    if (plat::LowerCase(excluded).find("fieldstate") == std::string::npos)
-        SetFieldState(grid->FieldState());
+    const std::string lowered = plat::LowerCase(excluded);
     // Only a copy of a whole grid binds: a reset to defaults or a trial copy
     // made while a layout is saved or loaded keeps its own binding.
-    if (assigningWhole_ && plat::LowerCase(excluded).find("datasource") == std::string::npos) {
+    if (assigningWhole_ && lowered.find("datasource") == std::string::npos) {
         plat::TDataSource* dataSource = grid->GetDataSource();
         SetDataSource(dataSource != nullptr && dataSource == grid->AutoLookupSourceRef() ? nullptr : dataSource);
     }
-    SetDatasetType(grid->DatasetType());
+    if (!tsNameInList("datasettype", tsNameList(lowered)))
+        tsCopyNamedProp("DatasetType", *this, source);
 }
 
 void TtsCustomDBGrid::AssignRowProps(const TtsBaseGrid& source)

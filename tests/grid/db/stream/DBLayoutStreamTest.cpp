@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/grid/db/DBGridFixture.h"
+#include "tests/grid/db/stream/FormStreamSupport.h"
 #include "grid/db/stream/DBStreamItems.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Filer.h"
@@ -19,23 +20,6 @@ namespace {
 
 constexpr plat::TColor Yellow = 0x0000FFFF;
 constexpr plat::TColor Red = 0x000000FF;
-
-std::string SaveForm(TtsCustomDBGrid& grid)
-{
-    plat::TMemoryStream stream;
-    plat::TWriter writer(stream);
-    writer.WriteRootComponent(grid);
-    return std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
-}
-
-void LoadForm(TtsCustomDBGrid& grid, const std::string& bytes)
-{
-    plat::TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-    stream.SetPosition(0);
-    plat::TReader reader(stream);
-    reader.ReadRootComponent(&grid);
-}
 
 bool Bold(TtsCustomDBGrid& grid, int col, const std::string& key)
 {

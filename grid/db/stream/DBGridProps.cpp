@@ -1,0 +1,76 @@
+// The published properties of a bound grid: the control's, the grid control's
+// entries as the plain grid publishes them, and the data settings. A form stream
+// writes them and a copy takes them by this table, so both follow the same rules:
+// Rows is the dataset's count while bound, so it is stored and taken only while
+// the grid is unbound (or its form is being read); Cols is stored while bound
+// only for columns the application laid out, the rest following the fields.
+// The data source goes by name and is found again when the form is read.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grid/control/plain/Grid.h"
+#include "grid/db/CustomDBGrid.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/PropInfo.h"
+
+namespace grid {
+
+const plat::TPropTable& TtsCustomDBGrid::ClassProps()
+{
+    using G = TtsCustomDBGrid;
+    const auto enumProp = [](std::string name, std::vector<std::string> members, auto get, auto set,
+                             std::int64_t def) {
+        return plat::EnumProp<G>(
+            std::move(name), std::move(members), [get](const G& g) { return static_cast<std::int64_t>((g.*get)()); },
+            [set](G& g, std::int64_t v) {
+                using Arg = std::decay_t<decltype((g.*get)())>;
+                (g.*set)(static_cast<Arg>(v));
+            },
+            def);
+    };
+    const auto make = [&] {
+        std::vector<plat::TPropInfo> props;
+        for (plat::TPropInfo& p : tsGridPropInfos()) {
+            if (p.Name == "Rows") {
+                p = plat::IntegerProp<G>(
+                    "Rows", [](const G& g) { return g.Rows(); },
+                    [](G& g, std::int64_t rows) {
+                        if (!g.DataBound() || g.IsLoadingGrid())
+                            g.SetRows(static_cast<int>(rows));
+                    });
+                p.StoredTest = [](const plat::TObject& o) { return !static_cast<const G&>(o).DataBound(); };
+            } else if (p.Name == "Cols") {
+                p.StoredTest = [](const plat::TObject& o) {
+                    const auto& g = static_cast<const G&>(o);
+                    return !g.DataBound() || g.FieldState() == fsCustomized;
+                };
+            }
+            props.push_back(std::move(p));
+        }
+        // In the order a copy needs them: the bookmark type before the selection it may force.
+        props.push_back(enumProp("BookmarkCompareType", {"bctDefault", "bctAsString"}, &G::BookmarkCompareType,
+                                 &G::SetBookmarkCompareType, bctDefault));
+        props.push_back(enumProp("BookmarkType", {"bmtDefault", "bmtNonOrdered"}, &G::BookmarkType,
+                                 &G::SetBookmarkType, bmtDefault));
+        props.push_back(plat::ClassProp<G>(
+            "DataSource", [](const G& g) -> plat::TObject* { return g.GetDataSource(); },
+            [](G& g, plat::TObject* source) { g.SetDataSource(dynamic_cast<plat::TDataSource*>(source)); }));
+        props.push_back(enumProp("DatasetType", {"dstStandard", "dstBDE"}, &G::DatasetType, &G::SetDatasetType,
+                                 dstBDE));
+        props.push_back(plat::BoolProp<G>("AutoInsert", &G::AutoInsert, &G::SetAutoInsert, true));
+        props.push_back(plat::BoolProp<G>("ConfirmDelete", &G::ConfirmDelete, &G::SetConfirmDelete, true));
+        props.push_back(plat::BoolProp<G>("ExactRowCount", &G::ExactRowCount, &G::SetExactRowCount, true));
+        props.push_back(enumProp("FieldState", {"fsDefault", "fsCustomized"}, &G::FieldState, &G::SetFieldState,
+                                 fsDefault));
+        // The mode asked for, not the one a non-ordered bookmark type forces.
+        props.push_back(enumProp("RecordSelection", {"rseBookmarkRange", "rseBookmarkSet"},
+                                 &G::StoredRecordSelection, &G::SetRecordSelection, rseBookmarkRange));
+        props.push_back(plat::BoolProp<G>("UseRecordIds", &G::UseRecordIds, &G::SetUseRecordIds, false));
+        return props;
+    };
+    static const plat::TPropTable table("TtsDBGrid", &plat::TControl::ClassProps(), make());
+    return table;
+}
+
+}  // namespace grid
