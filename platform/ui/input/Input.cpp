@@ -338,6 +338,14 @@ void ForgetWindow(TWinControl* control)
         DestroyCaret();
 }
 
+void ForgetLastPress(TWinControl* window)
+{
+    InputState& s = State();
+    for (const TWinControl* c = s.lastWindow; s.lastValid && c != nullptr; c = c->Parent())
+        if (c == window)
+            s.lastValid = false;
+}
+
 // --- routing ---------------------------------------------------------------
 
 namespace input {
