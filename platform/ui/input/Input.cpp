@@ -11,6 +11,7 @@
 #include "platform/ui/input/Caret.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/graphics/CursorsQt.h"
+#include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/InputRouter.h"
@@ -333,6 +334,7 @@ void ForgetWindow(TWinControl* control)
         s.capture = nullptr;
     if (s.lastWindow == control)
         s.lastValid = false;
+    input::ForgetFocusOf(control);
     KillWindowTimers(control);
     if (CaretOwner() == control)
         DestroyCaret();
