@@ -205,6 +205,15 @@ void TfrmResult::CriaCorrecao()
     a2->SetButtonType(grid::btCombo);
     a2->CreateCombo();
     cmbA2 = a2->Combo();
+    // The analyst's marks, the list's only values: inferred, none and doubtful.
+    // A typed mark picks its row, so the list searches what is typed.
+    grid::TtsComboGrid& marcas = *cmbA2->ComboGrid();
+    marcas.SetStoreData(true);
+    marcas.SetRows(3);
+    for (int i = 0; i < 3; ++i)
+        marcas.SetCell(1, i + 1, plat::Variant(std::string(MarcasA2[i])));
+    cmbA2->SetDropDownRows(3);
+    cmbA2->SetAutoSearch(grid::asTop);
     cmbA2->SetDropDownStyle(grid::ddDropDownList);
     grid::TtsDBCol* gravar = dbgResultado->DBCol(colGravar);
     gravar->SetControlType(grid::ctCheck);

@@ -13,6 +13,7 @@
 #include "grid/support/common/GridErrors.h"
 #include "platform/ui/core/Activation.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputRouter.h"
 
 namespace grid {
 
@@ -240,6 +241,9 @@ void TtsBaseGrid::DropDownAt(int dataCol, int dataRow)
 {
     TtsCombo& own = GetCombo();
     CloseDropDown(false);
+    // Each opening shows the list in a window made anew: a press on it is not
+    // the second half of a double click begun on the list shown before.
+    plat::ForgetLastPress(&GetDropDownForm());
     TtsComboGrid& list = *own.ComboGrid();
     {
         const LayoutLock locked(list);

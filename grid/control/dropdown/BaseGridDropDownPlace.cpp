@@ -41,8 +41,9 @@ int TtsBaseGrid::ColsExtent(int count) const
         extent += width;
         ++taken;
     }
-    if (BorderStyle() == plat::bsSingle)
-        extent += 2 * plat::GetSystemMetrics(plat::SM_CXBORDER);
+    // The border the list is drawn with: a single border is a two-pixel edge
+    // here, and counting the one-pixel line would cut the last row or column.
+    extent += 2 * BorderWidth();
     if (RowBarOn())
         extent += RowBarWidth();
     return extent;
@@ -53,7 +54,7 @@ int TtsBaseGrid::RowsExtent(int count) const
     if (count <= 0)
         return Height();
     const int visible = ShownCount(RowCount(), &TCustomGrid_ts::GetRowHeights, *this);
-    int extent = BorderStyle() == plat::bsSingle ? 2 * plat::GetSystemMetrics(plat::SM_CYBORDER) : 0;
+    int extent = 2 * BorderWidth();
     if (HeadingOn())
         extent += HeadingHeight();
     return extent + DefaultRowHeight() * std::min(count, std::max(1, visible));

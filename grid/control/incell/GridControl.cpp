@@ -1,6 +1,7 @@
 #include "grid/control/incell/GridControl.h"
 
 #include "platform/ui/core/Clock.h"
+#include "platform/ui/core/FormFocus.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/core/Screen.h"
 
@@ -183,6 +184,12 @@ void TtsGridControl::WndProc(plat::TMessage& m)
         // The control's own wishes beside what the class library answers.
         plat::TCustomControl::WndProc(m);
         m.Result |= static_cast<plat::LRESULT>(DialogCode());
+        break;
+    case plat::WM_SETFOCUS:
+        // The form keeps the grid as its focused control while this control
+        // types for it.
+        plat::SetFocusStandIn(this, grid_);
+        plat::TCustomControl::WndProc(m);
         break;
     case plat::WM_KILLFOCUS:
         plat::TCustomControl::WndProc(m);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/core/Application.h"
+#include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/Input.h"
@@ -510,6 +511,12 @@ void TWinControl::WndProc(TMessage& m)
         break;
     case CM_EXIT:
         DoExit();
+        break;
+    case WM_SETFOCUS:
+        // A form that refuses its focused control drops the message.
+        if (!input::NoteFocusOnForm(this))
+            break;
+        TControl::WndProc(m);
         break;
     default:
         TControl::WndProc(m);

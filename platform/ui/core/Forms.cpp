@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/core/Activation.h"
+#include "platform/ui/core/FormFocus.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
@@ -211,6 +212,7 @@ TForm::~TForm()
 {
     *alive_ = false;
     input::ForgetForm(this);
+    input::FormGoingAway(this);
     DoDestroy();
     if (Application().MainForm() == this)
         Application().SetMainForm(nullptr);

@@ -11,6 +11,7 @@
 #include "platform/ui/input/Caret.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/graphics/CursorsQt.h"
+#include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/InputRouter.h"
@@ -333,9 +334,18 @@ void ForgetWindow(TWinControl* control)
         s.capture = nullptr;
     if (s.lastWindow == control)
         s.lastValid = false;
+    input::ForgetFocusOf(control);
     KillWindowTimers(control);
     if (CaretOwner() == control)
         DestroyCaret();
+}
+
+void ForgetLastPress(TWinControl* window)
+{
+    InputState& s = State();
+    for (const TWinControl* c = s.lastWindow; s.lastValid && c != nullptr; c = c->Parent())
+        if (c == window)
+            s.lastValid = false;
 }
 
 // --- routing ---------------------------------------------------------------

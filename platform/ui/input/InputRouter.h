@@ -35,4 +35,7 @@ void WidgetFocused(TWinControl* control);
 namespace plat {
 // Forgets a window that goes away: its queued messages, focus, capture, timers.
 void ForgetWindow(TWinControl* control);
+// A window made anew: the next press on it or on a control inside it starts a
+// click of its own, never the second half of a double click.
+void ForgetLastPress(TWinControl* window);
 }  // namespace plat

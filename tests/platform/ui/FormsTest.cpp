@@ -9,12 +9,16 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/core/Translations.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {
@@ -354,6 +358,38 @@ TEST_F(UiTest, TheWindowPrompterRunsARealModalLoop)
     SetPrompter(scripted);
     EXPECT_EQ(result, mrOk);
     EXPECT_FALSE(form.Widget()->isVisible());
+}
+
+// The form names the control that has, or last had, its focus: the focus moving
+// to another form leaves it, and a control freed is forgotten.
+TEST_F(FormsTest, TheFormNamesTheControlThatLastHadItsFocus)
+{
+    TForm form(nullptr);
+    form.SetBounds(10, 10, 300, 200);
+    auto* first = new TEdit(&form);
+    first->SetParent(&form);
+    auto* second = new TEdit(&form);
+    second->SetParent(&form);
+    second->SetTop(40);
+    TForm otherForm(nullptr);
+    otherForm.SetBounds(400, 10, 200, 100);
+    TEdit elsewhere(nullptr);
+    elsewhere.SetParent(&otherForm);
+    form.SetVisible(true);
+    otherForm.SetVisible(true);
+    InputSimulator sim(&clock);
+    EXPECT_EQ(FormActiveControl(form), nullptr);
+    sim.Focus(first);
+    EXPECT_EQ(FormActiveControl(form), first);
+    sim.Focus(second);
+    EXPECT_EQ(FormActiveControl(form), second);
+    sim.Focus(&elsewhere);
+    EXPECT_EQ(FormActiveControl(form), second);
+    EXPECT_EQ(FormActiveControl(otherForm), &elsewhere);
+    delete second;
+    EXPECT_EQ(FormActiveControl(form), nullptr);
+    sim.Focus(&form);
+    EXPECT_EQ(FormActiveControl(form), nullptr);
 }
 
 }  // namespace

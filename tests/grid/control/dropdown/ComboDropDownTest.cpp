@@ -101,6 +101,58 @@ TEST_F(ComboDropDownTest, APressElsewhereOrADeactivationClosesTheListWithoutTaki
     }
 }
 
+// The list is as high as its rows and as wide as its columns inside the border
+// it is drawn with, so no entry is cut and no scroll bar shows while all fit.
+TEST_F(ComboDropDownTest, TheListShowsItsRowsAndColumnWholeInsideItsBorder)
+{
+    struct Case {
+        std::string what;
+        plat::TFormBorderStyle border;
+        int entries;
+        int dropDownRows;
+        int rowsShown;
+        bool scrollBar;
+    };
+    const std::vector<Case> cases = {
+        {"three entries, three rows, single border", plat::bsSingle, 3, 3, 3, false},
+        {"three entries, four rows asked", plat::bsSingle, 3, 4, 3, false},
+        {"five entries, three rows", plat::bsSingle, 5, 3, 3, true},
+        {"three entries, three rows, no border", plat::bsNone, 3, 3, 3, false},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        TtsComboGrid& definition = *scene.Definition().ComboGrid();
+        definition.SetBorderStyle(c.border);
+        definition.SetRows(c.entries);
+        for (int row = 4; row <= c.entries; ++row)
+            definition.SetCell(1, row, plat::Variant("more"));
+        scene.Definition().SetDropDownRows(c.dropDownRows);
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        TtsComboGrid& list = scene.List();
+        EXPECT_EQ(list.ClientHeight(), c.rowsShown * list.DefaultRowHeight()) << c.what;
+        EXPECT_EQ(list.ClientWidth(), list.GetColWidths(1)) << c.what;
+        EXPECT_EQ(list.Height(), ListForm(scene.grid).Height()) << c.what;
+        EXPECT_EQ(list.Width() - list.ClientWidth() - 2 * list.BorderWidth() > 0, c.scrollBar) << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
+// With a search set the list opens on the entry of the cell's text; without
+// one on its first entry.
+TEST_F(ComboDropDownTest, TheListOpensOnTheCellsEntryWhenItSearches)
+{
+    for (const auto& [search, row] : {std::pair{asNone, 1}, std::pair{asTop, 2}}) {
+        ComboScene scene(clock);
+        scene.Definition().SetAutoSearch(search);
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+        EXPECT_EQ(scene.List().CurrentDataRow(), row) << "search " << search;
+        EXPECT_TRUE(scene.List().GetRowSelected(row)) << "search " << search;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
 TEST_F(ComboDropDownTest, AtDesignTimeTheListLiesOnTheGridsFormUnderTheCellAndGoesBackWhenClosed)
 {
     ComboScene scene(clock);

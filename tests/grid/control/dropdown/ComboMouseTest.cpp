@@ -72,5 +72,25 @@ TEST_F(ComboMouseTest, AClickOnAnEntryOfTheOpenListTakesIt)
     EXPECT_TRUE(scene.GridHasFocus());
 }
 
+// Each opening is a window of its own: a click on the list opened again at the
+// place of the last click is a click, not the second half of a double click.
+TEST_F(ComboMouseTest, AClickAtTheSamePlaceOfTheListOpenedAgainTakesItsEntryAgain)
+{
+    ComboScene scene(clock);
+    const plat::TPoint at = scene.ListRowPoint(3);
+    for (const char* before : {"beta", "alpha"}) {
+        scene.grid.SetCell(1, 1, plat::Variant(before));
+        scene.Paint();
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << before;
+        scene.sim.Click(&scene.List(), at.X, at.Y);
+        plat::DispatchPendingMessages();
+        EXPECT_FALSE(scene.grid.ComboDropDownVisible()) << before;
+        EXPECT_EQ(plat::VarToStr(scene.grid.CurrentCellValue()), "gamma") << before;
+        scene.Press(plat::VK_ESCAPE);
+        scene.Press(plat::VK_ESCAPE);
+    }
+}
+
 }  // namespace
 }  // namespace grid
