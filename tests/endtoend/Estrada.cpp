@@ -288,12 +288,6 @@ void EstradaTest::Percorre(TVariante variante)
     ASSERT_FALSE(HasFatalFailure());
     ImprimeRelatorioInicial();
     ASSERT_FALSE(HasFatalFailure());
-    // The working tables on the SQLite ODBC driver's connection lack the functions
-    // the program registers on its own SQLite connections (StDev, Sqr, Month, Year,
-    // Day): the engine's statements cannot run there until the dialect writes them
-    // in plain SQL or the driver loads them.
-    if (variante_ == TVariante::Odbc)
-        GTEST_SKIP() << "the analysis on a SQLite ODBC data source needs the engine's SQL functions on that driver";
     bool analisou = false;
     AbreAnalise([&](app::TfrmMain& j) {
         analisou = true;
@@ -364,8 +358,9 @@ void EstradaTest::EscolheEstacao(const std::string& codigo)
     for (int nivel = 0; nivel < 3; ++nivel) {
         const plat::TPoint ponto = PixelDaEstacao(p, codigo);
         maos.ClicaEm(*p.Map1, ponto.X, ponto.Y);
-        if (nivel < 2)
+        if (nivel < 2) {
             ASSERT_EQ(p.NivelVisao(), nivel + 1) << "click " << nivel;
+        }
     }
     ASSERT_EQ(p.DBLookupComboBox1->Text(), codigo);
     EXPECT_GT(p.AnoIni->Value(), 1900) << "the period of the station";
