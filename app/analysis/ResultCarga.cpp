@@ -298,7 +298,9 @@ void TfrmResult::CriarChuvasTemp()
     std::string lista;
     for (int i = 0; i < colunas.FieldCount(); ++i)
         lista += colunas.Fields(i)->FieldName() + " " + TipoDaColuna(colunas.Fields(i)->DataType()) + ", ";
-    lista += "compatibilizar Integer";
+    // Keyed by the record number, which every row brings from Chuvas or gets when
+    // saved: a dataset over a data source writes a row back by its primary key.
+    lista += "compatibilizar Integer, Primary Key (RegistroID)";
     colunas.Close();
 
     adotChuvasTemp->Close();

@@ -11,6 +11,7 @@
 #include "platform/data/FieldTypes.h"
 #include "platform/data/OneStatement.h"
 #include "platform/data/SqlDialect.h"
+#include "platform/data/SqliteFunctions.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -330,6 +331,8 @@ TOdbcBackend::TOdbcBackend(const std::string& dataSourceName, const std::string&
         SQLFreeHandle(SQL_HANDLE_ENV, env_);
         throw EDatabaseError("Não foi possível iniciar o ODBC.");
     }
+    // A SQLite data source runs the same statements as a SQLite file, functions included.
+    RegisterAccessFunctionsOnNewConnections();
     const SQLRETURN rc = SQLConnect(
         dbc_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(dataSourceName.c_str())), SQL_NTS,
         reinterpret_cast<SQLCHAR*>(const_cast<char*>(user.c_str())), SQL_NTS,

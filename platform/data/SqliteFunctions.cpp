@@ -104,4 +104,21 @@ void RegisterAccessFunctions(sqlite3* db)
     sqlite3_create_function_v2(db, "stdev", 1, flags, nullptr, nullptr, StDevStep, StDevFinal, nullptr);
 }
 
+namespace {
+
+int RegisterOnConnection(sqlite3* db, const char** /*error*/, const sqlite3_api_routines* /*api*/)
+{
+    RegisterAccessFunctions(db);
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+void RegisterAccessFunctionsOnNewConnections()
+{
+    // SQLite keeps one list per process and ignores an entry point given twice.
+    static const int registered = sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(&RegisterOnConnection));
+    (void)registered;
+}
+
 }  // namespace plat

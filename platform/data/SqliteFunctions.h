@@ -7,5 +7,9 @@ struct sqlite3;
 namespace plat {
 
 void RegisterAccessFunctions(sqlite3* db);
+// The same functions on every SQLite connection the process opens from now on, also
+// those a driver opens through the same SQLite library: the SQLite ODBC driver's
+// connection runs the system's statements too when the working tables are there.
+void RegisterAccessFunctionsOnNewConnections();
 
 }  // namespace plat

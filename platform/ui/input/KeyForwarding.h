@@ -20,8 +20,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         TControl* self = ControlOfWidget(this);
-        if (self != nullptr) {
-            TMessage m{WM_KEYDOWN, VirtualKeyOf(*event), 0, 0};
+        // A key the platform has no virtual key for (an accented letter, an
+        // underscore) is only a character: the handlers never see it, and it is not
+        // mistaken for a key a handler took.
+        const std::uint16_t vk = VirtualKeyOf(*event);
+        if (self != nullptr && vk != 0) {
+            TMessage m{WM_KEYDOWN, vk, 0, 0};
             GuardedCall([self, &m] { self->WndProc(m); });
             // The handler took the key, or freed the control.
             if (m.WParam == 0 || ControlOfWidget(this) != self)

@@ -127,6 +127,9 @@ TEST_F(ResultadoTest, EachProcessingTypeLoadsItsPagesHeadingsAndWorkingTables)
                     << Valor("SELECT min(Data) || max(Data) || count(*) FROM Resultado");
                 EXPECT_EQ(Valor("SELECT count(*) FROM ChuvasTemp WHERE EstacaoCodigo = 194802"),
                           Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1"));
+                // Keyed by the record number, so a data source's dataset can write a row back.
+                EXPECT_EQ(Valor("SELECT group_concat(name) FROM pragma_table_info('ChuvasTemp') WHERE pk > 0"),
+                          "RegistroID");
 
                 // The consisted support months are listed, and their cells are bold.
                 const std::string consistidos =

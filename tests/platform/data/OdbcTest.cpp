@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,32 @@ TEST(Odbc, BindsQueryParametersThroughTheDriver)
     query.Parameters().ParamByName("Nome").SetValue("Foz do Areia");
     EXPECT_EQ(query.ExecSQL(), 1);
     EXPECT_EQ(connection.Query("SELECT count(*) FROM Estacao").Rows[0][0].AsInteger(), 1);
+}
+
+// The engine's statements on a SQLite data source use the Access functions the
+// program gives its own SQLite connections; the driver's connection has them too.
+TEST(Odbc, ASqliteSourceRunsTheAccessFunctionsOfTheStatements)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    testdb::TTempFolder folder;
+    const auto database = SourceDatabase(folder, {"CREATE TABLE Chuva (Data DateTime, Total Double)",
+                                                  "INSERT INTO Chuva VALUES (#3/1/1990#, 10)",
+                                                  "INSERT INTO Chuva VALUES (#4/1/1990#, 20)",
+                                                  "INSERT INTO Chuva VALUES (#12/31/1991#, 60)"});
+    testdb::TOdbcSource odbc("TorvaneFuncoes", database);
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneFuncoes");
+    connection.Open();
+    const auto linhas = connection.Query("SELECT StDev(Total), Sqr(Max(Total) + 4), Sum(Month(Data)), "
+                                         "Max(Year(Data)), Max(Day(Data)) FROM Chuva")
+                            .Rows;
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_NEAR(linhas[0][0].AsDouble(), std::sqrt(700.0), 1e-9);
+    EXPECT_DOUBLE_EQ(linhas[0][1].AsDouble(), 8.0);
+    EXPECT_EQ(linhas[0][2].AsInteger(), 19);
+    EXPECT_EQ(linhas[0][3].AsInteger(), 1991);
+    EXPECT_EQ(linhas[0][4].AsInteger(), 31);
 }
 
 TEST(Odbc, ATextOfTwoStatementsIsRefusedWhole)

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,6 +45,29 @@ TEST_F(InputControlsTest, EditLimitsWhatTheUserTypesButNotWhatTheProgramSets)
     EXPECT_EQ(edit.Text(), "Ágaçã");
     edit.SetPasswordChar(0);
     EXPECT_EQ(line->displayText(), ToQ("Ágaçã"));
+}
+
+// Keys the platform names no virtual key for (an underscore, an accented letter)
+// are characters all the same: they reach the edit, and the key handler sees only
+// the keys it can name.
+TEST_F(InputControlsTest, AnEditTakesTypedCharactersThatHaveNoVirtualKey)
+{
+    TEdit edit(nullptr);
+    std::vector<std::uint16_t> teclas;
+    edit.OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { teclas.push_back(key); };
+    QLineEdit* line = LineOf(edit);
+    ASSERT_NE(line, nullptr);
+    for (const QChar c : ToQ("a_çÃ/1")) {
+        QKeyEvent key(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(line, &key);
+    }
+    EXPECT_EQ(edit.Text(), "a_çÃ/1");
+    EXPECT_EQ(teclas, (std::vector<std::uint16_t>{'A', VK_DIVIDE, '1'}));
+    // A key the handler takes goes no further.
+    edit.OnKeyDown = [](TObject*, std::uint16_t& key, TShiftState) { key = 0; };
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(line, &x);
+    EXPECT_EQ(edit.Text(), "a_çÃ/1");
 }
 
 TEST_F(InputControlsTest, CheckBoxFiresOnClickForEveryChangeByUserOrProgram)
