@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <optional>
 
 #include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
@@ -218,11 +221,13 @@ unsigned long Person::WaitWindow(const std::string& caption, int ms, const Where
     }
 }
 
-bool Person::WindowShown(const std::string& caption)
+bool Person::WindowShown(const std::string& caption) { return ShownWindow(caption) != 0; }
+
+unsigned long Person::ShownWindow(const std::string& caption)
 {
     std::vector<Window> found;
     FindNamed(x_->display, DefaultRootWindow(x_->display), caption, 3, found);
-    return !found.empty();
+    return found.empty() ? 0 : found.front();
 }
 
 void Person::WaitWindowGone(const std::string& caption, int ms, const Where& where)
@@ -257,6 +262,14 @@ QPoint Person::ClientOrigin(unsigned long window)
     Window child = 0;
     XTranslateCoordinates(x_->display, window, DefaultRootWindow(x_->display), 0, 0, &x, &y, &child);
     return {x, y};
+}
+
+QRect Person::ClientRect(unsigned long window)
+{
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(x_->display, window, &a))
+        return {};
+    return {ClientOrigin(window), QSize(a.width, a.height)};
 }
 
 // --- where things are ----------------------------------------------------------------
@@ -473,6 +486,89 @@ void Person::ClickCloseBox(plat::TForm* form, const Where& where)
     ClickCloseBox(window);
 }
 
+void Person::ClickTab(plat::TPageControl* pages, const std::string& caption, const Where& where)
+{
+    // The tabs are Qt's own bar: their places come from Qt, which laid them out. A
+    // tab scrolled out of the bar is brought in by the bar's arrow, as by a hand.
+    const std::string wanted = WithoutAmpersand(caption);
+    struct Aim {
+        std::optional<QPoint> tab, arrow;
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const Aim aim = Ask(
+            [pages, wanted]() {
+                Aim a;
+                if (!pages->HasWidget())
+                    return a;
+                for (QTabBar* bar : pages->Widget()->findChildren<QTabBar*>()) {
+                    if (!bar->isVisible())
+                        continue;
+                    // What the scroll arrows leave of the bar.
+                    QRect free = bar->rect();
+                    for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+                        if (arrow->isVisible())
+                            free.setRight(std::min(free.right(), arrow->geometry().left() - 1));
+                    for (int i = 0; i < bar->count(); ++i) {
+                        if (!bar->isTabVisible(i) || WithoutAmpersand(plat::FromQ(bar->tabText(i))) != wanted)
+                            continue;
+                        const QRect shown = bar->tabRect(i).intersected(free);
+                        if (shown.width() > 8) {
+                            a.tab = bar->mapToGlobal(shown.center());
+                        } else {
+                            const bool right = bar->tabRect(i).left() > free.left();
+                            for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+                                if (arrow->isVisible() && arrow->isEnabled() &&
+                                    arrow->arrowType() == (right ? Qt::RightArrow : Qt::LeftArrow))
+                                    a.arrow = arrow->mapToGlobal(arrow->rect().center());
+                        }
+                        return a;
+                    }
+                }
+                return a;
+            },
+            where);
+        if (aim.tab) {
+            Click(*aim.tab);
+            return;
+        }
+        if (!aim.arrow)
+            break;
+        Click(*aim.arrow);
+        Pause(100);
+    }
+    Fail("no tab \"" + wanted + "\" on the screen", where);
+}
+
+std::optional<QPoint> Person::PopupItemAt(const std::string& wanted, int ms, const Where& where)
+{
+    std::optional<QPoint> at;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!at && std::chrono::steady_clock::now() < end) {
+        Pause(50);
+        at = Ask(
+            [wanted]() -> std::optional<QPoint> {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* m = qobject_cast<QMenu*>(w); m != nullptr && m->isVisible())
+                        for (QAction* a : m->actions())
+                            if (WithoutAmpersand(plat::FromQ(a->text())) == wanted && a->isVisible())
+                                return m->mapToGlobal(m->actionGeometry(a).center());
+                return std::nullopt;
+            },
+            where);
+    }
+    return at;
+}
+
+void Person::ClickPopup(plat::TControl* control, const std::string& caption, const Where& where)
+{
+    Click(At(control, where), 3);
+    const std::string wanted = WithoutAmpersand(caption);
+    const std::optional<QPoint> at = PopupItemAt(wanted, 5000, where);
+    if (!at)
+        Fail("no item \"" + wanted + "\" in the control's pop-up menu", where);
+    Click(*at);
+}
+
 void Person::ClickMenu(plat::TForm* form, const std::vector<std::string>& path, const Where& where)
 {
     // The menu bar and its pop-ups are Qt's own widgets: their items' places come
@@ -514,21 +610,7 @@ void Person::ClickMenu(plat::TForm* form, const std::vector<std::string>& path, 
         if (!at) {
             // A pop-up takes a moment to show: wait for it before giving up.
             if (level > 0) {
-                std::optional<QPoint> later;
-                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-                while (!later && std::chrono::steady_clock::now() < end) {
-                    Pause(50);
-                    later = Ask(
-                        [wanted]() -> std::optional<QPoint> {
-                            for (QWidget* w : QApplication::topLevelWidgets())
-                                if (auto* m = qobject_cast<QMenu*>(w); m != nullptr && m->isVisible())
-                                    for (QAction* a : m->actions())
-                                        if (WithoutAmpersand(plat::FromQ(a->text())) == wanted && a->isVisible())
-                                            return m->mapToGlobal(m->actionGeometry(a).center());
-                            return std::nullopt;
-                        },
-                        where);
-                }
+                const std::optional<QPoint> later = PopupItemAt(wanted, 5000, where);
                 if (later) {
                     Click(*later);
                     continue;
@@ -592,22 +674,53 @@ void Person::Type(const std::string& text)
 
 // --- the screen ------------------------------------------------------------------------
 
-QImage Person::Screenshot(const std::string& name)
+QImage Person::Grab(const QRect& area)
 {
     Display* d = x_->display;
     const Window root = DefaultRootWindow(d);
     XWindowAttributes a{};
     XGetWindowAttributes(d, root, &a);
-    XImage* shot = XGetImage(d, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
-    QImage image(a.width, a.height, QImage::Format_RGB32);
+    const QRect r = area.intersected(QRect(0, 0, a.width, a.height));
+    if (r.isEmpty())
+        return {};
+    XImage* shot = XGetImage(d, root, r.x(), r.y(), static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()),
+                             AllPlanes, ZPixmap);
     if (shot == nullptr)
         return {};
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
+    QImage image(r.width(), r.height(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
             image.setPixel(x, y, static_cast<QRgb>(XGetPixel(shot, x, y)) | 0xFF000000u);
     XDestroyImage(shot);
+    return image;
+}
+
+QImage Person::Screenshot(const std::string& name)
+{
+    const QImage image = Grab(QRect(0, 0, 1 << 15, 1 << 15));
     std::filesystem::create_directories("screenshots");
     image.save(QString::fromStdString("screenshots/" + name + ".png"));
+    return image;
+}
+
+QRect Person::FrameRect(unsigned long window)
+{
+    Display* d = x_->display;
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(d, FrameOf(d, window), &root, &x, &y, &width, &height, &border, &depth))
+        return {};
+    return {x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)};
+}
+
+QImage Person::WindowShot(unsigned long window, const std::string& file)
+{
+    const QImage image = Grab(FrameRect(window));
+    const std::filesystem::path path(file);
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    image.save(QString::fromStdString(file), "PNG");
     return image;
 }
 

@@ -19,6 +19,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -31,6 +32,7 @@
 namespace plat {
 class TControl;
 class TForm;
+class TPageControl;
 }  // namespace plat
 
 namespace display {
@@ -83,10 +85,14 @@ public:
     // Waits until no mapped window has this caption.
     void WaitWindowGone(const std::string& caption, int ms = 10000, const Where& where = Where::current());
     bool WindowShown(const std::string& caption);
+    // The mapped window with this caption now, or 0 (no wait).
+    unsigned long ShownWindow(const std::string& caption);
     // The platform form whose window the server shows with this caption.
     plat::TForm* WaitForm(const std::string& caption, int ms = 10000, const Where& where = Where::current());
     // Where the server shows the top-left pixel of a window's client area.
     QPoint ClientOrigin(unsigned long window);
+    // Where the server shows a window's client area.
+    QRect ClientRect(unsigned long window);
     // Whether the server stacks the first window (with its frame) above the second.
     bool StackedAbove(unsigned long upper, unsigned long lower);
 
@@ -116,6 +122,11 @@ public:
     // window's title bar.
     void ClickCloseBox(unsigned long window);
     void ClickCloseBox(plat::TForm* form, const Where& where = Where::current());
+    // Clicks the tab of a page control with this caption ('&' ignored).
+    void ClickTab(plat::TPageControl* pages, const std::string& caption, const Where& where = Where::current());
+    // Opens a control's pop-up menu by the right button and clicks its item with
+    // this caption ('&' ignored).
+    void ClickPopup(plat::TControl* control, const std::string& caption, const Where& where = Where::current());
     // Opens a form's main menu by the mouse and clicks the item at the end of the
     // path of captions ('&' ignored).
     void ClickMenu(plat::TForm* form, const std::vector<std::string>& path, const Where& where = Where::current());
@@ -129,6 +140,12 @@ public:
     // The whole screen as the server shows it, saved as screenshots/NAME.png in the
     // current folder for a person to look at.
     QImage Screenshot(const std::string& name);
+    // Where the window manager shows a window with its frame (the window's own
+    // rectangle when it has none), on the screen.
+    QRect FrameRect(unsigned long window);
+    // The screen's pixels of a window as the window manager shows it, frame and
+    // title bar included, saved as the PNG file (its folder made).
+    QImage WindowShot(unsigned long window, const std::string& file);
 
     // Lets time pass, as a person looks.
     void Pause(int ms) const;
@@ -141,6 +158,10 @@ private:
     void Run(const Script& script);
     static void Log(const Where& where, const std::string& what);
     void Post(std::function<void()> task);
+    // Where the open pop-up menus show an item with this caption, waiting up to ms.
+    std::optional<QPoint> PopupItemAt(const std::string& wanted, int ms, const Where& where);
+    // The screen's pixels within area (clipped to the screen).
+    QImage Grab(const QRect& area);
 
     std::unique_ptr<X> x_;
     mutable std::mutex mutex_;

@@ -7,6 +7,8 @@
 # Given a process id as well (a test program that started its own display), a
 # watcher stops the display once that process has ended, however it ended: a
 # crashed program leaves no server behind.
+# The screen is 1280 x 1024 (the tests' placements count on it); TORVANE_DISPLAY_SIZE
+# gives another, such as 1024x768 for the README's pictures.
 set -euo pipefail
 
 folder=${1:?usage: display-start.sh FOLDER [OWNER-PID]}
@@ -26,7 +28,7 @@ done
 # taken one, so a number lost to a race is simply tried again with the next.
 for ((n = 90; n < 190; n++)); do
   [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$folder/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 "${TORVANE_DISPLAY_SIZE:-1280x1024}x24" -nolisten tcp -noreset >"$folder/xvfb.log" 2>&1 &
   xvfb=$!
   for ((i = 0; i < 100; i++)); do
     [[ -S /tmp/.X11-unix/X$n ]] && break
