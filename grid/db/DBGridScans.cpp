@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "grid/control/common/Guards.h"
 #include "grid/db/CustomDBGrid.h"
 #include "grid/db/DBSelection.h"
 #include "grid/db/GridData.h"
@@ -15,13 +16,16 @@ namespace grid {
 
 // ---- Progress ------------------------------------------------------------------------------
 
+// The end of a scan ends it also when the handler raises.
 void TtsCustomDBGrid::FireScanRecords(bool scanAll, TtsScanState state, bool& cancel, int count)
 {
     if (state == sstStart)
         scanning_ = true;
+    const AtExit ended([this, state] {
+        if (state == sstEnd)
+            scanning_ = false;
+    });
     DoScanRecords(scanAll, state, count, cancel);
-    if (state == sstEnd)
-        scanning_ = false;
 }
 
 // Two walks in opposite directions share lastReported: the count the event sees

@@ -33,6 +33,32 @@ void SetRowRangeSelected(TtsCustomDBGrid& grid, int from, int to, bool select)
     grid.RecordSelection().SetBookmarkRangeSelected(first, last, select);
 }
 
+// A scan that an exception left running ends as a cancelled one: its handler
+// hears the end with Count 0 and the grid chooses its mouse cursor again. A
+// scan already running when the guard began is not its own.
+class ScanEndGuard {
+public:
+    ScanEndGuard(TtsCustomDBGrid& grid, bool scanAll) : grid_(grid), scanAll_(scanAll), outer_(grid.Scanning()) {}
+    ~ScanEndGuard()
+    {
+        if (outer_ || !grid_.Scanning())
+            return;
+        bool cancel = true;
+        try {
+            grid_.FireScanRecords(scanAll_, sstEnd, cancel, 0);
+        } catch (...) {
+            // The exception that left the scan running is the one the caller hears.
+        }
+    }
+    ScanEndGuard(const ScanEndGuard&) = delete;
+    ScanEndGuard& operator=(const ScanEndGuard&) = delete;
+
+private:
+    TtsCustomDBGrid& grid_;
+    bool scanAll_;
+    bool outer_;
+};
+
 }  // namespace
 
 // ---- The store and the grid status ---------------------------------------------------------
@@ -419,6 +445,7 @@ bool TtsCustomDBGrid::SelectRecordRange(const TtsBkmPos& first, const TtsBkmPos&
         return true;
     const bool all = first.Kind == TtsBkmPos::BeforeFirst && last.Kind == TtsBkmPos::AfterLast;
     const bool scanAll = all && select;
+    const ScanEndGuard scanEnd(*this, scanAll);
     const bool rangeMode = recordSelection_->RangeMode();
     bool cancel = false;
     bool started = false;
@@ -541,6 +568,7 @@ void TtsCustomDBGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
     const int anchorRow = GetCurrentRowPosition();
     bool started = false;
     std::unique_ptr<TtsSelectedList> list;
+    const ScanEndGuard scanEnd(*this, false);
     if (RememberedRowSelected()) {
         int side = 0;
         if (recordSelection_->RangeMode()) {
@@ -605,6 +633,7 @@ void TtsCustomDBGrid::ExtendRowSelectionKeyTo(int displayRow, bool& cancelled)
     const bool add = RememberedRowSelected();
     bool started = false;
     std::unique_ptr<TtsSelectedList> list;
+    const ScanEndGuard scanEnd(*this, false);
     if (!recordSelection_->RangeMode()) {
         FireScanRecords(false, sstStart, cancelled, 0);
         started = true;

@@ -6,12 +6,14 @@
 // follows its records through scrolling, a reopen and the deletion of another
 // selected record.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "RecordSelectionFixture.h"
 #include "grid/db/DBSelection.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/core/ScrollBars.h"
 
 namespace grid::testing {
@@ -362,6 +364,52 @@ TEST_F(DBSelectionTest, ACancelledShiftClickScanLeavesTheSelection)
     EXPECT_EQ(CurrentId(), current);
     EXPECT_EQ(grid.MouseStatus(), msNormal);
     EXPECT_FALSE(grid.Scanning());
+    grid.OnScanRecords = nullptr;
+}
+
+// A scan whose handler raises ends as a cancelled one: the error reaches the
+// caller, the handler hears the end with Count 0, the selection is the one there
+// was, and the grid is no longer scanning (it chooses its mouse cursor again).
+// For select-all and for a Shift-click reaching far outside the window.
+TEST_F(DBSelectionTest, AScanThatRaisesEndsLikeACancelledOne)
+{
+    ClickRecordTwo(rseBookmarkSet);
+    grid.SetRowSelectedByKey(Key(70000), true);
+    grid.SetTopDataRow(Key(40000));
+    Paint();
+    const int current = CurrentId();
+    Strings log;
+    grid.OnScanRecords = [&](plat::TObject*, bool, TtsScanState state, int count, bool&) {
+        if (state == sstScan && count == 30)
+            throw plat::Exception("the handler failed");
+        if (state != sstScan)
+            log.push_back((state == sstStart ? "start " : state == sstSave ? "save " : "end ") + std::to_string(count));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } scans[] = {
+        {"select all", [&] { grid.SelectAllRows(false); }},
+        {"Shift-click", [&] {
+             bool cancelled = false;
+             grid.ExtendRowSelectionTo(3, cancelled);
+         }},
+    };
+    for (const auto& scan : scans) {
+        SCOPED_TRACE(scan.what);
+        log.clear();
+        std::string message = "no error";
+        try {
+            scan.run();
+        } catch (const plat::Exception& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, "the handler failed");
+        EXPECT_EQ(log, (Strings{"start 0", "end 0"}));
+        EXPECT_FALSE(grid.Scanning());
+        EXPECT_EQ(SelectedOf({1, 2, 3, 40001, 40002, 70000}), (Ids{2, 70000}));
+        EXPECT_EQ(CurrentId(), current);
+    }
     grid.OnScanRecords = nullptr;
 }
 
