@@ -1130,8 +1130,6 @@ private:
     void MoveToColumnOfRow(int displayCol);
     void EdgeCell(bool last);
     bool LeaveRowToColumn(std::uint8_t untouchedKind, int displayCol);
-    // Another record lies one step down (up).
-    bool RecordStepFollows(bool down);
 
     // ---- Cell properties by record (DBGridCellProps.cpp) --------------------------
     // Sets one property of a checked cell in the record-keyed set; true when it changed.
@@ -1165,6 +1163,16 @@ private:
     // The record and the grid that a scroll of the bar reaches through the dataset.
     void ScrollBarMessage(int code, int position);
     int CalcScrollBy(int n, int& topRow, int& currentRow, int& rowsToScroll);
+    // The movement arithmetic under the cursor-buffering strategy, which moves the
+    // strategy's window itself (cursor/DBGridCursorMoves.cpp).
+    int CalcBufferedScrollBy(int n, int& topRow, int& currentRow, int& rowsToScroll);
+    int CalcBufferedRowUpMove(int n, int& currentRow);
+    int CalcBufferedRowDownMove(int n, int& currentRow);
+    int CalcBufferedEndMove(bool last, bool& windowReloaded, int& currentRow);
+    // A key's move of the cursor strategy's window shown: the current record becomes
+    // the target row's (the dataset follows it), the painted rows scroll by distance
+    // (negative: up); browsing keeps the record selection on the current record.
+    void ShowBufferedKeyMove(int distance, int row, int top, bool editing);
     // The grid's column table makes plain columns; each becomes a data column.
     void AdoptDBCols();
     void LayoutDefaultColumns(bool withFields, bool namesChanged, bool linkActive);

@@ -130,6 +130,10 @@ void TtsCustomDBGrid::RowUp()
     int scroll = 0;
     if (CalcScrollUp(1, SkipReadOnlyActive(), top, row, scroll) == 0)
         return;
+    if (!isStandard_) {
+        ShowBufferedKeyMove(-scroll, row, top, editing);
+        return;
+    }
     if (editing) {
         GetDataSet()->Prior();
     } else {
@@ -161,6 +165,10 @@ void TtsCustomDBGrid::RowDown()
     int row = 0;
     int scroll = 0;
     const int moves = CalcScrollDown(1, SkipReadOnlyActive(), top, row, scroll);
+    if (!isStandard_ && moves != 0) {
+        ShowBufferedKeyMove(scroll, row, top, editing);
+        return;
+    }
     if (!editing) {
         if (moves != 0) {
             SaveSelectionBits(0);
@@ -189,9 +197,15 @@ void TtsCustomDBGrid::PageUp()
     if (!LeaveRecordByKey())
         return;
     int row = 0;
+    const int current = Row();
     const int distance = CalcRowUpMove(std::max(VisibleRowCount(), 1), SkipReadOnlyActive(), row);
     if (distance == 0)
         return;
+    if (!isStandard_) {
+        const int top = current - distance < TopRow() ? std::max(current - distance, FixedRows()) : TopRow();
+        ShowBufferedKeyMove(-std::max(0, distance + row - current), row, top, editing);
+        return;
+    }
     if (editing) {
         GetDataSet()->MoveBy(-distance);
     } else {
@@ -210,9 +224,16 @@ void TtsCustomDBGrid::PageDown()
     if (!LeaveRecordByKey())
         return;
     int row = 0;
+    const int current = Row();
     const int distance = CalcRowDownMove(std::max(VisibleRowCount(), 1), SkipReadOnlyActive(), row);
     if (distance == 0)
         return;
+    if (!isStandard_) {
+        const int visible = std::max(VisibleRowCount(), 1);
+        const int top = row >= TopRow() + visible ? std::max(row - visible + 1, FixedRows()) : TopRow();
+        ShowBufferedKeyMove(std::max(0, distance + current - row), row, top, editing);
+        return;
+    }
     if (editing) {
         GetDataSet()->MoveBy(distance);
     } else {
@@ -232,7 +253,11 @@ void TtsCustomDBGrid::FirstRowInCol()
         return;
     bool reloaded = false;
     int row = 0;
-    if (CalcFirstRowMove(reloaded, row) != 0) {
+    const int current = Row();
+    const int firstMove = CalcFirstRowMove(reloaded, row);
+    if (firstMove != 0 && !isStandard_) {
+        ShowBufferedKeyMove(-std::max(0, firstMove + row - current), row, FixedRows(), editing);
+    } else if (firstMove != 0) {
         if (editing) {
             GetDataSet()->First();
         } else {
@@ -255,7 +280,12 @@ void TtsCustomDBGrid::LastRowInCol()
         return;
     bool reloaded = false;
     int row = 0;
-    if (CalcLastRowMove(reloaded, row) != 0) {
+    const int current = Row();
+    const int lastMove = CalcLastRowMove(reloaded, row);
+    if (lastMove != 0 && !isStandard_) {
+        const int top = std::max(row - std::max(VisibleRowCount(), 1) + 1, FixedRows());
+        ShowBufferedKeyMove(std::max(0, lastMove + current - row), row, top, editing);
+    } else if (lastMove != 0) {
         if (editing) {
             GetDataSet()->Last();
         } else {
@@ -314,6 +344,7 @@ void TtsCustomDBGrid::EdgeCell(bool last)
     const int target = FocusableColAtEdge(last);
     bool reloaded = false;
     int row = 0;
+    const int current = Row();
     const int moves = last ? CalcLastRowMove(reloaded, row) : CalcFirstRowMove(reloaded, row);
     if (moves == 0 && Col() == target && (editing || LeftCol() == LeftColShowing(target))) {
         if (reloaded)
@@ -324,7 +355,11 @@ void TtsCustomDBGrid::EdgeCell(bool last)
         SaveSelectionBits(0);
     if (Col() != target || LeftCol() != LeftColShowing(target))
         MoveToColumnOfRow(target);
-    if (moves != 0) {
+    if (moves != 0 && !isStandard_) {
+        const int top = last ? std::max(row - std::max(VisibleRowCount(), 1) + 1, FixedRows()) : FixedRows();
+        const int distance = last ? std::max(0, moves + current - row) : -std::max(0, moves + row - current);
+        ShowBufferedKeyMove(distance, row, top, editing);
+    } else if (moves != 0) {
         if (editing && last)
             GetDataSet()->Last();
         else if (editing)
@@ -375,15 +410,6 @@ bool TtsCustomDBGrid::LeaveRowToColumn(std::uint8_t untouchedKind, int displayCo
     return true;
 }
 
-bool TtsCustomDBGrid::RecordStepFollows(bool down)
-{
-    int top = 0;
-    int row = 0;
-    int scroll = 0;
-    return down ? CalcScrollDown(1, SkipReadOnlyActive(), top, row, scroll) != 0
-                : CalcScrollUp(1, SkipReadOnlyActive(), top, row, scroll) != 0;
-}
-
 void TtsCustomDBGrid::NextCell(std::uint16_t key)
 {
     if (!dataBound_ || !dataActive_) {
@@ -409,8 +435,15 @@ void TtsCustomDBGrid::NextCell(std::uint16_t key)
     const int target = FocusableColAtEdge(false);
     if (!LeaveRowToColumn(3, target))
         return;
-    if (RecordStepFollows(true)) {
+    int top = 0;
+    int row = 0;
+    int scroll = 0;
+    if (CalcScrollDown(1, SkipReadOnlyActive(), top, row, scroll) != 0) {
         MoveToColumnOfRow(target);
+        if (!isStandard_) {
+            ShowBufferedKeyMove(scroll, row, top, true);
+            return;
+        }
         if (GetDataSet()->MoveBy(1) != 0)
             return;
     }
@@ -436,10 +469,16 @@ void TtsCustomDBGrid::PrevCell()
     if (!TabRowWrap() || !CanLeaveCell(Col(), Row()))
         return;
     const int target = FocusableColAtEdge(true);
-    if (!LeaveRowToColumn(2, target) || !RecordStepFollows(false))
+    int top = 0;
+    int row = 0;
+    int scroll = 0;
+    if (!LeaveRowToColumn(2, target) || CalcScrollUp(1, SkipReadOnlyActive(), top, row, scroll) == 0)
         return;
     MoveToColumnOfRow(target);
-    GetDataSet()->Prior();
+    if (!isStandard_)
+        ShowBufferedKeyMove(-scroll, row, top, true);
+    else
+        GetDataSet()->Prior();
 }
 
 // ---- Esc --------------------------------------------------------------------------------------

@@ -684,6 +684,8 @@ int TtsCustomDBGrid::CalcScrollDown(int n, bool /*skipReadOnly*/, int& topRow, i
 // n records back (negative) or forward: n when the current record has a neighbour there.
 int TtsCustomDBGrid::CalcScrollBy(int n, int& topRow, int& currentRow, int& rowsToScroll)
 {
+    if (!isStandard_)
+        return CalcBufferedScrollBy(n, topRow, currentRow, rowsToScroll);
     topRow = TopRow();
     currentRow = Row();
     std::string neighbour;
@@ -700,12 +702,16 @@ int TtsCustomDBGrid::CalcScrollBy(int n, int& topRow, int& currentRow, int& rows
 
 int TtsCustomDBGrid::CalcRowUpMove(int n, bool /*skipReadOnly*/, int& currentRow)
 {
+    if (!isStandard_)
+        return CalcBufferedRowUpMove(n, currentRow);
     currentRow = Row();
     return dataLink_->Active() && !gridData_->GetBofFlag() ? n : 0;
 }
 
 int TtsCustomDBGrid::CalcRowDownMove(int n, bool /*skipReadOnly*/, int& currentRow)
 {
+    if (!isStandard_)
+        return CalcBufferedRowDownMove(n, currentRow);
     currentRow = Row();
     return dataLink_->Active() && !gridData_->GetEofFlag() ? n : 0;
 }
@@ -713,6 +719,8 @@ int TtsCustomDBGrid::CalcRowDownMove(int n, bool /*skipReadOnly*/, int& currentR
 // 127 stands for "further than any screen": the whole window is read again.
 int TtsCustomDBGrid::CalcFirstRowMove(bool& windowReloaded, int& currentRow)
 {
+    if (!isStandard_)
+        return CalcBufferedEndMove(false, windowReloaded, currentRow);
     windowReloaded = false;
     currentRow = 1;
     return gridData_->GetBofFlag() ? std::abs(1 - Row()) : 127;
@@ -720,6 +728,8 @@ int TtsCustomDBGrid::CalcFirstRowMove(bool& windowReloaded, int& currentRow)
 
 int TtsCustomDBGrid::CalcLastRowMove(bool& windowReloaded, int& currentRow)
 {
+    if (!isStandard_)
+        return CalcBufferedEndMove(true, windowReloaded, currentRow);
     windowReloaded = false;
     currentRow = std::max(GetRows(), 1);
     return gridData_->GetEofFlag() ? std::abs(currentRow - Row()) : 127;

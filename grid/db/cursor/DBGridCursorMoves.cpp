@@ -1,0 +1,145 @@
+// The movement arithmetic of the keys under the cursor-buffering strategy. The
+// keys move the strategy's window, not the dataset: each computation moves the
+// window (reading what comes into it) and answers where the current row and the
+// top row go and by how many rows the painted rows scroll; the key then shows the
+// move (ShowBufferedKeyMove), and the dataset follows the grid's new current
+// record as it follows any current record the grid chooses.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "grid/control/common/Guards.h"
+#include "grid/db/CustomDBGrid.h"
+
+namespace grid {
+
+// ---------------------------------------------------------------------------
+// Arithmetic
+// ---------------------------------------------------------------------------
+
+// n records back (negative) or forward from the current row; the window scrolls
+// when the record lies beyond it, or beyond the rows wholly on screen.
+int TtsCustomDBGrid::CalcBufferedScrollBy(int n, int& topRow, int& currentRow, int& rowsToScroll)
+{
+    topRow = TopRow();
+    currentRow = Row();
+    rowsToScroll = 0;
+    gridData_->SetActiveRecord(Row());
+    int scrolled = 0;
+    const int moved = gridData_->MoveBy(n, scrolled);
+    UpdateRowCount(true);
+    if (moved == 0) {
+        SyncScrollBars();
+        return 0;
+    }
+    const int m = std::abs(moved);
+    if (n < 0) {
+        currentRow = std::max(1, Row() + moved - scrolled);
+        rowsToScroll = std::max(0, m + TopRow() - Row());
+        if (currentRow < topRow)
+            topRow = std::max(currentRow, FixedRows());
+        return m;
+    }
+    int row = Row() + moved - scrolled;
+    const int visible = std::max(1, VisibleRowCount());
+    // A partly shown last row: the window scrolls on until the row is wholly shown.
+    const int lastWhole = TopRow() + visible - 1;
+    if (row > lastWhole) {
+        const int more = scrollData_->ScrollBy(row - lastWhole);
+        row -= more;
+        UpdateRowCount(true);
+    }
+    currentRow = std::min(row, std::max(1, gridData_->GetRecordCount()));
+    rowsToScroll = std::max(0, m + Row() - TopRow() - visible + 1);
+    if (currentRow >= TopRow() + visible)
+        topRow = std::max(currentRow - visible + 1, FixedRows());
+    return m;
+}
+
+// Page up: the grid's own rows above the first scrollable one absorb what they
+// can, the window scrolls back by the rest, and at the first records the row moves
+// within the window for what the window could not scroll.
+int TtsCustomDBGrid::CalcBufferedRowUpMove(int n, int& currentRow)
+{
+    currentRow = Row();
+    const int absorbed = std::min(n, std::max(0, TopRow() - FixedRows()));
+    const int rest = n - absorbed;
+    const int scrolled = -scrollData_->ScrollBy(-rest);
+    int within = 0;
+    if (scrolled < rest && Row() > 1) {
+        gridData_->SetActiveRecord(Row());
+        int outside = 0;
+        within = gridData_->MoveBy(-(rest - scrolled), outside);
+    }
+    UpdateRowCount(true);
+    currentRow = std::max(1, Row() - absorbed + within);
+    return scrolled - within + absorbed;
+}
+
+int TtsCustomDBGrid::CalcBufferedRowDownMove(int n, int& currentRow)
+{
+    currentRow = Row();
+    const int scrolled = scrollData_->ScrollBy(n);
+    int within = 0;
+    if (scrolled < n && Row() < gridData_->GetRecordCount()) {
+        gridData_->SetActiveRecord(Row());
+        int outside = 0;
+        within = gridData_->MoveBy(std::min(n - scrolled, gridData_->GetRecordCount() - Row()), outside);
+    }
+    UpdateRowCount(true);
+    currentRow = std::min(std::max(1, gridData_->GetRecordCount()), Row() + within);
+    return scrolled + within;
+}
+
+// The window read again from the first (last) records unless it is there: 127
+// stands for "further than any screen".
+int TtsCustomDBGrid::CalcBufferedEndMove(bool last, bool& windowReloaded, int& currentRow)
+{
+    windowReloaded = false;
+    const bool atEnd = last ? gridData_->GetEofFlag() : gridData_->GetBofFlag();
+    if (!atEnd) {
+        if (last)
+            gridData_->Last();
+        else
+            gridData_->First();
+        UpdateRowCount(false);
+        windowReloaded = true;
+    }
+    currentRow = last ? std::max(1, gridData_->GetRecordCount()) : 1;
+    return atEnd ? std::abs(currentRow - Row()) : 127;
+}
+
+// ---------------------------------------------------------------------------
+// Showing the move
+// ---------------------------------------------------------------------------
+
+void TtsCustomDBGrid::ShowBufferedKeyMove(int distance, int row, int top, bool editing)
+{
+    {
+        // The dataset follows the new current record; its notice is not answered
+        // by a second move of the window.
+        const LockCount moving(cellMoveLock_);
+        const std::string bookmark = gridData_->GetRowBookmark(row);
+        // No row shown through the dataset's fields: its bookmark is its own again.
+        gridData_->SetActiveRecord(-1);
+        if (!bookmark.empty() && CompareBookmarks(bookmark, currentBookmark_) != 0)
+            StoreCurrentBookmark(bookmark);
+        if (editing) {
+            ScrollAndMoveCell(distance, LeftCol(), true, false, row, Col(), top);
+        } else {
+            const bool wasKeyMove = keyMove_;
+            keyMove_ = true;
+            const AtExit restore([this, wasKeyMove] { keyMove_ = wasKeyMove; });
+            ScrollSelectedRows(distance, Col(), top, LeftCol(), row);
+        }
+        // The dataset goes to the current record also where StoreCurrentBookmark
+        // held its move back.
+        gridData_->SetActiveRecord(-1);
+        SyncRecordWindow();
+    }
+    UpdateScrollBars();
+    SelectCurrentRow(false);
+    FlushSelectChanged(false);
+}
+
+}  // namespace grid
