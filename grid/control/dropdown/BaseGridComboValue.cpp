@@ -79,8 +79,11 @@ void TtsBaseGrid::ComboGetValue(int valueCol, plat::Variant& value)
 
 void TtsBaseGrid::ComboSetValue(const plat::Variant& value)
 {
-    if (!value.IsEmpty())
-        CheckCellValueType(CurrentControlType(), value);
+    // No value (no value column, nothing from the handler) leaves the cell as
+    // it is: taking an entry never wipes what the cell held.
+    if (value.IsEmpty())
+        return;
+    CheckCellValueType(CurrentControlType(), value);
     ComboValueToCell(value, true, true);
 }
 

@@ -153,6 +153,49 @@ TEST_F(ComboDropDownTest, TheListOpensOnTheCellsEntryWhenItSearches)
     }
 }
 
+// Enter on the open list takes its current entry through the value column:
+// without a value column, or with one outside the list's columns, the cell
+// keeps its value unless the handler gives one; the editor shows again.
+TEST_F(ComboDropDownTest, TakingAnEntryGoesThroughTheValueColumnAndTheCellsType)
+{
+    struct Case {
+        std::string what;
+        int valueCol;
+        plat::Variant entry;       // the list's first entry
+        plat::Variant fromHandler; // what OnComboGetValue gives
+        std::string cell;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"the value column", 1, plat::Variant("alpha"), plat::Variant(), "alpha", ""},
+        {"no value column", 0, plat::Variant("alpha"), plat::Variant(), "beta", ""},
+        {"a value column beyond the columns", 2, plat::Variant("alpha"), plat::Variant(), "beta", ""},
+        {"beyond the columns the handler gives it", 2, plat::Variant("alpha"), plat::Variant("delta"), "delta", ""},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        scene.grid.GridCols().Item(1)->SetControlType(ctText);
+        scene.Definition().SetValueCol(c.valueCol);
+        scene.Definition().ComboGrid()->SetCell(1, 1, c.entry);
+        scene.grid.OnComboGetValue = [&](plat::TObject*, TtsComboGrid*, int, int, int, plat::Variant& value) {
+            if (!c.fromHandler.IsEmpty())
+                value = c.fromHandler;
+        };
+        const std::size_t shown = prompter.Shown().size();
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        scene.Press(plat::VK_RETURN);
+        EXPECT_FALSE(scene.grid.ComboDropDownVisible()) << c.what;
+        EXPECT_EQ(plat::VarToStr(scene.grid.CurrentCellValue()), c.cell) << c.what;
+        EXPECT_TRUE(scene.grid.CellEditorShown()) << c.what;
+        EXPECT_TRUE(scene.GridHasFocus()) << c.what;
+        std::string error;
+        for (std::size_t i = shown; i < prompter.Shown().size(); ++i)
+            error += prompter.Shown()[i].Text();
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+}
+
 TEST_F(ComboDropDownTest, AtDesignTimeTheListLiesOnTheGridsFormUnderTheCellAndGoesBackWhenClosed)
 {
     ComboScene scene(clock);

@@ -21,6 +21,7 @@ namespace grid::testing {
 class ComboTestGrid : public TtsGrid {
 public:
     ComboTestGrid() : TtsGrid(nullptr) {}
+    using TtsBaseGrid::CellEditorShown;
     using TtsBaseGrid::CloseDropDown;
     using TtsBaseGrid::ComboSearchActive;
     using TtsBaseGrid::CurrentCellValue;
