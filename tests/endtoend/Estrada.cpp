@@ -31,6 +31,7 @@
 #include "app/shell/Principal.h"
 #include "app/shell/Registro.h"
 #include "demo/ProgramFolder.h"
+#include "engine/UntProgresso.h"
 #include "grid/db/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBEdit.h"
@@ -440,6 +441,7 @@ void EstradaTest::Configura(app::TfrmMain& j)
     EsperaMensagem([&] { maos.Clica(*j.btnCalcular); }, "É necessária, no mínimo, uma estação de apoio.");
     EXPECT_EQ(Retrato(), antes);
     EXPECT_EQ(j.lbEstApoio->Items().Count(), 0);
+    EXPECT_EQ(j.ModalResult(), plat::mrNone) << "the window stays";
 
     // The nine best by correlation.
     maos.Clica(*j.btnAddCorrel);
@@ -459,6 +461,7 @@ void EstradaTest::Configura(app::TfrmMain& j)
     EsperaMensagem([&] { maos.Clica(*j.btnCalcular); }, "É necessário um valor para G1 entre 1 e 2.");
     EXPECT_EQ(Retrato(), comApoios);
     EXPECT_EQ(j.G1->Text(), "2,5");
+    EXPECT_EQ(j.ModalResult(), plat::mrNone) << "the window stays";
     EXPECT_EQ(j.Apoios->Count(), 9);
     EXPECT_FALSE(j.btnResultados->Enabled());
     maos.Digita(*j.G1, g1);
@@ -547,6 +550,7 @@ void EstradaTest::Compatibiliza(app::TfrmResult& r)
     EXPECT_EQ(Retrato(), antes);
     EXPECT_EQ(r.pcResultado->ActivePageIndex(), 2);
     EXPECT_EQ(app::frmDiario, nullptr);
+    EXPECT_EQ(r.ModalResult(), plat::mrNone) << "the window stays";
 
     // A corrected month whose days the station measured: one day changed, the total
     // recalculated and taken as the month's new value.
@@ -689,6 +693,8 @@ void EstradaTest::Exporta(app::TfrmResult& r)
     EXPECT_EQ(recusa[0].rfind("Não foi possível abrir o banco de dados \"" + lixo.string() + "\"", 0), 0u)
         << recusa[0];
     EXPECT_EQ(Retrato({lixo}), antes);
+    EXPECT_EQ(r.ModalResult(), plat::mrNone) << "the window stays";
+    EXPECT_FALSE(principal_->Progresso() != nullptr && principal_->Progresso()->Visible()) << "no progress left open";
 
     // A new file from the template.
     const fs::path novo = saida_ / "exportado.mdb";
