@@ -940,6 +940,15 @@ public:
     int StreamedCellCount() const;
     // The automatic lookup source the grid made for itself, none without one.
     plat::TDataSource* AutoLookupSourceRef() const { return autoLookupSource_; }
+    // The automatic lookup of a drop-down grid (combo/DBGridAutoLookup.cpp): a data
+    // source named "AutoLookup", owned by the grid, on the lookup dataset and made the
+    // grid's data source; the one it replaces, and the one the grid leaves, is freed.
+    void SetAutoLookupDataSet(plat::TDataSet* dataSet);
+    void SetAutoLookupSource(plat::TDataSource* source);
+    plat::TDataSet* GetAutoLookupDataSet() const;
+    void FreeAutoLookupSource();
+    // Set while a drop-down writes a looked-up value into the key fields.
+    bool InAutoLookupWrite() const { return inAutoLookupWrite_; }
     // Every published property: the control's, the grid control's with the bound
     // grid's rules for Rows and Cols, then the data settings (stream/DBGridProps.cpp).
     static const plat::TPropTable& ClassProps();
@@ -967,6 +976,7 @@ private:
     std::unique_ptr<TtsDBRowCollection> streamedRowItems_;
     std::unique_ptr<TtsDBCellCollection> streamedCellItems_;
     plat::TDataSource* autoLookupSource_ = nullptr;
+    bool inAutoLookupWrite_ = false;
     bool assigningWhole_ = false;
     // ---- end of form streaming and copying ------------------------------------------
 public:
@@ -1030,7 +1040,7 @@ protected:
     // after a failed binding: it sizes its drop-down to its columns and rows and
     // lets go of, or sets up, its automatic lookup source (previous: the data
     // source bound before, compared only, as it may be gone).
-    virtual void DropDownGridBound(const plat::TDataSource* /*previous*/) {}
+    virtual void DropDownGridBound(const plat::TDataSource* previous);
     // A field's value may now differ from what the current cell's editor holds.
     virtual void RefreshEditorFromField(plat::TField* field);
     // What later parts fill in: the records' selected marks dropped, a record

@@ -98,8 +98,8 @@ public:
     int GetDisplayWidth() const { return field_.DisplayWidth(); }
     // The platform's fields carry no edit masks.
     std::string GetEditMask() const { return ""; }
-    // The platform's datasets have no calculated or looked-up fields.
-    bool IsLookup() const { return false; }
+    // A looked-up field: its value comes from its key fields, which a drop-down writes.
+    bool IsLookup() const { return field_.Lookup(); }
     int GetDataSize() const;
     int GetSize() const { return field_.Size(); }
 

@@ -92,9 +92,10 @@ bool TtsCustomDBGrid::CanStartCellEdit()
         return TtsBaseGrid::CanStartCellEdit();
     if (TtsBaseGrid::CellEditPending() || !dataActive_)
         return true;
-    // A field the dataset will not change is not edited.
+    // A field the dataset will not change is not edited, but for a drop-down writing
+    // the keys of a looked-up field.
     if (const TtsDBCol* col = DBCol(CurrentDataCol()); col != nullptr && col->FieldWrapper() != nullptr &&
-                                                       !col->FieldWrapper()->CanModify())
+                                                       !col->FieldWrapper()->CanModify() && !inAutoLookupWrite_)
         return false;
     const FlagGuard mark(inStartEdit_);
     return FireStartCellEdit(CurrentDataCol(), EditKey());

@@ -76,6 +76,9 @@ void TtsCustomDBGrid::SetRecordSelection(TtsRecordSelection selection)
 // A bound grid's values are its records' fields.
 void TtsCustomDBGrid::SetStoreData(bool on)
 {
+    // A drop-down list on its automatic lookup gives the lookup up to keep cells of its own.
+    if (on && dataBound_ && IsComboGrid() && autoLookupSource_ != nullptr && GetDataSource() == autoLookupSource_)
+        SetDataSource(nullptr);
     if (on && dataBound_)
         return;
     TtsBaseGrid::SetStoreData(on);
