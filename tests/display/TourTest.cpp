@@ -13,6 +13,7 @@
 // current folder; the test lists every file it took in its output.
 #include <QApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,13 @@ Painted Look(const QImage& image, const QRect& client)
     return look;
 }
 
+// Waits until the program turns its events again: a window that loads much (the
+// charts) may keep it busy for long on a slow machine or a sanitizer build.
+void Settle(Person& p, const Where& where = Where::current())
+{
+    p.Ask([] { return true; }, where, 120000);
+}
+
 class Album {
 public:
     explicit Album(fs::path folder) : folder_(std::move(folder))
@@ -110,13 +118,16 @@ public:
     // out of the way first, so no hover or hint covers it.
     QImage Take(Person& p, unsigned long window, const std::string& name, const Where& where = Where::current())
     {
-        p.MoveTo(QPoint(1275, 1020));
+        Settle(p, where);
+        // Past the screen's far corner: the server keeps the pointer at the corner.
+        p.MoveTo(QPoint(4000, 4000));
         p.Pause(300);
         return TakeNow(p, window, name, 3000, where);
     }
 
     QImage Take(Person& p, plat::TForm* form, const std::string& name, const Where& where = Where::current())
     {
+        Settle(p, where);
         return Take(p, p.Ask([form] { return static_cast<unsigned long>(form->Widget()->internalWinId()); }, where),
                     name, where);
     }
@@ -259,7 +270,8 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
         album.Take(p, setUp, "setup");
 
         p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnGrafEstacao); }));
-        plat::TForm* chart = p.WaitForm("Análise dos Dados de Chuvas Mensais", 20000);
+        plat::TForm* chart = p.WaitForm("Análise dos Dados de Chuvas Mensais", 60000);
+        Settle(p);
         p.ClickButton(chart, "&Marcar Todas");
         p.Pause(500);
         album.Take(p, chart, "monthly-chart");
@@ -296,6 +308,7 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
 
         // --- the results window, page by page --------------------------------------------------
         plat::TForm* results = p.WaitForm(resultados, 60000);
+        Settle(p);
         auto* janela = dynamic_cast<app::TfrmResult*>(results);
         ASSERT_NE(janela, nullptr);
         p.WaitUntil("the corrections are listed", [janela] { return janela->dbgResultado->Widget()->isVisible(); });
@@ -334,6 +347,7 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
         for (std::size_t i = 0; i < pages.size(); ++i) {
             SCOPED_TRACE(pages[i].first);
             p.ClickTab(tabs, pages[i].first);
+            Settle(p);
             p.WaitUntil("the page \"" + pages[i].first + "\" shows",
                         [tabs, i] { return tabs->ActivePageIndex() == static_cast<int>(i); });
             p.Pause(500);
