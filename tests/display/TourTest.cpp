@@ -2,7 +2,8 @@
 // analysis on the display by the mouse and the keyboard, from the main window's
 // two pages and its connection dialog through the set-up window, the monthly
 // chart, the calculation and every page of the results window to the daily-value
-// editor, a report's preview and the station map, and takes each
+// editor, the month chooser of the daily report, a report's preview and the station
+// map, and takes each
 // window's picture as the window manager shows it, frame and title bar included.
 //
 // Each picture counts only once the screen shows the window painted: a client
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/analysis/Diario.h"
+#include "app/analysis/DiarioRel.h"
 #include "app/analysis/GrafEstacao.h"
 #include "app/analysis/Main.h"
 #include "app/analysis/Mapa.h"
@@ -54,6 +56,7 @@ using TourTest = ProgramOnDisplayTest;
 const char* const kStation = "194802";
 const char* const kCalculating = "Calculando as correções...";
 const char* const kPreview = "TORVANE - Visualizar impressão";
+const char* const kMonthChooser = "Relatório de dados diários";
 const char* const kStationMap =
     "Azul - Estações sugeridas  Vermelho - Estações selecionadas  Verde - Estações envolvidas no teste";
 
@@ -370,10 +373,43 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
             plat::TForm* editor = p.WaitForm("Dados Diários da Estação em Análise");
             p.Pause(300);
             album.Take(p, editor, "daily-editor");
-            // Closed unchanged by Esc, the key of its "&Cancelar".
-            p.Key("Escape");
+            // Closed unchanged by its "&Cancelar": leaving the untouched day box that
+            // has the focus writes nothing.
+            p.ClickButton(editor, "&Cancelar");
             p.WaitWindowGone("Dados Diários da Estação em Análise");
+            p.Pause(300);
+            EXPECT_FALSE(p.Ask([] {
+                for (QWidget* q : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(q)))
+                        if (f->Modal() && f->Caption() == "TORVANE" && q->isVisible())
+                            return true;
+                return false;
+            })) << "no message after Cancelar";
 
+            // "Relatório..." opens its panel beside it; "Dados Diários" there opens the
+            // month chooser, "<<" checks the month offered and its "Relatório..."
+            // previews the report.
+            p.Click(p.Ask([janela] { return static_cast<plat::TControl*>(janela->btnRelatorio); }));
+            p.WaitUntil("the report panel opens", [janela] { return janela->pnlRelat->Visible(); });
+            p.Click(p.Ask([janela] { return static_cast<plat::TControl*>(janela->pnlButton1); }));
+            plat::TForm* chooser = p.WaitForm(kMonthChooser);
+            auto* meses = p.Ask([] { return app::frmDiarioRel->clbMeses; });
+            p.Click(p.Ask([] { return static_cast<plat::TControl*>(app::frmDiarioRel->btnAdicionar); }));
+            p.WaitUntil("the month offered is checked", [meses] {
+                for (int i = 0; i < meses->Items().Count(); ++i)
+                    if (meses->Checked(i))
+                        return true;
+                return false;
+            });
+            p.Pause(300);
+            album.Take(p, chooser, "month-chooser");
+            p.ClickButton(chooser, "Relatório...");
+            p.WaitWindowGone(kMonthChooser);
+            plat::TForm* dailyPreview = p.WaitForm(kPreview, 30000);
+            p.Pause(300);
+            p.ClickCloseBox(dailyPreview);
+            p.WaitWindowGone(kPreview);
+            p.WaitUntil("the results window takes commands again", [janela] { return janela->Enabled(); });
         }
 
         // The station map with the month's totals.
@@ -395,7 +431,7 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
         p.WaitUntil("the set-up window closes", [] { return Shown<app::TfrmMain>() == nullptr; });
     });
     // Every window of the road, each once.
-    EXPECT_EQ(album.Files().size(), 18u);
+    EXPECT_EQ(album.Files().size(), 19u);
     for (const fs::path& file : album.Files())
         EXPECT_TRUE(fs::exists(file)) << file;
 }
