@@ -224,6 +224,11 @@ TEST_F(PlatformTest, APanelTakesClicksAndMovesAndAButtonPopsUpItsMenu)
         p.MoveTo(p.At(w.button, QPoint(30, 12)));
         p.Pause(200);
         EXPECT_EQ(p.Ask([&] { return formMoves; }), formMovesBefore) << "a move over a child is not the form's";
+        // A press on the bare area released over a child leaves no control holding
+        // the mouse.
+        p.Drag(p.At(w.form.get(), QPoint(300, 200)), p.At(w.button));
+        p.Pause(200);
+        EXPECT_EQ(p.Ask([] { return plat::GetCapture(); }), nullptr) << "no control keeps the mouse";
         p.ClickPopup(w.button, "Relatório");
         p.WaitUntil("the button's pop-up menu item is chosen", [&] { return chosen == 1; }, 5000);
         EXPECT_EQ(p.Ask([&] { return w.clicks; }), 0) << "the right button is no click";

@@ -56,8 +56,17 @@ public:
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint at = e->position().toPoint();
         auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(widget));
-        if (control == nullptr || !OwnPoint(*widget, at))
+        if (control == nullptr)
             return false;
+        // While a button pressed on the widget is held, Qt gives it every move and the
+        // release, wherever the pointer is (over a child too): they end its click and
+        // free the mouse.
+        if (!holding_ && !OwnPoint(*widget, at))
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease)
+            holding_ = e->buttons() != Qt::NoButton;
+        else if (event->type() != QEvent::MouseMove)
+            holding_ = true;
         // A frame's client area is the whole widget, and so is a shown form's (the
         // window manager's frame lies outside it).
         const TPoint client = Point(at.x(), at.y());
@@ -72,6 +81,8 @@ public:
     }
 
 private:
+    bool holding_ = false;
+
     // Whether the point is on the widget itself rather than on one of its visible
     // child controls (a child's own event, passed up because it ignored it).
     static bool OwnPoint(const QWidget& widget, QPoint at)
