@@ -53,7 +53,10 @@ void TDBEdit::UpdateData() { link_.Field()->SetAsString(Text()); }
 
 void TDBEdit::Change()
 {
-    if (!loading_)
+    // Only a change while the dataset is being edited is the user's edit: the text
+    // the box is given when its window is made, or one set while the dataset browses,
+    // is no value to write back (the field could not take it anyway).
+    if (!loading_ && link_.Editing())
         link_.Modified();
     TCustomMaskEdit::Change();
 }

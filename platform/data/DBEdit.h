@@ -4,7 +4,9 @@
 // edit mode (through the data source's AutoEdit); a key the field cannot take, or
 // any edit while the dataset cannot be edited, is refused. The text goes into the
 // field when the edit is left and when the dataset asks for the edits (Post); Esc
-// gives the field's value back. A text set by the program counts as an edit.
+// gives the field's value back. A text set by the program while the dataset is
+// being edited counts as an edit; one set while it browses (a total worked out for
+// show) is none and is never written.
 #include <string>
 
 #include "platform/data/FieldDataLink.h"

@@ -8,6 +8,8 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/CustomControl.h"
 #include "platform/ui/core/Forms.h"
@@ -180,6 +182,58 @@ TEST_F(PlatformTest, ThePlatformsScreenPointsAreTheScreensWhereverTheWindowManag
             const plat::TPoint o = target->ClientToScreen(plat::Point(30, 40));
             return QPoint(o.X, o.Y);
         }), screen) << "the control's screen point";
+    });
+}
+
+// A panel drawn by Qt as a plain frame, and a standard button, take the real mouse
+// as the platform's controls: the panel's OnMouseMove and OnClick, the form's own
+// OnMouseMove on its bare area, and the button's pop-up menu by the right button.
+TEST_F(PlatformTest, APanelTakesClicksAndMovesAndAButtonPopsUpItsMenu)
+{
+    Window w("Painel");
+    auto* panel = new plat::TPanel(w.form.get());
+    panel->SetParent(w.form.get());
+    panel->SetBounds(200, 10, 150, 40);
+    panel->SetCaption("Escolha");
+    int panelClicks = 0;
+    int panelMoves = 0;
+    int formMoves = 0;
+    panel->OnClick = [&](plat::TObject*) { ++panelClicks; };
+    panel->OnMouseMove = [&](plat::TObject*, plat::TShiftState, int, int) { ++panelMoves; };
+    w.form->OnMouseMove = [&](plat::TObject*, plat::TShiftState, int, int) { ++formMoves; };
+    auto* menu = new plat::TPopupMenu(w.form.get());
+    auto* item = new plat::TMenuItem(w.form.get());
+    item->SetCaption("Relatório");
+    int chosen = 0;
+    item->OnClick = [&](plat::TObject*) { ++chosen; };
+    menu->Items().Add(item);
+    w.button->SetPopupMenu(menu);
+    w.form->Show();
+    RunWithoutProgram([&](Person& p) {
+        p.WaitForm("Painel");
+        p.MoveTo(p.At(panel, QPoint(20, 20)));
+        p.MoveTo(p.At(panel, QPoint(40, 20)));
+        p.WaitUntil("the panel hears the pointer move", [&] { return panelMoves > 0; }, 5000);
+        p.Click(panel);
+        p.WaitUntil("the panel takes a click", [&] { return panelClicks == 1; }, 5000);
+        p.MoveTo(p.At(w.form.get(), QPoint(300, 200)));
+        p.MoveTo(p.At(w.form.get(), QPoint(310, 210)));
+        p.WaitUntil("the form hears a move on its bare area", [&] { return formMoves > 0; }, 5000);
+        const int formMovesBefore = p.Ask([&] { return formMoves; });
+        p.MoveTo(p.At(w.button, QPoint(20, 10)));
+        p.MoveTo(p.At(w.button, QPoint(30, 12)));
+        p.Pause(200);
+        EXPECT_EQ(p.Ask([&] { return formMoves; }), formMovesBefore) << "a move over a child is not the form's";
+        // A press on the bare area released over a child leaves no control holding
+        // the mouse.
+        p.Drag(p.At(w.form.get(), QPoint(300, 200)), p.At(w.button));
+        p.Pause(200);
+        EXPECT_EQ(p.Ask([] { return plat::GetCapture(); }), nullptr) << "no control keeps the mouse";
+        p.ClickPopup(w.button, "Relatório");
+        p.WaitUntil("the button's pop-up menu item is chosen", [&] { return chosen == 1; }, 5000);
+        EXPECT_EQ(p.Ask([&] { return w.clicks; }), 0) << "the right button is no click";
+        EXPECT_EQ(p.Ask([&] { return panelClicks; }), 1);
+        CheckAnswers(p, w, "ok");
     });
 }
 

@@ -2,7 +2,8 @@
 // analysis on the display by the mouse and the keyboard, from the main window's
 // two pages and its connection dialog through the set-up window, the monthly
 // chart, the calculation and every page of the results window to the daily-value
-// editor, a report's preview and the station map, and takes each
+// editor, the month chooser of the daily report, a report's preview and the station
+// map, and takes each
 // window's picture as the window manager shows it, frame and title bar included.
 //
 // Each picture counts only once the screen shows the window painted: a client
@@ -13,6 +14,7 @@
 // current folder; the test lists every file it took in its output.
 #include <QApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "app/analysis/Diario.h"
+#include "app/analysis/DiarioRel.h"
 #include "app/analysis/GrafEstacao.h"
 #include "app/analysis/Main.h"
 #include "app/analysis/Mapa.h"
@@ -53,6 +56,7 @@ using TourTest = ProgramOnDisplayTest;
 const char* const kStation = "194802";
 const char* const kCalculating = "Calculando as correções...";
 const char* const kPreview = "TORVANE - Visualizar impressão";
+const char* const kMonthChooser = "Relatório de dados diários";
 const char* const kStationMap =
     "Azul - Estações sugeridas  Vermelho - Estações selecionadas  Verde - Estações envolvidas no teste";
 
@@ -98,6 +102,13 @@ Painted Look(const QImage& image, const QRect& client)
     return look;
 }
 
+// Waits until the program turns its events again: a window that loads much (the
+// charts) may keep it busy for long on a slow machine or a sanitizer build.
+void Settle(Person& p, const Where& where = Where::current())
+{
+    p.Ask([] { return true; }, where, 120000);
+}
+
 class Album {
 public:
     explicit Album(fs::path folder) : folder_(std::move(folder))
@@ -110,13 +121,16 @@ public:
     // out of the way first, so no hover or hint covers it.
     QImage Take(Person& p, unsigned long window, const std::string& name, const Where& where = Where::current())
     {
-        p.MoveTo(QPoint(1275, 1020));
+        Settle(p, where);
+        // Past the screen's far corner: the server keeps the pointer at the corner.
+        p.MoveTo(QPoint(4000, 4000));
         p.Pause(300);
         return TakeNow(p, window, name, 3000, where);
     }
 
     QImage Take(Person& p, plat::TForm* form, const std::string& name, const Where& where = Where::current())
     {
+        Settle(p, where);
         return Take(p, p.Ask([form] { return static_cast<unsigned long>(form->Widget()->internalWinId()); }, where),
                     name, where);
     }
@@ -259,7 +273,8 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
         album.Take(p, setUp, "setup");
 
         p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnGrafEstacao); }));
-        plat::TForm* chart = p.WaitForm("Análise dos Dados de Chuvas Mensais", 20000);
+        plat::TForm* chart = p.WaitForm("Análise dos Dados de Chuvas Mensais", 60000);
+        Settle(p);
         p.ClickButton(chart, "&Marcar Todas");
         p.Pause(500);
         album.Take(p, chart, "monthly-chart");
@@ -296,6 +311,7 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
 
         // --- the results window, page by page --------------------------------------------------
         plat::TForm* results = p.WaitForm(resultados, 60000);
+        Settle(p);
         auto* janela = dynamic_cast<app::TfrmResult*>(results);
         ASSERT_NE(janela, nullptr);
         p.WaitUntil("the corrections are listed", [janela] { return janela->dbgResultado->Widget()->isVisible(); });
@@ -334,6 +350,7 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
         for (std::size_t i = 0; i < pages.size(); ++i) {
             SCOPED_TRACE(pages[i].first);
             p.ClickTab(tabs, pages[i].first);
+            Settle(p);
             p.WaitUntil("the page \"" + pages[i].first + "\" shows",
                         [tabs, i] { return tabs->ActivePageIndex() == static_cast<int>(i); });
             p.Pause(500);
@@ -356,10 +373,43 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
             plat::TForm* editor = p.WaitForm("Dados Diários da Estação em Análise");
             p.Pause(300);
             album.Take(p, editor, "daily-editor");
-            // Closed unchanged by Esc, the key of its "&Cancelar".
-            p.Key("Escape");
+            // Closed unchanged by its "&Cancelar": leaving the untouched day box that
+            // has the focus writes nothing.
+            p.ClickButton(editor, "&Cancelar");
             p.WaitWindowGone("Dados Diários da Estação em Análise");
+            p.Pause(300);
+            EXPECT_FALSE(p.Ask([] {
+                for (QWidget* q : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(q)))
+                        if (f->Modal() && f->Caption() == "TORVANE" && q->isVisible())
+                            return true;
+                return false;
+            })) << "no message after Cancelar";
 
+            // "Relatório..." opens its panel beside it; "Dados Diários" there opens the
+            // month chooser, "<<" checks the month offered and its "Relatório..."
+            // previews the report.
+            p.Click(p.Ask([janela] { return static_cast<plat::TControl*>(janela->btnRelatorio); }));
+            p.WaitUntil("the report panel opens", [janela] { return janela->pnlRelat->Visible(); });
+            p.Click(p.Ask([janela] { return static_cast<plat::TControl*>(janela->pnlButton1); }));
+            plat::TForm* chooser = p.WaitForm(kMonthChooser);
+            auto* meses = p.Ask([] { return app::frmDiarioRel->clbMeses; });
+            p.Click(p.Ask([] { return static_cast<plat::TControl*>(app::frmDiarioRel->btnAdicionar); }));
+            p.WaitUntil("the month offered is checked", [meses] {
+                for (int i = 0; i < meses->Items().Count(); ++i)
+                    if (meses->Checked(i))
+                        return true;
+                return false;
+            });
+            p.Pause(300);
+            album.Take(p, chooser, "month-chooser");
+            p.ClickButton(chooser, "Relatório...");
+            p.WaitWindowGone(kMonthChooser);
+            plat::TForm* dailyPreview = p.WaitForm(kPreview, 30000);
+            p.Pause(300);
+            p.ClickCloseBox(dailyPreview);
+            p.WaitWindowGone(kPreview);
+            p.WaitUntil("the results window takes commands again", [janela] { return janela->Enabled(); });
         }
 
         // The station map with the month's totals.
@@ -381,7 +431,7 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
         p.WaitUntil("the set-up window closes", [] { return Shown<app::TfrmMain>() == nullptr; });
     });
     // Every window of the road, each once.
-    EXPECT_EQ(album.Files().size(), 18u);
+    EXPECT_EQ(album.Files().size(), 19u);
     for (const fs::path& file : album.Files())
         EXPECT_TRUE(fs::exists(file)) << file;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "platform/ui/core/QtConvert.h"
+#include "platform/ui/input/PlainWidgetMouse.h"
 
 namespace plat {
 
@@ -42,6 +43,8 @@ QWidget* TPanel::CreateWidget(QWidget* parentWidget)
     auto* caption = new QLabel(frame);
     caption->setObjectName(kCaptionName);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The frame handles no mouse of its own: a click must still reach OnClick.
+    input::RouteMouseOf(frame);
     return frame;
 }
 

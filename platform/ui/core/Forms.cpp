@@ -14,6 +14,7 @@
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
+#include "platform/ui/input/PlainWidgetMouse.h"
 #include "platform/ui/input/KeysQt.h"
 #include "platform/ui/dialogs/Prompter.h"
 #include "platform/ui/core/QtConvert.h"
@@ -518,7 +519,11 @@ QWidget* TForm::CreateWidget(QWidget*)
 {
     Application();
     InstallKeyPreview();
-    return new FormWidget(FlagsOf(borderStyle_, formStyle_));
+    input::RouteContextMenus();
+    auto* widget = new FormWidget(FlagsOf(borderStyle_, formStyle_));
+    // The bare client area takes the mouse as the form's own (OnMouseMove, OnClick).
+    input::RouteMouseOf(widget);
+    return widget;
 }
 
 void TForm::InitWidget(QWidget* widget)

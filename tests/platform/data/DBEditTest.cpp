@@ -6,6 +6,8 @@
 #include "platform/data/DBEdit.h"
 #include "platform/data/DataSource.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/platform/data/TestDatabase.h"
 
@@ -83,6 +85,32 @@ TEST_F(DBEditTest, ATextSetByTheProgramReachesTheFieldOnPostButNeverThroughARead
     EXPECT_EQ(query.FieldByName("Nome")->AsString(), "Paracatu");
     EXPECT_DOUBLE_EQ(query.FieldByName("Total")->AsFloat(), 12.34);
     EXPECT_EQ(total->Text(), "12,34");
+}
+
+// Showing the window, focusing a box and leaving it writes nothing: the dataset
+// is browsing and nobody typed, whatever the window did to the boxes' texts on its
+// way to the screen (as the daily-value editor's "Cancelar" leaves its focused day).
+TEST_F(DBEditTest, LeavingAnUntouchedEditWritesNothingWhileTheDataSetBrowses)
+{
+    // An error message would show through the prompter.
+    ScriptedPrompter prompter;
+    form.Show();
+    input.Focus(total);
+    EXPECT_NO_THROW(input.Focus(nome));
+    EXPECT_EQ(plat::GetFocus(), nome);
+    EXPECT_EQ(query.State(), TDataSetState::dsBrowse);
+    EXPECT_DOUBLE_EQ(query.FieldByName("Total")->AsFloat(), 12.34);
+
+    // A text the program put in while browsing is no edit of the user's: it stays
+    // shown but is not written on leaving, nor when the dataset is edited and posted.
+    nome->SetText("Outro");
+    EXPECT_NO_THROW(input.Focus(total));
+    EXPECT_EQ(query.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(nome->Text(), "Outro");
+    source.Edit();
+    query.Post();
+    EXPECT_EQ(query.FieldByName("Nome")->AsString(), "Vazante");
+    ASSERT_TRUE(prompter.Shown().empty()) << prompter.Last().texts.front();
 }
 
 }  // namespace
