@@ -29,6 +29,7 @@
 #include "app/shell/FrmConectarBanco.h"
 #include "app/shell/Inicio.h"
 #include "app/shell/Principal.h"
+#include "tests/reports/PilotoVisualizacao.h"
 #include "app/shell/Registro.h"
 #include "demo/ProgramFolder.h"
 #include "engine/UntProgresso.h"
@@ -406,13 +407,13 @@ void EstradaTest::AdicionaPelaTabela(const std::string& codigo)
 
 void EstradaTest::ImprimeRelatorioInicial()
 {
-    TPilotoPreview piloto({[&](reports::TRepVisualizar& v) {
+    reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& v) {
         maos.Clica(*v.tbImprimir);
         maos.Clica(*v.tbFechar);
-    }});
+    }}, 2000);
     maos.Clica(*principal_->btnRelatorio);
-    EXPECT_EQ(piloto.Vistas(), 1);
-    EXPECT_EQ(piloto.Restantes(), 0);
+    EXPECT_EQ(piloto.JanelasVistas(), 1);
+    EXPECT_EQ(piloto.PassosRestantes(), 0);
 }
 
 void EstradaTest::AbreAnalise(const std::function<void(app::TfrmMain&)>& acao)
@@ -599,12 +600,12 @@ void EstradaTest::Relatorios(app::TfrmResult& r)
         std::map<fs::path, fs::file_time_type> antes;
         for (const auto& e : fs::directory_iterator(saida_))
             antes[e.path()] = e.last_write_time();
-        TPilotoPreview piloto({[&](reports::TRepVisualizar& v) {
+        reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& v) {
             maos.Clica(*v.tbImprimir);
             maos.Clica(*v.tbFechar);
-        }});
+        }}, 2000);
         pedido();
-        EXPECT_EQ(piloto.Vistas(), 1);
+        EXPECT_EQ(piloto.JanelasVistas(), 1);
         EXPECT_EQ(reports::RepVisualizar, nullptr);
         std::vector<fs::path> escritos;
         for (const auto& e : fs::directory_iterator(saida_))

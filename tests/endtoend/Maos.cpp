@@ -21,12 +21,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/map/TMap.h"
-#include "platform/report/QRPreview.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/Input.h"
-#include "reports/RpVisualizar.h"
 
 namespace endtoend {
 
@@ -260,42 +258,6 @@ void TMaos::Aba(plat::TPageControl& paginas, int indice)
     ASSERT_LT(indice, barra->count());
     QtClique(*barra, barra->tabRect(indice).center());
     ASSERT_EQ(paginas.ActivePageIndex(), indice);
-}
-
-// Previews -------------------------------------------------------------------------------
-
-TPilotoPreview::TPilotoPreview(std::deque<Passo> passos) : passos_(std::move(passos))
-{
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Verifica(); });
-    timer_.start();
-}
-
-TPilotoPreview::~TPilotoPreview() { timer_.stop(); }
-
-void TPilotoPreview::Verifica()
-{
-    reports::TRepVisualizar* janela = reports::RepVisualizar;
-    if (janela == nullptr || janela->qrpPag->PageCount() == 0)
-        return;
-    if (!ultima_.isNull() && ultima_.data() == janela->Widget()) {
-        if (++esperas_ == 2000) {
-            ADD_FAILURE() << "the preview stayed open after its step";
-            janela->Close();
-        }
-        return;
-    }
-    ultima_ = janela->Widget();
-    esperas_ = 0;
-    ++vistas_;
-    if (passos_.empty()) {
-        ADD_FAILURE() << "a preview with no step for it: " << janela->Caption();
-        janela->Close();
-        return;
-    }
-    const Passo passo = std::move(passos_.front());
-    passos_.pop_front();
-    passo(*janela);
 }
 
 }  // namespace endtoend

@@ -7,12 +7,9 @@
 // which is what the window system hands it on a display. Menus are the menu bar's
 // and pop-ups' real entries; a pop-up menu is opened by the right button.
 //
-// Report previews wait in an event loop of their own; TPilotoPreview acts on each
-// preview from inside that wait (print, then close), so the request that opened it
-// returns as it does for a person.
-#include <QPointer>
-#include <QTimer>
-#include <deque>
+// Report previews wait in an event loop of their own; the reports' tests' pilot
+// (tests/reports/PilotoVisualizacao.h) acts on each preview from inside that wait
+// (print, then close), so the request that opened it returns as it does for a person.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,10 +23,6 @@ class TComboBox;
 class TMainMenu;
 class TPageControl;
 }  // namespace plat
-
-namespace reports {
-class TRepVisualizar;
-}
 
 namespace endtoend {
 
@@ -67,25 +60,5 @@ private:
 // The menu texts without their '&'.
 std::string SemAtalho(const std::string& texto);
 
-// Each preview window that shows its pages gets the next step; one left open after
-// its step, or one with no step, is closed and counted as a failure.
-class TPilotoPreview {
-public:
-    using Passo = std::function<void(reports::TRepVisualizar& janela)>;
-    explicit TPilotoPreview(std::deque<Passo> passos);
-    ~TPilotoPreview();
-
-    int Vistas() const { return vistas_; }
-    int Restantes() const { return static_cast<int>(passos_.size()); }
-
-private:
-    void Verifica();
-
-    std::deque<Passo> passos_;
-    QTimer timer_;
-    QPointer<QWidget> ultima_;
-    int vistas_ = 0;
-    int esperas_ = 0;
-};
 
 }  // namespace endtoend

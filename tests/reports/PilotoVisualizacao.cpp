@@ -7,7 +7,8 @@
 
 namespace reportstest {
 
-PilotoVisualizacao::PilotoVisualizacao(std::deque<PassoVisualizacao> passos) : passos_(std::move(passos))
+PilotoVisualizacao::PilotoVisualizacao(std::deque<PassoVisualizacao> passos, int esperasMaximas)
+    : passos_(std::move(passos)), esperasMaximas_(esperasMaximas)
 {
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Verificar(); });
@@ -26,7 +27,7 @@ void PilotoVisualizacao::Verificar()
     if (!ultima_.isNull() && ultima_.data() == janela->Widget()) {
         // A closed window is freed at the next turn of the loop; one still there
         // long after its step was left open.
-        if (++esperas_ == 1000) {
+        if (++esperas_ == esperasMaximas_) {
             ADD_FAILURE() << "the preview stayed open after its step";
             janela->Close();
         }
@@ -36,7 +37,7 @@ void PilotoVisualizacao::Verificar()
     esperas_ = 0;
     ++vistas_;
     if (passos_.empty()) {
-        ADD_FAILURE() << "a preview window with no step for it";
+        ADD_FAILURE() << "a preview window with no step for it: " << janela->Caption();
         janela->Close();
         return;
     }

@@ -18,7 +18,8 @@ using PassoVisualizacao = std::function<void(reports::TRepVisualizar& janela)>;
 
 class PilotoVisualizacao {
 public:
-    explicit PilotoVisualizacao(std::deque<PassoVisualizacao> passos);
+    // esperasMaximas: turns of the loop a window may stay open after its step.
+    explicit PilotoVisualizacao(std::deque<PassoVisualizacao> passos, int esperasMaximas = 1000);
     ~PilotoVisualizacao();
 
     int JanelasVistas() const { return vistas_; }
@@ -32,6 +33,7 @@ private:
     QPointer<QWidget> ultima_;
     int vistas_ = 0;
     int esperas_ = 0;
+    int esperasMaximas_;
 };
 
 }  // namespace reportstest

@@ -191,8 +191,9 @@ TEST_F(RepGraficoResultadosTest, TheIndexReportPrintsTheChartAndTheTableFourPair
                 const std::string indice = plat::VarToStr(r.sgIndPlu->Cell(2, k));
                 const std::size_t pos = linha.find(ano);
                 ASSERT_NE(pos, std::string::npos) << ano << "\n" << linha;
-                if (!indice.empty())
+                if (!indice.empty()) {
                     EXPECT_EQ(linha.find(indice, pos), linha.find_first_not_of(' ', pos + ano.size())) << linha;
+                }
             }
             std::size_t titulos = 0;
             for (std::size_t p = folhas[0].find("Índice"); p != std::string::npos; p = folhas[0].find("Índice", p + 1))
