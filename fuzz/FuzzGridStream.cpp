@@ -9,7 +9,7 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "grid/control/plain/Grid.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 

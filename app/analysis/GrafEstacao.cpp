@@ -32,8 +32,8 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
 
 namespace app {
 

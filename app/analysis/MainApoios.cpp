@@ -5,7 +5,7 @@
 #include "app/analysis/Main.h"
 
 #include "engine/MensagemDlgs.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/controls/CheckListBox.h"

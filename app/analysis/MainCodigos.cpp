@@ -4,7 +4,7 @@
 // the records whose code cell never had a font of its own.
 #include "app/analysis/Main.h"
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/ui/graphics/Font.h"
 

@@ -13,7 +13,7 @@
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"

@@ -9,8 +9,8 @@
 
 #include "app/analysis/CaixaMes.h"
 #include "app/shell/Componentes.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/SysUtils.h"

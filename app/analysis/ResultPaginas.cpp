@@ -13,7 +13,7 @@
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/data/Field.h"

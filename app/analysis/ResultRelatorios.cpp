@@ -11,7 +11,7 @@
 #include "app/analysis/RegistroRelatoriosResultado.h"
 #include "app/analysis/RelatorioEmCurso.h"
 #include "app/shell/Componentes.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/chart/Chart.h"

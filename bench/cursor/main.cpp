@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/common/Timing.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"

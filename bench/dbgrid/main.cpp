@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bench/common/Timing.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBSelection.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/selection/DBSelection.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"

@@ -10,7 +10,7 @@
 #include "app/analysis/Main.h"
 #include "app/analysis/Mapa.h"
 #include "app/shell/Principal.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"

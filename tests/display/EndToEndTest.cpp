@@ -12,7 +12,7 @@
 #include "app/analysis/Result.h"
 #include "app/shell/FrmConectarBanco.h"
 #include "app/shell/Principal.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"

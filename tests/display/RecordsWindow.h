@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/GridData.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/strategy/GridData.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"

@@ -29,7 +29,7 @@
 #include "app/analysis/Mapa.h"
 #include "app/analysis/Result.h"
 #include "app/shell/Principal.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/data/Field.h"

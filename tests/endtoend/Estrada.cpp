@@ -33,7 +33,7 @@
 #include "app/shell/Registro.h"
 #include "demo/ProgramFolder.h"
 #include "engine/UntProgresso.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBEdit.h"
 #include "platform/data/DBLookupComboBox.h"

@@ -26,7 +26,7 @@
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/chart/Chart.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/report/QRPrinter.h"
 #include "platform/rtl/StringList.h"

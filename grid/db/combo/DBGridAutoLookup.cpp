@@ -4,7 +4,7 @@
 // (DBGridAssign.cpp), and it goes as soon as the grid is bound elsewhere or
 // unbound. The new source is bound before the old one is freed, so the grid never
 // holds a freed source, and is named only then, so two never share the name.
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DataSource.h"
 
 namespace grid {

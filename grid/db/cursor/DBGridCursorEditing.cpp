@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "grid/control/common/Guards.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DataSet.h"
 
 namespace grid {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "grid/control/common/Guards.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 
 namespace grid {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "grid/control/common/GridTypes.h"
-#include "grid/db/GridData.h"
+#include "grid/db/strategy/GridData.h"
 #include "platform/data/cursor/RecordBuffer.h"
 #include "platform/data/cursor/EngineCursor.h"
 #include "platform/rtl/Variant.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/cursor/CursorPlaceGuard.h"
 #include "grid/db/cursor/ScrollDataset.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/cursor/ScrollDataset.h"
 
 namespace grid {

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "grid/control/common/Guards.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCol.h"
-#include "grid/db/DBField.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
+#include "grid/db/fields/DBField.h"
 #include "grid/db/cursor/CursorPlaceGuard.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"

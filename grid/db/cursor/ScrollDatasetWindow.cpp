@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/data/DataSource.h"

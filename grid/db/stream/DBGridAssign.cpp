@@ -10,9 +10,9 @@
 #include <string>
 
 #include "grid/control/selection/Selection.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBPropElements.h"
-#include "grid/db/DBSelection.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/props/DBPropElements.h"
+#include "grid/db/selection/DBSelection.h"
 #include "grid/support/common/PropCopy.h"
 #include "platform/rtl/PropInfo.h"
 #include "platform/rtl/SysUtils.h"

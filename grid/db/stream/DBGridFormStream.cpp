@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "grid/control/props/PropCollections.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/stream/DBGridStreamComponent.h"
 #include "grid/db/stream/DBStreamItems.h"
 #include "platform/rtl/Filer.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "grid/control/plain/Grid.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/PropInfo.h"
 

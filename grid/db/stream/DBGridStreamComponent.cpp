@@ -3,7 +3,7 @@
 // and cell items that follow are read as record-keyed items.
 #include "grid/db/stream/DBGridStreamComponent.h"
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/rtl/PropInfo.h"
 
 namespace grid {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "grid/control/props/CellWalk.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCellProxy.h"
-#include "grid/db/DBPropElements.h"
-#include "grid/db/DBRowProxy.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/props/DBCellProxy.h"
+#include "grid/db/props/DBPropElements.h"
+#include "grid/db/props/DBRowProxy.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Filer.h"

@@ -22,7 +22,7 @@
 #include "engine/FrmCalculo.h"
 #include "engine/Registros.h"
 #include "engine/ServicosPrincipal.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"

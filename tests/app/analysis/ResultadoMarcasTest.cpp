@@ -8,8 +8,8 @@
 
 #include "engine/TipoCalculo.h"
 #include "grid/control/selection/CurrentCell.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/core/Messages.h"

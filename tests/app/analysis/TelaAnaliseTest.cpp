@@ -4,7 +4,7 @@
 // filled, the map's stations in the colours of their roles. ctest runs it twice:
 // offscreen, and under Xvfb through the X11 platform, where the screen is grabbed.
 #include "app/analysis/Mapa.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBEdit.h"
 #include "platform/data/DBLookupComboBox.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <string>
 
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ToolButton.h"

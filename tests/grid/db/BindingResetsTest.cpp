@@ -8,7 +8,7 @@
 #include "DBGridFixture.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/control/props/Rows.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/columns/DBCol.h"
 
 using namespace grid;
 using namespace grid::testing;

@@ -11,8 +11,8 @@
 
 #include "BoundEditingFixture.h"
 #include "grid/control/selection/CurrentCell.h"
-#include "grid/db/DBCol.h"
-#include "grid/db/DBField.h"
+#include "grid/db/columns/DBCol.h"
+#include "grid/db/fields/DBField.h"
 #include "grid/support/definitions/TSMask.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Streams.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DBGridFixture.h"
-#include "grid/db/DBGridCols.h"
+#include "grid/db/columns/DBGridCols.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropCollections.h"
 #include "platform/rtl/Filer.h"

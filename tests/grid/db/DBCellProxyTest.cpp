@@ -8,7 +8,7 @@
 #include "DBGridFixture.h"
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/db/DBCellProxy.h"
+#include "grid/db/props/DBCellProxy.h"
 
 using namespace grid;
 using namespace grid::testing;

@@ -9,7 +9,7 @@
 
 #include "BoundEditingFixture.h"
 #include "grid/control/selection/CurrentCell.h"
-#include "grid/db/DBCurrentCell.h"
+#include "grid/db/editing/DBCurrentCell.h"
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "tests/grid/control/GridTestSupport.h"

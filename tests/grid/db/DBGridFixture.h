@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestDatabase.h"
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"
 

@@ -7,7 +7,7 @@
 
 #include "DBGridFixture.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/db/DBRowProxy.h"
+#include "grid/db/props/DBRowProxy.h"
 
 using namespace grid;
 using namespace grid::testing;

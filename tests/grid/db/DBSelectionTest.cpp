@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RecordSelectionFixture.h"
-#include "grid/db/DBSelection.h"
+#include "grid/db/selection/DBSelection.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/core/ScrollBars.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RecordSelectionFixture.h"
-#include "grid/db/DBSelection.h"
+#include "grid/db/selection/DBSelection.h"
 
 namespace grid::testing {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "RecordSelectionFixture.h"
-#include "grid/db/DBSelection.h"
-#include "grid/db/GridData.h"
+#include "grid/db/selection/DBSelection.h"
+#include "grid/db/strategy/GridData.h"
 #include "grid/control/mouse/GridCursors.h"
 
 namespace grid::testing {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "DBGridFixture.h"
-#include "grid/db/DBBlobField.h"
-#include "grid/db/DBFieldKinds.h"
+#include "grid/db/fields/DBBlobField.h"
+#include "grid/db/fields/DBFieldKinds.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"

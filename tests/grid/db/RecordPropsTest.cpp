@@ -7,7 +7,7 @@
 
 #include "DBGridFixture.h"
 #include "grid/control/props/PropIds.h"
-#include "grid/db/DBPropElements.h"
+#include "grid/db/props/DBPropElements.h"
 
 using namespace grid;
 using namespace grid::testing;

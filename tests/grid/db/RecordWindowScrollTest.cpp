@@ -12,7 +12,7 @@
 #include <string>
 
 #include "RecordSelectionFixture.h"
-#include "grid/db/GridData.h"
+#include "grid/db/strategy/GridData.h"
 #include "platform/ui/core/ScrollBars.h"
 
 namespace grid::testing {

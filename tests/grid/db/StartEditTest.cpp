@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DBGridFixture.h"
-#include "grid/db/DBCol.h"
-#include "grid/db/DBField.h"
+#include "grid/db/columns/DBCol.h"
+#include "grid/db/fields/DBField.h"
 #include "platform/rtl/Variant.h"
 
 namespace grid::testing {

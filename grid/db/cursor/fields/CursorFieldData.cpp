@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBField.h"
-#include "grid/db/FieldList.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/fields/DBField.h"
+#include "grid/db/fields/FieldList.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
 #include "platform/data/DataSet.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBFieldKinds.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/fields/DBFieldKinds.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"

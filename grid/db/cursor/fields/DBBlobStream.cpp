@@ -5,8 +5,8 @@
 
 #include "grid/db/cursor/fields/DBBlobStream.h"
 
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBBlobField.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/fields/DBBlobField.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "platform/data/cursor/EngineCursor.h"
 

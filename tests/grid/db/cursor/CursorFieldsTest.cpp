@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "grid/db/DBBlobField.h"
-#include "grid/db/DBFieldKinds.h"
-#include "grid/db/FieldList.h"
+#include "grid/db/fields/DBBlobField.h"
+#include "grid/db/fields/DBFieldKinds.h"
+#include "grid/db/fields/FieldList.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
 #include "grid/db/cursor/fields/DBBlobStream.h"
 #include "platform/rtl/DateTime.h"

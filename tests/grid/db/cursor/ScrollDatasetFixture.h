@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DataSource.h"

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "tests/platform/data/TestDatabase.h"
-#include "grid/db/CustomDBGrid.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"

@@ -5,7 +5,7 @@
 
 #include "tests/grid/db/DBGridFixture.h"
 #include "grid/control/plain/Grid.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/columns/DBCol.h"
 #include "platform/ui/graphics/Font.h"
 
 using namespace grid;

@@ -10,7 +10,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
-#include "grid/db/DBCol.h"
+#include "grid/db/columns/DBCol.h"
 #include "platform/ui/graphics/Font.h"
 
 using namespace grid;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "grid/db/CustomDBGrid.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 

@@ -1,0 +1,83 @@
+// Deleting the selected records (Ctrl+Del, or DeleteSelectedRows while bound).
+// The records go from the last selected to the first, each reached by its
+// bookmark, so a deletion never shifts a record not yet deleted out from under
+// the walk. Whatever happens, also when the database refuses a deletion, the
+// selection is dropped and the dataset's controls are enabled again.
+#include "grid/control/common/Guards.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/selection/DBSelection.h"
+#include "grid/db/strategy/GridData.h"
+#include "platform/data/DataSet.h"
+#include "platform/ui/dialogs/MessageBox.h"
+
+namespace grid {
+
+using plat::Variant;
+
+bool TtsCustomDBGrid::DeleteRecords()
+{
+    plat::TDataSet* dataSet = dataBound_ ? GetDataSet() : nullptr;
+    if (!dataActive_ || dataSet == nullptr || !dataSet->CanModify() || GridStatus() != grRowSelect)
+        return false;
+    std::string message;
+    {
+        const LayoutLock lock(*this);
+        const TtsDatasetPosition position = SaveDatasetPosition();
+        bool names = false;
+        try {
+            TtsBkmPos first;
+            TtsBkmPos last;
+            recordSelection_->GetFirstPos(first);
+            names = !first.Bookmark.empty() || first.Kind != TtsBkmPos::RecordAt;
+            if (names) {
+                recordSelection_->GetLastPos(last);
+                message = gridData_->ComparePos(first, last) != 0 ? "Delete all selected records?" : "Delete record?";
+            }
+        } catch (...) {
+            RestoreDatasetPosition(position, true);
+            throw;
+        }
+        RestoreDatasetPosition(position, true);
+        if (!names)
+            return false;
+    }
+    if (ConfirmDelete() && plat::MessageBox(message, "Confirm", plat::MB_OKCANCEL | plat::MB_ICONQUESTION) != plat::IDOK)
+        return true;
+    DeleteSelectedRecords();
+    return true;
+}
+
+void TtsCustomDBGrid::DeleteSelectedRecords()
+{
+    plat::TDataSet* dataSet = GetDataSet();
+    if (dataSet == nullptr)
+        return;
+    const AtExit finish([this, dataSet] {
+        recordSelection_->Clear();
+        dataSet->EnableControls();
+        ShowCellEditor();
+        CurrentCellChanged();
+        SelectCurrentRow(false);
+        FlushSelectChanged(false);
+        NotifyTopLeft(false);
+        UpdateGridStatus();
+    });
+    dataSet->DisableControls();
+    try {
+        Variant key;
+        recordSelection_->GetLastSelected(key);
+        while (!key.IsEmptyOrNull() && !plat::VarToStr(key).empty()) {
+            Variant prior;
+            recordSelection_->GetPriorSelected(key, prior);
+            const std::string bookmark = plat::VarToStr(key);
+            if (dataSet->Bookmark() != bookmark)
+                dataSet->SetBookmark(bookmark);
+            dataSet->Delete();
+            key = prior;
+        }
+    } catch (...) {
+        RethrowAsGridError();
+    }
+}
+
+}  // namespace grid

@@ -1,0 +1,680 @@
+// The record selection store of a bound grid. Range mode keeps sorted, disjoint
+// spans that never touch (the record after one span's stop is before the next
+// span's start): adding absorbs every span the new one overlaps or touches,
+// removing cuts the spans it covers and leaves what lies outside, toggling
+// inverts what lies inside. Spans are found by binary search over positions; a
+// comparison may move the dataset to name a neighbour record, so callers bracket
+// the work with the grid's saved dataset position. Set mode keeps bookmarks and
+// only ever adds or removes one record at a time; scans hand it whole lists.
+#include "grid/db/selection/DBSelection.h"
+
+#include <algorithm>
+
+#include "grid/control/common/Guards.h"
+#include "grid/control/selection/Selection.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/strategy/GridData.h"
+#include "grid/db/strategy/SavedDatasetPosition.h"
+
+namespace grid {
+
+using plat::Variant;
+
+namespace {
+
+TtsBkmPos PositionOf(const std::string& bookmark) { return tsMakeBkmPos(bookmark); }
+
+// The record a range's end stands on: an end beyond the records stands on the
+// first or the last record; no record at all gives Null.
+Variant KeyAtRangeEnd(TtsGridData& data, const TtsBkmPos& end, bool last)
+{
+    if (end.Kind == (last ? TtsBkmPos::AfterLast : TtsBkmPos::BeforeFirst)) {
+        const std::string edge = last ? data.GetLastBookmark() : data.GetFirstBookmark();
+        return edge.empty() ? Variant() : Variant(edge);
+    }
+    std::string bookmark;
+    return data.GetPosBookmark(end, bookmark) ? Variant(bookmark) : Variant();
+}
+
+}  // namespace
+
+// ---- The bookmark set -------------------------------------------------------------------
+
+int TtsBookmarkSetNode::CompareNode(const TtsCustomSet& set, const void* key) const
+{
+    const auto& owner = static_cast<const TtsBookmarkSet&>(set);
+    const int c = owner.Grid().CompareBookmarks(*static_cast<const std::string*>(key), Text());
+    return c == 0 ? tsKeyEqual : (c < 0 ? tsKeyBefore : tsKeyAfter);
+}
+
+std::unique_ptr<TtsSetNode> TtsBookmarkSet::CreateNode(const void* key)
+{
+    return std::make_unique<TtsBookmarkSetNode>(*static_cast<const std::string*>(key));
+}
+
+const std::string* TtsBookmarkSet::Add(const std::string& s)
+{
+    InvalidateList();
+    return TtsStringSet::Add(s);
+}
+
+void TtsBookmarkSet::Remove(const std::string& s)
+{
+    InvalidateList();
+    TtsStringSet::Remove(s);
+}
+
+void TtsBookmarkSet::Clear()
+{
+    InvalidateList();
+    TtsStringSet::Clear();
+}
+
+void TtsBookmarkSet::Assign(const TtsCustomSet& source)
+{
+    if (dynamic_cast<const TtsBookmarkSet*>(&source) == nullptr)
+        return;
+    InvalidateList();
+    TtsStringSet::Assign(source);
+}
+
+void TtsBookmarkSet::InvalidateList()
+{
+    list_.reset();
+    currentIndex_ = 0;
+}
+
+const TtsSetList& TtsBookmarkSet::GetList()
+{
+    if (list_ == nullptr)
+        list_ = ToList();
+    return *list_;
+}
+
+const std::string& TtsBookmarkSet::Item(int index) { return *static_cast<const std::string*>(GetList().Get(index)); }
+
+int TtsBookmarkSet::Search(const std::string& b)
+{
+    int lo = 1;
+    int hi = GetList().Count();
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const int c = grid_.CompareBookmarks(Item(mid), b);
+        if (c == 0)
+            return mid;
+        if (c > 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+Variant TtsBookmarkSet::GetFirst()
+{
+    if (Count() == 0)
+        return Variant();
+    currentIndex_ = 1;
+    return Variant(Item(1));
+}
+
+Variant TtsBookmarkSet::GetLast()
+{
+    if (Count() == 0)
+        return Variant();
+    currentIndex_ = GetList().Count();
+    return Variant(Item(currentIndex_));
+}
+
+Variant TtsBookmarkSet::GetPrior(const std::string& b)
+{
+    const int count = GetList().Count();
+    int i = 0;
+    if (currentIndex_ >= 1 && currentIndex_ <= count && Item(currentIndex_) == b)
+        i = currentIndex_;
+    else
+        i = Search(b);
+    if (i > 1 && i <= count + 1) {
+        currentIndex_ = i - 1;
+        return Variant(Item(currentIndex_));
+    }
+    currentIndex_ = i;
+    return Variant();
+}
+
+// ---- The store -----------------------------------------------------------------------------
+
+TtsDBSelection::TtsDBSelection(TtsCustomDBGrid& grid, TtsSelection& rowSelection)
+    : grid_(grid), rowSelection_(rowSelection), bookmarks_(grid)
+{
+}
+
+TtsDBSelection::~TtsDBSelection() = default;
+
+bool TtsDBSelection::Bound() const { return grid_.DataBound(); }
+
+bool TtsDBSelection::BoundAndActive() const { return grid_.DataBound() && grid_.DataActive(); }
+
+void TtsDBSelection::Changed() { grid_.RecordSelectionChanged(HasSelection()); }
+
+void TtsDBSelection::Clear()
+{
+    if (HasSelection())
+        grid_.MarkRowSelectChanged();
+    bookmarks_.Clear();
+    ranges_.clear();
+    allSelected_ = false;
+    Changed();
+}
+
+void TtsDBSelection::SetMode(bool rangeMode)
+{
+    if (rangeMode == rangeMode_)
+        return;
+    if (HasSelection())
+        Clear();
+    rangeMode_ = rangeMode;
+}
+
+bool TtsDBSelection::IsAllSelected()
+{
+    if (!rangeMode_)
+        return allSelected_;
+    if (ranges_.size() != 1 || !BoundAndActive())
+        return false;
+    const TtsSavedDatasetPosition saved(grid_);
+    TtsGridData& data = grid_.GridData();
+    TtsBkmPos first;
+    TtsBkmPos last;
+    data.GetFirstPos(first);
+    data.GetLastPos(last);
+    TtsBkmPos beforeStart;
+    TtsBkmPos afterStop;
+    data.PriorPos(ranges_[0].Start, beforeStart);
+    data.NextPos(ranges_[0].Stop, afterStop);
+    return data.ComparePos(first, beforeStart) != -1 && data.ComparePos(last, afterStop) != 1;
+}
+
+// ---- Range mode: finding and replacing spans ----------------------------------------------
+
+std::size_t TtsDBSelection::FirstEndingFrom(TtsBkmPos pos)
+{
+    TtsGridData& data = grid_.GridData();
+    std::size_t lo = 0;
+    std::size_t hi = ranges_.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        TtsBkmPos stop = ranges_[mid].Stop;
+        if (data.PosLess(stop, pos))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+std::size_t TtsDBSelection::PastLastStartingBy(TtsBkmPos pos)
+{
+    TtsGridData& data = grid_.GridData();
+    std::size_t lo = 0;
+    std::size_t hi = ranges_.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        TtsBkmPos start = ranges_[mid].Start;
+        if (data.PosLessOrEqual(start, pos))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+bool TtsDBSelection::Touch(const TtsBkmPos& stop, const TtsBkmPos& start)
+{
+    TtsGridData& data = grid_.GridData();
+    TtsBkmPos next;
+    data.NextPos(stop, next);
+    TtsBkmPos from = start;
+    return data.PosGreaterOrEqual(next, from);
+}
+
+void TtsDBSelection::ReplaceRanges(std::size_t first, std::size_t last, std::vector<TtsSelectedRange> pieces,
+                                   int mergeSide)
+{
+    ranges_.erase(ranges_.begin() + static_cast<std::ptrdiff_t>(first), ranges_.begin() + static_cast<std::ptrdiff_t>(last));
+    ranges_.insert(ranges_.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin(), pieces.end());
+    std::size_t end = first + pieces.size();
+    // Pieces that touch one another or their neighbours become one span.
+    std::size_t from = first > 0 && (mergeSide == 0 || mergeSide == 2) ? first - 1 : first;
+    std::size_t to = end < ranges_.size() && (mergeSide == 1 || mergeSide == 2) ? end : (end > 0 ? end - 1 : 0);
+    for (std::size_t i = from; i < to && i + 1 < ranges_.size();) {
+        if (Touch(ranges_[i].Stop, ranges_[i + 1].Start)) {
+            ranges_[i].Stop = ranges_[i + 1].Stop;
+            ranges_.erase(ranges_.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            --to;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TtsDBSelection::AddSpan(TtsBkmPos start, TtsBkmPos stop, bool& changed)
+{
+    changed = false;
+    if (!rangeMode_) {
+        std::string bookmark;
+        if (OneRecord(start, stop, bookmark)) {
+            const int before = bookmarks_.Count();
+            bookmarks_.Add(bookmark);
+            changed = bookmarks_.Count() != before;
+        }
+        Changed();
+        return;
+    }
+    TtsGridData& data = grid_.GridData();
+    const std::size_t first = FirstEndingFrom(start);
+    const std::size_t last = PastLastStartingBy(stop);
+    if (last == first + 1) {
+        TtsBkmPos rangeStart = ranges_[first].Start;
+        TtsBkmPos rangeStop = ranges_[first].Stop;
+        if (data.PosLessOrEqual(rangeStart, start) && data.PosGreaterOrEqual(rangeStop, stop)) {
+            Changed();
+            return;
+        }
+    }
+    TtsSelectedRange span{start, stop};
+    if (last > first) {
+        TtsBkmPos firstStart = ranges_[first].Start;
+        if (data.PosLess(firstStart, span.Start))
+            span.Start = ranges_[first].Start;
+        TtsBkmPos lastStop = ranges_[last - 1].Stop;
+        if (data.PosGreater(lastStop, span.Stop))
+            span.Stop = ranges_[last - 1].Stop;
+    }
+    ReplaceRanges(first, std::max(first, last), {span}, 2);
+    changed = true;
+    Changed();
+}
+
+void TtsDBSelection::RemoveSpan(TtsBkmPos start, TtsBkmPos stop, bool& changed)
+{
+    changed = false;
+    if (!rangeMode_) {
+        std::string bookmark;
+        if (OneRecord(start, stop, bookmark)) {
+            const int before = bookmarks_.Count();
+            bookmarks_.Remove(bookmark);
+            if (bookmarks_.Count() != before) {
+                changed = true;
+                allSelected_ = false;
+            }
+        }
+        Changed();
+        return;
+    }
+    TtsGridData& data = grid_.GridData();
+    const std::size_t first = FirstEndingFrom(start);
+    const std::size_t last = PastLastStartingBy(stop);
+    if (last <= first) {
+        Changed();
+        return;
+    }
+    std::vector<TtsSelectedRange> pieces;
+    TtsBkmPos firstStart = ranges_[first].Start;
+    if (data.PosLess(firstStart, start)) {
+        TtsSelectedRange left{ranges_[first].Start, {}};
+        data.PriorPos(start, left.Stop);
+        pieces.push_back(left);
+    }
+    TtsBkmPos lastStop = ranges_[last - 1].Stop;
+    if (data.PosGreater(lastStop, stop)) {
+        TtsSelectedRange right{{}, ranges_[last - 1].Stop};
+        data.NextPos(stop, right.Start);
+        pieces.push_back(right);
+    }
+    ranges_.erase(ranges_.begin() + static_cast<std::ptrdiff_t>(first), ranges_.begin() + static_cast<std::ptrdiff_t>(last));
+    ranges_.insert(ranges_.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin(), pieces.end());
+    changed = true;
+    Changed();
+}
+
+void TtsDBSelection::SetSpanSelected(const TtsBkmPos& start, const TtsBkmPos& stop, bool select)
+{
+    bool changed = false;
+    if (select)
+        AddSpan(start, stop, changed);
+    else
+        RemoveSpan(start, stop, changed);
+    if (changed)
+        grid_.MarkRowSelectChanged();
+}
+
+void TtsDBSelection::SetBookmarkRangeSelected(const std::string& b1, const std::string& b2, bool select)
+{
+    if (grid_.BookmarkType() != bmtNonOrdered && grid_.CompareBookmarks(b1, b2) > 0)
+        return;
+    SetSpanSelected(PositionOf(b1), PositionOf(b2), select);
+}
+
+void TtsDBSelection::SetRecordSelected(const std::string& b, bool select)
+{
+    const TtsSavedDatasetPosition saved(grid_);
+    SetBookmarkRangeSelected(b, b, select);
+}
+
+void TtsDBSelection::ToggleSpan(TtsBkmPos start, TtsBkmPos stop, int mergeSide)
+{
+    if (!rangeMode_) {
+        std::string bookmark;
+        if (OneRecord(start, stop, bookmark)) {
+            if (bookmarks_.Find(bookmark) != nullptr) {
+                bookmarks_.Remove(bookmark);
+                allSelected_ = false;
+            } else {
+                bookmarks_.Add(bookmark);
+            }
+        }
+        grid_.MarkRowSelectChanged();
+        Changed();
+        return;
+    }
+    TtsGridData& data = grid_.GridData();
+    const std::size_t first = FirstEndingFrom(start);
+    const std::size_t last = PastLastStartingBy(stop);
+    if (last <= first) {
+        ReplaceRanges(first, first, {TtsSelectedRange{start, stop}}, mergeSide);
+        grid_.MarkRowSelectChanged();
+        Changed();
+        return;
+    }
+    // What lies inside the span is inverted; what the outer spans hold outside it stays.
+    std::vector<TtsSelectedRange> pieces;
+    TtsBkmPos firstStart = ranges_[first].Start;
+    if (data.PosLess(firstStart, start)) {
+        TtsSelectedRange left{ranges_[first].Start, {}};
+        data.PriorPos(start, left.Stop);
+        pieces.push_back(left);
+    }
+    TtsBkmPos cursor = start;
+    for (std::size_t k = first; k < last; ++k) {
+        TtsBkmPos rangeStart = ranges_[k].Start;
+        if (data.PosLess(cursor, rangeStart)) {
+            TtsSelectedRange gap{cursor, {}};
+            data.PriorPos(ranges_[k].Start, gap.Stop);
+            pieces.push_back(gap);
+        }
+        data.NextPos(ranges_[k].Stop, cursor);
+    }
+    TtsBkmPos spanStop = stop;
+    if (data.PosLessOrEqual(cursor, spanStop))
+        pieces.push_back(TtsSelectedRange{cursor, stop});
+    TtsBkmPos lastStop = ranges_[last - 1].Stop;
+    if (data.PosGreater(lastStop, stop)) {
+        TtsSelectedRange right{{}, ranges_[last - 1].Stop};
+        data.NextPos(stop, right.Start);
+        pieces.push_back(right);
+    }
+    ReplaceRanges(first, last, std::move(pieces), 2);
+    grid_.MarkRowSelectChanged();
+    Changed();
+}
+
+void TtsDBSelection::ToggleBookmarkRange(const std::string& b1, const std::string& b2)
+{
+    if (grid_.BookmarkType() != bmtNonOrdered && grid_.CompareBookmarks(b1, b2) > 0)
+        return;
+    ToggleSpan(PositionOf(b1), PositionOf(b2), 2);
+}
+
+void TtsDBSelection::ToggleRows(int from, int to)
+{
+    if (rangeMode_)
+        return;
+    TtsGridData& data = grid_.GridData();
+    from = std::max(from, 1);
+    to = std::min(to, data.GetRecordCount());
+    for (int row = from; row <= to; ++row) {
+        const std::string bookmark = data.GetRowBookmark(row);
+        if (bookmark.empty())
+            continue;
+        if (bookmarks_.Find(bookmark) != nullptr) {
+            bookmarks_.Remove(bookmark);
+            allSelected_ = false;
+        } else {
+            bookmarks_.Add(bookmark);
+        }
+    }
+    grid_.MarkRowSelectChanged();
+    Changed();
+}
+
+bool TtsDBSelection::OneRecord(const TtsBkmPos& start, const TtsBkmPos& stop, std::string& bookmark)
+{
+    TtsGridData& data = grid_.GridData();
+    TtsBkmPos first;
+    TtsBkmPos second;
+    data.ResolvePos(start, first);
+    data.ResolvePos(stop, second);
+    if (first.Kind != TtsBkmPos::RecordAt || second.Kind != TtsBkmPos::RecordAt ||
+        grid_.CompareBookmarks(first.Bookmark, second.Bookmark) != 0)
+        return false;
+    bookmark = first.Bookmark;
+    return true;
+}
+
+// ---- Set mode: scanned lists ----------------------------------------------------------------
+
+void TtsDBSelection::ApplyList(const TtsSelectedList* list, bool clearFirst, bool select, bool& cancel, bool scanAll)
+{
+    if (list == nullptr || list->Count() == 0)
+        return;
+    TtsBookmarkSet before(grid_);
+    before.Assign(bookmarks_);
+    const bool allBefore = allSelected_;
+    if (clearFirst)
+        Clear();
+    int count = 0;
+    int lastReported = 0;
+    try {
+        for (int i = 0; i < list->Count(); ++i) {
+            grid_.ScanProgress(scanAll, sstSave, cancel, lastReported, count);
+            if (cancel)
+                break;
+            if (select)
+                bookmarks_.Add(list->GetBookmark(i));
+            else
+                bookmarks_.Remove(list->GetBookmark(i));
+        }
+    } catch (...) {
+        cancel = true;
+    }
+    grid_.MarkRowSelectChanged();
+    if (cancel) {
+        bookmarks_.Assign(before);
+        allSelected_ = allBefore;
+    } else if (!select) {
+        allSelected_ = false;
+    }
+    Changed();
+}
+
+void TtsDBSelection::SelectList(const TtsSelectedList* list, bool clearFirst, bool& cancel, bool scanAll)
+{
+    ApplyList(list, clearFirst, true, cancel, scanAll);
+}
+
+void TtsDBSelection::DeselectList(const TtsSelectedList* list, bool scanAll, bool& cancel)
+{
+    ApplyList(list, false, false, cancel, scanAll);
+}
+
+// ---- Queries ----------------------------------------------------------------------------------
+
+bool TtsDBSelection::IsSelected(const Variant& key)
+{
+    if (!Bound())
+        return rowSelection_.IsSelected(key.IsEmptyOrNull() ? 0 : key.AsInteger());
+    if (!HasSelection() || !grid_.DataActive())
+        return false;
+    const std::string bookmark = plat::VarToStr(key);
+    if (!rangeMode_)
+        return bookmarks_.Find(bookmark) != nullptr;
+    // A query: a range end outside the window is found by moving the dataset
+    // there and back, which is no change of the data. The change notice the
+    // move back sends is held off, else the grid's answer to it (which asks
+    // whether the current record is selected) would come back here without end.
+    grid_.ChangeLayoutRebuild(true);
+    const AtExit release([this] { grid_.ChangeLayoutRebuild(false); });
+    const TtsSavedDatasetPosition saved(grid_);
+    const TtsBkmPos pos = PositionOf(bookmark);
+    const std::size_t index = PastLastStartingBy(pos);
+    if (index == 0)
+        return false;
+    TtsBkmPos stop = ranges_[index - 1].Stop;
+    TtsBkmPos at = pos;
+    return grid_.GridData().PosLessOrEqual(at, stop);
+}
+
+void TtsDBSelection::GetFirstSelected(Variant& key)
+{
+    key = Variant();
+    if (!Bound()) {
+        if (rowSelection_.Count() > 0)
+            key = Variant(rowSelection_.First());
+        return;
+    }
+    if (!rangeMode_) {
+        key = bookmarks_.GetFirst();
+        return;
+    }
+    if (ranges_.empty() || !grid_.DataActive())
+        return;
+    key = KeyAtRangeEnd(grid_.GridData(), ranges_.front().Start, false);
+}
+
+void TtsDBSelection::GetLastSelected(Variant& key)
+{
+    key = Variant();
+    if (!Bound()) {
+        if (rowSelection_.Count() > 0)
+            key = Variant(rowSelection_.Last());
+        return;
+    }
+    if (!rangeMode_) {
+        key = bookmarks_.GetLast();
+        return;
+    }
+    if (ranges_.empty() || !grid_.DataActive())
+        return;
+    key = KeyAtRangeEnd(grid_.GridData(), ranges_.back().Stop, true);
+}
+
+void TtsDBSelection::GetFirstPos(TtsBkmPos& pos)
+{
+    pos = TtsBkmPos{std::string(), TtsBkmPos::RecordAt};
+    if (!Bound() || !HasSelection())
+        return;
+    if (rangeMode_) {
+        pos = ranges_.front().Start;
+        return;
+    }
+    Variant key;
+    GetFirstSelected(key);
+    pos = PositionOf(plat::VarToStr(key));
+}
+
+void TtsDBSelection::GetLastPos(TtsBkmPos& pos)
+{
+    pos = TtsBkmPos{std::string(), TtsBkmPos::RecordAt};
+    if (!Bound() || !HasSelection())
+        return;
+    if (rangeMode_) {
+        pos = ranges_.back().Stop;
+        return;
+    }
+    Variant key;
+    GetLastSelected(key);
+    pos = PositionOf(plat::VarToStr(key));
+}
+
+void TtsDBSelection::GetPriorSelected(const Variant& key, Variant& prior)
+{
+    prior = Variant();
+    if (!Bound()) {
+        const int row = rowSelection_.PrevSelected(key.IsEmptyOrNull() ? 0 : key.AsInteger());
+        if (row >= 0)
+            prior = Variant(row);
+        return;
+    }
+    const std::string bookmark = plat::VarToStr(key);
+    if (!rangeMode_) {
+        prior = bookmarks_.GetPrior(bookmark);
+        return;
+    }
+    if (ranges_.empty() || !grid_.DataActive())
+        return;
+    TtsGridData& data = grid_.GridData();
+    TtsBkmPos p = tsBkmPosBeforeFirst();
+    TtsBkmPos pos = PositionOf(bookmark);
+    const std::size_t index = PastLastStartingBy(pos);
+    if (index > 0) {
+        TtsBkmPos start = ranges_[index - 1].Start;
+        TtsBkmPos stop = ranges_[index - 1].Stop;
+        TtsBkmPos at = pos;
+        if (data.PosLessOrEqual(at, stop)) {
+            // Inside a span: the record before it, unless the span starts here.
+            if (data.ComparePos(at, start) == 1)
+                data.PriorPos(pos, p);
+            else if (index > 1)
+                p = ranges_[index - 2].Stop;
+        } else {
+            p = ranges_[index - 1].Stop;
+        }
+    }
+    std::string found;
+    if (data.GetPosBookmark(p, found))
+        prior = Variant(found);
+}
+
+bool TtsDBSelection::Assign(const TtsDBSelection& source)
+{
+    const bool had = HasSelection() || source.HasSelection();
+    bookmarks_.Clear();
+    ranges_.clear();
+    allSelected_ = source.allSelected_;
+    rangeMode_ = source.rangeMode_;
+    if (source.bookmarks_.Count() > 0)
+        bookmarks_.Assign(source.bookmarks_);
+    ranges_ = source.ranges_;
+    Changed();
+    return had;
+}
+
+std::unique_ptr<TtsSavedSelection> TtsDBSelection::Save() const
+{
+    auto saved = std::make_unique<TtsSavedSelection>();
+    saved->Ranges = ranges_;
+    saved->RangeMode = rangeMode_;
+    saved->AllSelected = allSelected_;
+    if (bookmarks_.Count() > 0) {
+        saved->Bookmarks = std::make_unique<TtsBookmarkSet>(grid_);
+        saved->Bookmarks->Assign(bookmarks_);
+    }
+    return saved;
+}
+
+void TtsDBSelection::Restore(const TtsSavedSelection& saved)
+{
+    if (saved.RangeMode != rangeMode_)
+        return;
+    if (HasSelection() || !saved.Ranges.empty() || (saved.Bookmarks != nullptr && saved.Bookmarks->Count() > 0))
+        grid_.MarkRowSelectChanged();
+    bookmarks_.Clear();
+    if (saved.Bookmarks != nullptr)
+        bookmarks_.Assign(*saved.Bookmarks);
+    ranges_ = saved.Ranges;
+    allSelected_ = saved.AllSelected;
+    Changed();
+}
+
+}  // namespace grid
