@@ -5,7 +5,7 @@
 // file fails. The CSV file has the visible non-picture columns in display
 // order, every field followed by the delimiter; the XML data packet has every
 // non-picture column in data order, typed by its field, and escapes values
-// only as the packet's readers expect ("&", "'" and the double quote).
+// only as the packet's readers expect ("&", "'", the double quote and "<").
 // Printing goes to the grid's report; the grid lays out no page itself.
 #include <string>
 
@@ -59,6 +59,31 @@ std::string FieldTypeAttr(const plat::TField* field)
     case TFieldType::ftDateTime: return Quoted("datetime");
     default: return Quoted("string");
     }
+}
+
+// What follows every field of the CSV file. Besides the grid control's codes a
+// bound grid knows "#10#13", a line feed followed by a carriage return.
+std::string CsvDelimiter(const TtsCustomDBGrid& grid)
+{
+    if (grid.ExportDelimiter() == "#10#13")
+        return "\n\r";
+    return grid.ExportDelimiterText();
+}
+
+// A value as the packet's attribute text: "&", "'" and the double quote as the
+// packet's readers expect them, and "<" too, which may not stand in an attribute
+// and left raw would make the whole packet unreadable. Line breaks stay as they
+// are: the file is written line by line.
+std::string XmlValue(const std::string& text)
+{
+    std::string out;
+    for (const char c : tsXmlEscape(text)) {
+        if (c == '<')
+            out += "&lt;";
+        else
+            out += c;
+    }
+    return out;
 }
 
 // The columns of the XML packet: data order, hidden ones too, pictures left out.
@@ -138,14 +163,14 @@ std::string TtsCustomDBGrid::CSVCellText(int dataCol, const plat::Variant& dataR
 
 void TtsCustomDBGrid::GetCSVLine(const plat::Variant& dataRow, std::string& text)
 {
-    const std::string delimiter = ExportDelimiterText();
+    const std::string delimiter = CsvDelimiter(*this);
     for (const int dataCol : tsCsvExportCols(*this))
         text += CSVCellText(dataCol, dataRow) + delimiter;
 }
 
 void TtsCustomDBGrid::ExportToCSVFile(const std::string& fileName)
 {
-    const std::string delimiter = ExportDelimiterText();
+    const std::string delimiter = CsvDelimiter(*this);
     std::string heading;
     for (const int dataCol : tsCsvExportCols(*this))
         heading += tsCsvQuote(DBCol(dataCol)->GetHeading()) + delimiter;
@@ -203,11 +228,11 @@ std::string TtsCustomDBGrid::XMLFieldValue(int dataCol, const plat::Variant& dat
             return plat::FormatDateTime("yyyymmdd\"T\"hh:nn:sszzz", field->AsDateTime());
         if (field->DataType() == plat::TFieldType::ftDate)
             return plat::FormatDateTime("yyyymmdd", field->AsDateTime());
-        return value.IsNull() ? std::string() : tsXmlEscape(tsExportText(value));
+        return value.IsNull() ? std::string() : XmlValue(tsExportText(value));
     }
     if (EffectiveControlType(dataCol, dataRow) == ctPicture)
         return {};
-    return tsXmlEscape(tsExportText(value));
+    return XmlValue(tsExportText(value));
 }
 
 void TtsCustomDBGrid::GetXMLRow(const plat::Variant& dataRow, std::string& text)

@@ -3,6 +3,7 @@
 // fixtures beside this file; the dataset is back on its record afterwards, also
 // when the file cannot be written. Printing needs a report.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/platform/data/TestDatabase.h"
 #include "grid/db/core/CustomDBGrid.h"
@@ -31,6 +33,11 @@ std::string Read(const std::string& fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + fileName);
     return file.readAll().toStdString();
+}
+
+bool StartsWith(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
 }
 
 std::string Fixture(const std::string& name)
@@ -62,6 +69,14 @@ protected:
     {
         table.Open();
         grid.SetDataSourceProp(&source);
+    }
+    // Statements straight to the database file, so that a declared type keeps its size.
+    void Exec(const std::string& sql)
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(db.FileName().c_str(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(raw);
     }
     std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
 
@@ -175,4 +190,92 @@ TEST_F(DBExport, PrintAndPreviewNeedAReport)
                       "Vemlar requires a GridReport component to be associated to this grid to support printing !");
         }
     }
+}
+
+TEST_F(DBExport, EachDelimiterCodeFollowsEveryFieldTheLastOneToo)
+{
+    OpenAndBind();
+    struct Case {
+        std::string setting;
+        std::string written;
+    };
+    for (const Case& c : {Case{",", ","}, Case{"#9", "\t"}, Case{"#10", "\n"}, Case{"#13", "\r"},
+                          Case{"#10#13", "\n\r"}, Case{"#13#10", "#13#10"}, Case{";", ";"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.setting);
+        grid.SetExportDelimiter(c.setting);
+        grid.ExportToCSVFile(Path("d.csv"));
+        const std::string& d = c.written;
+        std::string heading;
+        for (const char* name : {"Codigo", "Nome", "Total", "Leitura", "Ativa"})
+            heading += std::string("\"") + name + "\"" + d;
+        const std::string first = "\"1\"" + d + "\"Rio \"\"Azul\"\"\"" + d;
+        EXPECT_EQ(Read(Path("d.csv")).substr(0, heading.size() + 2 + first.size()), heading + "\r\n" + first);
+    }
+}
+
+// A table made straight in the file keeps its declared sizes and types: the text's
+// width, the money subtype, a memo as text, and a picture column, which neither
+// file carries. A column of no field is text; it shows what the cell-loaded event
+// gives and is escaped as the rest.
+TEST_F(DBExport, FieldTypesGiveThePacketsMetadataAndPicturesStayOut)
+{
+    Exec("CREATE TABLE Ficha (Codigo INTEGER PRIMARY KEY, Nome VARCHAR(20), Valor CURRENCY, Obs MEMO, Foto IMAGE)");
+    Exec("INSERT INTO Ficha VALUES (7, 'Sé', 12.5, 'duas\nlinhas', NULL)");
+    Exec("INSERT INTO Ficha VALUES (8, NULL, NULL, NULL, NULL)");
+    plat::TADOTable ficha(nullptr);
+    ficha.SetConnection(&db.Connection());
+    ficha.SetTableName("Ficha");
+    ficha.SetSort("Codigo");
+    ficha.Open();
+    source.SetDataSet(&ficha);
+    grid.SetDataSourceProp(&source);
+    ASSERT_EQ(grid.DBCol(5)->ControlType(), ctPicture);
+    grid.SetFieldState(fsCustomized);
+    grid.SetCols(6);
+    grid.DBCol(6)->SetHeading("Nota Livre");
+    grid.OnCellLoaded = [this](plat::TObject*, int dataCol, const plat::Variant&, plat::Variant& value) {
+        if (dataCol == 6)
+            value = plat::Variant(std::string("a&b\"c'd<"));
+    };
+    grid.ExportToCSVFile(Path("ficha.csv"));
+    grid.ExportToXMLFile(Path("ficha.xml"));
+    EXPECT_EQ(Read(Path("ficha.csv")), Fixture("ficha.csv"));
+    EXPECT_EQ(Read(Path("ficha.xml")), Fixture("ficha.xml"));
+}
+
+TEST_F(DBExport, TheCsvFollowsTheDisplayOrderAndThePacketTheDataOrder)
+{
+    OpenAndBind();
+    grid.MoveCols(3, 1);
+    ASSERT_EQ(grid.DataColOf(1), 3);
+    grid.ExportToCSVFile(Path("ordem.csv"));
+    grid.ExportToXMLFile(Path("ordem.xml"));
+    EXPECT_TRUE(StartsWith(Read(Path("ordem.csv")), "\"Total\",\"Codigo\",\"Nome\",\"Leitura\",\"Ativa\",\r\n\"10,5\","));
+    EXPECT_EQ(Read(Path("ordem.xml")), Fixture("estacao.xml"));
+}
+
+// A customised column whose field the dataset lacks has no value in the CSV file;
+// the packet asks the dataset for the field and fails with its error, the dataset
+// back on its record and the grid unlocked.
+TEST_F(DBExport, AColumnOfAFieldTheDatasetLacksFailsThePacket)
+{
+    OpenAndBind();
+    grid.SetFieldState(fsCustomized);
+    grid.SetColFieldName(grid.Cols() + 1, "Vazao");
+    table.Last();
+    const std::string current = table.Bookmark();
+    grid.ExportToCSVFile(Path("falta.csv"));
+    EXPECT_TRUE(StartsWith(Read(Path("falta.csv")),
+                           "\"Codigo\",\"Nome\",\"Total\",\"Leitura\",\"Ativa\",\"Vazao\",\r\n\"1\",\"Rio \"\"Azul\"\"\",\"10,5\","
+                           "\"03/02/2001 04:05:06\",\"1\",\"\",\r\n"));
+    try {
+        grid.ExportToXMLFile(Path("falta.xml"));
+        FAIL() << "no error";
+    } catch (const plat::Exception& error) {
+        EXPECT_NE(error.Message().find("Vazao"), std::string::npos) << error.Message();
+    }
+    EXPECT_EQ(table.Bookmark(), current);
+    EXPECT_TRUE(grid.RedrawEnabled());
+    EXPECT_FALSE(table.ControlsDisabled());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("falta.xml"))));
 }
