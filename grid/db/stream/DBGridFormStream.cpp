@@ -4,7 +4,9 @@
 // own and wait there until the grid's data is active: at the end of the read
 // when it already is, else when the dataset opens. A read that fails drops what
 // it read, so nothing of a damaged stream reaches the records.
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "grid/control/props/PropCollections.h"
 #include "grid/db/core/CustomDBGrid.h"
@@ -13,6 +15,21 @@
 #include "platform/rtl/Filer.h"
 
 namespace grid {
+
+namespace {
+
+// A fault of the bytes comes out naming the property whose value it broke.
+template <typename Read>
+void ReadNamed(const char* property, Read read)
+{
+    try {
+        read();
+    } catch (const plat::EReadError& e) {
+        throw plat::EReadError(std::string("Error reading ") + property + ": " + e.what());
+    }
+}
+
+}  // namespace
 
 // ---- Declared properties -----------------------------------------------------------
 
@@ -32,7 +49,9 @@ void TtsCustomDBGrid::WriteDataBound(plat::TWriter& writer) { writer.WriteBoolea
 
 void TtsCustomDBGrid::ReadDataBound(plat::TReader& reader)
 {
-    if (reader.ReadBoolean()) {
+    bool bound = false;
+    ReadNamed("DataBound", [&] { bound = reader.ReadBoolean(); });
+    if (bound) {
         streamedDataBound_ = true;
         streamedDataBoundSet_ = true;
     } else if (!streamedDataBound_ && dataBound_) {
@@ -44,7 +63,8 @@ void TtsCustomDBGrid::WriteColPropCount(plat::TWriter& writer) { writer.WriteInt
 
 void TtsCustomDBGrid::ReadColPropCount(plat::TReader& reader)
 {
-    const int cols = reader.ReadInteger();
+    int cols = 0;
+    ReadNamed("ColPropCount", [&] { cols = reader.ReadInteger(); });
     CheckStreamCount("ColPropCount", cols, MaxStreamCols);
     SetCols(cols);
 }
@@ -59,7 +79,7 @@ void TtsCustomDBGrid::ReadRowProperties(plat::TReader& reader)
     }
     auto items = std::make_unique<TtsDBRowCollection>(this);
     try {
-        reader.ReadCollection(*items);
+        ReadNamed("RowProperties", [&] { reader.ReadCollection(*items); });
     } catch (...) {
         DropStreamedItems();
         throw;
@@ -75,7 +95,7 @@ void TtsCustomDBGrid::ReadCellProperties(plat::TReader& reader)
     }
     auto items = std::make_unique<TtsDBCellCollection>(this);
     try {
-        reader.ReadCollection(*items);
+        ReadNamed("CellProperties", [&] { reader.ReadCollection(*items); });
     } catch (...) {
         DropStreamedItems();
         throw;
@@ -126,7 +146,8 @@ void TtsCustomDBGrid::AfterStreamLoad()
     if (streamedDataBound_ && !IsLoadingGrid()) {
         streamedDataBound_ = false;
         streamedDataBoundSet_ = false;
-        ApplyStreamedProps(false);
+        // A grid the form left unbound has no records for the items to wait for.
+        ApplyStreamedProps(!dataBound_);
     }
     TtsBaseGrid::AfterStreamLoad();
     if (dataBound_)

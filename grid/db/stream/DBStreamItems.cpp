@@ -5,7 +5,8 @@
 // proxy while the grid loads, which keeps what the stream wrote (DBProxy.h).
 // Applying points each item's proxy at its record and assigns the proxy to
 // itself while the grid applies stored items: exactly the properties that were
-// read reach the record. A record the key no longer names is passed over.
+// read reach the record. A record the key no longer names, or a column the grid
+// no longer has, is passed over.
 #include "grid/db/stream/DBStreamItems.h"
 
 #include <vector>
@@ -48,6 +49,11 @@ bool KeyNamesRecord(TtsCustomDBGrid& grid, const plat::Variant& key)
     const plat::TDataSet* dataSet = grid.GetDataSet();
     return dataSet != nullptr && dataSet->BookmarkNamesRecord(key.AsString());
 }
+
+// Whether a stored cell's data column is one of the grid's: the columns are laid
+// out from the fields before the items are applied, and a cell of a column the
+// grid no longer has would make the grid refuse the whole layout.
+bool ColNamesColumn(const TtsCustomDBGrid& grid, int dataCol) { return dataCol >= 1 && dataCol <= grid.Cols(); }
 
 // Takes the first item away as many times as there were items, applying each.
 template <typename Collection, typename Item, typename Apply>
@@ -95,7 +101,9 @@ std::unique_ptr<plat::TCollectionItem> TtsDBCellCollection::CreateItem()
 
 void TtsDBCellCollection::ApplyItems()
 {
-    ApplyEach<TtsDBCellCollection, TtsDBCellItem>(*this, DBGrid(), [](TtsDBCellItem& item) {
+    ApplyEach<TtsDBCellCollection, TtsDBCellItem>(*this, DBGrid(), [this](TtsDBCellItem& item) {
+        if (!ColNamesColumn(DBGrid(), item.DataCol()))
+            return;
         TtsDBCell* cell = item.GetCell();
         cell->Assign(cell);
     });

@@ -179,3 +179,91 @@ TEST_F(DBLayoutStream, SharedNoValuesAreNullAndTheEmptyKey)
     EXPECT_EQ(tsDBNoBookmark().Type(), plat::TVarType::varString);
     EXPECT_EQ(plat::VarToStr(tsDBNoBookmark()), "");
 }
+
+// A cut inside the record-keyed items names the property it broke; a saved layout
+// so cut leaves the grid as it was, its columns and its records' properties too.
+TEST_F(DBLayoutStream, ACutInsideTheItemsNamesThePropertyAndChangesNothing)
+{
+    const std::string form = LayoutBytes();
+    grid.DBCol(1)->SetWidth(91);
+    plat::TMemoryStream saved;
+    grid.SaveToStream(saved, false);
+    const std::string layout(reinterpret_cast<const char*>(saved.Memory()), static_cast<std::size_t>(saved.Size()));
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    other.DBCol(1)->SetWidth(55);
+    other.SetRowColorByKey(plat::Variant(marks[0]), Red);
+    for (const std::string property : {"RowProperties", "CellProperties"}) {
+        for (const bool asLayout : {false, true}) {
+            SCOPED_TRACE(property + (asLayout ? " in a saved layout" : " in a form"));
+            const std::string& bytes = asLayout ? layout : form;
+            const std::size_t at = bytes.find(property);
+            ASSERT_NE(at, std::string::npos);
+            const std::string cut = bytes.substr(0, at + property.size() + 6);
+            try {
+                if (asLayout) {
+                    plat::TMemoryStream stream;
+                    stream.WriteBuffer(cut.data(), static_cast<std::int64_t>(cut.size()));
+                    stream.SetPosition(0);
+                    other.LoadFromStream(stream, true);
+                } else {
+                    LoadForm(other, cut);
+                }
+                FAIL() << "no error";
+            } catch (const plat::EReadError& error) {
+                EXPECT_EQ(error.Message().rfind("Error reading " + property + ": ", 0), 0U) << error.Message();
+            }
+            EXPECT_EQ(other.StreamedRowCount(), 0);
+            EXPECT_EQ(other.StreamedCellCount(), 0);
+            EXPECT_EQ(other.GetRowColorByKey(plat::Variant(marks[0])), Red);
+            EXPECT_NE(other.GetRowColorByKey(plat::Variant(marks[1])), Yellow);
+            EXPECT_FALSE(Bold(other, 2, marks[2]));
+            if (asLayout) {
+                EXPECT_EQ(other.DBCol(1)->Width(), 55);
+            }
+        }
+    }
+}
+
+// The items wait for the dataset; a column that is gone by then takes nothing and
+// refuses nothing: opening the dataset gives the rest of the layout.
+TEST_F(DBLayoutStream, AnItemOfAColumnThatIsGoneHarmsNothing)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    grid.SetFieldState(fsCustomized);
+    grid.SetCols(3);
+    grid.SetCellColorByKey(3, plat::Variant(marks[1]), Red);
+    grid.SetCellColorByKey(2, plat::Variant(marks[1]), Yellow);
+    grid.SetRowColorByKey(plat::Variant(marks[0]), Yellow);
+    const std::string bytes = SaveForm(grid);
+    table.Close();
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    LoadForm(other, bytes);
+    ASSERT_EQ(other.Cols(), 3);
+    EXPECT_EQ(other.StreamedCellCount(), 2);
+    other.SetCols(2);
+    EXPECT_NO_THROW(table.Open());
+    EXPECT_TRUE(other.DataActive());
+    EXPECT_EQ(other.GetRowColorByKey(plat::Variant(marks[0])), Yellow);
+    EXPECT_EQ(other.GetCellColorByKey(2, plat::Variant(marks[1])), Yellow);
+    EXPECT_EQ(other.RecordCellProps().Count(), 1);
+    EXPECT_EQ(other.StreamedCellCount(), 0);
+}
+
+// A bound grid's form read into a grid the form leaves unbound: no records for the
+// items to wait for, so they go at the end of the read.
+TEST_F(DBLayoutStream, ABoundFormReadIntoAnUnboundGridDropsItsItems)
+{
+    const std::string bytes = LayoutBytes();
+    other.SetName("dbgChuvas");
+    LoadForm(other, bytes);
+    EXPECT_FALSE(other.DataBound());
+    EXPECT_FALSE(other.StreamedDataBound());
+    EXPECT_EQ(other.StreamedRowCount(), 0);
+    EXPECT_EQ(other.StreamedCellCount(), 0);
+    other.SetDataSourceProp(&source);
+    EXPECT_FALSE(Bold(other, 2, marks[2]));
+    EXPECT_FALSE(other.GetRowSelectedByKey(plat::Variant(marks[4])));
+}
