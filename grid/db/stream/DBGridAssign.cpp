@@ -21,16 +21,14 @@ namespace grid {
 
 namespace {
 
-std::string ClassNameOf(const plat::TPersistent* object, const char* fallback)
+// The class a grid or another object is published as: the application's bound
+// grids are TtsDBGrid, whatever class of this library stands behind them.
+std::string ClassNameOf(const plat::TPersistent* object)
 {
     if (object == nullptr)
         return "nil";
-    if (dynamic_cast<const TtsCustomDBGrid*>(object) == nullptr) {
-        const plat::TPropTable* props = object->PublishedProps();
-        if (props != nullptr)
-            return props->ClassName();
-    }
-    return fallback;
+    const plat::TPropTable* props = object->PublishedProps();
+    return props != nullptr ? props->ClassName() : "TObject";
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ void TtsCustomDBGrid::Assign(const plat::TPersistent* source)
 {
     const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(source);
     if (grid == nullptr)
-        RaiseGridError("Cannot assign " + ClassNameOf(source, "TObject") + " to " + ClassNameOf(this, "TtsCustomDBGrid"));
+        RaiseGridError("Cannot assign " + ClassNameOf(source) + " to " + ClassNameOf(this));
     if (grid == this)
         return;
     const bool outer = !assigningWhole_;

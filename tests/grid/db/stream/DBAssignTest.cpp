@@ -65,13 +65,13 @@ TEST_F(DBAssign, AnythingButADataAwareGridIsRefused)
         grid.Assign(&plain);
         FAIL() << "no error";
     } catch (const plat::Exception& error) {
-        EXPECT_EQ(error.Message(), "dbgChuvas: Cannot assign TtsGrid to TtsCustomDBGrid");
+        EXPECT_EQ(error.Message(), "dbgChuvas: Cannot assign TtsGrid to TtsDBGrid");
     }
     try {
         grid.Assign(nullptr);
         FAIL() << "no error";
     } catch (const plat::Exception& error) {
-        EXPECT_EQ(error.Message(), "dbgChuvas: Cannot assign nil to TtsCustomDBGrid");
+        EXPECT_EQ(error.Message(), "dbgChuvas: Cannot assign nil to TtsDBGrid");
     }
 }
 
