@@ -12,6 +12,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "tests/grid/control/PaintGrid.h"
+#include "tests/grid/control/RecordingReport.h"
 
 // The grid's context menu: its three items in its own menu or appended to the
 // application's, built from a report's captions once one is attached, and the
@@ -166,12 +167,7 @@ TEST_F(GridMenuTest, PrintAndPreviewWithoutAReportRaiseTheMessageAndExportAsksFo
 
 TEST_F(GridMenuTest, AReportReceivesPrintAndPreview)
 {
-    struct Recording : TosCustomGridReport {
-        using TosCustomGridReport::TosCustomGridReport;
-        std::vector<std::string> calls;
-        void Print(TtsBaseGrid& g) override { calls.push_back("print " + g.Name()); }
-        void Preview(TtsBaseGrid& g) override { calls.push_back("preview " + g.Name()); }
-    } report(&form);
+    grid::testing::RecordingReport report(&form);
     grid.SetGridReport(&report);
     grid.Print();
     grid.Preview();

@@ -16,7 +16,7 @@
 #include "tests/platform/data/TestDatabase.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
-#include "grid/control/menu/GridReport.h"
+#include "tests/grid/control/RecordingReport.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -284,16 +284,11 @@ TEST_F(DBExport, AColumnOfAFieldTheDatasetLacksFailsThePacket)
 // With a report the grid hands itself over and raises nothing.
 TEST_F(DBExport, PrintAndPreviewGoToTheGridsReport)
 {
-    struct Recording : TosCustomGridReport {
-        using TosCustomGridReport::TosCustomGridReport;
-        std::vector<std::string> asked;
-        void Print(TtsBaseGrid& g) override { asked.push_back("print " + g.Name()); }
-        void Preview(TtsBaseGrid& g) override { asked.push_back("preview " + g.Name()); }
-    } report(nullptr);
+    grid::testing::RecordingReport report(nullptr);
     OpenAndBind();
     grid.SetGridReport(&report);
     grid.Print();
     grid.Preview();
-    EXPECT_EQ(report.asked, (std::vector<std::string>{"print dbgEstacao", "preview dbgEstacao"}));
+    EXPECT_EQ(report.calls, (std::vector<std::string>{"print dbgEstacao", "preview dbgEstacao"}));
     grid.SetGridReport(nullptr);
 }
