@@ -292,3 +292,18 @@ TEST_F(DBExport, PrintAndPreviewGoToTheGridsReport)
     EXPECT_EQ(report.calls, (std::vector<std::string>{"print dbgEstacao", "preview dbgEstacao"}));
     grid.SetGridReport(nullptr);
 }
+
+// A text column carries what the field shows: its display format applied, in both files.
+TEST_F(DBExport, ATextColumnExportsTheFieldsDisplayText)
+{
+    table.SetFieldDisplayFormat("Total", "0.00");
+    OpenAndBind();
+    grid.ExportToCSVFile(Path("formato.csv"));
+    grid.ExportToXMLFile(Path("formato.xml"));
+    const std::string csv = Read(Path("formato.csv"));
+    EXPECT_NE(csv.find("\"1\",\"Rio \"\"Azul\"\"\",\"10,50\","), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"3\",\"D'Água\",\"3,00\","), std::string::npos) << csv;
+    const std::string xml = Read(Path("formato.xml"));
+    EXPECT_NE(xml.find(" Total=\"10,50\" "), std::string::npos) << xml;
+    EXPECT_NE(xml.find(" Total=\"\" "), std::string::npos) << "Null stays empty";
+}

@@ -267,3 +267,33 @@ TEST_F(DBLayoutStream, ABoundFormReadIntoAnUnboundGridDropsItsItems)
     EXPECT_FALSE(Bold(other, 2, marks[2]));
     EXPECT_FALSE(other.GetRowSelectedByKey(plat::Variant(marks[4])));
 }
+
+// The window is made again, with a dataset of its own over the same table: the
+// layout it was saved with reaches the records it was set on.
+TEST_F(DBLayoutStream, AReopenedWindowShowsTheLayoutOnTheSameRecords)
+{
+    const std::string bytes = LayoutBytes();
+    table.Close();
+    plat::TADOTable again(nullptr);
+    again.SetConnection(&db.Connection());
+    again.SetTableName("Chuvas");
+    again.SetSort("RegistroID");
+    plat::TDataSource againSource(nullptr);
+    againSource.SetDataSet(&again);
+    WindowGrid reopened(nullptr);
+    reopened.SetName("dbgChuvas");
+    reopened.SetDataSourceProp(&againSource);
+    LoadForm(reopened, bytes);
+    again.Open();
+    const auto keyOf = [&again](int id) {
+        EXPECT_TRUE(again.Locate("RegistroID", plat::Variant(id), 0));
+        return plat::Variant(again.Bookmark());
+    };
+    const plat::TFont* font = reopened.GetCellFontByKey(2, keyOf(3));
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->HasStyle(plat::fsBold));
+    EXPECT_EQ(reopened.GetRowColorByKey(keyOf(2)), Yellow);
+    EXPECT_TRUE(reopened.GetRowSelectedByKey(keyOf(5)));
+    EXPECT_FALSE(reopened.GetRowSelectedByKey(keyOf(1)));
+    EXPECT_EQ(reopened.RecordRowProps().Count() + reopened.RecordCellProps().Count(), 2);
+}
