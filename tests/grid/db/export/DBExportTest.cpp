@@ -307,3 +307,17 @@ TEST_F(DBExport, ATextColumnExportsTheFieldsDisplayText)
     EXPECT_NE(xml.find(" Total=\"10,50\" "), std::string::npos) << xml;
     EXPECT_NE(xml.find(" Total=\"\" "), std::string::npos) << "Null stays empty";
 }
+
+// Without a packet version the packet element stays, unversioned, so that the
+// closing tag the packet always ends with closes something.
+TEST_F(DBExport, WithoutAPacketVersionThePacketElementStays)
+{
+    db.Run({"DELETE FROM Estacao"});
+    OpenAndBind();
+    grid.XMLExport().SetDataPacketVersion("");
+    grid.XMLExport().SetVersion("1.1");
+    grid.ExportToXMLFile(Path("sem-versao.xml"));
+    const std::string xml = Read(Path("sem-versao.xml"));
+    EXPECT_TRUE(StartsWith(xml, "<?xml version=\"1.1\"  standalone=\"yes\"?> <DATAPACKET><METADATA><FIELDS>")) << xml;
+    EXPECT_NE(xml.find(" <ROWDATA> </ROWDATA></DATAPACKET>\r\n"), std::string::npos) << xml;
+}
