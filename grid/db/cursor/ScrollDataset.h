@@ -173,6 +173,37 @@ private:
         std::vector<std::uint8_t> Lookup;   // per looked-up field: a flag byte and its value
     };
 
+    // Everything a move of the window changes, to put back when the move fails.
+    struct TWindowSnapshot {
+        std::vector<TSlot> Slots;
+        int TopPos = 1;
+        int BottomPos = 0;
+        int CursorPos = 0;
+        std::uint8_t CursorPlace = 0;
+        int ExactCount = -1;
+        int SeenCount = 0;
+        int Counted = 0;
+        bool CountFromEnd = false;
+        int ActiveRow = -1;
+        std::string ActiveBookmark;
+        bool AtStart = false;
+        bool AtEnd = false;
+        bool Estimated = false;
+        std::string InsertBookmark;
+        bool Inserting = false;
+        bool OnInsertSlot = false;
+        std::string CursorBookmark;  // where the cursor stood, "" when it could not say
+    };
+
+    // Whole moves: a move of the window happens whole or not at all. A failure
+    // anywhere in it puts the window, its positions and counts and the cursor back
+    // as they were, and raises on; a move inside a move is part of the outer one.
+    void WholeMove(const std::function<void()>& move);
+    TWindowSnapshot TakeSnapshot() const;
+    void PutBack(TWindowSnapshot& snapshot);
+    // A status that must be success or an end of the data.
+    void CheckMoveResult(plat::TDbiResult status) const;
+
     // Slots
     void ResetWindow();
     void ResetCounts();
@@ -220,6 +251,11 @@ private:
     int ScrollBackward(int n);
 
     // Pending inserts and relocation
+    void OpenInsertSlot(bool newRowAbove, const std::string& currentBookmark);
+    void OpenAppendSlot();
+    void CloseCancelledInsert(std::string& bookmark, bool resync);
+    // A posted insert whose window could not be read again leaves its row.
+    void DropPlaceholder(int row);
     bool PlaceInsertSlot(const std::string& previous, const std::string& next, int direction, int row);
     bool AdjustMoveForInsertSlot(plat::TDbiResult& status, const std::string& before, bool wasOnInsertSlot,
                                  int direction, const std::string& after);
@@ -282,6 +318,7 @@ private:
     bool inserting_ = false;
     bool onInsertSlot_ = false;
     int countLock_ = 0;
+    int moveDepth_ = 0;  // whole moves under way
     int jumps_ = 0;
     int fetches_ = 0;
     // The dataset as the window was opened over it.

@@ -121,6 +121,11 @@ void TtsScrollDataset::StartInsert(bool newRowAbove, const std::string& currentB
     pending.clear();
     if (!active_)
         return;
+    WholeMove([&] { OpenInsertSlot(newRowAbove, currentBookmark); });
+}
+
+void TtsScrollDataset::OpenInsertSlot(bool newRowAbove, const std::string& currentBookmark)
+{
     const int r = BookmarkRow(currentBookmark);
     activeRow_ = r > 0 ? r : -1;
     activeBookmark_.clear();
@@ -150,8 +155,8 @@ void TtsScrollDataset::StartInsert(bool newRowAbove, const std::string& currentB
             const TSlot& above = Slot(active - 1);
             insertBookmark_ = above.InsertMark ? insertBookmark_ : above.CursorBookmark;
         } else {
-            SyncCursorToRow(active + 1);
-            MoveCursor(-1);
+            CheckResult(SyncCursorToRow(active + 1));
+            CheckMoveResult(MoveCursor(-1));
             insertBookmark_ = CursorBookmarkNow();
         }
         activeRow_ = active;
@@ -169,6 +174,11 @@ void TtsScrollDataset::StartAppend(const std::string& currentBookmark, std::stri
     pending.clear();
     if (!active_)
         return;
+    WholeMove([this] { OpenAppendSlot(); });
+}
+
+void TtsScrollDataset::OpenAppendSlot()
+{
     if (WindowSize() < 1) {
         SetRowStateCount(1);
         ResizeSlots(1);
@@ -177,7 +187,7 @@ void TtsScrollDataset::StartAppend(const std::string& currentBookmark, std::stri
         Last();
     const int buffered = Buffered();
     if (buffered > 0) {
-        SyncCursorToRow(buffered);
+        CheckResult(SyncCursorToRow(buffered));
         insertBookmark_ = CursorBookmarkNow();
         if (buffered < WindowSize()) {
             ++bottomPos_;
@@ -210,6 +220,48 @@ void TtsScrollDataset::EndInsert(std::string& bookmark, bool cancelled, bool& mo
     if (!active_)
         return;
     if (cancelled) {
+        WholeMove([&] { CloseCancelledInsert(bookmark, resync); });
+        return;
+    }
+    const int row = BookmarkRow("");
+    activeRow_ = row > 0 ? row : -1;
+    // The record the placeholder followed, as the rows' bookmarks name records.
+    std::string previous;
+    {
+        const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
+        if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
+            cursor_->ReadCurrent(readBuffer_.data(), nullptr) == dbiOk)
+            previous = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}, {}});
+    }
+    inserting_ = false;
+    bookmark = GetDatasetBookmark();
+    if (row <= 0)
+        return;
+    try {
+        RelocateRecord(bookmark, previous, moved, false, targetRow);
+    } catch (...) {
+        // The window is as it was, but the insert is over: the placeholder goes,
+        // and the posted record shows when the window reads it.
+        DropPlaceholder(row);
+        throw;
+    }
+}
+
+void TtsScrollDataset::DropPlaceholder(int row)
+{
+    if (row < 1 || row > Buffered() || !Slot(row).InsertMark)
+        return;
+    ShiftSlots(row, row + 1, Buffered() - row);
+    VacateSlot(Slot(Buffered()));
+    --bottomPos_;
+    onInsertSlot_ = false;
+    if (activeRow_ > Buffered())
+        SetActiveRecord(-1);
+}
+
+void TtsScrollDataset::CloseCancelledInsert(std::string& bookmark, bool resync)
+{
+    {
         int r = 1;
         if (Buffered() == 1) {
             r = 0;
@@ -226,22 +278,7 @@ void TtsScrollDataset::EndInsert(std::string& bookmark, bool cancelled, bool& mo
         SetActiveRecord(1);
         if (resync)
             Resync(r, false);
-        return;
     }
-    const int row = BookmarkRow("");
-    activeRow_ = row > 0 ? row : -1;
-    // The record the placeholder followed, as the rows' bookmarks name records.
-    std::string previous;
-    {
-        const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
-        if (cursor_->SetToBookmark(insertBookmark_.data()) == dbiOk &&
-            cursor_->ReadCurrent(readBuffer_.data(), nullptr) == dbiOk)
-            previous = DataSetBookmarkOfSlot(TSlot{readBuffer_, {}, false, {}, {}, -1, {}, {}});
-    }
-    inserting_ = false;
-    bookmark = GetDatasetBookmark();
-    if (row > 0)
-        RelocateRecord(bookmark, previous, moved, false, targetRow);
 }
 
 void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved, bool& changed)
@@ -249,22 +286,24 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
     moved = changed = false;
     if (!active_ || activeRow_ < 1 || activeRow_ > Buffered())
         return;
-    inserting_ = false;
-    const std::string old = GetRowBookmark(activeRow_);
-    bookmark = GetDatasetBookmark();
-    if (bookmark.empty() || CompareBookmarks(old, bookmark) != 0) {
-        changed = true;
-        RelocateRecord(bookmark, old, moved, false, targetRow);
-        return;
-    }
-    // The posted values are read again: what the cursor read ahead is stale.
-    Resync(1, true);
-    // A post that moved the record in the cursor's order takes the window with it:
-    // the record the grid edited never leaves the view.
-    if (BookmarkRow(bookmark) == 0) {
-        changed = true;
-        RelocateRecord(bookmark, old, moved, false, targetRow);
-    }
+    WholeMove([&] {
+        inserting_ = false;
+        const std::string old = GetRowBookmark(activeRow_);
+        bookmark = GetDatasetBookmark();
+        if (bookmark.empty() || CompareBookmarks(old, bookmark) != 0) {
+            changed = true;
+            RelocateRecord(bookmark, old, moved, false, targetRow);
+            return;
+        }
+        // The posted values are read again: what the cursor read ahead is stale.
+        Resync(1, true);
+        // A post that moved the record in the cursor's order takes the window with
+        // it: the record the grid edited never leaves the view.
+        if (BookmarkRow(bookmark) == 0) {
+            changed = true;
+            RelocateRecord(bookmark, old, moved, false, targetRow);
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -274,17 +313,20 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
 bool TtsScrollDataset::RelocateRecord(const std::string& bookmark, const std::string& oldBookmark, bool& moved,
                                       bool atRow, int row)
 {
-    const int keptCounted = counted_;
-    const int keptPos = cursorPos_;
-    // The clone takes the table as it is now, the posted record included.
-    cursor_->ForceReread();
-    bool fix = false;
-    const bool answer = RefillAround(bookmark, row, moved, fix, atRow);
-    if (fix) {
-        counted_ = keptCounted;
-        cursorPos_ = keptPos;
-        EstimatePositions(oldBookmark, GetRowBookmark(activeRow_));
-    }
+    bool answer = false;
+    WholeMove([&] {
+        const int keptCounted = counted_;
+        const int keptPos = cursorPos_;
+        // The clone takes the table as it is now, the posted record included.
+        CheckResult(cursor_->ForceReread());
+        bool fix = false;
+        answer = RefillAround(bookmark, row, moved, fix, atRow);
+        if (fix) {
+            counted_ = keptCounted;
+            cursorPos_ = keptPos;
+            EstimatePositions(oldBookmark, GetRowBookmark(activeRow_));
+        }
+    });
     return answer;
 }
 
@@ -293,6 +335,7 @@ bool TtsScrollDataset::RefillAround(const std::string& bookmark, int row, bool& 
     TDbiResult status = dbiOk;
     if (!PositionForRelocate(bookmark, row, status, moved, fix, atRow))
         return false;
+    CheckMoveResult(status);
     if (status == dbiErrBof) {
         First();
         fix = false;
@@ -398,10 +441,14 @@ bool TtsScrollDataset::GotoBookmarkTop(const std::string& bookmark)
 {
     if (!active_)
         return false;
-    activeRow_ = grid_.TopRow();
-    const int row = std::max(1, activeRow_);
-    bool moved = false;
-    return RelocateRecord(bookmark, GetRowBookmark(activeRow_), moved, true, row);
+    bool answer = false;
+    WholeMove([&] {
+        activeRow_ = grid_.TopRow();
+        const int row = std::max(1, activeRow_);
+        bool moved = false;
+        answer = RelocateRecord(bookmark, GetRowBookmark(activeRow_), moved, true, row);
+    });
+    return answer;
 }
 
 }  // namespace grid

@@ -164,11 +164,15 @@ bool TtsScrollDataset::CheckBof()
 {
     if (atStart_ || Buffered() <= 0)
         return atStart_;
-    SyncCursorToRow(1);
-    if (MoveCursor(-1) == dbiErrBof) {
-        atStart_ = true;
-        AnchorAtStart(false);
-    }
+    WholeMove([this] {
+        CheckResult(SyncCursorToRow(1));
+        const TDbiResult status = MoveCursor(-1);
+        CheckMoveResult(status);
+        if (status == dbiErrBof) {
+            atStart_ = true;
+            AnchorAtStart(false);
+        }
+    });
     return atStart_;
 }
 
@@ -176,11 +180,15 @@ bool TtsScrollDataset::CheckEof()
 {
     if (atEnd_ || Buffered() <= 0)
         return atEnd_;
-    SyncCursorToRow(Buffered());
-    if (MoveCursor(1) == dbiErrEof) {
-        atEnd_ = true;
-        AnchorAtEnd(false);
-    }
+    WholeMove([this] {
+        CheckResult(SyncCursorToRow(Buffered()));
+        const TDbiResult status = MoveCursor(1);
+        CheckMoveResult(status);
+        if (status == dbiErrEof) {
+            atEnd_ = true;
+            AnchorAtEnd(false);
+        }
+    });
     return atEnd_;
 }
 
@@ -305,33 +313,36 @@ void TtsScrollDataset::First()
 {
     if (!active_)
         return;
-    AnchorAtStart(true);
-    int count = 0;
-    const TDbiResult status = FillSlots(1, WindowSize(), count, 1);
-    if (status != dbiOk && status != dbiErrBof && status != dbiErrEof)
-        CheckResult(status);
-    if (count < WindowSize()) {
-        seenCount_ = Buffered();
-        UpdateCounts(status);
-    }
+    WholeMove([this] {
+        AnchorAtStart(true);
+        int count = 0;
+        const TDbiResult status = FillSlots(1, WindowSize(), count, 1);
+        CheckMoveResult(status);
+        if (count < WindowSize()) {
+            seenCount_ = Buffered();
+            UpdateCounts(status);
+        }
+    });
 }
 
 void TtsScrollDataset::Last()
 {
     if (!active_)
         return;
-    AnchorAtEnd(true);
-    int m = 0;
-    const TDbiResult status = FillSlots(WindowSize(), 1, m, -1);
-    MovePositions(-(topPos_ + m - GetTotalRecordCount() - 1));
-    if (status == dbiErrBof)
-        ShiftSlots(1, WindowSize() - m + 1, m);
-    else if (status != dbiOk)
-        CheckResult(status);
-    if (m < WindowSize()) {
-        seenCount_ = Buffered();
-        UpdateCounts(status);
-    }
+    WholeMove([this] {
+        AnchorAtEnd(true);
+        int m = 0;
+        const TDbiResult status = FillSlots(WindowSize(), 1, m, -1);
+        MovePositions(-(topPos_ + m - GetTotalRecordCount() - 1));
+        if (status == dbiErrBof)
+            ShiftSlots(1, WindowSize() - m + 1, m);
+        else if (status != dbiOk)
+            CheckResult(status);
+        if (m < WindowSize()) {
+            seenCount_ = Buffered();
+            UpdateCounts(status);
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -342,11 +353,14 @@ int TtsScrollDataset::ScrollBy(int distance)
 {
     if (!active_)
         return 0;
-    if (distance > 0 && !CheckEof())
-        return ScrollForward(distance);
-    if (distance < 0 && !CheckBof())
-        return ScrollBackward(-distance);
-    return 0;
+    int moved = 0;
+    WholeMove([&] {
+        if (distance > 0 && !CheckEof())
+            moved = ScrollForward(distance);
+        else if (distance < 0 && !CheckBof())
+            moved = ScrollBackward(-distance);
+    });
+    return moved;
 }
 
 int TtsScrollDataset::ScrollForward(int n)
@@ -356,7 +370,7 @@ int TtsScrollDataset::ScrollForward(int n)
     const int buffered = Buffered();
     TDbiResult status = dbiOk;
     if (buffered > 0) {
-        SyncCursorToRow(buffered);
+        CheckResult(SyncCursorToRow(buffered));
         if (n >= buffered) {
             int skipped = 0;
             status = MoveCursor(n - buffered, skipped);
@@ -390,7 +404,7 @@ int TtsScrollDataset::ScrollBackward(int n)
     const int buffered = Buffered();
     TDbiResult status = dbiOk;
     if (buffered > 0) {
-        SyncCursorToRow(1);
+        CheckResult(SyncCursorToRow(1));
         if (n >= buffered) {
             int skipped = 0;
             status = MoveCursor(buffered - n, skipped);
@@ -429,9 +443,11 @@ int TtsScrollDataset::MoveBy(int distance, int& scrolled)
             SetActiveRecord(old + distance);
             return distance;
         }
-        SetActiveRecord(buffered);
-        scrolled = ScrollBy(distance + old - buffered);
-        SetActiveRecord(Buffered());
+        WholeMove([&] {
+            SetActiveRecord(buffered);
+            scrolled = ScrollBy(distance + old - buffered);
+            SetActiveRecord(Buffered());
+        });
         return buffered - old + scrolled;
     }
     const int a = -distance;
@@ -439,9 +455,11 @@ int TtsScrollDataset::MoveBy(int distance, int& scrolled)
         SetActiveRecord(old - a);
         return -a;
     }
-    SetActiveRecord(1);
-    scrolled = ScrollBy(old - a - 1);
-    SetActiveRecord(1);
+    WholeMove([&] {
+        SetActiveRecord(1);
+        scrolled = ScrollBy(old - a - 1);
+        SetActiveRecord(1);
+    });
     return scrolled - old + 1;
 }
 
@@ -454,26 +472,28 @@ bool TtsScrollDataset::SetBufferSize(int rows, bool& refilled)
     refilled = false;
     if (!active_ || rows == WindowSize())
         return false;
-    SetRowStateCount(rows);
-    const int buffered = Buffered();
-    ResizeSlots(rows);
-    if (rows < buffered) {
-        bottomPos_ = topPos_ + rows - 1;
-    } else if (buffered > 0 && buffered < rows) {
-        SyncCursorToRow(buffered);
-        const TDbiResult status = FillSlots(buffered + 1, rows, 1);
-        if (status == dbiErrEof) {
+    WholeMove([&] {
+        SetRowStateCount(rows);
+        const int buffered = Buffered();
+        ResizeSlots(rows);
+        if (rows < buffered) {
+            bottomPos_ = topPos_ + rows - 1;
+        } else if (buffered > 0 && buffered < rows) {
+            CheckResult(SyncCursorToRow(buffered));
+            const TDbiResult status = FillSlots(buffered + 1, rows, 1);
+            if (status == dbiErrEof) {
+                refilled = true;
+                Last();
+            } else {
+                CheckResult(status);
+            }
+        } else if (buffered <= 0) {
             refilled = true;
-            Last();
-        } else {
-            CheckResult(status);
+            First();
         }
-    } else if (buffered <= 0) {
-        refilled = true;
-        First();
-    }
-    if (activeRow_ > Buffered())
-        SetActiveRecord(-1);
+        if (activeRow_ > Buffered())
+            SetActiveRecord(-1);
+    });
     return true;
 }
 
@@ -497,40 +517,46 @@ void TtsScrollDataset::Resync(int row, bool reread)
 {
     if (!active_)
         return;
-    if (reread)
-        cursor_->ForceReread();
-    if (Buffered() <= 0) {
-        First();
-        return;
-    }
-    // Row 0 reads the window again from before the first record.
-    row = std::clamp(row, 0, Buffered());
-    SyncCursorToRow(row);
-    if (row > 1)
-        atEnd_ = false;
-    if (row == 1)
-        atStart_ = false;
-    // A record that went meanwhile leaves the cursor in its gap: the window is read
-    // again around that place, the current record staying where it is.
-    if (MoveCursor(-1) == dbiErrBof) {
-        First();
-        return;
-    }
-    if (MoveCursor(WindowSize()) == dbiErrEof) {
-        Last();
-        return;
-    }
-    MoveCursor(1);
-    // The emptied window ends just before the cursor: the backward fill then
-    // starts it with the given row's record, whatever row that was.
-    bottomPos_ = cursorPos_ - 1;
-    topPos_ = bottomPos_ + 1;
-    const TDbiResult status = FillSlots(WindowSize(), 1, -1);
-    if (status == dbiErrBof) {
-        First();
-        return;
-    }
-    CheckResult(status);
+    WholeMove([&] {
+        if (reread)
+            CheckResult(cursor_->ForceReread());
+        if (Buffered() <= 0) {
+            First();
+            return;
+        }
+        // Row 0 reads the window again from before the first record.
+        row = std::clamp(row, 0, Buffered());
+        CheckResult(SyncCursorToRow(row));
+        if (row > 1)
+            atEnd_ = false;
+        if (row == 1)
+            atStart_ = false;
+        // A record that went meanwhile leaves the cursor in its gap: the window is
+        // read again around that place, the current record staying where it is.
+        TDbiResult status = MoveCursor(-1);
+        CheckMoveResult(status);
+        if (status == dbiErrBof) {
+            First();
+            return;
+        }
+        status = MoveCursor(WindowSize());
+        CheckMoveResult(status);
+        if (status == dbiErrEof) {
+            Last();
+            return;
+        }
+        CheckMoveResult(MoveCursor(1));
+        // The emptied window ends just before the cursor: the backward fill then
+        // starts it with the given row's record, whatever row that was.
+        bottomPos_ = cursorPos_ - 1;
+        topPos_ = bottomPos_ + 1;
+        status = FillSlots(WindowSize(), 1, -1);
+        if (status == dbiErrBof) {
+            First();
+            return;
+        }
+        CheckResult(status);
+    });
 }
 
 }  // namespace grid

@@ -69,10 +69,18 @@ public:
     // search key); false, writing nothing, when the text does not convert.
     virtual bool PutFieldText(void* record, const std::string& text);
 
-    // Looked-up values kept in the slots: a flag byte and DataSize bytes at the
-    // field's offset in each slot's lookup area.
+    // Looked-up values kept in the slots: a flag byte and the value's bytes at the
+    // field's offset in each slot's lookup area. The size is fixed when the slots
+    // are laid out: a text takes what the lookup dataset's result field holds.
     int LookupOffset() const { return lookupOffset_; }
-    void SetLookupOffset(int offset) { lookupOffset_ = offset; }
+    void SetLookupOffset(int offset, int size)
+    {
+        lookupOffset_ = offset;
+        lookupDataSize_ = size;
+    }
+    int LookupDataSize() const { return lookupDataSize_ > 0 ? lookupDataSize_ : GetDataSize(); }
+    // The bytes a looked-up value takes in a slot, as the slots are laid out now.
+    int LookupValueSize() const;
     void ClearLookupData();
     bool GetLookupData(void* dest) const;
     void SetLookupData(const void* source);
@@ -120,6 +128,7 @@ private:
     TtsCol* col_;
     plat::TField& field_;
     int lookupOffset_ = 0;
+    int lookupDataSize_ = 0;
 };
 
 }  // namespace grid

@@ -60,7 +60,9 @@ plat::TFieldType TtsDBField::BufferKind() const
 int TtsDBField::BufferSize() const
 {
     const plat::TCursorFieldDesc* desc = CursorDesc();
-    return desc != nullptr ? desc->DataSize : GetDataSize();
+    if (desc != nullptr)
+        return desc->DataSize;
+    return IsLookup() && ReadsSlot() ? LookupDataSize() : GetDataSize();
 }
 
 int TtsDBField::BufferDecimals() const
@@ -130,7 +132,7 @@ bool TtsDBField::GetLookupData(void* dest) const
     if (area == nullptr || area[lookupOffset_] == 0)
         return false;
     if (dest != nullptr)
-        std::memcpy(dest, area + lookupOffset_ + 1, static_cast<std::size_t>(GetDataSize()));
+        std::memcpy(dest, area + lookupOffset_ + 1, static_cast<std::size_t>(LookupDataSize()));
     return true;
 }
 
@@ -140,14 +142,40 @@ void TtsDBField::SetLookupData(const void* source)
     if (area == nullptr)
         return;
     area[lookupOffset_] = 1;
-    std::memcpy(area + lookupOffset_ + 1, source, static_cast<std::size_t>(GetDataSize()));
+    std::memcpy(area + lookupOffset_ + 1, source, static_cast<std::size_t>(LookupDataSize()));
 }
 
-// The platform's fields carry no lookup definition (no lookup dataset, key or
-// result fields), so a lookup field has no value to look up: its slot holds none.
+// The lookup dataset is asked once per record read into a slot: the key fields'
+// values of the slot's record (an array for several), looked up in the lookup
+// dataset's key fields. A closed or missing lookup dataset gives no value.
 void TtsDBField::CalcLookupValue()
 {
-    SetLookupValue(plat::Variant::Null());
+    plat::Variant result = plat::Variant::Null();
+    plat::TDataSet* source = field_.LookupDataSet();
+    if (source != nullptr && source->Active()) {
+        plat::Variant keys;
+        grid_.ScrollData().GetKeyValues(field_.KeyFields(), keys);
+        if (!keys.IsEmpty())
+            result = source->Lookup(field_.LookupKeyFields(), keys, field_.LookupResultField());
+    }
+    SetLookupValue(result);
+}
+
+// A text takes the characters of the lookup dataset's result field; a result
+// field of no declared size (or a lookup dataset not open yet) 255 bytes.
+int TtsDBField::LookupValueSize() const
+{
+    if (field_.DataType() != plat::TFieldType::ftString || field_.Size() > 0)
+        return GetDataSize();
+    constexpr int kUndeclaredText = 255;
+    int size = kUndeclaredText;
+    const plat::TDataSet* source = field_.LookupDataSet();
+    const plat::TField* result = source != nullptr && source->Active() ? source->FindField(field_.LookupResultField())
+                                                                       : nullptr;
+    if (result != nullptr && result->DataType() == plat::TFieldType::ftString && result->Size() > 0)
+        size = result->Size();
+    // The slot holds UTF-8 bytes: room for each character's longest form.
+    return size * 4 + 1;
 }
 
 void TtsDBField::SetLookupValue(const plat::Variant& value)
@@ -162,7 +190,7 @@ void TtsDBField::SetLookupValue(const plat::Variant& value)
 // leaves the slot without one.
 void TtsDBField::StoreLookupValue(const plat::Variant& value)
 {
-    const int size = GetDataSize();
+    const int size = LookupDataSize();
     if (size <= 0)
         return;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size), 0);
@@ -226,8 +254,9 @@ void TtsScrollDataset::AssignLookupOffsets()
         TtsDBField* field = fields.Items(i);
         if (field == nullptr || !field->IsLookup())
             continue;
-        field->SetLookupOffset(lookupSize_);
-        lookupSize_ += field->GetDataSize() + 1;
+        const int size = field->LookupValueSize();
+        field->SetLookupOffset(lookupSize_, size);
+        lookupSize_ += size + 1;
     }
 }
 

@@ -5,6 +5,8 @@
 // "another user" makes.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,15 @@ public:
         SizeForRows(rows);
     }
     void SizeForRows(int rows) { SetClientHeight(FixedAreaHeight() + rows * DefaultRowHeight()); }
+    // The cells of the heading and the first rows as the grid paints them now.
+    QImage PaintedCells(int rows)
+    {
+        Invalidate();
+        Update();
+        const plat::TRect a = CellRect(0, 0);
+        const plat::TRect b = CellRect(ColCount() - 1, rows);
+        return WindowImage().copy(a.Left, a.Top, b.Right - a.Left, b.Bottom - a.Top);
+    }
     using TtsCustomDBGrid::VertScrollRange;
     using TtsCustomDBGrid::ScrollPosToRecord;
 };

@@ -77,13 +77,7 @@ TEST_F(ScrollDatasetGrid, BothStrategiesPaintTheSameWindow)
     standard.SetDatasetType(dstStandard);
     ASSERT_TRUE(standard.IsStandardDataset());
     ASSERT_FALSE(grid.IsStandardDataset());
-    const auto cells = [](CursorGrid& g) {
-        g.Invalidate();
-        g.Update();
-        const plat::TRect a = g.CellRect(0, 0);
-        const plat::TRect b = g.CellRect(g.ColCount() - 1, 10);
-        return g.WindowImage().copy(a.Left, a.Top, b.Right - a.Left, b.Bottom - a.Top);
-    };
+    const auto cells = [](CursorGrid& g) { return g.PaintedCells(10); };
     const QImage byCursor = cells(grid);
     const QImage byDataset = cells(standard);
     ASSERT_FALSE(byCursor.isNull());
