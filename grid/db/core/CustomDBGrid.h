@@ -384,6 +384,8 @@ public:
     // Scrolling the record window -------------------------------------------
     // The client was resized; the row height or the heading changed.
     void ResizeRecordWindow();
+    // Sizes the strategy's window to the rows now visible; true when it changed.
+    bool SetWindowSize(bool& grew);
     void SizeRecordWindow();
     void AlignTopRow();
     void RowResized(int dataRow) override;

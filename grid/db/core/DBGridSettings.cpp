@@ -25,6 +25,7 @@ void TtsCustomDBGrid::SetDatasetType(TtsDatasetType type)
 {
     if (type == datasetType_ || !TypeAllowed(type, GetDataSet()))
         return;
+    const TtsDatasetType oldType = datasetType_;
     datasetType_ = type;
     isStandard_ = type == dstStandard;
     TtsGridData* const previous = gridData_;
@@ -32,9 +33,30 @@ void TtsCustomDBGrid::SetDatasetType(TtsDatasetType type)
     if (dataActive_) {
         if (previous != gridData_) {
             previous->ActiveChanged(false);
-            gridData_->ActiveChanged(true);
-            if (!isStandard_)
-                gridData_->First();
+            try {
+                gridData_->ActiveChanged(true);
+                if (!isStandard_)
+                    gridData_->First();
+            } catch (...) {
+                // A strategy that cannot read its records leaves the grid on the one
+                // it had, showing what it showed; the engine's error goes on.
+                TtsGridData* const failed = gridData_;
+                datasetType_ = oldType;
+                isStandard_ = oldType == dstStandard;
+                gridData_ = previous;
+                try {
+                    failed->ActiveChanged(false);
+                } catch (...) {
+                    // Its cursor is gone with it.
+                }
+                gridData_->ActiveChanged(true);
+                if (!isStandard_)
+                    gridData_->First();
+                UpdateRowCount(true);
+                SetCurrentRecord(Col(), currentBookmark_, false, false);
+                Invalidate();
+                throw;
+            }
         }
         UpdateRowCount(true);
         HideCellEditor();
@@ -45,8 +67,12 @@ void TtsCustomDBGrid::SetDatasetType(TtsDatasetType type)
     }
     if (isStandard_ && dataBound_ && GridMode() == gmEditInsert)
         SetGridMode(gmEdit);
-    if (type == dstBDE && bookmarkType_ == bmtNonOrdered)
+    if (type == dstBDE && bookmarkType_ == bmtNonOrdered) {
+        // The selection forced into a set by the unordered type keeps ranges again.
         bookmarkType_ = bmtDefault;
+        UpdateSelectionMode();
+        UpdateGridStatus();
+    }
 }
 
 void TtsCustomDBGrid::SetBookmarkType(TtsBookmarkType type)

@@ -296,13 +296,36 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
             return;
         }
         // The posted values are read again: what the cursor read ahead is stale.
-        Resync(1, true);
-        // A post that moved the record in the cursor's order takes the window with
-        // it: the record the grid edited never leaves the view.
+        CheckResult(cursor_->ForceReread());
+        // A bookmark names its record wherever the post put it, so the place the
+        // record left is told by a record of the window that stayed, and a first row
+        // whose record went elsewhere cannot anchor the window read again: the second
+        // row does, one place earlier now that the record left before it.
+        std::string stayed;
+        for (int r = 1; r <= Buffered() && stayed.empty(); ++r)
+            if (r != activeRow_ && !Slot(r).InsertMark)
+                stayed = Slot(r).Bookmark;
+        int from = 1;
+        if (activeRow_ == 1 && Buffered() > 1 && !Slot(2).InsertMark) {
+            std::string next;
+            if (!Neighbour(bookmark, 1, next) || CompareBookmarks(next, Slot(2).Bookmark) != 0)
+                from = 2;
+        }
+        Resync(from, false);
+        // A post that moved the record in the cursor's order takes the window with it:
+        // the record the grid edited never leaves the view.
         if (BookmarkRow(bookmark) == 0) {
             changed = true;
-            RelocateRecord(bookmark, old, moved, false, targetRow);
+            RelocateRecord(bookmark, stayed.empty() ? old : stayed, moved, false, targetRow);
+            return;
         }
+        if (from == 2) {
+            MovePositions(-1);
+            --counted_;
+        }
+        // The active row follows the record: left on the row it had, the dataset's
+        // fields would show the record that came into that row.
+        SetActiveRecord(BookmarkRow(bookmark));
     });
 }
 

@@ -123,10 +123,11 @@ void TtsScrollDataset::ClampWindow()
         else if (bottomPos_ > t - t / 10)
             MovePositions((t - t / 10) - bottomPos_);
     }
-    const int t = GetTotalRecordCount();
-    if (topPos_ > 0 && bottomPos_ > t)
-        MovePositions(t - bottomPos_);
-    else if (topPos_ <= 0)
+    if (topPos_ > 0 && bottomPos_ > GetTotalRecordCount())
+        MovePositions(GetTotalRecordCount() - bottomPos_);
+    // A window holding more rows than the data has left (records went elsewhere)
+    // still starts on the first record.
+    if (topPos_ <= 0)
         MovePositions(1 - topPos_);
 }
 

@@ -395,6 +395,12 @@ void TtsCustomDBGrid::PutCellInView(int dataCol, const plat::Variant& key, int w
                 if (back > 0 && isStandard_) {
                     const int moved = -GetDataSet()->MoveBy(-back);
                     GetDataSet()->MoveBy(moved);
+                } else if (back > 0 && gridData_->ScrollBy(-back) != 0) {
+                    // The cursor-buffering window turns back itself and shows its first record on top.
+                    UpdateRowCount(true);
+                    SetTopLeft(LeftCol(), FixedRows(), true);
+                    SetCurrentRecord(Col(), currentBookmark_, false, false);
+                    Invalidate();
                 }
             }
             if (what == 3)

@@ -31,23 +31,29 @@ void TtsCustomDBGrid::ResizeRecordWindow()
 {
     HideCellEditor();
     bool grew = false;
-    const int before = dataLink_->BufferCount();
-    const bool resized = gridData_->SetBufferSize(VisibleDataRows(), grew);
-    const bool changed = resized && dataLink_->BufferCount() != before;
+    const bool changed = SetWindowSize(grew);
     if (changed)
         AlignTopRow();
     SetCurrentRecord(Col(), isStandard_ ? gridData_->GetCursorBookmark() : currentBookmark_, false, false);
     ShowCellEditor();
-    if (changed)
+    if (changed || grew)
         Invalidate();
+}
+
+// The standard strategy answers true whenever it is active: its window changed
+// when the link's buffer did. The cursor-buffering strategy answers true only for
+// a new size, its link keeping one record whatever the window holds.
+bool TtsCustomDBGrid::SetWindowSize(bool& grew)
+{
+    const int before = dataLink_->BufferCount();
+    const bool resized = gridData_->SetBufferSize(VisibleDataRows(), grew);
+    return resized && (!isStandard_ || dataLink_->BufferCount() != before);
 }
 
 void TtsCustomDBGrid::SizeRecordWindow()
 {
     bool grew = false;
-    const int before = dataLink_->BufferCount();
-    const bool resized = gridData_->SetBufferSize(VisibleDataRows(), grew);
-    if (!resized || dataLink_->BufferCount() == before)
+    if (!SetWindowSize(grew))
         return;
     SetCurrentRecord(Col(), isStandard_ ? gridData_->GetCursorBookmark() : currentBookmark_, false, false);
     AlignTopRow();

@@ -28,13 +28,7 @@ protected:
     {
         MakeRecords(60);
         Bind(grid);
-        other.SetConnection(&connection);
-        other.SetTableName("Serie");
-        otherSource.SetDataSet(&other);
-        standard.SetName("dbgPadrao");
-        standard.SetDataSourceProp(&otherSource);
-        standard.SetDatasetType(dstStandard);
-        other.Open();
+        BindStandard();
         ASSERT_FALSE(grid.IsStandardDataset());
         ASSERT_TRUE(standard.IsStandardDataset());
         // Editing (the editor shown) or browsing (row selection) variants.
@@ -56,29 +50,6 @@ protected:
         sim.PressKey(&g, key.Vk, key.Shift);
         plat::DispatchPendingMessages();
     }
-    // The Ids a grid shows, from its top row, and its current record's.
-    static std::vector<int> Shown(CursorGrid& g, plat::TDataSet& data)
-    {
-        std::vector<int> ids;
-        const int field = data.FieldByName("Id")->Index();
-        for (int r = g.TopRow(); r < g.TopRow() + g.VisibleRowCount() && r <= g.GridData().GetRecordCount(); ++r) {
-            const std::string mark = g.GridData().GetRowBookmark(r);
-            for (int p = 0; p < data.RecordCount(); ++p) {
-                data.SetActiveBuffer(p);
-                const bool same = data.Bookmark() == mark;
-                data.SetActiveBuffer(-1);
-                if (same) {
-                    ids.push_back(data.ValueAt(p, field).AsInteger());
-                    break;
-                }
-            }
-        }
-        return ids;
-    }
-
-    plat::TCursorTable other{nullptr};
-    plat::TDataSource otherSource{nullptr};
-    CursorGrid standard{10};
     plat::InputSimulator sim{&clock};
 };
 

@@ -109,11 +109,45 @@ protected:
         return "";
     }
 
+    // A second grid of the same size over the same table, on the standard strategy.
+    void BindStandard()
+    {
+        other.SetConnection(&connection);
+        other.SetTableName("Serie");
+        otherSource.SetDataSet(&other);
+        standard.SetName("dbgPadrao");
+        standard.SetDataSourceProp(&otherSource);
+        standard.SetDatasetType(dstStandard);
+        other.Open();
+    }
+    // The Ids a grid shows from its top row, as many as the rows shown.
+    static std::vector<int> Shown(CursorGrid& g, plat::TDataSet& data)
+    {
+        std::vector<int> ids;
+        const int field = data.FieldByName("Id")->Index();
+        for (int r = g.TopRow(); r < g.TopRow() + g.VisibleRowCount() && r <= g.GridData().GetRecordCount(); ++r) {
+            const std::string mark = g.GridData().GetRowBookmark(r);
+            for (int p = 0; p < data.RecordCount(); ++p) {
+                data.SetActiveBuffer(p);
+                const bool same = data.Bookmark() == mark;
+                data.SetActiveBuffer(-1);
+                if (same) {
+                    ids.push_back(data.ValueAt(p, field).AsInteger());
+                    break;
+                }
+            }
+        }
+        return ids;
+    }
+
     cursortest::TCursorTestFile file;
     plat::TADOConnection connection{nullptr};
     plat::TCursorTable table{nullptr};
     plat::TDataSource source{nullptr};
     CursorGrid grid{10};
+    plat::TCursorTable other{nullptr};
+    plat::TDataSource otherSource{nullptr};
+    CursorGrid standard{10};
 };
 
 }  // namespace grid::testing
