@@ -1,7 +1,8 @@
-// The ODBC cursor through the SQLite ODBC driver: the same records, order, numbers
-// and bookmarks as the SQLite cursor gives over the same file, a row deleted by
-// another connection dropped at the re-read, the filter evaluated as the snapshot's,
-// and the tables it refuses.
+// The ODBC cursor through the SQLite ODBC driver: the filter evaluated as the
+// snapshot's, the tables it refuses, and the engine table handing it out over an
+// ODBC source. What it does alike with the SQLite cursor (the same records, order,
+// numbers and bookmarks over the same file, a re-read after another connection's
+// changes, the key search) is in CursorEngineTest.cpp.
 #include <gtest/gtest.h>
 
 #include "platform/data/ADOConnection.h"
@@ -11,7 +12,6 @@
 #include "tests/platform/data/cursor/CursorTestFile.h"
 
 using namespace plat;
-using cursortest::Range;
 using cursortest::TCursorTestFile;
 using cursortest::TReader;
 
@@ -54,59 +54,8 @@ protected:
 
 }  // namespace
 
-TEST_F(CursorEngineOdbc, ReadsForwardAndBackWithExactNumbers)
+TEST_F(CursorEngineOdbc, TheFilterIsEvaluatedAsTheSnapshots)
 {
-    auto cursor = Open("Serie");
-    TReader r(*cursor);
-    TCursorProps props;
-    ASSERT_EQ(cursor->GetCursorProps(props), dbiOk);
-    EXPECT_EQ(props.SeqKind, seqSequenceNumbers);
-    EXPECT_EQ(r.IdsForward(), Range(1, 100));
-    EXPECT_EQ(r.IdsBackward(), Range(100, 1));
-    ASSERT_EQ(cursor->SetToSeqNo(64), dbiOk);
-    ASSERT_EQ(r.Current(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 64);
-    EXPECT_EQ(r.TextField(2), "N64");
-    EXPECT_EQ(r.Seq(), 64);
-}
-
-TEST_F(CursorEngineOdbc, ReReadDropsADeletedRowAndKeepsBookmarks)
-{
-    auto cursor = Open("Serie");
-    TReader r(*cursor);
-    ASSERT_EQ(cursor->SetToSeqNo(10), dbiOk);
-    const std::string ten = r.Bookmark();
-    ASSERT_EQ(cursor->SetToSeqNo(50), dbiOk);
-    const std::string fifty = r.Bookmark();
-    file.Run("DELETE FROM Serie WHERE Id = 10");
-    ASSERT_EQ(cursor->SetToSeqNo(9), dbiOk);
-    ASSERT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 11);
-    ASSERT_EQ(cursor->ForceReread(), dbiOk);
-    std::int32_t count = 0;
-    ASSERT_EQ(cursor->GetRecordCount(count), dbiOk);
-    EXPECT_EQ(count, 99);
-    ASSERT_EQ(cursor->SetToBookmark(fifty.data()), dbiOk);
-    ASSERT_EQ(r.Current(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 50);
-    EXPECT_EQ(r.Seq(), 49);
-    ASSERT_EQ(cursor->SetToBookmark(ten.data()), dbiOk);
-    ASSERT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 11);
-}
-
-TEST_F(CursorEngineOdbc, IndexFilterAndKeySearch)
-{
-    auto ordered = Open("Posto", "Nome");
-    TReader r(*ordered);
-    EXPECT_EQ(r.IdsForward(), (std::vector<int>{4, 2, 3, 5, 1}));
-    TCursorProps props;
-    ASSERT_EQ(ordered->GetCursorProps(props), dbiOk);
-    std::vector<std::uint8_t> key(static_cast<std::size_t>(props.RecordBufferSize), 0);
-    ASSERT_EQ(ordered->PutField(2, key.data(), "M"), dbiOk);
-    ASSERT_EQ(ordered->SetToKey(keySearchGeq, false, 1, 0, key.data()), dbiOk);
-    ASSERT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 3);
     auto filtered = Open("Posto", "", "Nome <> 'Mato'");
     TReader f(*filtered);
     EXPECT_EQ(f.IdsForward(), (std::vector<int>{1, 2, 4}));

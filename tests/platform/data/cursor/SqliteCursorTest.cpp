@@ -1,7 +1,8 @@
-// The SQLite cursor on real files: reading forward and back across its read-ahead
-// blocks, sequence numbers, bookmarks across a re-read, rows deleted and added by
-// another connection, clones, the key search of an index order, and the tables it
-// refuses.
+// The SQLite cursor on real files: an empty table and one smaller than a read-ahead
+// block, bookmarks and their order, a re-read without changes, clones, and the
+// tables it refuses. What it does alike with the ODBC cursor (reading across blocks,
+// a re-read after another connection's changes, the key search) is in
+// CursorEngineTest.cpp.
 #include <gtest/gtest.h>
 
 #include "platform/data/cursor/SqliteCursor.h"
@@ -57,43 +58,6 @@ TEST(CursorEngineSqlite, FewerRecordsThanAWindowReadBothWays)
     EXPECT_EQ(r.TextField(2), "N1");
 }
 
-TEST(CursorEngineSqlite, WindowsReadForwardAndBackAcrossBlocksWithExactSequenceNumbers)
-{
-    TCursorTestFile file;
-    file.MakeSeries(200);
-    auto cursor = Open(file);
-    TReader r(*cursor);
-    for (int i = 1; i <= 200; ++i) {
-        ASSERT_EQ(r.Next(), dbiOk);
-        ASSERT_EQ(r.IntField(1), i);
-        ASSERT_EQ(r.Seq(), i);
-    }
-    EXPECT_EQ(r.Next(), dbiErrEof);
-    for (int i = 200; i >= 1; --i) {
-        ASSERT_EQ(r.Prior(), dbiOk);
-        ASSERT_EQ(r.IntField(1), i);
-    }
-    EXPECT_EQ(r.Prior(), dbiErrBof);
-    // Back and forth inside and across a block.
-    ASSERT_EQ(cursor->SetToSeqNo(70), dbiOk);
-    ASSERT_EQ(r.Current(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 70);
-    ASSERT_EQ(r.Prior(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 69);
-    ASSERT_EQ(r.Next(), dbiOk);
-    ASSERT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 71);
-    std::int32_t seq = 0;
-    ASSERT_EQ(cursor->GetSeqNo(seq), dbiOk);
-    EXPECT_EQ(seq, 71);
-    EXPECT_EQ(cursor->SetToSeqNo(0), dbiErrBof);
-    EXPECT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 1);
-    EXPECT_EQ(cursor->SetToSeqNo(201), dbiErrEof);
-    EXPECT_EQ(r.Prior(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 200);
-}
-
 TEST(CursorEngineSqlite, BookmarksOrderRecordsAndGapsAndFindTheirRecordAgain)
 {
     TCursorTestFile file;
@@ -121,56 +85,6 @@ TEST(CursorEngineSqlite, BookmarksOrderRecordsAndGapsAndFindTheirRecordAgain)
     std::string foreign(16, '\x7f');
     EXPECT_NE(cursor->SetToBookmark(foreign.data()), dbiOk);
     EXPECT_FALSE(cursor->LastError().empty());
-}
-
-TEST(CursorEngineSqlite, ReReadDropsARowAnotherConnectionDeletedAndKeepsBookmarksAndNumbersExact)
-{
-    TCursorTestFile file;
-    file.MakeSeries(100);
-    auto cursor = Open(file);
-    TReader r(*cursor);
-    ASSERT_EQ(cursor->SetToSeqNo(10), dbiOk);
-    const std::string ten = r.Bookmark();
-    ASSERT_EQ(cursor->SetToSeqNo(60), dbiOk);
-    const std::string sixty = r.Bookmark();
-
-    file.Run("DELETE FROM Serie WHERE Id IN (10, 20)");
-    file.Run("INSERT INTO Serie VALUES (-5, 'antes', 0)");
-    // Until it re-reads, the cursor still counts the keyset it filled; the deleted
-    // rows are passed over when read.
-    ASSERT_EQ(cursor->SetToSeqNo(9), dbiOk);
-    ASSERT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 11);
-
-    ASSERT_EQ(cursor->ForceReread(), dbiOk);
-    std::int32_t count = 0;
-    ASSERT_EQ(cursor->GetRecordCount(count), dbiOk);
-    EXPECT_EQ(count, 99);
-    // Exact numbers: the new first row is 1, row 60 is now 60 - 2 + 1.
-    ASSERT_EQ(cursor->SetToBookmark(sixty.data()), dbiOk);
-    ASSERT_EQ(r.Current(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 60);
-    EXPECT_EQ(r.Seq(), 59);
-    // The deleted row's bookmark stands where the row stood.
-    ASSERT_EQ(cursor->SetToBookmark(ten.data()), dbiOk);
-    EXPECT_EQ(r.Current(), dbiErrNoCurrRec);
-    ASSERT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 11);
-    ASSERT_EQ(cursor->SetToBookmark(ten.data()), dbiOk);
-    ASSERT_EQ(r.Prior(), dbiOk);
-    EXPECT_EQ(r.IntField(1), 9);
-    int c = 0;
-    ASSERT_EQ(cursor->CompareBookmarks(ten.data(), sixty.data(), c), dbiOk);
-    EXPECT_EQ(c, -1);
-    ASSERT_EQ(cursor->SetToBegin(), dbiOk);
-    ASSERT_EQ(r.Next(), dbiOk);
-    EXPECT_EQ(r.IntField(1), -5);
-    std::vector<int> expected = {-5};
-    for (int i = 1; i <= 100; ++i)
-        if (i != 10 && i != 20)
-            expected.push_back(i);
-    ASSERT_EQ(cursor->SetToBegin(), dbiOk);
-    EXPECT_EQ(r.IdsForward(), expected);
 }
 
 TEST(CursorEngineSqlite, AReReadWithoutChangesKeepsTheKeyset)
@@ -227,33 +141,6 @@ TEST(CursorEngineSqlite, ClonesMoveIndependentlyAndShareTheRecords)
     ASSERT_EQ(clone->GetProp(curCopiedOption, &read, sizeof read, written), dbiOk);
     EXPECT_EQ(read, 0u);
     EXPECT_NE(cursor->SetProp(0x01020304, 1), dbiOk);
-}
-
-TEST(CursorEngineSqlite, AnIndexOrdersTheRecordsAndTheKeySearchFindsTheFirstAtOrPastTheKey)
-{
-    TCursorTestFile file;
-    file.Run("CREATE TABLE Posto (Id INTEGER PRIMARY KEY, Nome TEXT(20))");
-    file.Run("INSERT INTO Posto VALUES (1, 'Pedra'), (2, 'Alto'), (3, 'Mato'), (4, NULL), (5, 'Mato'), (6, 'Zinco')");
-    auto cursor = Open(file, "Posto", "Nome");
-    TReader r(*cursor);
-    // Nulls first, ties by row.
-    EXPECT_EQ(r.IdsForward(), (std::vector<int>{4, 2, 3, 5, 1, 6}));
-    const auto& nome = cursor->FieldDescs().at(1);
-    TCursorProps props;
-    ASSERT_EQ(cursor->GetCursorProps(props), dbiOk);
-    std::vector<std::uint8_t> key(static_cast<std::size_t>(props.RecordBufferSize), 0);
-    for (const auto& [text, first] : std::vector<std::pair<std::string, int>>{
-             {"M", 3}, {"Mato", 3}, {"Mb", 1}, {"A", 2}, {"", 2}, {"Zz", 0}}) {
-        ASSERT_EQ(cursor->PutField(nome.FieldNo, key.data(), text.c_str()), dbiOk);
-        ASSERT_EQ(cursor->SetToKey(keySearchGeq, false, 1, 0, key.data()), dbiOk);
-        EXPECT_EQ(r.Current(), dbiErrNoCurrRec);
-        if (first == 0) {
-            EXPECT_EQ(r.Next(), dbiErrEof) << text;
-        } else {
-            ASSERT_EQ(r.Next(), dbiOk) << text;
-            EXPECT_EQ(r.IntField(1), first) << text;
-        }
-    }
 }
 
 TEST(CursorEngineSqlite, RefusesWhatCannotGiveACursor)

@@ -1,0 +1,437 @@
+// Row properties set by record key on a bound grid: the base grid's reads by
+// window row, and so the painting, show them at whatever window row the record is
+// in, through scrolling, a refresh, a reopen of the dataset and the deletion of
+// another record; each property's pair of operations by key; the rows' fixed
+// answers of a record window; and the hooks the record selection fills later.
+#include <QCoreApplication>
+#include <QImage>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/grid/db/DBGridFixture.h"
+#include "grid/control/dropdown/Combo.h"
+#include "grid/control/props/Columns.h"
+#include "grid/control/props/PropIds.h"
+#include "grid/support/common/GridErrors.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace grid;
+using namespace grid::testing;
+
+namespace {
+
+constexpr plat::TColor NoColor = 0x1FFFFFFF;
+constexpr plat::TColor Yellow = 0x0000FFFF;
+
+// Notes what the record selection, the editor and the combo are asked.
+class RowGrid : public WindowGrid {
+public:
+    using WindowGrid::WindowGrid;
+    std::vector<std::string> calls;
+    std::string selectedBookmark;
+    int selectionAsked = 0;
+
+    bool GetRowSelectedByKey(const plat::Variant& key) override
+    {
+        ++selectionAsked;
+        return plat::VarToStr(key) == selectedBookmark;
+    }
+    bool SelectRecordRange(const TtsBkmPos& first, const TtsBkmPos& last, bool byUser, bool select) override
+    {
+        calls.push_back("range " + std::to_string(first.Kind) + ">" + std::to_string(last.Kind) +
+                        (select ? " select" : " deselect") + (byUser ? " notify" : ""));
+        return true;
+    }
+    void CellMaskChanged(int dataCol, const plat::Variant& dataRow) override
+    {
+        calls.push_back("mask " + std::to_string(dataCol) + " " + plat::VarToStr(dataRow));
+    }
+    void ReleaseCombo(bool reset) override { calls.push_back(reset ? "release reset" : "release"); }
+    void SetComboGridColWidth(TtsCombo&, int width) override { calls.push_back("combo width " + std::to_string(width)); }
+};
+
+class RowPropsTest : public DBGridTest {
+protected:
+    void Bind()
+    {
+        rows.SetName("dbgChuvas");
+        OpenTable();
+        rows.SetDataSourceProp(&source);
+    }
+
+    plat::Variant Key(int record) const { return plat::Variant(marks[static_cast<std::size_t>(record - 1)]); }
+
+    // The window rows as "RegistroID=colour" for the coloured ones, by the base
+    // grid's read of each window row.
+    std::string ColouredRows()
+    {
+        std::string text;
+        for (int r = 1; r <= rows.GridData().GetRecordCount(); ++r) {
+            if (rows.GetRowColor(r) == NoColor)
+                continue;
+            text += (text.empty() ? "" : " ") + Name(rows.GridData().GetRowBookmark(r)) + "@" + std::to_string(r);
+        }
+        return text;
+    }
+
+    // The painted colour inside the data cell of window row, off its text.
+    QColor PaintedAt(int row)
+    {
+        rows.Invalidate();
+        rows.Update();
+        const plat::TRect cell = rows.CellRect(1, row);
+        return rows.WindowImage().pixelColor(cell.Right - 3, cell.Bottom - 3);
+    }
+
+    RowGrid rows{nullptr};
+};
+
+}  // namespace
+
+TEST_F(RowPropsTest, ARowColourByKeyFollowsItsRecordThroughTheWindow)
+{
+    Bind();
+    rows.SetRowColorByKey(Key(4), Yellow);
+    EXPECT_EQ(ColouredRows(), "") << "record 4 is not in the window";
+
+    table.Last();
+    EXPECT_EQ(ColouredRows(), "4@1") << "scrolled to the end";
+    EXPECT_EQ(PaintedAt(1), QColor(255, 255, 0));
+    EXPECT_NE(PaintedAt(2), QColor(255, 255, 0));
+    EXPECT_TRUE(rows.WindowImage().save(QCoreApplication::applicationDirPath() + "/row-colour-by-key-end.png"));
+
+    table.First();
+    EXPECT_EQ(ColouredRows(), "") << "scrolled back to the top";
+    table.MoveBy(2);
+    table.MoveBy(1);
+    EXPECT_EQ(ColouredRows(), "4@3") << "one row down";
+    EXPECT_EQ(PaintedAt(3), QColor(255, 255, 0));
+
+    rows.Refresh(false);
+    EXPECT_EQ(ColouredRows(), "4@3") << "refreshed";
+
+    table.Close();
+    EXPECT_EQ(ColouredRows(), "") << "closed";
+    table.Open();
+    EXPECT_EQ(ColouredRows(), "") << "reopened at the top";
+    table.Last();
+    EXPECT_EQ(ColouredRows(), "4@1") << "reopened, at the end";
+
+    // Deleting record 5 moves record 6 up; record 4 keeps its colour.
+    table.Prior();
+    ASSERT_EQ(table.FieldByName("RegistroID")->AsInteger(), 5);
+    table.Delete();
+    table.Last();
+    const int row = rows.GridData().BookmarkRow(marks[3]);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(ColouredRows(), "4@" + std::to_string(row)) << "after deleting another record";
+    EXPECT_EQ(rows.GetRowColorByKey(Key(4)), Yellow);
+    EXPECT_EQ(rows.GetRowColorByKey(Key(6)), NoColor);
+    if (row != rows.Row()) {
+        EXPECT_EQ(PaintedAt(row), QColor(255, 255, 0));
+    }
+}
+
+TEST_F(RowPropsTest, RecordIdsKeepARowColourThroughAReopen)
+{
+    Bind();
+    rows.SetOnGetRecordID([this](plat::TObject*, const plat::Variant&, plat::Variant& id) {
+        id = table.FieldByName("RegistroID")->Value();
+    });
+    rows.SetUseRecordIds(true);
+    rows.SetRowColorByKey(plat::Variant(5), Yellow);
+    table.Last();
+    EXPECT_EQ(ColouredRows(), "5@2");
+    table.Close();
+    table.Open();
+    table.Last();
+    EXPECT_EQ(ColouredRows(), "5@2") << "the id names the same record after a reopen";
+    rows.SetUseRecordIds(false);
+    EXPECT_EQ(rows.RecordRowProps().Count(), 0) << "a change of key kind empties the set";
+    EXPECT_EQ(ColouredRows(), "");
+}
+
+// Each property: the default by key, a value set by key read back by key and by
+// the window row of its record, and the element gone again with the default.
+TEST_F(RowPropsTest, EveryRowPropertyByKeyAndByWindowRow)
+{
+    Bind();
+    table.Last();
+    const plat::Variant key = Key(5);
+    const int row = 2;
+    ASSERT_EQ(rows.KeyRow(key), row);
+    plat::TFont font;
+    font.SetSize(14);
+    TtsCombo combo(&rows);
+    combo.SetDropDownStyle(ddDropDownList);
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;  // true: the value, false: the default
+        std::function<std::string()> byKey;
+        std::function<std::string()> byRow;
+        std::string byDefault;
+        std::string value;
+    };
+    auto& g = rows;
+    const auto str = [](auto v) { return std::to_string(static_cast<long long>(v)); };
+    const std::vector<Case> cases = {
+        {"Color", [&](bool on) { g.SetRowColorByKey(key, on ? Yellow : NoColor); },
+         [&] { return str(g.GetRowColorByKey(key)); }, [&] { return str(g.GetRowColor(row)); }, str(NoColor),
+         str(Yellow)},
+        {"Font", [&](bool on) { g.SetRowFontByKey(key, on ? &font : nullptr); },
+         [&] { return str(g.GetRowFontByKey(key) ? g.GetRowFontByKey(key)->Size() : 0); },
+         [&] { return str(g.GetRowFont(row) ? g.GetRowFont(row)->Size() : 0); }, "0", "14"},
+        {"Alignment", [&](bool on) { g.SetRowAlignmentByKey(key, on ? 2 : 0); },
+         [&] { return str(g.GetRowAlignmentByKey(key)); }, [&] { return str(g.GetRowAlignment(row)); }, "0", "2"},
+        {"AlignSet", [&](bool on) { g.SetRowAlignSetByKey(key, on); }, [&] { return str(g.GetRowAlignSetByKey(key)); },
+         [&] { return str(g.GetRowAlignSet(row)); }, "0", "1"},
+        {"HorzAlignment", [&](bool on) { g.SetRowHorzAlignmentByKey(key, on ? htaRight : htaDefault); },
+         [&] { return str(g.GetRowHorzAlignmentByKey(key)); }, [&] { return str(g.GetRowHorzAlignment(row)); },
+         str(htaDefault), str(htaRight)},
+        {"VertAlignment", [&](bool on) { g.SetRowVertAlignmentByKey(key, on ? vtaBottom : vtaDefault); },
+         [&] { return str(g.GetRowVertAlignmentByKey(key)); }, [&] { return str(g.GetRowVertAlignment(row)); },
+         str(vtaDefault), str(vtaBottom)},
+        {"ReadOnly", [&](bool on) { g.SetRowReadOnlyByKey(key, on); }, [&] { return str(g.GetRowReadOnlyByKey(key)); },
+         [&] { return str(g.GetRowReadOnly(row)); }, "0", "1"},
+        {"Is3D", [&](bool on) { g.SetRowIs3DByKey(key, on); }, [&] { return str(g.GetRowIs3DByKey(key)); },
+         [&] { return str(g.GetRowIs3D(row)); }, "0", "1"},
+        {"WordWrap", [&](bool on) { g.SetRowWordWrapByKey(key, on ? wwOn : wwDefault); },
+         [&] { return str(g.GetRowWordWrapByKey(key)); }, [&] { return str(g.GetRowWordWrap(row)); },
+         str(wwDefault), str(wwOn)},
+        {"ButtonType", [&](bool on) { g.SetRowButtonTypeByKey(key, on ? btCombo : btDefault); },
+         [&] { return str(g.GetRowButtonTypeByKey(key)); }, [&] { return str(g.GetRowButtonType(row)); },
+         str(btDefault), str(btCombo)},
+        {"DropDownStyle", [&](bool on) { g.SetRowDropDownStyleByKey(key, on ? ddDropDownList : ddDropDown); },
+         [&] { return str(g.GetRowDropDownStyleByKey(key)); }, [&] { return str(g.GetRowDropDownStyle(row)); },
+         str(ddDropDown), str(ddDropDownList)},
+        // A combo of its own stops the row following its parent's; following it again drops the combo.
+        {"Combo", [&](bool on) { on ? g.SetRowComboByKey(key, &combo) : g.SetRowParentComboByKey(key, true); },
+         [&] { return str(g.GetRowComboByKey(key) ? g.GetRowComboByKey(key)->DropDownStyle() + 10 : 0); },
+         [&] { return str(g.GetRowCombo(row) ? g.GetRowCombo(row)->DropDownStyle() + 10 : 0); }, "0",
+         str(ddDropDownList + 10)},
+        {"StretchPicture", [&](bool on) { g.SetRowStretchPictureByKey(key, on ? dopOn : dopDefault); },
+         [&] { return str(g.GetRowStretchPictureByKey(key)); }, [&] { return str(g.GetRowStretchPicture(row)); },
+         str(dopDefault), str(dopOn)},
+        {"ShrinkPicture", [&](bool on) { g.SetRowShrinkPictureByKey(key, on ? dopOff : dopDefault); },
+         [&] { return str(g.GetRowShrinkPictureByKey(key)); }, [&] { return str(g.GetRowShrinkPicture(row)); },
+         str(dopDefault), str(dopOff)},
+        {"CenterPicture", [&](bool on) { g.SetRowCenterPictureByKey(key, on ? dopOn : dopDefault); },
+         [&] { return str(g.GetRowCenterPictureByKey(key)); }, [&] { return str(g.GetRowCenterPicture(row)); },
+         str(dopDefault), str(dopOn)},
+        {"KeepAspectRatio", [&](bool on) { g.SetRowKeepAspectRatioByKey(key, on ? dopOn : dopDefault); },
+         [&] { return str(g.GetRowKeepAspectRatioByKey(key)); }, [&] { return str(g.GetRowKeepAspectRatio(row)); },
+         str(dopDefault), str(dopOn)},
+        {"ControlType", [&](bool on) { g.SetRowControlTypeByKey(key, on ? ctCheck : ctDefault); },
+         [&] { return str(g.GetRowControlTypeByKey(key)); }, [&] { return str(g.GetRowControlType(row)); },
+         str(ctDefault), str(ctCheck)},
+        {"SpinOptions", [&](bool on) { g.SetRowSpinOptionsByKey(key, on ? TtsSpinOptions{} : AllSpinOptions); },
+         [&] { return str(g.GetRowSpinOptionsByKey(key).ToBits()); },
+         [&] { return str(g.GetRowSpinOptions(row).ToBits()); }, str(AllSpinOptions.ToBits()), "0"},
+        {"SpinIncrement", [&](bool on) { g.SetRowSpinIncrementByKey(key, on ? 2.5 : 1.0); },
+         [&] { return std::to_string(g.GetRowSpinIncrementByKey(key)); },
+         [&] { return std::to_string(g.GetRowSpinIncrement(row)); }, std::to_string(1.0), std::to_string(2.5)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.byKey(), c.byDefault) << c.name << " without an element";
+        EXPECT_EQ(c.byRow(), c.byDefault) << c.name << " without an element";
+        c.set(true);
+        EXPECT_EQ(c.byKey(), c.value) << c.name;
+        EXPECT_EQ(c.byRow(), c.value) << c.name << " at the record's window row";
+        EXPECT_EQ(rows.GetRowColor(1), NoColor) << c.name << ": another record's row";
+        c.set(false);
+        EXPECT_EQ(c.byKey(), c.byDefault) << c.name << " back to the default";
+        EXPECT_EQ(rows.RecordRowProps().Count(), 0) << c.name << ": the element went with its last property";
+    }
+    // The mask name has no window-row read; it goes to the editor of the current cell.
+    rows.calls.clear();
+    rows.SetRowMaskNameByKey(key, "Data");
+    EXPECT_EQ(rows.GetRowMaskNameByKey(key), "Data");
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"mask 1 " + marks[4]}));
+    rows.SetRowMaskNameByKey(key, "Data");
+    EXPECT_EQ(rows.calls.size(), 1U) << "unchanged: nothing to tell";
+}
+
+TEST_F(RowPropsTest, ParentFontAndAFontChangedInPlace)
+{
+    Bind();
+    const plat::Variant key = Key(2);
+    EXPECT_TRUE(rows.GetRowParentFontByKey(key));
+    rows.SetRowParentFontByKey(key, false);
+    ASSERT_NE(rows.GetRowFontByKey(key), nullptr) << "a copy of the grid's font";
+    EXPECT_EQ(rows.GetRowFontByKey(key)->Size(), rows.Font().Size());
+    EXPECT_FALSE(rows.GetRowParentFontByKey(key));
+    EXPECT_FALSE(rows.GetRowParentFont(2));
+    rows.SetRowParentFontByKey(key, true);
+    EXPECT_EQ(rows.GetRowFontByKey(key), nullptr);
+    EXPECT_EQ(rows.RecordRowProps().Count(), 0) << "back to following its parent: no element";
+
+    // A font changed in place keeps the element's ParentFont as it was, here true.
+    plat::TFont font;
+    rows.SetRowFontByKey(key, &font);
+    TtsCustomPropElement* element = rows.FindRowElement(key);
+    const plat::Variant searchKey[] = {key};
+    rows.RecordRowProps().SetPropValue(searchKey, element, plat::Variant(true), prParentFont, 0, false);
+    ASSERT_TRUE(rows.GetRowParentFontByKey(key));
+    rows.GetRowFontByKey(key)->SetSize(20);
+    EXPECT_TRUE(rows.GetRowParentFontByKey(key));
+    EXPECT_EQ(rows.GetRowFont(2)->Size(), 20);
+}
+
+TEST_F(RowPropsTest, RowsOfARecordWindowAndOfAnUnboundGrid)
+{
+    // Unbound, the key is a data row number and the plain grid answers.
+    rows.SetRowHeightByKey(plat::Variant(2), 40);
+    EXPECT_EQ(rows.GetRowHeightByKey(plat::Variant(2)), 40);
+    rows.SetRowColorByKey(plat::Variant(1), Yellow);
+    EXPECT_EQ(rows.GetRowColor(1), Yellow);
+    EXPECT_THROW(rows.GetRowColorByKey(plat::Variant("x")), std::exception) << "no row number";
+    rows.SetRowVisibleByKey(plat::Variant(3), false);
+    EXPECT_FALSE(rows.GetRowVisibleByKey(plat::Variant(3)));
+
+    Bind();
+    EXPECT_EQ(rows.GetRowColor(1), NoColor) << "binding reset the plain grid's rows";
+    const plat::Variant key = Key(2);
+    rows.SetRowHeightByKey(key, 40);
+    EXPECT_EQ(rows.GetRowHeightByKey(key), rows.DefaultRowHeight());
+    EXPECT_EQ(rows.GetRowHeightProp(2), rows.DefaultRowHeight());
+    rows.SetRowVisibleByKey(key, false);
+    EXPECT_TRUE(rows.GetRowVisibleByKey(key));
+    EXPECT_TRUE(rows.GetRowVisible(2));
+    EXPECT_EQ(rows.GetRowDisplayRowByKey(key), 2);
+    EXPECT_EQ(rows.GetRowDisplayRowByKey(Key(6)), -1) << "not in the window";
+    EXPECT_EQ(rows.GetRowDisplayIndexByKey(key), -1);
+    rows.SetRowChangedByKey(key, true);
+    EXPECT_FALSE(rows.GetRowChangedByKey(key));
+    EXPECT_FALSE(rows.RowChangedBit(2));
+    EXPECT_EQ(rows.RecordRowProps().Count(), 0) << "none of these makes an element";
+
+    // A key that is no bookmark outside record-id mode.
+    try {
+        rows.SetRowColorByKey(plat::Variant(2), Yellow);
+        ADD_FAILURE() << "no error";
+    } catch (const EInvalidGridOperation& error) {
+        EXPECT_STREQ(error.what(), "dbgChuvas: Invalid bookmark value");
+    }
+}
+
+TEST_F(RowPropsTest, TheSelectedStateOfAWindowRowIsAskedOnceUntilTheWindowMoves)
+{
+    Bind();
+    rows.selectedBookmark = marks[1];
+    rows.selectionAsked = 0;
+    EXPECT_FALSE(rows.GetRowSelected(1));
+    EXPECT_TRUE(rows.GetRowSelected(2));
+    EXPECT_TRUE(rows.GetRowSelected(2));
+    EXPECT_EQ(rows.selectionAsked, 2) << "the second read of row 2 comes from its row state";
+    EXPECT_FALSE(rows.GetRowSelected(4)) << "beyond the window's records";
+    // The moved window asks again, while it moves (painting the current row
+    // asks for its selected look) or at the first read after.
+    rows.selectionAsked = 0;
+    table.MoveBy(3);
+    EXPECT_EQ(rows.GetRowSelected(1), rows.GridData().GetRowBookmark(1) == marks[1]);
+    EXPECT_GE(rows.selectionAsked, 1) << "the window moved: asked again";
+    table.Close();
+    EXPECT_FALSE(rows.GetRowSelected(1)) << "bound, not active";
+}
+
+TEST_F(RowPropsTest, ResetsBindingAndTheEmptyKey)
+{
+    rows.SetFieldState(fsCustomized);
+    Bind();
+    rows.SetRowColorByKey(Key(1), Yellow);
+    rows.SetRowIs3DByKey(Key(2), true);
+    rows.SetRowIs3DByKey(Key(3), true);
+    rows.calls.clear();
+    rows.ResetRowProps({prIs3D, prSelected});
+    ASSERT_EQ(rows.calls.size(), 1U);
+    TtsBkmPos first;
+    TtsBkmPos last;
+    rows.GridData().GetFirstPos(first);
+    rows.GridData().GetLastPos(last);
+    EXPECT_EQ(rows.calls[0], "range " + std::to_string(first.Kind) + ">" + std::to_string(last.Kind) + " deselect")
+        << "every record deselected, quietly";
+    EXPECT_EQ(rows.RecordRowProps().Count(), 1) << "only the colour is left";
+    EXPECT_EQ(rows.GetRowColorByKey(Key(1)), Yellow);
+
+    // Properties set under the empty key (a record not yet posted) go at the end of its insert.
+    rows.SetRowColorByKey(plat::Variant(std::string()), Yellow);
+    EXPECT_EQ(rows.RecordRowProps().Count(), 2);
+    rows.ClearRowChangedMarks();
+    EXPECT_EQ(rows.RecordRowProps().Count(), 1);
+    EXPECT_EQ(rows.GetRowColorByKey(Key(1)), Yellow);
+
+    // A new binding starts the record-keyed properties afresh.
+    plat::TDataSource other{nullptr};
+    other.SetDataSet(&table);
+    rows.SetDataSourceProp(&other);
+    EXPECT_EQ(rows.RecordRowProps().Count(), 0);
+    EXPECT_EQ(ColouredRows(), "");
+
+    // So does a binding of a default layout: no record's colour may pass to the
+    // records of another dataset that share its bookmark.
+    rows.SetFieldState(fsDefault);
+    rows.SetRowColorByKey(Key(1), Yellow);
+    rows.SetDataSourceProp(&source);
+    EXPECT_EQ(rows.RecordRowProps().Count(), 0);
+}
+
+TEST_F(RowPropsTest, RowCombosAndScaling)
+{
+    Bind();
+    const plat::Variant key = Key(1);
+    ASSERT_EQ(rows.Row(), 1);
+    rows.calls.clear();
+    rows.CreateRowCombo(key);
+    ASSERT_NE(rows.GetRowComboByKey(key), nullptr);
+    EXPECT_FALSE(rows.GetRowParentComboByKey(key));
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"release"})) << "the current row's combo loads anew";
+    rows.calls.clear();
+    rows.CreateRowCombo(Key(2));
+    EXPECT_TRUE(rows.calls.empty()) << "not the current row";
+
+    plat::TFont font;
+    font.SetSize(10);
+    rows.SetRowFontByKey(key, &font);
+    const int height = rows.DefaultRowHeight();
+    rows.ScaleRows(3, 2, TScalingFlags{sfFont, sfHeight});
+    EXPECT_EQ(rows.GetRowFontByKey(key)->Size(), 15);
+    EXPECT_EQ(rows.DefaultRowHeight(), plat::MulDiv(height, 3, 2));
+    rows.ScaleRows(2, 2, TScalingFlags{sfFont, sfHeight});
+    EXPECT_EQ(rows.GetRowFontByKey(key)->Size(), 15);
+}
+
+// A font changed in place repaints the record's row by itself, and the cell set
+// hands a mask to the editor and sizes a cell combo's list by its column.
+TEST_F(RowPropsTest, AFontChangedInPlaceRepaintsItsRowAndCellPropertiesReachTheEditor)
+{
+    Bind();
+    table.Last();
+    const plat::Variant key = Key(5);
+    rows.SetRowFontByKey(key, &rows.Font());
+    rows.Invalidate();
+    rows.Update();
+    const QImage before = rows.WindowImage().copy();
+    rows.GetRowFontByKey(key)->SetStyle(plat::fsBold);
+    rows.Update();  // only what the change invalidated
+    const QImage after = rows.WindowImage().copy();
+    const auto band = [this](const QImage& image, int row) {
+        const plat::TRect r = rows.CellRect(1, row);
+        return image.copy(r.Left, r.Top, r.Width(), r.Height());
+    };
+    EXPECT_NE(band(before, 2), band(after, 2)) << "record 5's row shows the bold font";
+    EXPECT_EQ(band(before, 1), band(after, 1));
+    EXPECT_FALSE(rows.GetRowParentFontByKey(key));
+
+    rows.calls.clear();
+    TtsDBCellPropSet& cells = rows.RecordCellProps();
+    const plat::Variant cellKey[] = {plat::Variant(2), key};
+    TtsCustomPropElement* element = nullptr;
+    EXPECT_TRUE(cells.SetPropValue(cellKey, element, plat::Variant(std::string("Data")), prMaskName, 0, true));
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"mask 2 " + marks[4]}));
+    element = static_cast<TtsCustomPropElement*>(cells.Find(cellKey));
+    ASSERT_NE(element, nullptr);
+    rows.calls.clear();
+    element->CreateCombo();
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"combo width " + std::to_string(rows.GridCols().Item(2)->Width() + 10)}));
+}

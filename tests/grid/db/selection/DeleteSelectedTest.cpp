@@ -1,0 +1,120 @@
+// Ctrl+Del deletes the selected records from the file, after asking ("Delete
+// record?" for one, "Delete all selected records?" for more) unless
+// ConfirmDelete is off, and a Cancel keeps records and selection; with nothing
+// selected the key goes on; a deletion the database refuses is shown with the grid's name, the records not yet deleted
+// stay in the file and the dataset's controls are enabled again.
+#include <string>
+#include <vector>
+
+#include "tests/grid/db/RecordSelectionFixture.h"
+#include "grid/db/selection/DBSelection.h"
+
+namespace grid::testing {
+
+namespace {
+
+class DeleteSelectedTest : public RecordSelectionScene {
+public:
+    DeleteSelectedTest() : RecordSelectionScene(1000) {}
+    void SelectIds(int first, int last)
+    {
+        const TtsDatasetPosition saved = grid.SaveDatasetPosition();
+        grid.RecordSelection().SetBookmarkRangeSelected(marks[static_cast<std::size_t>(first - 1)],
+                                                        marks[static_cast<std::size_t>(last - 1)], true);
+        grid.RestoreDatasetPosition(saved, true);
+    }
+};
+
+TEST_F(DeleteSelectedTest, WithNothingSelectedTheKeyGoesOn)
+{
+    std::uint16_t key = plat::VK_DELETE;
+    grid.KeyDownGrid(key, plat::ssCtrl);
+    EXPECT_EQ(key, plat::VK_DELETE);
+    EXPECT_EQ(FileCount(), 1000);
+    EXPECT_TRUE(prompter.Shown().empty());
+}
+
+TEST_F(DeleteSelectedTest, DeleteSelectedRowsWhileBoundDeletesWithoutAsking)
+{
+    SelectIds(20, 29);
+    grid.DeleteSelectedRows();
+    EXPECT_TRUE(prompter.Shown().empty());
+    EXPECT_EQ(FileCount(), 990);
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 20 AND 29"), 0);
+}
+
+// The database refuses the deletion of record 15 (a trigger); the records after
+// it went first, those before it stay.
+TEST_F(DeleteSelectedTest, ADeletionTheDatabaseRefusesStopsWithTheGridsName)
+{
+    Exec("CREATE TRIGGER Guarda BEFORE DELETE ON Chuvas WHEN old.RegistroID = 15 "
+         "BEGIN SELECT RAISE(ABORT, 'registro protegido'); END;");
+    grid.SetConfirmDelete(false);
+    SelectIds(10, 20);
+    std::string message = "no error";
+    try {
+        grid.DeleteRecords();
+    } catch (const plat::Exception& error) {
+        message = error.Message();
+    }
+    EXPECT_EQ(message.rfind("dbgChuvas: ", 0), 0u) << message;
+    EXPECT_NE(message.find("registro protegido"), std::string::npos) << message;
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 16 AND 20"), 0);
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 10 AND 15"), 6);
+    EXPECT_FALSE(table.ControlsDisabled());
+    EXPECT_FALSE(grid.RecordSelection().HasSelection());
+}
+
+// Ctrl+Del of one record and of a range, asked and answered, or not asked at all.
+struct ConfirmCase {
+    const char* name;
+    int first;
+    int last;
+    bool confirm;
+    const char* answer;    // the button clicked, "" when no question is expected
+    const char* question;  // the text asked
+    int fileRows;
+};
+
+class DeleteSelectedConfirmTest : public DeleteSelectedTest, public ::testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(DeleteSelectedConfirmTest, CtrlDel)
+{
+    const ConfirmCase& c = GetParam();
+    grid.SetConfirmDelete(c.confirm);
+    SelectIds(c.first, c.last);
+    ASSERT_EQ(grid.GridStatus(), grRowSelect);
+    if (*c.answer != '\0')
+        prompter.Answer(plat::ClickButton(c.answer));
+    Press(plat::VK_DELETE, plat::ssCtrl);
+    sim.KeyUp(&grid, plat::VK_CONTROL);
+    plat::DispatchPendingMessages();
+    if (*c.answer == '\0') {
+        EXPECT_TRUE(prompter.Shown().empty());
+    } else {
+        ASSERT_EQ(prompter.Shown().size(), 1u);
+        EXPECT_EQ(prompter.Last().Text(), c.question);
+        EXPECT_EQ(prompter.Unanswered(), 0);
+    }
+    EXPECT_EQ(FileCount(), c.fileRows);
+    const bool deleted = c.fileRows < 1000;
+    EXPECT_EQ(FileCount("RegistroID BETWEEN " + std::to_string(c.first) + " AND " + std::to_string(c.last)),
+              deleted ? 0 : c.last - c.first + 1);
+    // Deleted, the selection is gone; kept, it stays as it was.
+    EXPECT_EQ(grid.RecordSelection().HasSelection(), !deleted);
+    EXPECT_FALSE(table.ControlsDisabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeleteSelected, DeleteSelectedConfirmTest,
+    ::testing::Values(ConfirmCase{"OneRecordConfirmed", 3, 3, true, "OK", "Delete record?", 999},
+                      ConfirmCase{"OneRecordCancelled", 3, 3, true, "Cancel", "Delete record?", 1000},
+                      ConfirmCase{"ARangeConfirmed", 2, 40, true, "OK", "Delete all selected records?", 961},
+                      ConfirmCase{"ARangeCancelled", 2, 40, true, "Cancel", "Delete all selected records?", 1000},
+                      ConfirmCase{"OneRecordWithoutAsking", 3, 3, false, "", "", 999},
+                      ConfirmCase{"ARangeWithoutAsking", 2, 40, false, "", "", 961}),
+    [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace grid::testing
