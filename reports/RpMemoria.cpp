@@ -23,6 +23,14 @@ bool Anual()
     return main != nullptr && main->TipoCalculo == engine::tcAnual;
 }
 
+// A caption and, on its line, the named label the preview fills.
+plat::TQRLabel* RotuloComValor(plat::TQRBand& banda, const std::string& legenda, int left, const std::string& nome,
+                               int leftValor, int top)
+{
+    NovoRotulo(banda, "", legenda, left, top);
+    return NovoRotulo(banda, nome, "", leftValor, top);
+}
+
 }  // namespace
 
 // Form ---------------------------------------------------------------------------------
@@ -39,23 +47,18 @@ TRepMemoria::TRepMemoria(plat::TComponent* owner) : TRepDados(owner)
     plat::TQRBand& c = *qrbCabecalhoPag;
     c.SetHeight(244);
     NovaLinha(c, "", 40);
-    NovoRotulo(c, "", "Código:", 0, 46);
-    qrlEstacao = NovoRotulo(c, "qrlEstacao", "", 54, 46);
-    NovoRotulo(c, "", "Estação:", 150, 46);
-    qrlNome = NovoRotulo(c, "qrlNome", "", 208, 46);
-    NovoRotulo(c, "", "Sub-bacia:", 500, 46);
-    qrlSubBacia = NovoRotulo(c, "qrlSubBacia", "", 570, 46);
-    NovoRotulo(c, "", "Análise:", 0, 64);
-    qrlTipoAnalise = NovoRotulo(c, "qrlTipoAnalise", "", 54, 64);
-    NovoRotulo(c, "", "Período:", 400, 64);
-    qrlPeriodo = NovoRotulo(c, "qrlPeriodo", "", 458, 64);
+    qrlEstacao = RotuloComValor(c, "Código:", 0, "qrlEstacao", 54, 46);
+    qrlNome = RotuloComValor(c, "Estação:", 150, "qrlNome", 208, 46);
+    qrlSubBacia = RotuloComValor(c, "Sub-bacia:", 500, "qrlSubBacia", 570, 46);
+    qrlTipoAnalise = RotuloComValor(c, "Análise:", 0, "qrlTipoAnalise", 54, 64);
+    qrlPeriodo = RotuloComValor(c, "Período:", 400, "qrlPeriodo", 458, 64);
     NovaLinha(c, "", 84);
     NovoRotulo(c, "", "Estações Utilizadas como Apoios", 0, 90)->Font().SetStyle(plat::fsBold);
     for (int i = 0; i < 9; ++i) {
         const int left = i < 5 ? 0 : 300;
         const int top = 108 + 16 * (i < 5 ? i : i - 5);
-        NovoRotulo(c, "", std::to_string(i + 1) + " - ", left, top);
-        qrlApoio[i] = NovoRotulo(c, "qrlApoio" + std::to_string(i + 1), "", left + 24, top);
+        const std::string numero = std::to_string(i + 1);
+        qrlApoio[i] = RotuloComValor(c, numero + " - ", left, "qrlApoio" + numero, left + 24, top);
     }
     NovaLinha(c, "", 192);
     NovoRotulo(c, "", "Alterações Realizadas", 0, 198)->Font().SetStyle(plat::fsBold);
@@ -79,12 +82,9 @@ TRepMemoria::TRepMemoria(plat::TComponent* owner) : TRepDados(owner)
     r.SetHeight(72);
     NovoRotulo(r, "", "* : Valor Inferido               D: Valor Duvidoso", 0, 4)->Font().SetStyle(plat::fsBold);
     NovaLinha(r, "", 22);
-    NovoRotulo(r, "", "Anos Analisados:", 0, 28);
-    qrlNAnos = NovoRotulo(r, "qrlNAnos", "", 124, 28);
-    NovoRotulo(r, "", "Preenchimento de Falhas:", 200, 28);
-    qrlFalhas = NovoRotulo(r, "qrlFalhas", "", 376, 28);
-    NovoRotulo(r, "", "Dados Substituídos:", 450, 28);
-    qrlSubstituidos = NovoRotulo(r, "qrlSubstituidos", "", 592, 28);
+    qrlNAnos = RotuloComValor(r, "Anos Analisados:", 0, "qrlNAnos", 124, 28);
+    qrlFalhas = RotuloComValor(r, "Preenchimento de Falhas:", 200, "qrlFalhas", 376, 28);
+    qrlSubstituidos = RotuloComValor(r, "Dados Substituídos:", 450, "qrlSubstituidos", 592, 28);
     NovaLinha(r, "", 46);
     qrsDataHora->SetTop(52);
     qrsNumPag->SetTop(52);

@@ -4,21 +4,19 @@
 // painting its first window, jumping to the end, and stepping 100 records. Each
 // strategy runs in a process of its own, so that its peak memory is its own. The
 // last line is the cursor strategy's open-and-paint time over the standard one's.
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/common/ChuvasFile.h"
 #include "bench/common/Timing.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
@@ -54,11 +52,11 @@ struct Result {
 };
 
 // One strategy's measurements, in the child process.
-Result Measure(const std::string& file, bool cursor)
+Result Measure(const std::string& connectionString, bool cursor)
 {
     plat::Application();
     plat::TADOConnection connection(nullptr);
-    connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+    connection.SetConnectionString(connectionString);
     connection.Open();
     std::vector<double> opens;
     std::vector<double> ends;
@@ -112,7 +110,7 @@ Result Measure(const std::string& file, bool cursor)
 }
 
 // Runs Measure in a child process and reads its result back.
-Result InChild(const std::string& file, bool cursor)
+Result InChild(const std::string& connectionString, bool cursor)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -120,7 +118,7 @@ Result InChild(const std::string& file, bool cursor)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        const Result result = Measure(file, cursor);
+        const Result result = Measure(connectionString, cursor);
         const ssize_t written = ::write(pipeEnds[1], &result, sizeof result);
         ::close(pipeEnds[1]);
         ::_exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
@@ -141,24 +139,13 @@ Result InChild(const std::string& file, bool cursor)
 int main(int argc, char** argv)
 {
     plat::TApplication::SetCommandLine(argc, argv);
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("torvane-bench-cursor-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "chuvas.db").string();
+    Result byCursor;
+    Result byDataset;
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open(file.c_str(), &raw);
-        const std::string sql = "BEGIN; CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Estacao TEXT(8), "
-                                "Total REAL, Observacao TEXT(20)); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                "SELECT i + 1 FROM n WHERE i < " + std::to_string(kRecords) + ") INSERT INTO Chuvas "
-                                "SELECT i, 'P' || (i % 97), i % 500 + 0.5, 'obs ' || i FROM n; COMMIT;";
-        sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        const bench::ChuvasFile file("cursor", kRecords, "TEXT(8)", "TEXT(20)");
+        byCursor = InChild(file.ConnectionString(), true);
+        byDataset = InChild(file.ConnectionString(), false);
     }
-    const Result byCursor = InChild(file, true);
-    const Result byDataset = InChild(file, false);
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
     const auto line = [](const char* name, const Result& r) {
         std::printf("%s: open and paint %.1f ms, jump to the end %.1f ms, 100 steps %.1f ms, peak memory %.0f MB\n",
                     name, r.open, r.end, r.step, r.peak);

@@ -4,18 +4,11 @@
 // 1,000,000-record table and of a 1,000-record one. A repaint reads only the
 // window's records, so its cost must not grow with the table: the last line is
 // the 1,000,000-record repaint over the 1,000-record one.
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "bench/common/ChuvasFile.h"
 #include "bench/common/Timing.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/selection/DBSelection.h"
@@ -31,24 +24,12 @@ constexpr int kRounds = 5;
 using bench::Median;
 using bench::Time;
 
-// A file of records monthly totals in a folder of its own, removed at the end.
+// A grid bound to a file of records monthly totals, removed at the end.
 class Table {
 public:
-    explicit Table(int records)
+    explicit Table(int records) : file_("dbgrid", records)
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("torvane-bench-dbgrid-" + std::to_string(::getpid()) + "-" + std::to_string(records));
-        std::filesystem::create_directories(folder_);
-        const std::string file = (folder_ / "chuvas.db").string();
-        sqlite3* raw = nullptr;
-        sqlite3_open(file.c_str(), &raw);
-        const std::string sql = "BEGIN; CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Estacao TEXT, Total REAL, "
-                                "Observacao TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                                "i < " + std::to_string(records) + ") INSERT INTO Chuvas SELECT i, 'P' || (i % 97), "
-                                "i % 500 + 0.5, 'obs ' || i FROM n; COMMIT;";
-        sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-        connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+        connection.SetConnectionString(file_.ConnectionString());
         connection.Open();
         table.SetConnection(&connection);
         table.SetTableName("Chuvas");
@@ -63,8 +44,6 @@ public:
     {
         table.Close();
         connection.Close();
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
     }
     void Repaint()
     {
@@ -72,7 +51,7 @@ public:
         grid.Update();
     }
 
-    std::filesystem::path folder_;
+    bench::ChuvasFile file_;
     plat::TADOConnection connection{nullptr};
     plat::TADOTable table{nullptr};
     plat::TDataSource source{nullptr};

@@ -889,6 +889,7 @@ public:
     void KeyMoveBy(int distance);
     void KeyFirst(bool noLock);
     void KeyLast(bool noLock);
+    void KeyEdge(bool last, bool noLock);
     // Cancels the dataset's edit or insert, or posts a changed record.
     void CancelOrPost(bool cancel);
     // False exactly for an untouched new record at the end.
@@ -1141,6 +1142,10 @@ private:
     int LeftColShowing(int displayCol) const;
     void MoveToColumnOfRow(int displayCol);
     void EdgeCell(bool last);
+    // Ctrl+Up and Ctrl+Down: the first (last) record in the current column.
+    void EdgeRowInCol(bool last);
+    // The move to the first (last) record once the column is settled.
+    void MoveToEdgeRecord(bool last, int moves, int row, int current, bool editing);
     bool LeaveRowToColumn(std::uint8_t untouchedKind, int displayCol);
 
     // ---- Cell properties by record (DBGridCellProps.cpp) --------------------------

@@ -6,6 +6,8 @@
 // browsing variants move with KeyMove set, so that the selection of a list-box
 // grid follows the current record and stays painted. Esc cancels the dataset's
 // edit or insert once nothing typed is left for the plain grid to undo.
+#include <optional>
+
 #include "grid/control/common/Guards.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
@@ -40,26 +42,20 @@ void TtsCustomDBGrid::KeyMoveBy(int distance)
     GetDataSet()->MoveBy(distance);
 }
 
-void TtsCustomDBGrid::KeyFirst(bool noLock)
-{
-    const KeyMoving moving(keyMove_);
-    if (noLock) {
-        GetDataSet()->First();
-        return;
-    }
-    const LayoutLock lock(*this);
-    GetDataSet()->First();
-}
+void TtsCustomDBGrid::KeyFirst(bool noLock) { KeyEdge(false, noLock); }
 
-void TtsCustomDBGrid::KeyLast(bool noLock)
+void TtsCustomDBGrid::KeyLast(bool noLock) { KeyEdge(true, noLock); }
+
+void TtsCustomDBGrid::KeyEdge(bool last, bool noLock)
 {
     const KeyMoving moving(keyMove_);
-    if (noLock) {
+    std::optional<LayoutLock> lock;
+    if (!noLock)
+        lock.emplace(*this);
+    if (last)
         GetDataSet()->Last();
-        return;
-    }
-    const LayoutLock lock(*this);
-    GetDataSet()->Last();
+    else
+        GetDataSet()->First();
 }
 
 // Cancel drops the edit or the new record; otherwise a changed record is posted
@@ -248,25 +244,7 @@ void TtsCustomDBGrid::FirstRowInCol()
         TtsBaseGrid::FirstRowInCol();
         return;
     }
-    const bool editing = EditModeActive() || FocusShown();
-    if (!LeaveRecordByKey())
-        return;
-    bool reloaded = false;
-    int row = 0;
-    const int current = Row();
-    const int firstMove = CalcFirstRowMove(reloaded, row);
-    if (firstMove != 0 && !isStandard_) {
-        ShowBufferedKeyMove(-std::max(0, firstMove + row - current), row, FixedRows(), editing);
-    } else if (firstMove != 0) {
-        if (editing) {
-            GetDataSet()->First();
-        } else {
-            SaveSelectionBits(0);
-            KeyFirst(false);
-        }
-    }
-    if (reloaded)
-        UpdateScrollBars();
+    EdgeRowInCol(false);
 }
 
 void TtsCustomDBGrid::LastRowInCol()
@@ -275,26 +253,43 @@ void TtsCustomDBGrid::LastRowInCol()
         TtsBaseGrid::LastRowInCol();
         return;
     }
+    EdgeRowInCol(true);
+}
+
+void TtsCustomDBGrid::EdgeRowInCol(bool last)
+{
     const bool editing = EditModeActive() || FocusShown();
     if (!LeaveRecordByKey())
         return;
     bool reloaded = false;
     int row = 0;
     const int current = Row();
-    const int lastMove = CalcLastRowMove(reloaded, row);
-    if (lastMove != 0 && !isStandard_) {
-        const int top = std::max(row - std::max(VisibleRowCount(), 1) + 1, FixedRows());
-        ShowBufferedKeyMove(std::max(0, lastMove + current - row), row, top, editing);
-    } else if (lastMove != 0) {
-        if (editing) {
-            GetDataSet()->Last();
-        } else {
+    const int moves = last ? CalcLastRowMove(reloaded, row) : CalcFirstRowMove(reloaded, row);
+    if (moves != 0) {
+        if (isStandard_ && !editing)
             SaveSelectionBits(0);
-            KeyLast(false);
-        }
+        MoveToEdgeRecord(last, moves, row, current, editing);
     }
     if (reloaded)
         UpdateScrollBars();
+}
+
+// The buffered strategy shows the rows it moves over, with the window's top at the
+// first row or with the last record at the bottom; the standard one moves the
+// dataset, by key unless an edit is open.
+void TtsCustomDBGrid::MoveToEdgeRecord(bool last, int moves, int row, int current, bool editing)
+{
+    if (!isStandard_) {
+        const int top = last ? std::max(row - std::max(VisibleRowCount(), 1) + 1, FixedRows()) : FixedRows();
+        const int distance = last ? std::max(0, moves + current - row) : -std::max(0, moves + row - current);
+        ShowBufferedKeyMove(distance, row, top, editing);
+    } else if (!editing) {
+        KeyEdge(last, false);
+    } else if (last) {
+        GetDataSet()->Last();
+    } else {
+        GetDataSet()->First();
+    }
 }
 
 // ---- Columns at the edges -------------------------------------------------------------------
@@ -355,20 +350,8 @@ void TtsCustomDBGrid::EdgeCell(bool last)
         SaveSelectionBits(0);
     if (Col() != target || LeftCol() != LeftColShowing(target))
         MoveToColumnOfRow(target);
-    if (moves != 0 && !isStandard_) {
-        const int top = last ? std::max(row - std::max(VisibleRowCount(), 1) + 1, FixedRows()) : FixedRows();
-        const int distance = last ? std::max(0, moves + current - row) : -std::max(0, moves + row - current);
-        ShowBufferedKeyMove(distance, row, top, editing);
-    } else if (moves != 0) {
-        if (editing && last)
-            GetDataSet()->Last();
-        else if (editing)
-            GetDataSet()->First();
-        else if (last)
-            KeyLast(false);
-        else
-            KeyFirst(false);
-    }
+    if (moves != 0)
+        MoveToEdgeRecord(last, moves, row, current, editing);
     if (reloaded)
         UpdateScrollBars();
 }

@@ -44,19 +44,6 @@ grid::TtsComboGrid* ListaAberta()
     return nullptr;
 }
 
-std::string Campo(TfrmResult& r, const char* nome)
-{
-    const plat::TField& f = *r.adoqResultado->FieldByName(nome);
-    return f.IsNull() ? "null" : f.AsString();
-}
-
-bool Negrito(TfrmResult& r, int coluna)
-{
-    const plat::TFont* fonte =
-        r.dbgResultado->GetCellFontByKey(coluna, plat::Variant(r.adoqResultado->Bookmark()));
-    return fonte != nullptr && fonte->HasStyle(plat::fsBold);
-}
-
 // Click: a click on the row of the open list. Teclas: the open list's keys,
 // from the row of the cell's mark to the row wanted, and Enter. Digitando: the
 // mark typed into the closed cell.

@@ -3,7 +3,9 @@
 #include "app/analysis/RegistroAnalise.h"
 #include "app/shell/Registro.h"
 #include "engine/TipoCalculo.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/data/Field.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
 
@@ -86,6 +88,19 @@ std::string ResultadoAnaliseTest::Despejo()
         Valor("SELECT group_concat('quote(' || name || ')', ' || '','' || ') FROM pragma_table_info('Chuvas')");
     return Valor("SELECT group_concat(linha, char(10)) FROM (SELECT " + colunas +
                  " AS linha FROM Chuvas ORDER BY RegistroID)");
+}
+
+std::string Campo(TfrmResult& r, const char* nome)
+{
+    const plat::TField& f = *r.adoqResultado->FieldByName(nome);
+    return f.IsNull() ? "null" : f.AsString();
+}
+
+bool Negrito(TfrmResult& r, int coluna)
+{
+    const plat::TFont* fonte =
+        r.dbgResultado->GetCellFontByKey(coluna, plat::Variant(r.adoqResultado->Bookmark()));
+    return fonte != nullptr && fonte->HasStyle(plat::fsBold);
 }
 
 }  // namespace app::test

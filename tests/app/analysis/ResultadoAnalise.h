@@ -47,4 +47,9 @@ protected:
     int aberturas = 0;
 };
 
+// The current row of the results window's Resultado: a field as text ("null" when
+// empty), and whether the grid shows the record's cell of a column in bold.
+std::string Campo(TfrmResult& r, const char* nome);
+bool Negrito(TfrmResult& r, int coluna);
+
 }  // namespace app::test

@@ -23,19 +23,6 @@ namespace {
 
 using ResultadoMarcasTest = ResultadoAnaliseTest;
 
-bool Negrito(TfrmResult& r, int coluna)
-{
-    const plat::TFont* fonte =
-        r.dbgResultado->GetCellFontByKey(coluna, plat::Variant(r.adoqResultado->Bookmark()));
-    return fonte != nullptr && fonte->HasStyle(plat::fsBold);
-}
-
-std::string Campo(TfrmResult& r, const char* nome)
-{
-    const plat::TField& f = *r.adoqResultado->FieldByName(nome);
-    return f.IsNull() ? "null" : f.AsString();
-}
-
 enum class Acao { DigitaOcorr2, EscolheA2, ClicaGravar };
 
 TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellConsistent)

@@ -342,73 +342,56 @@ TEST_F(DBSelectionTest, AScanFindsTheAnchorOnEitherSide)
     grid.OnScanRecords = nullptr;
 }
 
-// A Shift-click in set mode whose scan is cancelled while it walks leaves
-// exactly the selection there was, the current record where it was, and no
-// mouse operation running; the handler sees the end with Count 0.
-TEST_F(DBSelectionTest, ACancelledShiftClickScanLeavesTheSelection)
+// A scan that ends early leaves exactly the selection there was, the current
+// record where it was, no mouse operation running, and the grid no longer
+// scanning (it chooses its mouse cursor again); the handler hears the end with
+// Count 0. The handler's cancel ends it quietly; a handler that raises ends it
+// the same way and its error reaches the caller. For a Shift-click on the rows
+// in set mode, select-all, and a Shift-click reaching far outside the window.
+TEST_F(DBSelectionTest, AScanEndedEarlyLeavesTheSelection)
 {
     ClickRecordTwo(rseBookmarkSet);
     grid.SetRowSelectedByKey(Key(70000), true);
     grid.SetTopDataRow(Key(40000));
     Paint();
     const int current = CurrentId();
-    Strings log;
-    grid.OnScanRecords = [&](plat::TObject*, bool, TtsScanState state, int count, bool& cancel) {
-        if (state != sstScan)
-            log.push_back((state == sstStart ? "start " : state == sstSave ? "save " : "end ") + std::to_string(count));
-        cancel = state == sstScan && count == 20;
-    };
-    Click(3, plat::ssShift);
-    EXPECT_EQ(log, (Strings{"start 0", "end 0"}));
-    EXPECT_EQ(SelectedOf({1, 2, 3, 40001, 40002, 70000}), (Ids{2, 70000}));
-    EXPECT_EQ(CurrentId(), current);
-    EXPECT_EQ(grid.MouseStatus(), msNormal);
-    EXPECT_FALSE(grid.Scanning());
-    grid.OnScanRecords = nullptr;
-}
-
-// A scan whose handler raises ends as a cancelled one: the error reaches the
-// caller, the handler hears the end with Count 0, the selection is the one there
-// was, and the grid is no longer scanning (it chooses its mouse cursor again).
-// For select-all and for a Shift-click reaching far outside the window.
-TEST_F(DBSelectionTest, AScanThatRaisesEndsLikeACancelledOne)
-{
-    ClickRecordTwo(rseBookmarkSet);
-    grid.SetRowSelectedByKey(Key(70000), true);
-    grid.SetTopDataRow(Key(40000));
-    Paint();
-    const int current = CurrentId();
-    Strings log;
-    grid.OnScanRecords = [&](plat::TObject*, bool, TtsScanState state, int count, bool&) {
-        if (state == sstScan && count == 30)
-            throw plat::Exception("the handler failed");
-        if (state != sstScan)
-            log.push_back((state == sstStart ? "start " : state == sstSave ? "save " : "end ") + std::to_string(count));
-    };
     const struct {
         const char* what;
+        bool raises;  // the handler raises at the step rather than cancelling
+        int step;
         std::function<void()> run;
     } scans[] = {
-        {"select all", [&] { grid.SelectAllRows(false); }},
-        {"Shift-click", [&] {
+        {"cancelled Shift-click", false, 20, [&] { Click(3, plat::ssShift); }},
+        {"select all that raises", true, 30, [&] { grid.SelectAllRows(false); }},
+        {"Shift-click that raises", true, 30, [&] {
              bool cancelled = false;
              grid.ExtendRowSelectionTo(3, cancelled);
          }},
     };
     for (const auto& scan : scans) {
         SCOPED_TRACE(scan.what);
-        log.clear();
+        Strings log;
+        grid.OnScanRecords = [&](plat::TObject*, bool, TtsScanState state, int count, bool& cancel) {
+            const bool stop = state == sstScan && count == scan.step;
+            if (stop && scan.raises)
+                throw plat::Exception("the handler failed");
+            if (state != sstScan)
+                log.push_back((state == sstStart ? "start " : state == sstSave ? "save " : "end ") + std::to_string(count));
+            cancel = stop;
+        };
+        clock.Advance(1000);  // clicks apart in time: never a double click
         std::string message = "no error";
         try {
             scan.run();
         } catch (const plat::Exception& error) {
             message = error.what();
         }
-        EXPECT_EQ(message, "the handler failed");
+        EXPECT_EQ(message, scan.raises ? "the handler failed" : "no error");
         EXPECT_EQ(log, (Strings{"start 0", "end 0"}));
-        EXPECT_FALSE(grid.Scanning());
         EXPECT_EQ(SelectedOf({1, 2, 3, 40001, 40002, 70000}), (Ids{2, 70000}));
         EXPECT_EQ(CurrentId(), current);
+        EXPECT_EQ(grid.MouseStatus(), msNormal);
+        EXPECT_FALSE(grid.Scanning());
     }
     grid.OnScanRecords = nullptr;
 }
