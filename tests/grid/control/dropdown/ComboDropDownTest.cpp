@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,36 @@ TEST_F(ComboDropDownTest, TheListsMovingAndClosingKeysFollowTheCellsStyle)
         EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 1)), "beta") << c.what;
         EXPECT_EQ(scene.List().CurrentDataRow(), c.listRow) << c.what;
         EXPECT_TRUE(scene.GridHasFocus()) << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
+// F4 and Alt+Down open the list only for an editable cell with a combo button.
+TEST_F(ComboDropDownTest, TheListOpensByKeyOnlyInAnEditableComboCell)
+{
+    struct Case {
+        std::string what;
+        std::function<void(ComboScene&)> prepare;
+        std::uint16_t key;
+        plat::TShiftState shift;
+        bool open;
+    };
+    const std::vector<Case> cases = {
+        {"F4", [](ComboScene&) {}, plat::VK_F4, 0, true},
+        {"Alt+Down", [](ComboScene&) {}, plat::VK_DOWN, plat::ssAlt, true},
+        {"a read-only column", [](ComboScene& s) { s.grid.GridCols().Item(1)->SetReadOnly(true); }, plat::VK_F4, 0,
+         false},
+        {"a browsing grid", [](ComboScene& s) { s.grid.SetGridMode(gmBrowse); }, plat::VK_F4, 0, false},
+        {"no combo button", [](ComboScene& s) { s.grid.GridCols().Item(1)->SetButtonType(btNone); }, plat::VK_F4, 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        c.prepare(scene);
+        scene.Paint();
+        scene.Press(c.key, c.shift);
+        EXPECT_EQ(scene.grid.ComboDropDownVisible(), c.open) << c.what;
+        EXPECT_EQ(scene.log.empty(), !c.open) << c.what;
         scene.grid.CloseDropDown(false);
     }
 }
