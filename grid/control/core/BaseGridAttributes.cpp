@@ -118,6 +118,8 @@ void TtsBaseGrid::FontChanged()
             if (TtsRow* row = rows_->Item(r))
                 row->RefreshFont();
     RefreshCellFonts();
+    // The platform tells a font change by this call, not by a message.
+    DropDownFontChanged();
 }
 
 // Colour, alignments, word wrap, 3-D.

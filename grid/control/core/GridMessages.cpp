@@ -95,8 +95,6 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
         break;
     }
     TCustomGrid_ts::WndProc(message);
-    if (message.Msg == plat::CM_FONTCHANGED)
-        DropDownFontChanged();
     if (message.Msg == plat::WM_SIZE) {
         // A grown window may show empty space past the last cell until the
         // top-left cell is pulled back.

@@ -4,6 +4,8 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
+#include "grid/control/dropdown/Combo.h"
+#include "grid/control/plain/Grid.h"
 #include "grid/control/props/VisibleItems.h"
 #include "grid/support/common/Alignment.h"
 #include "grid/support/definitions/CheckBoxValues.h"
@@ -185,6 +187,8 @@ void TtsCol::ControlTypeChanged()
     if (DataCol() >= 1)
         grid_->CheckStoredKinds(DataCol(), 0);
 }
+
+void TtsCol::OwnComboMade(TtsCombo& combo) { combo.ComboGrid()->SetComboColWidth(Width()); }
 
 void TtsCol::SetHeadingButton(TtsColHeadingButton value)
 {

@@ -123,6 +123,7 @@ protected:
     void ResetItemProps(const TtsPropIdSet& props) override;
     void ReadOnlyChanged() override;
     void ControlTypeChanged() override;
+    void OwnComboMade(TtsCombo& combo) override;
 
 private:
     friend class TtsBaseGrid;

@@ -237,6 +237,10 @@ void TtsItemProps::CreateCombo()
     combo_ = grid_->CreateCombo();
     parentCombo_ = false;
     combo_->SetDropDownStyle(dropDownStyle_);
+    OwnComboMade(*combo_);
+    // The list open for the current cell no longer holds its definition.
+    if (HoldsCurrentCell())
+        grid_->ReleaseCombo(false);
 }
 
 void TtsItemProps::DropCombo()

@@ -168,6 +168,8 @@ protected:
     virtual void ReadOnlyChanged() = 0;
     // The values stored in the item's cells may no longer suit their control type.
     virtual void ControlTypeChanged() = 0;
+    // A combo made for the item: a column's list opens as wide as the column.
+    virtual void OwnComboMade(TtsCombo& /*combo*/) {}
     void DropCombo();
     // The item shows again, with its editor when it holds the current cell.
     void RedrawAndRefresh();

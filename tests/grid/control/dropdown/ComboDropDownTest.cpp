@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,73 @@ TEST_F(ComboDropDownTest, TheKeysWhileTheListIsOpen)
         EXPECT_EQ(scene.grid.Col(), c.col) << c.what;
         EXPECT_EQ(scene.List().CurrentDataRow(), c.listRow) << c.what;
         EXPECT_TRUE(scene.GridHasFocus()) << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
+// The rest of the list's keys: those that move in the list when the editor has
+// no use for them, and those that close it.
+TEST_F(ComboDropDownTest, TheListsMovingAndClosingKeysFollowTheCellsStyle)
+{
+    struct Case {
+        std::string what;
+        TtsDropDownStyle style;
+        std::uint16_t key;
+        plat::TShiftState shift;
+        bool open;
+        int listRow;
+    };
+    const std::vector<Case> cases = {
+        {"Shift+Tab closes", ddDropDown, plat::VK_TAB, plat::ssShift, false, 1},
+        {"Alt+Down on the same cell closes", ddDropDown, plat::VK_DOWN, plat::ssAlt, false, 1},
+        {"Alt+Up on the same cell closes", ddDropDown, plat::VK_UP, plat::ssAlt, false, 1},
+        {"Up on the first entry stays", ddDropDown, plat::VK_UP, 0, true, 1},
+        {"Page Down goes a page on", ddDropDown, plat::VK_NEXT, 0, true, 3},
+        {"Ctrl+Down goes to the last entry", ddDropDown, plat::VK_DOWN, plat::ssCtrl, true, 3},
+        {"End in a typed cell is the editor's", ddDropDown, plat::VK_END, 0, true, 1},
+        {"End in a list-only cell goes to the last entry", ddDropDownList, plat::VK_END, 0, true, 3},
+        {"Down in a list-only cell moves the list", ddDropDownList, plat::VK_DOWN, 0, true, 2},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        scene.Definition().SetDropDownStyle(c.style);
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        scene.Press(c.key, c.shift);
+        EXPECT_EQ(scene.grid.ComboDropDownVisible(), c.open) << c.what;
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 1)), "beta") << c.what;
+        EXPECT_EQ(scene.List().CurrentDataRow(), c.listRow) << c.what;
+        EXPECT_TRUE(scene.GridHasFocus()) << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
+// F4 and Alt+Down open the list only for an editable cell with a combo button.
+TEST_F(ComboDropDownTest, TheListOpensByKeyOnlyInAnEditableComboCell)
+{
+    struct Case {
+        std::string what;
+        std::function<void(ComboScene&)> prepare;
+        std::uint16_t key;
+        plat::TShiftState shift;
+        bool open;
+    };
+    const std::vector<Case> cases = {
+        {"F4", [](ComboScene&) {}, plat::VK_F4, 0, true},
+        {"Alt+Down", [](ComboScene&) {}, plat::VK_DOWN, plat::ssAlt, true},
+        {"a read-only column", [](ComboScene& s) { s.grid.GridCols().Item(1)->SetReadOnly(true); }, plat::VK_F4, 0,
+         false},
+        {"a browsing grid", [](ComboScene& s) { s.grid.SetGridMode(gmBrowse); }, plat::VK_F4, 0, false},
+        {"no combo button", [](ComboScene& s) { s.grid.GridCols().Item(1)->SetButtonType(btNone); }, plat::VK_F4, 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        c.prepare(scene);
+        scene.Paint();
+        scene.Press(c.key, c.shift);
+        EXPECT_EQ(scene.grid.ComboDropDownVisible(), c.open) << c.what;
+        EXPECT_EQ(scene.log.empty(), !c.open) << c.what;
         scene.grid.CloseDropDown(false);
     }
 }

@@ -72,6 +72,43 @@ TEST_F(ComboMouseTest, AClickOnAnEntryOfTheOpenListTakesIt)
     EXPECT_TRUE(scene.GridHasFocus());
 }
 
+// A press on the grid itself closes the open list unless it is on the cell the
+// list belongs to; a right press there leaves it open too. Nothing is taken.
+TEST_F(ComboMouseTest, APressOnAnotherCellOfTheGridClosesTheList)
+{
+    struct Case {
+        std::string what;
+        int col;
+        int row;  // -1: the heading
+        plat::TMouseButton button;
+        bool open;
+    };
+    const std::vector<Case> cases = {
+        {"left on another cell", 2, 2, plat::mbLeft, false},
+        {"left on the heading", 2, -1, plat::mbLeft, false},
+        {"right on another cell", 2, 2, plat::mbRight, false},
+        {"right on the list's cell", 1, 1, plat::mbRight, true},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        scene.grid.SetHeadingOn(true);
+        scene.Paint();
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        scene.log.clear();
+        const plat::TRect cell = scene.grid.CellBounds(c.col, c.row < 0 ? 0 : c.row);
+        const int x = cell.Left + 5;
+        const int y = cell.Top + cell.Height() / 2;
+        scene.sim.MouseDown(&scene.grid, x, y, c.button);
+        scene.sim.MouseUp(plat::GetCapture() != nullptr ? plat::GetCapture() : &scene.grid, x, y, c.button);
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(scene.grid.ComboDropDownVisible(), c.open) << c.what;
+        EXPECT_EQ(scene.log, c.open ? Strings{} : Strings{"RollUp(1,1)"}) << c.what;
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 1)), "beta") << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
 // Each opening is a window of its own: a click on the list opened again at the
 // place of the last click is a click, not the second half of a double click.
 TEST_F(ComboMouseTest, AClickAtTheSamePlaceOfTheListOpenedAgainTakesItsEntryAgain)

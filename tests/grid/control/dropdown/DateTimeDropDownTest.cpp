@@ -175,6 +175,19 @@ TEST_F(DateTimeDropDownTest, TheKeysWhileTheDropDownIsShown)
     }
 }
 
+TEST_F(DateTimeDropDownTest, TheGridsFontReachesTheDropDownsForm)
+{
+    DateTimeScene scene(clock);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    plat::TForm& form = *scene.Form();
+    scene.grid.CloseDropDown(false);
+    scene.grid.Font().SetName("Courier");
+    scene.grid.Font().SetSize(15);
+    EXPECT_EQ(form.Font().Name(), "Courier");
+    EXPECT_EQ(form.Font().Size(), 15);
+}
+
 TEST_F(DateTimeDropDownTest, APressElsewhereClosesTheDropDownWithoutAValue)
 {
     DateTimeScene scene(clock);
