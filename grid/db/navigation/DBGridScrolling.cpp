@@ -46,7 +46,14 @@ void TtsCustomDBGrid::ResizeRecordWindow()
 bool TtsCustomDBGrid::SetWindowSize(bool& grew)
 {
     const int before = dataLink_->BufferCount();
+    const int currentRow = isStandard_ ? 0 : gridData_->GetCurrentRow();
     const bool resized = gridData_->SetBufferSize(VisibleDataRows(), grew);
+    // The rows a smaller window drops from its end took the current record: the
+    // window turns on until it ends with it, as the dataset's own window keeps its
+    // current record.
+    const int rows = gridData_->GetRecordCount();
+    if (resized && !isStandard_ && rows > 0 && currentRow > rows)
+        gridData_->ScrollBy(currentRow - rows);
     return resized && (!isStandard_ || dataLink_->BufferCount() != before);
 }
 

@@ -62,6 +62,25 @@ TEST_F(CursorBranchGrid, ResizingTheGridResizesTheWindowAndKeepsTheCurrentRecord
     }
 }
 
+// A shorter grid whose current record was on a row that no longer fits keeps the
+// record current and on screen, on its last row, as the standard strategy does.
+TEST_F(CursorBranchGrid, ShrinkingBelowTheCurrentRowKeepsTheRecordOnScreen)
+{
+    MakeRecords(60);
+    Bind(grid);
+    BindStandard();
+    for (CursorGrid* g : {&grid, &standard})
+        g->SetCurrentDataRow(plat::Variant(Mark(8)));
+    ASSERT_EQ(CurrentId(grid, table), 8);
+    for (CursorGrid* g : {&grid, &standard})
+        g->SizeForRows(5);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(CurrentId(grid, table), 8);
+    EXPECT_EQ(Shown(grid, table), Shown(standard, other));
+    EXPECT_EQ(Shown(grid, table), Range(4, 8));
+    EXPECT_EQ(grid.Row(), standard.Row());
+}
+
 // ---------------------------------------------------------------------------
 // Putting a record into view
 // ---------------------------------------------------------------------------
