@@ -264,7 +264,7 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
         return;
     const LockCount changing(dataChange_);
     const LockCount rowCache(rowCacheLock_);
-    if (!isStandard_)
+    if (!isStandard_ && !FollowDataSetScroll(distance))
         FollowDataSetInWindow();
     const int row = isStandard_ ? gridData_->GetCurrentRow() : 0;
     const std::string bookmark = gridData_->GetCursorBookmark();

@@ -1190,6 +1190,9 @@ private:
     // the target row's (the dataset follows it), the painted rows scroll by distance
     // (negative: up); browsing keeps the record selection on the current record.
     void ShowBufferedKeyMove(int distance, int row, int top, bool editing);
+    // The dataset moved by distance records: the cursor strategy's window follows as
+    // the movement keys move it; false when it could not (cursor/DBGridCursorMoves.cpp).
+    bool FollowDataSetScroll(int distance);
     // The grid's column table makes plain columns; each becomes a data column.
     void AdoptDBCols();
     void LayoutDefaultColumns(bool withFields, bool namesChanged, bool linkActive);

@@ -37,6 +37,10 @@ void TtsCustomDBGrid::BeginBufferedAppend()
 {
     plat::TDataSet* dataSet = GetDataSet();
     insertStartCount_ = dataSet != nullptr ? dataSet->RecordCount() : 0;
+    // The empty insert row of gmEditInsert becomes the new record's row: the
+    // placeholder takes its place instead of showing above it.
+    if (GridMode() == gmEditInsert && InsertRowCount() == 1)
+        PostInsertRow();
     std::string pending;
     scrollData_->StartAppend(currentBookmark_, pending);
     pendingBookmark_ = pending;
@@ -86,6 +90,9 @@ void TtsCustomDBGrid::EndBufferedInsert(bool append)
     // An append may have let the window grow past the rows on screen.
     if (append && scrollData_->WindowSize() > VisibleDataRows())
         scrollData_->ResizeBufferBy(VisibleDataRows() - scrollData_->WindowSize());
+    // The empty insert row shows again below the records.
+    if (append && GridMode() == gmEditInsert && InsertRowCount() == 0)
+        AddInsertRow();
     std::string bookmark;
     bool moved = false;
     scrollData_->EndInsert(bookmark, cancelled, moved, std::max(1, TopRow()), true);

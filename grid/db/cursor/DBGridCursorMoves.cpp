@@ -3,13 +3,15 @@
 // window (reading what comes into it) and answers where the current row and the
 // top row go and by how many rows the painted rows scroll; the key then shows the
 // move (ShowBufferedKeyMove), and the dataset follows the grid's new current
-// record as it follows any current record the grid chooses.
+// record as it follows any current record the grid chooses. The dataset's own
+// moves bring the window along by the same arithmetic.
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "grid/control/common/Guards.h"
 #include "grid/db/core/CustomDBGrid.h"
+#include "platform/data/DataSet.h"
 
 namespace grid {
 
@@ -112,6 +114,41 @@ int TtsCustomDBGrid::CalcBufferedEndMove(bool last, bool& windowReloaded, int& c
 // ---------------------------------------------------------------------------
 // Showing the move
 // ---------------------------------------------------------------------------
+
+// The dataset moved by distance records (its link holds one record, so the link's
+// distance is the records it passed): the window follows as the movement keys
+// move it, so the record lands in the row the standard strategy's window shows it
+// in, and the painted rows scroll by the rows the window moved. A record already in
+// the window needs no move; false when the grid's current record is not in the
+// window or the window did not reach the dataset's record (the caller then shows
+// the record as it can).
+bool TtsCustomDBGrid::FollowDataSetScroll(int distance)
+{
+    plat::TDataSet* dataSet = GetDataSet();
+    if (distance == 0 || !dataActive_ || dataSet == nullptr || dataSet->IsEmpty())
+        return false;
+    const std::string bookmark = dataSet->Bookmark();
+    if (bookmark.empty() || gridData_->BookmarkRow(bookmark) > 0)
+        return false;
+    const int row = gridData_->GetCurrentRow();
+    if (row == 0 || row != Row())
+        return false;
+    int top = 0;
+    int current = 0;
+    int rows = 0;
+    CalcBufferedScrollBy(distance, top, current, rows);
+    if (CompareBookmarks(gridData_->GetRowBookmark(current), bookmark) != 0)
+        return false;
+    const bool keepSelection = ListBoxSingle() || keyMove_;
+    if (keepSelection)
+        RememberSelectedRows();
+    const int scrolled = distance < 0 ? -rows : rows;
+    if (rows > 0 && keepSelection)
+        ScrollSelectedRows(scrolled, Col(), top, LeftCol(), current);
+    else if (rows > 0)
+        ScrollAndMoveCell(scrolled, LeftCol(), false, true, current, Col(), top);
+    return true;
+}
 
 void TtsCustomDBGrid::ShowBufferedKeyMove(int distance, int row, int top, bool editing)
 {

@@ -87,7 +87,6 @@ public:
     bool GotoBookmarkTop(const std::string& bookmark) override;
     void Resync(int row, bool reread) override;
     void SetCursorOption(bool resync) override;
-    void GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id) override;
     void GetCellValueOfBookmark(int dataCol, const std::string& bookmark, plat::Variant& value) override;
     int GetExactRecordCount(bool reread) override;
     void GotoBookmark(const std::string& bookmark) override;
@@ -160,6 +159,10 @@ public:
     int JumpCount() const { return jumps_; }
     // How many records were read into slots.
     int FetchCount() const { return fetches_; }
+
+protected:
+    // Reads the record into the one-slot scratch window.
+    void ReadRecordIdOfBookmark(const std::string& bookmark, plat::Variant& id) override;
 
 private:
     struct TSlot {

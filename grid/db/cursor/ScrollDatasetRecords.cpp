@@ -322,17 +322,8 @@ void TtsScrollDataset::InScratchWindow(const std::function<void()>& work)
     });
 }
 
-void TtsScrollDataset::GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id)
+void TtsScrollDataset::ReadRecordIdOfBookmark(const std::string& bookmark, plat::Variant& id)
 {
-    if (row > 0) {
-        id = GetRowRecordId(row);
-        return;
-    }
-    if (bookmark.empty()) {
-        id = plat::Variant::Null();
-        return;
-    }
-    id = plat::Variant();
     if (!active_)
         return;
     try {
@@ -423,13 +414,7 @@ void TtsScrollDataset::ComboSearchScan(const std::string& start, const std::stri
                                        int valueCol, TtsComboCompareType compareType, TtsBaseGrid* ownerGrid,
                                        bool wholeText, bool& found, std::string& result)
 {
-    found = false;
-    if (text.empty()) {
-        result = start;
-        return;
-    }
-    result.clear();
-    if (!active_)
+    if (ComboScanSettled(start, text, found, result) || !active_)
         return;
     InScratchWindow([&] {
         int best = 0;

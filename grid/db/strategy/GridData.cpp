@@ -182,6 +182,32 @@ void TtsGridData::RefillBuffer(int previousCount)
     link_.SetBufferCount(count);
 }
 
+void TtsGridData::GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id)
+{
+    if (row > 0) {
+        id = GetRowRecordId(row);
+        return;
+    }
+    if (bookmark.empty()) {
+        id = plat::Variant::Null();
+        return;
+    }
+    id = plat::Variant();
+    ReadRecordIdOfBookmark(bookmark, id);
+}
+
+bool TtsGridData::ComboScanSettled(const std::string& start, const std::string& text, bool& found,
+                                   std::string& result)
+{
+    found = false;
+    if (text.empty()) {
+        result = start;
+        return true;
+    }
+    result.clear();
+    return false;
+}
+
 void TtsGridData::ClearRowStates(int from, int to, bool whole)
 {
     const int count = RowStateCount();

@@ -110,7 +110,10 @@ public:
     virtual bool GotoBookmarkTop(const std::string& bookmark) = 0;
     virtual void Resync(int topRow, bool reread) = 0;
     virtual void SetCursorOption(bool resync) = 0;
-    virtual void GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id) = 0;
+    // The record id of a bookmark's record: a window row (row above 0) answers its
+    // own, the empty bookmark of a record being inserted Null, any other record the
+    // strategy reads (ReadRecordIdOfBookmark).
+    void GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id);
     // The grid's cell value of a data column for the record of bookmark, read
     // without moving the grid's current record.
     virtual void GetCellValueOfBookmark(int dataCol, const std::string& bookmark, plat::Variant& value) = 0;
@@ -197,6 +200,12 @@ public:
     int FindRowOfRecordId(const plat::Variant& id);
 
 protected:
+    // The id of a record outside the window; id comes in Unassigned.
+    virtual void ReadRecordIdOfBookmark(const std::string& bookmark, plat::Variant& id) = 0;
+    // The opening both ComboSearchScan share: nothing found, and an empty text
+    // answers start itself. True when that settles the search.
+    static bool ComboScanSettled(const std::string& start, const std::string& text, bool& found,
+                                 std::string& result);
     // Visits the records step reads one by one (from becomes each), as Scan* say;
     // step answers false at the data's end.
     bool WalkRecords(std::string& from, int limit, const std::string& anchor, bool& found, const TtsScanVisit& visit,

@@ -55,12 +55,8 @@ void TtsStandardDataset::ComboSearchScan(const std::string& start, const std::st
                                          int valueCol, TtsComboCompareType compareType, TtsBaseGrid* ownerGrid,
                                          bool wholeText, bool& found, std::string& result)
 {
-    found = false;
-    if (text.empty()) {
-        result = start;
+    if (ComboScanSettled(start, text, found, result))
         return;
-    }
-    result.clear();
     if (dataSet_ == nullptr || !GetActive() || valueCol < 1 || valueCol > grid_.Cols())
         return;
     try {

@@ -617,17 +617,8 @@ void TtsStandardDataset::RestorePosition(const TtsDatasetPosition& p)
         dataSet_->MoveBy(row - current);
 }
 
-void TtsStandardDataset::GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id)
+void TtsStandardDataset::ReadRecordIdOfBookmark(const std::string& bookmark, plat::Variant& id)
 {
-    if (row > 0) {
-        id = GetRowRecordId(row);
-        return;
-    }
-    if (bookmark.empty()) {
-        id = plat::Variant::Null();
-        return;
-    }
-    id = plat::Variant();
     if (dataSet_ == nullptr)
         return;
     const TtsDatasetPosition saved = grid_.SaveDatasetPosition();

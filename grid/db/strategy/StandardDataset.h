@@ -55,7 +55,6 @@ public:
     bool GotoBookmarkTop(const std::string& bookmark) override;
     void Resync(int, bool) override {}
     void SetCursorOption(bool) override {}
-    void GetRecordIdOfBookmark(const std::string& bookmark, int row, plat::Variant& id) override;
     void GetCellValueOfBookmark(int dataCol, const std::string& bookmark, plat::Variant& value) override;
     int GetExactRecordCount(bool force) override;
     void GotoBookmark(const std::string& bookmark) override;
@@ -94,6 +93,10 @@ public:
     void ComboSearchScan(const std::string& start, const std::string& stop, const std::string& text, int valueCol,
                          TtsComboCompareType compareType, TtsBaseGrid* ownerGrid, bool wholeText, bool& found,
                          std::string& result) override;
+
+protected:
+    // Moves the dataset to the record (controls off) and back.
+    void ReadRecordIdOfBookmark(const std::string& bookmark, plat::Variant& id) override;
 
 private:
     // The number of leading characters of text the cell of a data column matches

@@ -146,23 +146,43 @@ TEST_F(ScrollDatasetGrid, SwitchingStrategiesKeepsTheCurrentRecord)
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 5);
 }
 
-// The dataset moving past the window's last row brings the window along by one
-// record; a far move shows the record at the top.
-TEST_F(ScrollDatasetGrid, TheWindowFollowsTheDatasetsMoves)
+// The dataset's own moves bring the window along as they bring the standard
+// strategy's: a record in the window only moves the current row, a neighbour or a
+// far record scrolls the window until the record shows at the edge it came in by,
+// with the same current row in both grids.
+TEST_F(ScrollDatasetGrid, TheWindowFollowsTheDatasetsMovesAsTheStandardWindowDoes)
 {
     MakeRecords(100);
+    CursorGrid standard(10);
     Bind(grid);
-    table.MoveBy(9);
-    EXPECT_EQ(Window(), Range(1, 10));
-    table.Next();
-    EXPECT_EQ(Window(), Range(2, 11));
-    EXPECT_EQ(grid.GridData().GetCurrentRow(), 10);
-    table.MoveBy(50);
-    EXPECT_EQ(Window().front(), 61);
-    EXPECT_EQ(grid.GridData().GetCurrentRow(), 1);
-    table.Last();
-    EXPECT_EQ(Window(), Range(91, 100));
-    EXPECT_EQ(grid.GridData().GetCurrentRow(), 10);
+    standard.SetName("dbgPadrao");
+    standard.SetDataSourceProp(&source);
+    standard.SetDatasetType(dstStandard);
+    struct Step {
+        const char* Name;
+        int By;  // records to move; 1000 the last, -1000 the first
+        int Top;
+        int CurrentRow;
+    };
+    const Step steps[] = {
+        {"within the window", 9, 1, 10},  {"to the next record", 1, 2, 10},  {"far forward", 50, 52, 10},
+        {"back within the window", -3, 52, 7}, {"far back", -20, 38, 1},     {"to the last", 1000, 91, 10},
+        {"to the first", -1000, 1, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        if (step.By == 1000)
+            table.Last();
+        else if (step.By == -1000)
+            table.First();
+        else
+            table.MoveBy(step.By);
+        EXPECT_EQ(Window(), Range(step.Top, step.Top + 9));
+        EXPECT_EQ(grid.GridData().GetCurrentRow(), step.CurrentRow);
+        EXPECT_EQ(standard.GridData().GetCurrentRow(), step.CurrentRow);
+        EXPECT_EQ(grid.Row(), step.CurrentRow);
+    }
+    standard.SetDataSourceProp(nullptr);
 }
 
 // Inserting before the record in row 1 puts the placeholder there; cancelling
