@@ -207,7 +207,7 @@ void TfrmResult::CriaCorrecao()
     cmbA2 = a2->Combo();
     // The analyst's marks, the list's only values: inferred, none and doubtful.
     // A typed mark picks its row, so the list searches what is typed.
-    grid::TtsComboGrid& marcas = *cmbA2->ComboGrid();
+    grid::TtsBaseGrid& marcas = *cmbA2->ComboGrid();
     marcas.SetStoreData(true);
     marcas.SetRows(3);
     for (int i = 0; i < 3; ++i)

@@ -48,7 +48,7 @@ struct ComboWindow {
         grid::TtsCol& col = *grid->GridCols().Item(1);
         col.SetButtonType(grid::btCombo);
         col.CreateCombo();
-        grid::TtsComboGrid& list = *col.Combo()->ComboGrid();
+        grid::TtsBaseGrid& list = *col.Combo()->ComboGrid();
         list.SetStoreData(true);
         list.SetRows(3);
         list.SetCell(1, 1, plat::Variant("alpha"));
@@ -59,7 +59,7 @@ struct ComboWindow {
     // The value the current cell (1, 1) shows, taken or still being edited.
     std::string Value() const { return plat::VarToStr(grid->CurrentCellValue()); }
     bool Open() const { return grid->ComboDropDownVisible(); }
-    grid::TtsComboGrid* List() const { return grid->DropDownGrid(); }
+    grid::TtsBaseGrid* List() const { return grid->DropDownGrid(); }
     bool GridHasFocus() const
     {
         for (const plat::TWinControl* w = plat::GetFocus(); w != nullptr; w = w->Parent())

@@ -13,7 +13,7 @@
 
 namespace grid {
 
-class TtsComboGrid;
+class TtsBaseGrid;
 class TtsDateTimeDefComponent;
 
 using plat::TObject;
@@ -28,12 +28,12 @@ using TtsClickCellEvent = std::function<void(TObject* sender, int dataColDown, i
                                              int dataRowUp, TtsClickPosition downPos, TtsClickPosition upPos)>;
 using TtsColChangedEvent = std::function<void(TObject* sender, int oldCol, int newCol)>;
 using TtsColMovedEvent = std::function<void(TObject* sender, int toDisplayCol, int count, bool byUser)>;
-using TtsComboCellEvent = std::function<void(TObject* sender, TtsComboGrid* combo, int dataCol, int dataRow)>;
+using TtsComboCellEvent = std::function<void(TObject* sender, TtsBaseGrid* combo, int dataCol, int dataRow)>;
 using TtsComboCellLoadedEvent =
-    std::function<void(TObject* sender, TtsComboGrid* combo, int dataCol, int dataRow, plat::Variant& value)>;
+    std::function<void(TObject* sender, TtsBaseGrid* combo, int dataCol, int dataRow, plat::Variant& value)>;
 using TtsComboCompareValueEvent = std::function<void(TObject* sender, const std::string& comboString,
                                                      const std::string& currentCellString, int& compareRes)>;
-using TtsComboGetValueEvent = std::function<void(TObject* sender, TtsComboGrid* combo, int gridDataCol,
+using TtsComboGetValueEvent = std::function<void(TObject* sender, TtsBaseGrid* combo, int gridDataCol,
                                                  int gridDataRow, int comboDataRow, plat::Variant& value)>;
 using TtsComboLCompareValueEvent = std::function<void(TObject* sender, const std::string& comboString,
                                                       const std::string& currentCellString, int len, int& compareRes)>;

@@ -681,7 +681,7 @@ public:
     // What the property records ask of their grid: a combo and its list. The
     // engine makes neither (a grid class makes its own kinds).
     virtual std::unique_ptr<TtsCombo> CreateCombo();
-    virtual std::unique_ptr<TtsComboGrid> CreateComboGrid();
+    virtual std::unique_ptr<TtsBaseGrid> CreateComboGrid();
     // A combo goes away or changes; the grid forgets it as its active definition.
     void ComboRemoved(TtsCombo* combo);
     void ComboChanged(TtsCombo* combo, bool reset = false);
@@ -693,7 +693,7 @@ public:
     TtsDropDownForm& GetDropDownForm();
     // The owner's look, and an empty list, for a list of this grid.
     void InitComboGrid(TtsBaseGrid& list);
-    void InitCombo(TtsCombo& combo);
+    virtual void InitCombo(TtsCombo& combo);
     // Loads the cell's list into the own combo and fires OnComboInit.
     void ComboInit(int dataCol, int dataRow);
     virtual void ComboLoaded(bool /*hasDefinition*/) {}
@@ -706,7 +706,7 @@ public:
     void SetDropDownSize(TtsBaseGrid& list, int cols, int rows);
     plat::TPoint DropDownExtent(int cols, int rows) const;
     int ColsExtent(int count) const;
-    int RowsExtent(int count) const;
+    virtual int RowsExtent(int count) const;
     void SetComboColWidth(int width);
     // Places the list's form under the drop-down cell (or the current cell).
     void PositionDropDownFor(TtsBaseGrid& list);
@@ -719,25 +719,62 @@ public:
     bool ComboRollUp(bool activate, bool update);
     // A click (or Enter) in the list: the list's current row is taken.
     void ComboClick(int downCol, int downRow, int upCol, int upRow);
-    void ComboGetValue(int valueCol, plat::Variant& value);
-    void ComboSetValue(const plat::Variant& value);
+    virtual void ComboGetValue(int valueCol, plat::Variant& value);
+    virtual void ComboSetValue(const plat::Variant& value);
     void ComboValueToCell(const plat::Variant& value, bool selectText, bool byUser);
     // The data cell a drop-down is shown for; -1 when none.
     int DropDownDataCol() const;
     int DropDownDataRow() const;
-    // The search text typing in a list cell collected.
+    // The search text typing in a list cell collected; a list on data keeps it
+    // here too, and stamps each key with the platform's clock.
     const std::string& ComboSearchText() const;
+    void SetComboSearchText(const std::string& text);
+    void StampComboSearchKey();
+    // The auto fill is putting its completed text into the editor.
+    bool ComboFilling() const;
     // The search of a list (this grid's own combo's list): the comparison of
     // the list's CompareType over maxLen characters, and the searches by text.
     int ComboCompare(const std::string& comboString, const std::string& typed, int maxLen);
     bool ComboValueMatches(const std::string& a, const std::string& b);
-    int ComboSearch(const std::string& text, bool fullLength, bool& found);
-    int ComboSearchNext(const std::string& key, bool& found);
-    int ComboSearchChar(const std::string& key, bool& found);
-    int ComboSearchIncremental(const std::string& key, bool& found);
+    virtual int ComboSearch(const std::string& text, bool fullLength, bool& found);
+    virtual int ComboSearchNext(const std::string& key, bool& found);
+    virtual int ComboSearchChar(const std::string& key, bool& found);
+    virtual int ComboSearchIncremental(const std::string& key, bool& found);
     void ComboScrollToRow(int row);
     // Typing in a list-only cell searches through the character path here.
     virtual bool ComboValueCol() const { return false; }
+    // The list opens for a cell: OnComboDropDown once, and the cell recorded;
+    // OnComboInit once the cell's list is loaded.
+    virtual void ComboDropDownNotify(int dataCol, int dataRow);
+    virtual void ComboInitEvent(int dataCol, int dataRow);
+
+    // What a combo keeps on its list. A drop-down grid keeps them; any other
+    // grid answers 0, false, ctCaseInsensitive, asNone, afcOnEdit, ddDropDown
+    // and none, and ignores the writes.
+    virtual TtsCombo* OwnerCombo() const { return nullptr; }
+    virtual void SetOwnerCombo(TtsCombo* /*combo*/) {}
+    virtual int DropDownRows() const { return 0; }
+    virtual void SetDropDownRows(int /*rows*/) {}
+    virtual int DropDownCols() const { return 0; }
+    virtual void SetDropDownCols(int /*cols*/) {}
+    virtual int ValueCol() const { return 0; }
+    virtual void SetValueCol(int /*col*/) {}
+    virtual int ComboDisplayCol() const { return 0; }
+    virtual void SetComboDisplayCol(int /*col*/) {}
+    virtual bool ValueColSorted() const { return false; }
+    virtual void SetValueColSorted(bool /*on*/) {}
+    virtual TtsComboCompareType CompareType() const { return ctCaseInsensitive; }
+    virtual void SetCompareType(TtsComboCompareType /*type*/) {}
+    virtual TtsComboAutoSearchType AutoSearch() const { return asNone; }
+    virtual void SetAutoSearch(TtsComboAutoSearchType /*search*/) {}
+    virtual bool AutoFill() const { return false; }
+    virtual void SetAutoFill(bool /*on*/) {}
+    virtual TtsConvertCase AutoFillConvertCase() const { return afcOnEdit; }
+    virtual void SetAutoFillConvertCase(TtsConvertCase /*convert*/) {}
+    virtual bool AutoLookup() const { return false; }
+    virtual void SetAutoLookup(bool /*on*/) {}
+    virtual TtsDropDownStyle DropDownStyle() const { return ddDropDown; }
+    virtual void SetDropDownStyle(TtsDropDownStyle /*style*/) {}
     // An edit of a text cell with a list that is typed ends: the auto fill's case.
     void ComboTextChanged();
     void ComboApplyValue(const std::string& value, TtsConvertCase convertCase, bool onExit);
@@ -1229,7 +1266,7 @@ protected:
 
     // The list a combo of this grid drops down, and the date-time definition a
     // date-time drop-down edits with; none until one is shown.
-    virtual TtsComboGrid* DropDownGrid() const;
+    virtual TtsBaseGrid* DropDownGrid() const;
     virtual TtsDateTimeDefComponent* DropDownDateTimeDef() const;
     // The grid fires OnResize itself, when its window is sized and it is not loading.
     void Resize() override {}
@@ -1509,11 +1546,9 @@ private:
     // The combo, its list's form and the drop-down's state, made on first use.
     mutable std::unique_ptr<TtsDropDownState> dropDown_;
     TtsDropDownState& DropState() const;
-    // The list's shown value reaches the cell; the open list's notices.
-    void ComboDropDownNotify(int dataCol, int dataRow);
+    // The open list's notices.
     void ComboRollUpNotify();
     void ShowDropDownWindow();
-    void ComboInitEvent(int dataCol, int dataRow);
     // The drop-down forms take the grid's font.
     void DropDownFontChanged();
     TtsDateTimeDefComponent* dateTimeDef_ = nullptr;

@@ -7,11 +7,11 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/incell/GridControlAdapter.h"
-#include "grid/control/plain/Grid.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/stream/UpdateScope.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/ui/core/Activation.h"
+#include "platform/ui/core/Clock.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
 
@@ -25,7 +25,7 @@ std::unique_ptr<TtsCombo> TtsBaseGrid::CreateCombo()
     return nullptr;
 }
 
-std::unique_ptr<TtsComboGrid> TtsBaseGrid::CreateComboGrid()
+std::unique_ptr<TtsBaseGrid> TtsBaseGrid::CreateComboGrid()
 {
     RaiseGridError("Cannot create combo box. Method CreateComboGrid has not been not implemented in derived class");
     return nullptr;
@@ -63,7 +63,7 @@ TtsCombo& TtsBaseGrid::GetCombo()
     if (!state.combo) {
         GetDropDownForm();
         state.combo = CreateCombo();
-        TtsComboGrid& list = *state.combo->ComboGrid();
+        TtsBaseGrid& list = *state.combo->ComboGrid();
         list.SetParent(state.comboForm.get());
         list.SetLeft(0);
         list.SetTop(0);
@@ -74,7 +74,7 @@ TtsCombo& TtsBaseGrid::GetCombo()
 
 TtsCombo* TtsBaseGrid::ActiveCombo() const { return dropDown_ ? dropDown_->active : nullptr; }
 
-TtsComboGrid* TtsBaseGrid::DropDownGrid() const
+TtsBaseGrid* TtsBaseGrid::DropDownGrid() const
 {
     return dropDown_ && dropDown_->combo ? dropDown_->combo->ComboGrid() : nullptr;
 }
@@ -134,7 +134,7 @@ void TtsBaseGrid::InitComboGrid(TtsBaseGrid& list)
 
 void TtsBaseGrid::InitCombo(TtsCombo& combo)
 {
-    TtsComboGrid& list = *combo.ComboGrid();
+    TtsBaseGrid& list = *combo.ComboGrid();
     const bool design = InDesignMode();
     list.SetRows(design ? 4 : 0);
     list.SetCols(design ? 2 : 1);
@@ -194,7 +194,7 @@ void TtsBaseGrid::ComboInit(int dataCol, int dataRow)
             own.Changed();
         else
             InitCombo(own);
-        TtsComboGrid& list = *own.ComboGrid();
+        TtsBaseGrid& list = *own.ComboGrid();
         list.SetDropDownStyle(EffectiveDropDownStyle(dataCol, dataRow));
         const int displayCol = DisplayColOf(dataCol);
         if (displayCol > 0)
@@ -244,7 +244,7 @@ void TtsBaseGrid::DropDownAt(int dataCol, int dataRow)
     // Each opening shows the list in a window made anew: a press on it is not
     // the second half of a double click begun on the list shown before.
     plat::ForgetLastPress(&GetDropDownForm());
-    TtsComboGrid& list = *own.ComboGrid();
+    TtsBaseGrid& list = *own.ComboGrid();
     {
         const LayoutLock locked(list);
         if (list.Rows() > 0) {
@@ -276,7 +276,7 @@ void TtsBaseGrid::ShowDropDownWindow()
     TtsDropDownForm& form = GetDropDownForm();
     // At design time the list is edited where it lies: on the grid's own form.
     if (InDesignMode()) {
-        if (TtsComboGrid* list = DropDownGrid(); list != nullptr && ParentForm() != nullptr) {
+        if (TtsBaseGrid* list = DropDownGrid(); list != nullptr && ParentForm() != nullptr) {
             list->SetParent(ParentForm());
             list->SetVisible(true);
             DropState().listOnGridForm = true;
@@ -333,6 +333,12 @@ bool TtsBaseGrid::DropDownScreenBounds(plat::TRect& bounds) const
 
 const std::string& TtsBaseGrid::ComboSearchText() const { return DropState().searchText; }
 
+void TtsBaseGrid::SetComboSearchText(const std::string& text) { DropState().searchText = text; }
+
+void TtsBaseGrid::StampComboSearchKey() { DropState().searchTime = plat::GetTickCount(); }
+
+bool TtsBaseGrid::ComboFilling() const { return dropDown_ && dropDown_->filling; }
+
 bool TtsBaseGrid::ComboSearchActive() const { return dropDown_ && !dropDown_->searchText.empty(); }
 
 void TtsBaseGrid::ClearComboSearch()
@@ -351,7 +357,7 @@ bool TtsBaseGrid::ComboRollUp(bool activate, bool update)
     form.SetVisible(false);
     form.SetEnabled(false);
     dropDown_->handMouseToList = false;
-    if (TtsComboGrid* list = DropDownGrid()) {
+    if (TtsBaseGrid* list = DropDownGrid()) {
         if (dropDown_->listOnGridForm) {
             dropDown_->listOnGridForm = false;
             list->SetParent(&form);

@@ -9,7 +9,6 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/incell/GridControlAdapter.h"
-#include "grid/control/plain/Grid.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/support/text/TextChars.h"
 #include "platform/rtl/SysUtils.h"
@@ -28,12 +27,12 @@ std::string FirstChars(const std::string& s, int chars)
 }
 
 // The list's entry of a row as text; none outside the list or its value column.
-std::string Entry(const TtsComboGrid& list, int row)
+std::string Entry(const TtsBaseGrid& list, int row)
 {
     const int valueCol = list.ValueCol();
     if (row < 1 || row > list.Rows() || valueCol < 1 || valueCol > list.Cols())
         return {};
-    return plat::VarToStr(const_cast<TtsComboGrid&>(list).GetCell(valueCol, row));
+    return plat::VarToStr(const_cast<TtsBaseGrid&>(list).GetCell(valueCol, row));
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ std::string Entry(const TtsComboGrid& list, int row)
 
 int TtsBaseGrid::ComboCompare(const std::string& comboString, const std::string& typed, int maxLen)
 {
-    const TtsComboGrid* list = DropDownGrid();
+    const TtsBaseGrid* list = DropDownGrid();
     const TtsComboCompareType type = list != nullptr ? list->CompareType() : ctCaseInsensitive;
     if (type == ctOwn) {
         int result = 0;
@@ -70,7 +69,7 @@ bool TtsBaseGrid::ComboValueMatches(const std::string& a, const std::string& b)
 int TtsBaseGrid::ComboSearch(const std::string& text, bool fullLength, bool& found)
 {
     found = false;
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr)
         return 0;
     const int rows = list->Rows();
@@ -130,7 +129,7 @@ int TtsBaseGrid::ComboSearch(const std::string& text, bool fullLength, bool& fou
 int TtsBaseGrid::ComboSearchNext(const std::string& key, bool& found)
 {
     found = false;
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr)
         return 0;
     const int current = list->CurrentDataRow();
@@ -155,7 +154,7 @@ int TtsBaseGrid::ComboSearchNext(const std::string& key, bool& found)
 int TtsBaseGrid::ComboSearchChar(const std::string& key, bool& found)
 {
     found = false;
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr)
         return 0;
     const std::string text = plat::VarToStr(CurrentCellValue());
@@ -200,7 +199,7 @@ int TtsBaseGrid::ComboSearchIncremental(const std::string& key, bool& found)
 
 void TtsBaseGrid::ComboScrollToRow(int row)
 {
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr || row < 1 || row > list->Rows() || row == list->CurrentDataRow())
         return;
     const LayoutLock locked(*list);
@@ -219,7 +218,7 @@ void TtsBaseGrid::ComboScrollToRow(int row)
 
 void TtsBaseGrid::ComboSyncToValue()
 {
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr || list->AutoSearch() == asNone)
         return;
     bool found = false;
@@ -240,7 +239,7 @@ void TtsBaseGrid::ComboTypeChar(char& key)
         return;
     }
     ComboInit(dataCol, dataRow);
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr || list->DropDownStyle() == ddDropDown || ComboValueCol())
         return;
     plat::Variant value;
@@ -258,7 +257,7 @@ void TtsBaseGrid::ComboTypeChar(char& key)
 void TtsBaseGrid::ComboKeyChar(char key, plat::Variant& value)
 {
     value = plat::Variant();
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr || list->AutoSearch() == asNone)
         return;
     const std::string typed(1, key);
@@ -296,7 +295,7 @@ bool TtsBaseGrid::ComboExitCheck(bool onExit)
     if (dataCol < 1 || dataRow < 1 || DropState().filling)
         return false;
     ComboInit(dataCol, dataRow);
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr || !list->AutoFill() || (onExit && list->AutoFillConvertCase() != afcOnExit) ||
         list->AutoSearch() == asNone || CurrentControlType() != ctText)
         return false;

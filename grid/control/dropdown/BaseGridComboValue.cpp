@@ -6,7 +6,6 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/incell/GridControlAdapter.h"
-#include "grid/control/plain/Grid.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "grid/support/text/TextChars.h"
@@ -19,7 +18,7 @@ namespace grid {
 
 void TtsBaseGrid::ComboClick(int, int downRow, int, int)
 {
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     const auto refocus = [this] {
         if (!Focused() && !EditorHasFocus())
             FocusGrid();
@@ -57,7 +56,7 @@ void TtsBaseGrid::ComboClick(int, int downRow, int, int)
 void TtsBaseGrid::ComboGetValue(int valueCol, plat::Variant& value)
 {
     value = plat::Variant();
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr)
         return;
     const int listRow = list->CurrentDataRow();
@@ -103,7 +102,7 @@ void TtsBaseGrid::ComboValueToCell(const plat::Variant& value, bool selectText, 
 
 void TtsBaseGrid::ComboListKeyDown(std::uint16_t& key, plat::TShiftState shift)
 {
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr)
         return;
     const bool editable = EditorEditable();
@@ -183,7 +182,7 @@ void TtsBaseGrid::AlignDropDown()
 {
     if (!dropDown_ || !dropDown_->handMouseToList)
         return;
-    TtsComboGrid* list = DropDownGrid();
+    TtsBaseGrid* list = DropDownGrid();
     if (list == nullptr || !ComboDropDownVisible())
         return;
     dropDown_->handMouseToList = false;

@@ -6,7 +6,6 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
-#include "grid/control/plain/Grid.h"
 #include "platform/ui/core/Screen.h"
 #include "platform/ui/core/SystemMetrics.h"
 
@@ -93,17 +92,14 @@ void TtsBaseGrid::SizeDropDown(bool force)
         SetDropDownSizePending();
         return;
     }
-    auto* self = dynamic_cast<TtsComboGrid*>(this);
-    if (self == nullptr)
-        return;
     TtsBaseGrid& parent = *ParentGrid();
     // Only the list the parent shows is sized; another one's copy is stale.
-    if (parent.DropDownGrid() != self) {
+    if (parent.DropDownGrid() != this) {
         if (parent.dropDown_)
             parent.dropDown_->active = nullptr;
         return;
     }
-    const plat::TPoint extent = DropDownExtent(self->DropDownCols(), self->DropDownRows());
+    const plat::TPoint extent = DropDownExtent(DropDownCols(), DropDownRows());
     if (!force && extent.X == Width() && extent.Y == Height())
         return;
     if (parent.ComboDropDownVisible())
@@ -116,9 +112,8 @@ void TtsBaseGrid::SizeDropDown(bool force)
 
 void TtsBaseGrid::PositionDropDownFor(TtsBaseGrid& list)
 {
-    auto* combo = dynamic_cast<TtsComboGrid*>(&list);
-    const plat::TPoint size = combo != nullptr ? list.DropDownExtent(combo->DropDownCols(), combo->DropDownRows())
-                                               : plat::Point(list.Width(), list.Height());
+    const plat::TPoint size = list.IsComboGrid() ? list.DropDownExtent(list.DropDownCols(), list.DropDownRows())
+                                                 : plat::Point(list.Width(), list.Height());
     TtsDropDownForm& form = GetDropDownForm();
     const TtsDropDownState& state = DropState();
     int dataCol = CurrentDataCol();

@@ -4,7 +4,6 @@
 #include "grid/control/dropdown/Combo.h"
 
 #include "grid/control/core/BaseGrid.h"
-#include "grid/control/plain/Grid.h"
 #include "grid/control/stream/UpdateScope.h"
 
 namespace grid {
@@ -13,7 +12,7 @@ namespace grid {
 
 TtsCombo::TtsCombo(TtsBaseGrid* grid) : TtsCombo(grid, grid->CreateComboGrid()) {}
 
-TtsCombo::TtsCombo(TtsBaseGrid* grid, std::unique_ptr<TtsComboGrid> list) : grid_(grid), list_(std::move(list))
+TtsCombo::TtsCombo(TtsBaseGrid* grid, std::unique_ptr<TtsBaseGrid> list) : grid_(grid), list_(std::move(list))
 {
     SetUp();
 }
@@ -40,7 +39,7 @@ void TtsCombo::SetUp()
 namespace {
 
 template <typename T, typename Set>
-void Write(TtsComboGrid& list, T current, T value, Set set)
+void Write(TtsBaseGrid& list, T current, T value, Set set)
 {
     if (current != value)
         (list.*set)(value);
@@ -60,22 +59,22 @@ TtsConvertCase TtsCombo::AutoFillConvertCase() const { return list_->AutoFillCon
 bool TtsCombo::AutoLookup() const { return list_->AutoLookup(); }
 TtsDropDownStyle TtsCombo::DropDownStyle() const { return list_->DropDownStyle(); }
 
-void TtsCombo::SetDropDownRows(int v) { Write(*list_, DropDownRows(), v, &TtsComboGrid::SetDropDownRows); }
-void TtsCombo::SetDropDownCols(int v) { Write(*list_, DropDownCols(), v, &TtsComboGrid::SetDropDownCols); }
-void TtsCombo::SetValueCol(int v) { Write(*list_, ValueCol(), v, &TtsComboGrid::SetValueCol); }
-void TtsCombo::SetComboDisplayCol(int v) { Write(*list_, ComboDisplayCol(), v, &TtsComboGrid::SetComboDisplayCol); }
-void TtsCombo::SetValueColSorted(bool v) { Write(*list_, ValueColSorted(), v, &TtsComboGrid::SetValueColSorted); }
-void TtsCombo::SetCompareType(TtsComboCompareType v) { Write(*list_, CompareType(), v, &TtsComboGrid::SetCompareType); }
-void TtsCombo::SetAutoSearch(TtsComboAutoSearchType v) { Write(*list_, AutoSearch(), v, &TtsComboGrid::SetAutoSearch); }
-void TtsCombo::SetAutoFill(bool v) { Write(*list_, AutoFill(), v, &TtsComboGrid::SetAutoFill); }
+void TtsCombo::SetDropDownRows(int v) { Write(*list_, DropDownRows(), v, &TtsBaseGrid::SetDropDownRows); }
+void TtsCombo::SetDropDownCols(int v) { Write(*list_, DropDownCols(), v, &TtsBaseGrid::SetDropDownCols); }
+void TtsCombo::SetValueCol(int v) { Write(*list_, ValueCol(), v, &TtsBaseGrid::SetValueCol); }
+void TtsCombo::SetComboDisplayCol(int v) { Write(*list_, ComboDisplayCol(), v, &TtsBaseGrid::SetComboDisplayCol); }
+void TtsCombo::SetValueColSorted(bool v) { Write(*list_, ValueColSorted(), v, &TtsBaseGrid::SetValueColSorted); }
+void TtsCombo::SetCompareType(TtsComboCompareType v) { Write(*list_, CompareType(), v, &TtsBaseGrid::SetCompareType); }
+void TtsCombo::SetAutoSearch(TtsComboAutoSearchType v) { Write(*list_, AutoSearch(), v, &TtsBaseGrid::SetAutoSearch); }
+void TtsCombo::SetAutoFill(bool v) { Write(*list_, AutoFill(), v, &TtsBaseGrid::SetAutoFill); }
 void TtsCombo::SetAutoFillConvertCase(TtsConvertCase v)
 {
-    Write(*list_, AutoFillConvertCase(), v, &TtsComboGrid::SetAutoFillConvertCase);
+    Write(*list_, AutoFillConvertCase(), v, &TtsBaseGrid::SetAutoFillConvertCase);
 }
-void TtsCombo::SetAutoLookup(bool v) { Write(*list_, AutoLookup(), v, &TtsComboGrid::SetAutoLookup); }
+void TtsCombo::SetAutoLookup(bool v) { Write(*list_, AutoLookup(), v, &TtsBaseGrid::SetAutoLookup); }
 void TtsCombo::SetDropDownStyle(TtsDropDownStyle v)
 {
-    Write(*list_, DropDownStyle(), v, &TtsComboGrid::SetDropDownStyle);
+    Write(*list_, DropDownStyle(), v, &TtsBaseGrid::SetDropDownStyle);
 }
 
 void TtsCombo::Changed()
@@ -84,7 +83,7 @@ void TtsCombo::Changed()
         const TtsBaseGrid::LayoutLock layout(*list_);
         list_->ChangeEventLock(false);
         struct Unlock {
-            TtsComboGrid& list;
+            TtsBaseGrid& list;
             ~Unlock() { list.ChangeEventLock(true); }
         } unlock{*list_};
         if (grid_->ActiveCombo() == this)
@@ -108,7 +107,7 @@ void TtsCombo::Assign(const plat::TPersistent* source)
         AssignList(*combo->list_);
 }
 
-void TtsCombo::AssignList(const TtsComboGrid& source)
+void TtsCombo::AssignList(const TtsBaseGrid& source)
 {
     if (&source == list_.get())
         return;

@@ -10,7 +10,6 @@
 namespace grid {
 
 class TtsBaseGrid;
-class TtsComboGrid;
 
 class TtsCombo : public plat::TPersistent {
 public:
@@ -18,11 +17,12 @@ public:
     // from a stream, sets it up as an empty list in the owner's look.
     explicit TtsCombo(TtsBaseGrid* grid);
     // A list made by the caller (the owner grid's factory of lists).
-    TtsCombo(TtsBaseGrid* grid, std::unique_ptr<TtsComboGrid> list);
+    TtsCombo(TtsBaseGrid* grid, std::unique_ptr<TtsBaseGrid> list);
     ~TtsCombo() override;
 
     TtsBaseGrid* Grid() const { return grid_; }
-    TtsComboGrid* ComboGrid() const { return list_.get(); }
+    // The list: a plain list or one on data, by the owner grid's kind.
+    TtsBaseGrid* ComboGrid() const { return list_.get(); }
 
     virtual int DropDownRows() const;
     virtual int DropDownCols() const;
@@ -52,13 +52,13 @@ public:
 
     // Copies the other combo's list, its properties and its cells.
     void Assign(const plat::TPersistent* source) override;
-    void AssignList(const TtsComboGrid& list);
+    virtual void AssignList(const TtsBaseGrid& list);
 
 private:
     void SetUp();
 
     TtsBaseGrid* grid_;
-    std::unique_ptr<TtsComboGrid> list_;
+    std::unique_ptr<TtsBaseGrid> list_;
 };
 
 }  // namespace grid

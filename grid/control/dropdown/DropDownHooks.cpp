@@ -8,7 +8,6 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
-#include "grid/control/plain/Grid.h"
 #include "platform/ui/core/Activation.h"
 #include "platform/ui/input/PressObservers.h"
 
@@ -93,7 +92,7 @@ bool TtsBaseGrid::HookPress(plat::TWinControl* under)
 {
     if (Inside(under, this))
         return false;
-    if (const TtsComboGrid* list = DropDownGrid(); list != nullptr && Inside(under, list))
+    if (const TtsBaseGrid* list = DropDownGrid(); list != nullptr && Inside(under, list))
         return false;
     if (dropDown_ != nullptr && dropDown_->comboForm != nullptr && Inside(under, dropDown_->comboForm.get()))
         return false;

@@ -1,6 +1,7 @@
 // The published properties of a drop-down list: a chosen part of the control's
 // and the plain grid's entries (the same entries, so defaults and streaming
-// rules agree), then the list's own settings. A list publishes no events.
+// rules agree), then the list's own settings, which a list on data shares. A
+// list publishes no events.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,8 +12,6 @@
 namespace grid {
 
 namespace {
-
-using C = TtsComboGrid;
 
 // The control's and grid's properties a list publishes, in published order.
 constexpr std::array<std::string_view, 56> SharedNames{
@@ -40,35 +39,45 @@ std::vector<plat::TPropInfo> ListProps()
         if (found != all.rend())
             own.push_back(*found);
     }
-    const auto enumProp = [](std::string name, std::vector<std::string> members, auto get, auto set,
-                             std::int64_t def) {
-        return plat::EnumProp<C>(
-            std::move(name), std::move(members), [get](const C& c) { return static_cast<std::int64_t>((c.*get)()); },
-            [set](C& c, std::int64_t v) {
-                using Arg = std::decay_t<decltype((c.*get)())>;
-                (c.*set)(static_cast<Arg>(v));
-            },
-            def);
-    };
-    own.push_back(plat::IntegerProp<C>("DropDownRows", &C::DropDownRows, &C::SetDropDownRows, 4));
-    own.push_back(plat::IntegerProp<C>("DropDownCols", &C::DropDownCols, &C::SetDropDownCols, 1));
-    own.push_back(plat::IntegerProp<C>("ValueCol", &C::ValueCol, &C::SetValueCol, 1));
-    own.push_back(plat::IntegerProp<C>("ComboDisplayCol", &C::ComboDisplayCol, &C::SetComboDisplayCol, 1));
-    own.push_back(plat::BoolProp<C>("ValueColSorted", &C::ValueColSorted, &C::SetValueColSorted, false));
-    own.push_back(enumProp("CompareType", {"ctCaseSensitive", "ctCaseInsensitive", "ctOwn"}, &C::CompareType,
-                           &C::SetCompareType, ctCaseInsensitive));
-    own.push_back(enumProp("AutoSearch", {"asNone", "asTop", "asBottom", "asCenter"}, &C::AutoSearch,
-                           &C::SetAutoSearch, asNone));
-    own.push_back(plat::BoolProp<C>("AutoFill", &C::AutoFill, &C::SetAutoFill, false));
-    own.push_back(enumProp("AutoFillConvertCase", {"afcOnEdit", "afcOnExit", "afcNone"}, &C::AutoFillConvertCase,
-                           &C::SetAutoFillConvertCase, afcOnEdit));
-    own.push_back(enumProp("DropDownStyle", {"ddDropDown", "ddDropDownList"}, &C::DropDownStyle,
-                           &C::SetDropDownStyle, ddDropDown));
-    own.push_back(plat::BoolProp<C>("AutoLookup", &C::AutoLookup, &C::SetAutoLookup, false));
+    for (plat::TPropInfo& p : tsComboListPropInfos(true, false))
+        own.push_back(std::move(p));
     return own;
 }
 
 }  // namespace
+
+std::vector<plat::TPropInfo> tsComboListPropInfos(bool withDisplayCol, bool autoLookupDefault)
+{
+    using L = TtsBaseGrid;
+    const auto enumProp = [](std::string name, std::vector<std::string> members, auto get, auto set,
+                             std::int64_t def) {
+        return plat::EnumProp<L>(
+            std::move(name), std::move(members), [get](const L& l) { return static_cast<std::int64_t>((l.*get)()); },
+            [set](L& l, std::int64_t v) {
+                using Arg = std::decay_t<decltype((l.*get)())>;
+                (l.*set)(static_cast<Arg>(v));
+            },
+            def);
+    };
+    std::vector<plat::TPropInfo> own;
+    own.push_back(plat::IntegerProp<L>("DropDownRows", &L::DropDownRows, &L::SetDropDownRows, 4));
+    own.push_back(plat::IntegerProp<L>("DropDownCols", &L::DropDownCols, &L::SetDropDownCols, 1));
+    own.push_back(plat::IntegerProp<L>("ValueCol", &L::ValueCol, &L::SetValueCol, 1));
+    if (withDisplayCol)
+        own.push_back(plat::IntegerProp<L>("ComboDisplayCol", &L::ComboDisplayCol, &L::SetComboDisplayCol, 1));
+    own.push_back(plat::BoolProp<L>("ValueColSorted", &L::ValueColSorted, &L::SetValueColSorted, false));
+    own.push_back(enumProp("CompareType", {"ctCaseSensitive", "ctCaseInsensitive", "ctOwn"}, &L::CompareType,
+                           &L::SetCompareType, ctCaseInsensitive));
+    own.push_back(enumProp("AutoSearch", {"asNone", "asTop", "asBottom", "asCenter"}, &L::AutoSearch,
+                           &L::SetAutoSearch, asNone));
+    own.push_back(plat::BoolProp<L>("AutoFill", &L::AutoFill, &L::SetAutoFill, false));
+    own.push_back(enumProp("AutoFillConvertCase", {"afcOnEdit", "afcOnExit", "afcNone"}, &L::AutoFillConvertCase,
+                           &L::SetAutoFillConvertCase, afcOnEdit));
+    own.push_back(enumProp("DropDownStyle", {"ddDropDown", "ddDropDownList"}, &L::DropDownStyle,
+                           &L::SetDropDownStyle, ddDropDown));
+    own.push_back(plat::BoolProp<L>("AutoLookup", &L::AutoLookup, &L::SetAutoLookup, autoLookupDefault));
+    return own;
+}
 
 const plat::TPropTable& TtsComboGrid::ClassProps()
 {

@@ -14,7 +14,7 @@ TtsCustomGrid::TtsCustomGrid(plat::TComponent* owner) : TtsBaseGrid(owner) {}
 
 std::unique_ptr<TtsCombo> TtsCustomGrid::CreateCombo() { return std::make_unique<TtsCombo>(this); }
 
-std::unique_ptr<TtsComboGrid> TtsCustomGrid::CreateComboGrid() { return std::make_unique<TtsComboGrid>(nullptr); }
+std::unique_ptr<TtsBaseGrid> TtsCustomGrid::CreateComboGrid() { return std::make_unique<TtsComboGrid>(nullptr); }
 
 bool TtsCustomGrid::DoClickCell(int dataColDown, const plat::Variant& dataRowDown, int dataColUp,
                                 const plat::Variant& dataRowUp, TtsClickPosition downPos, TtsClickPosition upPos)
@@ -277,7 +277,7 @@ bool TtsCustomGrid::PaintCellCustom(const TtsCellDrawRecord& record, const plat:
     return cancel;
 }
 
-void TtsCustomGrid::DoComboCellLoaded(TtsComboGrid* combo, int dataCol, int dataRow, plat::Variant& value)
+void TtsCustomGrid::DoComboCellLoaded(TtsBaseGrid* combo, int dataCol, int dataRow, plat::Variant& value)
 {
     if (OnComboCellLoaded)
         OnComboCellLoaded(this, combo, dataCol, dataRow, value);

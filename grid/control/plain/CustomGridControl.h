@@ -12,7 +12,7 @@ public:
 
     // A plain combo and its list.
     std::unique_ptr<TtsCombo> CreateCombo() override;
-    std::unique_ptr<TtsComboGrid> CreateComboGrid() override;
+    std::unique_ptr<TtsBaseGrid> CreateComboGrid() override;
 
     TtsClickCellEvent OnClickCell;
     TtsButtonEvent OnButtonClick;
@@ -97,7 +97,7 @@ public:
     virtual void DoPrintCell(int dataCol, int dataRow, bool& cancel);
     virtual void DoGetDrawInfo(int dataCol, int dataRow, TtsDrawInfo& drawInfo);
     // Fired on the grid that owns the combo whose list loads a cell.
-    virtual void DoComboCellLoaded(TtsComboGrid* combo, int dataCol, int dataRow, plat::Variant& value);
+    virtual void DoComboCellLoaded(TtsBaseGrid* combo, int dataCol, int dataRow, plat::Variant& value);
     virtual void DoTopLeftChanged(int oldCol, int oldRow, int newCol, int newRow, bool byUser);
     virtual void DoPaintCell(int dataCol, int dataRow, const plat::TRect& rect, TtsPaintCellState state,
                              bool& cancel);

@@ -14,7 +14,7 @@ void TtsCustomGrid::CellLoaded(int dataCol, int dataRow, plat::Variant& value, T
     DoCellLoaded(dataCol, dataRow, value);
     if (IsComboGrid())
         if (auto* parent = dynamic_cast<TtsCustomGrid*>(ParentGrid()))
-            parent->DoComboCellLoaded(static_cast<TtsComboGrid*>(this), dataCol, dataRow, value);
+            parent->DoComboCellLoaded(this, dataCol, dataRow, value);
     if (value.IsEmpty())
         return;
     CheckCellValueType(controlType, value);

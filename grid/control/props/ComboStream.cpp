@@ -18,7 +18,7 @@ void tsDeclareComboEntry(plat::TFiler& filer, TtsBaseGrid& grid, TtsCombo* own, 
     filer.DefineBinaryProperty(
         "Combo",
         [owner, makeCombo](plat::TStream& stream) {
-            std::unique_ptr<TtsComboGrid> fresh = owner->CreateComboGrid();
+            std::unique_ptr<TtsBaseGrid> fresh = owner->CreateComboGrid();
             fresh->SetParentGrid(owner);
             fresh->SetVisible(false);
             try {

@@ -357,8 +357,8 @@ void TtsBaseGrid::ResetPropKinds(TtsPropKinds kinds)
     // A list set up by its parent grid takes the parent's look and an empty list again.
     if (comboSetUp) {
         ParentGrid()->InitComboGrid(*this);
-        if (auto* list = dynamic_cast<TtsComboGrid*>(this); list != nullptr && list->OwnerCombo() != nullptr)
-            ParentGrid()->InitCombo(*list->OwnerCombo());
+        if (OwnerCombo() != nullptr)
+            ParentGrid()->InitCombo(*OwnerCombo());
     }
     if (!comboSetUp)
         ReleaseCombo(true);

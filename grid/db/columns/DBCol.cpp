@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/common/Guards.h"
+#include "grid/control/dropdown/Combo.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/fields/DBField.h"
 #include "platform/data/DataSet.h"
@@ -343,11 +344,19 @@ void TtsDBCol::ResetProps(const TtsPropIdSet& props)
     }
 }
 
-// The combo settings have no drop-down grid of their own yet, so no column has
-// a drop-down data source to read or write.
-plat::TDataSource* TtsDBCol::GetComboDatasource() const { return nullptr; }
+// The data source of the column's drop-down grid; a column without a combo has
+// none, and ignores a write.
+plat::TDataSource* TtsDBCol::GetComboDatasource() const
+{
+    const auto* list = Combo() != nullptr ? dynamic_cast<const TtsCustomDBGrid*>(Combo()->ComboGrid()) : nullptr;
+    return list != nullptr ? list->GetDataSource() : nullptr;
+}
 
-void TtsDBCol::SetComboDatasource(plat::TDataSource* /*source*/) {}
+void TtsDBCol::SetComboDatasource(plat::TDataSource* source)
+{
+    if (auto* list = Combo() != nullptr ? dynamic_cast<TtsCustomDBGrid*>(Combo()->ComboGrid()) : nullptr)
+        list->SetDataSource(source);
+}
 
 // Every record is measured with the dataset's controls off; the grid's top and
 // current records and its redrawing come back also after an error.

@@ -55,11 +55,4 @@ void TtsCustomDBGrid::FreeAutoLookupSource()
         delete source;  // owned by the grid, which forgets it as it goes
 }
 
-void TtsCustomDBGrid::DropDownGridBound(const plat::TDataSource* previous)
-{
-    // Leaving the automatic source for another one, or for none, lets it go.
-    if (previous != nullptr && previous == autoLookupSource_ && GetDataSource() != autoLookupSource_)
-        FreeAutoLookupSource();
-}
-
 }  // namespace grid

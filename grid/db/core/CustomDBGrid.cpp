@@ -196,6 +196,8 @@ void TtsCustomDBGrid::LinkActive(bool active)
         ApplyStreamedItems();
         ChangeEventLock(true);
         EnableLayout(true);
+        // A drop-down grid is sized again to its records.
+        SizeDropDown(false);
         if (began)
             SetUpdating(false);
     };

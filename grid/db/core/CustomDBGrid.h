@@ -40,9 +40,43 @@ public:
     explicit TtsCustomDBGrid(plat::TComponent* owner);
     ~TtsCustomDBGrid() override;
 
-    // The plain combo and its list, until the data-aware grid has its own kinds.
+    // ---- Dataset-fed combos (combo/DBGridCombo.cpp, combo/DBGridComboSearch.cpp) ----
+    // The data-aware combo, whose list is a drop-down grid on data of its own.
     std::unique_ptr<TtsCombo> CreateCombo() override;
-    std::unique_ptr<TtsComboGrid> CreateComboGrid() override;
+    std::unique_ptr<TtsBaseGrid> CreateComboGrid() override;
+    // The list leaves any data source and takes this grid's record settings.
+    void InitCombo(TtsCombo& combo) override;
+    // A lookup column's list binds itself to the field's lookup dataset.
+    void ComboLoaded(bool keepLayout) override;
+    // In design mode a shown drop-down grid binds to its parent's lookup column.
+    void SetupAutoLookup();
+    bool ComboAutoSize() const override;
+    // A drop-down grid on data is never taller than its records.
+    int RowsExtent(int rows) const override;
+    void ComboDropDownNotify(int dataCol, int dataRow) override;
+    void ComboGetValue(int valueCol, plat::Variant& value) override;
+    void ComboSetValue(const plat::Variant& value) override;
+    // The drop-down grid of the current cell's combo when it is on data; none else.
+    TtsCustomDBGrid* DataDropDown() const;
+    // The list's searches by record: the record found is shown in the list by
+    // its AutoSearch and made its current record.
+    void ComboLocateText(const std::string& bookmark);
+    void ComboFindValue(const std::string& start, const std::string& stop, const std::string& text, bool wholeText,
+                        bool& found, std::string& result);
+    void ComboSearchNextLetter(char key, bool& found, std::string& result);
+    void ComboSearchLetter(char key, bool& found, std::string& result);
+    using TtsBaseGrid::ComboSearchIncremental;
+    void ComboSearchIncremental(char key, bool& found, std::string& result);
+    TtsDBComboCellLoadedEvent OnComboCellLoaded;
+    // A cell of a drop-down grid of this grid was loaded.
+    virtual void DoComboCellLoaded(TtsBaseGrid* combo, int dataCol, const plat::Variant& dataRow,
+                                   plat::Variant& value);
+    // For a lookup column whose list is on its automatic lookup source: the
+    // lookup keys of the list's record (true); false for any other column.
+    bool LookupListValue(TtsCustomDBGrid& list, const std::string& bookmark, plat::Variant& value);
+    // OnComboGetValue with the list's record as its row.
+    void DoComboGetValueByKey(int gridDataCol, const plat::Variant& gridDataRow, const plat::Variant& comboDataRow,
+                              plat::Variant& value);
 
     // Published data properties -------------------------------------------
     plat::TDataSource* DataSource() const { return GetDataSource(); }
@@ -805,9 +839,9 @@ public:
     void RowComboChanged(const plat::Variant& key);
     void ScaleRows(int num, int den, TScalingFlags flags) override;
     // The drop-down grid of a record's combo: its column width, and its scaling
-    // with the form. The combos have no drop-down grid of their own yet.
-    virtual void SetComboGridColWidth(TtsCombo& /*combo*/, int /*width*/) {}
-    virtual void ScaleComboGrid(TtsCombo& /*combo*/, int /*num*/, int /*den*/) {}
+    // with the form.
+    virtual void SetComboGridColWidth(TtsCombo& combo, int width);
+    virtual void ScaleComboGrid(TtsCombo& combo, int num, int den);
 
     // The base grid's row reads by window row answer for the record shown there.
     plat::TColor GetRowColor(int row) const override;
@@ -1020,6 +1054,10 @@ private:
     // ---- end of export and printing ----------------------------------------------------
 
 protected:
+    // The editing flow's combo steps, answered from the list's records.
+    void ComboSyncToValue() override;
+    void ComboKeyChar(char key, plat::Variant& value) override;
+    bool ComboExitCheck(bool exiting) override;
     virtual std::unique_ptr<TtsStandardDataset> CreateStandardDataset();
     virtual void DoFieldLayoutChange();
 

@@ -266,7 +266,7 @@ void TtsCustomDBGrid::DoComboGetValue(int gridDataCol, const plat::Variant& grid
                                       plat::Variant& value)
 {
     if (OnComboGetValue)
-        OnComboGetValue(this, DropDownGrid(), gridDataCol, EventRowKey(gridDataRow), comboDataRow, value);
+        OnComboGetValue(this, DropDownGrid(), gridDataCol, EventRowKey(gridDataRow), plat::Variant(comboDataRow), value);
 }
 
 void TtsCustomDBGrid::DoDateTimeInit(int dataCol, const plat::Variant& dataRow)

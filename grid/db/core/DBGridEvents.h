@@ -15,7 +15,7 @@
 
 namespace grid {
 
-class TtsComboGrid;
+class TtsBaseGrid;
 class TtsDateTimeDefComponent;
 
 using plat::TObject;
@@ -59,9 +59,14 @@ using TtsDBClickCellEvent =
 using TtsDBDblClickCellEvent =
     std::function<void(TObject* sender, int dataCol, const Variant& dataRow, TtsClickPosition pos)>;
 using TtsDBComboCellEvent =
-    std::function<void(TObject* sender, TtsComboGrid* combo, int dataCol, const Variant& dataRow)>;
-using TtsDBComboGetValueEvent = std::function<void(TObject* sender, TtsComboGrid* combo, int gridDataCol,
-                                                   const Variant& gridDataRow, int comboDataRow, Variant& value)>;
+    std::function<void(TObject* sender, TtsBaseGrid* combo, int dataCol, const Variant& dataRow)>;
+// The combo data row is the list's record (its bookmark) when the list is on
+// data, its row number otherwise.
+using TtsDBComboGetValueEvent = std::function<void(TObject* sender, TtsBaseGrid* combo, int gridDataCol,
+                                                   const Variant& gridDataRow, const Variant& comboDataRow,
+                                                   Variant& value)>;
+using TtsDBComboCellLoadedEvent =
+    std::function<void(TObject* sender, TtsBaseGrid* combo, int dataCol, const Variant& dataRow, Variant& value)>;
 using TtsDBDateTimeCellEvent =
     std::function<void(TObject* sender, TtsDateTimeDefComponent* dateTimeDef, int dataCol, const Variant& dataRow)>;
 using TtsDBDateTimeGetValueEvent = std::function<void(TObject* sender, TtsDateTimeDefComponent* dateTimeDef,

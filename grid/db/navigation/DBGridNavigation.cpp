@@ -138,7 +138,14 @@ void TtsCustomDBGrid::RowUp()
     }
 }
 
-void TtsCustomDBGrid::ScrollRowUp() { RowUp(); }
+// Unbound, the base's scroll: its RowUp scrolls through here in a grid showing no focus.
+void TtsCustomDBGrid::ScrollRowUp()
+{
+    if (!dataBound_ || !dataActive_)
+        TtsBaseGrid::ScrollRowUp();
+    else
+        RowUp();
+}
 
 void TtsCustomDBGrid::RowDown()
 {
@@ -181,7 +188,13 @@ void TtsCustomDBGrid::RowDown()
         AppendRecord();
 }
 
-void TtsCustomDBGrid::ScrollRowDown() { RowDown(); }
+void TtsCustomDBGrid::ScrollRowDown()
+{
+    if (!dataBound_ || !dataActive_)
+        TtsBaseGrid::ScrollRowDown();
+    else
+        RowDown();
+}
 
 void TtsCustomDBGrid::PageUp()
 {

@@ -491,6 +491,10 @@ void TtsCustomDBGrid::GetPaintCellValue(int dataCol, const plat::Variant& key, p
     {
         const FlagGuard loading(inCellLoaded_);
         DoCellLoaded(dataCol, key, value);
+        // A drop-down grid's cells are its parent grid's to answer too.
+        if (IsComboGrid())
+            if (auto* parent = dynamic_cast<TtsCustomDBGrid*>(ParentGrid()))
+                parent->DoComboCellLoaded(this, dataCol, key, value);
     }
     if (value.IsEmpty())
         return;

@@ -19,10 +19,6 @@
 
 namespace grid {
 
-std::unique_ptr<TtsCombo> TtsCustomDBGrid::CreateCombo() { return std::make_unique<TtsCombo>(this); }
-
-std::unique_ptr<TtsComboGrid> TtsCustomDBGrid::CreateComboGrid() { return std::make_unique<TtsComboGrid>(nullptr); }
-
 using plat::Variant;
 
 namespace {

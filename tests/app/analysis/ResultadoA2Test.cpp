@@ -29,7 +29,7 @@ namespace {
 using ResultadoA2Test = ResultadoAnaliseTest;
 
 // The list shown under a cell: the drop-down grid on the one shown pop-up form.
-grid::TtsComboGrid* ListaAberta()
+grid::TtsBaseGrid* ListaAberta()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible())
@@ -38,7 +38,8 @@ grid::TtsComboGrid* ListaAberta()
         if (form == nullptr)
             continue;
         for (int i = 0; i < form->ControlCount(); ++i)
-            if (auto* lista = dynamic_cast<grid::TtsComboGrid*>(form->Controls(i)); lista != nullptr && lista->Visible())
+            if (auto* lista = dynamic_cast<grid::TtsBaseGrid*>(form->Controls(i));
+                lista != nullptr && lista->IsComboGrid() && lista->Visible())
                 return lista;
     }
     return nullptr;
@@ -105,7 +106,7 @@ TEST_F(ResultadoA2Test, TheMarkListShowsItsThreeRowsAndAChoiceByMouseKeysOrTypin
                 if (c.modo != Modo::Digitando) {
                     tecla(plat::VK_F4);
                     ASSERT_TRUE(g.ComboDropDownVisible());
-                    grid::TtsComboGrid* lista = ListaAberta();
+                    grid::TtsBaseGrid* lista = ListaAberta();
                     ASSERT_NE(lista, nullptr);
                     ASSERT_EQ(lista->Rows(), 3);
                     EXPECT_EQ(plat::VarToStr(lista->Cell(1, 1)), "*");

@@ -122,7 +122,7 @@ TEST_F(ComboDropDownTest, TheListShowsItsRowsAndColumnWholeInsideItsBorder)
     };
     for (const Case& c : cases) {
         ComboScene scene(clock);
-        TtsComboGrid& definition = *scene.Definition().ComboGrid();
+        TtsBaseGrid& definition = *scene.Definition().ComboGrid();
         definition.SetBorderStyle(c.border);
         definition.SetRows(c.entries);
         for (int row = 4; row <= c.entries; ++row)
@@ -130,7 +130,7 @@ TEST_F(ComboDropDownTest, TheListShowsItsRowsAndColumnWholeInsideItsBorder)
         scene.Definition().SetDropDownRows(c.dropDownRows);
         scene.Open();
         ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
-        TtsComboGrid& list = scene.List();
+        TtsBaseGrid& list = scene.List();
         EXPECT_EQ(list.ClientHeight(), c.rowsShown * list.DefaultRowHeight()) << c.what;
         EXPECT_EQ(list.ClientWidth(), list.GetColWidths(1)) << c.what;
         EXPECT_EQ(list.Height(), ListForm(scene.grid).Height()) << c.what;
@@ -178,7 +178,7 @@ TEST_F(ComboDropDownTest, TakingAnEntryGoesThroughTheValueColumnAndTheCellsType)
         scene.grid.GridCols().Item(1)->SetControlType(ctText);
         scene.Definition().SetValueCol(c.valueCol);
         scene.Definition().ComboGrid()->SetCell(1, 1, c.entry);
-        scene.grid.OnComboGetValue = [&](plat::TObject*, TtsComboGrid*, int, int, int, plat::Variant& value) {
+        scene.grid.OnComboGetValue = [&](plat::TObject*, TtsBaseGrid*, int, int, int, plat::Variant& value) {
             if (!c.fromHandler.IsEmpty())
                 value = c.fromHandler;
         };
@@ -203,7 +203,7 @@ TEST_F(ComboDropDownTest, AtDesignTimeTheListLiesOnTheGridsFormUnderTheCellAndGo
     scene.grid.SetState(plat::TComponentStateFlag::Designing, true);
     scene.grid.DropDownAt(1, 1);
     ASSERT_TRUE(scene.grid.ComboDropDownVisible());
-    TtsComboGrid& list = scene.List();
+    TtsBaseGrid& list = scene.List();
     EXPECT_EQ(list.Parent(), &scene.form);
     EXPECT_EQ(list.Top(), scene.grid.Top() + scene.grid.CellBounds(1, 1).Bottom);
     scene.grid.CloseDropDown(false);
@@ -354,7 +354,7 @@ TEST_F(ComboDropDownTest, TheGridWithItsOpenListIsSavedForALook)
     ComboScene scene(clock);
     scene.Open();
     ASSERT_TRUE(scene.grid.ComboDropDownVisible());
-    TtsComboGrid& list = scene.List();
+    TtsBaseGrid& list = scene.List();
     list.Invalidate();
     list.Update();
     scene.Paint();

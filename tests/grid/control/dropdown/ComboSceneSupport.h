@@ -49,7 +49,7 @@ struct ComboScene {
         TtsCol& col = *grid.GridCols().Item(1);
         col.SetButtonType(btCombo);
         col.CreateCombo();
-        TtsComboGrid& list = *Definition().ComboGrid();
+        TtsBaseGrid& list = *Definition().ComboGrid();
         list.SetStoreData(true);
         list.SetRows(3);
         list.SetCell(1, 1, plat::Variant("alpha"));
@@ -63,19 +63,19 @@ struct ComboScene {
     }
 
     TtsCombo& Definition() { return *grid.GridCols().Item(1)->Combo(); }
-    TtsComboGrid& List() { return *grid.DropDownGrid(); }
+    TtsBaseGrid& List() { return *grid.DropDownGrid(); }
 
     void BindEvents()
     {
         const auto cell = [this](const std::string& name) {
-            return [this, name](plat::TObject*, TtsComboGrid*, int col, int row) {
+            return [this, name](plat::TObject*, TtsBaseGrid*, int col, int row) {
                 log.push_back(name + "(" + std::to_string(col) + "," + std::to_string(row) + ")");
             };
         };
         grid.OnComboInit = cell("Init");
         grid.OnComboDropDown = cell("DropDown");
         grid.OnComboRollUp = cell("RollUp");
-        grid.OnComboGetValue = [this](plat::TObject*, TtsComboGrid*, int, int, int listRow, plat::Variant&) {
+        grid.OnComboGetValue = [this](plat::TObject*, TtsBaseGrid*, int, int, int listRow, plat::Variant&) {
             log.push_back("GetValue(" + std::to_string(listRow) + ")");
         };
         grid.OnStartCellEdit = [this](plat::TObject*, int col, int row, bool&) {

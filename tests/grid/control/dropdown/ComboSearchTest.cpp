@@ -25,7 +25,7 @@ void SetEntries(ComboScene& scene, const Strings& entries, bool sorted, TtsDropD
                 TtsComboAutoSearchType search)
 {
     TtsCombo& combo = scene.Definition();
-    TtsComboGrid& list = *combo.ComboGrid();
+    TtsBaseGrid& list = *combo.ComboGrid();
     list.SetRows(static_cast<int>(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i)
         list.SetCell(1, static_cast<int>(i) + 1, plat::Variant(entries[i]));

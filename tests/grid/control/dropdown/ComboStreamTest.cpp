@@ -18,7 +18,7 @@ class ComboStreamTest : public plat::test::UiTest {};
 
 void FillList(TtsCombo& combo, const std::string& first, int dropDownRows)
 {
-    TtsComboGrid& list = *combo.ComboGrid();
+    TtsBaseGrid& list = *combo.ComboGrid();
     list.SetStoreData(true);
     list.SetCols(2);
     list.SetRows(2);
@@ -53,11 +53,11 @@ struct Source {
 void ExpectList(const TtsCombo* combo, const std::string& first, int dropDownRows, const std::string& what)
 {
     ASSERT_NE(combo, nullptr) << what;
-    const TtsComboGrid& list = *combo->ComboGrid();
+    const TtsBaseGrid& list = *combo->ComboGrid();
     EXPECT_EQ(list.Cols(), 2) << what;
     EXPECT_EQ(list.Rows(), 2) << what;
-    EXPECT_EQ(const_cast<TtsComboGrid&>(list).GetCell(1, 1).AsString(), first) << what;
-    EXPECT_EQ(const_cast<TtsComboGrid&>(list).GetCell(2, 2).AsString(), "second") << what;
+    EXPECT_EQ(const_cast<TtsBaseGrid&>(list).GetCell(1, 1).AsString(), first) << what;
+    EXPECT_EQ(const_cast<TtsBaseGrid&>(list).GetCell(2, 2).AsString(), "second") << what;
     EXPECT_EQ(combo->DropDownRows(), dropDownRows) << what;
     EXPECT_EQ(combo->ValueCol(), 2) << what;
     EXPECT_EQ(combo->DropDownStyle(), ddDropDownList) << what;
