@@ -28,7 +28,7 @@ class NoComboGrid : public TtsGrid {
 public:
     NoComboGrid() : TtsGrid(nullptr) { SetName("Grid1"); }
     std::unique_ptr<TtsCombo> CreateCombo() override { return TtsBaseGrid::CreateCombo(); }
-    std::unique_ptr<TtsComboGrid> CreateComboGrid() override { return TtsBaseGrid::CreateComboGrid(); }
+    std::unique_ptr<TtsBaseGrid> CreateComboGrid() override { return TtsBaseGrid::CreateComboGrid(); }
     using TtsBaseGrid::CreateComboGrid;
 };
 
@@ -115,7 +115,7 @@ TEST_F(ComboDefinitionTest, AListMadeForTheCurrentCellsColumnIsTheOneThatOpens)
     EXPECT_EQ(scene.List().Rows(), 0) << "the column has no definition yet";
     scene.grid.CloseDropDown(false);
     col.CreateCombo();
-    TtsComboGrid& list = *col.Combo()->ComboGrid();
+    TtsBaseGrid& list = *col.Combo()->ComboGrid();
     list.SetStoreData(true);
     list.SetRows(2);
     list.SetCell(1, 1, plat::Variant("north"));

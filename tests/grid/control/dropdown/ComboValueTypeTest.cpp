@@ -89,14 +89,14 @@ TEST_F(ComboValueTypeTest, AListValueOfTheWrongTypeRaisesTheCellValueMessageAndL
         TtsCol& col = *scene.grid.GridCols().Item(1);
         col.SetControlType(c.cellType);
         scene.grid.SetCell(1, 1, c.before);
-        TtsComboGrid& list = *scene.Definition().ComboGrid();
+        TtsBaseGrid& list = *scene.Definition().ComboGrid();
         list.GridCols().Item(1)->SetControlType(c.listType);
         list.SetCell(1, 1, c.entry);
         if (c.way == Way::Typed) {
             scene.Definition().SetDropDownStyle(ddDropDownList);
             scene.Definition().SetAutoSearch(asTop);
         }
-        scene.grid.OnComboGetValue = [&](plat::TObject*, TtsComboGrid*, int, int, int, plat::Variant& value) {
+        scene.grid.OnComboGetValue = [&](plat::TObject*, TtsBaseGrid*, int, int, int, plat::Variant& value) {
             if (!c.fromHandler.IsEmpty())
                 value = c.fromHandler;
         };
