@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 
@@ -24,6 +25,7 @@ struct AppendTypingCase {
     bool standard;
     bool editorShown;     // the editor always shown, or opened by the typing
     bool postFirst;       // the dataset posts before Up, or Up's leaving the row posts
+    int windowRows;       // 10 holds every record; 3 scrolls when the new record comes
     int dataCol;          // 2 is Nome, 3 is Valor
     const char* typed;    // typed into the fresh cell, no selection first
     const char* posted;   // the column's value in the file afterwards
@@ -34,6 +36,7 @@ protected:
     void SetUp() override
     {
         MakeRecords(5);  // the last record is 5, "N5", 7.5
+        grid.SizeForRows(GetParam().windowRows);
         if (GetParam().standard)
             grid.SetDatasetType(dstStandard);
         Bind(grid);
@@ -91,21 +94,23 @@ TEST_P(AppendTypingTest, TheNewCellStartsEmptyAndUpLandsOnTheRecordAbove)
         Press(plat::VK_DOWN);
     ASSERT_EQ(CurrentId(), 5);
 
+    // The new record's row is the window's last when the window scrolls for it.
+    const int newRow = std::min(6, c.windowRows);
     Press(plat::VK_DOWN);
     ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert) << "Down past the last record appends";
-    EXPECT_EQ(grid.CurrentDataRow(), 6);
+    EXPECT_EQ(grid.CurrentDataRow(), newRow);
     Type(c.typed);
     if (c.postFirst) {
         // A post asked of the dataset itself, as a navigator's button asks it.
         table.Post();
         ASSERT_EQ(table.State(), plat::TDataSetState::dsBrowse);
         EXPECT_EQ(CurrentId(), 6) << "the posted record, its key given by the file, stays the current one";
-        EXPECT_EQ(grid.CurrentDataRow(), 6);
+        EXPECT_EQ(grid.CurrentDataRow(), newRow);
     }
     Press(plat::VK_UP);
     EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
     EXPECT_EQ(CurrentId(), 5) << "Up lands on the record just above";
-    EXPECT_EQ(grid.CurrentDataRow(), 5);
+    EXPECT_EQ(grid.CurrentDataRow(), newRow - 1);
     const std::string column = c.dataCol == 2 ? "Nome" : "Valor";
     EXPECT_EQ(FileText("SELECT " + column + " FROM Serie WHERE Id = 6"), c.posted);
     EXPECT_EQ(FileText("SELECT " + column + " FROM Serie WHERE Id = 5"), c.dataCol == 2 ? "N5" : "7.5");
@@ -114,14 +119,18 @@ TEST_P(AppendTypingTest, TheNewCellStartsEmptyAndUpLandsOnTheRecordAbove)
 
 INSTANTIATE_TEST_SUITE_P(
     BoundEditing, AppendTypingTest,
-    ::testing::Values(AppendTypingCase{"StandardNumberPosted", true, true, true, 3, "500", "500.0"},
-                      AppendTypingCase{"StandardNumberUp", true, true, false, 3, "500", "500.0"},
-                      AppendTypingCase{"StandardTextPosted", true, true, true, 2, "novo", "novo"},
-                      AppendTypingCase{"StandardNumberTypedOpen", true, false, true, 3, "500", "500.0"},
-                      AppendTypingCase{"CursorNumberPosted", false, true, true, 3, "500", "500.0"},
-                      AppendTypingCase{"CursorNumberUp", false, true, false, 3, "500", "500.0"},
-                      AppendTypingCase{"CursorTextPosted", false, true, true, 2, "novo", "novo"},
-                      AppendTypingCase{"CursorTextTypedOpen", false, false, true, 2, "novo", "novo"}),
+    ::testing::Values(AppendTypingCase{"StandardNumberPosted", true, true, true, 10, 3, "500", "500.0"},
+                      AppendTypingCase{"StandardNumberUp", true, true, false, 10, 3, "500", "500.0"},
+                      AppendTypingCase{"StandardTextPosted", true, true, true, 10, 2, "novo", "novo"},
+                      AppendTypingCase{"StandardNumberTypedOpen", true, false, true, 10, 3, "500", "500.0"},
+                      AppendTypingCase{"CursorNumberPosted", false, true, true, 10, 3, "500", "500.0"},
+                      AppendTypingCase{"CursorNumberUp", false, true, false, 10, 3, "500", "500.0"},
+                      AppendTypingCase{"CursorTextPosted", false, true, true, 10, 2, "novo", "novo"},
+                      AppendTypingCase{"CursorTextTypedOpen", false, false, true, 10, 2, "novo", "novo"},
+                      AppendTypingCase{"StandardNumberScrolled", true, true, true, 3, 3, "500", "500.0"},
+                      AppendTypingCase{"StandardNumberScrolledUp", true, true, false, 3, 3, "500", "500.0"},
+                      AppendTypingCase{"CursorNumberScrolled", false, true, true, 3, 3, "500", "500.0"},
+                      AppendTypingCase{"CursorNumberScrolledUp", false, true, false, 3, 3, "500", "500.0"}),
     [](const ::testing::TestParamInfo<AppendTypingCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
