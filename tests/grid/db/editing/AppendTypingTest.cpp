@@ -117,6 +117,38 @@ TEST_P(AppendTypingTest, TheNewCellStartsEmptyAndUpLandsOnTheRecordAbove)
     EXPECT_EQ(FileText("SELECT count(*) FROM Serie"), "6");
 }
 
+// After the dataset posts the new record, the next cell typed into belongs to that
+// record: it starts from the record's own value, not from the record above it.
+class AppendNextCellTest : public AppendTypingTest {};
+
+TEST_P(AppendNextCellTest, TheNextCellOfThePostedRecordStartsFromItsOwnValue)
+{
+    const AppendTypingCase& c = GetParam();
+    while (grid.CurrentDataCol() < c.dataCol)
+        Press(plat::VK_TAB);
+    for (int i = 0; i < 5; ++i)
+        Press(plat::VK_DOWN);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    Type(c.typed);
+    table.Post();
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    Press(plat::VK_TAB);
+    ASSERT_EQ(grid.CurrentDataCol(), 3);
+    Type("500");
+    Press(plat::VK_UP);
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    EXPECT_EQ(FileText("SELECT Nome || '/' || Valor FROM Serie WHERE Id = 6"), std::string(c.typed) + "/500.0");
+    EXPECT_EQ(FileText("SELECT Nome || '/' || Valor FROM Serie WHERE Id = 5"), "N5/7.5");
+    EXPECT_EQ(CurrentId(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoundEditing, AppendNextCellTest,
+    ::testing::Values(AppendTypingCase{"Standard", true, true, true, 10, 2, "novo", "novo"},
+                      AppendTypingCase{"Cursor", false, true, true, 10, 2, "novo", "novo"},
+                      AppendTypingCase{"CursorScrolled", false, true, true, 3, 2, "novo", "novo"}),
+    [](const ::testing::TestParamInfo<AppendTypingCase>& param) { return std::string(param.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     BoundEditing, AppendTypingTest,
     ::testing::Values(AppendTypingCase{"StandardNumberPosted", true, true, true, 10, 3, "500", "500.0"},
