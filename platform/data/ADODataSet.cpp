@@ -262,6 +262,7 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
             if (const auto rowId = backend.LastInsertRowId())
                 record[static_cast<std::size_t>(keyColumns_[0])] = Variant(*rowId);
         }
+        ReadBackAssignedKey(record);
         return;
     }
     std::string assignments;
@@ -278,6 +279,42 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
     // A row changed or removed by someone else must not be reported as written.
     if (Run(write) == 0)
         throw EDatabaseError(Name() + ": o registro a gravar não existe mais em \"" + updateTable_ + "\".");
+}
+
+// A key left empty was given by the database (an INTEGER PRIMARY KEY takes the
+// rowid): the record reads it back by that rowid, or it could not be found again
+// and the cursor would stay on the record it was appended after.
+void TCustomADODataSet::ReadBackAssignedKey(std::vector<Variant>& record) const
+{
+    TDbBackend& backend = CheckConnection().Backend();
+    const auto& columns = Columns();
+    std::vector<std::size_t> missing;
+    for (const std::string& key : backend.PrimaryKey(updateTable_)) {
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (!columns[c].Hidden && SameText(columns[c].Name, key) && record[c].IsEmptyOrNull())
+                missing.push_back(c);
+    }
+    if (missing.empty())
+        return;
+    const auto rowId = backend.LastInsertRowId();
+    if (!rowId)
+        return;
+    const TSqlDialect& dialect = backend.Dialect();
+    std::string names;
+    for (const std::size_t c : missing)
+        names += (names.empty() ? "" : ", ") + QuoteName(columns[c].Name, dialect);
+    TRowSet rows;
+    try {
+        rows = backend.QueryBound("SELECT " + names + " FROM " + QuoteName(updateTable_, dialect) + " WHERE rowid = ?",
+                                  {Variant(*rowId)});
+    } catch (const EDatabaseError&) {
+        return;  // a table without rowids cannot have taken an empty key
+    }
+    if (rows.Rows.size() != 1)
+        return;
+    TypeRowSet(rows);
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        record[missing[k]] = rows.Rows[0][k];
 }
 
 void TCustomADODataSet::DeleteRecord(const std::vector<Variant>& record)

@@ -42,6 +42,7 @@ protected:
     TRowSet LoadRows() override;
     std::string SortOrder() const override { return sort_; }
     void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
+    void ReadBackAssignedKey(std::vector<Variant>& record) const;
     void DeleteRecord(const std::vector<Variant>& record) override;
     void CheckCanModify() const override;
     TRecordIdentity RecordIdentity() const override { return identity_; }
