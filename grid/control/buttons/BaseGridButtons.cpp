@@ -14,7 +14,7 @@ using plat::TRect;
 
 TtsCustomButton* TtsBaseGrid::GetButtonObject(int displayCol, TtsButtonType type) const
 {
-    const auto make = [this](std::unique_ptr<TtsCustomButton>& slot, auto create) -> TtsCustomButton* {
+    const auto make = [](std::unique_ptr<TtsCustomButton>& slot, auto create) -> TtsCustomButton* {
         if (!slot)
             slot = create();
         return slot.get();

@@ -124,10 +124,10 @@ public:
     // Drop-down search: the record whose value column starts with text (the value
     // column's field leads the cursor's index).
     void ComboSearch(const std::string& text, int valueCol, TtsComboCompareType compareType, TtsBaseGrid* ownerGrid,
-                     bool wholeText, bool& found, std::string& result);
+                     bool wholeText, bool& found, std::string& result) override;
     void ComboSearchScan(const std::string& start, const std::string& stop, const std::string& text, int valueCol,
                          TtsComboCompareType compareType, TtsBaseGrid* ownerGrid, bool wholeText, bool& found,
-                         std::string& result);
+                         std::string& result) override;
 
     // For the field wrappers -------------------------------------------------------
     // The record buffer of the active row the fields read, nullptr when they read
