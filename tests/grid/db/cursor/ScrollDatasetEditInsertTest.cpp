@@ -3,8 +3,14 @@
 // becomes the new record's row (the placeholder takes its place rather than
 // showing above it); when the append ends, posted or cancelled, the empty insert
 // row is back below the records. With fewer records than the window and with a
-// full window at the end of the data.
+// full window at the end of the data. Seen from the screen, the insert row is
+// turned into the new record's row: every whole row shows what it showed before,
+// the new record where the insert row was, and the window is again as many rows as
+// the grid shows once the append ends.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/data/DataSet.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -26,19 +32,49 @@ protected:
         ASSERT_EQ(table.FieldByName("Id")->AsInteger(), GetParam());
         shown = std::min(GetParam(), 10);
         ASSERT_EQ(grid.RowCount(), 1 + shown + 1) << "the heading, the records and the insert row";
+        before = Displayed();
         Press(plat::VK_DOWN);
         ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert) << "Down on the last record appends";
     }
-    void Press(std::uint16_t vk, plat::TShiftState shift = 0)
+    void Press(std::uint16_t vk, plat::TShiftState shift = 0) { Press(grid, vk, shift); }
+    void Press(CursorGrid& g, std::uint16_t vk, plat::TShiftState shift = 0)
     {
-        sim.Focus(&grid);
-        grid.Invalidate();
-        grid.Update();
-        sim.PressKey(&grid, vk, shift);
+        sim.Focus(&g);
+        g.Invalidate();
+        g.Update();
+        sim.PressKey(&g, vk, shift);
         plat::DispatchPendingMessages();
     }
 
+    // What a grid's whole rows show from its top row: a record's Id, 0 for the new
+    // record's row, -1 for the empty insert row.
+    static std::vector<int> Displayed(CursorGrid& g, plat::TDataSet& data)
+    {
+        std::vector<int> ids;
+        const int field = data.FieldByName("Id")->Index();
+        for (int r = g.TopRow(); r < g.TopRow() + g.VisibleRowCount(); ++r) {
+            if (r > g.GridData().GetRecordCount()) {
+                if (g.IsInsertRow(r))
+                    ids.push_back(-1);
+                continue;
+            }
+            const std::string mark = g.GridData().GetRowBookmark(r);
+            int id = 0;
+            for (int p = 0; p < data.RecordCount() && !mark.empty(); ++p) {
+                data.SetActiveBuffer(p);
+                const bool same = data.Bookmark() == mark;
+                data.SetActiveBuffer(-1);
+                if (same)
+                    id = data.ValueAt(p, field).AsInteger();
+            }
+            ids.push_back(id);
+        }
+        return ids;
+    }
+    std::vector<int> Displayed() { return Displayed(grid, table); }
+
     int shown = 0;  // the records on screen before the append
+    std::vector<int> before;
     plat::InputSimulator sim{&clock};
 };
 
@@ -46,14 +82,30 @@ protected:
 
 TEST_P(ScrollDatasetEditInsert, TheInsertRowIsTheAppendedRecordsRowUntilThePost)
 {
+    // Seen on screen the insert row turns into the new record's row: an insert row
+    // in view is taken where it stands, one below the view comes in as an append
+    // scrolls the standard strategy's window, by one row at the bottom.
+    std::vector<int> expected = before;
+    std::replace(expected.begin(), expected.end(), -1, 0);
+    if (std::count(expected.begin(), expected.end(), 0) == 0) {
+        expected.erase(expected.begin());
+        expected.push_back(0);
+    }
+    EXPECT_EQ(Displayed(), expected);
+    BindStandard();
+    standard.SetAutoInsert(true);
+    Press(standard, plat::VK_END, plat::ssCtrl);
+    Press(standard, plat::VK_DOWN);
+    ASSERT_EQ(other.State(), plat::TDataSetState::dsInsert);
+    std::vector<int> byStandard = Displayed(standard, other);
+    // The standard strategy has no insert row: its rows end with the new record.
+    EXPECT_EQ(std::vector<int>(expected.end() - static_cast<std::ptrdiff_t>(byStandard.size()), expected.end()),
+              byStandard);
+    other.Cancel();
+    standard.SetDataSourceProp(nullptr);
+
     // The window keeps its rows: at the end of a full window the first record goes.
     const int rows = std::min(GetParam() + 1, 10);
-    EXPECT_EQ(grid.InsertRowCount(), 0);
-    EXPECT_EQ(grid.RowCount(), 1 + rows) << "no empty row below the new record's";
-    EXPECT_EQ(Window().back(), 0) << "the new record's row closes the window";
-    EXPECT_EQ(grid.Row(), rows);
-    EXPECT_EQ(grid.GridData().GetCurrentRow(), rows);
-
     table.FieldByName("Id")->SetAsInteger(500);
     table.FieldByName("Nome")->SetAsString("novo");
     table.Post();
@@ -62,6 +114,14 @@ TEST_P(ScrollDatasetEditInsert, TheInsertRowIsTheAppendedRecordsRowUntilThePost)
     EXPECT_EQ(grid.RowCount(), 1 + rows + 1);
     EXPECT_EQ(Window().back(), 500);
     EXPECT_EQ(Data().ExactCount(), GetParam() + 1);
+    EXPECT_EQ(Data().WindowSize(), grid.VisibleDataRows());
+    // The rows end with the posted record, the insert row below it: on screen
+    // while there is room, else just below, as the end of the data showed it before.
+    std::vector<int> after = expected;
+    std::replace(after.begin(), after.end(), 0, 500);
+    if (static_cast<int>(after.size()) < grid.VisibleRowCount())
+        after.push_back(-1);
+    EXPECT_EQ(Displayed(), after);
 }
 
 TEST_P(ScrollDatasetEditInsert, ACancelledAppendGivesTheInsertRowBack)
@@ -72,6 +132,8 @@ TEST_P(ScrollDatasetEditInsert, ACancelledAppendGivesTheInsertRowBack)
     EXPECT_EQ(grid.InsertRowCount(), 1);
     EXPECT_EQ(grid.RowCount(), 1 + shown + 1);
     EXPECT_EQ(Window(), Range(GetParam() - shown + 1, GetParam()));
+    EXPECT_EQ(Data().WindowSize(), grid.VisibleDataRows());
+    EXPECT_EQ(Displayed(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(FewAndMany, ScrollDatasetEditInsert, ::testing::Values(5, 30));
