@@ -469,19 +469,24 @@ TDbiResult TtsScrollDataset::FetchRecord(int row, int direction)
         }
         cursor_->FreeBlob(slot.Record.data(), field->FieldNo);
     }
-    CalcLookupValues(row);
-    if (grid_.UsingRecordIds()) {
-        // The record-id event reads the record through the fields, as its row.
-        KeepingActiveRow([&] {
-            activeRow_ = row;
-            activeBookmark_ = slot.Bookmark;
-            ShowSlotInFields();
+    if (lookupSize_ == 0 && !grid_.UsingRecordIds())
+        return status;
+    // The looked-up values and the record id read the record as every reader does:
+    // with its row the active one and shown in the dataset's fields, so a key read
+    // from the dataset (the record being edited) is this record's and not the one
+    // the fields showed before.
+    KeepingActiveRow([&] {
+        activeRow_ = row;
+        activeBookmark_ = slot.Bookmark;
+        ShowSlotInFields();
+        CalcLookupValues(row);
+        if (grid_.UsingRecordIds()) {
             slot.RecordId = plat::Variant();
             plat::Variant id;
             grid_.DoGetRecordID(plat::Variant(slot.Bookmark), id);
             Slot(row).RecordId = id;
-        });
-    }
+        }
+    });
     return status;
 }
 

@@ -260,18 +260,18 @@ void TtsScrollDataset::AssignLookupOffsets()
     }
 }
 
+// In the fields' order, on the active row: a looked-up field keyed by another one
+// takes that one's value of this record when it comes after it, and no value when
+// it comes before it, never what the slot's previous record left in the area.
 void TtsScrollDataset::CalcLookupValues(int row)
 {
     if (lookupSize_ == 0)
         return;
-    KeepingActiveRow([&] {
-        activeRow_ = row;
-        activeBookmark_ = Slot(row).Bookmark;
-        TtsFieldList& fields = grid_.FieldList();
-        for (int i = 0; i < fields.Count(); ++i)
-            if (fields.Items(i) != nullptr && fields.Items(i)->IsLookup())
-                fields.Items(i)->CalcLookupValue();
-    });
+    std::fill(Slot(row).Lookup.begin(), Slot(row).Lookup.end(), 0);
+    TtsFieldList& fields = grid_.FieldList();
+    for (int i = 0; i < fields.Count(); ++i)
+        if (fields.Items(i) != nullptr && fields.Items(i)->IsLookup())
+            fields.Items(i)->CalcLookupValue();
 }
 
 }  // namespace grid

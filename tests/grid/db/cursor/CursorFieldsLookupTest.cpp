@@ -25,13 +25,9 @@ protected:
     void SetUp() override
     {
         MakeRecords(40);
-        // Stations 1..30, each labelled as its reading's Nome; station 5's label differs.
-        file.Run("CREATE TABLE Estacao (Codigo INTEGER PRIMARY KEY, Rotulo TEXT(10), Nome TEXT(30))");
-        file.Run("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 30) "
-                 "INSERT INTO Estacao SELECT i, 'N' || i, 'Estação ' || i FROM k");
+        // Station 5's label differs from its reading's Nome.
+        MakeStations();
         file.Run("UPDATE Estacao SET Rotulo = 'X5' WHERE Codigo = 5");
-        connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.FileName());
-        connection.Open();
         stations.SetConnection(&connection);
         stations.SetSQL("SELECT * FROM Estacao");
         stations.Open();

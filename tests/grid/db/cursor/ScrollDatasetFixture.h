@@ -53,6 +53,17 @@ protected:
                  ") INSERT INTO Serie SELECT i, 'N' || i, i * 1.5 FROM k WHERE " + std::to_string(n) + " > 0");
     }
 
+    // A second table to look the records up in: stations 1..30 named "Estação i"
+    // and labelled "Ni" as record i's Nome; the connection is open afterwards.
+    void MakeStations()
+    {
+        file.Run("CREATE TABLE Estacao (Codigo INTEGER PRIMARY KEY, Rotulo TEXT(10), Nome TEXT(30))");
+        file.Run("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 30) "
+                 "INSERT INTO Estacao SELECT i, 'N' || i, 'Estação ' || i FROM k");
+        connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.FileName());
+        connection.Open();
+    }
+
     // Binds the grid (window rows high) to the table and opens it.
     void Bind(CursorGrid& g, bool exactCount = true)
     {
