@@ -3,7 +3,8 @@
 // becomes the new record's row (the placeholder takes its place rather than
 // showing above it); when the append ends, posted or cancelled, the empty insert
 // row is back below the records. With fewer records than the window and with a
-// full window at the end of the data. Seen from the screen, the insert row is
+// full window at the end of the data, with whole rows and with a half-shown last
+// row. Seen from the screen, the insert row is
 // turned into the new record's row: every whole row shows what it showed before,
 // the new record where the insert row was, and the window is again as many rows as
 // the grid shows once the append ends.
@@ -19,18 +20,25 @@
 namespace grid::testing {
 namespace {
 
-class ScrollDatasetEditInsert : public ScrollDatasetScene, public ::testing::WithParamInterface<int> {
+struct TEditInsertCase {
+    int records;
+    bool halfRow;  // the grid's last row shows half: the window counts it, the whole rows do not
+};
+
+class ScrollDatasetEditInsert : public ScrollDatasetScene, public ::testing::WithParamInterface<TEditInsertCase> {
 protected:
     void SetUp() override
     {
-        MakeRecords(GetParam());
+        MakeRecords(records);
+        if (GetParam().halfRow)
+            grid.SetClientHeight(grid.ClientHeight() - grid.DefaultRowHeight() / 2);
         Bind(grid);
         ASSERT_FALSE(grid.IsStandardDataset());
         grid.SetGridMode(gmEditInsert);
         ASSERT_EQ(grid.InsertRowCount(), 1);
         Press(plat::VK_END, plat::ssCtrl);
-        ASSERT_EQ(table.FieldByName("Id")->AsInteger(), GetParam());
-        shown = std::min(GetParam(), 10);
+        ASSERT_EQ(table.FieldByName("Id")->AsInteger(), records);
+        shown = std::min(records, 10);
         ASSERT_EQ(grid.RowCount(), 1 + shown + 1) << "the heading, the records and the insert row";
         before = Displayed();
         Press(plat::VK_DOWN);
@@ -73,6 +81,7 @@ protected:
     }
     std::vector<int> Displayed() { return Displayed(grid, table); }
 
+    const int records = GetParam().records;
     int shown = 0;  // the records on screen before the append
     std::vector<int> before;
     plat::InputSimulator sim{&clock};
@@ -92,6 +101,7 @@ TEST_P(ScrollDatasetEditInsert, TheInsertRowIsTheAppendedRecordsRowUntilThePost)
         expected.push_back(0);
     }
     EXPECT_EQ(Displayed(), expected);
+    standard.SetClientHeight(grid.ClientHeight());
     BindStandard();
     standard.SetAutoInsert(true);
     Press(standard, plat::VK_END, plat::ssCtrl);
@@ -105,7 +115,7 @@ TEST_P(ScrollDatasetEditInsert, TheInsertRowIsTheAppendedRecordsRowUntilThePost)
     standard.SetDataSourceProp(nullptr);
 
     // The window keeps its rows: at the end of a full window the first record goes.
-    const int rows = std::min(GetParam() + 1, 10);
+    const int rows = std::min(records + 1, 10);
     table.FieldByName("Id")->SetAsInteger(500);
     table.FieldByName("Nome")->SetAsString("novo");
     table.Post();
@@ -113,7 +123,7 @@ TEST_P(ScrollDatasetEditInsert, TheInsertRowIsTheAppendedRecordsRowUntilThePost)
     EXPECT_EQ(grid.InsertRowCount(), 1) << "the insert row is back";
     EXPECT_EQ(grid.RowCount(), 1 + rows + 1);
     EXPECT_EQ(Window().back(), 500);
-    EXPECT_EQ(Data().ExactCount(), GetParam() + 1);
+    EXPECT_EQ(Data().ExactCount(), records + 1);
     EXPECT_EQ(Data().WindowSize(), grid.VisibleDataRows());
     // The rows end with the posted record, the insert row below it: on screen
     // while there is room, else just below, as the end of the data showed it before.
@@ -131,11 +141,16 @@ TEST_P(ScrollDatasetEditInsert, ACancelledAppendGivesTheInsertRowBack)
     EXPECT_FALSE(Data().Inserting());
     EXPECT_EQ(grid.InsertRowCount(), 1);
     EXPECT_EQ(grid.RowCount(), 1 + shown + 1);
-    EXPECT_EQ(Window(), Range(GetParam() - shown + 1, GetParam()));
+    EXPECT_EQ(Window(), Range(records - shown + 1, records));
     EXPECT_EQ(Data().WindowSize(), grid.VisibleDataRows());
     EXPECT_EQ(Displayed(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(FewAndMany, ScrollDatasetEditInsert, ::testing::Values(5, 30));
+INSTANTIATE_TEST_SUITE_P(FewAndMany, ScrollDatasetEditInsert,
+                         ::testing::Values(TEditInsertCase{5, false}, TEditInsertCase{30, false},
+                                           TEditInsertCase{5, true}, TEditInsertCase{30, true}),
+                         [](const ::testing::TestParamInfo<TEditInsertCase>& info) {
+                             return std::to_string(info.param.records) + (info.param.halfRow ? "HalfRow" : "Whole");
+                         });
 
 }  // namespace grid::testing
