@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,19 +111,34 @@ Result Measure(const std::string& connectionString, bool cursor)
     return Result{Median(opens), Median(ends), Median(steps), PeakMegabytes()};
 }
 
-// Runs Measure in a child process and reads its result back.
-Result InChild(const std::string& connectionString, bool cursor)
+// Runs Measure in a child process and reads its result back; nothing when the
+// child could not run or did not finish.
+std::optional<Result> InChild(const std::string& connectionString, bool cursor)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
-        return {};
+        return std::nullopt;
     const pid_t child = ::fork();
-    if (child == 0) {
+    if (child < 0) {
         ::close(pipeEnds[0]);
-        const Result result = Measure(connectionString, cursor);
-        const ssize_t written = ::write(pipeEnds[1], &result, sizeof result);
         ::close(pipeEnds[1]);
-        ::_exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        // The child never returns into main: an error ends it with its message.
+        ::close(pipeEnds[0]);
+        int code = 1;
+        try {
+            const Result result = Measure(connectionString, cursor);
+            code = ::write(pipeEnds[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bench_cursor: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "bench_cursor: the run raised\n");
+        }
+        ::close(pipeEnds[1]);
+        std::fflush(stderr);
+        ::_exit(code);
     }
     ::close(pipeEnds[1]);
     Result result;
@@ -129,8 +146,8 @@ Result InChild(const std::string& connectionString, bool cursor)
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (read != static_cast<ssize_t>(sizeof result))
-        return {};
+    if (read != static_cast<ssize_t>(sizeof result) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
     return result;
 }
 
@@ -139,13 +156,21 @@ Result InChild(const std::string& connectionString, bool cursor)
 int main(int argc, char** argv)
 {
     plat::TApplication::SetCommandLine(argc, argv);
-    Result byCursor;
-    Result byDataset;
+    std::optional<Result> cursorRun;
+    std::optional<Result> datasetRun;
     {
         const bench::ChuvasFile file("cursor", kRecords, "TEXT(8)", "TEXT(20)");
-        byCursor = InChild(file.ConnectionString(), true);
-        byDataset = InChild(file.ConnectionString(), false);
+        cursorRun = InChild(file.ConnectionString(), true);
+        datasetRun = InChild(file.ConnectionString(), false);
     }
+    // A run that failed has no times: no ratio is made up from it.
+    if (!cursorRun || !datasetRun) {
+        std::fprintf(stderr, "bench_cursor: the %s strategy's run failed\n",
+                     !cursorRun ? "cursor-buffering" : "standard");
+        return 1;
+    }
+    const Result& byCursor = *cursorRun;
+    const Result& byDataset = *datasetRun;
     const auto line = [](const char* name, const Result& r) {
         std::printf("%s: open and paint %.1f ms, jump to the end %.1f ms, 100 steps %.1f ms, peak memory %.0f MB\n",
                     name, r.open, r.end, r.step, r.peak);

@@ -4,13 +4,14 @@
 // showing above it); when the append ends, posted or cancelled, the empty insert
 // row is back below the records. With fewer records than the window and with a
 // full window at the end of the data, with whole rows and with a half-shown last
-// row. Seen from the screen, the insert row is
-// turned into the new record's row: every whole row shows what it showed before,
-// the new record where the insert row was, and the window is again as many rows as
-// the grid shows once the append ends.
+// row. Seen from the screen, the insert row is turned into the new record's row:
+// every whole row shows what it showed before, the new record where the insert
+// row was (as the standard strategy's append shows it), and the window is again as
+// many rows as the grid shows once the append ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "platform/data/DataSet.h"
@@ -24,6 +25,11 @@ struct TEditInsertCase {
     int records;
     bool halfRow;  // the grid's last row shows half: the window counts it, the whole rows do not
 };
+
+void PrintTo(const TEditInsertCase& c, std::ostream* os)
+{
+    *os << c.records << (c.halfRow ? " records, half a row" : " records, whole rows");
+}
 
 class ScrollDatasetEditInsert : public ScrollDatasetScene, public ::testing::WithParamInterface<TEditInsertCase> {
 protected:
@@ -149,8 +155,8 @@ TEST_P(ScrollDatasetEditInsert, ACancelledAppendGivesTheInsertRowBack)
 INSTANTIATE_TEST_SUITE_P(FewAndMany, ScrollDatasetEditInsert,
                          ::testing::Values(TEditInsertCase{5, false}, TEditInsertCase{30, false},
                                            TEditInsertCase{5, true}, TEditInsertCase{30, true}),
-                         [](const ::testing::TestParamInfo<TEditInsertCase>& info) {
-                             return std::to_string(info.param.records) + (info.param.halfRow ? "HalfRow" : "Whole");
+                         [](const ::testing::TestParamInfo<TEditInsertCase>& test) {
+                             return std::to_string(test.param.records) + (test.param.halfRow ? "HalfRow" : "Whole");
                          });
 
 }  // namespace grid::testing
