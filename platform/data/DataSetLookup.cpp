@@ -1,7 +1,7 @@
 // Lookup fields and Lookup. A lookup field keeps no value in the records: it reads
-// the current record's key fields and finds the matching record of its lookup
-// dataset each time, so it always shows what the keys say, an edit under way
-// included. Lookup walks the visible records through ValueAt without moving the
+// the current record's key fields (a looked-up field declared before it among them)
+// and finds the matching record of its lookup dataset each time, so it always shows
+// what the keys say, an edit under way included. Lookup walks the visible records through ValueAt without moving the
 // dataset, so the record a grid or a form stands on is never disturbed.
 #include <algorithm>
 
@@ -118,7 +118,10 @@ Variant TDataSet::LookupFieldValue(const TField& field) const
     std::vector<Variant> keys;
     for (const std::string& name : FieldNames(field.KeyFields())) {
         const TField* key = FindField(name);
-        if (key == nullptr || key->Lookup())
+        // Lookup fields are worked out in the fields' order, so a key that is itself looked
+        // up has its value only when it comes first; a later one has none yet. The order
+        // also keeps a chain of lookups from ever coming back to the field that started it.
+        if (key == nullptr || (key->Lookup() && key->Index() >= field.Index()))
             return Variant::Null();
         keys.push_back(key->Value());
     }

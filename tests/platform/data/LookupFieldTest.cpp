@@ -102,6 +102,46 @@ TEST_F(LookupFieldTest, ALookupFieldFollowsItsKeysThroughMovesEditsAndReopens)
     EXPECT_TRUE(rows.FieldByName("NomeEstacao")->IsNull());
 }
 
+TEST_F(LookupFieldTest, ALookupKeyedByALookedUpFieldReadsItOnlyWhenThatFieldComesFirst)
+{
+    db.Run({"CREATE TABLE Entidade (Nome String, Sigla String)",
+            "INSERT INTO Entidade VALUES ('Foz do Areia', 'COPEL')",
+            "INSERT INTO Entidade VALUES ('Porto Amazonas consistida', 'ANA')"});
+    TADOQuery entities{nullptr};
+    entities.SetConnection(&db.Connection());
+    entities.SetSQL("SELECT Nome, Sigla FROM Entidade");
+    entities.Open();
+    stations.Open();
+    // Declared before the station's name it is keyed by: no value yet when it is worked out.
+    rows.AddLookupField({"SiglaAntes", TFieldType::ftString, "NomeEstacao", &entities, "Nome", "Sigla"});
+    rows.AddLookupField({"NomeEstacao", TFieldType::ftString, "Codigo;Nivel", &stations, "Codigo;Nivel", "Nome"});
+    rows.AddLookupField({"Sigla", TFieldType::ftString, "NomeEstacao", &entities, "Nome", "Sigla"});
+    // Two lookups keyed by each other never settle on a value, and never loop.
+    rows.AddLookupField({"CicloA", TFieldType::ftString, "CicloB", &entities, "Nome", "Sigla"});
+    rows.AddLookupField({"CicloB", TFieldType::ftString, "CicloA", &entities, "Nome", "Nome"});
+    rows.Open();
+
+    struct Case {
+        int recNo;
+        const char* sigla;  // "" reads Null
+    };
+    for (const Case& c : {Case{1, "ANA"}, Case{2, "COPEL"}, Case{3, ""}, Case{4, ""}}) {
+        rows.SetRecNo(c.recNo);
+        EXPECT_EQ(rows.FieldByName("Sigla")->AsString(), c.sigla) << "record " << c.recNo;
+        EXPECT_TRUE(rows.FieldByName("SiglaAntes")->IsNull()) << "record " << c.recNo;
+        EXPECT_TRUE(rows.FieldByName("CicloA")->IsNull()) << "record " << c.recNo;
+        EXPECT_TRUE(rows.FieldByName("CicloB")->IsNull()) << "record " << c.recNo;
+    }
+    // The chain follows an edit of the first key at once.
+    rows.SetRecNo(2);
+    rows.Edit();
+    rows.FieldByName("Codigo")->SetAsInteger(20);
+    rows.FieldByName("Nivel")->SetAsInteger(2);
+    EXPECT_EQ(rows.FieldByName("Sigla")->AsString(), "ANA");
+    rows.Cancel();
+    EXPECT_EQ(rows.FieldByName("Sigla")->AsString(), "COPEL");
+}
+
 TEST_F(LookupFieldTest, ALookupFieldHasNoColumnForLocateSortOrFilterAndOutlivesItsSource)
 {
     auto source = std::make_unique<TADOQuery>(nullptr);
