@@ -367,3 +367,33 @@ TEST_F(DBComboTest, AKeyTheFieldRefusesRaisesTheDatasetsErrorAndChangesNoKey)
     EXPECT_EQ(errorOf(plat::Variant("vinte")), "dataset error");
     EXPECT_EQ(s.leituras.FieldByName("Codigo")->AsString(), "20");
 }
+
+// The grid shows one list for every cell: moving between a column with a list
+// of its own and a lookup column, the list is bound to each one's records in turn.
+TEST_F(DBComboTest, TheListFollowsTheCellBetweenAColumnsListAndALookup)
+{
+    DBComboScene s(clock, {"alfa", "beta"}, false);
+    s.grid.DBCol(4)->SetButtonType(btCombo);
+    struct Step {
+        int col;
+        plat::TDataSet* records;
+        int rows;
+    };
+    for (const Step& step : {Step{2, &s.nomes, 2}, Step{4, &s.estacoes, 3}, Step{2, &s.nomes, 2},
+                             Step{4, &s.estacoes, 3}}) {
+        SCOPED_TRACE(step.col);
+        // Clicked into, as a person moves to the cell.
+        const plat::TRect cell = s.grid.CellBounds(s.grid.DBCol(step.col)->DisplayCol(), 1);
+        s.sim.Click(&s.grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(s.grid.CurrentDataCol(), step.col);
+        // A click into a list-only cell opens its list; F4 opens the other's.
+        if (!s.grid.ComboDropDownVisible())
+            s.Press(plat::VK_F4);
+        ASSERT_TRUE(s.grid.ComboDropDownVisible());
+        EXPECT_EQ(s.List().GetDataSet(), step.records);
+        EXPECT_EQ(s.List().GetRows(), step.rows);
+        s.Press(plat::VK_ESCAPE);
+        EXPECT_FALSE(s.grid.ComboDropDownVisible());
+    }
+}
