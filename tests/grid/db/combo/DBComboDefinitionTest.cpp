@@ -5,6 +5,9 @@
 // record's cell combo is as wide as its column and the list's margin.
 #include <string>
 
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/graphics/Font.h"
+
 #include "tests/grid/db/combo/DBComboSupport.h"
 
 using namespace grid;
@@ -97,8 +100,9 @@ TEST_F(DBComboTest, SwitchingTheLookupOnUnbindsAListAndStopsItsCells)
 }
 
 // A combo given to one record's cell is as wide as the cell's column and the
-// list's margin of ten pixels, as the plain grid's cell combo is.
-TEST_F(DBComboTest, ARecordsCellComboIsItsColumnsWidthAndTenWide)
+// list's margin of ten pixels, as the plain grid's cell combo is, and grows
+// with its grid.
+TEST_F(DBComboTest, ARecordsCellComboIsItsColumnsWidthAndTenWideAndScalesWithItsGrid)
 {
     DBComboScene s(clock, {"alfa"}, false);
     TtsDBCol& codigo = *s.grid.DBCol(3);
@@ -107,5 +111,15 @@ TEST_F(DBComboTest, ARecordsCellComboIsItsColumnsWidthAndTenWide)
     s.grid.CreateCellCombo(3, reading);
     const TtsCombo* combo = s.grid.GetCellComboByKey(3, reading);
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->ComboGrid()->DefaultColWidth(), 87);
+    TtsBaseGrid& list = *combo->ComboGrid();
+    EXPECT_EQ(list.DefaultColWidth(), 87);
+
+    // The list is on no form that scales: it follows its grid's scaling.
+    const int fontSize = list.Font().Size();
+    const int rowHeight = list.DefaultRowHeight();
+    s.grid.SetAutoScale(true);
+    s.grid.ApplyScaling(3, 2);
+    EXPECT_EQ(list.DefaultColWidth(), plat::MulDiv(87, 3, 2));
+    EXPECT_EQ(list.DefaultRowHeight(), plat::MulDiv(rowHeight, 3, 2));
+    EXPECT_EQ(list.Font().Size(), plat::MulDiv(fontSize, 3, 2));
 }
