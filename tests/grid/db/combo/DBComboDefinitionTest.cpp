@@ -123,3 +123,22 @@ TEST_F(DBComboTest, ARecordsCellComboIsItsColumnsWidthAndTenWideAndScalesWithIts
     EXPECT_EQ(list.DefaultRowHeight(), plat::MulDiv(rowHeight, 3, 2));
     EXPECT_EQ(list.Font().Size(), plat::MulDiv(fontSize, 3, 2));
 }
+
+// A new drop-down style paints the grid's current cell again.
+TEST_F(DBComboTest, ANewDropDownStyleRepaintsTheCurrentCell)
+{
+    DBComboScene s(clock, {"alfa"}, false);
+    s.GoTo(2, 2);
+    s.Paint();
+    ASSERT_FALSE(s.grid.HasUpdate());
+    s.Definition().SetDropDownStyle(ddDropDownList);
+    EXPECT_FALSE(s.grid.HasUpdate()) << "the same style changes nothing";
+    s.Definition().SetDropDownStyle(ddDropDown);
+    ASSERT_TRUE(s.grid.HasUpdate());
+    const plat::TRect cell = s.grid.CellBounds(s.grid.Col(), s.grid.Row());
+    const plat::TRect update = s.grid.UpdateBounds();
+    EXPECT_LE(update.Left, cell.Left + 1);
+    EXPECT_LE(update.Top, cell.Top + 1);
+    EXPECT_GE(update.Right, cell.Right - 1);
+    EXPECT_GE(update.Bottom, cell.Bottom - 1);
+}
