@@ -49,15 +49,12 @@ std::string Lead(const std::string& s, std::size_t n)
     return s.substr(0, at);
 }
 
-// The built-in comparisons over n characters; over none, two empty texts are
-// equal and a typed text matches no empty cell.
+// The built-in comparisons over n characters. Over none, a typed text matches
+// no empty cell, while an empty text stays the leading part of every cell.
 int CompareLeads(const std::string& text, const std::string& cell, std::size_t n, bool caseSensitive)
 {
-    if (n == 0) {
-        if (text.empty() && cell.empty())
-            return 0;
-        return text.empty() ? -1 : 1;
-    }
+    if (n == 0)
+        return text.empty() ? 0 : 1;
     const std::string a = Lead(text, n);
     const std::string b = Lead(cell, n);
     return caseSensitive ? plat::AnsiCompareStr(a, b) : plat::AnsiCompareText(a, b);

@@ -158,7 +158,8 @@ TEST_F(DBComboSearch, TheOwnCompareHearsBothOfTheOwnersEvents)
     EXPECT_EQ(table.RecNo(), 2);
 }
 
-// Over no characters, an empty cell matches only an empty text.
+// Over no characters a typed text matches no empty cell; an empty text stays
+// the leading part of every cell.
 TEST_F(DBComboSearch, AnEmptyCellMatchesNoTypedText)
 {
     db.Run({"UPDATE Nomes SET Nome = '' WHERE Id = 4"});
@@ -169,5 +170,6 @@ TEST_F(DBComboSearch, AnEmptyCellMatchesNoTypedText)
         EXPECT_FALSE(data.MatchCellText(marks[3], "g", false, &grid, static_cast<int>(compare), 2)) << compare;
         EXPECT_TRUE(data.MatchCellText(marks[3], "", false, &grid, static_cast<int>(compare), 2)) << compare;
         EXPECT_TRUE(data.MatchCellText(marks[0], "Be", false, &grid, static_cast<int>(compare), 2)) << compare;
+        EXPECT_TRUE(data.MatchCellText(marks[0], "", false, &grid, static_cast<int>(compare), 2)) << compare;
     }
 }
