@@ -112,6 +112,13 @@ TEST_F(ComboTest, APersonOpensACellsListByItsButtonAndPicksAnEntryByClickAndByDr
         const QImage shot = p.Screenshot("combo-open");
         // The entries are drawn where the grid put the list: dark text on the third row.
         EXPECT_GT(Count(shot, QRect(gamma - QPoint(15, 6), QSize(60, 12)), 0, 0, 0), 3) << "the entry's text";
+        // The list does not search (AutoSearch asNone): it opens on its first
+        // entry, alpha, drawn selected, while the cell holds beta.
+        EXPECT_EQ(p.Ask([&w] { return w.List()->CurrentDataRow(); }), 1);
+        EXPECT_EQ(p.Ask([&w] { return w.Value(); }), "beta");
+        const auto rowColour = [&](int row) { return shot.pixel(EntryOf(p, w, row) + QPoint(50, 0)) & 0xFFFFFF; };
+        EXPECT_NE(rowColour(1), rowColour(2)) << "alpha is drawn selected";
+        EXPECT_EQ(rowColour(2), rowColour(3)) << "beta and gamma are not";
         p.Click(gamma);
         p.WaitUntil("a click on gamma takes it and closes the list", [&w] { return !w.Open(); });
         p.WaitUntil("gamma is in the cell", [&w] { return w.Value() == "gamma"; });

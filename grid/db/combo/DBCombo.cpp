@@ -69,6 +69,13 @@ void TtsDBComboGrid::SetAutoLookup(bool on)
     }
 }
 
+void TtsDBComboGrid::SetStoreData(bool on)
+{
+    if (on && DataBound() && AutoLookupSourceRef() != nullptr && GetDataSource() == AutoLookupSourceRef())
+        SetAutoLookup(false);
+    TtsCustomDBGrid::SetStoreData(on);
+}
+
 // --- the combo -------------------------------------------------------------------------
 
 TtsDBCombo::TtsDBCombo(TtsCustomDBGrid* grid) : TtsCombo(grid) {}

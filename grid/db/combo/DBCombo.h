@@ -29,6 +29,9 @@ public:
     void SetAutoLookup(bool on) override;
     // The flag alone, as the owner grid sets its lists up.
     void SetAutoLookupFlag(bool on) { autoLookup_ = on; }
+    // A list on its automatic lookup that is asked to keep cells stops looking
+    // up first: left on, the next loading of its cell would bind it again.
+    void SetStoreData(bool on) override;
 
 protected:
     // A new size in columns sizes the list again; one in rows only while it

@@ -6,6 +6,7 @@
 // steps unchanged (its cells by row number); one bound to data that is closed
 // takes and gives nothing.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/control/common/Guards.h"
@@ -60,6 +61,32 @@ plat::Variant LookupKeysOf(const TtsCustomDBGrid& list, const plat::TField& fiel
     if (values.empty())
         return plat::Variant();
     return values.size() == 1 ? values.front() : plat::Variant(std::move(values));
+}
+
+// All the keys or none: a key field that refuses its value raises the
+// dataset's own error after the keys written before it took back their values,
+// so the record never names a lookup record made of two others' halves.
+void WriteLookupKeys(plat::TDataSet& dataSet, const std::vector<std::string>& keys, const plat::Variant& value)
+{
+    const bool several = keys.size() > 1;
+    std::vector<std::pair<plat::TField*, plat::Variant>> written;
+    try {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            plat::TField* field = dataSet.FieldByName(keys[i]);
+            const plat::Variant before = field->Value();
+            field->SetValue(several ? value.Elements()[i] : value);
+            written.emplace_back(field, before);
+        }
+    } catch (...) {
+        for (auto it = written.rbegin(); it != written.rend(); ++it) {
+            try {
+                it->first->SetValue(it->second);
+            } catch (...) {
+                // The field took this value before: the error that stopped the write is the one to tell.
+            }
+        }
+        throw;
+    }
 }
 
 }  // namespace
@@ -243,20 +270,13 @@ void TtsCustomDBGrid::ComboSetValue(const plat::Variant& value)
         return;
     // The looked-up field takes no typing; its keys are written in its stead.
     const std::vector<std::string> keys = FieldNamesOf(field->KeyFields());
-    const bool several = keys.size() > 1;
-    if (several && (!value.IsArray() || value.Elements().size() != keys.size()))
+    if (keys.size() > 1 && (!value.IsArray() || value.Elements().size() != keys.size()))
         RaiseGridError("The value of a lookup on " + std::to_string(keys.size()) + " key fields needs " +
                        std::to_string(keys.size()) + " values");
     const FlagGuard writing(inAutoLookupWrite_);
     if (!StartEditingByKey(true))
         return;
-    plat::TDataSet& dataSet = *GetDataSet();
-    try {
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            dataSet.FieldByName(keys[i])->SetValue(several ? value.Elements()[i] : value);
-    } catch (...) {
-        RethrowAsGridError();
-    }
+    WriteLookupKeys(*GetDataSet(), keys, value);
     ResetCurrentCellEditor();
     InvalidateCurrentRow();
 }
@@ -281,8 +301,9 @@ void TtsCustomDBGrid::DoComboCellLoaded(TtsBaseGrid* combo, int dataCol, const p
 
 void TtsCustomDBGrid::SetComboGridColWidth(TtsCombo& combo, int width)
 {
+    // The width comes whole, the list's margin over the column already added.
     if (TtsBaseGrid* list = combo.ComboGrid())
-        list->SetComboColWidth(width);
+        list->SetDefaultColWidth(width);
 }
 
 void TtsCustomDBGrid::ScaleComboGrid(TtsCombo& combo, int num, int den)

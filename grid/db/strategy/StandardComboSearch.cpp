@@ -1,9 +1,12 @@
 // The drop-down searches of the standard strategy. The platform's datasets have
 // no index to seek, so the search by the sorted value column scans as well, from
-// the first record. The scan reads the records by their place among the visible
-// ones through the fields (the dataset's active buffer, put back afterwards) and
-// their cells through the grid, so the dataset never moves and no grid bound to
-// it hears of the walk; a failure anywhere answers "not found".
+// the first record. The scan lists the records by their place among the visible
+// ones (the dataset's active buffer, put back afterwards) and reads their cells
+// through the grid, which reads a record outside its window by going to it and
+// back with the controls off: the dataset ends where it was and no grid bound to
+// it hears of the walk. A failure anywhere answers "not found". The owner's own
+// compare hears both of its events, the typed text first, as a plain list's
+// scan does.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/strategy/StandardDataset.h"
 #include "platform/data/DataSet.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -36,7 +40,63 @@ std::vector<std::string> VisibleBookmarks(plat::TDataSet& dataSet)
     return bookmarks;
 }
 
+// The first n characters of s.
+std::string Lead(const std::string& s, std::size_t n)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < n && at < s.size(); ++i)
+        at += plat::Utf8CharSizeAt(s, at);
+    return s.substr(0, at);
+}
+
+// The built-in comparisons over n characters. Over none, a typed text matches
+// no empty cell, while an empty text stays the leading part of every cell.
+int CompareLeads(const std::string& text, const std::string& cell, std::size_t n, bool caseSensitive)
+{
+    if (n == 0)
+        return text.empty() ? 0 : 1;
+    const std::string a = Lead(text, n);
+    const std::string b = Lead(cell, n);
+    return caseSensitive ? plat::AnsiCompareStr(a, b) : plat::AnsiCompareText(a, b);
+}
+
 }  // namespace
+
+// --- matching one record ----------------------------------------------------------------
+
+bool TtsStandardDataset::MatchCellText(const std::string& bookmark, const std::string& text, bool whole,
+                                       TtsBaseGrid* compareGrid, int compareKind, int dataCol)
+{
+    return MatchedLength(bookmark, text, whole, compareGrid, compareKind, dataCol) >= 0;
+}
+
+int TtsStandardDataset::MatchedLength(const std::string& bookmark, const std::string& text, bool whole,
+                                      TtsBaseGrid* compareGrid, int compareKind, int dataCol)
+{
+    if (bookmark.empty())
+        return -1;
+    // The record need not be the active one: the grid reads it wherever it is.
+    plat::Variant value;
+    grid_.GetCellValue(dataCol, plat::Variant(bookmark), value);
+    const std::string cell = plat::VarToStr(value);
+    const std::size_t textLength = plat::Utf8Length(text);
+    const std::size_t n = whole ? textLength : std::min(textLength, plat::Utf8Length(cell));
+    int result = 0;
+    switch (compareKind) {
+    case 0: result = CompareLeads(text, cell, n, true); break;
+    case 1: result = CompareLeads(text, cell, n, false); break;
+    default:
+        // The owner's own compare: both of its events have their say, as in a plain list.
+        if (compareGrid != nullptr) {
+            compareGrid->DoComboCompareValue(text, cell, result);
+            compareGrid->DoComboLCompareValue(text, cell, static_cast<int>(n), result);
+        }
+        break;
+    }
+    return result == 0 ? static_cast<int>(n) : -1;
+}
+
+// --- searching the records --------------------------------------------------------------
 
 void TtsStandardDataset::ComboSearch(const std::string& text, int valueCol, TtsComboCompareType compareType,
                                      TtsBaseGrid* ownerGrid, bool wholeText, bool& found, std::string& result)

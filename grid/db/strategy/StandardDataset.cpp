@@ -7,7 +7,6 @@
 #include "grid/db/core/GridDataLink.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
 
 namespace grid {
 
@@ -306,47 +305,6 @@ int TtsStandardDataset::PosRow(const TtsBkmPos& p)
     if (resolved.Kind == TtsBkmPos::AfterLast)
         return GetRecordCount() + 1;
     return FindBookmarkRow(resolved.Bookmark);
-}
-
-bool TtsStandardDataset::MatchCellText(const std::string& bookmark, const std::string& text, bool whole,
-                                       TtsBaseGrid* compareGrid, int compareKind, int dataCol)
-{
-    return MatchedLength(bookmark, text, whole, compareGrid, compareKind, dataCol) >= 0;
-}
-
-int TtsStandardDataset::MatchedLength(const std::string& bookmark, const std::string& text, bool whole,
-                                      TtsBaseGrid* compareGrid, int compareKind, int dataCol)
-{
-    if (bookmark.empty())
-        return -1;
-    // The record need not be the active one: the grid reads it wherever it is.
-    plat::Variant value;
-    grid_.GetCellValue(dataCol, plat::Variant(bookmark), value);
-    const std::string cell = plat::VarToStr(value);
-    const std::size_t textLength = plat::Utf8Length(text);
-    const std::size_t n = whole ? textLength : std::min(textLength, plat::Utf8Length(cell));
-    const auto lead = [n](const std::string& s) {
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < n && at < s.size(); ++i)
-            at += plat::Utf8CharSizeAt(s, at);
-        return s.substr(0, at);
-    };
-    const std::string a = lead(text);
-    const std::string b = lead(cell);
-    int result = 0;
-    switch (compareKind) {
-    case 0:
-        result = plat::AnsiCompareStr(a, b);
-        break;
-    case 1:
-        result = plat::AnsiCompareText(a, b);
-        break;
-    default:
-        if (compareGrid != nullptr)
-            compareGrid->DoComboLCompareValue(text, cell, static_cast<int>(n), result);
-        break;
-    }
-    return result == 0 ? static_cast<int>(n) : -1;
 }
 
 bool TtsStandardDataset::NextBookmarkInWindow(const std::string& bookmark, std::string& next)

@@ -86,8 +86,8 @@ public:
     // own compare events.
     bool MatchCellText(const std::string& bookmark, const std::string& text, bool whole, TtsBaseGrid* compareGrid,
                        int compareKind, int dataCol);
-    // The drop-down searches walk the records by position through the fields, so
-    // the dataset never moves under the grids bound to it (StandardComboSearch.cpp).
+    // The drop-down searches walk the records by position; the dataset ends
+    // where it was and no grid bound to it hears of the walk (StandardComboSearch.cpp).
     void ComboSearch(const std::string& text, int valueCol, TtsComboCompareType compareType, TtsBaseGrid* ownerGrid,
                      bool wholeText, bool& found, std::string& result) override;
     void ComboSearchScan(const std::string& start, const std::string& stop, const std::string& text, int valueCol,

@@ -3,6 +3,8 @@
 // click or by the keys; a lookup column's list binds itself to the lookup
 // dataset and writes the chosen record's key into the reading's key field, or
 // its keys into several key fields through a Variant array.
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,34 @@ void ClickListRow(DBComboScene& s, int row)
     s.sim.Click(&list, 8, top + (row - list.TopRow()) * height + height / 2);
     plat::DispatchPendingMessages();
 }
+
+// The grid of the scene bound to the measures Medidas, whose lookup field
+// NomePosto names the station Postos of its two key fields Bacia and Posto.
+struct MedidasOfPostos {
+    explicit MedidasOfPostos(DBComboScene& s)
+    {
+        s.db.Run({"CREATE TABLE Postos (Bacia Integer, Posto Integer, Nome String, Primary Key (Bacia, Posto))",
+                  "INSERT INTO Postos VALUES (6, 1, 'Iguacu')", "INSERT INTO Postos VALUES (6, 2, 'Negro')",
+                  "INSERT INTO Postos VALUES (7, 1, 'Tibagi')",
+                  "CREATE TABLE Medidas (Id Integer, Bacia Integer, Posto Integer, Primary Key (Id))",
+                  "INSERT INTO Medidas VALUES (1, 6, 2)"});
+        postos.SetConnection(&s.db.Connection());
+        postos.SetTableName("Postos");
+        postos.SetSort("Bacia, Posto");
+        postos.Open();
+        medidas.SetConnection(&s.db.Connection());
+        medidas.SetTableName("Medidas");
+        medidas.AddLookupField(
+            {"NomePosto", plat::TFieldType::ftString, "Bacia;Posto", &postos, "Bacia;Posto", "Nome"});
+        medidas.Open();
+        source.SetDataSet(&medidas);
+        s.grid.SetDataSourceProp(&source);
+    }
+
+    plat::TADOTable postos{nullptr};
+    plat::TADOTable medidas{nullptr};
+    plat::TDataSource source{nullptr};
+};
 
 }  // namespace
 
@@ -107,24 +137,8 @@ TEST_F(DBComboTest, ALookupColumnsListWritesTheChosenRecordsKeyIntoTheKeyField)
 TEST_F(DBComboTest, ALookupOnTwoKeyFieldsWritesBothThroughAVariantArray)
 {
     DBComboScene s(clock, {"alfa"}, false);
-    s.db.Run({"CREATE TABLE Postos (Bacia Integer, Posto Integer, Nome String, Primary Key (Bacia, Posto))",
-              "INSERT INTO Postos VALUES (6, 1, 'Iguacu')", "INSERT INTO Postos VALUES (6, 2, 'Negro')",
-              "INSERT INTO Postos VALUES (7, 1, 'Tibagi')",
-              "CREATE TABLE Medidas (Id Integer, Bacia Integer, Posto Integer, Primary Key (Id))",
-              "INSERT INTO Medidas VALUES (1, 6, 2)"});
-    plat::TADOTable postos(nullptr);
-    postos.SetConnection(&s.db.Connection());
-    postos.SetTableName("Postos");
-    postos.SetSort("Bacia, Posto");
-    postos.Open();
-    plat::TADOTable medidas(nullptr);
-    medidas.SetConnection(&s.db.Connection());
-    medidas.SetTableName("Medidas");
-    medidas.AddLookupField({"NomePosto", plat::TFieldType::ftString, "Bacia;Posto", &postos, "Bacia;Posto", "Nome"});
-    medidas.Open();
-    plat::TDataSource medidasSource(nullptr);
-    medidasSource.SetDataSet(&medidas);
-    s.grid.SetDataSourceProp(&medidasSource);
+    MedidasOfPostos m(s);
+    plat::TADOTable& medidas = m.medidas;
     TtsDBCol& nome = *s.grid.DBCol(4);
     ASSERT_TRUE(nome.IsLookup());
     nome.SetButtonType(btCombo);
@@ -195,4 +209,191 @@ TEST_F(DBComboTest, AnUnboundListKeepsItsOwnCellsAndTakesOneByKeys)
     s.Press(plat::VK_RETURN);
     EXPECT_FALSE(s.grid.ComboDropDownVisible());
     EXPECT_EQ(plat::VarToStr(s.grid.CurrentCellValue()), "c");
+}
+
+// The list opens on its first record; it moves to the record of the cell's
+// value only when it searches (AutoSearch set), and the record it opens on is
+// the one drawn selected.
+TEST_F(DBComboTest, TheOpenListHighlightsTheCellsRecordOnlyWhenItSearches)
+{
+    struct Case {
+        TtsComboAutoSearchType search;
+        const char* current;
+        int row;
+    };
+    // Three records in a list of four rows all show: the record found stands in its own row.
+    for (const Case& c : {Case{asNone, "alfa", 1}, Case{asTop, "beta", 2}, Case{asBottom, "beta", 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.search));
+        DBComboScene s(clock, {"alfa", "beta", "gama"}, false);
+        s.leituras.Edit();
+        s.leituras.FieldByName("Nome")->SetAsString("beta");
+        s.leituras.Post();
+        s.Definition().SetAutoSearch(c.search);
+        s.GoTo(2, 1);
+        ASSERT_EQ(plat::VarToStr(s.grid.CurrentCellValue()), "beta");
+        s.Press(plat::VK_F4);
+        ASSERT_TRUE(s.grid.ComboDropDownVisible());
+        TtsCustomDBGrid& list = s.List();
+        EXPECT_EQ(s.ListCurrent(), c.current);
+        EXPECT_EQ(list.Row() - list.TopRow() + 1, c.row) << "the row of the window it stands in";
+        list.Invalidate();
+        list.Update();
+        const QImage& image = list.WindowImage();
+        ASSERT_FALSE(image.isNull());
+        const int height = list.DefaultRowHeight();
+        const auto colour = [&](int row) { return image.pixel(2, (row - 1) * height + height / 2) & 0xFFFFFF; };
+        for (int row = 1; row <= 3; ++row) {
+            if (row != c.row) {
+                EXPECT_NE(colour(row), colour(c.row)) << "row " << row << " is drawn unselected";
+            }
+        }
+        EXPECT_EQ(ListRowOf(list, 2, c.current), c.row) << "the selected row shows the record";
+    }
+}
+
+// A list on data is as tall as its records, never more than DropDownRows of
+// them and never less than one row, with its heading when it has one.
+TEST_F(DBComboTest, AListOnDataIsAsTallAsItsRecordsUpToItsRows)
+{
+    struct Case {
+        std::vector<std::string> names;
+        bool heading;
+        int rows;
+    };
+    const Case cases[] = {
+        {{"alfa", "beta"}, false, 2},
+        {{"alfa", "beta"}, true, 2},
+        {{"a", "b", "c", "d", "e", "f"}, false, 4},
+        {{"a", "b", "c", "d", "e", "f"}, true, 4},
+        {{}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.names.size()) + (c.heading ? " records with a heading" : " records"));
+        DBComboScene s(clock, c.names, false);
+        s.Definition().ComboGrid()->SetHeadingOn(c.heading);
+        s.GoTo(2, 1);
+        s.Press(plat::VK_F4);
+        ASSERT_TRUE(s.grid.ComboDropDownVisible());
+        TtsCustomDBGrid& list = s.List();
+        ASSERT_EQ(s.Definition().DropDownRows(), 4);
+        EXPECT_EQ(list.ClientHeight(), c.rows * list.DefaultRowHeight() + (c.heading ? list.HeadingHeight() : 0));
+    }
+}
+
+// OnComboGetValue hears the reading's record and the list's record taken, and
+// the value it gives is what the cell takes, as text in a text column.
+TEST_F(DBComboTest, TheValueHandlerHearsBothRecordsAndItsValueIsTakenAsText)
+{
+    DBComboScene s(clock, {"alfa", "beta", "gama"}, false);
+    std::string gridRow;
+    std::string listRow;
+    s.grid.OnComboGetValue = [&](plat::TObject*, TtsBaseGrid* combo, int col, const plat::Variant& row,
+                                 const plat::Variant& comboRow, plat::Variant& value) {
+        ASSERT_EQ(combo, s.grid.DropDownGrid());
+        ASSERT_EQ(col, 2);
+        gridRow = plat::VarToStr(row);
+        listRow = plat::VarToStr(comboRow);
+        value = plat::Variant(7);
+    };
+    s.GoTo(2, 3);
+    const std::string reading = s.grid.GetCurrentDataRow().AsString();
+    s.Press(plat::VK_F4);
+    ASSERT_TRUE(s.grid.ComboDropDownVisible());
+    ClickListRow(s, ListRowOf(s.List(), 2, "gama"));
+    EXPECT_EQ(gridRow, reading);
+    EXPECT_EQ(listRow, s.List().GetCurrentDataRow().AsString());
+    EXPECT_EQ(s.ListCurrent(), "gama") << "the record clicked";
+    const plat::Variant taken = s.grid.CurrentCellValue();
+    EXPECT_EQ(taken.Type(), plat::TVarType::varString);
+    EXPECT_EQ(plat::VarToStr(taken), "7");
+}
+
+// Typing in a list-only lookup column finds the station by its name and
+// writes its key into the reading.
+TEST_F(DBComboTest, TypingInALookupColumnWritesTheKeyOfTheRecordFound)
+{
+    DBComboScene s(clock, {"alfa"}, false);
+    TtsDBCol& estacao = *s.grid.DBCol(4);
+    estacao.SetButtonType(btCombo);
+    estacao.SetDropDownStyle(ddDropDownList);
+    s.GoTo(4, 2);
+    ASSERT_EQ(plat::VarToStr(s.grid.CurrentCellValue()), "Foz do Areia");
+    EXPECT_EQ(s.Typed("u"), "Uniao da Vitoria");
+    EXPECT_EQ(s.leituras.FieldByName("Codigo")->AsString(), "30");
+    EXPECT_EQ(s.Typed("z"), "Uniao da Vitoria") << "no station starts with z";
+    EXPECT_EQ(s.leituras.FieldByName("Codigo")->AsString(), "30");
+    s.Press(plat::VK_DOWN);
+    EXPECT_EQ(s.Stored(2, "Codigo"), "30");
+}
+
+// A key the key field cannot take raises the dataset's own error, and no key
+// is left changed: of two key fields, the one written first takes its value back.
+TEST_F(DBComboTest, AKeyTheFieldRefusesRaisesTheDatasetsErrorAndChangesNoKey)
+{
+    DBComboScene s(clock, {"alfa"}, false);
+    MedidasOfPostos m(s);
+    plat::TADOTable& medidas = m.medidas;
+    s.grid.DBCol(4)->SetButtonType(btCombo);
+    s.GoTo(4, 1);
+    s.Press(plat::VK_F4);
+    ASSERT_TRUE(s.grid.ComboDropDownVisible());
+    s.Press(plat::VK_ESCAPE);
+    const auto errorOf = [&](const plat::Variant& value) -> std::string {
+        try {
+            s.grid.ComboSetValue(value);
+        } catch (const EInvalidGridOperation&) {
+            return "grid error";
+        } catch (const plat::Exception&) {
+            return "dataset error";
+        }
+        return "none";
+    };
+    EXPECT_EQ(errorOf(plat::Variant(std::vector<plat::Variant>{plat::Variant(7), plat::Variant("sete")})),
+              "dataset error");
+    EXPECT_EQ(medidas.FieldByName("Bacia")->AsString(), "6") << "the first key takes its value back";
+    EXPECT_EQ(medidas.FieldByName("Posto")->AsString(), "2");
+    EXPECT_EQ(plat::VarToStr(s.grid.CurrentCellValue()), "Negro");
+    EXPECT_EQ(errorOf(plat::Variant(std::vector<plat::Variant>{plat::Variant(6), plat::Variant(1)})), "none");
+    EXPECT_EQ(medidas.FieldByName("Posto")->AsString(), "1");
+    EXPECT_EQ(plat::VarToStr(s.grid.CurrentCellValue()), "Iguacu");
+    medidas.Cancel();
+    s.grid.SetDataSourceProp(nullptr);
+
+    s.grid.SetDataSourceProp(&s.leiturasSource);
+    s.grid.DBCol(4)->SetButtonType(btCombo);
+    s.GoTo(4, 1);
+    s.Press(plat::VK_F4);
+    ASSERT_TRUE(s.grid.ComboDropDownVisible());
+    EXPECT_EQ(errorOf(plat::Variant("vinte")), "dataset error");
+    EXPECT_EQ(s.leituras.FieldByName("Codigo")->AsString(), "20");
+}
+
+// The grid shows one list for every cell: moving between a column with a list
+// of its own and a lookup column, the list is bound to each one's records in turn.
+TEST_F(DBComboTest, TheListFollowsTheCellBetweenAColumnsListAndALookup)
+{
+    DBComboScene s(clock, {"alfa", "beta"}, false);
+    s.grid.DBCol(4)->SetButtonType(btCombo);
+    struct Step {
+        int col;
+        plat::TDataSet* records;
+        int rows;
+    };
+    for (const Step& step : {Step{2, &s.nomes, 2}, Step{4, &s.estacoes, 3}, Step{2, &s.nomes, 2},
+                             Step{4, &s.estacoes, 3}}) {
+        SCOPED_TRACE(step.col);
+        // Clicked into, as a person moves to the cell.
+        const plat::TRect cell = s.grid.CellBounds(s.grid.DBCol(step.col)->DisplayCol(), 1);
+        s.sim.Click(&s.grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(s.grid.CurrentDataCol(), step.col);
+        // A click into a list-only cell opens its list; F4 opens the other's.
+        if (!s.grid.ComboDropDownVisible())
+            s.Press(plat::VK_F4);
+        ASSERT_TRUE(s.grid.ComboDropDownVisible());
+        EXPECT_EQ(s.List().GetDataSet(), step.records);
+        EXPECT_EQ(s.List().GetRows(), step.rows);
+        s.Press(plat::VK_ESCAPE);
+        EXPECT_FALSE(s.grid.ComboDropDownVisible());
+    }
 }

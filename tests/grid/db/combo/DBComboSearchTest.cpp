@@ -4,7 +4,9 @@
 // search by the sorted value column answers whether its record matches. Records
 // outside the grid's window count like those in it, and the dataset never moves.
 #include <string>
+#include <vector>
 
+#include "grid/db/strategy/StandardDataset.h"
 #include "tests/grid/db/DBGridFixture.h"
 
 using namespace grid;
@@ -111,4 +113,63 @@ TEST_F(DBComboSearch, TheSearchBySortedValueAnswersWhetherItsRecordMatches)
         EXPECT_EQ(found, c.found) << c.text;
     }
     EXPECT_EQ(table.RecNo(), 2);
+}
+
+// The owner's own compare: each of its two events is heard alone, the typed
+// text first and the record's cell second, and the second hears what the first
+// answered; the length event is told how many characters count.
+TEST_F(DBComboSearch, TheOwnCompareHearsBothOfTheOwnersEvents)
+{
+    struct Case {
+        const char* what;
+        bool contains;  // OnComboCompareValue: the cell contains the text
+        bool lead;      // OnComboLCompareValue: the first len characters, by case
+        const char* text;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"the compare event alone", true, false, "bcd", "5"},
+        {"the length event alone", false, true, "Ab", "3"},
+        {"the length event has the last word", true, true, "ama", "none"},
+        {"neither: every record matches", false, false, "zz", "1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> heard;
+        grid.OnComboCompareValue = nullptr;
+        grid.OnComboLCompareValue = nullptr;
+        if (c.contains)
+            grid.OnComboCompareValue = [&heard](plat::TObject*, const std::string& text, const std::string& cell,
+                                                int& result) {
+                heard.push_back(text);
+                result = cell.find(text) != std::string::npos ? 0 : 1;
+            };
+        if (c.lead)
+            grid.OnComboLCompareValue = [](plat::TObject*, const std::string& text, const std::string& cell, int len,
+                                           int& result) {
+                result = cell.compare(0, static_cast<std::size_t>(len), text, 0, static_cast<std::size_t>(len));
+            };
+        bool found = false;
+        EXPECT_EQ(Scan("", "", c.text, ctOwn, false, found), c.record) << c.what;
+        if (c.contains) {
+            ASSERT_FALSE(heard.empty()) << c.what;
+            EXPECT_EQ(heard.front(), c.text) << "the typed text comes first";
+        }
+    }
+    EXPECT_EQ(table.RecNo(), 2);
+}
+
+// Over no characters a typed text matches no empty cell; an empty text stays
+// the leading part of every cell.
+TEST_F(DBComboSearch, AnEmptyCellMatchesNoTypedText)
+{
+    db.Run({"UPDATE Nomes SET Nome = '' WHERE Id = 4"});
+    table.Close();
+    OpenTable();
+    auto& data = dynamic_cast<TtsStandardDataset&>(grid.GridData());
+    for (const TtsComboCompareType compare : {ctCaseSensitive, ctCaseInsensitive}) {
+        EXPECT_FALSE(data.MatchCellText(marks[3], "g", false, &grid, static_cast<int>(compare), 2)) << compare;
+        EXPECT_TRUE(data.MatchCellText(marks[3], "", false, &grid, static_cast<int>(compare), 2)) << compare;
+        EXPECT_TRUE(data.MatchCellText(marks[0], "Be", false, &grid, static_cast<int>(compare), 2)) << compare;
+        EXPECT_TRUE(data.MatchCellText(marks[0], "", false, &grid, static_cast<int>(compare), 2)) << compare;
+    }
 }

@@ -117,3 +117,37 @@ TEST_F(DBComboTest, TheExitCheckFillsOnlyATextARecordStartsWith)
     s.grid.GetCombo().SetAutoFillConvertCase(afcOnEdit);
     EXPECT_FALSE(s.grid.ComboExitCheck(true)) << "leaving the cell fills nothing with afcOnEdit";
 }
+
+// Where a record found stands in an open list of nine rows, by AutoSearch: on
+// top, in the bottom row or in the middle one, as far as the records before it
+// allow; the last record stands at the foot of a window that ends with it.
+TEST_F(DBComboTest, AFoundRecordStandsWhereAutoSearchPlacesIt)
+{
+    struct Case {
+        TtsComboAutoSearchType search;
+        const char* key;
+        int row;  // in the window of nine
+    };
+    const Case cases[] = {
+        {asTop, "j", 1}, {asBottom, "j", 9}, {asCenter, "j", 5},
+        {asTop, "b", 1}, {asBottom, "b", 2}, {asCenter, "b", 2},
+        {asTop, "t", 9}, {asBottom, "t", 9}, {asCenter, "t", 9},
+    };
+    Strings names;
+    for (char c = 'a'; c <= 't'; ++c)
+        names.push_back(std::string(1, c) + "-nome");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " by " + std::to_string(static_cast<int>(c.search)));
+        DBComboScene s(clock, names, false);
+        s.Definition().SetDropDownRows(9);
+        s.Definition().SetAutoSearch(c.search);
+        s.GoTo(2, 1);
+        s.Press(plat::VK_F4);
+        ASSERT_TRUE(s.grid.ComboDropDownVisible());
+        EXPECT_EQ(s.Typed(c.key), std::string(c.key) + "-nome");
+        TtsCustomDBGrid& list = s.List();
+        EXPECT_EQ(s.ListCurrent(), std::string(c.key) + "-nome");
+        EXPECT_EQ(list.Row() - list.TopRow() + 1, c.row);
+        EXPECT_TRUE(list.GetRowSelected(list.Row())) << "the record found is the one selected";
+    }
+}
