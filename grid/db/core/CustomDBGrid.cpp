@@ -266,8 +266,13 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
         return;
     const LockCount changing(dataChange_);
     const LockCount rowCache(rowCacheLock_);
-    if (!isStandard_ && !FollowDataSetScroll(distance))
-        FollowDataSetInWindow();
+    if (!isStandard_) {
+        if (!FollowDataSetScroll(distance))
+            FollowDataSetInWindow();
+        // The window's arithmetic left the row it reached active: no row stays shown
+        // through the dataset's fields, which the other controls on it read too.
+        gridData_->SetActiveRecord(-1);
+    }
     const int row = isStandard_ ? gridData_->GetCurrentRow() : 0;
     const std::string bookmark = gridData_->GetCursorBookmark();
     if (row != 0) {
