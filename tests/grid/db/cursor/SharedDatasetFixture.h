@@ -101,16 +101,21 @@ protected:
         return table.ValueAt(table.CurrentPosition(), field).AsInteger();
     }
 
-    // The three comparisons for both grids.
+    // The three comparisons for both grids; while a record is edited or inserted,
+    // which no fresh grid shows, only the first.
     void ExpectBothCurrent()
     {
-        EXPECT_EQ(table.FieldByName("Id")->AsInteger(), DatasetRecordId())
-            << "the dataset's fields read its own current record";
+        const bool browsing = table.State() == plat::TDataSetState::dsBrowse;
+        if (browsing)
+            EXPECT_EQ(table.FieldByName("Id")->AsInteger(), DatasetRecordId())
+                << "the dataset's fields read its own current record";
         for (CursorGrid* g : {&grid, &second}) {
             SCOPED_TRACE(g->Name());
             const QImage pending = Pending(*g);
             const QImage full = Repainted(*g);
             EXPECT_EQ(pending, full) << "rows left painted from before the move";
+            if (!browsing)
+                continue;
             EXPECT_EQ(full, Fresh(*g)) << "rows painted with records not in the window";
             EXPECT_EQ(table.FieldByName("Id")->AsInteger(), DatasetRecordId()) << "after painting";
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/DataSet.h"
+#include "platform/ui/core/ScrollBars.h"
 #include "platform/ui/input/Input.h"
 #include "tests/grid/db/cursor/SharedDatasetFixture.h"
 
@@ -16,13 +17,13 @@ namespace grid::testing {
 namespace {
 
 enum class Who { First, Second, Dataset };
-enum class Act { Key, Click, MoveBy, Locate, TypeAndPost };
+enum class Act { Key, CtrlKey, Click, Bar, Wheel, MoveBy, Locate, TypeAndPost, Insert, Append, Cancel };
 
 struct Move {
     const char* Name;
     Who Where;
     Act What;
-    int Arg;  // the key, the row clicked, the records moved, the Id located
+    int Arg;  // the key, the row clicked, the bar's action, the wheel's turn, the records moved, the Id located
 };
 
 class SharedDatasetPaint : public SharedDatasetScene {
@@ -41,6 +42,29 @@ protected:
         case Act::Key:
             sim.Focus(&Grid(move.Where));
             sim.PressKey(Focused(Grid(move.Where)), static_cast<std::uint16_t>(move.Arg));
+            break;
+        case Act::CtrlKey:
+            sim.Focus(&Grid(move.Where));
+            sim.PressKey(Focused(Grid(move.Where)), static_cast<std::uint16_t>(move.Arg), plat::ssCtrl);
+            break;
+        case Act::Bar:
+            sim.Scroll(&Grid(move.Where), plat::SB_VERT, move.Arg);
+            break;
+        case Act::Wheel:
+            sim.Wheel(&Grid(move.Where), move.Arg, 20, 40);
+            break;
+        case Act::Insert:
+        case Act::Append:
+            sim.Focus(&Grid(move.Where));
+            if (move.What == Act::Insert)
+                Grid(move.Where).InsertRecord();
+            else
+                Grid(move.Where).AppendRecord();
+            sim.Type(Focused(Grid(move.Where)), std::to_string(move.Arg));
+            plat::DispatchPendingMessages();
+            break;
+        case Act::Cancel:
+            table.Cancel();
             break;
         case Act::Click: {
             CursorGrid& g = Grid(move.Where);
@@ -89,6 +113,7 @@ protected:
 constexpr int Down = plat::VK_DOWN;
 constexpr int Up = plat::VK_UP;
 constexpr int PageDown = plat::VK_NEXT;
+constexpr int PageUp = plat::VK_PRIOR;
 
 // The cursor grid moves within its window after the other grid or the dataset
 // moved the window's end or middle: the rows it reads must not stay on the
@@ -137,6 +162,49 @@ TEST_P(SharedDatasetPaint, EditsPostedInEitherGrid)
         {"first: click row 2", Who::First, Act::Click, 2},
         {"second: type and Down", Who::Second, Act::TypeAndPost, Down},
         {"first: type and Up", Who::First, Act::TypeAndPost, Up},
+    });
+}
+
+// The cursor grid's bar and wheel move its window without the dataset; the
+// ends and pages move both. Each is followed by moves within the window.
+TEST_P(SharedDatasetPaint, WindowMovesFollowedByMovesWithin)
+{
+    Run({
+        {"first: bar line down", Who::First, Act::Bar, plat::SB_LINEDOWN},
+        {"first: bar page down", Who::First, Act::Bar, plat::SB_PAGEDOWN},
+        {"first: click row 6", Who::First, Act::Click, 6},
+        {"second: wheel down", Who::Second, Act::Wheel, -120},
+        {"first: wheel down", Who::First, Act::Wheel, -120},
+        {"first: click row 2", Who::First, Act::Click, 2},
+        {"second: Ctrl+End", Who::Second, Act::CtrlKey, plat::VK_END},
+        {"first: click row 8", Who::First, Act::Click, 8},
+        {"first: Page Up", Who::First, Act::Key, PageUp},
+        {"second: click row 4", Who::Second, Act::Click, 4},
+        {"first: Ctrl+Home", Who::First, Act::CtrlKey, plat::VK_HOME},
+        {"second: bar bottom", Who::Second, Act::Bar, plat::SB_BOTTOM},
+        {"first: click row 3", Who::First, Act::Click, 3},
+        {"dataset: MoveBy -30", Who::Dataset, Act::MoveBy, -30},
+        {"first: Down", Who::First, Act::Key, Down},
+    });
+}
+
+// A record inserted or appended in one grid, typed into and posted or cancelled,
+// with moves in the other grid afterwards.
+TEST_P(SharedDatasetPaint, InsertsAndAppendsInEitherGrid)
+{
+    Run({
+        {"first: click row 5", Who::First, Act::Click, 5},
+        {"first: insert and type 100", Who::First, Act::Insert, 100},
+        {"first: Down posts", Who::First, Act::Key, Down},
+        {"second: click row 3", Who::Second, Act::Click, 3},
+        {"second: append and type 200", Who::Second, Act::Append, 200},
+        {"second: Up posts", Who::Second, Act::Key, Up},
+        {"first: click row 2", Who::First, Act::Click, 2},
+        {"second: insert and type 300", Who::Second, Act::Insert, 300},
+        {"dataset: Cancel", Who::Dataset, Act::Cancel, 0},
+        {"first: append and type 400", Who::First, Act::Append, 400},
+        {"dataset: Cancel", Who::Dataset, Act::Cancel, 0},
+        {"second: click row 7", Who::Second, Act::Click, 7},
     });
 }
 
