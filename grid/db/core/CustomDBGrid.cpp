@@ -269,8 +269,8 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
     if (!isStandard_) {
         if (!FollowDataSetScroll(distance))
             FollowDataSetInWindow();
-        // The window's arithmetic left the row it reached active: no row stays shown
-        // through the dataset's fields, which the other controls on it read too.
+        // The window's arithmetic left the row it reached active: the strategy rests
+        // on no row, as after the keys' moves, and the dataset's record is its own.
         gridData_->SetActiveRecord(-1);
     }
     const int row = isStandard_ ? gridData_->GetCurrentRow() : 0;
