@@ -266,8 +266,13 @@ void TtsCustomDBGrid::DataSetScrolled(int distance)
         return;
     const LockCount changing(dataChange_);
     const LockCount rowCache(rowCacheLock_);
-    if (!isStandard_ && !FollowDataSetScroll(distance))
-        FollowDataSetInWindow();
+    if (!isStandard_) {
+        if (!FollowDataSetScroll(distance))
+            FollowDataSetInWindow();
+        // The window's arithmetic left the row it reached active: the strategy rests
+        // on no row, as after the keys' moves, and the dataset's record is its own.
+        gridData_->SetActiveRecord(-1);
+    }
     const int row = isStandard_ ? gridData_->GetCurrentRow() : 0;
     const std::string bookmark = gridData_->GetCursorBookmark();
     if (row != 0) {

@@ -304,7 +304,9 @@ void TtsScrollDataset::KeepingActiveRow(const std::function<void()>& work)
 {
     const int savedRow = activeRow_;
     const std::string savedBookmark = activeBookmark_;
+    BeginRowRead();
     const AtExit restore([&] {
+        EndRowRead();
         activeRow_ = savedRow;
         activeBookmark_ = savedBookmark;
         ShowSlotInFields();

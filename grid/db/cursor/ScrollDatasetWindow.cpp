@@ -367,16 +367,19 @@ void TtsScrollDataset::MakePlaceholder(int row)
     slot.Values.assign(fieldMap_.size(), plat::Variant::Null());
 }
 
-// The fields read the active row's values; without an active row, on the
-// placeholder of the record being inserted and on the dataset's own record (which
-// may be under edit) they read the dataset's. The dataset reads a copy the
-// strategy keeps: the slots move and grow under it.
+// While a row is read the fields read the active row's values; without an active
+// row, on the placeholder of the record being inserted and on the dataset's own
+// record (which may be under edit) they read the dataset's. Between reads they
+// read the dataset's whatever row the strategy rests on: the dataset moves on
+// without the strategy (another grid, a click in this one), and the other
+// controls on it read the same fields. The dataset reads a copy the strategy
+// keeps: the slots move and grow under it.
 void TtsScrollDataset::ShowSlotInFields()
 {
     if (dataSet_ == nullptr)
         return;
-    const bool row = active_ && activeRow_ >= 1 && activeRow_ <= Slots() && !Slot(activeRow_).InsertMark &&
-                     Slot(activeRow_).Bookmark != dataSet_->Bookmark();
+    const bool row = active_ && ReadingRows() && activeRow_ >= 1 && activeRow_ <= Slots() &&
+                     !Slot(activeRow_).InsertMark && Slot(activeRow_).Bookmark != dataSet_->Bookmark();
     if (row)
         shownValues_ = Slot(activeRow_).Values;
     dataSet_->SetOutsideRecord(row ? &shownValues_ : nullptr);

@@ -328,6 +328,13 @@ void TtsCustomDBGrid::EditingChanged()
             pendingBookmark_ = currentBookmark_;
         }
     } else {
+        // A record changed through another control on the dataset marked the current
+        // row as changed (RecordChanged) with no row edit of this grid to end: the
+        // mark goes with the dataset's edit, or it would follow the current row.
+        if (!RowEditPending()) {
+            SetCurrentRowPending(false);
+            InvalidateCurrentRow();
+        }
         FinishRowEdit(CurrentDataRow());
         lastEditModified_ = recordModified_ && rowModified_;
         const std::uint8_t kind = editKind_;

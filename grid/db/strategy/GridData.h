@@ -199,6 +199,13 @@ public:
     // The first window row whose record has that id; 0 when none.
     int FindRowOfRecordId(const plat::Variant& id);
 
+    // A read of window rows is under way (TtsActiveRowGuard): a strategy that shows
+    // a row through the dataset's own fields does so only then, since every other
+    // control on the dataset reads those fields too.
+    void BeginRowRead() { ++rowReads_; }
+    void EndRowRead() { rowReads_ = rowReads_ > 0 ? rowReads_ - 1 : 0; }
+    bool ReadingRows() const { return rowReads_ > 0; }
+
 protected:
     // The id of a record outside the window; id comes in Unassigned.
     virtual void ReadRecordIdOfBookmark(const std::string& bookmark, plat::Variant& id) = 0;
@@ -225,13 +232,22 @@ private:
     bool rowStatesClear_ = false;
     std::string savedIndexName_;
     std::string savedIndexFieldNames_;
+    int rowReads_ = 0;
 };
 
-// Brings the strategy's active record back when work that switched it ends.
+// Brings the strategy's active record back when work that switched it ends; the
+// work is a read of rows, and the row brought back is read by none.
 class TtsActiveRowGuard {
 public:
-    explicit TtsActiveRowGuard(TtsGridData& data) : data_(data), saved_(data.GetActiveRecord()) {}
-    ~TtsActiveRowGuard() { data_.SetActiveRecord(saved_); }
+    explicit TtsActiveRowGuard(TtsGridData& data) : data_(data), saved_(data.GetActiveRecord())
+    {
+        data_.BeginRowRead();
+    }
+    ~TtsActiveRowGuard()
+    {
+        data_.EndRowRead();
+        data_.SetActiveRecord(saved_);
+    }
     TtsActiveRowGuard(const TtsActiveRowGuard&) = delete;
     TtsActiveRowGuard& operator=(const TtsActiveRowGuard&) = delete;
 
