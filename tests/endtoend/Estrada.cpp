@@ -31,7 +31,6 @@
 #include "app/shell/Principal.h"
 #include "tests/reports/PilotoVisualizacao.h"
 #include "app/shell/Registro.h"
-#include "demo/ProgramFolder.h"
 #include "engine/UntProgresso.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
@@ -57,10 +56,9 @@
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/Screen.h"
-#include "reports/RelatoriosResultado.h"
-#include "reports/RpGrafico.h"
-#include "reports/RpInicial.h"
 #include "reports/RpVisualizar.h"
+#include "tests/app/PastaDemo.h"
+#include "tests/app/RegistroDoPrograma.h"
 #include "tests/app/PrimeiroValor.h"
 #include "tests/platform/data/OdbcSource.h"
 
@@ -68,25 +66,7 @@ namespace endtoend {
 
 namespace {
 
-const fs::path& PastaDemo()
-{
-    static const fs::path pasta = [] {
-        const fs::path p = fs::temp_directory_path() / ("torvane-e2e-demo-" + std::to_string(::getpid()));
-        fs::remove_all(p);
-        demo::GenerateProgramFolder(p, demo::DefaultSeed, *demo::ProfileByName("full"));
-        return p;
-    }();
-    return pasta;
-}
-
-// The generated folder goes when the process ends.
-struct LimpaDemo {
-    ~LimpaDemo()
-    {
-        std::error_code erro;
-        fs::remove_all(fs::temp_directory_path() / ("torvane-e2e-demo-" + std::to_string(::getpid())), erro);
-    }
-} limpaDemo;
+const fs::path& PastaDemo() { return testsupport::PastaDemo("full"); }
 
 int contador = 0;
 
@@ -177,11 +157,7 @@ EstradaTest::EstradaTest()
     plat::Application().SetTitle("TORVANE");
     plat::Application().SetProgramFolder((pasta_ / "programa").string() + "/");
     plat::Screen().SetFixedSize(1024, 768);
-    // As the program block registers them.
-    app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
-    app::RegistrarJanelaAnalise();
-    app::RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
-    app::RegistrarRelatoriosResultado(reports::RelatoriosResultado());
+    testsupport::RegistraComoOPrograma();
 }
 
 EstradaTest::~EstradaTest()

@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include "tests/ScopedTempFolder.h"
+#include "tests/app/PastaDemo.h"
 #include "tests/app/PrimeiroValor.h"
-#include "demo/ProgramFolder.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
@@ -13,16 +12,6 @@
 namespace app::test {
 
 namespace {
-
-// Generated once per process and removed when it ends.
-const fs::path& PastaDemo()
-{
-    static const testsupport::TScopedTempFolder pasta("torvane-principal-demo");
-    static const bool gerada =
-        (demo::GenerateProgramFolder(pasta.Path(), demo::DefaultSeed, *demo::ProfileByName("small")), true);
-    (void)gerada;
-    return pasta.Path();
-}
 
 int contador = 0;
 
@@ -34,7 +23,7 @@ JanelaPrincipalTest::JanelaPrincipalTest()
 {
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
-    fs::copy(PastaDemo(), pasta_, fs::copy_options::recursive);
+    fs::copy(testsupport::PastaDemo("small"), pasta_, fs::copy_options::recursive);
     plat::Application().SetTitle("TORVANE");
     plat::Application().SetProgramFolder(pasta_.string() + "/");
     plat::Screen().SetFixedSize(1024, 768);
