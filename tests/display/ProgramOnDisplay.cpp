@@ -16,6 +16,7 @@
 #include "platform/ui/core/Forms.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/PastaDemo.h"
+#include "tests/app/PontoDaEstacao.h"
 #include "tests/app/RegistroDoPrograma.h"
 #include "tests/app/PrimeiroValor.h"
 
@@ -130,13 +131,7 @@ void ProgramOnDisplayTest::CloseEverything()
 
 QPoint StationPixel(app::TFPrincipal& main, const std::string& code)
 {
-    const auto stations = main.Map1->Layers().Item(main.CamadaDeEstacoes());
-    const plat::Recordset r = stations->SearchExpression("CODIGO = " + code);
-    if (r.Eof())
-        return {};
-    double x = 0, y = 0;
-    main.Map1->FromMapPoint(r.Shape().AsPoint(), x, y);
-    return {static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)};
+    return testsupport::PontoDaEstacao(main, code).value_or(QPoint());
 }
 
 int Count(const QImage& image, const QRect& area, int r, int g, int b) { return testsupport::Conta(image, area, r, g, b); }

@@ -58,6 +58,7 @@
 #include "platform/ui/core/Screen.h"
 #include "reports/RpVisualizar.h"
 #include "tests/app/PastaDemo.h"
+#include "tests/app/PontoDaEstacao.h"
 #include "tests/app/RegistroDoPrograma.h"
 #include "tests/app/PrimeiroValor.h"
 #include "tests/platform/data/OdbcSource.h"
@@ -119,14 +120,9 @@ std::vector<std::string> Campos(const std::string& linha, char separador)
 // The point where the main window's map shows a station now.
 plat::TPoint PixelDaEstacao(app::TFPrincipal& principal, const std::string& codigo)
 {
-    const auto camada = principal.Map1->Layers().Item(principal.CamadaDeEstacoes());
-    const plat::Recordset r = camada->SearchExpression("CODIGO = " + codigo);
-    EXPECT_FALSE(r.Eof()) << codigo;
-    if (r.Eof())
-        return plat::Point(0, 0);
-    double x = 0, y = 0;
-    principal.Map1->FromMapPoint(r.Shape().AsPoint(), x, y);
-    return plat::Point(static_cast<int>(x + 0.5), static_cast<int>(y + 0.5));
+    const std::optional<QPoint> ponto = testsupport::PontoDaEstacao(principal, codigo);
+    EXPECT_TRUE(ponto.has_value()) << codigo;
+    return ponto ? plat::Point(ponto->x(), ponto->y()) : plat::Point(0, 0);
 }
 
 plat::TControl& Componente(plat::TForm& form, const std::string& nome)

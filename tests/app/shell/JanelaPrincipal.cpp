@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "tests/app/PastaDemo.h"
+#include "tests/app/PontoDaEstacao.h"
 #include "tests/app/PrimeiroValor.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
@@ -53,13 +54,10 @@ std::string JanelaPrincipalTest::Sqlite(const fs::path& arquivo, const std::stri
 
 void JanelaPrincipalTest::PixelDaEstacao(const std::string& codigo, int& x, int& y)
 {
-    const auto estacoes = Janela().Map1->Layers().Item(Janela().CamadaDeEstacoes());
-    const plat::Recordset r = estacoes->SearchExpression("CODIGO = " + codigo);
-    ASSERT_FALSE(r.Eof()) << codigo;
-    double px = 0, py = 0;
-    Janela().Map1->FromMapPoint(r.Shape().AsPoint(), px, py);
-    x = static_cast<int>(px + 0.5);
-    y = static_cast<int>(py + 0.5);
+    const std::optional<QPoint> ponto = testsupport::PontoDaEstacao(Janela(), codigo);
+    ASSERT_TRUE(ponto.has_value()) << codigo;
+    x = ponto->x();
+    y = ponto->y();
 }
 
 void JanelaPrincipalTest::ClicaNaEstacao(const std::string& codigo)
