@@ -36,6 +36,14 @@ Variant KeyAtRangeEnd(TtsGridData& data, const TtsBkmPos& end, bool last)
     return data.GetPosBookmark(end, bookmark) ? Variant(bookmark) : Variant();
 }
 
+// How many ranges, from the first, the predicate holds for: it holds for a first
+// run of the sorted ranges and for none after.
+template <typename Before>
+std::size_t CountBefore(const std::vector<TtsSelectedRange>& ranges, Before before)
+{
+    return static_cast<std::size_t>(std::partition_point(ranges.begin(), ranges.end(), before) - ranges.begin());
+}
+
 // Ranges [first, last) give way to pieces.
 void Splice(std::vector<TtsSelectedRange>& ranges, std::size_t first, std::size_t last,
             const std::vector<TtsSelectedRange>& pieces)
@@ -230,36 +238,24 @@ bool TtsDBSelection::IsAllSelected()
 
 // ---- Range mode: finding and replacing spans ----------------------------------------------
 
+// Both searches probe the ranges as a halving search does, the middle first: a
+// comparison may move the dataset, so the probes stay few.
 std::size_t TtsDBSelection::FirstEndingFrom(TtsBkmPos pos)
 {
     TtsGridData& data = grid_.GridData();
-    std::size_t lo = 0;
-    std::size_t hi = ranges_.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        TtsBkmPos stop = ranges_[mid].Stop;
-        if (data.PosLess(stop, pos))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
+    return CountBefore(ranges_, [&](const TtsSelectedRange& range) {
+        TtsBkmPos stop = range.Stop;
+        return data.PosLess(stop, pos);
+    });
 }
 
 std::size_t TtsDBSelection::PastLastStartingBy(TtsBkmPos pos)
 {
     TtsGridData& data = grid_.GridData();
-    std::size_t lo = 0;
-    std::size_t hi = ranges_.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        TtsBkmPos start = ranges_[mid].Start;
-        if (data.PosLessOrEqual(start, pos))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
+    return CountBefore(ranges_, [&](const TtsSelectedRange& range) {
+        TtsBkmPos start = range.Start;
+        return data.PosLessOrEqual(start, pos);
+    });
 }
 
 bool TtsDBSelection::Touch(const TtsBkmPos& stop, const TtsBkmPos& start)
