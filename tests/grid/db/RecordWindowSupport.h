@@ -44,6 +44,17 @@ void ConnectChuvas(testdb::TTestDatabase& db, plat::TADOTable& table, plat::TDat
     grid.SizeForRows(6);
 }
 
+// The file, the table, its source and a grid of the test's kind, connected by the
+// test's SetUp once it has written Chuvas.
+template <typename Grid>
+class ChuvasWindowTest : public ::testing::Test {
+protected:
+    testdb::TTestDatabase db;
+    plat::TADOTable table{nullptr};
+    plat::TDataSource source{nullptr};
+    Grid grid{nullptr};
+};
+
 // ---- Reading the window back -------------------------------------------------------------
 
 // The RegistroID of the record the dataset stands on.

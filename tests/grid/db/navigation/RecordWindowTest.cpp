@@ -18,7 +18,7 @@ constexpr int kRecords = 10000;
 
 // A bound grid over a real SQLite file of ten thousand monthly totals, written
 // in one transaction; the grid's client holds the heading and six whole rows.
-class RecordWindowTest : public ::testing::Test {
+class RecordWindowTest : public ChuvasWindowTest<RecordingGrid> {
 protected:
     void SetUp() override
     {
@@ -76,11 +76,6 @@ protected:
         grid.GetScrollInfo(plat::SB_VERT, info);
         return info;
     }
-
-    testdb::TTestDatabase db;
-    plat::TADOTable table{nullptr};
-    plat::TDataSource source{nullptr};
-    RecordingGrid grid{nullptr};
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr int kRowColoured = 496;
 constexpr plat::TColor Yellow = 0x0000FFFF;
 constexpr plat::TColor Green = 0x0000FF00;
 
-class RecordPropsFollowTest : public ::testing::Test {
+class RecordPropsFollowTest : public ChuvasWindowTest<WindowGrid> {
 protected:
     void SetUp() override
     {
@@ -127,11 +127,6 @@ protected:
         return "bold " + std::to_string(RowOf(kBold)) + " yellow " + std::to_string(RowOf(kColoured)) + " green " +
                std::to_string(RowOf(kRowColoured));
     }
-
-    testdb::TTestDatabase db;
-    plat::TADOTable table{nullptr};
-    plat::TDataSource source{nullptr};
-    WindowGrid grid{nullptr};
 };
 
 }  // namespace
