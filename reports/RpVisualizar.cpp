@@ -45,6 +45,13 @@ std::string TrocarNome(std::string texto)
     return texto;
 }
 
+// A bar shown or hidden by its action, whose check mark follows it.
+void MostrarOuEsconder(plat::TControl& barra, TAction& acao)
+{
+    barra.SetVisible(!barra.Visible());
+    acao.SetChecked(barra.Visible());
+}
+
 }  // namespace
 
 TRepVisualizar::TRepVisualizar(plat::TComponent* owner) : plat::TForm(owner)
@@ -59,57 +66,63 @@ TRepVisualizar::TRepVisualizar(plat::TComponent* owner) : plat::TForm(owner)
 
     alAcoes = new plat::TActionList(this);
     alAcoes->SetName("alAcoes");
-    auto acao = [this](const std::string& nome, const std::string& texto, const std::string& dica,
-                       void (TRepVisualizar::*tratador)(TObject*)) {
-        auto* a = new TAction(this);
-        a->SetName(nome);
-        a->SetCaption(texto);
-        a->SetHint(dica);
-        a->SetActionList(alAcoes);
-        a->OnExecute = [this, tratador](TObject* sender) { (this->*tratador)(sender); };
-        return a;
+    const struct {
+        TAction* TRepVisualizar::*campo;
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        void (TRepVisualizar::*tratador)(TObject*);
+    } acoes[] = {
+        {&TRepVisualizar::acZoomPagInteira, "acZoomPagInteira", "&Zoom página inteira",
+         "Zoom página inteira|Mostra a página inteira", &TRepVisualizar::acZoomPagInteiraExecute},
+        {&TRepVisualizar::acZoom100, "acZoom100", "Zoo&m 100%", "Zoom 100%|Mostra a página em tamanho real",
+         &TRepVisualizar::acZoom100Execute},
+        {&TRepVisualizar::acZoomLargJanela, "acZoomLargJanela", "Zoom &largura da janela",
+         "Zoom largura da janela|Ajusta a página à largura da janela", &TRepVisualizar::acZoomLargJanelaExecute},
+        {&TRepVisualizar::acPrimPag, "acPrimPag", "&Primeira página", "Primeira página|Vai para a primeira página",
+         &TRepVisualizar::acPrimPagExecute},
+        {&TRepVisualizar::acPagAnt, "acPagAnt", "Página &anterior", "Página anterior|Volta para a página anterior",
+         &TRepVisualizar::acPagAntExecute},
+        {&TRepVisualizar::acProxPag, "acProxPag", "P&róxima página", "Próxima página|Avança para a próxima página",
+         &TRepVisualizar::acProxPagExecute},
+        {&TRepVisualizar::acUltPag, "acUltPag", "&Última página", "Última página|Vai para a última página",
+         &TRepVisualizar::acUltPagExecute},
+        {&TRepVisualizar::acConfigurarImpressao, "acConfigurarImpressao", "Co&nfigurar Impressão...",
+         "Configurar Impressão|Configura a impressora", &TRepVisualizar::acConfigurarImpressaoExecute},
+        {&TRepVisualizar::acImprimir, "acImprimir", "&Imprimir", "Imprimir|Imprime os dados",
+         &TRepVisualizar::acImprimirExecute},
+        {&TRepVisualizar::acFechar, "acFechar", "&Fechar", "Fechar|Fecha a visualização",
+         &TRepVisualizar::acFecharExecute},
+        {&TRepVisualizar::acBarraFerramentas, "acBarraFerramentas", "Barra de &Ferramentas",
+         "Barra de Ferramentas|Mostra ou esconde a barra de ferramentas", &TRepVisualizar::acBarraFerramentasExecute},
+        {&TRepVisualizar::acBarraStatus, "acBarraStatus", "Barra de &Status",
+         "Barra de Status|Mostra ou esconde a barra de status", &TRepVisualizar::acBarraStatusExecute},
+        {&TRepVisualizar::acContexto, "acContexto", "&Ajuda do <nome>", "Ajuda do <nome>|Mostra a ajuda do <nome>",
+         &TRepVisualizar::acNenhumExecute},
+        {&TRepVisualizar::acConteudo, "acConteudo", "&Conteúdo da Ajuda",
+         "Conteúdo da Ajuda|Mostra o conteúdo da ajuda", &TRepVisualizar::acNenhumExecute},
+        {&TRepVisualizar::acSobre, "acSobre", "&Sobre o <nome>...", "Sobre o <nome>|Mostra informações sobre o <nome>",
+         &TRepVisualizar::acNenhumExecute},
+        {&TRepVisualizar::acIntroducao, "acIntroducao", "&Introdução ao <nome>",
+         "Introdução ao <nome>|Apresenta o <nome>", &TRepVisualizar::acNenhumExecute},
+        {&TRepVisualizar::acSuporte, "acSuporte", "S&uporte ao <nome>",
+         "Suporte ao <nome>|Como obter suporte ao <nome>", &TRepVisualizar::acNenhumExecute},
+        {&TRepVisualizar::acWeb, "acWeb", "<nome> na &Web", "<nome> na Web|Visita a página do <nome> na Web",
+         &TRepVisualizar::acNenhumExecute},
     };
-    acZoomPagInteira = acao("acZoomPagInteira", "&Zoom página inteira", "Zoom página inteira|Mostra a página inteira",
-                            &TRepVisualizar::acZoomPagInteiraExecute);
-    acZoom100 = acao("acZoom100", "Zoo&m 100%", "Zoom 100%|Mostra a página em tamanho real",
-                     &TRepVisualizar::acZoom100Execute);
-    acZoomLargJanela = acao("acZoomLargJanela", "Zoom &largura da janela",
-                            "Zoom largura da janela|Ajusta a página à largura da janela",
-                            &TRepVisualizar::acZoomLargJanelaExecute);
-    acPrimPag = acao("acPrimPag", "&Primeira página", "Primeira página|Vai para a primeira página",
-                     &TRepVisualizar::acPrimPagExecute);
-    acPagAnt = acao("acPagAnt", "Página &anterior", "Página anterior|Volta para a página anterior",
-                    &TRepVisualizar::acPagAntExecute);
-    acProxPag = acao("acProxPag", "P&róxima página", "Próxima página|Avança para a próxima página",
-                     &TRepVisualizar::acProxPagExecute);
-    acUltPag = acao("acUltPag", "&Última página", "Última página|Vai para a última página",
-                    &TRepVisualizar::acUltPagExecute);
-    acConfigurarImpressao = acao("acConfigurarImpressao", "Co&nfigurar Impressão...",
-                                 "Configurar Impressão|Configura a impressora",
-                                 &TRepVisualizar::acConfigurarImpressaoExecute);
-    acImprimir = acao("acImprimir", "&Imprimir", "Imprimir|Imprime os dados", &TRepVisualizar::acImprimirExecute);
+    for (const auto& d : acoes) {
+        auto* a = new TAction(this);
+        a->SetName(d.nome);
+        a->SetCaption(d.texto);
+        a->SetHint(d.dica);
+        a->SetActionList(alAcoes);
+        a->OnExecute = [this, tratador = d.tratador](TObject* sender) { (this->*tratador)(sender); };
+        this->*d.campo = a;
+    }
     acImprimir->SetShortCut(plat::ShortCut('P', plat::ssCtrl));
-    acFechar = acao("acFechar", "&Fechar", "Fechar|Fecha a visualização", &TRepVisualizar::acFecharExecute);
-    acBarraFerramentas = acao("acBarraFerramentas", "Barra de &Ferramentas",
-                              "Barra de Ferramentas|Mostra ou esconde a barra de ferramentas",
-                              &TRepVisualizar::acBarraFerramentasExecute);
     acBarraFerramentas->SetChecked(true);
-    acBarraStatus = acao("acBarraStatus", "Barra de &Status", "Barra de Status|Mostra ou esconde a barra de status",
-                         &TRepVisualizar::acBarraStatusExecute);
     acBarraStatus->SetChecked(true);
-    acContexto = acao("acContexto", "&Ajuda do <nome>", "Ajuda do <nome>|Mostra a ajuda do <nome>",
-                      &TRepVisualizar::acNenhumExecute);
     acContexto->SetShortCut(plat::ShortCut(plat::VK_F1, 0));
-    acConteudo = acao("acConteudo", "&Conteúdo da Ajuda", "Conteúdo da Ajuda|Mostra o conteúdo da ajuda",
-                      &TRepVisualizar::acNenhumExecute);
-    acSobre = acao("acSobre", "&Sobre o <nome>...", "Sobre o <nome>|Mostra informações sobre o <nome>",
-                   &TRepVisualizar::acNenhumExecute);
-    acIntroducao = acao("acIntroducao", "&Introdução ao <nome>", "Introdução ao <nome>|Apresenta o <nome>",
-                        &TRepVisualizar::acNenhumExecute);
-    acSuporte = acao("acSuporte", "S&uporte ao <nome>", "Suporte ao <nome>|Como obter suporte ao <nome>",
-                     &TRepVisualizar::acNenhumExecute);
-    acWeb = acao("acWeb", "<nome> na &Web", "<nome> na Web|Visita a página do <nome> na Web",
-                 &TRepVisualizar::acNenhumExecute);
 
     mmPrincipal = new plat::TMainMenu(this);
     mmPrincipal->SetName("mmPrincipal");
@@ -282,15 +295,10 @@ void TRepVisualizar::acFecharExecute(TObject*) { Close(); }
 
 void TRepVisualizar::acBarraFerramentasExecute(TObject*)
 {
-    tlbBarraFerramentas->SetVisible(!tlbBarraFerramentas->Visible());
-    acBarraFerramentas->SetChecked(tlbBarraFerramentas->Visible());
+    MostrarOuEsconder(*tlbBarraFerramentas, *acBarraFerramentas);
 }
 
-void TRepVisualizar::acBarraStatusExecute(TObject*)
-{
-    stbBarraStatus->SetVisible(!stbBarraStatus->Visible());
-    acBarraStatus->SetChecked(stbBarraStatus->Visible());
-}
+void TRepVisualizar::acBarraStatusExecute(TObject*) { MostrarOuEsconder(*stbBarraStatus, *acBarraStatus); }
 
 void TRepVisualizar::acNenhumExecute(TObject*) {}
 

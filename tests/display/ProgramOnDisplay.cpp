@@ -8,46 +8,21 @@
 
 #include <chrono>
 
-#include "app/analysis/RegistroAnalise.h"
-#include "app/analysis/RegistroRelatorios.h"
-#include "app/analysis/RegistroRelatoriosResultado.h"
 #include "app/shell/Inicio.h"
 #include "app/shell/Principal.h"
-#include "app/shell/Registro.h"
-#include "demo/ProgramFolder.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
-#include "reports/RelatoriosResultado.h"
-#include "reports/RpGrafico.h"
-#include "reports/RpInicial.h"
 #include "tests/app/ContaPixels.h"
+#include "tests/app/PastaDemo.h"
+#include "tests/app/PontoDaEstacao.h"
+#include "tests/app/RegistroDoPrograma.h"
 #include "tests/app/PrimeiroValor.h"
 
 namespace display {
 
 namespace {
-
-const fs::path& DemoFolder()
-{
-    static const fs::path folder = [] {
-        const fs::path p = fs::temp_directory_path() / ("torvane-display-demo-" + std::to_string(::getpid()));
-        fs::remove_all(p);
-        demo::GenerateProgramFolder(p, demo::DefaultSeed, *demo::ProfileByName("small"));
-        return p;
-    }();
-    return folder;
-}
-
-// The generated demo folder goes when the process ends, whichever test made it.
-struct DemoFolderCleanup {
-    ~DemoFolderCleanup()
-    {
-        std::error_code error;
-        fs::remove_all(fs::temp_directory_path() / ("torvane-display-demo-" + std::to_string(::getpid())), error);
-    }
-} demoFolderCleanup;
 
 int counter = 0;
 
@@ -58,13 +33,10 @@ ProgramOnDisplayTest::ProgramOnDisplayTest()
 {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    fs::copy(DemoFolder(), folder_, fs::copy_options::recursive);
+    fs::copy(testsupport::PastaDemo("small"), folder_, fs::copy_options::recursive);
     plat::Application().SetTitle("TORVANE");
     plat::Application().SetProgramFolder(folder_.string() + "/");
-    app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
-    app::RegistrarJanelaAnalise();
-    app::RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
-    app::RegistrarRelatoriosResultado(reports::RelatoriosResultado());
+    testsupport::RegistraComoOPrograma();
 }
 
 ProgramOnDisplayTest::~ProgramOnDisplayTest()
@@ -159,13 +131,7 @@ void ProgramOnDisplayTest::CloseEverything()
 
 QPoint StationPixel(app::TFPrincipal& main, const std::string& code)
 {
-    const auto stations = main.Map1->Layers().Item(main.CamadaDeEstacoes());
-    const plat::Recordset r = stations->SearchExpression("CODIGO = " + code);
-    if (r.Eof())
-        return {};
-    double x = 0, y = 0;
-    main.Map1->FromMapPoint(r.Shape().AsPoint(), x, y);
-    return {static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)};
+    return testsupport::PontoDaEstacao(main, code).value_or(QPoint());
 }
 
 int Count(const QImage& image, const QRect& area, int r, int g, int b) { return testsupport::Conta(image, area, r, g, b); }

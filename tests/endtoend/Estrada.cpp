@@ -31,7 +31,6 @@
 #include "app/shell/Principal.h"
 #include "tests/reports/PilotoVisualizacao.h"
 #include "app/shell/Registro.h"
-#include "demo/ProgramFolder.h"
 #include "engine/UntProgresso.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
@@ -57,10 +56,10 @@
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/Screen.h"
-#include "reports/RelatoriosResultado.h"
-#include "reports/RpGrafico.h"
-#include "reports/RpInicial.h"
 #include "reports/RpVisualizar.h"
+#include "tests/app/PastaDemo.h"
+#include "tests/app/PontoDaEstacao.h"
+#include "tests/app/RegistroDoPrograma.h"
 #include "tests/app/PrimeiroValor.h"
 #include "tests/platform/data/OdbcSource.h"
 
@@ -68,25 +67,7 @@ namespace endtoend {
 
 namespace {
 
-const fs::path& PastaDemo()
-{
-    static const fs::path pasta = [] {
-        const fs::path p = fs::temp_directory_path() / ("torvane-e2e-demo-" + std::to_string(::getpid()));
-        fs::remove_all(p);
-        demo::GenerateProgramFolder(p, demo::DefaultSeed, *demo::ProfileByName("full"));
-        return p;
-    }();
-    return pasta;
-}
-
-// The generated folder goes when the process ends.
-struct LimpaDemo {
-    ~LimpaDemo()
-    {
-        std::error_code erro;
-        fs::remove_all(fs::temp_directory_path() / ("torvane-e2e-demo-" + std::to_string(::getpid())), erro);
-    }
-} limpaDemo;
+const fs::path& PastaDemo() { return testsupport::PastaDemo("full"); }
 
 int contador = 0;
 
@@ -139,14 +120,9 @@ std::vector<std::string> Campos(const std::string& linha, char separador)
 // The point where the main window's map shows a station now.
 plat::TPoint PixelDaEstacao(app::TFPrincipal& principal, const std::string& codigo)
 {
-    const auto camada = principal.Map1->Layers().Item(principal.CamadaDeEstacoes());
-    const plat::Recordset r = camada->SearchExpression("CODIGO = " + codigo);
-    EXPECT_FALSE(r.Eof()) << codigo;
-    if (r.Eof())
-        return plat::Point(0, 0);
-    double x = 0, y = 0;
-    principal.Map1->FromMapPoint(r.Shape().AsPoint(), x, y);
-    return plat::Point(static_cast<int>(x + 0.5), static_cast<int>(y + 0.5));
+    const std::optional<QPoint> ponto = testsupport::PontoDaEstacao(principal, codigo);
+    EXPECT_TRUE(ponto.has_value()) << codigo;
+    return ponto ? plat::Point(ponto->x(), ponto->y()) : plat::Point(0, 0);
 }
 
 plat::TControl& Componente(plat::TForm& form, const std::string& nome)
@@ -177,11 +153,7 @@ EstradaTest::EstradaTest()
     plat::Application().SetTitle("TORVANE");
     plat::Application().SetProgramFolder((pasta_ / "programa").string() + "/");
     plat::Screen().SetFixedSize(1024, 768);
-    // As the program block registers them.
-    app::RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial);
-    app::RegistrarJanelaAnalise();
-    app::RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
-    app::RegistrarRelatoriosResultado(reports::RelatoriosResultado());
+    testsupport::RegistraComoOPrograma();
 }
 
 EstradaTest::~EstradaTest()

@@ -6,28 +6,19 @@
 #include <string>
 
 #include "engine/Calculo.h"
-#include "tests/engine/BaseTeste.h"
+#include "tests/engine/CalculoTeste.h"
 
-using teste::BaseTeste;
-using teste::MonitorTeste;
-using teste::Numero;
-using teste::SemLinha;
-using teste::Texto;
-using teste::TotalNulo;
+namespace teste {
+
+using CalcularCorrecoes = CalculoTeste;
 
 namespace {
 
 engine::ParametrosCorrecoes Parametros(const std::vector<std::string>& apoios, const std::vector<std::string>& testadas,
                                        int anoInicial, int mesInicial, int anoFinal, int mesFinal, int tipo = 0)
 {
-    engine::ParametrosCorrecoes p;
-    p.Codigo = "0100";
-    p.Apoios = apoios;
-    p.Participantes = testadas;
-    p.DataInicial = plat::EncodeDate(anoInicial, mesInicial, 1);
-    p.DataFinal = plat::EncodeDate(anoFinal, mesFinal, 1);
-    p.Tipo = tipo;
-    return p;
+    return ParametrosPara(apoios, testadas, plat::EncodeDate(anoInicial, mesInicial, 1),
+                          plat::EncodeDate(anoFinal, mesFinal, 1), tipo);
 }
 
 // Ten months: seven consistent ones, an outlier of the station (August), a station row
@@ -42,12 +33,6 @@ void ExemploDezMeses(BaseTeste& base, int nivel = 1)
 engine::ParametrosCorrecoes ParametrosExemplo()
 {
     return Parametros({"0200", "0300"}, {"True", "True"}, 1990, 1, 1990, 10);
-}
-
-bool Calcular(BaseTeste& base, MonitorTeste& monitor, const engine::ParametrosCorrecoes& p, int nivel = 1)
-{
-    engine::Calculo calculo(base.Conexao(), nivel, monitor);
-    return calculo.CalcularCorrecoes(p);
 }
 
 // Runs the example to its end and answers the Resultado it left.
@@ -71,11 +56,9 @@ void EsperarResultado(BaseTeste& base, const engine::Registros& antes, const std
 
 }  // namespace
 
-TEST(CalcularCorrecoes, CorrectsTheHandComputedExample)
+TEST_F(CalcularCorrecoes, CorrectsTheHandComputedExample)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
-    MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
     EXPECT_TRUE(monitor.Erros.empty());
     EXPECT_TRUE(monitor.Mensagens.empty());
@@ -172,7 +155,7 @@ TEST(CalcularCorrecoes, CorrectsTheHandComputedExample)
 // One support equal to the station for a year, then a month to judge and a month that
 // evens the sums, so that the estimate is exactly the support's total; with G of 1 the
 // band is so narrow that the month is always judged by the limits.
-TEST(CalcularCorrecoes, ReplacesByTheLimitsOfTheAnalyst)
+TEST_F(CalcularCorrecoes, ReplacesByTheLimitsOfTheAnalyst)
 {
     struct Caso {
         double Total;  // the station's total in January 1991 (SemLinha, TotalNulo)
@@ -222,11 +205,9 @@ TEST(CalcularCorrecoes, ReplacesByTheLimitsOfTheAnalyst)
     }
 }
 
-TEST(CalcularCorrecoes, StationIsNeverItsOwnSupport)
+TEST_F(CalcularCorrecoes, StationIsNeverItsOwnSupport)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
-    MonitorTeste monitor;
     ASSERT_TRUE(
         Calcular(base, monitor, Parametros({"0200", "100", "0300"}, {"True", "True", "True"}, 1990, 1, 1990, 10)));
     const auto r = base.Consultar("SELECT * FROM Resultado WHERE Data = #8/1/1990#");
@@ -236,11 +217,9 @@ TEST(CalcularCorrecoes, StationIsNeverItsOwnSupport)
     EXPECT_EQ(base.Consultar("SELECT * FROM Correl WHERE Mes = 1").Quantidade(), 5u);
 }
 
-TEST(CalcularCorrecoes, ReportsProgressOfASinglePass)
+TEST_F(CalcularCorrecoes, ReportsProgressOfASinglePass)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
-    MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
     EXPECT_TRUE(monitor.Mostrado);
     EXPECT_TRUE(monitor.Fechado);
@@ -251,11 +230,9 @@ TEST(CalcularCorrecoes, ReportsProgressOfASinglePass)
     EXPECT_EQ(monitor.Posicoes, (std::vector<int>{10, 30, 50, 70, 100}));
 }
 
-TEST(CalcularCorrecoes, KeepingAnEstimateFirstExaminedInTheSecondCorrectionMarksIt)
+TEST_F(CalcularCorrecoes, KeepingAnEstimateFirstExaminedInTheSecondCorrectionMarksIt)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
-    MonitorTeste monitor;
     auto p = ParametrosExemplo();
     p.LimPerCent = "100";
     ASSERT_TRUE(Calcular(base, monitor, p));
@@ -265,11 +242,9 @@ TEST(CalcularCorrecoes, KeepingAnEstimateFirstExaminedInTheSecondCorrectionMarks
     EXPECT_EQ(Texto(r, 0, "A2"), " ");
 }
 
-TEST(CalcularCorrecoes, RoundsTheFactorsToOneDecimal)
+TEST_F(CalcularCorrecoes, RoundsTheFactorsToOneDecimal)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
-    MonitorTeste monitor;
     auto p = ParametrosExemplo();
     p.G1 = "1,25";
     ASSERT_TRUE(Calcular(base, monitor, p));
@@ -278,13 +253,11 @@ TEST(CalcularCorrecoes, RoundsTheFactorsToOneDecimal)
     EXPECT_EQ(Numero(c, 0, "F3"), 2.50);
 }
 
-TEST(CalcularCorrecoes, SupportWithoutCorrelationCarriesNoWeight)
+TEST_F(CalcularCorrecoes, SupportWithoutCorrelationCarriesNoWeight)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
     // Constant where it pairs with the station; alone in November.
     base.Serie(400, 1, 1990, 1, {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 70});
-    MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300", "0400"}, {"True", "True", "False"}, 1990, 1,
                                                    1990, 11)));
     const auto c = base.Consultar("SELECT R0, R1, F1, F3 FROM Correl WHERE EstacaoCodigo = '0400'");
@@ -304,7 +277,7 @@ TEST(CalcularCorrecoes, SupportWithoutCorrelationCarriesNoWeight)
               0u);
 }
 
-TEST(CalcularCorrecoes, UntestedSupportStandsInForATestedOneWithoutTotal)
+TEST_F(CalcularCorrecoes, UntestedSupportStandsInForATestedOneWithoutTotal)
 {
     const auto calcular = [](double substituta) {
         BaseTeste base;
@@ -327,9 +300,8 @@ TEST(CalcularCorrecoes, UntestedSupportStandsInForATestedOneWithoutTotal)
     EXPECT_EQ(Texto(sem, 0, "A1"), "*");
 }
 
-TEST(CalcularCorrecoes, ReadsTheStationAtItsLevelAndSupportsWithConsistedTwins)
+TEST_F(CalcularCorrecoes, ReadsTheStationAtItsLevelAndSupportsWithConsistedTwins)
 {
-    BaseTeste base;
     base.Serie(100, 2, 1990, 1, {100, 120, 80, 150, 60, 90});
     base.Serie(100, 1, 1990, 1, {101, 121, SemLinha, 151, SemLinha, 91, 70});
     base.Linha(100, 1, 1990, 3, 999.0, 10, false);  // invalid rows are never read
@@ -338,7 +310,6 @@ TEST(CalcularCorrecoes, ReadsTheStationAtItsLevelAndSupportsWithConsistedTwins)
     base.Executar("INSERT INTO Chuvas VALUES (Null, 200, #2/1/1990#, 2, 119, Null, 10, 0, 0, 0, 0)");
     base.Executar("INSERT INTO Chuvas VALUES (Null, 200, #3/1/1990#, 2, 96, Null, 10, 0, 0, 0, 0)");
     base.Serie(300, 1, 1990, 1, {50, 65, 38, 80, 28, 45, 30});
-    MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"True", "True"}, 1990, 1, 1990, 7), 2));
 
     const auto chuva = base.Consultar(
@@ -371,9 +342,8 @@ TEST(CalcularCorrecoes, ReadsTheStationAtItsLevelAndSupportsWithConsistedTwins)
     EXPECT_EQ(Texto(r, 6, "A1"), "*");
 }
 
-TEST(CalcularCorrecoes, RefusesWhatCannotBeCalculated)
+TEST_F(CalcularCorrecoes, RefusesWhatCannotBeCalculated)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
     {
         // No data at the analysed level.
@@ -399,9 +369,8 @@ TEST(CalcularCorrecoes, RefusesWhatCannotBeCalculated)
     }
 }
 
-TEST(CalcularCorrecoes, CancelOrFailureLeavesTheLastCompletedCalculation)
+TEST_F(CalcularCorrecoes, CancelOrFailureLeavesTheLastCompletedCalculation)
 {
-    BaseTeste base;
     const auto antes = CalculoConcluido(base);
     const auto correlAntes = base.Consultar("SELECT * FROM Correl");
     for (int verificacao : {1, 2, 3, 5, 8, 11, 14}) {
@@ -417,17 +386,14 @@ TEST(CalcularCorrecoes, CancelOrFailureLeavesTheLastCompletedCalculation)
     }
     // A failing statement ends the calculation and is passed on; nothing of it stays.
     base.ExecutarSqlite("ALTER TABLE Chuvas RENAME COLUMN TotalAnual TO Anual");
-    MonitorTeste monitor;
     EXPECT_ANY_THROW(Calcular(base, monitor, Parametros({"0200"}, {"True"}, 1990, 1, 1990, 10, 2)));
     EXPECT_EQ(base.Consultar("SELECT * FROM Resultado").Quantidade(), antes.Quantidade());
 }
 
-TEST(CalcularCorrecoes, QueryThatCannotBeOpenedIsReportedAndEndsTheCalculation)
+TEST_F(CalcularCorrecoes, QueryThatCannotBeOpenedIsReportedAndEndsTheCalculation)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
     base.ExecutarSqlite("ALTER TABLE Chuvas RENAME COLUMN Removido TO Apagado");
-    MonitorTeste monitor;
     EXPECT_FALSE(Calcular(base, monitor, ParametrosExemplo()));
     ASSERT_EQ(monitor.Erros.size(), 1u);
     EXPECT_EQ(monitor.Erros[0].rfind("Erro de sintaxe na SQL:   SELECT E.EstacaoCodigo FROM Chuvas E", 0), 0u)
@@ -456,9 +422,8 @@ private:
 
 }  // namespace
 
-TEST(CalcularCorrecoes, QueryFailingAfterResultadoWasWrittenLeavesTheLastCalculation)
+TEST_F(CalcularCorrecoes, QueryFailingAfterResultadoWasWrittenLeavesTheLastCalculation)
 {
-    BaseTeste base;
     const auto antes = CalculoConcluido(base);
 
     // The sixth check comes right after the first correction's views, when Resultado and
@@ -476,12 +441,11 @@ TEST(CalcularCorrecoes, QueryFailingAfterResultadoWasWrittenLeavesTheLastCalcula
     EXPECT_EQ(base.Consultar("SELECT * FROM Correl WHERE EstacaoCodigo = '0300'").Quantidade(), 1u);
 }
 
-TEST(CalcularCorrecoes, CalculatorCancelledAfterItsViewsRunsTheNextCalculationWhole)
+TEST_F(CalcularCorrecoes, CalculatorCancelledAfterItsViewsRunsTheNextCalculationWhole)
 {
     // The views of a calculation are made once and kept: a run cancelled once they exist
     // (the sixth check) or between the corrections loses them with its rollback, and the
     // next run of the same calculator must make them again.
-    BaseTeste base;
     const auto antes = CalculoConcluido(base);
     for (int verificacao : {6, 9}) {
         MonitorTeste monitor;
@@ -495,16 +459,14 @@ TEST(CalcularCorrecoes, CalculatorCancelledAfterItsViewsRunsTheNextCalculationWh
     }
 }
 
-TEST(CalcularCorrecoes, SecondCorrectionKeepingAReplacedValueLeavesItMarked)
+TEST_F(CalcularCorrecoes, SecondCorrectionKeepingAReplacedValueLeavesItMarked)
 {
     // Two totals only: the first correction estimates every other month, the second
     // examines two of them again and keeps them.
-    BaseTeste base;
     const double n = TotalNulo;
     base.Serie(100, 1, 1990, 1, {n, n, 189, n, 61, n, n, n});
     base.Serie(200, 1, 1990, 1, {114, 35, 114, 33, 109, 128, 39, 84});
     base.Serie(300, 1, 1990, 1, {79, 96, 78, 18, 35, 74, 38, 83});
-    MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"True", "True"}, 1990, 1, 1990, 8)));
     const auto r = base.Consultar("SELECT Ocorr1, A1, Ocorr2, A2 FROM Resultado ORDER BY Data");
     const double esperados[] = {151.3, 125.8, 189, 38.4, 99.8, 153.6, 63.9, 138.9};
@@ -515,12 +477,10 @@ TEST(CalcularCorrecoes, SecondCorrectionKeepingAReplacedValueLeavesItMarked)
     }
 }
 
-TEST(CalcularCorrecoes, MissingRainyDaysAreWrittenAsNull)
+TEST_F(CalcularCorrecoes, MissingRainyDaysAreWrittenAsNull)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
     base.Executar("UPDATE Chuvas SET NumDiasDeChuva = Null WHERE EstacaoCodigo = 100");
-    MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
     const auto c = base.Consultar("SELECT NDC, Maximo FROM Correl WHERE EstacaoCodigo = '0100'");
     ASSERT_EQ(c.Quantidade(), 1u);
@@ -528,7 +488,7 @@ TEST(CalcularCorrecoes, MissingRainyDaysAreWrittenAsNull)
     EXPECT_EQ(Numero(c, 0, "Maximo"), 300.0);
 }
 
-TEST(CalcularCorrecoes, TwoTestedSupportsWithoutTotalTakeDifferentStandIns)
+TEST_F(CalcularCorrecoes, TwoTestedSupportsWithoutTotalTakeDifferentStandIns)
 {
     // August: two of three tested supports have no total; the untested ones stand in, in
     // list order, each at most once.
@@ -559,9 +519,8 @@ TEST(CalcularCorrecoes, TwoTestedSupportsWithoutTotalTakeDifferentStandIns)
     EXPECT_EQ(Numero(nenhuma, 0, "Ocorr1"), 149.9);
 }
 
-TEST(CalcularCorrecoes, CommitThatFailsUndoesTheCalculationAndFreesTheConnection)
+TEST_F(CalcularCorrecoes, CommitThatFailsUndoesTheCalculationAndFreesTheConnection)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
     {
         MonitorTeste monitor;
@@ -586,15 +545,12 @@ TEST(CalcularCorrecoes, CommitThatFailsUndoesTheCalculationAndFreesTheConnection
     sqlite3_close(leitor);
 
     EXPECT_EQ(base.Consultar("SELECT * FROM Resultado").Colunas(), antes.Colunas());
-    MonitorTeste monitor;
     EXPECT_TRUE(Calcular(base, monitor, ParametrosExemplo()));
 }
 
-TEST(CalcularCorrecoes, LeavesTheDatabaseStatisticsOfTheWorkingTableItKeeps)
+TEST_F(CalcularCorrecoes, LeavesTheDatabaseStatisticsOfTheWorkingTableItKeeps)
 {
-    BaseTeste base;
     ExemploDezMeses(base);
-    MonitorTeste monitor;
     ASSERT_TRUE(Calcular(base, monitor, Parametros({"0200", "0300"}, {"True", "False"}, 1990, 1, 1990, 10)));
     // Chuva stays for the results window with its statistics; XPareado is dropped and
     // its statistics with it.
@@ -602,3 +558,5 @@ TEST(CalcularCorrecoes, LeavesTheDatabaseStatisticsOfTheWorkingTableItKeeps)
     ASSERT_EQ(tabelas.Quantidade(), 1u);
     EXPECT_EQ(tabelas.Valor(0, "tbl").AsString(), "Chuva");
 }
+
+}  // namespace teste

@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "engine/Calculo.h"
-#include "tests/engine/BaseTeste.h"
+#include "tests/engine/CalculoTeste.h"
 
-using teste::BaseTeste;
-using teste::MonitorTeste;
-using teste::Numero;
-using teste::SemLinha;
-using teste::Texto;
-using teste::TotalNulo;
+namespace teste {
+
+using CalculoIndependente = CalculoTeste;
 
 namespace {
 
@@ -94,19 +91,6 @@ double Arredondar(double valor, int decimais)
     return std::round(valor * escala) / escala;
 }
 
-engine::ParametrosCorrecoes Parametros(const std::vector<std::string>& apoios, const std::vector<std::string>& testadas,
-                                       plat::TDateTime inicio, plat::TDateTime fim, int tipo)
-{
-    engine::ParametrosCorrecoes p;
-    p.Codigo = "0100";
-    p.Apoios = apoios;
-    p.Participantes = testadas;
-    p.DataInicial = inicio;
-    p.DataFinal = fim;
-    p.Tipo = tipo;
-    return p;
-}
-
 // Two tested supports and an untested one, following the station closely, so that no
 // month of the first seven is questioned.
 struct TresApoios {
@@ -122,10 +106,9 @@ struct TresApoios {
 // the second tested support has nothing and the untested one has a total. Neither date
 // takes the untested support as a stand-in: both are estimated from every support with
 // a total, weighted by its own r.
-TEST(CalculoIndependente, DatesWithoutAStationTotalTakeNoStandIns)
+TEST_F(CalculoIndependente, DatesWithoutAStationTotalTakeNoStandIns)
 {
     TresApoios s;
-    BaseTeste base;
     base.Serie(100, 1, 1990, 1, s.Estacao);
     base.Linha(100, 1, 1990, 8, TotalNulo);
     base.Serie(200, 1, 1990, 1, s.Testada1);
@@ -135,10 +118,9 @@ TEST(CalculoIndependente, DatesWithoutAStationTotalTakeNoStandIns)
     base.Linha(400, 1, 1990, 8, 112);
     base.Linha(200, 1, 1990, 9, 70);
     base.Linha(400, 1, 1990, 9, 56);
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 1, monitor);
-    ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros({"0200", "0300", "0400"}, {"True", "True", "False"},
-                                                     plat::EncodeDate(1990, 1, 1), plat::EncodeDate(1990, 9, 1), 0)));
+    ASSERT_TRUE(calculo.CalcularCorrecoes(ParametrosPara({"0200", "0300", "0400"}, {"True", "True", "False"},
+                                                         plat::EncodeDate(1990, 1, 1), plat::EncodeDate(1990, 9, 1), 0)));
 
     // August is estimated with the correlations of the first seven months.
     const double agosto = Estimativa({Ajustar(s.Estacao, s.Testada1), Ajustar(s.Estacao, s.Outra)}, {140, 112});
@@ -195,13 +177,12 @@ void EsperarResumo(const engine::Registros& c, std::size_t linha, const std::vec
 }  // namespace
 
 // Twelve annual totals; 1995 has a December row without its annual total.
-TEST(CalculoIndependente, AnnualProcessingAgreesWithPlainArithmetic)
+TEST_F(CalculoIndependente, AnnualProcessingAgreesWithPlainArithmetic)
 {
     const double n = SemLinha;
     const std::vector<double> x{1200, 1350, 980, 1500, 1100, 1420, n, 1280, 1010, 1610, 1190, 1330};
     const std::vector<double> y2{1330, 1480, 1090, 1640, 1215, 1560, 1400, 1400, 1105, 1775, 1300, 1470};
     const std::vector<double> y3{610, 668, 497, 752, 545, 716, 640, 648, 500, 800, 600, 660};
-    BaseTeste base;
     for (std::size_t i = 0; i < x.size(); ++i) {
         const int ano = 1989 + static_cast<int>(i);
         const std::pair<int, double> linhas[] = {{100, x[i]}, {200, y2[i]}, {300, y3[i]}};
@@ -213,10 +194,9 @@ TEST(CalculoIndependente, AnnualProcessingAgreesWithPlainArithmetic)
                           " WHERE RegistroID = " + std::to_string(registro));
         }
     }
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 1, monitor);
-    ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros({"0200", "0300"}, {"True", "True"}, plat::EncodeDate(1989, 1, 1),
-                                                     plat::EncodeDate(2000, 12, 1), 2)));
+    ASSERT_TRUE(calculo.CalcularCorrecoes(ParametrosPara({"0200", "0300"}, {"True", "True"}, plat::EncodeDate(1989, 1, 1),
+                                                         plat::EncodeDate(2000, 12, 1), 2)));
 
     const Ajuste a2 = Ajustar(x, y2), a3 = Ajustar(x, y3);
     const double estimativa = Arredondar(Estimativa({a2, a3}, {y2[6], y3[6]}), 1);
@@ -244,12 +224,11 @@ TEST(CalculoIndependente, AnnualProcessingAgreesWithPlainArithmetic)
 }
 
 // Ten years of months; March 1994 has a row without a total.
-TEST(CalculoIndependente, MonthByMonthProcessingAgreesWithPlainArithmetic)
+TEST_F(CalculoIndependente, MonthByMonthProcessingAgreesWithPlainArithmetic)
 {
     const double bases[] = {250, 220, 200, 120, 80, 50, 40, 45, 70, 120, 160, 220};
     std::vector<std::vector<double>> x(12), y2(12), y3(12);  // by month, then year
     std::vector<double> todosX, todosY2;
-    BaseTeste base;
     for (int ano = 0; ano < 10; ++ano)
         for (int mes = 0; mes < 12; ++mes) {
             const double v = std::round(bases[mes] * (1 + 0.4 * std::sin(1.3 * ano + 0.7 * mes)));
@@ -265,10 +244,9 @@ TEST(CalculoIndependente, MonthByMonthProcessingAgreesWithPlainArithmetic)
             base.Linha(200, 1, 1990 + ano, mes + 1, a);
             base.Linha(300, 1, 1990 + ano, mes + 1, b);
         }
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 1, monitor);
-    ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros({"0200", "0300"}, {"True", "True"}, plat::EncodeDate(1990, 1, 1),
-                                                     plat::EncodeDate(1999, 12, 1), 1)));
+    ASSERT_TRUE(calculo.CalcularCorrecoes(ParametrosPara({"0200", "0300"}, {"True", "True"}, plat::EncodeDate(1990, 1, 1),
+                                                         plat::EncodeDate(1999, 12, 1), 1)));
 
     // March is judged on the other nine Marches only.
     const Ajuste a2 = Ajustar(x[2], y2[2]), a3 = Ajustar(x[2], y3[2]);
@@ -318,3 +296,5 @@ TEST(CalculoIndependente, MonthByMonthProcessingAgreesWithPlainArithmetic)
     EXPECT_EQ(Numero(zero, 1, "F2"), Arredondar(Desvio(r1), 2));
     EXPECT_EQ(Numero(zero, 1, "F4"), std::nullopt);
 }
+
+}  // namespace teste

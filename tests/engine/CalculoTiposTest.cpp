@@ -5,14 +5,12 @@
 #include <map>
 
 #include "engine/Calculo.h"
-#include "tests/engine/BaseTeste.h"
+#include "tests/engine/CalculoTeste.h"
 
-using teste::BaseTeste;
-using teste::MonitorTeste;
-using teste::Numero;
-using teste::SemLinha;
-using teste::Texto;
-using teste::TotalNulo;
+namespace teste {
+
+using PreencherFalhas = CalculoTeste;
+using CalcularCorrecoes = CalculoTeste;
 
 namespace {
 
@@ -35,14 +33,8 @@ Series Correlacionadas(int meses)
 
 engine::ParametrosCorrecoes Parametros(int tipo, int anos)
 {
-    engine::ParametrosCorrecoes p;
-    p.Codigo = "0100";
-    p.Apoios = {"0200", "0300"};
-    p.Participantes = {"True", "True"};
-    p.DataInicial = plat::EncodeDate(1989, 1, 1);
-    p.DataFinal = plat::EncodeDate(1989 + anos - 1, 12, 1);
-    p.Tipo = tipo;
-    return p;
+    return ParametrosPara({"0200", "0300"}, {"True", "True"}, plat::EncodeDate(1989, 1, 1),
+                          plat::EncodeDate(1989 + anos - 1, 12, 1), tipo);
 }
 
 // Writes the three series, the station at its level; answers them.
@@ -67,9 +59,8 @@ std::size_t Indice(int ano, int mes)
 
 }  // namespace
 
-TEST(PreencherFalhas, FillsMonthsWithTheMeanOfTheSameCalendarMonth)
+TEST_F(PreencherFalhas, FillsMonthsWithTheMeanOfTheSameCalendarMonth)
 {
-    BaseTeste base;
     Series s = Correlacionadas(36);
     for (auto* serie : {&s.Estacao, &s.Apoio1, &s.Apoio2})
         (*serie)[Indice(1991, 3)] = SemLinha;  // no station has March 1991
@@ -79,7 +70,6 @@ TEST(PreencherFalhas, FillsMonthsWithTheMeanOfTheSameCalendarMonth)
     base.Serie(100, 1, 1989, 1, s.Estacao);
     base.Serie(200, 1, 1989, 1, s.Apoio1);
     base.Serie(300, 1, 1989, 1, s.Apoio2);
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 1, monitor);
     ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros(0, 3)));
 
@@ -114,11 +104,9 @@ TEST(PreencherFalhas, FillsMonthsWithTheMeanOfTheSameCalendarMonth)
         }
 }
 
-TEST(CalcularCorrecoes, MonthByMonthMakesTwelvePassesAndSummaries)
+TEST_F(CalcularCorrecoes, MonthByMonthMakesTwelvePassesAndSummaries)
 {
-    BaseTeste base;
     const Series s = GravarCorrelacionadas(base, 12 * 12);
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 1, monitor);
     ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros(1, 12)));
     const double maximo = Maximo(s.Estacao);
@@ -161,9 +149,8 @@ TEST(CalcularCorrecoes, MonthByMonthMakesTwelvePassesAndSummaries)
     EXPECT_EQ(Numero(apoio, 0, "F4"), std::nullopt);
 }
 
-TEST(CalcularCorrecoes, MaxXFallsBackToTheAnalysedLevel)
+TEST_F(CalcularCorrecoes, MaxXFallsBackToTheAnalysedLevel)
 {
-    BaseTeste base;
     const Series s = GravarCorrelacionadas(base, 12 * 11, 2);
     base.Linha(100, 1, 1990, 1, 7.0);  // a lone raw row rules when there is one
     {
@@ -173,15 +160,13 @@ TEST(CalcularCorrecoes, MaxXFallsBackToTheAnalysedLevel)
         EXPECT_EQ(calculo.MaxX(), 7.0);
     }
     base.Executar("DELETE FROM Chuvas WHERE EstacaoCodigo = 100 and NivelConsistencia = 1");
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 2, monitor);
     ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros(1, 11)));
     EXPECT_EQ(calculo.MaxX(), Maximo(s.Estacao));
 }
 
-TEST(CalcularCorrecoes, AnnualProcessingUsesDecemberTotalsAndFillsMissingYears)
+TEST_F(CalcularCorrecoes, AnnualProcessingUsesDecemberTotalsAndFillsMissingYears)
 {
-    BaseTeste base;
     const Series s = Correlacionadas(12);
     for (int ano = 1989; ano < 2001; ++ano) {
         const std::size_t i = static_cast<std::size_t>(ano - 1989);
@@ -201,7 +186,6 @@ TEST(CalcularCorrecoes, AnnualProcessingUsesDecemberTotalsAndFillsMissingYears)
             base.Linha(100, 1, ano, 12, 2.0);  // its annual total stays Null
         }
     }
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 1, monitor);
     ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros(2, 12)));
     const auto r = base.Consultar("SELECT * FROM Resultado ORDER BY Data");
@@ -219,12 +203,10 @@ TEST(CalcularCorrecoes, AnnualProcessingUsesDecemberTotalsAndFillsMissingYears)
     EXPECT_NEAR(*Numero(r, 6, "Ocorr2"), soma / 11, 0.05);
 }
 
-TEST(CalcularCorrecoes, MonthByMonthWritesMissingRainyDaysAsNull)
+TEST_F(CalcularCorrecoes, MonthByMonthWritesMissingRainyDaysAsNull)
 {
-    BaseTeste base;
     GravarCorrelacionadas(base, 12 * 10);
     base.Executar("UPDATE Chuvas SET NumDiasDeChuva = Null WHERE EstacaoCodigo = 300");
-    MonitorTeste monitor;
     engine::Calculo calculo(base.Conexao(), 1, monitor);
     ASSERT_TRUE(calculo.CalcularCorrecoes(Parametros(1, 10)));
     const auto c = base.Consultar("SELECT Mes, NDC, Maximo FROM Correl WHERE EstacaoCodigo = '0300' ORDER BY Mes");
@@ -234,3 +216,5 @@ TEST(CalcularCorrecoes, MonthByMonthWritesMissingRainyDaysAsNull)
         EXPECT_TRUE(Numero(c, i, "Maximo").has_value()) << i;
     }
 }
+
+}  // namespace teste

@@ -23,6 +23,22 @@ int RoundHalfEven(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
+// The vertical bar's range as the grid's VertScrollRange gives it.
+struct VertRange {
+    int count = 0;
+    int range = 0;
+    int first = 0;
+    int last = 0;
+    bool scaled = false;
+};
+
+VertRange VertRangeOf(const TtsCustomDBGrid& grid)
+{
+    VertRange r;
+    grid.VertScrollRange(r.count, r.range, r.first, r.last, r.scaled);
+    return r;
+}
+
 }  // namespace
 
 // Record window size --------------------------------------------------------------
@@ -192,39 +208,30 @@ int TtsCustomDBGrid::VertScrollPage() const
         return TtsBaseGrid::VertScrollPage();
     if (!dataActive_)
         return 0;
-    int count = 0;
-    int range = 0;
-    int first = 0;
-    int last = 0;
-    bool scaled = false;
-    VertScrollRange(count, range, first, last, scaled);
-    if (count <= 0)
+    const VertRange bar = VertRangeOf(*this);
+    if (bar.count <= 0)
         return 1;
     if (!CanScrollByRecord()) {
         if (gridData_->GetBofFlag())
             return 1;
         return gridData_->GetEofFlag() ? 5 : 3;
     }
-    if (scaled)
-        return RoundHalfEven(static_cast<double>(gridData_->GetTopRecNo() + TopRow() - first) * range / count);
+    if (bar.scaled)
+        return RoundHalfEven(static_cast<double>(gridData_->GetTopRecNo() + TopRow() - bar.first) * bar.range /
+                             bar.count);
     if (isStandard_) {
         const int pos = gridData_->GetRecNo() + TopRow() - FixedRows();
         return pos < 0 ? plat::GetScrollPos(const_cast<TtsCustomDBGrid*>(this), plat::SB_VERT) : pos;
     }
-    return gridData_->GetTopRecNo() + TopRow() - first;
+    return gridData_->GetTopRecNo() + TopRow() - bar.first;
 }
 
 int TtsCustomDBGrid::ScrollPosToRecord(int pos) const
 {
-    int count = 0;
-    int range = 0;
-    int first = 0;
-    int last = 0;
-    bool scaled = false;
-    VertScrollRange(count, range, first, last, scaled);
-    if (scaled && range > 0)
-        return RoundHalfEven(static_cast<double>(count) / range * pos) + first;
-    return first + pos - 1;
+    const VertRange bar = VertRangeOf(*this);
+    if (bar.scaled && bar.range > 0)
+        return RoundHalfEven(static_cast<double>(bar.count) / bar.range * pos) + bar.first;
+    return bar.first + pos - 1;
 }
 
 void TtsCustomDBGrid::DoVScroll(int code, int position)
@@ -357,16 +364,11 @@ void TtsCustomDBGrid::ScrollBufferedDataset(int code, int position)
     case plat::SB_THUMBTRACK: {
         if (code != plat::SB_THUMBPOSITION && !ThumbTracking())
             break;
-        int count = 0;
-        int range = 0;
-        int first = 0;
-        int last = 0;
-        bool scaled = false;
-        VertScrollRange(count, range, first, last, scaled);
-        const int page = ScrollPosScale(range, count, last);
-        if (position <= first)
+        const VertRange bar = VertRangeOf(*this);
+        const int page = ScrollPosScale(bar.range, bar.count, bar.last);
+        if (position <= bar.first)
             GotoEnd(1, true);
-        else if (position >= range - page && (gridData_->GetEofFlag() || scrollData_->IsRecordCountExact()))
+        else if (position >= bar.range - page && (gridData_->GetEofFlag() || scrollData_->IsRecordCountExact()))
             GotoEnd(2, true);
         else
             rows = ScrollToThumb(position);

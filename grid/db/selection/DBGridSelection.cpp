@@ -6,6 +6,7 @@
 // painted at once, from a snapshot of the window's selected rows taken before
 // the change. Unbound, every operation is the plain grid's.
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "grid/control/common/Guards.h"
@@ -31,6 +32,17 @@ void SetRowRangeSelected(TtsCustomDBGrid& grid, int from, int to, bool select)
     grid.RowRangeBookmarks(from, to, first, last);
     const TtsSavedDatasetPosition saved(grid);
     grid.RecordSelection().SetBookmarkRangeSelected(first, last, select);
+}
+
+// Set mode: a shift selection scans the records from the anchor row to row into
+// a list; the scan starts (its handler may cancel it) before the first record is
+// read. The answer is the side of row from the anchor, 0 when cancelled.
+int ScanRows(TtsCustomDBGrid& grid, int anchorRow, int row, bool& cancelled, bool& started,
+             std::unique_ptr<TtsSelectedList>& list)
+{
+    grid.FireScanRecords(false, sstStart, cancelled, 0);
+    started = true;
+    return cancelled ? 0 : grid.ScanToRow(anchorRow, row, cancelled, list);
 }
 
 // A scan that an exception left running ends as a cancelled one: its handler
@@ -510,10 +522,8 @@ bool TtsCustomDBGrid::SelectRecordRange(const TtsBkmPos& first, const TtsBkmPos&
             recordSelection_->Clear();
         else if (rangeMode)
             recordSelection_->SetSpanSelected(from, to, select);
-        else if (select)
-            recordSelection_->SelectList(list.get(), false, cancel, scanAll);
         else
-            recordSelection_->DeselectList(list.get(), scanAll, cancel);
+            recordSelection_->ApplyList(list.get(), false, select, cancel, scanAll);
         if (!cancel)
             RepaintToggledSelection(1, gridData_->GetRecordCount());
     }
@@ -574,10 +584,7 @@ void TtsCustomDBGrid::ExtendRowSelectionTo(int displayRow, bool& cancelled)
         if (recordSelection_->RangeMode()) {
             side = CompareBookmarks(gridData_->GetRowBookmark(displayRow), GetMouseRowBookmark());
         } else {
-            FireScanRecords(false, sstStart, cancelled, 0);
-            started = true;
-            if (!cancelled)
-                side = ScanToRow(anchorRow, displayRow, cancelled, list);
+            side = ScanRows(*this, anchorRow, displayRow, cancelled, started, list);
         }
         if (!cancelled) {
             {
@@ -634,12 +641,8 @@ void TtsCustomDBGrid::ExtendRowSelectionKeyTo(int displayRow, bool& cancelled)
     bool started = false;
     std::unique_ptr<TtsSelectedList> list;
     const ScanEndGuard scanEnd(*this, false);
-    if (!recordSelection_->RangeMode()) {
-        FireScanRecords(false, sstStart, cancelled, 0);
-        started = true;
-        if (!cancelled)
-            ScanToRow(anchorRow, displayRow, cancelled, list);
-    }
+    if (!recordSelection_->RangeMode())
+        ScanRows(*this, anchorRow, displayRow, cancelled, started, list);
     if (!cancelled) {
         {
             std::optional<LayoutLock> lock;
@@ -651,10 +654,8 @@ void TtsCustomDBGrid::ExtendRowSelectionKeyTo(int displayRow, bool& cancelled)
                     AddRowsToSelection(anchorRow, displayRow);
                 else
                     RemoveRowsFromSelection(anchorRow, displayRow);
-            } else if (add) {
-                recordSelection_->SelectList(list.get(), false, cancelled, false);
             } else {
-                recordSelection_->DeselectList(list.get(), false, cancelled);
+                recordSelection_->ApplyList(list.get(), false, add, cancelled, false);
             }
             if (!cancelled)
                 RepaintToggledSelection(1, gridData_->GetRecordCount());

@@ -36,6 +36,47 @@ Variant KeyAtRangeEnd(TtsGridData& data, const TtsBkmPos& end, bool last)
     return data.GetPosBookmark(end, bookmark) ? Variant(bookmark) : Variant();
 }
 
+// How many ranges, from the first, the predicate holds for: it holds for a first
+// run of the sorted ranges and for none after.
+template <typename Before>
+std::size_t CountBefore(const std::vector<TtsSelectedRange>& ranges, Before before)
+{
+    return static_cast<std::size_t>(std::partition_point(ranges.begin(), ranges.end(), before) - ranges.begin());
+}
+
+// Ranges [first, last) give way to pieces.
+void Splice(std::vector<TtsSelectedRange>& ranges, std::size_t first, std::size_t last,
+            const std::vector<TtsSelectedRange>& pieces)
+{
+    const auto at = ranges.begin() + static_cast<std::ptrdiff_t>(first);
+    ranges.insert(ranges.erase(at, ranges.begin() + static_cast<std::ptrdiff_t>(last)), pieces.begin(), pieces.end());
+}
+
+// What a range holds outside a span that is cut from it or inverted in it: the
+// records before the span's start, and those after its stop. The comparisons may
+// resolve the span's ends, which the caller goes on with.
+void KeepBefore(TtsGridData& data, const TtsSelectedRange& range, TtsBkmPos& start,
+                std::vector<TtsSelectedRange>& pieces)
+{
+    TtsBkmPos rangeStart = range.Start;
+    if (data.PosLess(rangeStart, start)) {
+        TtsSelectedRange left{range.Start, {}};
+        data.PriorPos(start, left.Stop);
+        pieces.push_back(left);
+    }
+}
+
+void KeepAfter(TtsGridData& data, const TtsSelectedRange& range, TtsBkmPos& stop,
+               std::vector<TtsSelectedRange>& pieces)
+{
+    TtsBkmPos rangeStop = range.Stop;
+    if (data.PosGreater(rangeStop, stop)) {
+        TtsSelectedRange right{{}, range.Stop};
+        data.NextPos(stop, right.Start);
+        pieces.push_back(right);
+    }
+}
+
 }  // namespace
 
 // ---- The bookmark set -------------------------------------------------------------------
@@ -197,36 +238,24 @@ bool TtsDBSelection::IsAllSelected()
 
 // ---- Range mode: finding and replacing spans ----------------------------------------------
 
+// Both searches probe the ranges as a halving search does, the middle first: a
+// comparison may move the dataset, so the probes stay few.
 std::size_t TtsDBSelection::FirstEndingFrom(TtsBkmPos pos)
 {
     TtsGridData& data = grid_.GridData();
-    std::size_t lo = 0;
-    std::size_t hi = ranges_.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        TtsBkmPos stop = ranges_[mid].Stop;
-        if (data.PosLess(stop, pos))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
+    return CountBefore(ranges_, [&](const TtsSelectedRange& range) {
+        TtsBkmPos stop = range.Stop;
+        return data.PosLess(stop, pos);
+    });
 }
 
 std::size_t TtsDBSelection::PastLastStartingBy(TtsBkmPos pos)
 {
     TtsGridData& data = grid_.GridData();
-    std::size_t lo = 0;
-    std::size_t hi = ranges_.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        TtsBkmPos start = ranges_[mid].Start;
-        if (data.PosLessOrEqual(start, pos))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
+    return CountBefore(ranges_, [&](const TtsSelectedRange& range) {
+        TtsBkmPos start = range.Start;
+        return data.PosLessOrEqual(start, pos);
+    });
 }
 
 bool TtsDBSelection::Touch(const TtsBkmPos& stop, const TtsBkmPos& start)
@@ -241,8 +270,7 @@ bool TtsDBSelection::Touch(const TtsBkmPos& stop, const TtsBkmPos& start)
 void TtsDBSelection::ReplaceRanges(std::size_t first, std::size_t last, std::vector<TtsSelectedRange> pieces,
                                    int mergeSide)
 {
-    ranges_.erase(ranges_.begin() + static_cast<std::ptrdiff_t>(first), ranges_.begin() + static_cast<std::ptrdiff_t>(last));
-    ranges_.insert(ranges_.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin(), pieces.end());
+    Splice(ranges_, first, last, pieces);
     std::size_t end = first + pieces.size();
     // Pieces that touch one another or their neighbours become one span.
     std::size_t from = first > 0 && (mergeSide == 0 || mergeSide == 2) ? first - 1 : first;
@@ -262,12 +290,7 @@ void TtsDBSelection::AddSpan(TtsBkmPos start, TtsBkmPos stop, bool& changed)
 {
     changed = false;
     if (!rangeMode_) {
-        std::string bookmark;
-        if (OneRecord(start, stop, bookmark)) {
-            const int before = bookmarks_.Count();
-            bookmarks_.Add(bookmark);
-            changed = bookmarks_.Count() != before;
-        }
+        changed = SetOneRecord(start, stop, true);
         Changed();
         return;
     }
@@ -300,15 +323,7 @@ void TtsDBSelection::RemoveSpan(TtsBkmPos start, TtsBkmPos stop, bool& changed)
 {
     changed = false;
     if (!rangeMode_) {
-        std::string bookmark;
-        if (OneRecord(start, stop, bookmark)) {
-            const int before = bookmarks_.Count();
-            bookmarks_.Remove(bookmark);
-            if (bookmarks_.Count() != before) {
-                changed = true;
-                allSelected_ = false;
-            }
-        }
+        changed = SetOneRecord(start, stop, false);
         Changed();
         return;
     }
@@ -320,20 +335,9 @@ void TtsDBSelection::RemoveSpan(TtsBkmPos start, TtsBkmPos stop, bool& changed)
         return;
     }
     std::vector<TtsSelectedRange> pieces;
-    TtsBkmPos firstStart = ranges_[first].Start;
-    if (data.PosLess(firstStart, start)) {
-        TtsSelectedRange left{ranges_[first].Start, {}};
-        data.PriorPos(start, left.Stop);
-        pieces.push_back(left);
-    }
-    TtsBkmPos lastStop = ranges_[last - 1].Stop;
-    if (data.PosGreater(lastStop, stop)) {
-        TtsSelectedRange right{{}, ranges_[last - 1].Stop};
-        data.NextPos(stop, right.Start);
-        pieces.push_back(right);
-    }
-    ranges_.erase(ranges_.begin() + static_cast<std::ptrdiff_t>(first), ranges_.begin() + static_cast<std::ptrdiff_t>(last));
-    ranges_.insert(ranges_.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin(), pieces.end());
+    KeepBefore(data, ranges_[first], start, pieces);
+    KeepAfter(data, ranges_[last - 1], stop, pieces);
+    Splice(ranges_, first, last, pieces);
     changed = true;
     Changed();
 }
@@ -366,14 +370,8 @@ void TtsDBSelection::ToggleSpan(TtsBkmPos start, TtsBkmPos stop, int mergeSide)
 {
     if (!rangeMode_) {
         std::string bookmark;
-        if (OneRecord(start, stop, bookmark)) {
-            if (bookmarks_.Find(bookmark) != nullptr) {
-                bookmarks_.Remove(bookmark);
-                allSelected_ = false;
-            } else {
-                bookmarks_.Add(bookmark);
-            }
-        }
+        if (OneRecord(start, stop, bookmark))
+            ToggleInSet(bookmark);
         grid_.MarkRowSelectChanged();
         Changed();
         return;
@@ -389,12 +387,7 @@ void TtsDBSelection::ToggleSpan(TtsBkmPos start, TtsBkmPos stop, int mergeSide)
     }
     // What lies inside the span is inverted; what the outer spans hold outside it stays.
     std::vector<TtsSelectedRange> pieces;
-    TtsBkmPos firstStart = ranges_[first].Start;
-    if (data.PosLess(firstStart, start)) {
-        TtsSelectedRange left{ranges_[first].Start, {}};
-        data.PriorPos(start, left.Stop);
-        pieces.push_back(left);
-    }
+    KeepBefore(data, ranges_[first], start, pieces);
     TtsBkmPos cursor = start;
     for (std::size_t k = first; k < last; ++k) {
         TtsBkmPos rangeStart = ranges_[k].Start;
@@ -408,12 +401,7 @@ void TtsDBSelection::ToggleSpan(TtsBkmPos start, TtsBkmPos stop, int mergeSide)
     TtsBkmPos spanStop = stop;
     if (data.PosLessOrEqual(cursor, spanStop))
         pieces.push_back(TtsSelectedRange{cursor, stop});
-    TtsBkmPos lastStop = ranges_[last - 1].Stop;
-    if (data.PosGreater(lastStop, stop)) {
-        TtsSelectedRange right{{}, ranges_[last - 1].Stop};
-        data.NextPos(stop, right.Start);
-        pieces.push_back(right);
-    }
+    KeepAfter(data, ranges_[last - 1], stop, pieces);
     ReplaceRanges(first, last, std::move(pieces), 2);
     grid_.MarkRowSelectChanged();
     Changed();
@@ -435,14 +423,8 @@ void TtsDBSelection::ToggleRows(int from, int to)
     to = std::min(to, data.GetRecordCount());
     for (int row = from; row <= to; ++row) {
         const std::string bookmark = data.GetRowBookmark(row);
-        if (bookmark.empty())
-            continue;
-        if (bookmarks_.Find(bookmark) != nullptr) {
-            bookmarks_.Remove(bookmark);
-            allSelected_ = false;
-        } else {
-            bookmarks_.Add(bookmark);
-        }
+        if (!bookmark.empty())
+            ToggleInSet(bookmark);
     }
     grid_.MarkRowSelectChanged();
     Changed();
@@ -460,6 +442,33 @@ bool TtsDBSelection::OneRecord(const TtsBkmPos& start, const TtsBkmPos& stop, st
         return false;
     bookmark = first.Bookmark;
     return true;
+}
+
+bool TtsDBSelection::SetOneRecord(const TtsBkmPos& start, const TtsBkmPos& stop, bool select)
+{
+    std::string bookmark;
+    if (!OneRecord(start, stop, bookmark))
+        return false;
+    const int before = bookmarks_.Count();
+    if (select)
+        bookmarks_.Add(bookmark);
+    else
+        bookmarks_.Remove(bookmark);
+    if (bookmarks_.Count() == before)
+        return false;
+    if (!select)
+        allSelected_ = false;
+    return true;
+}
+
+void TtsDBSelection::ToggleInSet(const std::string& bookmark)
+{
+    if (bookmarks_.Find(bookmark) != nullptr) {
+        bookmarks_.Remove(bookmark);
+        allSelected_ = false;
+    } else {
+        bookmarks_.Add(bookmark);
+    }
 }
 
 // ---- Set mode: scanned lists ----------------------------------------------------------------
@@ -535,67 +544,36 @@ bool TtsDBSelection::IsSelected(const Variant& key)
     return grid_.GridData().PosLessOrEqual(at, stop);
 }
 
-void TtsDBSelection::GetFirstSelected(Variant& key)
+Variant TtsDBSelection::SelectedAtEnd(bool last)
 {
-    key = Variant();
     if (!Bound()) {
-        if (rowSelection_.Count() > 0)
-            key = Variant(rowSelection_.First());
-        return;
+        if (rowSelection_.Count() == 0)
+            return Variant();
+        return Variant(last ? rowSelection_.Last() : rowSelection_.First());
     }
-    if (!rangeMode_) {
-        key = bookmarks_.GetFirst();
-        return;
-    }
+    if (!rangeMode_)
+        return last ? bookmarks_.GetLast() : bookmarks_.GetFirst();
     if (ranges_.empty() || !grid_.DataActive())
-        return;
-    key = KeyAtRangeEnd(grid_.GridData(), ranges_.front().Start, false);
+        return Variant();
+    return KeyAtRangeEnd(grid_.GridData(), last ? ranges_.back().Stop : ranges_.front().Start, last);
 }
 
-void TtsDBSelection::GetLastSelected(Variant& key)
-{
-    key = Variant();
-    if (!Bound()) {
-        if (rowSelection_.Count() > 0)
-            key = Variant(rowSelection_.Last());
-        return;
-    }
-    if (!rangeMode_) {
-        key = bookmarks_.GetLast();
-        return;
-    }
-    if (ranges_.empty() || !grid_.DataActive())
-        return;
-    key = KeyAtRangeEnd(grid_.GridData(), ranges_.back().Stop, true);
-}
+void TtsDBSelection::GetFirstSelected(Variant& key) { key = SelectedAtEnd(false); }
 
-void TtsDBSelection::GetFirstPos(TtsBkmPos& pos)
+void TtsDBSelection::GetLastSelected(Variant& key) { key = SelectedAtEnd(true); }
+
+TtsBkmPos TtsDBSelection::PosAtEnd(bool last)
 {
-    pos = TtsBkmPos{std::string(), TtsBkmPos::RecordAt};
     if (!Bound() || !HasSelection())
-        return;
-    if (rangeMode_) {
-        pos = ranges_.front().Start;
-        return;
-    }
-    Variant key;
-    GetFirstSelected(key);
-    pos = PositionOf(plat::VarToStr(key));
+        return TtsBkmPos{std::string(), TtsBkmPos::RecordAt};
+    if (rangeMode_)
+        return last ? ranges_.back().Stop : ranges_.front().Start;
+    return PositionOf(plat::VarToStr(SelectedAtEnd(last)));
 }
 
-void TtsDBSelection::GetLastPos(TtsBkmPos& pos)
-{
-    pos = TtsBkmPos{std::string(), TtsBkmPos::RecordAt};
-    if (!Bound() || !HasSelection())
-        return;
-    if (rangeMode_) {
-        pos = ranges_.back().Stop;
-        return;
-    }
-    Variant key;
-    GetLastSelected(key);
-    pos = PositionOf(plat::VarToStr(key));
-}
+void TtsDBSelection::GetFirstPos(TtsBkmPos& pos) { pos = PosAtEnd(false); }
+
+void TtsDBSelection::GetLastPos(TtsBkmPos& pos) { pos = PosAtEnd(true); }
 
 void TtsDBSelection::GetPriorSelected(const Variant& key, Variant& prior)
 {

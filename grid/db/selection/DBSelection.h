@@ -126,6 +126,8 @@ public:
     // progress handler, or a failure, puts back the selection there was.
     void SelectList(const TtsSelectedList* list, bool clearFirst, bool& cancel, bool scanAll);
     void DeselectList(const TtsSelectedList* list, bool scanAll, bool& cancel);
+    // Either of the two, as select says.
+    void ApplyList(const TtsSelectedList* list, bool clearFirst, bool select, bool& cancel, bool scanAll);
 
     bool IsSelected(const plat::Variant& key);
     void GetFirstSelected(plat::Variant& key);
@@ -153,7 +155,13 @@ private:
     void ReplaceRanges(std::size_t first, std::size_t last, std::vector<TtsSelectedRange> pieces, int mergeSide);
     // Set mode: the record both ends resolve to, when they are one.
     bool OneRecord(const TtsBkmPos& start, const TtsBkmPos& stop, std::string& bookmark);
-    void ApplyList(const TtsSelectedList* list, bool clearFirst, bool select, bool& cancel, bool scanAll);
+    // Set mode: the one record both ends name joins (leaves) the set; true when the set changed.
+    bool SetOneRecord(const TtsBkmPos& start, const TtsBkmPos& stop, bool select);
+    // Set mode: the record leaves the set when in it, else joins it.
+    void ToggleInSet(const std::string& bookmark);
+    // The first (last) selected record, and its position.
+    plat::Variant SelectedAtEnd(bool last);
+    TtsBkmPos PosAtEnd(bool last);
 
     TtsCustomDBGrid& grid_;
     TtsSelection& rowSelection_;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/core/Controls.h"
+#include "tests/app/Fotografa.h"
 
 namespace app::test {
 
@@ -30,18 +31,7 @@ inline int Escuros(const QImage& img, const QRect& area)
     return n;
 }
 
-inline QImage Fotografa(QWidget& janela)
-{
-    for (int i = 0; i < 100 && !(janela.windowHandle() != nullptr && janela.windowHandle()->isExposed()); ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    if (QGuiApplication::platformName() == "xcb")
-        return janela.screen()->grabWindow(janela.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using testsupport::Fotografa;
 
 // Where a control stands in its window's picture.
 inline QRect Area(QWidget& janela, plat::TControl& controle)

@@ -5,9 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "tests/ScopedTempFolder.h"
+#include "tests/app/PastaDemo.h"
 #include "tests/app/PrimeiroValor.h"
-#include "demo/ProgramFolder.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Screen.h"
@@ -15,18 +14,6 @@
 namespace app::test {
 
 namespace {
-
-// Generated once per profile and process, and removed when the process ends.
-const fs::path& PastaDemo(const std::string& perfil)
-{
-    static std::map<std::string, std::unique_ptr<testsupport::TScopedTempFolder>> pastas;
-    auto [it, nova] = pastas.try_emplace(perfil);
-    if (nova) {
-        it->second = std::make_unique<testsupport::TScopedTempFolder>("torvane-analise-demo-" + perfil);
-        demo::GenerateProgramFolder(it->second->Path(), demo::DefaultSeed, *demo::ProfileByName(perfil));
-    }
-    return it->second->Path();
-}
 
 int contador = 0;
 
@@ -38,7 +25,7 @@ JanelaAnaliseTest::JanelaAnaliseTest(const std::string& perfil)
 {
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
-    fs::copy(PastaDemo(perfil), pasta_, fs::copy_options::recursive);
+    fs::copy(testsupport::PastaDemo(perfil), pasta_, fs::copy_options::recursive);
     plat::Application().SetTitle("TORVANE");
     plat::Application().SetProgramFolder(pasta_.string() + "/");
     plat::Screen().SetFixedSize(1024, 768);

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "tests/ScopedTempFolder.h"
+#include "tests/app/PastaDemo.h"
+#include "tests/app/PontoDaEstacao.h"
 #include "tests/app/PrimeiroValor.h"
-#include "demo/ProgramFolder.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
@@ -13,16 +13,6 @@
 namespace app::test {
 
 namespace {
-
-// Generated once per process and removed when it ends.
-const fs::path& PastaDemo()
-{
-    static const testsupport::TScopedTempFolder pasta("torvane-principal-demo");
-    static const bool gerada =
-        (demo::GenerateProgramFolder(pasta.Path(), demo::DefaultSeed, *demo::ProfileByName("small")), true);
-    (void)gerada;
-    return pasta.Path();
-}
 
 int contador = 0;
 
@@ -34,7 +24,7 @@ JanelaPrincipalTest::JanelaPrincipalTest()
 {
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
-    fs::copy(PastaDemo(), pasta_, fs::copy_options::recursive);
+    fs::copy(testsupport::PastaDemo("small"), pasta_, fs::copy_options::recursive);
     plat::Application().SetTitle("TORVANE");
     plat::Application().SetProgramFolder(pasta_.string() + "/");
     plat::Screen().SetFixedSize(1024, 768);
@@ -64,13 +54,10 @@ std::string JanelaPrincipalTest::Sqlite(const fs::path& arquivo, const std::stri
 
 void JanelaPrincipalTest::PixelDaEstacao(const std::string& codigo, int& x, int& y)
 {
-    const auto estacoes = Janela().Map1->Layers().Item(Janela().CamadaDeEstacoes());
-    const plat::Recordset r = estacoes->SearchExpression("CODIGO = " + codigo);
-    ASSERT_FALSE(r.Eof()) << codigo;
-    double px = 0, py = 0;
-    Janela().Map1->FromMapPoint(r.Shape().AsPoint(), px, py);
-    x = static_cast<int>(px + 0.5);
-    y = static_cast<int>(py + 0.5);
+    const std::optional<QPoint> ponto = testsupport::PontoDaEstacao(Janela(), codigo);
+    ASSERT_TRUE(ponto.has_value()) << codigo;
+    x = ponto->x();
+    y = ponto->y();
 }
 
 void JanelaPrincipalTest::ClicaNaEstacao(const std::string& codigo)

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "tests/app/ContaPixels.h"
+#include "tests/app/Fotografa.h"
 #include "tests/app/shell/JanelaPrincipal.h"
 
 namespace app::test {
@@ -24,19 +25,7 @@ namespace {
 using TelaPrincipalTest = JanelaPrincipalTest;
 
 using testsupport::Conta;
-
-QImage Fotografa(QWidget& janela)
-{
-    for (int i = 0; i < 100 && !(janela.windowHandle() != nullptr && janela.windowHandle()->isExposed()); ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    if (QGuiApplication::platformName() == "xcb")
-        return janela.screen()->grabWindow(janela.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using testsupport::Fotografa;
 
 TEST_F(TelaPrincipalTest, TheMainWindowOnTheDemoDataShowsItsMapPanelsAndCandidates)
 {

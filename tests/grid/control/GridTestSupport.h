@@ -8,6 +8,7 @@
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "grid/support/definitions/TSImageList.h"
+#include "tests/grid/support/EmptyDateTimeDef.h"
 
 namespace grid::testing {
 
@@ -21,21 +22,6 @@ public:
     int IndexOfName(const std::string&) const override { return -1; }
     plat::Variant NextImageKey(const plat::Variant& key) const override { return key; }
     plat::Variant PriorImageKey(const plat::Variant& key) const override { return key; }
-};
-
-class EmptyDateTimeDef : public TtsDateTimeDefComponent {
-public:
-    using TtsDateTimeDefComponent::TtsDateTimeDefComponent;
-    TtsDateTimeDefComponent* CreateInstance(plat::TComponent* owner) const override
-    {
-        return new EmptyDateTimeDef(owner);
-    }
-    plat::TWinControl* GetPopupControl() override { return nullptr; }
-    void SetOnAccept(plat::TNotifyEvent) override {}
-    void SetOnClose(plat::TNotifyEvent) override {}
-    TtsDateTimeValue* GetValueObject() override { return nullptr; }
-    void Popup() override {}
-    bool IsDroppedDown() const override { return false; }
 };
 
 // A plain grid named Grid1 whose current edit ends only when editMayEnd says so.

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "DBGridFixture.h"
+#include "RecordWindowSupport.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
+#include "tests/grid/control/editing/TypingScene.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace grid::testing {
@@ -64,7 +66,7 @@ public:
     }
 };
 
-class BoundEditingScene : public plat::test::UiTest {
+class BoundEditingScene : public plat::test::UiTest, public TypingScene<BoundEditingScene> {
 public:
     void SetUp() override
     {
@@ -88,17 +90,7 @@ public:
     }
 
     // SQL run on the file through SQLite itself.
-    void Exec(const std::string& sql)
-    {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(db.FileName().c_str(), &raw), SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error);
-        const std::string message = error != nullptr ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(raw);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
-    }
+    void Exec(const std::string& sql) { ExecOnFile(db.FileName(), sql); }
     // The bytes of one value the file holds now; none for Null or no row.
     std::optional<std::string> FileValue(const std::string& sql)
     {
@@ -121,28 +113,6 @@ public:
     }
     std::string FileText(const std::string& sql) { return FileValue(sql).value_or("<null>"); }
 
-    void Paint()
-    {
-        grid.Invalidate();
-        grid.Update();
-    }
-    plat::TWinControl* Target()
-    {
-        plat::TWinControl* focus = plat::GetFocus();
-        return focus != nullptr ? focus : &grid;
-    }
-    void Type(const std::string& text)
-    {
-        Paint();
-        sim.Type(Target(), text);
-        plat::DispatchPendingMessages();
-    }
-    void Press(std::uint16_t vk, plat::TShiftState shift = 0)
-    {
-        Paint();
-        sim.PressKey(Target(), vk, shift);
-        plat::DispatchPendingMessages();
-    }
     // Selects the whole text of the current cell's editor, so typing replaces it.
     void SelectAll() { grid.CurrentCell().SelectAll(); }
     // The message the application showed last, "" when none.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DBGridFixture.h"
+#include "RecordWindowSupport.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
@@ -36,12 +37,7 @@ public:
         Exec("CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Total REAL);"
              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
              std::to_string(records_) + ") INSERT INTO Chuvas SELECT i, i % 500 FROM n;");
-        table.SetConnection(&db.Connection());
-        table.SetTableName("Chuvas");
-        table.SetSort("RegistroID");
-        source.SetDataSet(&table);
-        grid.SetName("dbgChuvas");
-        grid.SizeForRows(6);
+        ConnectChuvas(db, table, source, grid);
         grid.SetRowSelectMode(rsMulti);
         grid.SetDataSourceProp(&source);
         marks = OpenAndMark(table);
@@ -49,17 +45,7 @@ public:
         Paint();
     }
 
-    void Exec(const std::string& sql)
-    {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(db.FileName().c_str(), &raw), SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(raw, ("BEGIN;" + sql + ";COMMIT;").c_str(), nullptr, nullptr, &error);
-        const std::string message = error != nullptr ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(raw);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
-    }
+    void Exec(const std::string& sql) { ExecOnFile(db.FileName(), sql); }
     int FileCount(const std::string& where = "1")
     {
         sqlite3* raw = nullptr;

@@ -6,6 +6,7 @@
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "grid/support/definitions/TSImageList.h"
 #include "grid/support/definitions/TSMask.h"
+#include "tests/grid/support/EmptyDateTimeDef.h"
 
 namespace grid {
 namespace {
@@ -124,17 +125,7 @@ TEST(ImageLink, IsToldOfChangesAndOfTheListGoingWithItsOwner)
     EXPECT_EQ(link.repaints, 2);
 }
 
-class FakeDateTimeDef : public TtsDateTimeDefComponent {
-public:
-    using TtsDateTimeDefComponent::TtsDateTimeDefComponent;
-    TtsDateTimeDefComponent* CreateInstance(plat::TComponent* owner) const override { return new FakeDateTimeDef(owner); }
-    plat::TWinControl* GetPopupControl() override { return nullptr; }
-    void SetOnAccept(plat::TNotifyEvent) override {}
-    void SetOnClose(plat::TNotifyEvent) override {}
-    TtsDateTimeValue* GetValueObject() override { return nullptr; }
-    void Popup() override {}
-    bool IsDroppedDown() const override { return false; }
-};
+using FakeDateTimeDef = testing::EmptyDateTimeDef;
 
 // Like the grid's link: forgets the component everywhere it was given, which
 // detaches once per place.

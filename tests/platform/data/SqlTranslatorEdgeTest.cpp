@@ -4,30 +4,18 @@
 // first and last token of a statement.
 #include <gtest/gtest.h>
 
-#include "platform/data/SqlDialect.h"
 #include "platform/data/SqlTokenizer.h"
-#include "platform/data/SqlTranslator.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/platform/data/SqlTranslationCases.h"
 
 using namespace plat;
 
-namespace {
-
-std::string Sqlite(const std::string& access)
-{
-    return TranslateSql(access, SqliteDialect()).Text;
-}
-
-struct Case {
-    const char* access;
-    const char* sqlite;
-};
-
-}  // namespace
+using sqltest::ExpectTranslations;
+using sqltest::Sqlite;
 
 TEST(SqlTranslatorEdges, DateLiteralsOnTheLimitsOfTheCalendar)
 {
-    const Case cases[] = {
+    ExpectTranslations({
         // two-digit years: 00 to 29 are this century, 30 to 99 the last one
         {"#1/1/00#", "'2000-01-01'"},
         {"#12/31/29#", "'2029-12-31'"},
@@ -50,9 +38,7 @@ TEST(SqlTranslatorEdges, DateLiteralsOnTheLimitsOfTheCalendar)
         {"#1/1/2000 23:59:59#", "'2000-01-01 23:59:59'"},
         {"# 1/1/2000 #", "'2000-01-01'"},
         {"#1/1/2000  10:05#", "'2000-01-01 10:05:00'"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Sqlite(std::string("SELECT ") + c.access), std::string("SELECT ") + c.sqlite) << c.access;
+    }, SqliteDialect(), "SELECT ");
 }
 
 TEST(SqlTranslatorEdges, DateLiteralsOnePastALimitAreRefused)
@@ -69,7 +55,7 @@ TEST(SqlTranslatorEdges, DateLiteralsOnePastALimitAreRefused)
 
 TEST(SqlTranslatorEdges, DoubledQuotesAtEitherEndOfAText)
 {
-    const Case cases[] = {
+    ExpectTranslations({
         {"\"\"", "''"},
         {"\"a\"\"b\"", "'a\"b'"},
         {"\"\"\"a\"", "'\"a'"},
@@ -81,15 +67,12 @@ TEST(SqlTranslatorEdges, DoubledQuotesAtEitherEndOfAText)
         {"'a''b'", "'a''b'"},
         {"''''", "''''"},
         {"'\"'", "'\"'"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Sqlite(std::string("SELECT ") + c.access + " FROM T"), std::string("SELECT ") + c.sqlite + " FROM T")
-            << c.access;
+    }, SqliteDialect(), "SELECT ", " FROM T");
 }
 
 TEST(SqlTranslatorEdges, RulesApplyAtTheFirstAndLastTokenOfAStatement)
 {
-    const Case cases[] = {
+    ExpectTranslations({
         {"True", "1"},
         {"SELECT False", "SELECT 0"},
         {"SELECT 1/2", "SELECT 1 * 1.0 /2"},
@@ -101,9 +84,7 @@ TEST(SqlTranslatorEdges, RulesApplyAtTheFirstAndLastTokenOfAStatement)
         {"SELECT [a b]", "SELECT \"a b\""},
         {"SELECT a -- True / #1/1/2000#", "SELECT a -- True / #1/1/2000#"},
         {"", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Sqlite(c.access), c.sqlite) << c.access;
+    }, SqliteDialect());
 
     const struct {
         const char* sql;
@@ -124,7 +105,7 @@ TEST(SqlTranslatorEdges, RulesApplyAtTheFirstAndLastTokenOfAStatement)
 
 TEST(SqlTranslatorEdges, CreateTableMapsTheFirstAndTheLastColumn)
 {
-    const Case cases[] = {
+    ExpectTranslations({
         {"CREATE TABLE T (A Text(50))", "CREATE TABLE T (A TEXT)"},
         {"CREATE TABLE T (A Long, B char(1))", "CREATE TABLE T (A INTEGER, B TEXT)"},
         {"CREATE TABLE T (A char(1), B Long)", "CREATE TABLE T (A TEXT, B INTEGER)"},
@@ -134,18 +115,13 @@ TEST(SqlTranslatorEdges, CreateTableMapsTheFirstAndTheLastColumn)
         {"CREATE TABLE T (Date Date, B Geometry)", "CREATE TABLE T (Date DATE, B Geometry)"},
         {"CREATE TABLE T", "CREATE TABLE T"},
         {"CREATE INDEX I ON T (Long)", "CREATE INDEX I ON T (Long)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Sqlite(c.access), c.sqlite) << c.access;
+    }, SqliteDialect());
     EXPECT_THROW(Sqlite("CREATE TABLE T (A Text(50)"), EDatabaseError);
 }
 
 TEST(SqlTranslatorEdges, SingleTableSelectsAtTheEdgesOfTheFromList)
 {
-    const struct {
-        const char* sql;
-        const char* table;
-    } cases[] = {
+    sqltest::ExpectSingleTables({
         {"SELECT * FROM T", "T"},
         {"SELECT * FROM T ORDER BY A, B", "T"},
         {"SELECT A, B FROM T WHERE A = 1 ORDER BY A, B", "T"},
@@ -160,9 +136,7 @@ TEST(SqlTranslatorEdges, SingleTableSelectsAtTheEdgesOfTheFromList)
         {"SELECT 1", ""},
         {"SELECT * FROM", ""},
         {"SELECT * FROM (SELECT A FROM T)", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TranslateSql(c.sql, SqliteDialect()).SingleTable, c.table) << c.sql;
+    });
 
     const TTranslation insert = TranslateSql("INSERT INTO [Chuva] SELECT * FROM T", SqliteDialect());
     EXPECT_EQ(insert.InsertSelectTable, "Chuva");

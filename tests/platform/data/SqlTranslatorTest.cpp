@@ -2,32 +2,14 @@
 
 #include <vector>
 
-#include "platform/data/SqlDialect.h"
 #include "platform/data/SqlLiterals.h"
-#include "platform/data/SqlTranslator.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/platform/data/SqlTranslationCases.h"
 
 using namespace plat;
 
-namespace {
-
-std::string Sqlite(const std::string& access)
-{
-    return TranslateSql(access, SqliteDialect()).Text;
-}
-
-struct Case {
-    const char* access;
-    const char* translated;
-};
-
-void ExpectTranslations(const std::vector<Case>& cases, const TSqlDialect& dialect)
-{
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateSql(c.access, dialect).Text, c.translated) << c.access;
-}
-
-}  // namespace
+using sqltest::ExpectTranslations;
+using sqltest::Sqlite;
 
 TEST(SqlTranslator, RewritesEachAccessConstructForSqlite)
 {
@@ -82,11 +64,7 @@ TEST(SqlTranslator, NotesInsertSelectAndSingleTableSelects)
     EXPECT_EQ(insert.Text.substr(insert.InsertSelectOffset), "SELECT * FROM Chuvas WHERE Data >= '2000-01-01'");
     EXPECT_EQ(TranslateSql("INSERT INTO Chuva (EstacaoCodigo) VALUES (1)", SqliteDialect()).InsertSelectTable, "");
 
-    struct Case {
-        const char* sql;
-        const char* table;
-    };
-    const Case cases[] = {
+    sqltest::ExpectSingleTables({
         {"SELECT * FROM CHUVA WHERE EstacaoCodigo = 1 and Data = #1/1/2000# ORDER BY Data, Total", "CHUVA"},
         {"Select * From [Resultado]", "Resultado"},
         {"SELECT * FROM Chuva D, Chuva E WHERE D.Data = E.Data", ""},
@@ -97,9 +75,7 @@ TEST(SqlTranslator, NotesInsertSelectAndSingleTableSelects)
         {"Select * From (Select Data From XPareado)  Where NumEst <> 2", ""},
         {"SELECT a FROM T UNION SELECT a FROM U", ""},
         {"SELECT * FROM Chuvas WHERE EstacaoCodigo in (select distinct estacaocodigo from chuvas)", "Chuvas"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateSql(c.sql, SqliteDialect()).SingleTable, c.table) << c.sql;
+    });
     const TTranslation single = TranslateSql("SELECT A, B FROM [T] WHERE x = 1/2", SqliteDialect());
     EXPECT_EQ(single.Text.substr(single.FromOffset), "FROM \"T\" WHERE x = 1 * 1.0 /2");
 }

@@ -11,10 +11,11 @@
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/editing/EditLogGrid.h"
+#include "tests/grid/control/editing/TypingScene.h"
 
 namespace grid::testing {
 
-struct EditScene {
+struct EditScene : TypingScene<EditScene> {
     explicit EditScene(plat::FakeClock& clock, bool alwaysShowEditor = true) : sim(&clock)
     {
         grid.SetAlwaysShowEditor(alwaysShowEditor);
@@ -25,29 +26,6 @@ struct EditScene {
         Paint();
         grid.log.clear();
     }
-    void Paint()
-    {
-        grid.Invalidate();
-        grid.Update();
-    }
-    plat::TWinControl* Target()
-    {
-        plat::TWinControl* focus = plat::GetFocus();
-        return focus != nullptr ? focus : &grid;
-    }
-    void Type(const std::string& text)
-    {
-        Paint();
-        sim.Type(Target(), text);
-        plat::DispatchPendingMessages();
-    }
-    void Press(std::uint16_t vk, plat::TShiftState shift = 0)
-    {
-        Paint();
-        sim.PressKey(Target(), vk, shift);
-        plat::DispatchPendingMessages();
-    }
-
     // The focus goes to the edit box beside the grid, as the platform moves it.
     void FocusElsewhere()
     {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/grid/db/RecordSelectionFixture.h"
+#include "tests/grid/db/RecordWindowSupport.h"
 #include "grid/db/strategy/GridData.h"
 #include "platform/ui/core/ScrollBars.h"
 
@@ -23,24 +24,9 @@ constexpr plat::TColor Yellow = 0x0000FFFF;
 
 class RecordWindowScrollTest : public RecordSelectionScene {
 public:
-    int DatasetId() { return table.FieldByName("RegistroID")->AsInteger(); }
+    int DatasetId() { return RegistroId(table); }
     // The cell of data column col in window row row is painted yellow.
-    bool Yellowed(const QImage& image, int col, int row)
-    {
-        const plat::TRect r = grid.CellRect(col, row);
-        return image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2) == qRgb(255, 255, 0);
-    }
-    // Pixels of the cell that are not its background.
-    int Ink(const QImage& image, int col, int row)
-    {
-        const plat::TRect r = grid.CellRect(col, row);
-        const QRgb background = image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2);
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom - 1; ++y)
-            for (int x = r.Left; x < r.Right - 1; ++x)
-                n += image.pixel(x, y) != background ? 1 : 0;
-        return n;
-    }
+    bool Yellowed(const QImage& image, int col, int row) { return CellPainted(grid, image, col, row, qRgb(255, 255, 0)); }
     std::string Message(const std::function<void()>& step)
     {
         try {
@@ -87,7 +73,7 @@ TEST_F(RecordWindowScrollTest, ALineScrolledInShowsItsCellPropertiesAsPainted)
         EXPECT_EQ(scrolled.copy(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top),
                   repainted.copy(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top))
             << "its font as a full repaint paints it";
-        EXPECT_GT(Ink(repainted, 2, 6), 0);
+        EXPECT_GT(CellInk(grid, repainted, 2, 6), 0);
     }
 }
 

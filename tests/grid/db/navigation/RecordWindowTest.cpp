@@ -1,12 +1,10 @@
-#include <sqlite3.h>
-
 #include <QCoreApplication>
 #include <QImage>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "tests/grid/db/DBGridFixture.h"
+#include "tests/grid/db/RecordWindowSupport.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/core/Messages.h"
@@ -20,25 +18,17 @@ constexpr int kRecords = 10000;
 
 // A bound grid over a real SQLite file of ten thousand monthly totals, written
 // in one transaction; the grid's client holds the heading and six whole rows.
-class RecordWindowTest : public ::testing::Test {
+class RecordWindowTest : public ChuvasWindowTest<RecordingGrid> {
 protected:
     void SetUp() override
     {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(db.FileName().c_str(), &raw), SQLITE_OK);
-        std::string sql = "BEGIN; CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Estacao VARCHAR(10), Total REAL);";
+        std::string rows;
         for (int i = 1; i <= kRecords; ++i)
-            sql += "INSERT INTO Chuvas VALUES (" + std::to_string(i) + ", 'P" + std::to_string(i % 37) + "', " +
-                   std::to_string(i % 500) + ".5);";
-        sql += "COMMIT;";
-        ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(raw);
-        table.SetConnection(&db.Connection());
-        table.SetTableName("Chuvas");
-        table.SetSort("RegistroID");
-        source.SetDataSet(&table);
-        grid.SetName("dbgChuvas");
-        grid.SizeForRows(6);
+            rows += "INSERT INTO Chuvas VALUES (" + std::to_string(i) + ", 'P" + std::to_string(i % 37) + "', " +
+                    std::to_string(i % 500) + ".5);";
+        ASSERT_NO_FATAL_FAILURE(ExecOnFile(
+            db.FileName(), "CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Estacao VARCHAR(10), Total REAL);" + rows));
+        ConnectChuvas(db, table, source, grid);
     }
 
     void Bind()
@@ -48,7 +38,7 @@ protected:
     }
 
     // The RegistroID of the current record of the dataset, of the grid, and of a window row.
-    int DatasetId() { return table.FieldByName("RegistroID")->AsInteger(); }
+    int DatasetId() { return RegistroId(table); }
     int IdOf(const std::string& bookmark)
     {
         const std::string saved = table.Bookmark();
@@ -86,11 +76,6 @@ protected:
         grid.GetScrollInfo(plat::SB_VERT, info);
         return info;
     }
-
-    testdb::TTestDatabase db;
-    plat::TADOTable table{nullptr};
-    plat::TDataSource source{nullptr};
-    RecordingGrid grid{nullptr};
 };
 
 }  // namespace

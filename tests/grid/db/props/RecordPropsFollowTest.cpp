@@ -4,15 +4,13 @@
 // back, a refresh, a reopen of the dataset (by bookmark and by record id) and the
 // deletion of another record. The pictures of each step are saved beside the test
 // for a person to look at and compared by their pixels.
-#include <sqlite3.h>
-
 #include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "tests/grid/db/DBGridFixture.h"
+#include "tests/grid/db/RecordWindowSupport.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/graphics/Font.h"
 
@@ -27,30 +25,21 @@ constexpr int kRowColoured = 496;
 constexpr plat::TColor Yellow = 0x0000FFFF;
 constexpr plat::TColor Green = 0x0000FF00;
 
-class RecordPropsFollowTest : public ::testing::Test {
+class RecordPropsFollowTest : public ChuvasWindowTest<WindowGrid> {
 protected:
     void SetUp() override
     {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(db.FileName().c_str(), &raw), SQLITE_OK);
         // Every total is the same, so that a cell's ink tells its font, not its digits.
-        std::string sql = "BEGIN; CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Total REAL);";
+        std::string rows;
         for (int i = 1; i <= kRecords; ++i)
-            sql += "INSERT INTO Chuvas VALUES (" + std::to_string(i) + ", 88.5);";
-        sql += "COMMIT;";
-        ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(raw);
-        table.SetConnection(&db.Connection());
-        table.SetTableName("Chuvas");
-        table.SetSort("RegistroID");
-        source.SetDataSet(&table);
-        grid.SetName("dbgChuvas");
-        grid.SizeForRows(6);
+            rows += "INSERT INTO Chuvas VALUES (" + std::to_string(i) + ", 88.5);";
+        ASSERT_NO_FATAL_FAILURE(ExecOnFile(db.FileName(), "CREATE TABLE Chuvas (RegistroID INTEGER PRIMARY KEY, Total REAL);" + rows));
+        ConnectChuvas(db, table, source, grid);
         table.Open();
         grid.SetDataSourceProp(&source);
     }
 
-    int DatasetId() { return table.FieldByName("RegistroID")->AsInteger(); }
+    int DatasetId() { return RegistroId(table); }
     // The bookmark of a record by its RegistroID; the dataset stays where it is.
     std::string BookmarkOf(int id)
     {
@@ -109,22 +98,6 @@ protected:
         }
         return 0;
     }
-    int Ink(const QImage& image, int row) const
-    {
-        // Pixels that are not of the cell's background, whatever its colour.
-        const plat::TRect r = grid.CellRect(2, row);
-        const QRgb background = image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2);
-        int n = 0;
-        for (int y = r.Top; y < r.Bottom - 1; ++y)
-            for (int x = r.Left; x < r.Right - 1; ++x)
-                n += image.pixel(x, y) != background ? 1 : 0;
-        return n;
-    }
-    bool Coloured(const QImage& image, int col, int row, QRgb colour) const
-    {
-        const plat::TRect r = grid.CellRect(col, row);
-        return image.pixel(r.Left + 3, (r.Top + r.Bottom) / 2) == colour;
-    }
     // Which rows show the bold and the yellow cell and the green row, as "bold b yellow y
     // green g" (0: none, -1: more than one).
     std::string Looks(const QImage& image)
@@ -132,7 +105,7 @@ protected:
         // Every cell shows the same total: a bold one has clearly more ink than the middle one.
         std::vector<int> inks;
         for (int r = 1; r <= 6; ++r)
-            inks.push_back(Ink(image, r));
+            inks.push_back(CellInk(grid, image, 2, r));
         std::vector<int> sorted = inks;
         std::sort(sorted.begin(), sorted.end());
         const int plainInk = sorted[2] + sorted[2] / 10;
@@ -142,9 +115,9 @@ protected:
         for (int r = 1; r <= 6; ++r) {
             if (inks[static_cast<std::size_t>(r - 1)] > plainInk)
                 bold = bold == 0 ? r : -1;
-            if (Coloured(image, 2, r, qRgb(255, 255, 0)))
+            if (CellPainted(grid, image, 2, r, qRgb(255, 255, 0)))
                 yellow = yellow == 0 ? r : -1;
-            if (Coloured(image, 1, r, qRgb(0, 255, 0)) && Coloured(image, 2, r, qRgb(0, 255, 0)))
+            if (CellPainted(grid, image, 1, r, qRgb(0, 255, 0)) && CellPainted(grid, image, 2, r, qRgb(0, 255, 0)))
                 green = green == 0 ? r : -1;
         }
         return "bold " + std::to_string(bold) + " yellow " + std::to_string(yellow) + " green " + std::to_string(green);
@@ -154,11 +127,6 @@ protected:
         return "bold " + std::to_string(RowOf(kBold)) + " yellow " + std::to_string(RowOf(kColoured)) + " green " +
                std::to_string(RowOf(kRowColoured));
     }
-
-    testdb::TTestDatabase db;
-    plat::TADOTable table{nullptr};
-    plat::TDataSource source{nullptr};
-    WindowGrid grid{nullptr};
 };
 
 }  // namespace
