@@ -6,8 +6,6 @@
 // computes; the cursor-buffering strategy reads the cursor's records, which hold no
 // calculated values: its raw read answers none and the cell keeps what it was
 // given, for the application to fill in OnCellLoaded.
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,10 +16,8 @@
 #include "grid/db/fields/DBField.h"
 #include "grid/db/fields/FieldList.h"
 #include "platform/data/DataSet.h"
-#include "platform/ui/core/Messages.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
-#include "platform/ui/input/Input.h"
-#include "platform/ui/input/InputSimulator.h"
+#include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 
 namespace grid::testing {
@@ -53,45 +49,12 @@ protected:
 
     TtsDBField& Wrapper(int dataCol) { return *grid.DBCol(dataCol)->FieldWrapper(); }
 
-    void Press(std::uint16_t vk)
-    {
-        grid.Invalidate();
-        grid.Update();
-        sim.PressKey(Target(), vk, 0);
-        plat::DispatchPendingMessages();
-    }
-    void Type(const std::string& text)
-    {
-        grid.Invalidate();
-        grid.Update();
-        sim.Type(Target(), text);
-        plat::DispatchPendingMessages();
-    }
-    plat::TWinControl* Target()
-    {
-        plat::TWinControl* focus = plat::GetFocus();
-        return focus != nullptr ? focus : &grid;
-    }
-    // Valor of record 1 as the file holds it, read through SQLite itself.
-    std::string FileValor()
-    {
-        sqlite3* raw = nullptr;
-        std::string value = "<none>";
-        if (sqlite3_open_v2(file.FileName().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(raw, "SELECT Valor FROM Serie WHERE Id = 1", -1, &statement, nullptr) == SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW)
-                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(raw);
-        return value;
-    }
+    std::string FileValor() { return FileText(file.FileName(), "SELECT Valor FROM Serie WHERE Id = 1"); }
 
     static constexpr int Valor = 3;
     static constexpr int Calculated = 4;
     std::vector<int> startCellAsked;
-    plat::InputSimulator sim{&clock};
+    GridKeyboard keyboard{grid, clock};
     plat::ScriptedPrompter prompter;  // an error shown ends its box at once
 };
 
@@ -126,7 +89,7 @@ TEST_P(CalculatedFieldGridTest, TypingIntoTheCalculatedCellChangesNothing)
     const TypingCase cases[] = {{"calculated", Calculated, false}, {"data", Valor, true}};
     grid.SetGridMode(gmEdit);
     grid.SetAlwaysShowEditor(true);
-    sim.Focus(&grid);
+    keyboard.Focus();
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
         startCellAsked.clear();
@@ -137,10 +100,10 @@ TEST_P(CalculatedFieldGridTest, TypingIntoTheCalculatedCellChangesNothing)
         TtsCustomGridControl& editor = *grid.GetEditControl(ctText);
         grid.UpdateEditorControl(editor);
         EXPECT_EQ(editor.GetEditable(), c.editable);
-        Type("7");
+        keyboard.Type("7");
         EXPECT_EQ(table.State() != plat::TDataSetState::dsBrowse, c.editable);
         EXPECT_EQ(!startCellAsked.empty(), c.editable);
-        Press(plat::VK_DOWN);
+        keyboard.Press(plat::VK_DOWN);
         EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
         EXPECT_EQ(FileValor() != "1.5", c.editable) << FileValor();
         EXPECT_TRUE(prompter.Shown().empty()) << "no error shows";
