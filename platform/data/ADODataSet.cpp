@@ -88,9 +88,16 @@ TADOConnection& TCustomADODataSet::CheckConnection() const
 
 void TCustomADODataSet::SetSort(const std::string& sort)
 {
+    // A sort the records refuse leaves the previous one, so that the next open still sorts.
+    const std::string previous = sort_;
     sort_ = sort;
     if (Active()) {
-        SortRecords(sort_);
+        try {
+            SortRecords(sort_);
+        } catch (...) {
+            sort_ = previous;
+            throw;
+        }
         First();
         DataEvent(TDataEvent::deDataSetChange);
     }

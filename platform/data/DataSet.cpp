@@ -1,7 +1,9 @@
 #include "platform/data/DataSet.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "platform/data/CalculatedFields.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/FilterExpression.h"
 #include "platform/data/PagedRecords.h"
@@ -20,7 +22,7 @@ const Variant& NullValue()
 
 }  // namespace
 
-TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
+TDataSet::TDataSet(TComponent* owner) : TComponent(owner), calculated_(std::make_unique<TCalculatedFields>(*this)) {}
 
 TDataSet::~TDataSet()
 {
@@ -57,6 +59,7 @@ void TDataSet::Open()
     }
     for (const TLookupDefinition& definition : lookupDefinitions_)
         MakeLookupField(definition);
+    calculated_->MakeFields();
     if (pages_ != nullptr)
         OpenPaged();
     else
@@ -126,6 +129,8 @@ void TDataSet::Close()
     if (!Active())
         return;
     editBuffer_.clear();
+    calculated_->EndEdit();
+    calculated_->Forget();
     state_ = TDataSetState::dsInactive;
     records_.clear();
     visible_.clear();
@@ -170,12 +175,14 @@ TField* TDataSet::FieldByName(const std::string& name) const
     return field;
 }
 
-// Callers take the field's column in the records, which a lookup field has not.
+// Callers take the field's column in the records, which a lookup or calculated field has not.
 int TDataSet::FieldIndexOrRaise(const std::string& name) const
 {
     const TField* field = FieldByName(name);
     if (field->Lookup())
         throw EDatabaseError(Name() + ": o campo de pesquisa '" + name + "' não tem valor nos registros");
+    if (field->Calculated())
+        throw EDatabaseError(Name() + ": o campo calculado '" + name + "' não tem valor nos registros");
     return field->Index();
 }
 
@@ -381,9 +388,9 @@ void TDataSet::CompileFilter()
     if (!filtered_ || Trim(filter_).empty())
         return;
     filterExpression_ = std::make_unique<TFilterExpression>(filter_, [this](const std::string& name, TFieldType& type) {
-        // A lookup field has no value in the records a filter reads.
+        // A lookup or calculated field has no value in the records a filter reads.
         const TField* field = FindField(name);
-        if (field != nullptr && field->Lookup())
+        if (field != nullptr && !field->IsDataField())
             field = nullptr;
         if (field != nullptr)
             type = field->DataType();
@@ -456,6 +463,7 @@ void TDataSet::Edit()
         return;
     }
     CheckCanModify();
+    calculated_->BeginEdit(false);
     editBuffer_ = ShownValues(current_);
     activeBuffer_ = -1;
     modified_ = false;
@@ -470,6 +478,7 @@ void TDataSet::Insert()
                                                         : visible_[static_cast<std::size_t>(current_)];
     insertView_ = std::max(current_, 0);
     editBuffer_.assign(columns_.size(), Variant::Null());
+    calculated_->BeginEdit(true);
     activeBuffer_ = -1;
     modified_ = false;
     savedBof_ = bof_;
@@ -485,6 +494,7 @@ void TDataSet::Append()
     insertPosition_ = static_cast<int>(records_.size());
     insertView_ = ShownCount();
     editBuffer_.assign(columns_.size(), Variant::Null());
+    calculated_->BeginEdit(true);
     activeBuffer_ = -1;
     modified_ = false;
     // The new record stands after the last one, as the class library's Append puts it.
@@ -541,6 +551,8 @@ void TDataSet::Post()
 
 void TDataSet::Posted()
 {
+    calculated_->EndEdit();
+    calculated_->Forget();
     bof_ = eof_ = ShownCount() == 0;
     state_ = TDataSetState::dsBrowse;
     modified_ = false;
@@ -559,6 +571,7 @@ void TDataSet::Cancel()
         eof_ = savedEof_;
     }
     editBuffer_.clear();
+    calculated_->EndEdit();
     state_ = TDataSetState::dsBrowse;
     modified_ = false;
     DataEvent(TDataEvent::deUpdateState);
@@ -577,6 +590,7 @@ void TDataSet::Delete()
     CheckCanModify();
     if (state_ == TDataSetState::dsEdit)
         Cancel();
+    calculated_->Forget();
     if (pages_ != nullptr) {
         PagedDelete();
         return;
@@ -787,6 +801,9 @@ void TDataSet::EnableControls()
 
 const Variant& TDataSet::CurrentValue(int fieldIndex) const
 {
+    if (static_cast<std::size_t>(fieldIndex) >= fieldColumn_.size() && fieldIndex < FieldCount() &&
+        Fields(fieldIndex)->Calculated())
+        return calculated_->Value(*Fields(fieldIndex));
     if (outsideRecord_ != nullptr) {
         const auto at = static_cast<std::size_t>(fieldIndex);
         return at < outsideRecord_->size() ? (*outsideRecord_)[at] : NullValue();
@@ -802,17 +819,37 @@ const Variant& TDataSet::CurrentValue(int fieldIndex) const
 
 void TDataSet::SetCurrentValue(int fieldIndex, const Variant& value)
 {
+    // The handler computes from the record as it stands; it does not change it.
+    if (CalculatingFields())
+        throw EDatabaseError(Name() + ": os campos de dados não podem ser modificados enquanto os campos "
+                                      "calculados são calculados");
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
         throw EDatabaseError(Name() + ": o conjunto de dados não está em modo de edição ou inserção");
     editBuffer_[static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)))] = value;
     modified_ = true;
+    // The calculated fields follow at once, and their controls hear of it after the
+    // field's; a failing handler still leaves the write told before its error goes on.
+    std::vector<TField*> recalculated;
+    std::exception_ptr failure;
+    try {
+        recalculated = calculated_->DataChanged();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     DataEvent(TDataEvent::deFieldChange, reinterpret_cast<std::intptr_t>(fields_[static_cast<std::size_t>(fieldIndex)].get()));
+    if (failure)
+        std::rethrow_exception(failure);
+    for (TField* field : recalculated)
+        DataEvent(TDataEvent::deFieldChange, reinterpret_cast<std::intptr_t>(field));
 }
 
 const Variant& TDataSet::ValueAt(int position, int fieldIndex) const
 {
     if (position < 0 || position >= ShownCount())
         return NullValue();
+    if (static_cast<std::size_t>(fieldIndex) >= fieldColumn_.size() && fieldIndex < FieldCount() &&
+        Fields(fieldIndex)->Calculated())
+        return calculated_->ValueAt(position, *Fields(fieldIndex));
     const auto column = static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)));
     return ShownValues(position)[column];
 }
@@ -903,6 +940,7 @@ void TDataSet::OpenPaged()
 // place when it has gone. Controls hear of it when they re-read themselves.
 void TDataSet::PagedRenumbered(const std::function<int(int)>& follow)
 {
+    calculated_->Forget();
     if (current_ >= 0)
         current_ = std::min(follow(current_), ShownCount() - 1);
     activeBuffer_ = -1;

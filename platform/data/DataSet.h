@@ -20,11 +20,13 @@
 
 namespace plat {
 
+class TCalculatedFields;
 class TDataSource;
 class TFilterExpression;
 class TPagedRecords;
 
-enum class TDataSetState : std::uint8_t { dsInactive, dsBrowse, dsEdit, dsInsert };
+// dsCalcFields: while the OnCalcFields handler computes a record's calculated fields.
+enum class TDataSetState : std::uint8_t { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
 
 enum class TDataEvent : std::uint8_t {
     deFieldChange,     // a field of the current record changed (info: the TField*)
@@ -56,7 +58,7 @@ public:
     void Close();
     bool Active() const { return state_ != TDataSetState::dsInactive; }
     void SetActive(bool value);
-    TDataSetState State() const { return state_; }
+    TDataSetState State() const;
 
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     TField* Fields(int index) const;
@@ -149,6 +151,15 @@ public:
     // while a key is Null or the lookup dataset is closed or missing.
     Variant LookupFieldValue(const TField& field) const;
 
+    // --- Calculated fields (CalculatedFields.h) ---
+    // Declares a calculated field: made now when the dataset is open, and at every
+    // open after the data and lookup fields.
+    TField* AddCalculatedField(const TCalculatedDefinition& definition);
+    // Computes the calculated fields of the record the fields read; they are written
+    // only here, and the data fields are not.
+    TDataSetNotifyEvent OnCalcFields;
+    bool CalculatingFields() const;
+
     TDataSetNotifyEvent BeforePost;
     TDataSetNotifyEvent AfterPost;
     TDataSetNotifyEvent AfterScroll;
@@ -157,8 +168,13 @@ public:
     // The value of field index in the current record (the edit copy while editing).
     const Variant& CurrentValue(int fieldIndex) const;
     void SetCurrentValue(int fieldIndex, const Variant& value);
-    // The value of field index in the visible record at position (from 0).
+    // The value of field index in the visible record at position (from 0); a
+    // calculated field's is valid until the next read of one.
     const Variant& ValueAt(int position, int fieldIndex) const;
+    // What a calculated field reads where the fields stand, and its write from
+    // the OnCalcFields handler.
+    const Variant& CalculatedValue(const TField& field) const;
+    void SetCalculatedValue(const TField& field, const Variant& value);
     // Position of the current record among the visible ones (-1 when empty).
     int CurrentPosition() const { return current_; }
     // Lets a data link read the record at position (from 0) through the fields without
@@ -307,6 +323,9 @@ private:
     // Lookup fields, made after the data fields at every open.
     void MakeLookupField(const TLookupDefinition& definition);
     std::vector<TLookupDefinition> lookupDefinitions_;
+    // Calculated fields, made after the lookup fields, and their values.
+    friend class TCalculatedFields;
+    std::unique_ptr<TCalculatedFields> calculated_;
 };
 
 }  // namespace plat

@@ -195,11 +195,24 @@ Variant TField::Convert(const Variant& value) const
 
 void TField::SetValue(const Variant& value)
 {
+    // A calculated field is written by the dataset's OnCalcFields handler only, and
+    // there even when it is read-only to the user.
+    if (calcIndex_ >= 0) {
+        if (!dataSet_->CalculatingFields())
+            RaiseReadOnly();
+        dataSet_->SetCalculatedValue(*this, Convert(value));
+        return;
+    }
     // A lookup field has no place in the record: its value comes from the key fields,
     // which are written instead.
     if (readOnly_ || lookup_)
-        throw EDatabaseError("O campo \"" + fieldName_ + "\" não pode ser modificado.");
+        RaiseReadOnly();
     dataSet_->SetCurrentValue(index_, Convert(value));
+}
+
+void TField::RaiseReadOnly() const
+{
+    throw EDatabaseError("O campo \"" + fieldName_ + "\" não pode ser modificado.");
 }
 
 void TField::SetAsString(const std::string& value)
@@ -230,6 +243,10 @@ void TField::SetLookupDefinition(const TLookupDefinition& definition)
 
 const Variant& TField::Raw() const
 {
+    if (calcIndex_ >= 0) {
+        lookedUp_ = dataSet_->CalculatedValue(*this);
+        return lookedUp_;
+    }
     if (!lookup_)
         return dataSet_->CurrentValue(index_);
     lookedUp_ = dataSet_->LookupFieldValue(*this);

@@ -14,9 +14,10 @@ namespace plat {
 
 class TDataSet;
 
-// What a field reads: a column of its dataset's records, or a value looked up in
-// another dataset by the current record's key.
-enum class TFieldKind : std::uint8_t { fkData, fkLookup };
+// What a field reads: a column of its dataset's records, a value looked up in
+// another dataset by the current record's key, or a value the dataset's OnCalcFields
+// handler computes for each record (CalculatedFields.h).
+enum class TFieldKind : std::uint8_t { fkData, fkLookup, fkCalculated };
 
 // A lookup field as the dataset makes it at every open, after its data fields: its
 // value is LookupResultField of the record of LookupDataSet whose LookupKeyFields equal
@@ -28,6 +29,14 @@ struct TLookupDefinition {
     TDataSet* LookupDataSet = nullptr;
     std::string LookupKeyFields;
     std::string LookupResultField;
+};
+
+// A calculated field as the dataset makes it at every open, after its lookup fields.
+// Size: the characters of a text field (0: not declared).
+struct TCalculatedDefinition {
+    std::string FieldName;
+    TFieldType DataType = TFieldType::ftString;
+    int Size = 0;
 };
 
 class TField : public TObject {
@@ -92,8 +101,21 @@ public:
     // The value converted to this field's type, as it is stored in a record.
     Variant Convert(const Variant& value) const;
 
+    TFieldKind FieldKind() const
+    {
+        return lookup_ ? TFieldKind::fkLookup : calcIndex_ >= 0 ? TFieldKind::fkCalculated : TFieldKind::fkData;
+    }
+    // Whether the field is a column of the records (neither looked up nor calculated).
+    bool IsDataField() const { return FieldKind() == TFieldKind::fkData; }
+
+    // --- Calculated fields ---
+    bool Calculated() const { return calcIndex_ >= 0; }
+    // Its place among the dataset's calculated fields, -1 for any other field.
+    int CalcIndex() const { return calcIndex_; }
+    // Makes this field the calculated field at that place (the dataset does, as it makes its fields).
+    void SetCalcIndex(int calcIndex) { calcIndex_ = calcIndex; }
+
     // --- Lookup fields ---
-    TFieldKind FieldKind() const { return lookup_ ? TFieldKind::fkLookup : TFieldKind::fkData; }
     bool Lookup() const { return lookup_; }
     TDataSet* LookupDataSet() const { return lookupDefinition_.LookupDataSet; }
     const std::string& KeyFields() const { return lookupDefinition_.KeyFields; }
@@ -105,6 +127,7 @@ public:
 private:
     // What the value readers read: the record's value, or the looked-up one.
     const Variant& Raw() const;
+    [[noreturn]] void RaiseReadOnly() const;
     bool IsNumericField() const;
     std::string BooleanText(bool value) const;
     bool BooleanFromText(const std::string& text) const;
@@ -122,7 +145,8 @@ private:
     std::string displayValues_;
     bool lookup_ = false;
     TLookupDefinition lookupDefinition_;
-    mutable Variant lookedUp_;  // the last looked-up value, which Raw answers by reference
+    int calcIndex_ = -1;
+    mutable Variant lookedUp_;  // the last looked-up or calculated value, which Raw answers by reference
 };
 
 }  // namespace plat

@@ -153,7 +153,8 @@ public:
     // The key the record's properties are kept under: its record id in record-id mode.
     void RecordKeyValue(const plat::Variant& dataRow, plat::Variant& rowKey);
     bool FieldReadUnlocked() const { return fieldReadLock_ == 0; }
-    // The field's value as a cell of controlType shows it; unchanged without a field.
+    // The field's value as a cell of controlType shows it; unchanged without a field, and
+    // for a calculated field under the cursor-buffering strategy.
     void ReadFieldValue(TtsDBCol& col, int row, plat::Variant& value, TtsControlType controlType, bool byRow);
     // Puts the dataset into edit through the wrapper; nothing without a field.
     void WriteFieldValue(TtsDBCol& col, TtsControlType controlType, const plat::Variant& value);

@@ -144,7 +144,9 @@ void TtsCustomDBGrid::ReadFieldValue(TtsDBCol& col, int row, plat::Variant& valu
                                      bool byRow)
 {
     const TtsDBField* field = col.FieldWrapper();
-    if (field == nullptr)
+    // The cursor's records hold no calculated values: the cell keeps what it was given
+    // (the application fills it in OnCellLoaded).
+    if (field == nullptr || (!IsStandardDataset() && field->Field().Calculated()))
         return;
     switch (controlType) {
     case ctText: {

@@ -116,7 +116,7 @@ void TtsDBField::SetEditText(const std::string& text)
 
 bool TtsDBField::CanModify() const
 {
-    return !grid_.IsReadOnlyDataset() && !field_.ReadOnly() && !IsLookup();
+    return !grid_.IsReadOnlyDataset() && !field_.ReadOnly() && !field_.Calculated() && !IsLookup();
 }
 
 bool TtsDBField::StartEdit()

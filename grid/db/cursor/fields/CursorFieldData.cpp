@@ -33,6 +33,9 @@ const plat::TCursorFieldDesc* TtsDBField::CursorDesc() const
 
 bool TtsDBField::GetData(void* dest) const
 {
+    // The cursor's records hold no calculated values.
+    if (ReadsSlot() && field_.Calculated())
+        return false;
     TtsScrollDataset& data = grid_.ScrollData();
     const std::uint8_t* record = ReadsSlot() ? data.FieldRecord() : nullptr;
     const plat::TCursorFieldDesc* desc = CursorDesc();
