@@ -110,7 +110,8 @@ void TtsGridStreamComponent::DeclareStreamProperties(plat::TFiler& filer)
             if (grid.LoadByDataCol())
                 grid.SetCols(cols);
         },
-        [&grid](plat::TWriter& writer) { writer.WriteInteger(grid.Cols()); }, kinds_.Contains(pkCols));
+        [&grid](plat::TWriter& writer) { writer.WriteInteger(grid.Cols()); },
+        grid.IsColsStored() && kinds_.Contains(pkCols));
     filer.DefineProperty(
         "Rows",
         [&grid](plat::TReader& reader) {
