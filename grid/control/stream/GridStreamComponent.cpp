@@ -210,6 +210,7 @@ void TtsGridStreamComponent::UseClone()
     if (clone_)
         return;
     clone_ = grid_->CreateGridOfClass(grid_->Owner());
+    PrepareClone(*clone_);
     clone_->AssignGrid(*grid_, TtsPropKinds::FromBits(15), saveData_);
     TtsPropIdSet others;
     for (int id = 0; id <= prLastProp; ++id)

@@ -15,11 +15,11 @@ using namespace grid::testing;
 
 namespace {
 
-// The bytes of a saved layout of the given kinds.
-std::string LayoutOf(TtsCustomDBGrid& grid, TtsPropKinds kinds)
+// The bytes of a saved layout of the given kinds and properties.
+std::string LayoutOf(TtsCustomDBGrid& grid, TtsPropKinds kinds, const TtsPropIdSet& props = TtsPropIdSet::All())
 {
     plat::TMemoryStream stream;
-    grid.SaveToStreamEx(stream, kinds, TtsPropIdSet::All(), false);
+    grid.SaveToStreamEx(stream, kinds, props, false);
     return std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
 }
 
@@ -36,6 +36,13 @@ bool Stores(const std::string& bytes, const std::string& name)
 {
     const std::string length{static_cast<char>(name.size() & 0xFF), static_cast<char>(name.size() >> 8)};
     return bytes.find(length + name) != std::string::npos;
+}
+
+TtsPropIdSet Colour()
+{
+    TtsPropIdSet props;
+    props.Include(prColor);
+    return props;
 }
 
 class DBLayoutStreamCounts : public DBGridTest {
@@ -91,7 +98,36 @@ TEST_F(DBLayoutStreamCounts, OnlyCountsTheGridDoesNotDeriveAreStored)
         const std::string form = SaveForm(g);
         EXPECT_EQ(Stores(form, "Cols"), c.cols) << "form";
         EXPECT_EQ(Stores(form, "Rows"), c.rows) << "form";
+        const std::string part = LayoutOf(g, TtsPropKinds{pkCols} + TtsPropKinds{pkRows}, Colour());
+        EXPECT_EQ(Stores(part, "Cols"), c.cols) << "layout of the colours alone";
+        EXPECT_EQ(Stores(part, "Rows"), c.rows) << "layout of the colours alone";
     }
+}
+
+// A layout of a part of the properties still holds the records' rows and cells
+// of those properties, and only those: taken into a grid over the same data,
+// they reach the same records.
+TEST_F(DBLayoutStreamCounts, ALayoutOfSomePropertiesKeepsThemByRecord)
+{
+    constexpr plat::TColor Yellow = 0x0000FFFF;
+    constexpr plat::TColor Red = 0x000000FF;
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    grid.SetRowColorByKey(plat::Variant(marks[1]), Yellow);
+    grid.SetCellColorByKey(2, plat::Variant(marks[3]), Red);
+    grid.SetRowHeightByKey(plat::Variant(marks[4]), 30);
+    const std::string layout = LayoutOf(grid, TtsPropKinds::FromBits(15), Colour());
+    EXPECT_TRUE(grid.DataActive()) << "the grid stays on its data";
+    EXPECT_EQ(grid.GetRowColorByKey(plat::Variant(marks[1])), Yellow);
+    WindowGrid other(nullptr);
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    Load(other, layout);
+    EXPECT_EQ(other.GetRowColorByKey(plat::Variant(marks[1])), Yellow);
+    EXPECT_EQ(other.GetCellColorByKey(2, plat::Variant(marks[3])), Red);
+    EXPECT_NE(other.GetRowColorByKey(plat::Variant(marks[2])), Yellow);
+    EXPECT_NE(other.GetRowHeightByKey(plat::Variant(marks[4])), 30) << "a property the layout does not hold";
+    EXPECT_EQ(other.Rows(), 6);
 }
 
 // The layout of a grid over two fields, taken into a grid over three: its
