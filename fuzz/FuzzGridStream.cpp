@@ -4,12 +4,15 @@
 // instead of one that keeps its own data. For a data-aware grid bit 2 binds it to an
 // open table of six records first, so that the items read are applied to records,
 // and bit 3 closes the table for the read and opens it afterwards, so that they wait
-// and are applied when the data comes. The grid is then written out again.
+// and are applied when the data comes; bit 4 binds it to a table of readings instead,
+// whose lookup field shows a station's name by its code, so that a column's list on
+// data may bind itself to the lookup dataset. The grid is then written out again.
 // Fonts and pictures need the offscreen application.
 #include <QApplication>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "fuzz/FuzzTarget.h"
 #include "grid/control/plain/Grid.h"
@@ -17,16 +20,20 @@
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
 
 namespace {
 
-// The table a bound grid reads its items against: the rows the seeds were saved from.
+// The tables a bound grid reads its items against: the rows the seeds were saved from.
 struct Table {
     plat::TADOConnection connection{nullptr};
     plat::TADOTable table{nullptr};
     plat::TDataSource source{nullptr};
+    plat::TADOTable stations{nullptr};
+    plat::TADOTable readings{nullptr};
+    plat::TDataSource readingSource{nullptr};
 
     Table()
     {
@@ -38,12 +45,33 @@ struct Table {
         connection.Execute("CREATE TABLE Chuvas (RegistroID Integer, Total Double, Primary Key (RegistroID))");
         for (int id = 1; id <= 6; ++id)
             connection.Execute("INSERT INTO Chuvas VALUES (" + std::to_string(id) + ", " + std::to_string(id * 10) + ")");
-        table.SetConnection(&connection);
-        table.SetTableName("Chuvas");
-        table.SetSort("RegistroID");
+        Prepare(table, "Chuvas", "RegistroID");
         table.Open();
         source.SetDataSet(&table);
+        connection.Execute("CREATE TABLE Estacao (Codigo Integer, Nome String, Primary Key (Codigo))");
+        connection.Execute("INSERT INTO Estacao VALUES (10, 'Foz do Areia')");
+        connection.Execute("INSERT INTO Estacao VALUES (20, 'Rio Negro')");
+        connection.Execute("CREATE TABLE Leituras (Id Integer, Codigo Integer, Primary Key (Id))");
+        for (int id = 1; id <= 4; ++id)
+            connection.Execute("INSERT INTO Leituras VALUES (" + std::to_string(id) + ", " +
+                               std::to_string(id % 2 == 0 ? 10 : 20) + ")");
+        Prepare(stations, "Estacao", "Codigo");
+        stations.Open();
+        Prepare(readings, "Leituras", "Id");
+        readings.AddLookupField({"Estacao", plat::TFieldType::ftString, "Codigo", &stations, "Codigo", "Nome"});
+        readings.Open();
+        readingSource.SetDataSet(&readings);
     }
+
+    void Prepare(plat::TADOTable& t, const std::string& name, const std::string& sort)
+    {
+        t.SetConnection(&connection);
+        t.SetTableName(name);
+        t.SetSort(sort);
+    }
+
+    plat::TADOTable& Of(bool lookup) { return lookup ? readings : table; }
+    plat::TDataSource& SourceOf(bool lookup) { return lookup ? readingSource : source; }
 };
 
 Table* boundTable = nullptr;
@@ -66,29 +94,32 @@ void fuzz::FuzzOne(std::string_view input)
     const bool dataAware = (input[0] & 2) != 0;
     const bool bind = dataAware && (input[0] & 4) != 0;
     const bool closed = bind && (input[0] & 8) != 0;
+    const bool lookup = bind && (input[0] & 16) != 0;
+    plat::TADOTable& table = boundTable->Of(lookup);
     grid::TtsGrid plain(nullptr);
     grid::TtsCustomDBGrid bound(nullptr);
     grid::TtsBaseGrid& grid = dataAware ? static_cast<grid::TtsBaseGrid&>(bound) : plain;
     grid.SetName("Grid1");
-    if (!boundTable->table.Active())
-        boundTable->table.Open();
+    if (!table.Active())
+        table.Open();
     if (bind)
-        bound.SetDataSourceProp(&boundTable->source);
+        bound.SetDataSourceProp(&boundTable->SourceOf(lookup));
     if (closed)
-        boundTable->table.Close();
+        table.Close();
     struct Reopen {
         bool closed;
+        plat::TADOTable& table;
         // After a read that failed; the grid's own answer to the opening was
         // met by the read's caller already, and the next input opens it anyway.
         ~Reopen()
         {
             try {
-                if (closed && !boundTable->table.Active())
-                    boundTable->table.Open();
+                if (closed && !table.Active())
+                    table.Open();
             } catch (...) {
             }
         }
-    } reopen{closed};
+    } reopen{closed, table};
     plat::TMemoryStream stream;
     stream.WriteBuffer(input.data() + 1, static_cast<std::int64_t>(input.size() - 1));
     stream.SetPosition(0);
@@ -100,7 +131,7 @@ void fuzz::FuzzOne(std::string_view input)
             reader.ReadProperties(grid);
     }
     if (closed)
-        boundTable->table.Open();
+        table.Open();
     plat::TMemoryStream out;
     plat::TWriter writer(out);
     writer.WriteProperties(grid);

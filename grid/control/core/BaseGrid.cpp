@@ -23,8 +23,6 @@ namespace grid {
 
 namespace {
 
-constexpr int DefaultDataCols = 4;
-constexpr int DefaultDataRows = 4;
 constexpr int DefaultRowBarWidth = 14;
 constexpr int DefaultHeadingHeight = 15;
 constexpr int GridRowHeight = 14;
@@ -91,8 +89,9 @@ void TtsBaseGrid::InitDefaults()
     SetDefaultRowHeight(GridRowHeight);
     SetDefaultColWidth(GridColWidth);
     SetCursor(plat::crDefault);
-    SetColCount(DefaultDataCols + 1);
-    SetRowCount(DefaultDataRows + 1);
+    // A constructor reaches no descendant's counts: a new grid has the grid control's.
+    SetColCount(TtsBaseGrid::DefaultColCount() + 1);
+    SetRowCount(TtsBaseGrid::DefaultRowCount() + 1);
     SetFixedCols(1);
     SetFixedRows(1);
     SetRowBarWidth(DefaultRowBarWidth);

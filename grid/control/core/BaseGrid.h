@@ -88,9 +88,13 @@ public:
     // that belongs to them.
     virtual void SetCols(int count);
     virtual void SetRows(int count);
-    // Whether the column and row counts go to a form stream: always.
+    // Whether the column and row counts go to a form stream or a saved layout: always.
     virtual bool IsColsStored() const { return true; }
     virtual bool IsRowsStored() const { return true; }
+    // The counts a new grid has, and the ones a grid that derived its counts
+    // from elsewhere returns to.
+    virtual int DefaultColCount() const { return 4; }
+    virtual int DefaultRowCount() const { return 4; }
     // The data number of the current display column and row; 0 on the row bar,
     // the heading, or past the last display position.
     int CurrentDataCol() const;

@@ -110,7 +110,8 @@ void TtsGridStreamComponent::DeclareStreamProperties(plat::TFiler& filer)
             if (grid.LoadByDataCol())
                 grid.SetCols(cols);
         },
-        [&grid](plat::TWriter& writer) { writer.WriteInteger(grid.Cols()); }, kinds_.Contains(pkCols));
+        [&grid](plat::TWriter& writer) { writer.WriteInteger(grid.Cols()); },
+        grid.IsColsStored() && kinds_.Contains(pkCols));
     filer.DefineProperty(
         "Rows",
         [&grid](plat::TReader& reader) {
@@ -209,6 +210,7 @@ void TtsGridStreamComponent::UseClone()
     if (clone_)
         return;
     clone_ = grid_->CreateGridOfClass(grid_->Owner());
+    PrepareClone(*clone_);
     clone_->AssignGrid(*grid_, TtsPropKinds::FromBits(15), saveData_);
     TtsPropIdSet others;
     for (int id = 0; id <= prLastProp; ++id)

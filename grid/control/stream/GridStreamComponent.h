@@ -39,6 +39,12 @@ public:
     // The grid written: a clone of the grid's while a part of its properties is saved.
     TtsBaseGrid& Grid() const { return *streamed_; }
 
+protected:
+    // Readies the clone a part of the properties is written from, before it
+    // copies the grid: a grid whose rows and cells are kept by something else
+    // than their numbers makes its clone keep them the same way.
+    virtual void PrepareClone(TtsBaseGrid& /*clone*/) {}
+
 private:
     void ReadProperties(plat::TReader& reader);
     void WriteGrid(plat::TStream& stream);

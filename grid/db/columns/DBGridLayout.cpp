@@ -12,9 +12,6 @@ namespace grid {
 
 namespace {
 
-// The unbound grid's column and row counts.
-constexpr int kUnboundCount = 4;
-
 // Clears a flag when the scope ends, also on an exception.
 class FlagScope {
 public:
@@ -145,7 +142,7 @@ void TtsCustomDBGrid::LayoutColumns(bool withFields, bool namesChanged, bool reb
     else
         LayoutDefaultColumns(withFields, namesChanged, linkActive);
     if (Cols() == 0 && (!withFields || !linkActive) && fieldState_ == fsDefault)
-        SetCols(1);
+        SetCols(DefaultColCount());
     Invalidate();
 }
 
@@ -223,11 +220,11 @@ void TtsCustomDBGrid::UnbindLayout()
     const FlagScope busy(layoutBusy_);
     HideCellEditor();
     if (fieldState_ == fsDefault) {
-        SetCols(kUnboundCount);
+        SetCols(DefaultColCount());
         for (int i = 1; i <= Cols(); ++i)
             DBCol(i)->TtsCol::SetWidth(DefaultColWidth());
     }
-    SetRows(kUnboundCount);
+    SetRows(DefaultRowCount());
     ClearColFields(true);
     if (ColCount() > 1 && RowCount() > 1)
         MoveCurrent(1, 1, true, false);

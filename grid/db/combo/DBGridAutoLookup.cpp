@@ -11,7 +11,8 @@ namespace grid {
 
 void TtsCustomDBGrid::SetAutoLookupDataSet(plat::TDataSet* dataSet)
 {
-    if (autoLookupSource_ != nullptr && dataSet == GetAutoLookupDataSet())
+    // Without a source the present lookup dataset is none: asked for none, the grid stays as it is.
+    if (dataSet == GetAutoLookupDataSet())
         return;
     auto* source = new plat::TDataSource(this);  // owned by the grid
     source->SetDataSet(dataSet);

@@ -133,8 +133,14 @@ public:
     // Adds a column shown at displayPos (1 to Cols + 1) bound to the field of that name.
     void SetColFieldName(int displayPos, const std::string& fieldName);
     void SetCols(int count) override;
+    // While bound the dataset gives the rows, and the fields the columns unless
+    // the application laid them out: such counts are not stored.
     bool IsColsStored() const override { return !dataBound_ || fieldState_ == fsCustomized; }
     bool IsRowsStored() const override { return !dataBound_; }
+    // A bound grid with nothing to show has one column and one row; unbound, the
+    // grid control's counts.
+    int DefaultColCount() const override { return dataBound_ ? 1 : TtsBaseGrid::DefaultColCount(); }
+    int DefaultRowCount() const override { return dataBound_ ? 1 : TtsBaseGrid::DefaultRowCount(); }
     void ColResized(int dataCol) override;
 
     // Cell values by data column and record ------------------------------------

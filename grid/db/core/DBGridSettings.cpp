@@ -102,9 +102,12 @@ void TtsCustomDBGrid::SetRecordSelection(TtsRecordSelection selection)
 // A bound grid's values are its records' fields.
 void TtsCustomDBGrid::SetStoreData(bool on)
 {
-    // A drop-down list on its automatic lookup gives the lookup up to keep cells of its own.
-    if (on && dataBound_ && IsComboGrid() && autoLookupSource_ != nullptr && GetDataSource() == autoLookupSource_)
+    // A drop-down list on its automatic lookup gives the lookup up to keep cells
+    // of its own, and says so: its combo no longer looks up by itself.
+    if (on && dataBound_ && IsComboGrid() && autoLookupSource_ != nullptr && GetDataSource() == autoLookupSource_) {
+        SetAutoLookup(false);
         SetDataSource(nullptr);
+    }
     if (on && dataBound_)
         return;
     TtsBaseGrid::SetStoreData(on);

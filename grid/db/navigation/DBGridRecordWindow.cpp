@@ -51,7 +51,7 @@ void TtsCustomDBGrid::UpdateRowCount(bool repaintScrollBar)
 {
     if (!dataBound_)
         return;
-    SetRows(dataActive_ ? gridData_->GetRecordCount() : 1 - InsertRowCount());
+    SetRows(dataActive_ ? gridData_->GetRecordCount() : DefaultRowCount() - InsertRowCount());
     if (repaintScrollBar)
         UpdateScrollBars();
 }

@@ -39,12 +39,9 @@ const plat::TPropTable& TtsCustomDBGrid::ClassProps()
                         if (!g.DataBound() || g.IsLoadingGrid())
                             g.SetRows(static_cast<int>(rows));
                     });
-                p.StoredTest = [](const plat::TObject& o) { return !static_cast<const G&>(o).DataBound(); };
+                p.StoredTest = [](const plat::TObject& o) { return static_cast<const G&>(o).IsRowsStored(); };
             } else if (p.Name == "Cols") {
-                p.StoredTest = [](const plat::TObject& o) {
-                    const auto& g = static_cast<const G&>(o);
-                    return !g.DataBound() || g.FieldState() == fsCustomized;
-                };
+                p.StoredTest = [](const plat::TObject& o) { return static_cast<const G&>(o).IsColsStored(); };
             }
             props.push_back(std::move(p));
         }

@@ -1,6 +1,8 @@
 // The layout component of a bound grid. Its DataBound flag is published, so it
 // comes before the properties the grid control's component declares: the row
-// and cell items that follow are read as record-keyed items.
+// and cell items that follow are read as record-keyed items. A part of the
+// properties is written from a clone bound to the grid's data, which holds the
+// records' rows and cells as the grid does.
 #include "grid/db/stream/DBGridStreamComponent.h"
 
 #include "grid/db/core/CustomDBGrid.h"
@@ -23,6 +25,15 @@ const plat::TPropTable& TtsDBGridStreamComponent::ClassProps()
 bool TtsDBGridStreamComponent::GetDataBound() const { return dbGrid_->DataBound(); }
 
 void TtsDBGridStreamComponent::SetDataBound(bool on) { dbGrid_->SetStreamedDataBound(on); }
+
+void TtsDBGridStreamComponent::PrepareClone(TtsBaseGrid& clone)
+{
+    auto* copy = dynamic_cast<TtsCustomDBGrid*>(&clone);
+    if (copy == nullptr || !dbGrid_->DataBound())
+        return;
+    copy->SetDatasetType(dbGrid_->DatasetType());
+    copy->SetDataSource(dbGrid_->GetDataSource());
+}
 
 void TtsDBGridStreamComponent::AfterStreamLoad()
 {

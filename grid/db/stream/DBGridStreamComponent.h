@@ -24,6 +24,11 @@ public:
     // when the grid is not bound.
     void AfterStreamLoad() override;
 
+protected:
+    // The clone of a bound grid is bound to the same data, so that it keeps the
+    // grid's rows and cells by record and takes its counts from the data too.
+    void PrepareClone(TtsBaseGrid& clone) override;
+
 private:
     TtsCustomDBGrid* dbGrid_;
 };

@@ -175,6 +175,7 @@ TEST_F(DBExport, AFileThatCannotBeWrittenFailsAfterTheDatasetIsBack)
         EXPECT_THROW(xml ? grid.ExportToXMLFile(target) : grid.ExportToCSVFile(target), plat::Exception);
         EXPECT_EQ(table.Bookmark(), current);
         EXPECT_TRUE(grid.RedrawEnabled());
+        EXPECT_TRUE(grid.LayoutEnabled());
         EXPECT_FALSE(table.ControlsDisabled());
     }
 }
