@@ -847,9 +847,14 @@ const Variant& TDataSet::ValueAt(int position, int fieldIndex) const
 {
     if (position < 0 || position >= ShownCount())
         return NullValue();
-    if (static_cast<std::size_t>(fieldIndex) >= fieldColumn_.size() && fieldIndex < FieldCount() &&
-        Fields(fieldIndex)->Calculated())
-        return calculated_->ValueAt(position, *Fields(fieldIndex));
+    if (fieldIndex >= 0 && static_cast<std::size_t>(fieldIndex) >= fieldColumn_.size() && fieldIndex < FieldCount()) {
+        const TField& field = *Fields(fieldIndex);
+        if (field.Calculated())
+            return calculated_->ValueAt(position, field);
+        // A lookup field has no column in the records: say so as the dataset's error, not
+        // as an index out of range.
+        throw EDatabaseError(Name() + ": o campo de pesquisa '" + field.FieldName() + "' não tem valor nos registros");
+    }
     const auto column = static_cast<std::size_t>(fieldColumn_.at(static_cast<std::size_t>(fieldIndex)));
     return ShownValues(position)[column];
 }

@@ -155,6 +155,7 @@ TEST_F(LookupFieldTest, ALookupFieldHasNoColumnForLocateSortOrFilterAndOutlivesI
     EXPECT_THROW(rows.AddLookupField({"Codigo", TFieldType::ftString, "Codigo", source.get(), "Codigo", "Nome"}),
                  EDatabaseError);
     EXPECT_THROW(rows.Locate("NomeEstacao", Variant("Foz do Areia")), EDatabaseError);
+    EXPECT_THROW(rows.ValueAt(0, name->Index()), EDatabaseError);
     rows.SetFilter("NomeEstacao = 'Foz do Areia'");
     EXPECT_ANY_THROW(rows.SetFiltered(true));
     EXPECT_EQ(rows.RecordCount(), 4);
