@@ -98,9 +98,10 @@ TEST_F(CursorFieldsLookupOrder, AFieldKeyedByALookedUpFieldFollowsTheFieldsOrder
     }
 }
 
-// The record being edited is read again while another row is the one shown in the
-// dataset's fields: its looked-up value follows the edit's key, as its other reads
-// of that record do, not the shown row's.
+// The record being edited is read again in a re-read that starts on another row, so
+// other rows show in the dataset's fields before it: its looked-up value follows the
+// edit's key, as its other reads of that record do, not a shown row's. Between reads
+// the fields keep the dataset's own record, whichever row the strategy rests on.
 TEST_F(CursorFieldsLookupOrder, TheEditedRecordIsLookedUpByTheEditsKey)
 {
     ASSERT_TRUE(table.Locate("Id", plat::Variant(3), {}));
@@ -108,8 +109,9 @@ TEST_F(CursorFieldsLookupOrder, TheEditedRecordIsLookedUpByTheEditsKey)
     table.Edit();
     table.FieldByName("Nome")->SetAsString("N7");
     Data().SetActiveRecord(1);
-    ASSERT_EQ(table.FieldByName("Nome")->AsString(), "N1") << "row 1 shows in the fields";
+    ASSERT_EQ(table.FieldByName("Nome")->AsString(), "N7") << "the fields keep the record under edit";
     Data().Resync(1, true);
+    EXPECT_EQ(table.FieldByName("Nome")->AsString(), "N7") << "and keep it after the re-read";
     EXPECT_EQ(Kept("PorNome", 3), "Estação 7");
     EXPECT_EQ(Kept("PorNome", 2), "Estação 2");
     EXPECT_EQ(Kept("PorNome", 4), "Estação 4");
