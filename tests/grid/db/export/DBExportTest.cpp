@@ -235,7 +235,7 @@ TEST_F(DBExport, FieldTypesGiveThePacketsMetadataAndPicturesStayOut)
     grid.SetFieldState(fsCustomized);
     grid.SetCols(6);
     grid.DBCol(6)->SetHeading("Nota Livre");
-    grid.OnCellLoaded = [this](plat::TObject*, int dataCol, const plat::Variant&, plat::Variant& value) {
+    grid.OnCellLoaded = [](plat::TObject*, int dataCol, const plat::Variant&, plat::Variant& value) {
         if (dataCol == 6)
             value = plat::Variant(std::string("a&b\"c'd<"));
     };
