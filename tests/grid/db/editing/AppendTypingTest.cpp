@@ -3,8 +3,6 @@
 // record above it holds, so the record posted holds exactly what was typed, and Up
 // from it lands on the record just above. The file gives the new record its key
 // (an INTEGER PRIMARY KEY left empty), and the dataset must find it by that key.
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
+#include "tests/grid/db/editing/FileText.h"
 
 namespace grid::testing {
 namespace {
@@ -65,21 +64,7 @@ protected:
         plat::TWinControl* focus = plat::GetFocus();
         return focus != nullptr ? focus : &grid;
     }
-    // One value the file holds now, read through SQLite itself; "<null>" for none.
-    std::string FileText(const std::string& sql)
-    {
-        sqlite3* raw = nullptr;
-        std::string value = "<null>";
-        if (sqlite3_open_v2(file.FileName().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
-                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(raw);
-        return value;
-    }
+    std::string FileText(const std::string& sql) { return grid::testing::FileText(file.FileName(), sql); }
     int CurrentId() { return table.FieldByName("Id")->AsInteger(); }
     plat::InputSimulator sim{&clock};
 };
