@@ -2334,6 +2334,9 @@ public:
     virtual void EditorKeyDown(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
     virtual void EditorKeyUp(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
     virtual void EditorKeyPress(plat::TObject* sender, char& key);
+    // The current cell's value goes into the control before a key edits it,
+    // when the control still shows a cell that is no longer current.
+    void LoadEditorBeforeKey();
     virtual void EditorClick(plat::TObject* sender);
     virtual void EditorDblClick(plat::TObject* sender);
     virtual void EditorMouseDown(plat::TObject* sender, plat::TMouseButton button, plat::TShiftState shift, int x,

@@ -98,8 +98,21 @@ void TtsBaseGrid::EditorExit(plat::TObject*, bool byUser, bool& handled)
     handled = !(undone && kept);
 }
 
+// Every load into the control leaves its value pending in the current cell, so
+// a control whose current cell holds none still shows the cell it stood on before
+// the current cell or its record changed under it (an insert or append from code),
+// until the next paint loads the new one. A key must not edit that text: the
+// current cell's own value goes in first, as the paint would put it.
+void TtsBaseGrid::LoadEditorBeforeKey()
+{
+    if (activeControl_ != nullptr && CanShowEditorBrowse() &&
+        !CurrentCell().IsEditValueAt(CurrentDataCol(), CurrentDataRow()))
+        CurrentCell().LoadValue();
+}
+
 void TtsBaseGrid::EditorKeyDown(plat::TObject*, std::uint16_t& key, plat::TShiftState shift)
 {
+    LoadEditorBeforeKey();
     ChangeEditorLock(false);
     const AtExit release([this] { ChangeEditorLock(true); });
     GridKeyDown(key, shift);
@@ -109,6 +122,7 @@ void TtsBaseGrid::EditorKeyUp(plat::TObject*, std::uint16_t& key, plat::TShiftSt
 
 void TtsBaseGrid::EditorKeyPress(plat::TObject*, char& key)
 {
+    LoadEditorBeforeKey();
     ChangeEditorLock(false);
     const AtExit release([this] { ChangeEditorLock(true); });
     GridKeyPress(key);

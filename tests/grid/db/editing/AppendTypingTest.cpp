@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-
 #include "platform/data/DataSet.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
