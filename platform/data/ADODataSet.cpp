@@ -170,7 +170,9 @@ TRowSet TCustomADODataSet::LoadRows()
     if (!baseTable)
         return rows;
     identity_.Columns = RecordIdentityColumns(backend, translation.SingleTable, rows, withRowId);
-    identity_.Source = connection.ConnectionString() + "\n" + translation.SingleTable;
+    // The table and its key, not the connection: another session, or the same file
+    // reached by another path, names the same records.
+    identity_.Source = translation.SingleTable;
     for (const int column : identity_.Columns)
         identity_.Source += "\n" + (withRowId ? *backend.RowIdColumn() : rows.Columns[static_cast<std::size_t>(column)].Name);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "platform/data/CalculatedFields.h"
 #include "platform/data/DataSource.h"
@@ -76,31 +77,18 @@ void TDataSet::Open()
 
 void TDataSet::OpenSnapshot(TRowSet rows)
 {
-    // Only the keys of the records read now are kept: a key that comes back after
-    // its record was gone names a new record.
     TRecordIdentity identity = RecordIdentity();
-    std::map<std::vector<Variant>, TBookmark, TKeyLess> previous;
-    if (identity.Source == identitySource_)
-        previous.swap(keyIds_);
-    keyIds_.clear();
-    identitySource_ = std::move(identity.Source);
+    keyBookmarks_ = TKeyBookmarks(identity.Source);
     identityColumns_ = std::move(identity.Columns);
     records_.clear();
     records_.reserve(rows.Rows.size());
+    std::unordered_set<TBookmark> taken;
+    taken.reserve(rows.Rows.size());
     for (auto& row : rows.Rows) {
-        std::vector<Variant> key = RecordKey(row);
-        TBookmark id = 0;
-        if (key.empty()) {
+        TBookmark id = KeyedBookmark(row);
+        // A key read twice (no unique constraint behind it) cannot name both records.
+        if (id == NoBookmark || !taken.insert(id).second)
             id = nextId_++;
-        } else {
-            const auto known = previous.find(key);
-            id = known != previous.end() ? known->second : nextId_;
-            // A key read twice (no unique constraint behind it) cannot name both records.
-            if (!keyIds_.emplace(std::move(key), id).second)
-                id = nextId_;
-            if (id == nextId_)
-                ++nextId_;
-        }
         records_.push_back(TRecord{id, std::move(row)});
     }
     try {
@@ -529,14 +517,10 @@ void TDataSet::Post()
         RankOrder();
         records_.insert(records_.begin() + insertPosition_, TRecord{id, std::move(editBuffer_)});
     } else {
+        // A record whose key was changed keeps its bookmark while the dataset is open.
         TRecord& record = CurrentRecord();
         WriteRecord(editBuffer_, &record.Values);
         id = record.Id;
-        if (RecordKey(editBuffer_) != RecordKey(record.Values)) {
-            ForgetKey(record.Values, id);
-            if (std::vector<Variant> key = RecordKey(editBuffer_); !key.empty())
-                keyIds_.emplace(std::move(key), id);
-        }
         record.Values = std::move(editBuffer_);
     }
     editBuffer_.clear();
@@ -596,7 +580,6 @@ void TDataSet::Delete()
         return;
     }
     DeleteRecord(CurrentRecordConst().Values);
-    ForgetKey(CurrentRecordConst().Values, CurrentRecordConst().Id);
     records_.erase(records_.begin() + visible_[static_cast<std::size_t>(current_)]);
     Rebuild();
     current_ = std::min(current_, static_cast<int>(visible_.size()) - 1);
@@ -629,28 +612,18 @@ std::vector<Variant> TDataSet::RecordKey(const std::vector<Variant>& values) con
     return key;
 }
 
+TBookmark TDataSet::KeyedBookmark(const std::vector<Variant>& values) const
+{
+    const std::vector<Variant> key = RecordKey(values);
+    return key.empty() ? NoBookmark : keyBookmarks_.Of(key);
+}
+
 TBookmark TDataSet::BookmarkFor(const std::vector<Variant>& values)
 {
-    // A key another record already holds keeps naming that record.
-    if (std::vector<Variant> key = RecordKey(values); !key.empty())
-        keyIds_.emplace(std::move(key), nextId_);
-    return nextId_++;
-}
-
-void TDataSet::ForgetKey(const std::vector<Variant>& values, TBookmark id)
-{
-    const auto at = keyIds_.find(RecordKey(values));
-    if (at != keyIds_.end() && at->second == id)
-        keyIds_.erase(at);
-}
-
-bool TDataSet::TKeyLess::operator()(const std::vector<Variant>& a, const std::vector<Variant>& b) const
-{
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (const int c = CompareValues(a[i], b[i]); c != 0)
-            return c < 0;
-    }
-    return a.size() < b.size();
+    const TBookmark id = KeyedBookmark(values);
+    if (id == NoBookmark || recordIndex_.contains(id) || rank_.contains(id))
+        return nextId_++;
+    return id;
 }
 
 TBookmark TDataSet::GetBookmark() const

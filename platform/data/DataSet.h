@@ -7,13 +7,13 @@
 // DataEvent, so data-aware controls can follow the dataset.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/data/Field.h"
+#include "platform/data/KeyBookmark.h"
 #include "platform/data/RowSet.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
@@ -42,8 +42,11 @@ enum class TDataEvent : std::uint8_t {
 enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
 using TLocateOptions = unsigned;
 
-// Identifies a record for the life of the snapshot, and across a reopen when the
-// dataset knows which columns name its records (see TDataSet::RecordIdentity).
+// Identifies a record. A record whose place names it by a key (see
+// TDataSet::RecordIdentity) has a bookmark made from that key (KeyBookmark.h): the
+// same in every dataset over the place, after a requery and in another session.
+// Other records are numbered in the order the dataset reads them, for the life
+// of the dataset object.
 using TBookmark = std::int64_t;
 inline constexpr TBookmark NoBookmark = -1;
 
@@ -217,11 +220,12 @@ protected:
     void SortRecords(const std::string& sortFields);
 
     // The columns that name a record in the place it was read from (a row id or a
-    // primary key), and that place with the key it is named by (the columns may
-    // stand elsewhere in another select of it). Records read again from the same
-    // place keep their bookmarks across a close and open, so that what controls
-    // keep by bookmark still finds its record. No columns: every open gives new
-    // bookmarks. Asked after LoadRows.
+    // primary key), and that place with the names of the key's columns, as every
+    // connection to the database names them (the columns may stand elsewhere in
+    // another select of it). A record's bookmark is made from the two, so what
+    // controls keep by bookmark finds its record in any dataset over the place.
+    // No columns: the records are numbered as they are read, and every open gives
+    // new numbers. Asked after LoadRows.
     struct TRecordIdentity {
         std::string Source;
         std::vector<int> Columns;
@@ -275,17 +279,16 @@ private:
     // The key of a record by the identity columns; empty when it has none (no
     // identity, or a key value still Null).
     std::vector<Variant> RecordKey(const std::vector<Variant>& values) const;
-    // The bookmark of a record with these values: the one its key had, else a new one.
+    // The bookmark a record's key makes; NoBookmark when it has no key.
+    TBookmark KeyedBookmark(const std::vector<Variant>& values) const;
+    // The bookmark of a record posted with these values: its key's, unless a record
+    // of the dataset holds that one (its key was changed, or a deleted record's
+    // place keeps it), else the next read-order number.
     TBookmark BookmarkFor(const std::vector<Variant>& values);
-    void ForgetKey(const std::vector<Variant>& values, TBookmark id);
     // The order of bookmarks is the records' order; deleted records keep their
     // places in it until the records are ordered anew.
     void ResetOrder();
     void RankOrder();
-
-    struct TKeyLess {
-        bool operator()(const std::vector<Variant>& a, const std::vector<Variant>& b) const;
-    };
 
     TDataSetState state_ = TDataSetState::dsInactive;
     std::vector<TColumnInfo> columns_;
@@ -307,8 +310,7 @@ private:
     bool bof_ = true;
     TBookmark nextId_ = 1;
     std::vector<int> identityColumns_;
-    std::string identitySource_;
-    std::map<std::vector<Variant>, TBookmark, TKeyLess> keyIds_;  // key -> bookmark of the records read
+    TKeyBookmarks keyBookmarks_;
     std::vector<Variant> editBuffer_;
     int insertPosition_ = -1;        // where an inserted record goes in records_
     int insertView_ = -1;            // where it shows among the visible records meanwhile

@@ -112,7 +112,8 @@ TEST_F(DBGridTest, PositionRowsAndCellTextMatches)
 }
 
 // Bookmarks of one dataset ordered by the dataset or by their bytes: a record
-// inserted before the second is read last.
+// inserted before the second comes before it in the dataset, while its bytes,
+// made from its key, order as bytes do.
 TEST_F(DBGridTest, BookmarkComparisonByTheDatasetOrAsStrings)
 {
     OpenTable();
@@ -131,12 +132,26 @@ TEST_F(DBGridTest, BookmarkComparisonByTheDatasetOrAsStrings)
     const Case cases[] = {
         {marks[0], marks[0], bctDefault, 0},   {"", marks[0], bctDefault, -1},
         {marks[0], "", bctDefault, 1},         {inserted, marks[1], bctDefault, -1},
-        {inserted, marks[1], bctAsString, 1},  {marks[2], marks[1], bctAsString, 1},
+        {inserted, marks[1], bctAsString, inserted < marks[1] ? -1 : 1},
+        {marks[2], marks[1], bctAsString, marks[2] < marks[1] ? -1 : 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tsCompareBookmarks(&table, c.a, c.b, c.type), c.order) << int(c.type);
+    // Two records whose bytes order against the records: each type tells its own order.
+    std::size_t early = 0;
+    std::size_t late = 0;
+    for (std::size_t i = 0; i < marks.size() && late == 0; ++i)
+        for (std::size_t j = i + 1; j < marks.size() && late == 0; ++j)
+            if (marks[j] < marks[i]) {
+                early = i;
+                late = j;
+            }
+    ASSERT_NE(late, 0U) << "the bookmarks' bytes happen to follow the records";
+    EXPECT_EQ(tsCompareBookmarks(&table, marks[early], marks[late], bctDefault), -1);
+    EXPECT_EQ(tsCompareBookmarks(&table, marks[early], marks[late], bctAsString), 1);
     grid.SetBookmarkCompareType(bctAsString);
-    EXPECT_EQ(grid.CompareBookmarks(inserted, marks[1]), 1);
+    EXPECT_EQ(grid.CompareBookmarks(inserted, marks[1]), inserted < marks[1] ? -1 : 1);
+    EXPECT_EQ(grid.CompareBookmarks(marks[early], marks[late]), 1);
 
     // Finding the window rows of records: the inserted record, then 2 and 3.
     grid.SetBookmarkCompareType(bctDefault);

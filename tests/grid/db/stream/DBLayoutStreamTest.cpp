@@ -3,8 +3,10 @@
 // same records once it is open, and a damaged stream leaves the layout as it was.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/grid/db/DBGridFixture.h"
+#include "tests/grid/db/RecordWindowSupport.h"
 #include "tests/grid/db/stream/FormStreamSupport.h"
 #include "grid/db/stream/DBStreamItems.h"
 #include "platform/rtl/Exceptions.h"
@@ -26,6 +28,27 @@ bool Bold(TtsCustomDBGrid& grid, int col, const std::string& key)
     const plat::TFont* font = grid.GetCellFontByKey(col, plat::Variant(key));
     return font != nullptr && font->HasStyle(plat::fsBold);
 }
+
+// Another window: a grid named as the saved one over a dataset of its own of
+// Chuvas, on the connection given.
+struct OwnWindow {
+    explicit OwnWindow(plat::TADOConnection& connection)
+    {
+        table.SetConnection(&connection);
+        table.SetTableName("Chuvas");
+        table.SetSort("RegistroID");
+        source.SetDataSet(&table);
+        grid.SetName("dbgChuvas");
+        grid.SetDataSourceProp(&source);
+    }
+    ~OwnWindow() { grid.SetDataSourceProp(nullptr); }
+    OwnWindow(const OwnWindow&) = delete;
+    OwnWindow& operator=(const OwnWindow&) = delete;
+
+    plat::TADOTable table{nullptr};
+    plat::TDataSource source{nullptr};
+    WindowGrid grid{nullptr};
+};
 
 class DBLayoutStream : public DBGridTest {
 protected:
@@ -126,6 +149,103 @@ TEST_F(DBLayoutStream, ADamagedStreamLeavesTheLayoutAsItWas)
     EXPECT_FALSE(other.GetRowSelectedByKey(plat::Variant(marks[4])));
 }
 
+// A layout saved in one window and read by a grid of another window, over a
+// dataset of its own on another connection, opened after others changed the
+// table: each property is on its own record whatever came or went before it, and
+// the properties of a record that is gone are on none.
+struct TableChange {
+    std::string name;
+    std::string sql;  // run on the file by SQLite itself; "" changes nothing
+};
+
+class DBLayoutStreamAcrossDatasets : public DBLayoutStream, public ::testing::WithParamInterface<TableChange> {
+protected:
+    // Record 3 bold in column 2, record 2 yellow, record 4 red and bold in column 1,
+    // record 5 selected.
+    void MarkRecords()
+    {
+        OpenTable();
+        grid.SetDataSourceProp(&source);
+        plat::TFont bold;
+        bold.SetStyle(plat::fsBold);
+        grid.SetCellFontByKey(2, plat::Variant(marks[2]), &bold);
+        grid.SetCellFontByKey(1, plat::Variant(marks[3]), &bold);
+        grid.SetRowColorByKey(plat::Variant(marks[1]), Yellow);
+        grid.SetRowColorByKey(plat::Variant(marks[3]), Red);
+        grid.SetRowSelectedByKey(plat::Variant(marks[4]), true);
+    }
+    // What a record shows, by its RegistroID: "bold:2 yellow selected" and so on.
+    static std::string Shows(TtsCustomDBGrid& g, const std::string& mark)
+    {
+        std::string text;
+        const auto add = [&text](const std::string& what) { text += (text.empty() ? "" : " ") + what; };
+        for (const int col : {1, 2})
+            if (Bold(g, col, mark))
+                add("bold:" + std::to_string(col));
+        const plat::TColor color = g.GetRowColorByKey(plat::Variant(mark));
+        if (color == Yellow)
+            add("yellow");
+        if (color == Red)
+            add("red");
+        if (g.GetRowSelectedByKey(plat::Variant(mark)))
+            add("selected");
+        return text;
+    }
+    static std::string Expected(int id)
+    {
+        switch (id) {
+        case 2: return "yellow";
+        case 3: return "bold:2";
+        case 4: return "bold:1 red";
+        case 5: return "selected";
+        default: return "";
+        }
+    }
+};
+
+TEST_P(DBLayoutStreamAcrossDatasets, PutsEveryPropertyOnItsOwnRecord)
+{
+    MarkRecords();
+    const std::string form = SaveForm(grid);
+    plat::TMemoryStream saved;
+    grid.SaveToStream(saved, false);
+    if (!GetParam().sql.empty())
+        ExecOnFile(db.FileName(), GetParam().sql);
+
+    for (const bool asLayout : {false, true}) {
+        SCOPED_TRACE(asLayout ? "a saved layout" : "a form");
+        plat::TADOConnection connection(nullptr);
+        connection.SetConnectionString(testdb::TTestDatabase::ConnectionStringFor(db.FileName()));
+        OwnWindow window(connection);
+        window.table.Open();
+        if (asLayout) {
+            saved.SetPosition(0);
+            window.grid.LoadFromStream(saved, true);
+        } else {
+            LoadForm(window.grid, form);
+        }
+        std::vector<std::string> shown;
+        std::vector<std::string> expected;
+        for (window.table.First(); !window.table.Eof(); window.table.Next()) {
+            const int id = window.table.FieldByName("RegistroID")->AsInteger();
+            shown.push_back(std::to_string(id) + ": " + Shows(window.grid, window.table.Bookmark()));
+            expected.push_back(std::to_string(id) + ": " + Expected(id));
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherConnection, DBLayoutStreamAcrossDatasets,
+    ::testing::Values(TableChange{"NothingChanged", ""},
+                      TableChange{"AnUnmarkedRecordDeleted", "DELETE FROM Chuvas WHERE RegistroID = 1"},
+                      TableChange{"AMarkedRecordDeleted", "DELETE FROM Chuvas WHERE RegistroID = 4"},
+                      TableChange{"ARecordInsertedFirst", "INSERT INTO Chuvas VALUES (0, 5)"},
+                      TableChange{"AllThree", "DELETE FROM Chuvas WHERE RegistroID = 1; "
+                                              "DELETE FROM Chuvas WHERE RegistroID = 4; "
+                                              "INSERT INTO Chuvas VALUES (0, 5)"}),
+    [](const ::testing::TestParamInfo<TableChange>& info) { return info.param.name; });
+
 TEST_F(DBLayoutStream, AnItemOfARecordThatIsGoneHarmsNothing)
 {
     OpenTable();
@@ -171,6 +291,29 @@ TEST_F(DBLayoutStream, CustomisedColumnsKeepTheirSettingsThroughTheFormStream)
     EXPECT_EQ(other.DBCol(2)->Color(), Yellow);
     EXPECT_EQ(other.DBCol(1)->Width(), 91);
     EXPECT_EQ(other.DBCol(2)->FieldName(), "Total");
+}
+
+// A customised bound grid writes its column count as "ColPropCount" in its form,
+// and reading the form gives a grid that count; a default layout takes its columns
+// from the fields and writes none, and neither does a saved layout.
+TEST_F(DBLayoutStream, ACustomisedFormWritesItsColumnCount)
+{
+    OpenTable();
+    grid.SetDataSourceProp(&source);
+    EXPECT_EQ(SaveForm(grid).find("ColPropCount"), std::string::npos) << "a default layout";
+    grid.SetFieldState(fsCustomized);
+    grid.SetCols(3);
+    const std::string bytes = SaveForm(grid);
+    EXPECT_NE(bytes.find("ColPropCount"), std::string::npos);
+    plat::TMemoryStream saved;
+    grid.SaveToStream(saved, false);
+    const std::string layout(reinterpret_cast<const char*>(saved.Memory()), static_cast<std::size_t>(saved.Size()));
+    EXPECT_EQ(layout.find("ColPropCount"), std::string::npos) << "a saved layout";
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    other.SetFieldState(fsCustomized);
+    LoadForm(other, bytes);
+    EXPECT_EQ(other.Cols(), 3);
 }
 
 TEST_F(DBLayoutStream, SharedNoValuesAreNullAndTheEmptyKey)
@@ -274,15 +417,9 @@ TEST_F(DBLayoutStream, AReopenedWindowShowsTheLayoutOnTheSameRecords)
 {
     const std::string bytes = LayoutBytes();
     table.Close();
-    plat::TADOTable again(nullptr);
-    again.SetConnection(&db.Connection());
-    again.SetTableName("Chuvas");
-    again.SetSort("RegistroID");
-    plat::TDataSource againSource(nullptr);
-    againSource.SetDataSet(&again);
-    WindowGrid reopened(nullptr);
-    reopened.SetName("dbgChuvas");
-    reopened.SetDataSourceProp(&againSource);
+    OwnWindow window(db.Connection());
+    plat::TADOTable& again = window.table;
+    WindowGrid& reopened = window.grid;
     LoadForm(reopened, bytes);
     again.Open();
     const auto keyOf = [&again](int id) {
