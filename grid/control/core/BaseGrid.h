@@ -2463,6 +2463,9 @@ public:
     // Esc undoes the row too unless (not cellOnly) the current cell's edit
     // follows an ended cell edit of the row.
     virtual bool CanUndoRowEdit(bool cellOnly);
+    // Whether the row undo just done took the row's record away, so that another
+    // one stands under the current cell (a data-aware grid's cancelled insert).
+    virtual bool UndoReplacedRecord() const { return false; }
     void CellEditDone();
     // The row edit is over: the row-changed mark as RowChangedIndicator says,
     // every edit flag cleared.

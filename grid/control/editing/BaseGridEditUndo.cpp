@@ -49,8 +49,11 @@ bool TtsBaseGrid::UndoEdit(bool cellOnly, bool byUser, bool& pending, bool& kept
         return false;
     // The editor puts its own text back after a user's undo of its edit;
     // otherwise the value typed is dropped here. A picture cell has no
-    // control to put its picture back, so its value always goes here.
-    const bool controlPutsBack = byUser && CurrentControlType() != ctPicture;
+    // control to put its picture back, so its value always goes here; nor
+    // does a row undo that took the row's record away: the text put back
+    // would show on the record that took its place, which the next paint loads.
+    const bool controlPutsBack =
+        byUser && CurrentControlType() != ctPicture && !(rowUndo && UndoReplacedRecord());
     if ((cellWasPending && !controlPutsBack) || (!cellWasPending && rowUndo)) {
         ResetCurrentCell();
         kept = false;

@@ -403,6 +403,9 @@ public:
     void ShowRecordAtTop(const std::string& bookmark);
     // what: 1 column only, 2 row, 3 row and column; kind 1 or 3 puts the record last in view.
     void PutCellInView(int dataCol, const plat::Variant& key, int what, int kind);
+    // The left column that shows a display column: a column left of the view leads
+    // it, one right of it ends it, one in view keeps the view.
+    int LeftColShowing(int displayCol) const;
     void GotoFirstRecords();
     void GotoLastRecords();
     // After an insert of the cursor-buffering strategy: keeps window rows a to b in view.
@@ -705,6 +708,7 @@ public:
     bool UndoCellEdit(bool byUser) override;
     bool UndoRowEdit(bool byUser, bool needed) override;
     bool CanUndoRowEdit(bool cellOnly) override;
+    bool UndoReplacedRecord() const override { return undoReplacedRecord_; }
     void AddInsertRow() override;
     void PostInsertRow() override;
     void KeyDownGrid(std::uint16_t& key, plat::TShiftState shift) override;
@@ -1179,12 +1183,16 @@ private:
     // The dataset's record count when a new record began: a smaller or equal count
     // at its end says it was cancelled.
     int insertStartCount_ = 0;
+    // The last row undo cancelled an insert: the record under the cell is another.
+    bool undoReplacedRecord_ = false;
     unsigned orderVersion_ = 0;
     // Keys over records (DBGridNavigation.cpp): the first or last focusable
-    // column (1 when none), the left column that shows a column, the current
-    // cell moved to a column of its row, and Ctrl+Home / Ctrl+End.
+    // column (1 when none), the current cell moved to a column of its row, and
+    // Ctrl+Home / Ctrl+End.
     int FocusableColAtEdge(bool last) const;
-    int LeftColShowing(int displayCol) const;
+    // Brings a current record the cursor strategy's bar left out of view back for a
+    // key that acts from it (cursor/DBGridCursorMoves.cpp).
+    void ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftState shift);
     void MoveToColumnOfRow(int displayCol);
     void EdgeCell(bool last);
     // Ctrl+Up and Ctrl+Down: the first (last) record in the current column.

@@ -12,6 +12,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 
@@ -109,6 +110,36 @@ int TtsCustomDBGrid::CalcBufferedEndMove(bool last, bool& windowReloaded, int& c
     }
     currentRow = last ? std::max(1, gridData_->GetRecordCount()) : 1;
     return atEnd ? std::abs(currentRow - Row()) : 127;
+}
+
+// The scroll bar moves this strategy's window and leaves the current record where
+// it is, out of view when the bar went far enough (the standard strategy's bar
+// moves the current record with the window). A key that moves from the current
+// record or works on it first brings the record back into view, at the top when
+// the window lies after it and at the bottom when before, so the key acts from the
+// record the user left current, as it does under the standard strategy.
+void TtsCustomDBGrid::ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftState shift)
+{
+    if (!dataBound_ || !dataActive_ || isStandard_ || currentBookmark_.empty() ||
+        (shift & (plat::ssCtrl | plat::ssAlt)) != 0)
+        return;
+    switch (key) {
+    case plat::VK_UP:
+    case plat::VK_DOWN:
+    case plat::VK_PRIOR:
+    case plat::VK_NEXT:
+    case plat::VK_TAB:
+    case plat::VK_LEFT:
+    case plat::VK_RIGHT:
+    case plat::VK_HOME:
+    case plat::VK_END:
+    case plat::VK_RETURN: break;
+    default: return;
+    }
+    if (gridData_->BookmarkRow(currentBookmark_) > 0 || gridData_->GetRecordCount() == 0)
+        return;
+    const bool afterWindow = CompareBookmarks(currentBookmark_, gridData_->GetRowBookmark(1)) > 0;
+    PutCellInView(CurrentDataCol(), plat::Variant(currentBookmark_), 2, afterWindow ? 1 : 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -311,11 +311,25 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
             if (!Neighbour(bookmark, 1, next) || CompareBookmarks(next, Slot(2).Bookmark) != 0)
                 from = 2;
         }
+        // The records beside it before the post tell whether the post moved it.
+        const int row = activeRow_;
+        const std::string above = row > 1 && !Slot(row - 1).InsertMark ? Slot(row - 1).Bookmark : std::string();
+        const std::string below =
+            row < Buffered() && !Slot(row + 1).InsertMark ? Slot(row + 1).Bookmark : std::string();
         Resync(from, false);
-        // A post that moved the record in the cursor's order takes the window with it:
-        // the record the grid edited never leaves the view.
         if (BookmarkRow(bookmark) == 0) {
             changed = true;
+            // Records that others inserted before it pushed it past the window's
+            // end: it kept its place among its neighbours, and keeps its row, the
+            // window read again up to it.
+            const bool keptPlace = (above.empty() || CompareBookmarks(above, bookmark) < 0) &&
+                                   (below.empty() || CompareBookmarks(bookmark, below) < 0);
+            if (keptPlace) {
+                RelocateRecord(bookmark, old, moved, true, row);
+                return;
+            }
+            // A post that moved the record in the cursor's order takes the window
+            // with it: the record the grid edited never leaves the view.
             RelocateRecord(bookmark, stayed.empty() ? old : stayed, moved, false, targetRow);
             return;
         }
@@ -437,6 +451,17 @@ bool TtsScrollDataset::BookmarkInWindow(int row, const std::string& bookmark)
     return inserting_ ? CompareBookmarks(bookmark, last) < 0 : CompareBookmarks(bookmark, last) <= 0;
 }
 
+// A bookmark that names no record (one gone, or bytes of none) moves nothing: the
+// window, its counts and the cursor stay as they were. The empty bookmark names the
+// record being inserted while there is one.
+bool TtsScrollDataset::NamesRecord(const std::string& bookmark)
+{
+    if (bookmark.empty())
+        return inserting_;
+    const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
+    return SetCursorToBookmark(bookmark) == dbiOk;
+}
+
 void TtsScrollDataset::EstimatePositions(const std::string& oldBookmark, const std::string& newBookmark)
 {
     KeepingActiveRow([&] {
@@ -462,7 +487,7 @@ void TtsScrollDataset::EstimatePositions(const std::string& oldBookmark, const s
 
 bool TtsScrollDataset::GotoBookmarkTop(const std::string& bookmark)
 {
-    if (!active_)
+    if (!active_ || !NamesRecord(bookmark))
         return false;
     bool answer = false;
     WholeMove([&] {

@@ -99,9 +99,13 @@ void TtsDBCurrentCell::InsertRow(int dataCol)
     if (!grid.CheckEndEdit(dataCol, -1, true))
         return;
     {
+        // The column comes into view first, the top row kept, so that the new
+        // record's cell is shown where the current cell goes.
         const TtsBaseGrid::LayoutLock lock(grid);
+        const int displayCol = grid.DisplayColOf(dataCol);
+        grid.SetTopLeft(grid.LeftColShowing(displayCol), grid.TopRow(), true);
         grid.AppendRecord();
-        grid.SetCurrentCell(grid.DisplayColOf(dataCol), grid.Row(), false, false);
+        grid.SetCurrentCell(displayCol, grid.Row(), false, false);
     }
     grid.Update();
 }

@@ -187,13 +187,9 @@ bool TtsCustomDBGrid::CanEndCellEdit()
         return TtsBaseGrid::CanEndCellEdit();
     if (!dataActive_)
         return true;
-    bool allowed = false;
-    // A handler that fails has not agreed, as in the plain grid.
-    try {
-        allowed = FireEndCellEdit(CurrentDataCol(), EditKey());
-    } catch (const std::exception&) {
-        return false;
-    }
+    // A handler's error reaches the caller as it was raised: the cell stays, and
+    // the user learns why.
+    const bool allowed = FireEndCellEdit(CurrentDataCol(), EditKey());
     if (allowed && editing_)
         UpdateData();
     return allowed;
@@ -289,12 +285,14 @@ bool TtsCustomDBGrid::UndoRowEdit(bool byUser, bool needed)
         return TtsBaseGrid::UndoRowEdit(byUser, needed);
     if (!dataActive_)
         return true;
+    undoReplacedRecord_ = false;
     bool cancel = false;
     if (needed)
         DoUndoRowEdit(EditKey(), byUser, cancel);
     if (cancel)
         return false;
     plat::TDataSet* dataSet = GetDataSet();
+    const bool inserting = editKind_ == 2 || editKind_ == 3;
     if (editing_) {
         try {
             dataSet->Cancel();
@@ -302,7 +300,11 @@ bool TtsCustomDBGrid::UndoRowEdit(bool byUser, bool needed)
             RethrowAsGridError();
         }
     }
-    return dataSet->State() == plat::TDataSetState::dsBrowse;
+    const bool browsing = dataSet->State() == plat::TDataSetState::dsBrowse;
+    // A cancelled insert leaves another record under the cell: its editor is
+    // loaded from that record, not given back the new record's text.
+    undoReplacedRecord_ = inserting && browsing;
+    return browsing;
 }
 
 // ---- The dataset's editing state ------------------------------------------------------------

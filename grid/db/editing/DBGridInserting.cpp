@@ -14,6 +14,7 @@ void TtsCustomDBGrid::KeyDownGrid(std::uint16_t& key, plat::TShiftState shift)
     if (key == 0)
         return;
     const bool editingBefore = editing_;
+    ShowCurrentRecordForKey(key, shift);
     TtsBaseGrid::KeyDownGrid(key, shift);
     if (!dataBound_ || key == 0)
         return;

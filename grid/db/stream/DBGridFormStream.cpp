@@ -38,10 +38,14 @@ void TtsCustomDBGrid::DeclareStreamProperties(plat::TFiler& filer)
     filer.DefineProperty(
         "DataBound", [this](plat::TReader& reader) { ReadDataBound(reader); },
         [this](plat::TWriter& writer) { WriteDataBound(writer); }, true);
-    // Only a writer against an ancestor form stores the count; this platform's writer has none.
+    // A customised layout's column count goes with the form, so that its columns
+    // are there before their properties are read; a default layout takes its
+    // columns from the fields, and the grid's own saved layouts (the stream lock
+    // held) carry the columns themselves.
     filer.DefineProperty(
         "ColPropCount", [this](plat::TReader& reader) { ReadColPropCount(reader); },
-        [this](plat::TWriter& writer) { WriteColPropCount(writer); }, false);
+        [this](plat::TWriter& writer) { WriteColPropCount(writer); },
+        StreamUnlocked() && fieldState_ == fsCustomized);
     TtsBaseGrid::DeclareStreamProperties(filer);
 }
 

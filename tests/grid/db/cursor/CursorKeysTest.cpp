@@ -6,6 +6,7 @@
 // follows its current record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,66 @@ TEST_P(CursorKeys, PagesMoveTheSameRecordsAndTheCursorWindowTurnsByAPage)
     // Back at the first records a page up goes to the first record.
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 1);
     EXPECT_EQ(grid.Row(), 1);
+}
+
+// After the scroll bar moved the window (the standard strategy's bar moves the
+// current record with it, the cursor strategy's leaves it behind, out of view), a
+// key moves from the current record wherever it stands: both grids move it the
+// same way from there, and it is shown afterwards.
+struct BarMove {
+    const char* Name;
+    int Code;
+    int Position;
+};
+
+TEST_P(CursorKeys, KeysAfterTheBarMoveFromTheCurrentRecord)
+{
+    const BarMove bars[] = {{"BarPageDown", plat::SB_PAGEDOWN, 0}, {"Thumb", plat::SB_THUMBPOSITION, 40}};
+    const KeyStep keys[] = {{"Up", plat::VK_UP, 0},       {"Down", plat::VK_DOWN, 0},
+                            {"Tab", plat::VK_TAB, 0},     {"PgUp", plat::VK_PRIOR, 0},
+                            {"PgDn", plat::VK_NEXT, 0}};
+    for (const BarMove& bar : bars) {
+        for (const KeyStep& key : keys) {
+            SCOPED_TRACE(std::string(bar.Name) + " then " + key.Name);
+            struct Outcome {
+                int Moved;   // records from the current record before the key
+                int Col;     // the current column afterwards
+            };
+            std::vector<Outcome> outcomes;
+            for (CursorGrid* g : {&grid, &standard}) {
+                SCOPED_TRACE(g->Name());
+                plat::TDataSet& data = g == &grid ? static_cast<plat::TDataSet&>(table) : other;
+                // Each round starts on the third record of the first records, column 1.
+                Press(*g, {"C-Home", plat::VK_HOME, plat::ssCtrl});
+                Press(*g, {"Down", plat::VK_DOWN, 0});
+                Press(*g, {"Down", plat::VK_DOWN, 0});
+                ASSERT_EQ(data.FieldByName("Id")->AsInteger(), 3);
+                sim.Focus(g);
+                sim.Scroll(g, plat::SB_VERT, bar.Code, bar.Position);
+                plat::DispatchPendingMessages();
+                ASSERT_NE(Shown(*g, data).front(), 1) << "the bar moved the window";
+                const int before = data.FieldByName("Id")->AsInteger();
+                Press(*g, key);
+                const int after = data.FieldByName("Id")->AsInteger();
+                outcomes.push_back({after - before, g->Col()});
+                EXPECT_EQ(g->GridData().BookmarkRow(data.Bookmark()), g->Row()) << "the dataset on the current record";
+                EXPECT_GE(g->Row(), g->TopRow()) << "the current record is shown";
+                EXPECT_LT(g->Row(), g->TopRow() + g->VisibleRowCount()) << "the current record is shown";
+                if (key.Vk == plat::VK_UP)
+                    EXPECT_EQ(after, before - 1);
+                if (key.Vk == plat::VK_DOWN)
+                    EXPECT_EQ(after, before + 1);
+                if (key.Vk == plat::VK_PRIOR)
+                    EXPECT_EQ(after, std::max(1, before - 10));
+                if (key.Vk == plat::VK_NEXT)
+                    EXPECT_EQ(after, std::min(60, before + 10));
+                if (key.Vk == plat::VK_TAB)
+                    EXPECT_EQ(after, before);
+            }
+            ASSERT_EQ(outcomes.size(), 2U);
+            EXPECT_EQ(outcomes[0].Col, outcomes[1].Col) << "Tab moves the same under both strategies";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EditingAndBrowsing, CursorKeys, ::testing::Bool(),

@@ -15,6 +15,7 @@
 #include "grid/db/fields/DBField.h"
 #include "grid/support/definitions/TSMask.h"
 #include "platform/data/DataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/graphics/Bitmap.h"
 
@@ -195,6 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
                       NewRowCase{"Append", [](BoundEditingTest& t) { t.grid.AppendRecord(); }, 3, {"E", "F", ""}}),
     [](const ::testing::TestParamInfo<NewRowCase>& info) { return info.param.name; });
 
+// A handler of OnEndCellEdit that fails has not answered: its error reaches the
+// user as it was raised, the record stays in edit and the cell where it is.
+TEST_F(BoundEditingTest, AnEndCellEditHandlerThatFailsIsShown)
+{
+    ToColumn(2);
+    grid.OnEndCellEdit = [](plat::TObject*, int, const plat::Variant&, bool&) {
+        throw plat::Exception("Nome recusado pela regra da estação");
+    };
+    Replace("Zeca");
+    Press(plat::VK_TAB);
+    EXPECT_EQ(LastMessage(), "Nome recusado pela regra da estação");
+    EXPECT_EQ(grid.CurrentDataCol(), 2);
+    EXPECT_EQ(table.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(FileText("SELECT Nome FROM Registro WHERE Id = 1"), "A");
+}
+
 TEST_F(BoundEditingTest, InsInABrowsingGridPassesTheKeyOn)
 {
     for (const TtsGridMode mode : {gmBrowse, gmListBox}) {
@@ -266,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(BoundEditing, RefusalTest,
                          ::testing::Values(RefusalCase{"DatabaseConstraint", 3, "-5", "CHECK constraint failed"},
                                            RefusalCase{"TextLongerThanTheField", 2, "Abcdefghijkl",
                                                        "passa de 10 caracteres"},
-                                           RefusalCase{"DateThatDoesNotConvert", 5, "31/02/2020", ""}),
+                                           RefusalCase{"DateThatDoesNotConvert", 5, "31/02/2020",
+                                                       "Could not convert variant of type (String) into type (Date)"}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(BoundEditingTest, AWriteToAColumnOrKeyThatIsNoneChangesNothing)

@@ -1,0 +1,133 @@
+// The cursor-buffering strategy as its callers meet it on a real SQLite file: a
+// post after another connection inserted a record inside the window keeps the
+// posted record in its row; a bookmark that names no record is refused by both
+// strategies without moving anything; and the current cell's InsertRow brings the
+// column into view before the record is appended.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/selection/CurrentCell.h"
+#include "grid/db/editing/DBCurrentCell.h"
+#include "platform/data/DataSet.h"
+#include "tests/grid/db/GridKeyboard.h"
+#include "tests/grid/db/cursor/ScrollDatasetFixture.h"
+
+namespace grid::testing {
+namespace {
+
+class ScrollDatasetOtherConnection : public ScrollDatasetScene {
+protected:
+    void SetUp() override
+    {
+        // Ids 10, 20, ..., 300, so that another connection can insert between two.
+        file.Run("CREATE TABLE Serie (Id INTEGER PRIMARY KEY, Nome TEXT(20), Valor REAL)");
+        file.Run("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 30) "
+                 "INSERT INTO Serie SELECT 10 * i, 'N' || (10 * i), i * 1.5 FROM k");
+        Bind(grid);
+        ASSERT_FALSE(grid.IsStandardDataset());
+        grid.SetGridMode(gmEdit);
+        grid.SetAlwaysShowEditor(true);
+        keyboard.Focus();
+    }
+    GridKeyboard keyboard{grid, clock};
+};
+
+// Posted on row 10 after a record came in on row 5: the window is read again from
+// the posted record, which keeps its row, and the new record shows above it.
+TEST_F(ScrollDatasetOtherConnection, APostedRecordKeepsItsRowAfterAnInsertInsideTheWindow)
+{
+    keyboard.Press(plat::VK_TAB);
+    for (int i = 0; i < 9; ++i)
+        keyboard.Press(plat::VK_DOWN);
+    ASSERT_EQ(grid.CurrentDataRow(), 10);
+    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 100);
+    grid.CurrentCell().SelectAll();
+    keyboard.Type("novo");
+    file.Run("INSERT INTO Serie VALUES (45, 'N45', 0)");
+    table.Post();
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    EXPECT_EQ(FileText(file.FileName(), "SELECT Nome FROM Serie WHERE Id = 100"), "novo");
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 100);
+    EXPECT_EQ(grid.CurrentDataRow(), 10) << "the posted record keeps its row";
+    EXPECT_EQ(Window(), (std::vector<int>{20, 30, 40, 45, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(Shown(grid, table).back(), 100);
+    keyboard.Press(plat::VK_UP);
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 90) << "the records around it are where they show";
+}
+
+// GotoBookmarkTop answers whether the bookmark named a record; one that names none
+// leaves the window, the top row and the current record where they were.
+struct NoRecordCase {
+    const char* name;
+    bool standard;
+};
+
+class ScrollDatasetGotoTop : public ScrollDatasetScene, public ::testing::WithParamInterface<NoRecordCase> {
+protected:
+    void SetUp() override
+    {
+        MakeRecords(40);
+        if (GetParam().standard)
+            grid.SetDatasetType(dstStandard);
+        Bind(grid);
+        ASSERT_EQ(grid.IsStandardDataset(), GetParam().standard);
+    }
+};
+
+TEST_P(ScrollDatasetGotoTop, RefusesABookmarkOfNoRecord)
+{
+    const std::string deleted = Mark(30);
+    ASSERT_FALSE(deleted.empty());
+    table.SetBookmark(deleted);
+    table.Delete();
+    table.SetBookmark(Mark(12));
+    grid.Invalidate();
+    grid.Update();
+    const std::vector<int> window = Shown(grid, table);
+    const int row = grid.Row();
+    const std::string gone[] = {deleted, std::string(8, '\x7f'), "abc"};
+    for (const std::string& bookmark : gone) {
+        EXPECT_FALSE(grid.GridData().GotoBookmarkTop(bookmark));
+        EXPECT_EQ(Shown(grid, table), window);
+        EXPECT_EQ(grid.Row(), row);
+        EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 12);
+    }
+    EXPECT_TRUE(grid.GridData().GotoBookmarkTop(Mark(20)));
+    EXPECT_EQ(grid.GridData().BookmarkRow(Mark(20)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStrategies, ScrollDatasetGotoTop,
+                         ::testing::Values(NoRecordCase{"Cursor", false}, NoRecordCase{"Standard", true}),
+                         [](const ::testing::TestParamInfo<NoRecordCase>& param) { return std::string(param.param.name); });
+
+// InsertRow from code in gmEditInsert, with the grid scrolled right past the
+// column: the column comes into view, the record is appended, and its cell is the
+// current one.
+class ScrollDatasetInsertRow : public ScrollDatasetScene {};
+
+TEST_F(ScrollDatasetInsertRow, BringsTheColumnIntoViewThenAppends)
+{
+    MakeRecords(5);
+    grid.SetGridScrollBars(ssBoth);
+    grid.SetWidth(180);
+    Bind(grid);
+    grid.SetGridMode(gmEditInsert);
+    grid.SetFieldState(fsCustomized);
+    for (int c = 1; c <= grid.Cols(); ++c)
+        grid.DBCol(c)->SetWidth(90);
+    grid.Invalidate();
+    grid.Update();
+    grid.SetViewLeftCol(3);
+    ASSERT_EQ(grid.LeftCol(), 3);
+    dynamic_cast<TtsDBCurrentCell&>(grid.CurrentCell()).InsertRow(1);
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    EXPECT_EQ(grid.LeftCol(), 1) << "the column is shown";
+    EXPECT_EQ(grid.CurrentDataCol(), 1);
+    EXPECT_GE(grid.Row(), grid.TopRow());
+    EXPECT_TRUE(grid.GridData().GetRowBookmark(grid.Row()).empty()) << "the current cell is in the new record";
+}
+
+}  // namespace
+}  // namespace grid::testing
