@@ -4,6 +4,7 @@
 // OnCellLoaded value is what is painted, OnGetDrawInfo reads the drawn record's
 // fields (the heading row by its number 0), and the hooks of buttons, spins and
 // the date-time drop-down pass bookmarks. Unbound, rows pass as numbers.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -167,6 +168,121 @@ TEST_F(DBGridEventsTest, ForwardedHooksPassTheRecordOfTheirRow)
     EXPECT_EQ(log, (Strings{"ButtonClick 3", "ButtonDown 1", "SpinUp 2", "Repeat 2", "Row 2>1", "Dbl 1",
                             "DateTimeInit 1", "DateTimeGetValue 1", "Mask 1"}));
 }
+
+// A dispatcher that presets its var parameter hands the handler false, whatever
+// its caller held: a handler that leaves it untouched lets the step go on.
+struct PresetCase {
+    std::string name;
+    std::function<void(EditEventGrid&)> leaveUntouched;  // installs a handler that sets nothing
+    std::function<bool(EditEventGrid&)> dispatch;         // the dispatcher, the parameter preset true; its value after
+};
+
+class DBGridEventsPresetTest : public DBGridEventsTest, public ::testing::WithParamInterface<PresetCase> {};
+
+TEST_P(DBGridEventsPresetTest, AHandlerThatSetsNothingLeavesItFalse)
+{
+    const PresetCase& c = GetParam();
+    c.leaveUntouched(grid);
+    EXPECT_FALSE(c.dispatch(grid));
+}
+
+const plat::Variant AnyRow{std::string("x")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, DBGridEventsPresetTest,
+    ::testing::Values(
+        PresetCase{"StartCellEdit", [](EditEventGrid& g) { g.OnStartCellEdit = [](plat::TObject*, int, const plat::Variant&, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoStartCellEdit(2, AnyRow, v); return v; }},
+        PresetCase{"EndCellEdit", [](EditEventGrid& g) { g.OnEndCellEdit = [](plat::TObject*, int, const plat::Variant&, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoEndCellEdit(2, AnyRow, v); return v; }},
+        PresetCase{"StartRowEdit", [](EditEventGrid& g) { g.OnStartRowEdit = [](plat::TObject*, const plat::Variant&, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoStartRowEdit(AnyRow, v); return v; }},
+        PresetCase{"EndRowEdit", [](EditEventGrid& g) { g.OnEndRowEdit = [](plat::TObject*, const plat::Variant&, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoEndRowEdit(AnyRow, v); return v; }},
+        PresetCase{"ShowEditor", [](EditEventGrid& g) { g.OnShowEditor = [](plat::TObject*, int, const plat::Variant&, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoShowEditor(2, AnyRow, v); return v; }},
+        PresetCase{"UndoCellEdit",
+                   [](EditEventGrid& g) { g.OnUndoCellEdit = [](plat::TObject*, int, const plat::Variant&, bool, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoUndoCellEdit(2, AnyRow, true, v); return v; }},
+        PresetCase{"UndoRowEdit",
+                   [](EditEventGrid& g) { g.OnUndoRowEdit = [](plat::TObject*, const plat::Variant&, bool, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoUndoRowEdit(AnyRow, true, v); return v; }},
+        PresetCase{"UpdateField",
+                   [](EditEventGrid& g) {
+                       g.OnUpdateField = [](plat::TObject*, int, const plat::Variant&, plat::Variant&, bool&) {};
+                   },
+                   [](EditEventGrid& g) { bool v = true; plat::Variant value; g.DoUpdateField(2, AnyRow, value, v); return v; }},
+        PresetCase{"InvalidMaskValue",
+                   [](EditEventGrid& g) { g.OnInvalidMaskValue = [](plat::TObject*, int, const plat::Variant&, bool&) {}; },
+                   [](EditEventGrid& g) { bool v = true; g.DoInvalidMaskValue(2, AnyRow, v); return v; }},
+        PresetCase{"InvalidMaskEdit",
+                   [](EditEventGrid& g) {
+                       g.OnInvalidMaskEdit = [](plat::TObject*, const std::string&, int, const plat::Variant&, bool&) {};
+                   },
+                   [](EditEventGrid& g) { bool v = true; g.DoInvalidMaskEdit("x", 2, AnyRow, v); return v; }}),
+    [](const ::testing::TestParamInfo<PresetCase>& info) { return info.param.name; });
+
+// A handler of OnStartCellEdit that leaves Cancel untouched lets typing edit the record.
+TEST_F(DBGridEventsTest, AStartCellEditHandlerThatSetsNothingLetsTheEditStart)
+{
+    grid.OnStartCellEdit = [](plat::TObject*, int, const plat::Variant&, bool&) {};
+    grid.OnStartRowEdit = [](plat::TObject*, const plat::Variant&, bool&) {};
+    Press(plat::VK_TAB);
+    Type("Z");
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsEdit);
+}
+
+// The events that describe the grid's view stay silent while the grid is loaded
+// (the state a form or layout reader holds it in), and speak once it is not.
+struct LoadingGateCase {
+    std::string name;
+    std::function<void(DBGridEventsTest&, Strings&)> listen;
+    std::function<void(DBGridEventsTest&)> act;
+};
+
+class DBGridEventsLoadingTest : public DBGridEventsTest, public ::testing::WithParamInterface<LoadingGateCase> {};
+
+TEST_P(DBGridEventsLoadingTest, TheEventIsSilentWhileLoading)
+{
+    const LoadingGateCase& c = GetParam();
+    Strings log;
+    c.listen(*this, log);
+    grid.SetState(plat::TComponentStateFlag::Loading, true);
+    c.act(*this);
+    grid.SetState(plat::TComponentStateFlag::Loading, false);
+    EXPECT_TRUE(log.empty()) << log.front();
+    c.act(*this);
+    EXPECT_FALSE(log.empty()) << "heard once the grid is loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, DBGridEventsLoadingTest,
+    ::testing::Values(
+        LoadingGateCase{"RowChanged",
+                        [](DBGridEventsTest& t, Strings& log) {
+                            t.grid.OnRowChanged = [&log](plat::TObject*, const plat::Variant&, const plat::Variant&) {
+                                log.push_back("row");
+                            };
+                        },
+                        [](DBGridEventsTest& t) { t.table.MoveBy(1); }},
+        LoadingGateCase{"TopLeftChanged",
+                        [](DBGridEventsTest& t, Strings& log) {
+                            t.grid.OnTopLeftChanged = [&log](plat::TObject*, int, const plat::Variant&, int,
+                                                             const plat::Variant&, bool) { log.push_back("top"); };
+                        },
+                        [](DBGridEventsTest& t) {
+                            t.table.MoveBy(t.table.Bof() ? 5 : -5);
+                            t.Paint();
+                        }},
+        LoadingGateCase{"FieldLayoutChange",
+                        [](DBGridEventsTest& t, Strings& log) {
+                            t.grid.OnFieldLayoutChange = [&log](plat::TObject*) { log.push_back("layout"); };
+                        },
+                        [](DBGridEventsTest& t) {
+                            t.table.Close();
+                            t.table.Open();
+                        }}),
+    [](const ::testing::TestParamInfo<LoadingGateCase>& info) { return info.param.name; });
 
 TEST_F(DBGridEventsTest, UnboundRowsPassAsNumbers)
 {

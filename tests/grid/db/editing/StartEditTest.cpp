@@ -14,22 +14,23 @@ namespace grid::testing {
 
 namespace {
 
+// The analyst's handlers of the start-edit events note what they are asked and
+// refuse when told to.
 class StartEditGrid : public WindowGrid {
 public:
-    using WindowGrid::WindowGrid;
+    explicit StartEditGrid(plat::TComponent* owner) : WindowGrid(owner)
+    {
+        OnStartCellEdit = [this](plat::TObject*, int dataCol, const plat::Variant& key, bool& cancel) {
+            asked.push_back("cell " + std::to_string(dataCol) + " " + plat::VarToStr(key));
+            cancel = refuse;
+        };
+        OnStartRowEdit = [this](plat::TObject*, const plat::Variant& key, bool& cancel) {
+            asked.push_back("row " + plat::VarToStr(key));
+            cancel = refuse;
+        };
+    }
     std::vector<std::string> asked;
     bool refuse = false;
-
-    void DoStartCellEdit(int dataCol, const plat::Variant& key, bool& cancel) override
-    {
-        asked.push_back("cell " + std::to_string(dataCol) + " " + plat::VarToStr(key));
-        cancel = refuse;
-    }
-    void DoStartRowEdit(const plat::Variant& key, bool& cancel) override
-    {
-        asked.push_back("row " + plat::VarToStr(key));
-        cancel = refuse;
-    }
 };
 
 class StartEditTest : public ::testing::Test {

@@ -21,17 +21,18 @@ namespace grid::testing {
 
 namespace {
 
-// A grid whose analyst may refuse to start editing a record.
+// A grid whose analyst's OnStartRowEdit handler may refuse to start editing a record.
 class EditGuardGrid : public RecordingGrid {
 public:
-    using RecordingGrid::RecordingGrid;
+    explicit EditGuardGrid(plat::TComponent* owner) : RecordingGrid(owner)
+    {
+        OnStartRowEdit = [this](plat::TObject*, const plat::Variant&, bool& cancel) {
+            ++rowEditAsked;
+            cancel = refuseRowEdit;
+        };
+    }
     bool refuseRowEdit = false;
     int rowEditAsked = 0;
-    bool CanStartRowEdit() override
-    {
-        ++rowEditAsked;
-        return !refuseRowEdit && RecordingGrid::CanStartRowEdit();
-    }
 };
 
 std::string BitmapBytes(int width, int height)

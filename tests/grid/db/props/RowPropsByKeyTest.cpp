@@ -24,25 +24,16 @@ namespace {
 constexpr plat::TColor NoColor = 0x1FFFFFFF;
 constexpr plat::TColor Yellow = 0x0000FFFF;
 
-// Notes what the record selection, the editor and the combo are asked.
+// Notes what the editor and the combo are asked, and the selection's notices.
 class RowGrid : public WindowGrid {
 public:
-    using WindowGrid::WindowGrid;
+    explicit RowGrid(plat::TComponent* owner) : WindowGrid(owner)
+    {
+        OnSelectChanged = [this](plat::TObject*, TtsSelectType, bool byUser) { userSelectNotices += byUser ? 1 : 0; };
+    }
     std::vector<std::string> calls;
-    std::string selectedBookmark;
-    int selectionAsked = 0;
+    int userSelectNotices = 0;
 
-    bool GetRowSelectedByKey(const plat::Variant& key) override
-    {
-        ++selectionAsked;
-        return plat::VarToStr(key) == selectedBookmark;
-    }
-    bool SelectRecordRange(const TtsBkmPos& first, const TtsBkmPos& last, bool byUser, bool select) override
-    {
-        calls.push_back("range " + std::to_string(first.Kind) + ">" + std::to_string(last.Kind) +
-                        (select ? " select" : " deselect") + (byUser ? " notify" : ""));
-        return true;
-    }
     void CellMaskChanged(int dataCol, const plat::Variant& dataRow) override
     {
         calls.push_back("mask " + std::to_string(dataCol) + " " + plat::VarToStr(dataRow));
@@ -315,22 +306,23 @@ TEST_F(RowPropsTest, RowsOfARecordWindowAndOfAnUnboundGrid)
     }
 }
 
-TEST_F(RowPropsTest, TheSelectedStateOfAWindowRowIsAskedOnceUntilTheWindowMoves)
+// A window row reads selected when its record is in the record selection store,
+// at whatever row the record stands after the window moved.
+TEST_F(RowPropsTest, TheSelectedStateOfAWindowRowIsItsRecords)
 {
     Bind();
-    rows.selectedBookmark = marks[1];
-    rows.selectionAsked = 0;
+    rows.SetRowSelectedByKey(Key(2), true);
+    ASSERT_TRUE(rows.RecordSelection().IsSelected(Key(2)));
     EXPECT_FALSE(rows.GetRowSelected(1));
     EXPECT_TRUE(rows.GetRowSelected(2));
     EXPECT_TRUE(rows.GetRowSelected(2));
-    EXPECT_EQ(rows.selectionAsked, 2) << "the second read of row 2 comes from its row state";
     EXPECT_FALSE(rows.GetRowSelected(4)) << "beyond the window's records";
-    // The moved window asks again, while it moves (painting the current row
-    // asks for its selected look) or at the first read after.
-    rows.selectionAsked = 0;
     table.MoveBy(3);
-    EXPECT_EQ(rows.GetRowSelected(1), rows.GridData().GetRowBookmark(1) == marks[1]);
-    EXPECT_GE(rows.selectionAsked, 1) << "the window moved: asked again";
+    for (int r = 1; r <= rows.GridData().GetRecordCount(); ++r)
+        EXPECT_EQ(rows.GetRowSelected(r), rows.GridData().GetRowBookmark(r) == marks[1]) << "row " << r;
+    rows.SetRowSelectedByKey(Key(2), false);
+    for (int r = 1; r <= rows.GridData().GetRecordCount(); ++r)
+        EXPECT_FALSE(rows.GetRowSelected(r)) << "row " << r;
     table.Close();
     EXPECT_FALSE(rows.GetRowSelected(1)) << "bound, not active";
 }
@@ -342,15 +334,13 @@ TEST_F(RowPropsTest, ResetsBindingAndTheEmptyKey)
     rows.SetRowColorByKey(Key(1), Yellow);
     rows.SetRowIs3DByKey(Key(2), true);
     rows.SetRowIs3DByKey(Key(3), true);
-    rows.calls.clear();
+    rows.SetRowSelectedByKey(Key(2), true);
+    rows.SetRowSelectedByKey(Key(6), true);
+    rows.userSelectNotices = 0;
     rows.ResetRowProps({prIs3D, prSelected});
-    ASSERT_EQ(rows.calls.size(), 1U);
-    TtsBkmPos first;
-    TtsBkmPos last;
-    rows.GridData().GetFirstPos(first);
-    rows.GridData().GetLastPos(last);
-    EXPECT_EQ(rows.calls[0], "range " + std::to_string(first.Kind) + ">" + std::to_string(last.Kind) + " deselect")
-        << "every record deselected, quietly";
+    EXPECT_FALSE(rows.RecordSelection().HasSelection()) << "every record deselected, those outside the window too";
+    EXPECT_FALSE(rows.GetRowSelected(2));
+    EXPECT_EQ(rows.userSelectNotices, 0) << "quietly: not told as the user's";
     EXPECT_EQ(rows.RecordRowProps().Count(), 1) << "only the colour is left";
     EXPECT_EQ(rows.GetRowColorByKey(Key(1)), Yellow);
 
