@@ -1,9 +1,12 @@
 // Times a bound grid over a 1,000,000-record SQLite table with the cursor-buffering
 // strategy (an engine table, DatasetType dstBDE) and with the standard strategy (a
 // table dataset, dstStandard), in one run: opening the table in the grid and
-// painting its first window, jumping to the end, and stepping 100 records. Each
-// strategy runs in a process of its own, so that its peak memory is its own. The
-// last line is the cursor strategy's open-and-paint time over the standard one's.
+// painting its first window, jumping to the end, and stepping 100 records. The
+// standard strategy also runs over the engine table itself, so that what the
+// strategy costs shows apart from what the dataset under it costs. Each run is a
+// process of its own, so that its peak memory is its own. The last line is the
+// cursor strategy's open-and-paint time over the standard one's on a table
+// dataset, which is what choosing the cursor strategy saves a user.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,9 +56,13 @@ struct Result {
     double peak = 0;
 };
 
+// The strategy and the dataset under it.
+enum class Setup { CursorOverEngineTable, StandardOverEngineTable, StandardOverTableDataset };
+
 // One strategy's measurements, in the child process.
-Result Measure(const std::string& connectionString, bool cursor)
+Result Measure(const std::string& connectionString, Setup setup)
 {
+    const bool engineTable = setup != Setup::StandardOverTableDataset;
     plat::Application();
     plat::TADOConnection connection(nullptr);
     connection.SetConnectionString(connectionString);
@@ -65,7 +72,7 @@ Result Measure(const std::string& connectionString, bool cursor)
     std::vector<double> steps;
     for (int round = 0; round < kRounds; ++round) {
         std::unique_ptr<plat::TDataSet> table;
-        if (cursor) {
+        if (engineTable) {
             auto t = std::make_unique<plat::TCursorTable>(nullptr);
             t->SetConnection(&connection);
             t->SetTableName("Chuvas");
@@ -82,7 +89,7 @@ Result Measure(const std::string& connectionString, bool cursor)
         grid::TtsCustomDBGrid grid(nullptr);
         grid.SetBounds(0, 0, 1280, 800);
         grid.SetExactRowCount(false);
-        if (!cursor)
+        if (setup != Setup::CursorOverEngineTable)
             grid.SetDatasetType(grid::dstStandard);
         const auto paint = [&grid] {
             grid.Invalidate();
@@ -113,7 +120,7 @@ Result Measure(const std::string& connectionString, bool cursor)
 
 // Runs Measure in a child process and reads its result back; nothing when the
 // child could not run or did not finish.
-std::optional<Result> InChild(const std::string& connectionString, bool cursor)
+std::optional<Result> InChild(const std::string& connectionString, Setup setup)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -129,7 +136,7 @@ std::optional<Result> InChild(const std::string& connectionString, bool cursor)
         ::close(pipeEnds[0]);
         int code = 1;
         try {
-            const Result result = Measure(connectionString, cursor);
+            const Result result = Measure(connectionString, setup);
             code = ::write(pipeEnds[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench_cursor: %s\n", e.what());
@@ -157,26 +164,36 @@ int main(int argc, char** argv)
 {
     plat::TApplication::SetCommandLine(argc, argv);
     std::optional<Result> cursorRun;
+    std::optional<Result> keysetRun;
     std::optional<Result> datasetRun;
     {
         const bench::ChuvasFile file("cursor", kRecords, "TEXT(8)", "TEXT(20)");
-        cursorRun = InChild(file.ConnectionString(), true);
-        datasetRun = InChild(file.ConnectionString(), false);
+        cursorRun = InChild(file.ConnectionString(), Setup::CursorOverEngineTable);
+        keysetRun = InChild(file.ConnectionString(), Setup::StandardOverEngineTable);
+        datasetRun = InChild(file.ConnectionString(), Setup::StandardOverTableDataset);
     }
     // A run that failed has no times: no ratio is made up from it.
-    if (!cursorRun || !datasetRun) {
-        std::fprintf(stderr, "bench_cursor: the %s strategy's run failed\n",
-                     !cursorRun ? "cursor-buffering" : "standard");
+    if (!cursorRun || !keysetRun || !datasetRun) {
+        std::fprintf(stderr, "bench_cursor: the %s run failed
+",
+                     !cursorRun ? "cursor-buffering strategy's" : !keysetRun ? "standard strategy's engine-table"
+                                                                             : "standard strategy's");
         return 1;
     }
     const Result& byCursor = *cursorRun;
+    const Result& byKeyset = *keysetRun;
     const Result& byDataset = *datasetRun;
     const auto line = [](const char* name, const Result& r) {
         std::printf("%s: open and paint %.1f ms, jump to the end %.1f ms, 100 steps %.1f ms, peak memory %.0f MB\n",
                     name, r.open, r.end, r.step, r.peak);
     };
     line("cursor-buffering strategy", byCursor);
+    line("standard strategy over the same engine table", byKeyset);
     line("standard strategy", byDataset);
+    std::printf("same table: open and paint %.2f, jump to the end %.2f, 100 steps %.2f of the standard strategy's\n",
+                byKeyset.open > 0 ? byCursor.open / byKeyset.open : 0.0,
+                byKeyset.end > 0 ? byCursor.end / byKeyset.end : 0.0,
+                byKeyset.step > 0 ? byCursor.step / byKeyset.step : 0.0);
     std::printf("memory: %.2f of the standard strategy's\n", byDataset.peak > 0 ? byCursor.peak / byDataset.peak : 0.0);
     std::printf("ratio: %.2f\n", byDataset.open > 0 ? byCursor.open / byDataset.open : 0.0);
     return 0;

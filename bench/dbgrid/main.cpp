@@ -3,7 +3,10 @@
 // a full repaint of a 1280 x 800 grid at the top, the middle and the end of a
 // 1,000,000-record table and of a 1,000-record one. A repaint reads only the
 // window's records, so its cost must not grow with the table: the last line is
-// the 1,000,000-record repaint over the 1,000-record one.
+// the 1,000,000-record repaint over the 1,000-record one. Both tables are open
+// together and their repaints taken in turns, many of them, so that what the
+// shared machine does meanwhile falls on both alike and the ratio holds from run
+// to run.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -19,7 +22,8 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+// Repaints of each table at each place; a repaint takes a few milliseconds.
+constexpr int kRounds = 151;
 
 using bench::Median;
 using bench::Time;
@@ -58,20 +62,25 @@ public:
     grid::TtsCustomDBGrid grid{nullptr};
 };
 
-// The median of full repaints at the top, the middle and the end.
-std::vector<double> Repaints(Table& t)
+// The median of full repaints at the top, the middle and the end, of the small
+// and of the large table, their repaints in turns.
+void Repaints(Table& small, Table& large, std::vector<double>& smallTimes, std::vector<double>& largeTimes)
 {
-    std::vector<double> out;
-    const int count = t.table.RecordCount();
-    for (const int recNo : {1, count / 2, count}) {
-        t.table.SetRecNo(recNo);
-        t.Repaint();
-        std::vector<double> times;
-        for (int round = 0; round < kRounds; ++round)
-            times.push_back(Time([&] { t.Repaint(); }));
-        out.push_back(Median(times));
+    for (const double place : {0.0, 0.5, 1.0}) {
+        for (Table* t : {&small, &large}) {
+            const int count = t->table.RecordCount();
+            t->table.SetRecNo(std::max(1, static_cast<int>(place * count)));
+            t->Repaint();
+        }
+        std::vector<double> a;
+        std::vector<double> b;
+        for (int round = 0; round < kRounds; ++round) {
+            a.push_back(Time([&] { small.Repaint(); }));
+            b.push_back(Time([&] { large.Repaint(); }));
+        }
+        smallTimes.push_back(Median(a));
+        largeTimes.push_back(Median(b));
     }
-    return out;
 }
 
 }  // namespace
@@ -95,12 +104,9 @@ int main(int argc, char** argv)
     std::vector<double> small;
     std::vector<double> large;
     {
-        Table t(1000);
-        small = Repaints(t);
-    }
-    {
-        Table t(1000000);
-        large = Repaints(t);
+        Table a(1000);
+        Table b(1000000);
+        Repaints(a, b, small, large);
     }
     const char* places[] = {"top", "middle", "end"};
     for (int i = 0; i < 3; ++i)
