@@ -280,8 +280,8 @@ private:
     bool MatchText(const std::string& text, const std::string& cell, TtsComboCompareType compareType,
                    TtsBaseGrid* ownerGrid, bool wholeText, int& n) const;
     bool Neighbour(const std::string& bookmark, int direction, std::string& found);
-    // Whether the cursor finds the record of a bookmark; the cursor stays where it was.
-    bool NamesRecord(const std::string& bookmark);
+    // Whether a bookmark names a record of the dataset (the placeholder's while inserting).
+    bool NamesRecord(const std::string& bookmark) const;
     void StepPos(const TtsBkmPos& p, int direction, bool orSame, TtsBkmPos& q);
     bool Scan(int direction, std::string& from, int limit, const std::string& anchor, bool& found,
               const TtsScanVisit& visit);

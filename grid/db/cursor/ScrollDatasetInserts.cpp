@@ -320,10 +320,12 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
         if (BookmarkRow(bookmark) == 0) {
             changed = true;
             // Records that others inserted before it pushed it past the window's
-            // end: it kept its place among its neighbours, and keeps its row, the
-            // window read again up to it.
-            const bool keptPlace = (above.empty() || CompareBookmarks(above, bookmark) < 0) &&
-                                   (below.empty() || CompareBookmarks(bookmark, below) < 0);
+            // end: it kept its place beside a neighbour it had, and keeps its row,
+            // the window read again up to it.
+            std::string prior;
+            std::string next;
+            const bool keptPlace = (!above.empty() && Neighbour(bookmark, -1, prior) && prior == above) ||
+                                   (!below.empty() && Neighbour(bookmark, 1, next) && next == below);
             if (keptPlace) {
                 RelocateRecord(bookmark, old, moved, true, row);
                 return;
@@ -452,14 +454,15 @@ bool TtsScrollDataset::BookmarkInWindow(int row, const std::string& bookmark)
 }
 
 // A bookmark that names no record (one gone, or bytes of none) moves nothing: the
-// window, its counts and the cursor stay as they were. The empty bookmark names the
-// record being inserted while there is one.
-bool TtsScrollDataset::NamesRecord(const std::string& bookmark)
+// window, its counts and the cursor stay as they were. The dataset shares the
+// cursor's records and tells without a read of the table, so a read that fails
+// is still the move's to raise. The empty bookmark names the record being
+// inserted while there is one.
+bool TtsScrollDataset::NamesRecord(const std::string& bookmark) const
 {
     if (bookmark.empty())
         return inserting_;
-    const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
-    return SetCursorToBookmark(bookmark) == dbiOk;
+    return dataSet_ != nullptr && dataSet_->BookmarkNamesRecord(bookmark);
 }
 
 void TtsScrollDataset::EstimatePositions(const std::string& oldBookmark, const std::string& newBookmark)

@@ -151,16 +151,15 @@ TEST_P(CursorKeys, KeysAfterTheBarMoveFromTheCurrentRecord)
                 EXPECT_EQ(g->GridData().BookmarkRow(data.Bookmark()), g->Row()) << "the dataset on the current record";
                 EXPECT_GE(g->Row(), g->TopRow()) << "the current record is shown";
                 EXPECT_LT(g->Row(), g->TopRow() + g->VisibleRowCount()) << "the current record is shown";
-                if (key.Vk == plat::VK_UP)
-                    EXPECT_EQ(after, before - 1);
-                if (key.Vk == plat::VK_DOWN)
-                    EXPECT_EQ(after, before + 1);
-                if (key.Vk == plat::VK_PRIOR)
-                    EXPECT_EQ(after, std::max(1, before - 10));
-                if (key.Vk == plat::VK_NEXT)
-                    EXPECT_EQ(after, std::min(60, before + 10));
-                if (key.Vk == plat::VK_TAB)
-                    EXPECT_EQ(after, before);
+                int expected = before;
+                switch (key.Vk) {
+                case plat::VK_UP: expected = before - 1; break;
+                case plat::VK_DOWN: expected = before + 1; break;
+                case plat::VK_PRIOR: expected = std::max(1, before - 10); break;
+                case plat::VK_NEXT: expected = std::min(60, before + 10); break;
+                default: break;
+                }
+                EXPECT_EQ(after, expected) << "the key moves from the current record";
             }
             ASSERT_EQ(outcomes.size(), 2U);
             EXPECT_EQ(outcomes[0].Col, outcomes[1].Col) << "Tab moves the same under both strategies";
