@@ -4,11 +4,11 @@
 // closes. The report of the chosen stations is registered into the main window
 // here, since the shell is built below the reports, and so is the set-up window of
 // an analysis, built above it, with the reports its windows ask for.
-#include "app/analysis/RegistroAnalise.h"
-#include "app/analysis/RegistroRelatorios.h"
-#include "app/analysis/RegistroRelatoriosResultado.h"
-#include "app/shell/Inicio.h"
-#include "app/shell/Registro.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
+#include "app/analysis/hooks/RegistroRelatoriosResultado.h"
+#include "app/shell/startup/Inicio.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "platform/rtl/FileSizeSignal.h"
 #include "platform/ui/core/Application.h"
 #include "reports/RelatoriosResultado.h"

@@ -1,7 +1,7 @@
 // One month box for every period of the analysis windows that shows months by name.
-#include "app/analysis/CaixaMes.h"
+#include "app/analysis/daily/CaixaMes.h"
 
-#include "app/shell/Componentes.h"
+#include "app/shell/shared/Componentes.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 

@@ -1,9 +1,9 @@
-#include "app/analysis/Diario.h"
+#include "app/analysis/daily/Diario.h"
 
 #include <vector>
 
-#include "app/shell/Componentes.h"
-#include "app/analysis/TabelasResultado.h"
+#include "app/shell/shared/Componentes.h"
+#include "app/analysis/results/TabelasResultado.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"

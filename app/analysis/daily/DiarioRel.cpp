@@ -1,9 +1,9 @@
-#include "app/analysis/DiarioRel.h"
+#include "app/analysis/daily/DiarioRel.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "app/shell/Componentes.h"
+#include "app/shell/shared/Componentes.h"
 #include "engine/Funcoes.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"

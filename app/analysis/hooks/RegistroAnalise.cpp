@@ -1,15 +1,15 @@
 // The hooks of the windows the set-up window opens, and the set-up window's own
 // registration into the main window: made for one analysis, given the station
 // layer, run modally over the station, its candidates and the period, then freed.
-#include "app/analysis/RegistroAnalise.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
 
 #include <memory>
 
-#include "app/analysis/GrafEstacao.h"
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
-#include "app/shell/Principal.h"
-#include "app/shell/Registro.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
+#include "app/shell/mainwindow/Principal.h"
+#include "app/shell/mainwindow/Registro.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
 // The report hooks of the analysis windows, empty until the program fills them.
-#include "app/analysis/RegistroRelatorios.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
 // The results window's report hooks, empty until the program fills them.
-#include "app/analysis/RegistroRelatoriosResultado.h"
+#include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 
 #include "platform/rtl/StringList.h"
 

@@ -27,8 +27,8 @@
 #include <memory>
 #include <string>
 
-#include "app/analysis/Mapa.h"
-#include "app/analysis/TabelasResultado.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/analysis/results/TabelasResultado.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Variant.h"

@@ -6,14 +6,14 @@
 // Every value that reaches SQL from the database or the analyst goes through a
 // literal helper or a bound parameter: an entity's acronym may hold an apostrophe,
 // and dates go as typed values, never as text in the short date format.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
 #include <memory>
 #include <vector>
 
-#include "app/analysis/Ampulheta.h"
-#include "app/analysis/Main.h"
-#include "app/analysis/RegistroAnalise.h"
+#include "app/analysis/shared/Ampulheta.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/Funcoes.h"
 #include "engine/ServicosPrincipal.h"

@@ -4,15 +4,15 @@
 // one row per date of Resultado. The rows go in one transaction: a failure rolls
 // them back, closes the progress window and shows the database's message, and a
 // file the export made is removed again, so nothing half-written stays behind.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "app/analysis/Main.h"
-#include "app/analysis/RegistrosChuvas.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/shared/RegistrosChuvas.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"

@@ -3,9 +3,9 @@
 // decimals and the locale's separator. The lines are gathered first and the file
 // written whole through the platform's saver, so a failure halfway leaves the
 // analyst's old file as it was.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"

@@ -6,12 +6,12 @@
 // A day without a value is a gap in its line, not a fall to zero, and the chart
 // ends at the month's last day: a range running past it (30 February) draws the
 // days the month has.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
 #include <algorithm>
 
-#include "app/analysis/CoresEstacoes.h"
-#include "app/analysis/Main.h"
+#include "app/analysis/shared/CoresEstacoes.h"
+#include "app/analysis/setup/Main.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
 #include "platform/data/ADODataSet.h"

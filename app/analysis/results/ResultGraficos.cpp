@@ -10,13 +10,13 @@
 // starts late in a year, or lies inside one, gives true means and an empty bar for
 // a month without values. A year with an empty value is incomplete: an empty bar,
 // no index, but its values still count in the double-mass sums.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/analysis/CoresEstacoes.h"
-#include "app/analysis/Main.h"
+#include "app/analysis/shared/CoresEstacoes.h"
+#include "app/analysis/setup/Main.h"
 #include "engine/ServicosPrincipal.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/chart/BarSeries.h"

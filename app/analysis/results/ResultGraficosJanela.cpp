@@ -4,9 +4,9 @@
 // the index chart beside its table, and the chart of the monthly series with its
 // list. Each chart has its own pop-up menu that copies it; the monthly chart has a
 // button instead. Behaviour lives in ResultGraficos.cpp and ResultGraficoDiario.cpp.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
-#include "app/shell/Componentes.h"
+#include "app/shell/shared/Componentes.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropCollections.h"

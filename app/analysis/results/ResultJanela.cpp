@@ -2,10 +2,10 @@
 // right-hand panel of commands with the legend, and the datasets behind the grids.
 // Behaviour lives in the other Result*.cpp files; here controls are made, placed and
 // wired to their handlers, and the two member objects answer for the window.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
-#include "app/analysis/Main.h"
-#include "app/shell/Componentes.h"
+#include "app/analysis/setup/Main.h"
+#include "app/shell/shared/Componentes.h"
 #include "engine/Funcoes.h"
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/plain/Grid.h"

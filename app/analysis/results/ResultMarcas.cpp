@@ -7,12 +7,12 @@
 // Saving and the write-back each run in one transaction of the working connection:
 // a row the database refuses rolls back everything the step wrote, the database's
 // message is shown, and the window stays as it was.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
-#include "app/analysis/Ampulheta.h"
-#include "app/analysis/Diario.h"
-#include "app/analysis/Main.h"
-#include "app/analysis/RegistrosChuvas.h"
+#include "app/analysis/shared/Ampulheta.h"
+#include "app/analysis/daily/Diario.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/shared/RegistrosChuvas.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"

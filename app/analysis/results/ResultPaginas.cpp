@@ -2,13 +2,13 @@
 // daily rows following the current month), the statistics month chooser, the daily
 // page, the consisted series year by year, the station colours of the grids, the
 // map window in results mode, and closing.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
 #include <array>
 #include <map>
 
-#include "app/analysis/Ampulheta.h"
-#include "app/analysis/Main.h"
+#include "app/analysis/shared/Ampulheta.h"
+#include "app/analysis/setup/Main.h"
 #include "engine/Funcoes.h"
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"

@@ -4,13 +4,13 @@
 // window and are reached through the registered hooks; every request first closes
 // the station map window and, while its preview is open, keeps the window from
 // taking commands or closing, so the report never reads a window that is gone.
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 
-#include "app/analysis/DiarioRel.h"
-#include "app/analysis/Mapa.h"
-#include "app/analysis/RegistroRelatoriosResultado.h"
-#include "app/analysis/RelatorioEmCurso.h"
-#include "app/shell/Componentes.h"
+#include "app/analysis/daily/DiarioRel.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/analysis/hooks/RegistroRelatoriosResultado.h"
+#include "app/analysis/shared/RelatorioEmCurso.h"
+#include "app/shell/shared/Componentes.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"

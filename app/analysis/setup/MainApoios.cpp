@@ -2,7 +2,7 @@
 // analyst's order, the checked ones tested; the code cell of a chosen candidate is
 // bold in the grid. The number of tested supports follows the check marks and the
 // spin edit follows them back. While a calculation runs the list takes nothing.
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 
 #include "engine/MensagemDlgs.h"
 #include "grid/db/core/CustomDBGrid.h"

@@ -5,13 +5,13 @@
 // input and does not close, so nothing changes or drops the tables under it.
 // Also here: closing (which drops the working tables), the parameter box and the
 // other windows the set-up window opens.
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 
 #include <memory>
 #include <vector>
 
-#include "app/analysis/Mapa.h"
-#include "app/analysis/RegistroAnalise.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
 #include "engine/FrmCalculo.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"

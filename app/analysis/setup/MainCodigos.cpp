@@ -2,7 +2,7 @@
 // a font of its own, kept by record, so the mark follows the candidate through
 // scrolling and the reopening of the candidates. Clearing the marks leaves alone
 // the records whose code cell never had a font of its own.
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"

@@ -2,13 +2,13 @@
 // period the controls show, and the correlation of the candidates that fills the
 // working table Apoios (run again by "Correlação" and by a change of processing
 // type, which empties the support list chosen over the old candidates).
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 
 #include <memory>
 #include <vector>
 
-#include "app/analysis/CursorDeEspera.h"
-#include "app/shell/PeriodoEscolhido.h"
+#include "app/analysis/shared/CursorDeEspera.h"
+#include "app/shell/shared/PeriodoEscolhido.h"
 #include "engine/FrmCalculo.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"

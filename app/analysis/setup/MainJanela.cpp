@@ -3,12 +3,12 @@
 // processing type and the limits, the command buttons, and the datasets behind
 // them. Behaviour lives in the other Main*.cpp files; here only controls are made,
 // placed and wired to their handlers.
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 
 #include <string>
 
-#include "app/analysis/CaixaMes.h"
-#include "app/shell/Componentes.h"
+#include "app/analysis/daily/CaixaMes.h"
+#include "app/shell/shared/Componentes.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"

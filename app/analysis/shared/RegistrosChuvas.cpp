@@ -1,6 +1,6 @@
 // The record numbers and import flags of rainfall rows, shared by the saving,
 // the write-back and the Access export.
-#include "app/analysis/RegistrosChuvas.h"
+#include "app/analysis/shared/RegistrosChuvas.h"
 
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"

@@ -1,6 +1,6 @@
 // The window's own close question is kept aside and put back, so a window that
 // asks something when closing asks it again once the preview has closed.
-#include "app/analysis/RelatorioEmCurso.h"
+#include "app/analysis/shared/RelatorioEmCurso.h"
 
 namespace app {
 

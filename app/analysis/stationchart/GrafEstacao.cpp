@@ -7,17 +7,17 @@
 // month, and rows that fall behind the walk (a second row of a month, a date
 // that is not a first day) are passed over, so one odd row cannot hide every
 // month after it.
-#include "app/analysis/GrafEstacao.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "app/analysis/CoresEstacoes.h"
-#include "app/analysis/CursorDeEspera.h"
-#include "app/analysis/Main.h"
-#include "app/analysis/RegistroRelatorios.h"
-#include "app/analysis/RelatorioEmCurso.h"
+#include "app/analysis/shared/CoresEstacoes.h"
+#include "app/analysis/shared/CursorDeEspera.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
+#include "app/analysis/shared/RelatorioEmCurso.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"

@@ -3,10 +3,10 @@
 // the period, the display choices and the command buttons, with the query behind
 // the table. Behaviour lives in GrafEstacao.cpp; here only controls are made,
 // placed and wired to their handlers.
-#include "app/analysis/GrafEstacao.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
 
-#include "app/analysis/CaixaMes.h"
-#include "app/shell/Componentes.h"
+#include "app/analysis/daily/CaixaMes.h"
+#include "app/shell/shared/Componentes.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/chart/Chart.h"

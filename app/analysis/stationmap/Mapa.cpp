@@ -4,11 +4,11 @@
 // layer holds plain numbers, so every "0"-prefixed code goes through an integer.
 // The hint reads the month's total with bound values, at the analysed level for the
 // station and at the consisted level (else the raw one) for a support.
-#include "app/analysis/Mapa.h"
+#include "app/analysis/stationmap/Mapa.h"
 
 #include <vector>
 
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 #include "engine/Funcoes.h"
 #include "engine/ServicosPrincipal.h"
 #include "platform/data/ADODataSet.h"

@@ -1,4 +1,4 @@
-#include "app/shell/ConexaoBanco.h"
+#include "app/shell/connection/ConexaoBanco.h"
 
 // Every attribute goes through TConnectionString::Pair, which braces a value that
 // holds ";", quotes or braces. The original wrote the default password as two

@@ -1,4 +1,4 @@
-#include "app/shell/FrmConectarBanco.h"
+#include "app/shell/connection/FrmConectarBanco.h"
 
 #include <limits>
 #include <memory>

@@ -3,13 +3,13 @@
 // and the set-up window), the report of the chosen stations with the picture of
 // the map, the About window, and the hooks through which the program registers
 // the set-up window and the report, which are built above this folder.
-#include "app/shell/Principal.h"
-#include "app/shell/PeriodoEscolhido.h"
-#include "app/shell/Registro.h"
+#include "app/shell/mainwindow/Principal.h"
+#include "app/shell/shared/PeriodoEscolhido.h"
+#include "app/shell/mainwindow/Registro.h"
 
 #include <filesystem>
 
-#include "app/shell/Sobre.h"
+#include "app/shell/startup/Sobre.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"

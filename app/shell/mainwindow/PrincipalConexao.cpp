@@ -4,11 +4,11 @@
 // and leaves the window connected to what it had before the attempt (unconnected
 // at start-up); after every successful one the map's layers are made again, so the
 // map never looks up a station layer it no longer holds.
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 
-#include "app/shell/ConexaoBanco.h"
-#include "app/shell/CrShape.h"
-#include "app/shell/FrmConectarBanco.h"
+#include "app/shell/connection/ConexaoBanco.h"
+#include "app/shell/stationlayer/CrShape.h"
+#include "app/shell/connection/FrmConectarBanco.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"

@@ -3,7 +3,7 @@
 // drawn on the map, the table page's search and additions, and the candidate list
 // with its rules. The list box and the code list always hold the same stations in
 // the same order, and the count beside them says how many.
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 
 #include <algorithm>
 

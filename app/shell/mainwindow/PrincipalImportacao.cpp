@@ -3,7 +3,7 @@
 // connection keeps one, and the progress window shown meanwhile. The copy is one
 // transaction of the local base: it is kept whole or not at all, and a failure is
 // reported and stops the analysis instead of leaving a partial local table behind.
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 
 #include <initializer_list>
 #include <utility>

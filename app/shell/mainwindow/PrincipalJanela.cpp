@@ -3,15 +3,15 @@
 // the station under analysis and the candidates, the period and the command
 // buttons, and the datasets behind them. Behaviour lives in the other Principal*
 // files; here only controls are made, placed and wired to their handlers.
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 
 #include <array>
 #include <utility>
 #include <string>
 
-#include "app/shell/Componentes.h"
-#include "app/shell/CrShape.h"
-#include "app/shell/Entidades.h"
+#include "app/shell/shared/Componentes.h"
+#include "app/shell/stationlayer/CrShape.h"
+#include "app/shell/mainwindow/Entidades.h"
 #include "engine/UntProgresso.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"

@@ -3,12 +3,12 @@
 // back command, the pointer tools, the coordinates and hints under the pointer,
 // the hydrography switch and the filter of stations by responsible entity.
 // Failures inside a level change leave the view where they left it.
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 
 #include <array>
 
-#include "app/shell/CrShape.h"
-#include "app/shell/Entidades.h"
+#include "app/shell/stationlayer/CrShape.h"
+#include "app/shell/mainwindow/Entidades.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"

@@ -1,4 +1,4 @@
-#include "app/shell/Componentes.h"
+#include "app/shell/shared/Componentes.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 // The main window checks the period before it imports; the set-up window checks it
 // again before it correlates or calculates, since the analyst can change it there.
-#include "app/shell/PeriodoEscolhido.h"
+#include "app/shell/shared/PeriodoEscolhido.h"
 
 #include "engine/MensagemDlgs.h"
 #include "platform/rtl/SysUtils.h"

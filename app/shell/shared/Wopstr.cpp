@@ -1,4 +1,4 @@
-#include "app/shell/Wopstr.h"
+#include "app/shell/shared/Wopstr.h"
 
 #include <limits>
 

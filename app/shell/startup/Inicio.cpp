@@ -1,12 +1,12 @@
-#include "app/shell/Inicio.h"
+#include "app/shell/startup/Inicio.h"
 
 // The splash is freed before the main window is shown, also when making the main
 // window fails, so a failed start leaves no window behind.
 
 #include <memory>
 
-#include "app/shell/Principal.h"
-#include "app/shell/Sobre.h"
+#include "app/shell/mainwindow/Principal.h"
+#include "app/shell/startup/Sobre.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Translations.h"
 

@@ -1,9 +1,9 @@
-#include "app/shell/Sobre.h"
+#include "app/shell/startup/Sobre.h"
 
 // The pictures are the program folder's "splash.jpg" and "sobre.jpg"; a missing
 // picture leaves its place empty rather than stopping the program.
 
-#include "app/shell/Componentes.h"
+#include "app/shell/shared/Componentes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/controls/StdCtrls.h"

@@ -1,4 +1,4 @@
-#include "app/shell/CrShape.h"
+#include "app/shell/stationlayer/CrShape.h"
 
 #include <shapefil.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis/DiarioRel.h"
+#include "app/analysis/daily/DiarioRel.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/SpeedButton.h"

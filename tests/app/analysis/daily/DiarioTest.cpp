@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis/Diario.h"
-#include "app/analysis/TabelasResultado.h"
+#include "app/analysis/daily/Diario.h"
+#include "app/analysis/results/TabelasResultado.h"
 #include "engine/ServicosPrincipalSimples.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/rtl/StringList.h"
@@ -23,7 +23,7 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "tests/ScopedTempFolder.h"
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {

@@ -16,7 +16,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/analysis/CoresEstacoes.h"
+#include "app/analysis/shared/CoresEstacoes.h"
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/chart/BarSeries.h"
@@ -33,8 +33,8 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/analysis/Fotos.h"
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/Fotos.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {

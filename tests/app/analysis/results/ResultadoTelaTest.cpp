@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/analysis/CoresEstacoes.h"
+#include "app/analysis/shared/CoresEstacoes.h"
 #include "engine/TipoCalculo.h"
 #include "platform/chart/Chart.h"
 #include "grid/db/core/CustomDBGrid.h"
@@ -17,8 +17,8 @@
 #include "platform/data/Field.h"
 #include "platform/ui/controls/Notebook.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/analysis/Fotos.h"
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/Fotos.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {

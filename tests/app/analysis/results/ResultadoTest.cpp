@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis/Diario.h"
-#include "app/analysis/Mapa.h"
+#include "app/analysis/daily/Diario.h"
+#include "app/analysis/stationmap/Mapa.h"
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/InputSimulator.h"
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {

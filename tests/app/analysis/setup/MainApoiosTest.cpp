@@ -17,7 +17,7 @@
 #include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 namespace {

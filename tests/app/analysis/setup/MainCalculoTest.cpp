@@ -15,10 +15,10 @@
 
 #include <sys/wait.h>
 
-#include "app/analysis/RegistroAnalise.h"
-#include "app/analysis/Result.h"
-#include "app/shell/Principal.h"
-#include "app/shell/Registro.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/analysis/results/Result.h"
+#include "app/shell/mainwindow/Principal.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "engine/FrmCalculo.h"
 #include "engine/Registros.h"
 #include "engine/ServicosPrincipal.h"
@@ -34,7 +34,7 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/VirtualKeys.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 #include "tools/engine-driver/Csv.h"
 
 namespace app::test {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis/Mapa.h"
-#include "app/analysis/RegistroAnalise.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 namespace {

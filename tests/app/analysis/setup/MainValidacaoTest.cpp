@@ -14,7 +14,7 @@
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 namespace {

@@ -3,15 +3,15 @@
 // pixels: the station's details in blue, the candidate grid and the support list
 // filled, the map's stations in the colours of their roles. ctest runs it twice:
 // offscreen, and under Xvfb through the X11 platform, where the screen is grabbed.
-#include "app/analysis/Mapa.h"
+#include "app/analysis/stationmap/Mapa.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/analysis/Fotos.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/Fotos.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 namespace {

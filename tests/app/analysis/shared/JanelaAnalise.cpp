@@ -1,4 +1,4 @@
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 #include <unistd.h>
 

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Mapa.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/stationmap/Mapa.h"
 #include "engine/ServicosPrincipalSimples.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/rtl/DateTime.h"

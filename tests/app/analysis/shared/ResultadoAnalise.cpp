@@ -1,7 +1,7 @@
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
-#include "app/analysis/RegistroAnalise.h"
-#include "app/shell/Registro.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "engine/TipoCalculo.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"

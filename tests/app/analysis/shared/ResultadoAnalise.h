@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis/Result.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "app/analysis/results/Result.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 

@@ -15,10 +15,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/analysis/CoresEstacoes.h"
-#include "app/analysis/GrafEstacao.h"
-#include "app/analysis/RegistroAnalise.h"
-#include "app/analysis/RegistroRelatorios.h"
+#include "app/analysis/shared/CoresEstacoes.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/chart/Chart.h"
@@ -32,7 +32,7 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 namespace {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "app/analysis/Mapa.h"
+#include "app/analysis/stationmap/Mapa.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/map/MapLayer.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 namespace {

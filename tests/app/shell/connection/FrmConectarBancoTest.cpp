@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/shell/FrmConectarBanco.h"
+#include "app/shell/connection/FrmConectarBanco.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/GroupBox.h"

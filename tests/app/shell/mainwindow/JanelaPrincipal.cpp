@@ -1,4 +1,4 @@
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 #include <unistd.h>
 

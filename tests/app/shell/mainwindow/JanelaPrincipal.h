@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "platform/ui/core/Clock.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 

@@ -3,8 +3,8 @@
 // connection strings of the four types, and the dialog loop of the menu.
 #include <fstream>
 
-#include "app/shell/ConexaoBanco.h"
-#include "app/shell/FrmConectarBanco.h"
+#include "app/shell/connection/ConexaoBanco.h"
+#include "app/shell/connection/FrmConectarBanco.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/ConnectionString.h"
@@ -12,7 +12,7 @@
 #include "platform/rtl/IniFile.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/ui/controls/CheckBox.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {

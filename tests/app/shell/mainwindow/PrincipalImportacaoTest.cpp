@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Registro.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DBEdit.h"
@@ -32,7 +32,7 @@
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/input/VirtualKeys.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 #include "tests/platform/data/OdbcSource.h"
 
 namespace app::test {

@@ -11,7 +11,7 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/InputSimulator.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/input/InputSimulator.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {

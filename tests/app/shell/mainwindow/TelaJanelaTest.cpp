@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Entidades.h"
-#include "app/shell/FrmConectarBanco.h"
-#include "app/shell/Sobre.h"
+#include "app/shell/mainwindow/Entidades.h"
+#include "app/shell/connection/FrmConectarBanco.h"
+#include "app/shell/startup/Sobre.h"
 #include "platform/map/MapLayer.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/core/Screen.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {

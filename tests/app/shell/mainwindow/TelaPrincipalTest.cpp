@@ -17,7 +17,7 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/Fotografa.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/shell/Wopstr.h"
+#include "app/shell/shared/Wopstr.h"
 
 namespace app {
 namespace {

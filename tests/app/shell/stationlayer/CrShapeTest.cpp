@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/CrShape.h"
+#include "app/shell/stationlayer/CrShape.h"
 #include "demo/ProgramFolder.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
