@@ -21,7 +21,7 @@ namespace {
 
 [[noreturn]] void CannotCreate(const std::string& fileName, int error)
 {
-    throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(error));
+    throw EFCreateError("Não foi possível criar o arquivo \"" + fileName + "\". " + std::strerror(error));
 }
 
 std::string ResolvedTarget(const std::string& fileName)
@@ -122,7 +122,7 @@ void TSaveFileStream::Commit()
     if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp_.c_str());
-        throw EWriteError("Cannot write file \"" + FileName() + "\". " + std::strerror(error));
+        throw EWriteError("Não foi possível gravar o arquivo \"" + FileName() + "\". " + std::strerror(error));
     }
 }
 
