@@ -7,9 +7,9 @@
 // dropped; and the report of the chosen stations previewed and closed.
 #include <QApplication>
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Mapa.h"
-#include "app/shell/Principal.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"

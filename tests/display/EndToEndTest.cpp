@@ -8,10 +8,10 @@
 
 #include <filesystem>
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
-#include "app/shell/FrmConectarBanco.h"
-#include "app/shell/Principal.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
+#include "app/shell/connection/FrmConectarBanco.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DBLookupComboBox.h"

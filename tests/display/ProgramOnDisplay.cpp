@@ -8,8 +8,8 @@
 
 #include <chrono>
 
-#include "app/shell/Inicio.h"
-#include "app/shell/Principal.h"
+#include "app/shell/startup/Inicio.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
