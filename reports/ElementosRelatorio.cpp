@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/report/QRShape.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The results window's reports as its hooks ask for them: each request builds its
 // report, runs the preview loop over it and frees it.
-#include "app/analysis/RegistroRelatoriosResultado.h"
+#include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 
 namespace reports {
 

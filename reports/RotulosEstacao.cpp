@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 #include "platform/report/QRBand.h"
 #include "platform/ui/controls/StdCtrls.h"
 

@@ -4,7 +4,7 @@
 // they stand.
 #include "reports/RpConsistido.h"
 
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/rtl/Variant.h"
 

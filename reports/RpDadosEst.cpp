@@ -4,8 +4,8 @@
 // are filled each time its heading prints.
 #include "reports/RpDadosEst.h"
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
 #include "engine/TipoCalculo.h"
 #include "engine/Funcoes.h"
 #include "platform/data/ADODataSet.h"

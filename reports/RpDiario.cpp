@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"
 #include "platform/report/QRShape.h"

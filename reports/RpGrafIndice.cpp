@@ -4,7 +4,7 @@
 // no line.
 #include "reports/RpGrafIndice.h"
 
-#include "app/analysis/Result.h"
+#include "app/analysis/results/Result.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/report/QRBand.h"
 #include "platform/report/QRImage.h"

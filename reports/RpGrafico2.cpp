@@ -4,7 +4,7 @@
 // prints, so the annual hietogram, moved a page after each, prints page by page.
 #include "reports/RpGrafico2.h"
 
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 #include "engine/TipoCalculo.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/QRBand.h"

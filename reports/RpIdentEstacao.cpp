@@ -4,8 +4,8 @@
 // are made.
 #include "reports/RpIdentEstacao.h"
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/ADODataSet.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "platform/data/DBEdit.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/report/QRBand.h"

@@ -3,8 +3,8 @@
 // set-up window counts them, both ends included.
 #include "reports/RpMemoria.h"
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"

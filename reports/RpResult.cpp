@@ -3,8 +3,8 @@
 // hidden and passed over, so their fields, which Resultado lacks, are never read.
 #include "reports/RpResult.h"
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/ADODataSet.h"

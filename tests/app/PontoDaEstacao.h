@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/Principal.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "platform/map/TMap.h"
 
 namespace testsupport {

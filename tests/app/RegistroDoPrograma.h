@@ -3,10 +3,10 @@
 // chosen stations, the set-up window of an analysis, the stations' graph and the
 // results' reports), registered the same way for the tests that start the whole
 // program.
-#include "app/analysis/RegistroAnalise.h"
-#include "app/analysis/RegistroRelatorios.h"
-#include "app/analysis/RegistroRelatoriosResultado.h"
-#include "app/shell/Registro.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
+#include "app/analysis/hooks/RegistroRelatoriosResultado.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "reports/RelatoriosResultado.h"
 #include "reports/RpGrafico.h"
 #include "reports/RpInicial.h"

@@ -8,10 +8,10 @@
 
 #include <filesystem>
 
-#include "app/analysis/Main.h"
-#include "app/analysis/Result.h"
-#include "app/shell/FrmConectarBanco.h"
-#include "app/shell/Principal.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/results/Result.h"
+#include "app/shell/connection/FrmConectarBanco.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/DBLookupComboBox.h"
@@ -31,20 +31,6 @@ namespace display {
 namespace {
 
 using EndToEndOnDisplay = ProgramOnDisplayTest;
-
-// The modal message box showing text, once it is on the screen.
-plat::TForm* WaitMessage(Person& p, const std::string& text, const Where& where = Where::current())
-{
-    const auto find = [text]() -> plat::TForm* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
-                f != nullptr && w->isVisible() && f->Modal() && plat::DescribeForm(*f).Text() == text)
-                return f;
-        return nullptr;
-    };
-    p.WaitUntil("the message \"" + text + "\"", [find] { return find() != nullptr; }, 20000, where);
-    return p.Ask(find, where);
-}
 
 app::TfrmMain* SetUpShown()
 {

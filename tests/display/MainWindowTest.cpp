@@ -11,9 +11,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/shell/Entidades.h"
-#include "app/shell/Principal.h"
-#include "app/shell/Sobre.h"
+#include "app/shell/mainwindow/Entidades.h"
+#include "app/shell/mainwindow/Principal.h"
+#include "app/shell/startup/Sobre.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"

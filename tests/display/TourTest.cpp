@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis/Diario.h"
-#include "app/analysis/DiarioRel.h"
-#include "app/analysis/GrafEstacao.h"
-#include "app/analysis/Main.h"
-#include "app/analysis/Mapa.h"
-#include "app/analysis/Result.h"
-#include "app/shell/Principal.h"
+#include "app/analysis/daily/Diario.h"
+#include "app/analysis/daily/DiarioRel.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/analysis/results/Result.h"
+#include "app/shell/mainwindow/Principal.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBLookupComboBox.h"

@@ -13,7 +13,7 @@
 
 #include "ServerTest.h"
 #include "TextoAnalise.h"
-#include "app/analysis/Mapa.h"
+#include "app/analysis/stationmap/Mapa.h"
 #include "engine/ServicosPrincipal.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace pgtest {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "ServerTest.h"
 #include "TextoAnalise.h"
-#include "app/analysis/Main.h"
-#include "app/analysis/RegistroAnalise.h"
-#include "app/shell/ConexaoBanco.h"
-#include "app/shell/Registro.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/shell/connection/ConexaoBanco.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
@@ -34,7 +34,7 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "reports/RpInicial.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace pgtest {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "ServerTest.h"
-#include "app/analysis/Main.h"
+#include "app/analysis/setup/Main.h"
 #include "engine/Registros.h"
 #include "engine/ServicosPrincipal.h"
 #include "grid/db/core/CustomDBGrid.h"

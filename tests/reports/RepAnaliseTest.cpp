@@ -16,12 +16,12 @@
 
 #include "PilotoVisualizacao.h"
 #include "ReportTestSupport.h"
-#include "app/analysis/DiarioRel.h"
-#include "app/analysis/GrafEstacao.h"
-#include "app/analysis/Mapa.h"
-#include "app/analysis/RegistroAnalise.h"
-#include "app/analysis/RegistroRelatorios.h"
-#include "app/analysis/RegistroRelatoriosResultado.h"
+#include "app/analysis/daily/DiarioRel.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
+#include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
@@ -43,7 +43,7 @@
 #include "reports/RpGrafico.h"
 #include "reports/RpVisualizar.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {

@@ -23,7 +23,7 @@
 #include "reports/RpGrafico2.h"
 #include "reports/RpVisualizar.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/analysis/ResultadoAnalise.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "PilotoVisualizacao.h"
 #include "ReportTestSupport.h"
-#include "app/analysis/GrafEstacao.h"
-#include "app/analysis/RegistroAnalise.h"
-#include "app/analysis/RegistroRelatorios.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/QRLabels.h"
 #include "platform/rtl/Exceptions.h"
@@ -24,7 +24,7 @@
 #include "reports/RpGrafico.h"
 #include "reports/RpVisualizar.h"
 #include "tests/app/ContaPixels.h"
-#include "tests/app/analysis/JanelaAnalise.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
 namespace {

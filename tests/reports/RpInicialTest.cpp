@@ -5,13 +5,13 @@
 
 #include "PilotoVisualizacao.h"
 #include "ReportTestSupport.h"
-#include "app/shell/Registro.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "platform/map/TMap.h"
 #include "platform/report/QRMemo.h"
 #include "platform/ui/controls/ActnList.h"
 #include "reports/RpInicial.h"
 #include "reports/RpVisualizar.h"
-#include "tests/app/shell/JanelaPrincipal.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {

@@ -1,0 +1,207 @@
+// The Access export of the station's series: a new file made from the template
+// "Dados.mdb" beside the program (copied straight to the chosen name, never over
+// another file), or an existing file chosen as it is, receives in its table Chuvas
+// one row per date of Resultado. The rows go in one transaction: a failure rolls
+// them back, closes the progress window and shows the database's message, and a
+// file the export made is removed again, so nothing half-written stays behind.
+#include "app/analysis/results/Result.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/shared/RegistrosChuvas.h"
+#include "engine/MensagemDlgs.h"
+#include "engine/ServicosPrincipal.h"
+#include "engine/TipoCalculo.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/Field.h"
+#include "platform/data/SqlLiterals.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/core/Application.h"
+#include "platform/ui/dialogs/Dialogs.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string PastaPessoal()
+{
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? plat::IncludeTrailingPathDelimiter(home)
+                                            : plat::Application().ProgramFolder();
+}
+
+bool MesmaPasta(const std::string& a, const std::string& b)
+{
+    std::error_code erro;
+    return fs::equivalent(fs::path(a), fs::path(b), erro);
+}
+
+std::string ConexaoAccess(const std::string& arquivo)
+{
+    return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + arquivo + ";" +
+           "User ID= Admin ; Password= \"\" ; Locale Identifier=1033;Persist Security Info=True;";
+}
+
+std::string CampoDoDia(int dia, const char* sufixo)
+{
+    return std::string("Chuva") + (dia < 10 ? "0" : "") + std::to_string(dia) + sufixo;
+}
+
+void DiasVazios(plat::TDataSet& destino)
+{
+    for (int dia = 1; dia <= 31; ++dia) {
+        destino.FieldByName(CampoDoDia(dia, ""))->Clear();
+        destino.FieldByName(CampoDoDia(dia, "Status"))->SetAsInteger(StatusInferido);
+    }
+}
+
+void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine::tmErro, {engine::bmOK}, 0); }
+
+}  // namespace
+
+// The command -----------------------------------------------------------------------------
+
+void TfrmResult::BtnExportarDadosClick(plat::TObject*)
+{
+    if (!Enabled())
+        return;
+    SdExport->SetFileName(PastaPessoal());
+    if (!SdExport->Execute())
+        return;
+    std::string arquivo = SdExport->FileName();
+    bool criado = false;
+    if (!plat::FileExists(arquivo)) {
+        if (plat::AnsiCompareText(plat::ExtractFileExt(arquivo), ".mdb") != 0)
+            arquivo += ".mdb";
+    }
+    if (!plat::FileExists(arquivo)) {
+        const std::string pasta = plat::Application().ProgramFolder();
+        if (MesmaPasta(plat::ExtractFilePath(arquivo), pasta)) {
+            engine::MostraMensagem("Por favor, informe outro caminho.");
+            return;
+        }
+        const std::string modelo = pasta + "Dados.mdb";
+        if (!plat::FileExists(modelo)) {
+            engine::MensagemDlg("Arquivo não encontrado: " + modelo, engine::tmErro, {engine::bmOK}, 0);
+            return;
+        }
+        std::error_code erro;
+        if (!fs::copy_file(modelo, arquivo, fs::copy_options::none, erro)) {
+            engine::MensagemDlg("Não foi possível criar o arquivo " + arquivo + ": " + erro.message(), engine::tmErro,
+                                {engine::bmOK}, 0);
+            return;
+        }
+        criado = true;
+    }
+    try {
+        ADOCSalvaChuvas->Close();
+        ADOCSalvaChuvas->SetConnectionString(ConexaoAccess(arquivo));
+        ADOCSalvaChuvas->Open();
+        ExportarAccess();
+        ADOCSalvaChuvas->Close();
+    } catch (const std::exception& e) {
+        ADOCSalvaChuvas->Close();
+        if (criado) {
+            std::error_code erro;
+            fs::remove(arquivo, erro);
+        }
+        MostraErro(e);
+        return;
+    }
+    engine::MostraMensagem("Arquivo gerado com sucesso !");
+}
+
+// The rows --------------------------------------------------------------------------------
+
+void TfrmResult::ExportarAccess()
+{
+    plat::TADOConnection& trabalho = engine::ConexaoTrabalho();
+    plat::TADOQuery resultado(nullptr);
+    resultado.SetConnection(&trabalho);
+    resultado.SetSQL("select * from resultado order by Data");
+    // The station's rows at the level it was analysed at, as ChuvasTemp holds them.
+    plat::TADOQuery temp(nullptr);
+    temp.SetConnection(&trabalho);
+    temp.SetSQL("select * from chuvastemp where nivelconsistencia = " +
+                plat::SqlInteger(engine::FPrincipal()->NivelConsistencia()) +
+                " and estacaocodigo = " + plat::SqlInteger(plat::StrToInt64(plat::Trim(CodigoEstacao))));
+    plat::TADOQuery destino(nullptr);
+    destino.SetConnection(ADOCSalvaChuvas);
+    destino.SetSQL("select * from chuvas where 1 = 0");
+
+    const bool anual = frmMain() != nullptr && frmMain()->TipoCalculo == engine::tcAnual;
+    const char* const total = anual ? "TotalAnual" : "Total";
+    const std::string statusTotal = std::string(total) + "Status";
+    resultado.Open();
+    temp.Open();
+    destino.Open();
+    // A supplied month is numbered past the target's rows and every row copied into it.
+    double proximo = ProximoRegistro(*ADOCSalvaChuvas, "chuvas");
+    for (temp.First(); !temp.Eof(); temp.Next())
+        proximo = std::max(proximo, temp.FieldByName("RegistroID")->AsFloat() + 1);
+
+    engine::FPrincipal()->MostraProgresso("Exportando dados...");
+    ADOCSalvaChuvas->BeginTrans();
+    try {
+        for (; !resultado.Eof(); resultado.Next()) {
+            const plat::TField& id = *resultado.FieldByName("registroID");
+            const plat::TField& a2 = *resultado.FieldByName("A2");
+            const int status = !a2.IsNull() && a2.AsString() == "d" ? StatusDuvidoso : StatusInferido;
+            const plat::Variant corrigido = resultado.FieldByName("Ocorr2")->Value();
+            const bool temLinha = !id.IsNull() && temp.Locate("RegistroID", id.Value());
+            destino.Append();
+            try {
+                if (!temLinha) {
+                    // A month the calculation supplied: a row of its own, numbered after the target's.
+                    DiasVazios(destino);
+                    destino.FieldByName("RegistroID")->SetAsFloat(proximo);
+                    proximo += 1;
+                    ZeraMarcasDeImportacao(destino);
+                    destino.FieldByName("EstacaoCodigo")->SetValue(
+                        plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(CodigoEstacao)))));
+                    destino.FieldByName("Data")->SetValue(resultado.FieldByName("Data")->Value());
+                    destino.FieldByName("TipoMedicaoChuvas")->SetAsInteger(1);
+                    destino.FieldByName(total)->SetValue(corrigido);
+                    destino.FieldByName(statusTotal)->SetAsInteger(status);
+                } else {
+                    for (int i = 0; i < destino.FieldCount(); ++i) {
+                        plat::TField& campo = *destino.Fields(i);
+                        if (const plat::TField* origem = temp.FindField(campo.FieldName()))
+                            campo.SetValue(origem->Value());
+                    }
+                    const plat::TField* compatibilizado = temp.FindField("compatibilizar");
+                    if (compatibilizado != nullptr && !compatibilizado->IsNull() && compatibilizado->AsInteger() == 1) {
+                        destino.FieldByName(total)->SetValue(corrigido);
+                    } else if (resultado.FieldByName("Gravar")->AsBoolean()) {
+                        DiasVazios(destino);
+                        destino.FieldByName(statusTotal)->SetAsInteger(status);
+                        destino.FieldByName(total)->SetValue(corrigido);
+                    }
+                }
+                destino.FieldByName("NivelConsistencia")->SetAsInteger(2);
+                destino.Post();
+            } catch (...) {
+                destino.Cancel();
+                throw;
+            }
+            plat::Application().ProcessMessages();
+        }
+        ADOCSalvaChuvas->CommitTrans();
+    } catch (...) {
+        if (ADOCSalvaChuvas->InTransaction())
+            ADOCSalvaChuvas->RollbackTrans();
+        engine::FPrincipal()->FechaProgresso();
+        throw;
+    }
+    engine::FPrincipal()->FechaProgresso();
+}
+
+}  // namespace app

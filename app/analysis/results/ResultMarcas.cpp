@@ -1,0 +1,326 @@
+// The analyst's decisions on the corrections page: the post rules that keep the marks
+// consistent (a second-correction value that differs from the observed one is an
+// inferred value; only a row marked "*" or "d" may be kept), the keep column, marking
+// and unmarking all, saving the kept corrections into ChuvasTemp, the daily-value
+// editor, and the write-back of the accepted series to Chuvas at closing.
+//
+// Saving and the write-back each run in one transaction of the working connection:
+// a row the database refuses rolls back everything the step wrote, the database's
+// message is shown, and the window stays as it was.
+#include "app/analysis/results/Result.h"
+
+#include "app/analysis/shared/Ampulheta.h"
+#include "app/analysis/daily/Diario.h"
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/shared/RegistrosChuvas.h"
+#include "engine/Funcoes.h"
+#include "engine/MensagemDlgs.h"
+#include "engine/ServicosPrincipal.h"
+#include "engine/TipoCalculo.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/Notebook.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/graphics/Cursors.h"
+
+namespace app {
+
+namespace {
+
+std::string Marca(plat::TDataSet& d, const char* campo)
+{
+    const plat::TField& f = *d.FieldByName(campo);
+    return f.IsNull() ? std::string() : f.AsString();
+}
+
+bool Corrigida(const std::string& a2) { return a2 == "*" || a2 == "d"; }
+bool Examinada(const std::string& marca) { return !marca.empty() && marca != " "; }
+
+double Numero0(plat::TDataSet& d, const char* campo)
+{
+    const plat::TField& f = *d.FieldByName(campo);
+    return f.IsNull() ? 0 : f.AsFloat();
+}
+
+bool Gravar(plat::TDataSet& d)
+{
+    const plat::TField& f = *d.FieldByName("Gravar");
+    return !f.IsNull() && f.AsBoolean();
+}
+
+int Pergunta(const std::string& texto, engine::TBotoesMensagem botoes)
+{
+    return engine::MensagemDlg(texto, engine::tmConfirmacao, botoes, 0);
+}
+
+void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine::tmErro, {engine::bmOK}, 0); }
+
+}  // namespace
+
+// Post rules ----------------------------------------------------------------------------
+
+void TfrmResult::adoqResultadoBeforePost(plat::TDataSet* DataSet)
+{
+    plat::TDataSet& d = *DataSet;
+    if (Numero0(d, "Ocorr2") != Numero0(d, "Observd") && !Corrigida(Marca(d, "A2"))) {
+        d.FieldByName("A2")->SetAsString("*");
+        NegritoOcorr2(true);
+    }
+}
+
+void TfrmResult::adoqResultadoAfterPost(plat::TDataSet* DataSet)
+{
+    plat::TDataSet& d = *DataSet;
+    if (Corrigida(Marca(d, "A2"))) {
+        NegritoOcorr2(true);
+        return;
+    }
+    NegritoOcorr2(false);
+    if (Gravar(d)) {
+        d.Edit();
+        d.FieldByName("Gravar")->SetAsBoolean(false);
+        d.Post();
+    }
+}
+
+void TfrmResult::dbgResultadoClickCell(plat::TObject* Sender, int DataCol)
+{
+    if (DataCol != colGravar || !adoqResultado->Active() || adoqResultado->IsEmpty())
+        return;
+    if (Examinada(Marca(*adoqResultado, "A2"))) {
+        if (adoqResultado->State() != plat::TDataSetState::dsBrowse)
+            adoqResultado->Post();
+        if (Gravar(*adoqResultado) &&
+            Pergunta("Deseja compatibilizar os dados diários?", {engine::bmSim, engine::bmNao}) == plat::mrYes)
+            btnAlterarDadosDiariosClick(Sender);
+    } else if (adoqResultado->State() != plat::TDataSetState::dsBrowse) {
+        adoqResultado->Cancel();
+    }
+}
+
+// Marking -------------------------------------------------------------------------------
+
+template <class F>
+void TfrmResult::PercorreResultado(F fn)
+{
+    const Ampulheta ampulheta;
+    const plat::Variant data = adoqResultado->IsEmpty() ? plat::Variant() : adoqResultado->FieldByName("Data")->Value();
+    dbgResultado->EnableRedraw(false);
+    adoqResultado->DisableControls();
+    auto termina = [&] {
+        if (!data.IsEmptyOrNull())
+            adoqResultado->Locate("Data", data);
+        adoqResultado->EnableControls();
+        dbgResultado->EnableRedraw(true);
+        dbgResultado->Invalidate();
+    };
+    try {
+        for (adoqResultado->First(); !adoqResultado->Eof(); adoqResultado->Next())
+            fn(*adoqResultado);
+    } catch (...) {
+        if (adoqResultado->State() != plat::TDataSetState::dsBrowse)
+            adoqResultado->Cancel();
+        termina();
+        throw;
+    }
+    termina();
+}
+
+void TfrmResult::PercorreTodoResultado(const std::function<void(plat::TDataSet&)>& fn) { PercorreResultado(fn); }
+
+void TfrmResult::IrParaData(plat::TDateTime data) { adoqResultado->Locate("Data", plat::Variant(data)); }
+
+void TfrmResult::btnMarcarTodasClick(plat::TObject*)
+{
+    if (Pergunta("Deseja implementar todas as correções sugeridas pelo programa?", {engine::bmSim, engine::bmNao}) !=
+        plat::mrYes)
+        return;
+    PercorreResultado([](plat::TDataSet& d) {
+        if (Marca(d, "A1").empty() && !Examinada(Marca(d, "A2")))
+            return;
+        d.Edit();
+        d.FieldByName("Gravar")->SetAsBoolean(true);
+        d.Post();
+    });
+}
+
+void TfrmResult::btnDesmarcarTodasClick(plat::TObject*)
+{
+    PercorreResultado([](plat::TDataSet& d) {
+        if (!Gravar(d))
+            return;
+        d.Edit();
+        d.FieldByName("Gravar")->SetAsBoolean(false);
+        d.Post();
+    });
+}
+
+// Saving --------------------------------------------------------------------------------
+
+void TfrmResult::btnSalvarCorrecoesClick(plat::TObject*)
+{
+    FecharMapa();
+    if (Pergunta("Confirmar a gravação das correções marcadas na tabela?", {engine::bmSim, engine::bmNao}) !=
+        plat::mrYes)
+        return;
+    if (SalvaCorrecoes())
+        engine::MostraMensagem("Correções gravadas com sucesso.");
+}
+
+bool TfrmResult::SalvaCorrecoes()
+{
+    const bool anual = Main().TipoCalculo > engine::tcMensalMediasMensais;
+    const char* const coluna = anual ? "TotalAnual" : "Total";
+    const std::string status = std::string(coluna) + "Status";
+    plat::TADOConnection& conexao = engine::ConexaoTrabalho();
+    plat::TADOTable& temp = *adotChuvasTemp;
+    conexao.BeginTrans();
+    try {
+        double proximo = ProximoRegistro(conexao, "ChuvasTemp");
+        PercorreResultado([&](plat::TDataSet& d) {
+            const std::string a2 = Marca(d, "A2");
+            if (!Gravar(d) || !Corrigida(a2))
+                return;
+            const plat::TDateTime data = d.FieldByName("Data")->AsDateTime();
+            const plat::Variant valor = d.FieldByName("Ocorr2")->Value();
+            const int estado = a2 == "*" ? StatusInferido : StatusDuvidoso;
+            const int primeiro = anual ? 1 : plat::MonthOf(data);
+            const int ultimo = anual ? 12 : plat::MonthOf(data);
+            for (int m = primeiro; m <= ultimo; ++m) {
+                const plat::TDateTime dia = plat::EncodeDate(plat::YearOf(data), m, plat::DayOf(data));
+                const plat::Variant chave(std::vector<plat::Variant>{plat::Variant(CodigoEstacao), plat::Variant(dia)});
+                if (temp.Locate("EstacaoCodigo;Data", chave)) {
+                    temp.Edit();
+                } else {
+                    temp.Append();
+                    temp.FieldByName("EstacaoCodigo")->SetValue(plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(CodigoEstacao)))));
+                    temp.FieldByName("RegistroID")->SetAsFloat(proximo);
+                    proximo += 1;
+                    ZeraMarcasDeImportacao(temp);
+                    temp.FieldByName("Data")->SetAsDateTime(dia);
+                }
+                try {
+                    temp.FieldByName(coluna)->SetValue(valor);
+                    temp.FieldByName(status)->SetAsInteger(estado);
+                    temp.Post();
+                } catch (...) {
+                    temp.Cancel();
+                    throw;
+                }
+            }
+        });
+        conexao.CommitTrans();
+    } catch (const plat::Exception& e) {
+        if (conexao.InTransaction())
+            conexao.RollbackTrans();
+        // The table's rows read again as the database holds them after the rollback.
+        temp.Close();
+        temp.Open();
+        MostraErro(e);
+        return false;
+    }
+    CorrecoesSalvas = true;
+    if (TfrmMain* main = frmMain())
+        main->CorrecoesSalvas = true;
+    return true;
+}
+
+// The daily-value editor ----------------------------------------------------------------
+
+void TfrmResult::btnAlterarDadosDiariosClick(plat::TObject*)
+{
+    FecharMapa();
+    if (!adoqResultado->Active() || adoqResultado->IsEmpty() || !Corrigida(Marca(*adoqResultado, "A2"))) {
+        engine::MostraMensagem("Não foi sugerida correção para esta data.");
+        return;
+    }
+    {
+        const auto editor = std::make_unique<TfrmDiario>(this, tabelas_);
+        frmDiario = editor.get();
+        editor->AbrirDadosDiarios(CodigoEstacao, adoqResultado->FieldByName("Data")->AsDateTime());
+    }
+    if (pcResultado->ActivePageIndex() != 0)
+        CarregarDadosDiarios();
+}
+
+// Write-back ----------------------------------------------------------------------------
+
+bool TfrmResult::GravarConsistencia()
+{
+    const int resposta =
+        Pergunta("Confirmar a gravação da consistência realizada?", {engine::bmSim, engine::bmNao, engine::bmCancelar});
+    if (resposta == plat::mrNo)
+        return true;
+    if (resposta != plat::mrYes)
+        return false;
+    if (!CorrecoesSalvas &&
+        Pergunta("Não foram salvas as correções sugeridas.\n Deseja confirmar a consistência com os dados brutos?",
+                 {engine::bmSim, engine::bmNao}) != plat::mrYes)
+        return false;
+    try {
+        plat::TADOQuery existentes(nullptr);
+        existentes.SetConnection(&engine::ConexaoTrabalho());
+        existentes.SetSQL("SELECT count(*) FROM Chuvas WHERE " + FiltroConsistidos);
+        existentes.Open();
+        // Overwriting is the analyst's call; anything but Yes writes nothing and keeps
+        // the window, with its saved corrections, open.
+        if (existentes.Fields(0)->AsInteger() > 0 &&
+            Pergunta("Já existem dados consistidos para esse período. Deseja sobrepor?",
+                     {engine::bmSim, engine::bmNao}) != plat::mrYes)
+            return false;
+        EscreveConsistencia();
+    } catch (const plat::Exception& e) {
+        MostraErro(e);
+        return false;
+    }
+    return true;
+}
+
+void TfrmResult::EscreveConsistencia()
+{
+    const Ampulheta ampulheta;
+    plat::TADOConnection& conexao = engine::ConexaoTrabalho();
+    plat::TADOQuery origem(nullptr);
+    origem.SetConnection(&conexao);
+    origem.SetSQL("SELECT * FROM ChuvasTemp WHERE EstacaoCodigo = " + Numero(CodigoEstacao));
+    plat::TADOQuery destino(nullptr);
+    destino.SetConnection(&conexao);
+    destino.SetSQL("SELECT * FROM Chuvas WHERE 1 = 0");
+    conexao.BeginTrans();
+    try {
+        conexao.Execute("DELETE FROM Chuvas WHERE " + FiltroConsistidos);
+        double proximo = ProximoRegistro(conexao, "Chuvas");
+        origem.Open();
+        destino.Open();
+        for (; !origem.Eof(); origem.Next()) {
+            destino.Append();
+            try {
+                for (int i = 1; i < destino.FieldCount(); ++i) {
+                    plat::TField& campo = *destino.Fields(i);
+                    if (plat::TField* valor = origem.FindField(campo.FieldName()))
+                        campo.SetValue(valor->Value());
+                }
+                destino.FieldByName("RegistroID")->SetAsFloat(proximo);
+                proximo += 1;
+                ZeraMarcasDeImportacao(destino);
+                destino.FieldByName("NivelConsistencia")->SetAsInteger(2);
+                destino.Post();
+            } catch (...) {
+                destino.Cancel();
+                throw;
+            }
+        }
+        conexao.CommitTrans();
+    } catch (...) {
+        if (conexao.InTransaction())
+            conexao.RollbackTrans();
+        throw;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,289 @@
+// "&Calcular": the checks in the order the window shows them (the first that fails
+// says why and puts the focus where the analyst mends it), the run of the engine's
+// calculation in its own window, and the results window at its end. While the
+// engine runs it lets window messages through; the whole window then takes no
+// input and does not close, so nothing changes or drops the tables under it.
+// Also here: closing (which drops the working tables), the parameter box and the
+// other windows the set-up window opens.
+#include "app/analysis/setup/Main.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/analysis/stationmap/Mapa.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "engine/FrmCalculo.h"
+#include "engine/Funcoes.h"
+#include "engine/MensagemDlgs.h"
+#include "engine/ServicosPrincipal.h"
+#include "engine/TipoCalculo.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/SpeedButton.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/graphics/Cursors.h"
+#include "platform/ui/graphics/Graphics.h"
+
+namespace app {
+
+// Checks ------------------------------------------------------------------------------
+
+bool TfrmMain::ValidaFaixa(plat::TEdit& edit, const std::string& nome, double minimo, double maximo)
+{
+    // The engine converts the same text the same way, so what passes here converts there.
+    double valor = 0;
+    if (plat::TryStrToFloat(plat::Trim(edit.Text()), valor) && valor >= minimo && valor <= maximo)
+        return true;
+    engine::MostraMensagem("É necessário um valor para " + nome + " entre " +
+                           std::to_string(static_cast<int>(minimo)) + " e " + std::to_string(static_cast<int>(maximo)) +
+                           ".");
+    edit.SetFocus();
+    return false;
+}
+
+bool TfrmMain::ValidaCalculo()
+{
+    if (lbEstApoio->Items().Count() == 0) {
+        engine::MostraMensagem("É necessária, no mínimo, uma estação de apoio.");
+        return false;
+    }
+    if (!ValidaFaixa(*G1, "G1", 1, 2) || !ValidaFaixa(*G2, "G2", 1, 2))
+        return false;
+    if (cbG5->Checked() && !ValidaFaixa(*G5, "G5", 0, 1))
+        return false;
+    plat::TDateTime inicio;
+    plat::TDateTime fim;
+    if (!ObterPeriodo(inicio, fim))
+        return false;
+    DataInicial = inicio;
+    DataFinal = fim;
+    TipoCalculo = TipoEscolhido();
+    const int anos = AnoFim->Value() - AnoIni->Value();
+    if (TipoCalculo == engine::tcMensalMediasMensais && anos < 10) {
+        engine::MostraMensagem("A estação em análise deve ter um período mínimo de 10 anos\n"
+                               "em análise para o cálculo com médias mensais.");
+        AnoFim->SetFocus();
+        return false;
+    }
+    // "Anual" was checked when it was chosen; the period may have been shortened since.
+    if (TipoCalculo == engine::tcAnual && anos < 10) {
+        engine::MostraMensagem("O período de análise deve ter um período mínimo de 10 anos.");
+        AnoFim->SetFocus();
+        return false;
+    }
+    if (!ValidaFaixa(*MinPerCent, "LimPerCent", 0, 100) || !ValidaFaixa(*LimValue, "LimValue", 0, 1000))
+        return false;
+
+    Participantes->Clear();
+    Distancias->Clear();
+    int marcados = 0;
+    for (int i = 0; i < lbEstApoio->Items().Count(); ++i) {
+        const bool achou = adoqApoios->Active() && adoqApoios->Locate("EstacaoCodigo", plat::Variant(Apoios->Strings(i)));
+        const plat::TField* distancia = achou ? adoqApoios->FieldByName("Distancia") : nullptr;
+        Distancias->Add(distancia != nullptr && !distancia->IsNull() ? engine::FormatarValorSQL(distancia->AsFloat())
+                                                                      : std::string());
+        Participantes->Add(lbEstApoio->Checked(i) ? "True" : "False");
+        marcados += lbEstApoio->Checked(i) ? 1 : 0;
+    }
+    if (lbEstApoio->Items().Count() > 1 && marcados < 2) {
+        engine::MostraMensagem(MensagemDuasEstacoes());
+        return false;
+    }
+    return true;
+}
+
+// The run -----------------------------------------------------------------------------
+
+void TfrmMain::btnCalcularClick(plat::TObject*)
+{
+    if (calculando_)
+        return;
+    FechaMapa();
+    if (ValidaCalculo())
+        Calcula();
+}
+
+void TfrmMain::HabilitarBotoes(bool habilitar)
+{
+    for (plat::TControl* botao : std::initializer_list<plat::TControl*>{
+             btnCalcular, btnFechar, btnAjuda, btnGrafEstacao, btnApagar, btnAdicionar, btnAddCorrel, btnCorrelacao,
+             btnSugeridos, btnMapa, btnMoverUp, btnMoverDown})
+        botao->SetEnabled(habilitar);
+}
+
+void TfrmMain::Calcula()
+{
+    const plat::TCursor cursor = plat::Screen().Cursor();
+    plat::Screen().SetCursor(plat::crAppStart);
+    Invalidate();
+    // Every input is refused until the run ends, and so is a close asked meanwhile.
+    std::vector<bool> habilitados;
+    for (plat::TControl* c : entradas_)
+        habilitados.push_back(c->Enabled());
+    const plat::TModalResult pedido = ModalResult();
+    calculando_ = true;
+    testadosNaExecucao_ = SpinEdit1->Value();
+    HabilitarBotoes(false);
+    for (plat::TControl* c : entradas_)
+        c->SetEnabled(false);
+    auto termina = [&] {
+        engine::frmCalculo = nullptr;
+        calculando_ = false;
+        for (std::size_t i = 0; i < entradas_.size(); ++i)
+            entradas_[i]->SetEnabled(habilitados[i]);
+        HabilitarBotoes(true);
+        if (Modal())
+            SetModalResult(pedido);
+        plat::Screen().SetCursor(cursor);
+    };
+    bool completou = false;
+    try {
+        const auto calculo = std::make_unique<engine::TfrmCalculo>(this);
+        engine::frmCalculo = calculo.get();
+        TipoCalculo = TipoEscolhido();
+        completou = calculo->CalcularCorrecoes(CodigoEstacao, G1->Text(), G2->Text(), G5->Text(), DataInicial,
+                                               DataFinal, TipoCalculo, cbG5->Checked(), ListaParaVetor(*Apoios),
+                                               ListaParaVetor(*Participantes), &engine::ConexaoTrabalho(), MinPerCent->Text(),
+                                               LimValue->Text());
+    } catch (...) {
+        termina();
+        throw;
+    }
+    termina();
+    if (!completou)
+        return;
+    // The results of the earlier calculation, and what was saved over them, are gone.
+    DescartaChuvasTemp();
+    if (const TAbreResultados& abre = AbreResultados())
+        abre(*this, &plat::Application());
+    btnResultados->SetEnabled(true);
+}
+
+void TfrmMain::btnResultadosClick(plat::TObject*)
+{
+    // Before the first completed run there are no results to show.
+    if (calculando_ || !btnResultados->Enabled())
+        return;
+    FechaMapa();
+    if (const TAbreResultados& abre = AbreResultados())
+        abre(*this, this);
+}
+
+// Closing -----------------------------------------------------------------------------
+
+void TfrmMain::FormCloseQuery(plat::TObject*, bool& CanClose)
+{
+    CanClose = !calculando_;
+}
+
+void TfrmMain::btnFecharClick(plat::TObject*)
+{
+    if (!calculando_)
+        Close();
+}
+
+void TfrmMain::FormClose(plat::TObject*, plat::TCloseAction&)
+{
+    FechaMapa();
+    adoqApoios->Close();
+    if (const engine::ServicosPrincipal* principal = engine::FPrincipal())
+        if (plat::TADOConnection* conexao = principal->ConexaoTrabalho())
+            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios", "ChuvasTemp"}) {
+                try {
+                    conexao->Execute(std::string("DROP TABLE ") + tabela);
+                } catch (const plat::Exception&) {
+                    // A table that is not there is nothing to drop.
+                }
+            }
+    // Emptied rather than freed: whoever still reads them after the close finds none.
+    Candidatas->Clear();
+    Distancias->Clear();
+    Apoios->Clear();
+    Participantes->Clear();
+}
+
+void TfrmMain::DescartaChuvasTemp()
+{
+    ChuvasTempMontada = false;
+    CorrecoesSalvas = false;
+    try {
+        engine::ConexaoTrabalho().Execute("DROP TABLE ChuvasTemp");
+    } catch (const plat::Exception&) {
+        // Not built yet.
+    }
+}
+
+// Parameters --------------------------------------------------------------------------
+
+void TfrmMain::cbG5Click(plat::TObject*)
+{
+    if (calculando_)
+        return;
+    if (cbG5->Checked()) {
+        G5->SetText(plat::FloatToStr(0.5));
+        G5->SetReadOnly(false);
+        G5->SetColor(plat::clWindow);
+    } else {
+        G5->SetText("");
+        G5->SetReadOnly(true);
+        G5->SetColor(plat::clBtnFace);
+    }
+}
+
+void TfrmMain::btnSugeridosClick(plat::TObject*)
+{
+    if (calculando_)
+        return;
+    FechaMapa();
+    engine::MostraMensagem("           Região                        Sugestões para de G1 e G2\n"
+                           "Amazônica até o paralelo 10° S               1.1  a  1.2\n"
+                           "Amazônica abaixo do paralelo 10° S        1.2  a  1.3\n"
+                           "Norte/Nordeste (exceto Amazonas)         1.3  a  1.5\n"
+                           "Centro Oeste                                            1.2  a  1.4\n"
+                           "Sul                                                            1.1  a  1.3\n"
+                           "\n"
+                           "Fonte: DPX/OVR");
+}
+
+// Other windows -----------------------------------------------------------------------
+
+void TfrmMain::FechaMapa() { FecharMapa(); }
+
+void TfrmMain::btnMapaClick(plat::TObject*)
+{
+    if (calculando_)
+        return;
+    AbrirMapaDaAnalise(*this);
+}
+
+void TfrmMain::btnGrafEstacaoClick(plat::TObject*)
+{
+    if (calculando_)
+        return;
+    FechaMapa();
+    plat::TDateTime inicio;
+    plat::TDateTime fim;
+    if (!ObterPeriodo(inicio, fim))
+        return;
+    AbreApoios();
+    plat::TStringList codigos;
+    plat::TStringList nomes;
+    for (adoqApoios->First(); !adoqApoios->Eof(); adoqApoios->Next()) {
+        const std::string codigo = adoqApoios->FieldByName("EstacaoCodigo")->AsString();
+        codigos.Add(codigo);
+        nomes.Add(codigo + "    " + adoqApoios->FieldByName("Nome")->AsString());
+    }
+    adoqApoios->First();
+    if (const TAbreGraficoEstacoes& abre = AbreGraficoEstacoes())
+        abre(*this, CodigoEstacao, codigos, nomes, inicio, fim);
+}
+
+}  // namespace app

@@ -1,0 +1,314 @@
+// The station under analysis and the candidate support stations: the choice in
+// the station box or on the map with its look-ups and period, the radius search
+// drawn on the map, the table page's search and additions, and the candidate list
+// with its rules. The list box and the code list always hold the same stations in
+// the same order, and the count beside them says how many.
+#include "app/shell/mainwindow/Principal.h"
+
+#include <algorithm>
+
+#include "engine/MensagemDlgs.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/DBEdit.h"
+#include "platform/data/DBLookupComboBox.h"
+#include "platform/map/TMap.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/ComCtrls.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/core/Screen.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/controls/ToolButton.h"
+
+namespace app {
+
+namespace {
+
+// Degrees per kilometre on the map: one kilometre taken as 1/111.13327 degree in
+// every direction, a planar approximation.
+constexpr double GrausPorKm = 0.00899820525398556347;
+
+plat::MapSymbol SimboloEstacao()
+{
+    plat::MapSymbol s;
+    s.SymbolType = plat::moPointSymbol;
+    s.Style = plat::moTriangleMarker;
+    s.Size = 8;
+    s.Color = plat::MapRgb(255, 255, 255);
+    return s;
+}
+
+void SelecionaAno(plat::TComboBox& mes, plat::TSpinEdit& ano, plat::TDateTime data)
+{
+    int a = 0, m = 0, d = 0;
+    plat::DecodeDate(data, a, m, d);
+    ano.SetValue(a);
+    mes.SetItemIndex(m - 1);
+}
+
+}  // namespace
+
+// The station under analysis ----------------------------------------------------------
+
+void TFPrincipal::DBLookupComboBox1Click(plat::TObject*)
+{
+    if (importando_)
+        return;
+    AtualizaMunicipioEntidade();
+    AtualizaPeriodo();
+    if (!DestacaEstacaoNoMapa(DBLookupComboBox1->Text()))
+        Map1->Refresh();
+}
+
+void TFPrincipal::AtualizaMunicipioEntidade()
+{
+    auto procura = [](plat::TADOTable& tabela, const plat::Variant& codigo, const std::string& campo) -> std::string {
+        if (codigo.IsEmptyOrNull())
+            return {};
+        tabela.Open();
+        const std::string texto = tabela.Locate("Codigo", codigo) ? tabela.FieldByName(campo)->AsString()
+                                                                  : plat::VarToStr(codigo);
+        tabela.Close();
+        return texto;
+    };
+    if (!QEstacaoPrincipal->Active() || QEstacaoPrincipal->IsEmpty()) {
+        lblMunicipio->SetText("");
+        lblEntResp->SetText("");
+        return;
+    }
+    lblMunicipio->SetText(procura(*adotMunicipio, QEstacaoPrincipal->FieldByName("MunicipioCodigo")->Value(), "Nome"));
+    lblEntResp->SetText(procura(*adotEntidade, QEstacaoPrincipal->FieldByName("ResponsavelCodigo")->Value(), "Sigla"));
+}
+
+void TFPrincipal::AtualizaPeriodo()
+{
+    qryPeriodo->Close();
+    qryPeriodo->Parameters().ParamByName("EstacaoCodigo").SetValue(DBLookupComboBox1->KeyValue());
+    qryPeriodo->Open();
+    if (qryPeriodo->IsEmpty())
+        return;
+    SelecionaAno(*MesIni, *AnoIni, qryPeriodo->FieldByName("DadosInicio")->AsDateTime());
+    SelecionaAno(*MesFim, *AnoFim, qryPeriodo->FieldByName("DadosFim")->AsDateTime());
+}
+
+bool TFPrincipal::DestacaEstacaoNoMapa(const std::string& codigo)
+{
+    const auto estacoes = Camada(CamadaDeEstacoes());
+    if (!estacoes || plat::Trim(codigo).empty())
+        return false;
+    const plat::Recordset r = estacoes->SearchExpression("CODIGO = " + plat::Trim(codigo));
+    if (r.Eof())
+        return false;
+    pontoEstacao_ = r.Shape();
+    destacaEstacao_ = true;
+    Map1->Refresh();
+    destacaEstacao_ = false;
+    return true;
+}
+
+void TFPrincipal::EscolheEstacaoNoMapa(int X, int Y)
+{
+    const auto estacoes = Camada(CamadaDeEstacoes());
+    bool achou = false;
+    if (estacoes) {
+        const plat::MapShape ponto = plat::MapShape::Point(Map1->ToMapPoint(X, Y));
+        const plat::Recordset r = estacoes->SearchByDistance(ponto, Map1->ToMapDistance(4.0), "");
+        if (!r.Eof() && !r.Fields("CODIGO").Value().IsNull()) {
+            DBLookupComboBox1->SetKeyValue(r.Fields("CODIGO").Value());
+            achou = !DBLookupComboBox1->Text().empty();
+            if (achou) {
+                AtualizaMunicipioEntidade();
+                AtualizaPeriodo();
+                pontoEstacao_ = r.Shape();
+                destacaEstacao_ = true;
+                Map1->Refresh();
+                destacaEstacao_ = false;
+            }
+        }
+    }
+    if (!achou) {
+        // A station that is not in the sub-basin's list (or none) leaves no details shown.
+        for (plat::TControl* c : {static_cast<plat::TControl*>(DBELatitude), static_cast<plat::TControl*>(DBELongitude),
+                                  static_cast<plat::TControl*>(lblMunicipio), static_cast<plat::TControl*>(DBEAtualizacao),
+                                  static_cast<plat::TControl*>(lblEntResp), static_cast<plat::TControl*>(DBENome)})
+            c->SetText("");
+        Map1->Refresh();
+    }
+    btCampoDeVisao->SetEnabled(true);
+    miCampoDeVisao->SetEnabled(true);
+}
+
+void TFPrincipal::DSEstacaoDataChange(plat::TObject*, plat::TField*) { LimpaCandidatas(); }
+
+// Radius search ---------------------------------------------------------------------
+
+void TFPrincipal::AvisaSemEstacao()
+{
+    engine::MensagemDlg("Selecionar a estação a ser analizada dentro da sub-bacia selecionada", engine::tmErro,
+                        {engine::bmOK}, 0);
+}
+
+void TFPrincipal::BSelecionarRaioClick(plat::TObject*)
+{
+    if (importando_)
+        return;
+    if (plat::Trim(DBLookupComboBox1->Text()).empty()) {
+        AvisaSemEstacao();
+        return;
+    }
+    plat::Screen().SetCursor(plat::crHourGlass);
+    buscaPendente_ = true;
+    try {
+        Map1->Refresh();
+    } catch (...) {
+        buscaPendente_ = false;
+        plat::Screen().SetCursor(plat::crDefault);
+        throw;
+    }
+    buscaPendente_ = false;
+    plat::Screen().SetCursor(plat::crDefault);
+}
+
+void TFPrincipal::SpinEdit1KeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState)
+{
+    if (importando_)
+        return;
+    if (Key == plat::VK_RETURN)
+        BSelecionarRaioClick(Sender);
+}
+
+void TFPrincipal::Map1AfterLayerDraw(plat::TObject*, int index)
+{
+    if (buscaPendente_ && nivelVisao_ == nvSubBacia && (index == 0 || index == 2)) {
+        const auto estacoes = Camada(CamadaDeEstacoes());
+        if (!estacoes)
+            return;
+        const double distancia = SpinEdit1->Value() * GrausPorKm;
+        plat::Recordset r = estacoes->SearchByDistance(pontoEstacao_, distancia, "");
+        if (index == 0) {
+            const plat::MapPoint centro = pontoEstacao_.AsPoint();
+            plat::MapSymbol circulo;
+            circulo.SymbolType = plat::moFillSymbol;
+            circulo.Style = plat::moLightGrayFill;
+            circulo.Color = plat::MapRgb(0, 64, 128);
+            Map1->DrawShape(plat::MapShape::Ellipse(centro.X - distancia, centro.Y + distancia, centro.X + distancia,
+                                                    centro.Y - distancia),
+                            circulo);
+            if (!r.Eof())
+                Map1->DrawShape(pontoEstacao_, SimboloEstacao());
+        } else if (!r.Eof()) {
+            // The candidates in the layer's record order, not by distance.
+            std::vector<std::pair<int, std::pair<std::string, std::string>>> achadas;
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+                achadas.push_back({r.FeatureIndex(), {r.Fields("CODIGO").ValueAsString(), r.Fields("NOME").ValueAsString()}});
+            std::sort(achadas.begin(), achadas.end());
+            LimpaCandidatas();
+            const std::string principal = plat::Trim(DBLookupComboBox1->Text());
+            for (const auto& [indice, estacao] : achadas)
+                if (estacao.first != principal)
+                    AdicionaCandidata(estacao.first, CorrigeNome(estacao.second));
+            Label2->SetCaption(std::to_string(candidatas_.Count()));
+        }
+    }
+    if (destacaEstacao_ && index == 0)
+        Map1->DrawShape(pontoEstacao_, SimboloEstacao());
+}
+
+// Candidates ----------------------------------------------------------------------------
+
+std::string TFPrincipal::CorrigeNome(const std::string& nome)
+{
+    std::string corrigido;
+    for (const char c : nome)
+        corrigido += c == '-' ? "Í" : c == '+' ? "Ã" : std::string(1, c);
+    return corrigido;
+}
+
+void TFPrincipal::LimpaCandidatas()
+{
+    candidatas_.Clear();
+    ListBox1->Items().Clear();
+    Label2->SetCaption("");
+}
+
+void TFPrincipal::AdicionaCandidata(const std::string& codigo, const std::string& nome)
+{
+    candidatas_.Add(codigo);
+    ListBox1->Items().Add(codigo + "    " + nome);
+    Label2->SetCaption(std::to_string(candidatas_.Count()));
+}
+
+bool TFPrincipal::EstacaoJaSelecionada(const std::string& codigo)
+{
+    const std::string principal = plat::Trim(DBLookupComboBox1->Text());
+    const bool repetida = candidatas_.IndexOf(codigo) >= 0;
+    // The station under analysis is no support of itself.
+    if (repetida || (!principal.empty() && codigo == principal)) {
+        engine::MostraMensagem("Estação já selecionada.");
+        return true;
+    }
+    return false;
+}
+
+void TFPrincipal::Button2Click(plat::TObject*)
+{
+    if (importando_)
+        return;
+    const std::string texto = plat::Trim(EBusca->Text());
+    int codigo = 0;
+    const bool cabe = plat::TryStrToInt(texto, codigo);
+    // Digits too many for a code still make a whole number, one that no station has.
+    const std::size_t sinal = texto.starts_with('-') || texto.starts_with('+') ? 1 : 0;
+    const bool algarismos = texto.size() > sinal && texto.find_first_not_of("0123456789", sinal) == std::string::npos;
+    if (!cabe && !algarismos) {
+        engine::MostraMensagem("O código da estação deve ser um número inteiro.");
+        return;
+    }
+    if (adoqEstacoes->Active() && (!cabe || !adoqEstacoes->Locate("Codigo", plat::Variant(codigo))))
+        engine::MostraMensagem("Nenhuma estação tem o código " + texto + ".");
+}
+
+void TFPrincipal::EBuscaKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState)
+{
+    if (importando_)
+        return;
+    if (Key == plat::VK_RETURN)
+        Button2Click(Sender);
+}
+
+void TFPrincipal::SpeedButton2Click(plat::TObject*)
+{
+    if (importando_)
+        return;
+    if (!adoqEstacoes->Active() || adoqEstacoes->IsEmpty())
+        return;
+    const std::string codigo = adoqEstacoes->FieldByName("Codigo")->AsString();
+    if (EstacaoJaSelecionada(codigo))
+        return;
+    AdicionaCandidata(codigo, adoqEstacoes->FieldByName("Nome")->AsString());
+}
+
+void TFPrincipal::btnApagarClick(plat::TObject*)
+{
+    if (importando_)
+        return;
+    for (int i = ListBox1->Items().Count() - 1; i >= 0; --i)
+        if (ListBox1->Selected(i)) {
+            candidatas_.Delete(i);
+            ListBox1->Items().Delete(i);
+        }
+    ListBox1->SetFocus();
+    Label2->SetCaption(std::to_string(candidatas_.Count()));
+}
+
+void TFPrincipal::ListBox1KeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState)
+{
+    if (importando_)
+        return;
+    if (Key == plat::VK_DELETE)
+        btnApagarClick(Sender);
+}
+
+}  // namespace app

@@ -1,0 +1,151 @@
+// The rainfall rows of the station under analysis and of its candidates, copied
+// from the chosen database into the local base before an analysis when the
+// connection keeps one, and the progress window shown meanwhile. The copy is one
+// transaction of the local base: it is kept whole or not at all, and a failure is
+// reported and stops the analysis instead of leaving a partial local table behind.
+#include "app/shell/mainwindow/Principal.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "engine/MensagemDlgs.h"
+#include "engine/UntProgresso.h"
+#include "platform/data/ADOConnection.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/DBLookupComboBox.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/ExtCtrls.h"
+#include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/ToolBar.h"
+
+namespace app {
+
+namespace {
+
+const char* const LegendaImportacao = "Importando Dados de Chuva do Servidor Corporativo, por favor aguarde...";
+
+// While the import lets window messages run, the window takes no command: its
+// menus, tool bar, pages and right panel are greyed, and every handler refuses
+// while the import is marked as running. The previous states come back after it.
+class TravaImportacao {
+public:
+    TravaImportacao(bool& importando, plat::TMainMenu& menu, std::initializer_list<plat::TControl*> controles)
+        : importando_(importando)
+    {
+        importando_ = true;
+        for (int i = 0; i < menu.Items().Count(); ++i) {
+            plat::TMenuItem* item = menu.Items().Items(i);
+            itens_.emplace_back(item, item->Enabled());
+            item->SetEnabled(false);
+        }
+        for (plat::TControl* c : controles) {
+            controles_.emplace_back(c, c->Enabled());
+            c->SetEnabled(false);
+        }
+    }
+    ~TravaImportacao()
+    {
+        for (auto& [item, habilitado] : itens_)
+            item->SetEnabled(habilitado);
+        for (auto& [controle, habilitado] : controles_)
+            controle->SetEnabled(habilitado);
+        importando_ = false;
+    }
+    TravaImportacao(const TravaImportacao&) = delete;
+    TravaImportacao& operator=(const TravaImportacao&) = delete;
+
+private:
+    bool& importando_;
+    std::vector<std::pair<plat::TMenuItem*, bool>> itens_;
+    std::vector<std::pair<plat::TControl*, bool>> controles_;
+};
+
+}  // namespace
+
+// Progress window ---------------------------------------------------------------------
+
+void TFPrincipal::MostraProgresso(const std::string& legenda)
+{
+    FechaProgresso();
+    frmProgresso_ = std::make_unique<engine::TFrmProgresso>(nullptr);
+    frmProgresso_->Mostra(legenda);
+}
+
+void TFPrincipal::FechaProgresso()
+{
+    if (!frmProgresso_)
+        return;
+    frmProgresso_->Fecha();
+    frmProgresso_.reset();
+}
+
+// Import --------------------------------------------------------------------------------
+
+std::string TFPrincipal::ListaEstacoesImportacao() const
+{
+    // Every code goes through a number, so only digits reach the statement.
+    std::string lista = std::to_string(plat::StrToInt64(plat::Trim(DBLookupComboBox1->Text())));
+    for (int i = 0; i < candidatas_.Count(); ++i)
+        lista += "," + std::to_string(plat::StrToInt64(plat::Trim(candidatas_.Strings(i))));
+    return lista;
+}
+
+bool TFPrincipal::VerificaBaseLocal() { return !usaBaseLocal_ || ImportaChuvas(); }
+
+bool TFPrincipal::ImportaChuvas()
+{
+    const std::string lista = ListaEstacoesImportacao();
+    const TravaImportacao trava(importando_, *MainMenu1, {tbFerramentas, Notebook1, pnlDireita});
+    MostraProgresso(LegendaImportacao);
+    plat::TADOConnection& local = *adoConexaoAccess_;
+    try {
+        local.BeginTrans();
+        qryForChuvas->Close();
+        qryForChuvas->SetSQL("delete from chuvas");
+        qryForChuvas->ExecSQL();
+        qryChuvas->Close();
+        qryChuvas->SetSQL("select * from chuvas where estacaocodigo in(" + lista + ") and NivelConsistencia in(1,2)");
+        qryChuvas->Open();
+        qryChuvas->First();
+        qryForChuvas->Close();
+        qryForChuvas->SetSQL("select * from chuvas");
+        qryForChuvas->Open();
+        while (!qryChuvas->Eof()) {
+            qryForChuvas->Append();
+            for (int i = 0; i < qryChuvas->FieldCount(); ++i) {
+                const plat::TField* origem = qryChuvas->Fields(i);
+                qryForChuvas->FieldByName(origem->FieldName())->SetValue(origem->Value());
+            }
+            qryForChuvas->Post();
+            qryChuvas->Next();
+            plat::Application().ProcessMessages();
+        }
+        local.CommitTrans();
+        qryForChuvas->Close();
+    } catch (const std::exception& e) {
+        if (local.InTransaction()) {
+            try {
+                local.RollbackTrans();
+            } catch (const std::exception&) {
+                // The connection is gone; nothing of the import was committed.
+            }
+        }
+        qryForChuvas->Close();
+        FechaProgresso();
+        engine::MostraMensagem(e.what());
+        return false;
+    }
+    FechaProgresso();
+    return true;
+}
+
+void TFPrincipal::FormCloseQuery(plat::TObject*, bool& CanClose)
+{
+    // The import pumps messages: the window stays until it ends.
+    CanClose = !importando_;
+}
+
+}  // namespace app

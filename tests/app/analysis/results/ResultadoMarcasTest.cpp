@@ -1,0 +1,186 @@
+// The marks of the corrections grid after a demo analysis: the post rules as a table
+// of rows (the marks and values a row starts with, what the analyst does, the marks,
+// the keep box and the bold cell it ends with), marking and unmarking all, and a
+// second-correction text that is no number.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/TipoCalculo.h"
+#include "grid/control/selection/CurrentCell.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/Field.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
+
+namespace app::test {
+namespace {
+
+using ResultadoMarcasTest = ResultadoAnaliseTest;
+
+enum class Acao { DigitaOcorr2, EscolheA2, ClicaGravar };
+
+TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellConsistent)
+{
+    struct Caso {
+        const char* nome;
+        const char* inicio;   // assignments to the row of Resultado
+        Acao acao;
+        const char* valor;    // typed Ocorr2 (an SQL expression over the row) or chosen A2
+        const char* a2;       // out
+        const char* gravar;   // out
+        std::optional<bool> negrito;
+        const char* pergunta = nullptr;
+    };
+    const Caso casos[] = {
+        {"a new value marks the row inferred", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
+         Acao::DigitaOcorr2, "Observd + 10", "*", "False", true},
+        {"typing back the observed value keeps the mark", "A1 = NULL, A2 = '*', Gravar = 0, Ocorr2 = Observd + 10",
+         Acao::DigitaOcorr2, "Observd", "*", "False", true},
+        {"the empty row where the values agree clears the keep and the bold",
+         "A1 = '*', A2 = '*', Gravar = 1, Ocorr2 = Observd", Acao::EscolheA2, "", "", "False", false},
+        {"the empty row where the values differ brings the mark back",
+         "A1 = '*', A2 = '*', Gravar = 1, Ocorr2 = Observd + 5", Acao::EscolheA2, "", "*", "True", true},
+        {"a doubtful value stays kept", "A2 = '*', Gravar = 1, Ocorr2 = Observd", Acao::EscolheA2, "d", "d", "True",
+         true},
+        {"the keep box of a row examined and kept stays clear", "A1 = ' ', A2 = ' ', Gravar = 0, Ocorr2 = Observd",
+         Acao::ClicaGravar, "", " ", "False", std::nullopt},
+        {"the keep box of a row never examined stays clear", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
+         Acao::ClicaGravar, "", "null", "False", std::nullopt},
+        {"keeping a marked row offers the daily values", "A2 = 'd', Gravar = 0, Ocorr2 = Observd", Acao::ClicaGravar,
+         "", "d", "True", true, "Deseja compatibilizar os dados diários?"},
+        {"unkeeping a marked row asks nothing", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", Acao::ClicaGravar, "",
+         "*", "False", true},
+        {"an empty observed value reads as 0", "A1 = NULL, A2 = NULL, Gravar = 0, Observd = NULL, Ocorr2 = NULL",
+         Acao::DigitaOcorr2, "0", "null", "False", false},
+    };
+    std::vector<std::string> respostas;
+    for (const Caso& c : casos)
+        if (c.pergunta != nullptr)
+            respostas.push_back("Não");
+    respostas.push_back("Não");
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                for (const Caso& c : casos) {
+                    SCOPED_TRACE(c.nome);
+                    const std::size_t mostradas = prompter.Shown().size();
+                    Linha(r, "1993-05-01", c.inicio);
+                    plat::TADOQuery& d = *r.adoqResultado;
+                    switch (c.acao) {
+                    case Acao::DigitaOcorr2: {
+                        const std::string valor = Valor(std::string("SELECT ") + c.valor +
+                                                        " FROM Resultado WHERE Data = '1993-05-01'");
+                        d.Edit();
+                        d.FieldByName("Ocorr2")->SetAsFloat(valor.empty() ? 0 : std::stod(valor));
+                        d.Post();
+                        break;
+                    }
+                    case Acao::EscolheA2:
+                        d.Edit();
+                        d.FieldByName("A2")->SetAsString(c.valor);
+                        d.Post();
+                        break;
+                    case Acao::ClicaGravar:
+                        // The grid has toggled the box in the row being edited.
+                        d.Edit();
+                        d.FieldByName("Gravar")->SetAsBoolean(!d.FieldByName("Gravar")->AsBoolean());
+                        r.dbgResultadoClickCell(r.dbgResultado, TfrmResult::colGravar);
+                        break;
+                    }
+                    EXPECT_EQ(d.State(), plat::TDataSetState::dsBrowse);
+                    EXPECT_EQ(Campo(r, "A2"), c.a2);
+                    EXPECT_EQ(Campo(r, "Gravar"), c.gravar);
+                    EXPECT_EQ(Valor("SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '1993-05-01'"),
+                              std::string(c.a2) + "/" + (std::string(c.gravar) == "True" ? "1" : "0"))
+                        << "posted";
+                    if (c.negrito)
+                        EXPECT_EQ(Negrito(r, TfrmResult::colOcorr2), *c.negrito);
+                    std::vector<std::string> perguntas;
+                    for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
+                        perguntas.push_back(prompter.Shown()[i].Text());
+                    EXPECT_EQ(perguntas, c.pergunta != nullptr ? std::vector<std::string>{c.pergunta}
+                                                               : std::vector<std::string>{});
+                }
+            },
+            respostas);
+    });
+}
+
+TEST_F(ResultadoMarcasTest, MarkingAllKeepsTheMarkedRowsOnlyAndUnmarkingClearsThemAll)
+{
+    const std::string mantidas = "SELECT group_concat(Data) FROM Resultado WHERE Gravar";
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Valor("UPDATE Resultado SET A1 = NULL, A2 = NULL, Gravar = 0");
+                Valor("UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1 WHERE Data = '1990-03-01'");
+                Valor("UPDATE Resultado SET A2 = 'd' WHERE Data = '1991-03-01'");
+                Valor("UPDATE Resultado SET A1 = ' ', A2 = ' ' WHERE Data = '1992-03-01'");
+                Linha(r, "1995-01-01", "A2 = A2");
+                r.btnMarcarTodasClick(&r);
+                EXPECT_EQ(Valor(mantidas), "") << "answered No";
+                r.btnMarcarTodasClick(&r);
+                EXPECT_EQ(Valor(mantidas), "1990-03-01,1991-03-01");
+                EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1995-01-01")
+                    << "the date that was current";
+                r.btnDesmarcarTodasClick(&r);
+                EXPECT_EQ(Valor(mantidas), "");
+                EXPECT_EQ(Valor("SELECT group_concat(Data || A2) FROM Resultado WHERE A2 IN ('*', 'd')"),
+                          "1990-03-01*,1991-03-01d")
+                    << "the marks stay";
+            },
+            {"Não", "Sim", "Não"});
+    });
+}
+
+TEST_F(ResultadoMarcasTest, ASecondCorrectionThatIsNoNumberIsRefusedAndTheRowStaysInEdit)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            Linha(r, "1993-05-01", "A2 = A2");
+            const std::string antes = Valor("SELECT group_concat(coalesce(Ocorr2, '-') || A2) FROM Resultado");
+            grid::TtsCustomDBGrid& g = *r.dbgResultado;
+            plat::InputSimulator entrada(&relogio);
+            entrada.Focus(&g);
+            g.Invalidate();
+            g.Update();
+            g.SetCurrentCell(g.DBCol(TfrmResult::colOcorr2)->DisplayCol(), g.DisplayRowOf(g.CurrentDataRow()), true,
+                             false);
+            ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2) << g.DBCol(TfrmResult::colOcorr2)->DisplayCol();
+            g.Invalidate();
+            g.Update();
+            g.CurrentCell().SelectAll();
+            entrada.Type(plat::GetFocus(), "doze");
+            plat::DispatchPendingMessages();
+            EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), "doze");
+            // Leaving the cell puts its text into the field, which refuses it.
+            try {
+                g.UpdateData();
+                ADD_FAILURE() << "accepted";
+            } catch (const plat::Exception& e) {
+                EXPECT_EQ(e.Message().rfind("dbgResultado: ", 0), 0u) << e.Message();
+            }
+            EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1993-05-01");
+            EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), "doze") << "the typed text stays";
+            EXPECT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
+            EXPECT_EQ(Valor("SELECT group_concat(coalesce(Ocorr2, '-') || A2) FROM Resultado"), antes);
+            // Esc undoes the cell, then the row.
+            for (int i = 0; i < 2; ++i) {
+                entrada.PressKey(plat::GetFocus(), plat::VK_ESCAPE, 0);
+                plat::DispatchPendingMessages();
+            }
+            EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+        });
+    });
+}
+
+}  // namespace
+}  // namespace app::test

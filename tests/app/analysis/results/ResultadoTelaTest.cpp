@@ -1,0 +1,166 @@
+// Pictures of the results window after a demo analysis, checked by their pixels: the
+// analysed value's heading in blue and a tested support's in red, a row with a
+// second-correction mark in light yellow with its value in bold (more ink than the
+// same text in the normal font), the identification of the stations in the colours
+// of their roles; then one picture of each page for a person to look at, the files
+// listed in the output; and each chart page with its series in their colours where
+// the charts stand. ctest runs it offscreen and once more under Xvfb.
+#include <iostream>
+#include <string>
+
+#include "app/analysis/shared/CoresEstacoes.h"
+#include "engine/TipoCalculo.h"
+#include "platform/chart/Chart.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/Field.h"
+#include "platform/ui/controls/Notebook.h"
+#include "tests/app/ContaPixels.h"
+#include "tests/app/analysis/shared/Fotos.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
+
+namespace app::test {
+namespace {
+
+using ResultadoTelaTest = ResultadoAnaliseTest;
+using testsupport::Conta;
+
+// The cell at data column col of the grid's display row, inside its lines.
+QRect Celula(QWidget& tela, grid::TtsCustomDBGrid& g, int col, int linha)
+{
+    const QRect grade = Area(tela, g);
+    const plat::TRect r = g.CellRect(g.DBCol(col)->DisplayCol(), linha);
+    return {grade.left() + r.Left + 2, grade.top() + r.Top + 2, r.Right - r.Left - 4, r.Bottom - r.Top - 4};
+}
+
+void Marca(TfrmResult& r, const char* a2)
+{
+    plat::TADOQuery& d = *r.adoqResultado;
+    d.First();
+    d.Next();
+    d.Edit();
+    d.FieldByName("Ocorr2")->SetValue(d.FieldByName("Observd")->Value());
+    d.FieldByName("A2")->SetAsString(a2);
+    d.FieldByName("Gravar")->SetAsBoolean(false);
+    d.Post();
+    d.First();
+}
+
+TEST_F(ResultadoTelaTest, ColoursByRoleBoldValuesAndAPictureOfEachPage)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            QWidget& tela = *r.Widget();
+            tela.show();
+            grid::TtsCustomDBGrid& g = *r.dbgResultado;
+            // The second row: the observed value kept, unmarked, then marked doubtful.
+            Marca(r, "");
+            const QImage antes = Fotografa(tela);
+            Marca(r, "d");
+            const QImage depois = Fotografa(tela);
+            const QRect linha = Celula(tela, g, TfrmResult::colMes, 2);
+            EXPECT_EQ(Conta(antes, linha, 255, 255, 128), 0);
+            EXPECT_GT(Conta(depois, linha, 255, 255, 128), 50) << "a marked row in light yellow";
+            const QRect valor = Celula(tela, g, TfrmResult::colOcorr2, 2);
+            EXPECT_GT(Escuros(depois, valor), Escuros(antes, valor))
+                << "the same value in bold: bold " << Escuros(depois, valor) << " normal " << Escuros(antes, valor);
+
+            const QRect grade = Area(tela, g);
+            auto titulo = [&](int col) {
+                const plat::TRect c = g.CellRect(g.DBCol(col)->DisplayCol(), 0);
+                return QRect(grade.left() + c.Left, grade.top() + c.Top, c.Right - c.Left, c.Bottom - c.Top);
+            };
+            EXPECT_GT(Conta(depois, titulo(TfrmResult::colObservd), 0, 0, 255), 5) << "the analysed value's heading";
+            // The supports' columns scrolled into view.
+            g.SetTopLeft(g.DBCol(TfrmResult::colPrimeiroApoio)->DisplayCol(), g.TopRow(), false);
+            const QImage apoios = Fotografa(tela);
+            int vistos = 0;
+            int vermelhos = 0;
+            for (int i = 0; i < j.Apoios->Count(); ++i) {
+                const QRect t = titulo(TfrmResult::colPrimeiroApoio + i);
+                if (t.right() > grade.right())
+                    continue;
+                const bool testado = j.Participantes->Strings(i) == "True";
+                EXPECT_EQ(Conta(apoios, t, 255, 0, 0) > 5, testado) << j.Apoios->Strings(i);
+                ++vistos;
+                vermelhos += testado;
+            }
+            EXPECT_GE(vistos, 3);
+            EXPECT_GE(vermelhos, 1);
+            r.pcResultado->SetActivePage(r.tsDadosEstatisticos);
+            r.pcResultadoChange(r.pcResultado);
+            const QImage estatisticas = Fotografa(tela);
+            const QRect estacoes = Area(tela, *r.dbgEstacoes);
+            EXPECT_GT(Conta(estatisticas, estacoes, 0, 0, 255), 20) << "the station under analysis";
+            EXPECT_GT(Conta(estatisticas, estacoes, 255, 0, 0), 20) << "the tested supports";
+            EXPECT_GT(Conta(estatisticas, Area(tela, *r.dbgDadosEst), 0, 0, 255), 20);
+
+            for (int p = 0; p < r.pcResultado->PageCount(); ++p) {
+                plat::TTabSheet* pagina = r.pcResultado->Pages(p);
+                if (!pagina->TabVisible())
+                    continue;
+                r.pcResultado->SetActivePage(pagina);
+                r.pcResultadoChange(r.pcResultado);
+                const QImage foto = Fotografa(tela);
+                ASSERT_FALSE(foto.isNull());
+                EXPECT_GT(Escuros(foto, Area(tela, *r.pcResultado)), 100) << pagina->Name();
+                std::cout << "picture of \"" << pagina->Caption() << "\": " << Salva(foto, "resultado-" + pagina->Name())
+                          << "\n";
+            }
+        });
+    });
+}
+
+// Clearly of one hue, antialiased edges included.
+int DoMatiz(const QImage& img, const QRect& area, plat::TColor cor)
+{
+    int n = 0;
+    const int r = plat::GetRValue(cor), g = plat::GetGValue(cor), b = plat::GetBValue(cor);
+    for (int y = std::max(0, area.top()); y <= std::min(img.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(img.width() - 1, area.right()); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const auto perto = [](int v, int alvo) { return alvo > 0 ? v > alvo / 2 : v < 60; };
+            n += perto(c.red(), r) && perto(c.green(), g) && perto(c.blue(), b);
+        }
+    return n;
+}
+
+TEST_F(ResultadoTelaTest, EachChartPageShowsItsSeriesInTheirColours)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain&) {
+        Calcula(*frmMain(), [&](TfrmResult& r) {
+            QWidget& tela = *r.Widget();
+            tela.show();
+            struct Pagina {
+                plat::TTabSheet* pagina;
+                plat::TCustomChart* grafico;
+                plat::TColor cor;
+                int minimo;
+            };
+            const Pagina paginas[] = {
+                {r.tsGrafDiario, r.chatDiario, CoresEstacoes[0], 30},
+                {r.tsGrafDiario, r.chatDiario, CoresEstacoes[2], 30},
+                {r.tsDuploAcul, r.DBChartBrutos, plat::clRed, 60},
+                {r.tsDuploAcul, r.DBChartConsistidos, plat::clRed, 60},
+                {r.tsHietograma, r.chartHMensais, plat::clBlue, 500},
+                {r.tsHietograma, r.chartHAnual, plat::clBlue, 500},
+                {r.tsIndicePlu, r.dbcIndicePlu, plat::clRed, 40},
+                {r.tsIndicePlu, r.dbcIndicePlu, plat::clGreen, 40},
+                {r.tsGrafDadosMensais, r.chartDadosChuva, CoresEstacoes[0], 200},
+            };
+            for (const Pagina& p : paginas) {
+                r.pcResultado->SetActivePage(p.pagina);
+                r.pcResultadoChange(r.pcResultado);
+                const QImage foto = Fotografa(tela);
+                EXPECT_GE(DoMatiz(foto, Area(tela, *p.grafico), p.cor), p.minimo)
+                    << p.grafico->Name() << " colour " << std::hex << p.cor;
+                std::cout << "picture of \"" << p.pagina->Caption()
+                          << "\": " << Salva(foto, "resultado-grafico-" + p.pagina->Name()) << "\n";
+            }
+        });
+    });
+}
+
+}  // namespace
+}  // namespace app::test
