@@ -23,7 +23,7 @@ namespace {
 
 using ResultadoMarcasTest = ResultadoAnaliseTest;
 
-enum class Acao { DigitaOcorr2, EscolheA2, ClicaGravar };
+enum class Acao { DigitaOcorr2, EscolheA2 };
 
 TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellConsistent)
 {
@@ -48,14 +48,6 @@ TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellCons
          "A1 = '*', A2 = '*', Gravar = 1, Ocorr2 = Observd + 5", Acao::EscolheA2, "", "*", "True", true},
         {"a doubtful value stays kept", "A2 = '*', Gravar = 1, Ocorr2 = Observd", Acao::EscolheA2, "d", "d", "True",
          true},
-        {"the keep box of a row examined and kept stays clear", "A1 = ' ', A2 = ' ', Gravar = 0, Ocorr2 = Observd",
-         Acao::ClicaGravar, "", " ", "False", std::nullopt},
-        {"the keep box of a row never examined stays clear", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
-         Acao::ClicaGravar, "", "null", "False", std::nullopt},
-        {"keeping a marked row offers the daily values", "A2 = 'd', Gravar = 0, Ocorr2 = Observd", Acao::ClicaGravar,
-         "", "d", "True", true, "Deseja compatibilizar os dados diários?"},
-        {"unkeeping a marked row asks nothing", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", Acao::ClicaGravar, "",
-         "*", "False", true},
         {"an empty observed value reads as 0", "A1 = NULL, A2 = NULL, Gravar = 0, Observd = NULL, Ocorr2 = NULL",
          Acao::DigitaOcorr2, "0", "null", "False", false},
     };
@@ -87,12 +79,6 @@ TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellCons
                         d.FieldByName("A2")->SetAsString(c.valor);
                         d.Post();
                         break;
-                    case Acao::ClicaGravar:
-                        // The grid has toggled the box in the row being edited.
-                        d.Edit();
-                        d.FieldByName("Gravar")->SetAsBoolean(!d.FieldByName("Gravar")->AsBoolean());
-                        r.dbgResultadoClickCell(r.dbgResultado, TfrmResult::colGravar);
-                        break;
                     }
                     EXPECT_EQ(d.State(), plat::TDataSetState::dsBrowse);
                     EXPECT_EQ(Campo(r, "A2"), c.a2);
@@ -107,6 +93,93 @@ TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellCons
                         perguntas.push_back(prompter.Shown()[i].Text());
                     EXPECT_EQ(perguntas, c.pergunta != nullptr ? std::vector<std::string>{c.pergunta}
                                                                : std::vector<std::string>{});
+                }
+            },
+            respostas);
+    });
+}
+
+// The keep column as the analyst uses it: the keep cell made current, then a click on
+// it or Space. A marked row toggles its keep mark, asking about the daily values only
+// when it becomes kept; a row without a mark stays clear; either way the row is posted.
+TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesAnUnmarkedOneClear)
+{
+    enum class Modo { Clique, Espaco };
+    struct Caso {
+        const char* nome;
+        const char* inicio;
+        Modo modo;
+        const char* gravar;  // posted
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"a kept inferred row unkept by a click", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", Modo::Clique, "0", false},
+        {"an unkept inferred row kept by a click", "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1", Modo::Clique, "1", true},
+        {"a kept doubtful row unkept by Space", "A2 = 'd', Gravar = 1, Ocorr2 = Observd", Modo::Espaco, "0", false},
+        {"an unkept doubtful row kept by Space", "A2 = 'd', Gravar = 0, Ocorr2 = Observd", Modo::Espaco, "1", true},
+        {"a kept inferred row unkept by Space", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", Modo::Espaco, "0", false},
+        {"an unkept inferred row kept by Space", "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1", Modo::Espaco, "1", true},
+        {"a row examined and kept stays clear by a click", "A1 = ' ', A2 = ' ', Gravar = 0, Ocorr2 = Observd",
+         Modo::Clique, "0", false},
+        {"a row never examined stays clear by Space", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
+         Modo::Espaco, "0", false},
+        {"a row never examined stays clear by a click", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
+         Modo::Clique, "0", false},
+    };
+    std::vector<std::string> respostas;
+    for (const Caso& c : casos)
+        if (c.pergunta)
+            respostas.push_back("Não");
+    respostas.push_back("Não");
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                grid::TtsCustomDBGrid& g = *r.dbgResultado;
+                r.Widget()->show();
+                plat::DispatchPendingMessages();
+                plat::InputSimulator entrada(&relogio);
+                const int coluna = g.DBCol(TfrmResult::colGravar)->DisplayCol();
+                for (const Caso& c : casos) {
+                    SCOPED_TRACE(c.nome);
+                    Linha(r, "1990-05-01", c.inicio);
+                    const std::string a2 = Campo(r, "A2");
+                    // The keep cell reached by the arrow keys, which scroll it into view.
+                    entrada.Focus(&g);
+                    for (int guarda = 0; guarda < 20 && g.CurrentDataCol() != TfrmResult::colGravar; ++guarda) {
+                        entrada.PressKey(plat::GetFocus(),
+                                         g.CurrentDataCol() < TfrmResult::colGravar ? plat::VK_RIGHT : plat::VK_LEFT, 0);
+                        plat::DispatchPendingMessages();
+                    }
+                    ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
+                    ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                    g.Invalidate();
+                    g.Update();
+                    const std::size_t mostradas = prompter.Shown().size();
+                    if (c.modo == Modo::Clique) {
+                        const plat::TRect celula = g.CellBounds(coluna, g.Row());
+                        ASSERT_GT(celula.Right, celula.Left);
+                        entrada.Click(&g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
+                    } else {
+                        // Each part of the key goes where the focus is then, as the window
+                        // system sends it: the grid may hand the focus to the cell's box.
+                        entrada.KeyDown(plat::GetFocus(), plat::VK_SPACE);
+                        entrada.Type(plat::GetFocus(), " ");
+                        entrada.KeyUp(plat::GetFocus(), plat::VK_SPACE);
+                    }
+                    plat::DispatchPendingMessages();
+                    EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                    EXPECT_EQ(Valor("SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '1990-05-01'"),
+                              a2 + "/" + c.gravar);
+                    EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                    // The box shows what the row holds.
+                    EXPECT_EQ(plat::VarToStr(g.Cell(TfrmResult::colGravar, g.CurrentDataRow())),
+                              std::string(c.gravar));
+                    std::vector<std::string> perguntas;
+                    for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
+                        perguntas.push_back(prompter.Shown()[i].Text());
+                    EXPECT_EQ(perguntas, c.pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
+                                                    : std::vector<std::string>{});
                 }
             },
             respostas);
