@@ -410,6 +410,8 @@ private:
     void PercorreResultado(F fn);
     void IrParaData(plat::TDateTime data);
     bool SalvaCorrecoes();
+    // Resultado read again as the database holds it, on the date that was current.
+    void RelerResultado();
     void EscreveConsistencia();
     int TotalApoios() const;
     // The first days of the first and the last month the analysis covers.

@@ -67,10 +67,10 @@ void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine:
 void TfrmResult::adoqResultadoBeforePost(plat::TDataSet* DataSet)
 {
     plat::TDataSet& d = *DataSet;
-    if (Numero0(d, "Ocorr2") != Numero0(d, "Observd") && !Corrigida(Marca(d, "A2"))) {
+    // The bold value follows the post (AfterPost): a post the database refuses leaves
+    // the cell as the database holds the row.
+    if (Numero0(d, "Ocorr2") != Numero0(d, "Observd") && !Corrigida(Marca(d, "A2")))
         d.FieldByName("A2")->SetAsString("*");
-        NegritoOcorr2(true);
-    }
 }
 
 void TfrmResult::adoqResultadoAfterPost(plat::TDataSet* DataSet)
@@ -140,13 +140,34 @@ void TfrmResult::btnMarcarTodasClick(plat::TObject*)
     if (Pergunta("Deseja implementar todas as correções sugeridas pelo programa?", {engine::bmSim, engine::bmNao}) !=
         plat::mrYes)
         return;
-    PercorreResultado([](plat::TDataSet& d) {
-        if (Marca(d, "A1").empty() && !Examinada(Marca(d, "A2")))
-            return;
-        d.Edit();
-        d.FieldByName("Gravar")->SetAsBoolean(true);
-        d.Post();
-    });
+    // All rows or none: a row the database refuses rolls back those marked before it,
+    // and the rows are read again as the database holds them.
+    plat::TADOConnection& conexao = engine::ConexaoTrabalho();
+    conexao.BeginTrans();
+    try {
+        PercorreResultado([](plat::TDataSet& d) {
+            if (Marca(d, "A1").empty() && !Examinada(Marca(d, "A2")))
+                return;
+            d.Edit();
+            d.FieldByName("Gravar")->SetAsBoolean(true);
+            d.Post();
+        });
+        conexao.CommitTrans();
+    } catch (const plat::Exception& e) {
+        if (conexao.InTransaction())
+            conexao.RollbackTrans();
+        RelerResultado();
+        MostraErro(e);
+    }
+}
+
+void TfrmResult::RelerResultado()
+{
+    const plat::Variant data = adoqResultado->IsEmpty() ? plat::Variant() : adoqResultado->FieldByName("Data")->Value();
+    adoqResultado->Requery();
+    if (!data.IsEmptyOrNull())
+        adoqResultado->Locate("Data", data);
+    dbgResultado->Invalidate();
 }
 
 void TfrmResult::btnDesmarcarTodasClick(plat::TObject*)

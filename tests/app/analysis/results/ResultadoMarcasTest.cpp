@@ -12,6 +12,9 @@
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -211,6 +214,75 @@ TEST_F(ResultadoMarcasTest, MarkingAllKeepsTheMarkedRowsOnlyAndUnmarkingClearsTh
                     << "the marks stay";
             },
             {"Não", "Sim", "Não"});
+    });
+}
+
+// What the database refuses leaves the window as the database holds the rows: a
+// second correction typed and posted by leaving the row is not bold after the
+// refusal nor after Esc, and "&Marcar Todas" refused at one row keeps none.
+TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeepsNoRow)
+{
+    const std::string mantidas = "SELECT coalesce(group_concat(Data), '') FROM Resultado WHERE Gravar";
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                grid::TtsCustomDBGrid& g = *r.dbgResultado;
+                r.Widget()->show();
+                plat::DispatchPendingMessages();
+                plat::InputSimulator entrada(&relogio);
+                const auto tecla = [&](std::uint16_t vk) {
+                    entrada.PressKey(plat::GetFocus(), vk, 0);
+                    plat::DispatchPendingMessages();
+                };
+                Linha(r, "1990-05-01", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd");
+                ASSERT_FALSE(Negrito(r, TfrmResult::colOcorr2));
+                Valor("CREATE TRIGGER Recusa BEFORE UPDATE ON Resultado WHEN NEW.Data = '1990-05-01' BEGIN "
+                      "SELECT RAISE(ABORT, 'linha recusada'); END");
+                const std::string antes = Valor("SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE "
+                                                "Data = '1990-05-01'");
+                const std::string novo = Valor("SELECT Observd + 10 FROM Resultado WHERE Data = '1990-05-01'");
+                entrada.Focus(&g);
+                for (int guarda = 0; guarda < 20 && g.CurrentDataCol() != TfrmResult::colOcorr2; ++guarda)
+                    tecla(g.CurrentDataCol() < TfrmResult::colOcorr2 ? plat::VK_RIGHT : plat::VK_LEFT);
+                ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
+                g.CurrentCell().SelectAll();
+                entrada.Type(plat::GetFocus(), plat::StringReplaceAll(novo, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
+                plat::DispatchPendingMessages();
+                const std::size_t mostradas = prompter.Shown().size();
+                tecla(plat::VK_DOWN);
+                ASSERT_EQ(prompter.Shown().size(), mostradas + 1);
+                EXPECT_NE(prompter.Shown().back().Text().find("linha recusada"), std::string::npos)
+                    << prompter.Shown().back().Text();
+                EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                EXPECT_FALSE(Negrito(r, TfrmResult::colOcorr2)) << "after the refusal";
+                for (int i = 0; i < 2; ++i)
+                    tecla(plat::VK_ESCAPE);
+                EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                EXPECT_FALSE(Negrito(r, TfrmResult::colOcorr2)) << "after Esc";
+                EXPECT_EQ(Valor("SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE Data = '1990-05-01'"),
+                          antes);
+                Valor("DROP TRIGGER Recusa");
+
+                // "&Marcar Todas" with the database refusing a later row.
+                Valor("UPDATE Resultado SET A1 = NULL, A2 = NULL, Gravar = 0");
+                Valor("UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1 WHERE Data = '1990-03-01'");
+                Valor("UPDATE Resultado SET A2 = 'd' WHERE Data = '1999-03-01'");
+                Linha(r, "1995-01-01", "A2 = A2");
+                Valor("CREATE TRIGGER Recusa BEFORE UPDATE ON Resultado WHEN NEW.Data = '1999-03-01' BEGIN "
+                      "SELECT RAISE(ABORT, 'marca recusada'); END");
+                prompter.Answer(plat::ClickButton("Sim"));
+                prompter.Answer(plat::ClickButton("OK"));
+                r.btnMarcarTodas->Click();
+                EXPECT_NE(prompter.Last().Text().find("marca recusada"), std::string::npos) << prompter.Last().Text();
+                EXPECT_EQ(Valor(mantidas), "") << "all or nothing";
+                EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1995-01-01");
+                ASSERT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1990, 3, 1))));
+                EXPECT_EQ(Campo(r, "Gravar"), "False") << "the window reads what the database holds";
+                Valor("DROP TRIGGER Recusa");
+            },
+            {"Não"});
     });
 }
 
