@@ -410,6 +410,8 @@ private:
     void PercorreResultado(F fn);
     void IrParaData(plat::TDateTime data);
     bool SalvaCorrecoes();
+    // ChuvasTemp's station rows back to the base's values before a save writes the kept ones.
+    void DesfazCorrecoesSalvas(const std::string& coluna, const std::string& status);
     // Resultado read again as the database holds it, on the date that was current.
     void RelerResultado();
     void EscreveConsistencia();

@@ -202,6 +202,9 @@ bool TfrmResult::SalvaCorrecoes()
     plat::TADOTable& temp = *adotChuvasTemp;
     conexao.BeginTrans();
     try {
+        DesfazCorrecoesSalvas(coluna, status);
+        temp.Close();
+        temp.Open();
         double proximo = ProximoRegistro(conexao, "ChuvasTemp");
         PercorreResultado([&](plat::TDataSet& d) {
             const std::string a2 = Marca(d, "A2");
@@ -249,6 +252,25 @@ bool TfrmResult::SalvaCorrecoes()
     if (TfrmMain* main = frmMain())
         main->CorrecoesSalvas = true;
     return true;
+}
+
+// ChuvasTemp outlives the window, so what an earlier save wrote is still there: each
+// save starts again from the station's rows as the base holds them and writes the rows
+// kept now, so a correction unkept since is taken out and never written back. A month
+// reconciled in the daily-value editor keeps what the analyst confirmed there.
+void TfrmResult::DesfazCorrecoesSalvas(const std::string& coluna, const std::string& status)
+{
+    plat::TADOConnection& conexao = engine::ConexaoTrabalho();
+    const std::string estacao = Numero(CodigoEstacao);
+    const auto original = [](const std::string& c) {
+        return "(SELECT C." + c + " FROM Chuvas C WHERE C.RegistroID = ChuvasTemp.RegistroID)";
+    };
+    conexao.Execute("UPDATE ChuvasTemp SET " + coluna + " = " + original(coluna) + ", " + status + " = " +
+                    original(status) + " WHERE EstacaoCodigo = " + estacao +
+                    " AND coalesce(compatibilizar, 0) <> 1 AND EXISTS (SELECT 1 FROM Chuvas C WHERE C.RegistroID = "
+                    "ChuvasTemp.RegistroID)");
+    // A month the base has no row of was appended by saving, without a level.
+    conexao.Execute("DELETE FROM ChuvasTemp WHERE EstacaoCodigo = " + estacao + " AND NivelConsistencia IS NULL");
 }
 
 // The daily-value editor ----------------------------------------------------------------
