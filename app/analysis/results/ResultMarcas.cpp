@@ -95,7 +95,8 @@ void TfrmResult::dbgResultadoClickCell(plat::TObject* Sender, int DataCol)
     if (Examinada(Marca(*adoqResultado, "A2"))) {
         if (adoqResultado->State() != plat::TDataSetState::dsBrowse)
             adoqResultado->Post();
-        if (Gravar(*adoqResultado) &&
+        // An annual row stands for a whole year: no month's daily values can match it.
+        if (Gravar(*adoqResultado) && Main().TipoCalculo != engine::tcAnual &&
             Pergunta("Deseja compatibilizar os dados diários?", {engine::bmSim, engine::bmNao}) == plat::mrYes)
             btnAlterarDadosDiariosClick(Sender);
     } else if (adoqResultado->State() != plat::TDataSetState::dsBrowse) {

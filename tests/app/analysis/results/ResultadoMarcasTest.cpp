@@ -26,6 +26,25 @@ namespace {
 
 using ResultadoMarcasTest = ResultadoAnaliseTest;
 
+// The current cell moved to a data column by the arrow keys, which scroll it into view.
+void VaiParaColuna(plat::InputSimulator& entrada, grid::TtsCustomDBGrid& g, int coluna)
+{
+    entrada.Focus(&g);
+    for (int guarda = 0; guarda < 20 && g.CurrentDataCol() != coluna; ++guarda) {
+        entrada.PressKey(plat::GetFocus(), g.CurrentDataCol() < coluna ? plat::VK_RIGHT : plat::VK_LEFT, 0);
+        plat::DispatchPendingMessages();
+    }
+}
+
+// Space, each part of the key sent where the focus is then, as the window system
+// sends it: the grid may hand the focus to the cell's box on the key going down.
+void Espaco(plat::InputSimulator& entrada)
+{
+    entrada.KeyDown(plat::GetFocus(), plat::VK_SPACE);
+    entrada.Type(plat::GetFocus(), " ");
+    entrada.KeyUp(plat::GetFocus(), plat::VK_SPACE);
+}
+
 enum class Acao { DigitaOcorr2, EscolheA2 };
 
 TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellConsistent)
@@ -147,13 +166,7 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
                     SCOPED_TRACE(c.nome);
                     Linha(r, "1990-05-01", c.inicio);
                     const std::string a2 = Campo(r, "A2");
-                    // The keep cell reached by the arrow keys, which scroll it into view.
-                    entrada.Focus(&g);
-                    for (int guarda = 0; guarda < 20 && g.CurrentDataCol() != TfrmResult::colGravar; ++guarda) {
-                        entrada.PressKey(plat::GetFocus(),
-                                         g.CurrentDataCol() < TfrmResult::colGravar ? plat::VK_RIGHT : plat::VK_LEFT, 0);
-                        plat::DispatchPendingMessages();
-                    }
+                    VaiParaColuna(entrada, g, TfrmResult::colGravar);
                     ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
                     ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
                     g.Invalidate();
@@ -164,11 +177,7 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
                         ASSERT_GT(celula.Right, celula.Left);
                         entrada.Click(&g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
                     } else {
-                        // Each part of the key goes where the focus is then, as the window
-                        // system sends it: the grid may hand the focus to the cell's box.
-                        entrada.KeyDown(plat::GetFocus(), plat::VK_SPACE);
-                        entrada.Type(plat::GetFocus(), " ");
-                        entrada.KeyUp(plat::GetFocus(), plat::VK_SPACE);
+                        Espaco(entrada);
                     }
                     plat::DispatchPendingMessages();
                     EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
@@ -186,6 +195,28 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
                 }
             },
             respostas);
+    });
+}
+
+// An annual row stands for a year: keeping it offers no daily values to reconcile.
+TEST_F(ResultadoMarcasTest, KeepingAnAnnualRowAsksNothingAboutDailyValues)
+{
+    Analisa(engine::tcAnual, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            grid::TtsCustomDBGrid& g = *r.dbgResultado;
+            r.Widget()->show();
+            plat::DispatchPendingMessages();
+            plat::InputSimulator entrada(&relogio);
+            const std::string data = Valor("SELECT min(Data) FROM Resultado");
+            Linha(r, data, "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1");
+            VaiParaColuna(entrada, g, TfrmResult::colGravar);
+            ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
+            const std::size_t mostradas = prompter.Shown().size();
+            Espaco(entrada);
+            plat::DispatchPendingMessages();
+            EXPECT_EQ(Valor("SELECT Gravar FROM Resultado WHERE Data = '" + data + "'"), "1");
+            EXPECT_EQ(prompter.Shown().size(), mostradas) << prompter.Last().Text();
+        });
     });
 }
 
@@ -242,9 +273,7 @@ TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeep
                 const std::string antes = Valor("SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE "
                                                 "Data = '1990-05-01'");
                 const std::string novo = Valor("SELECT Observd + 10 FROM Resultado WHERE Data = '1990-05-01'");
-                entrada.Focus(&g);
-                for (int guarda = 0; guarda < 20 && g.CurrentDataCol() != TfrmResult::colOcorr2; ++guarda)
-                    tecla(g.CurrentDataCol() < TfrmResult::colOcorr2 ? plat::VK_RIGHT : plat::VK_LEFT);
+                VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
                 ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
                 g.CurrentCell().SelectAll();
                 entrada.Type(plat::GetFocus(), plat::StringReplaceAll(novo, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));

@@ -468,6 +468,33 @@ TEST_F(ResultadoTest, WithItsWorkingTablesGoneTheWindowSaysWhyAndShowsNothing)
     });
 }
 
+TEST_F(ResultadoTest, AChuvasTempDroppedOutsideTheProgramIsBuiltAgainAndTheLostSaveSaidInPortuguese)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Linha(r, "1990-03-01", "Ocorr2 = 999.5, A2 = 'd', Gravar = 1");
+                r.btnSalvarCorrecoes->Click();
+            },
+            {"Sim", "OK", "Não"});
+        Valor("DROP TABLE ChuvasTemp");
+        prompter.Answer(plat::ClickButton("OK"));
+        Reabre(j, [&](TfrmResult& r) {
+            EXPECT_FALSE(r.CorrecoesSalvas) << "nothing saved in the table built again";
+            EXPECT_EQ(Valor(ChuvasTempLida), Valor(ChuvasTempEsperada(j, 1)));
+        });
+        EXPECT_EQ(aberturas, 2);
+        bool avisou = false;
+        for (const auto& m : prompter.Shown())
+            avisou = avisou || m.Text().find("salve-as novamente") != std::string::npos;
+        EXPECT_TRUE(avisou);
+        for (const auto& m : prompter.Shown())
+            EXPECT_EQ(m.Text().find("no such table"), std::string::npos) << m.Text();
+        EXPECT_FALSE(j.CorrecoesSalvas);
+    });
+}
+
 // The daily-value editor and the map ------------------------------------------------------
 
 TEST_F(ResultadoTest, TheDailyEditorOpensOnAMarkedMonthAndSavesIntoChuvasTempAndTheCorrection)
