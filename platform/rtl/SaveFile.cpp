@@ -136,4 +136,12 @@ void SaveFile(const std::string& fileName, const std::function<void(TStream&)>& 
     file.Commit();
 }
 
+std::string SaveErrorReason(const std::exception& error)
+{
+    // Every file error of the stream and the save reads "... file \"<name>\". <reason>".
+    const std::string text = error.what();
+    const std::size_t end = text.rfind("\". ");
+    return end == std::string::npos ? text : text.substr(end + 3);
+}
+
 }  // namespace plat
