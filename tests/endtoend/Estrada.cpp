@@ -736,14 +736,20 @@ void EstradaTest::ConfereComODriver()
     // What the window should have written: the second correction where one was saved
     // (the reconciled total in its month), the station's own total elsewhere.
     std::map<std::string, double> esperado;
+    // The status each written month must carry: 2 inferred, 3 doubtful, else the station's own.
+    std::map<std::string, std::string> estado;
     for (std::size_t i = 2; i < linhas.size() && !linhas[i].empty(); ++i) {
         const std::vector<std::string> campos = Campos(linhas[i], ',');
         const std::string& data = campos[cData];
         const std::string& a2 = campos[cA2];
         if (a2 == "*" || a2 == "d") {
             esperado[data] = data == mesCompatibilizado_ ? totalCompatibilizado_ : std::stod(campos[cOcorr2]);
+            estado[data] = a2 == "*" ? "2" : "3";
             continue;
         }
+        estado[data] = testsupport::PrimeiroValor(
+            original_, "SELECT coalesce(TotalStatus, 'nulo') FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                       "NivelConsistencia = 1 AND Data = '" + data + "'");
         const std::string proprio = testsupport::PrimeiroValor(
             original_, "SELECT Total FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND Data = '" +
                            data + "'");
@@ -780,6 +786,14 @@ void EstradaTest::ConfereComODriver()
         ++conferidos;
     }
     EXPECT_GT(conferidos, 100);
+    for (const auto& [data, status] : estado) {
+        if (!esperado.count(data))
+            continue;
+        EXPECT_EQ(Sql("SELECT coalesce(TotalStatus, 'nulo') FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                      "NivelConsistencia = 2 AND Data = '" + data + "'"),
+                  status)
+            << "TotalStatus of " << data;
+    }
 }
 
 }  // namespace endtoend

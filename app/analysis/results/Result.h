@@ -410,6 +410,10 @@ private:
     void PercorreResultado(F fn);
     void IrParaData(plat::TDateTime data);
     bool SalvaCorrecoes();
+    // ChuvasTemp's station rows back to the base's values before a save writes the kept ones.
+    void DesfazCorrecoesSalvas(const std::string& coluna, const std::string& status);
+    // Resultado read again as the database holds it, on the date that was current.
+    void RelerResultado();
     void EscreveConsistencia();
     int TotalApoios() const;
     // The first days of the first and the last month the analysis covers.

@@ -78,6 +78,19 @@ void CorDoTitulo(grid::TtsCol& col, plat::TColor cor)
         fonte->SetColor(cor);
 }
 
+bool ExisteTabela(const std::string& tabela)
+{
+    try {
+        plat::TADOQuery consulta(nullptr);
+        consulta.SetConnection(&engine::ConexaoTrabalho());
+        consulta.SetSQL("SELECT count(*) FROM " + tabela + " WHERE 1 = 0");
+        consulta.Open();
+        return true;
+    } catch (const plat::Exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string TfrmResult::Numero(const std::string& codigo) { return plat::SqlInteger(plat::StrToInt64(plat::Trim(codigo))); }
@@ -163,8 +176,14 @@ void TfrmResult::MostrarResultados()
         FiltroConsistidos = "Data >= " + engine::FormatarDataSQL(InicioDoPeriodo()) + " and Data <= " +
                             engine::FormatarDataSQL(FimDoPeriodo()) + " and EstacaoCodigo = " + Numero(CodigoEstacao) +
                             " and NivelConsistencia = 2";
-        if (!main.ChuvasTempMontada) {
+        // A table dropped outside the program is built again from the calculation's
+        // period; what was saved into it is gone, and the analyst is told so.
+        const bool perdida = main.ChuvasTempMontada && !ExisteTabela("ChuvasTemp");
+        if (!main.ChuvasTempMontada || perdida) {
             CriarChuvasTemp();
+            if (perdida && main.CorrecoesSalvas)
+                engine::MostraMensagem("A tabela de trabalho ChuvasTemp não existia mais e foi montada de novo. As "
+                                       "correções salvas antes se perderam: salve-as novamente.");
             main.ChuvasTempMontada = true;
             main.CorrecoesSalvas = false;
             CorrecoesSalvas = false;

@@ -65,6 +65,23 @@ void DiasVazios(plat::TDataSet& destino)
 
 void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine::tmErro, {engine::bmOK}, 0); }
 
+// The target already holds a record the export copies: the series was exported there.
+class RegistrosJaExportados : public plat::Exception {
+public:
+    RegistrosJaExportados() : plat::Exception("registros já exportados") {}
+};
+
+bool TemRegistro(plat::TADOConnection& conexao, const plat::Variant& id)
+{
+    plat::TADOQuery consulta(nullptr);
+    consulta.SetConnection(&conexao);
+    consulta.SetSQL("select count(*) from chuvas where RegistroID = :id");
+    consulta.Parameters().ParamByName("id").SetDataType(plat::TFieldType::ftFloat);
+    consulta.Parameters().ParamByName("id").SetValue(id);
+    consulta.Open();
+    return consulta.Fields(0)->AsInteger() > 0;
+}
+
 }  // namespace
 
 // The command -----------------------------------------------------------------------------
@@ -107,6 +124,12 @@ void TfrmResult::BtnExportarDadosClick(plat::TObject*)
         ADOCSalvaChuvas->Open();
         ExportarAccess();
         ADOCSalvaChuvas->Close();
+    } catch (const RegistrosJaExportados&) {
+        ADOCSalvaChuvas->Close();
+        engine::MensagemDlg("O arquivo \"" + arquivo + "\" já contém estes registros da estação " + CodigoEstacao +
+                                ". Nada foi exportado.",
+                            engine::tmErro, {engine::bmOK}, 0);
+        return;
     } catch (const std::exception& e) {
         ADOCSalvaChuvas->Close();
         if (criado) {
@@ -149,6 +172,7 @@ void TfrmResult::ExportarAccess()
         proximo = std::max(proximo, temp.FieldByName("RegistroID")->AsFloat() + 1);
 
     engine::FPrincipal()->MostraProgresso("Exportando dados...");
+    plat::Variant copiado;
     ADOCSalvaChuvas->BeginTrans();
     try {
         for (; !resultado.Eof(); resultado.Next()) {
@@ -157,6 +181,7 @@ void TfrmResult::ExportarAccess()
             const int status = !a2.IsNull() && a2.AsString() == "d" ? StatusDuvidoso : StatusInferido;
             const plat::Variant corrigido = resultado.FieldByName("Ocorr2")->Value();
             const bool temLinha = !id.IsNull() && temp.Locate("RegistroID", id.Value());
+            copiado = temLinha ? id.Value() : plat::Variant();
             destino.Append();
             try {
                 if (!temLinha) {
@@ -199,6 +224,8 @@ void TfrmResult::ExportarAccess()
         if (ADOCSalvaChuvas->InTransaction())
             ADOCSalvaChuvas->RollbackTrans();
         engine::FPrincipal()->FechaProgresso();
+        if (!copiado.IsEmptyOrNull() && TemRegistro(*ADOCSalvaChuvas, copiado))
+            throw RegistrosJaExportados();
         throw;
     }
     engine::FPrincipal()->FechaProgresso();

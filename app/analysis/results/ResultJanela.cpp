@@ -218,6 +218,8 @@ void TfrmResult::CriaCorrecao()
     grid::TtsDBCol* gravar = dbgResultado->DBCol(colGravar);
     gravar->SetControlType(grid::ctCheck);
     gravar->SetCheckBoxValues("True|False");
+    // Kept or not: a click never leaves the box grey, whatever the field allows.
+    gravar->SetAllowGrayed(false);
     dbgResultado->OnGetDrawInfo = [this](plat::TObject* s, int c, const plat::Variant& r, grid::TtsDrawInfo& d) {
         dbgResultadoGetDrawInfo(s, c, r, d);
     };

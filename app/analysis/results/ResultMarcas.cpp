@@ -67,10 +67,10 @@ void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine:
 void TfrmResult::adoqResultadoBeforePost(plat::TDataSet* DataSet)
 {
     plat::TDataSet& d = *DataSet;
-    if (Numero0(d, "Ocorr2") != Numero0(d, "Observd") && !Corrigida(Marca(d, "A2"))) {
+    // The bold value follows the post (AfterPost): a post the database refuses leaves
+    // the cell as the database holds the row.
+    if (Numero0(d, "Ocorr2") != Numero0(d, "Observd") && !Corrigida(Marca(d, "A2")))
         d.FieldByName("A2")->SetAsString("*");
-        NegritoOcorr2(true);
-    }
 }
 
 void TfrmResult::adoqResultadoAfterPost(plat::TDataSet* DataSet)
@@ -95,7 +95,8 @@ void TfrmResult::dbgResultadoClickCell(plat::TObject* Sender, int DataCol)
     if (Examinada(Marca(*adoqResultado, "A2"))) {
         if (adoqResultado->State() != plat::TDataSetState::dsBrowse)
             adoqResultado->Post();
-        if (Gravar(*adoqResultado) &&
+        // An annual row stands for a whole year: no month's daily values can match it.
+        if (Gravar(*adoqResultado) && Main().TipoCalculo != engine::tcAnual &&
             Pergunta("Deseja compatibilizar os dados diários?", {engine::bmSim, engine::bmNao}) == plat::mrYes)
             btnAlterarDadosDiariosClick(Sender);
     } else if (adoqResultado->State() != plat::TDataSetState::dsBrowse) {
@@ -140,13 +141,34 @@ void TfrmResult::btnMarcarTodasClick(plat::TObject*)
     if (Pergunta("Deseja implementar todas as correções sugeridas pelo programa?", {engine::bmSim, engine::bmNao}) !=
         plat::mrYes)
         return;
-    PercorreResultado([](plat::TDataSet& d) {
-        if (Marca(d, "A1").empty() && !Examinada(Marca(d, "A2")))
-            return;
-        d.Edit();
-        d.FieldByName("Gravar")->SetAsBoolean(true);
-        d.Post();
-    });
+    // All rows or none: a row the database refuses rolls back those marked before it,
+    // and the rows are read again as the database holds them.
+    plat::TADOConnection& conexao = engine::ConexaoTrabalho();
+    conexao.BeginTrans();
+    try {
+        PercorreResultado([](plat::TDataSet& d) {
+            if (Marca(d, "A1").empty() && !Examinada(Marca(d, "A2")))
+                return;
+            d.Edit();
+            d.FieldByName("Gravar")->SetAsBoolean(true);
+            d.Post();
+        });
+        conexao.CommitTrans();
+    } catch (const plat::Exception& e) {
+        if (conexao.InTransaction())
+            conexao.RollbackTrans();
+        RelerResultado();
+        MostraErro(e);
+    }
+}
+
+void TfrmResult::RelerResultado()
+{
+    const plat::Variant data = adoqResultado->IsEmpty() ? plat::Variant() : adoqResultado->FieldByName("Data")->Value();
+    adoqResultado->Requery();
+    if (!data.IsEmptyOrNull())
+        adoqResultado->Locate("Data", data);
+    dbgResultado->Invalidate();
 }
 
 void TfrmResult::btnDesmarcarTodasClick(plat::TObject*)
@@ -181,6 +203,9 @@ bool TfrmResult::SalvaCorrecoes()
     plat::TADOTable& temp = *adotChuvasTemp;
     conexao.BeginTrans();
     try {
+        DesfazCorrecoesSalvas(coluna, status);
+        temp.Close();
+        temp.Open();
         double proximo = ProximoRegistro(conexao, "ChuvasTemp");
         PercorreResultado([&](plat::TDataSet& d) {
             const std::string a2 = Marca(d, "A2");
@@ -228,6 +253,25 @@ bool TfrmResult::SalvaCorrecoes()
     if (TfrmMain* main = frmMain())
         main->CorrecoesSalvas = true;
     return true;
+}
+
+// ChuvasTemp outlives the window, so what an earlier save wrote is still there: each
+// save starts again from the station's rows as the base holds them and writes the rows
+// kept now, so a correction unkept since is taken out and never written back. A month
+// reconciled in the daily-value editor keeps what the analyst confirmed there.
+void TfrmResult::DesfazCorrecoesSalvas(const std::string& coluna, const std::string& status)
+{
+    plat::TADOConnection& conexao = engine::ConexaoTrabalho();
+    const std::string estacao = Numero(CodigoEstacao);
+    const auto original = [](const std::string& c) {
+        return "(SELECT C." + c + " FROM Chuvas C WHERE C.RegistroID = ChuvasTemp.RegistroID)";
+    };
+    conexao.Execute("UPDATE ChuvasTemp SET " + coluna + " = " + original(coluna) + ", " + status + " = " +
+                    original(status) + " WHERE EstacaoCodigo = " + estacao +
+                    " AND coalesce(compatibilizar, 0) <> 1 AND EXISTS (SELECT 1 FROM Chuvas C WHERE C.RegistroID = "
+                    "ChuvasTemp.RegistroID)");
+    // A month the base has no row of was appended by saving, without a level.
+    conexao.Execute("DELETE FROM ChuvasTemp WHERE EstacaoCodigo = " + estacao + " AND NivelConsistencia IS NULL");
 }
 
 // The daily-value editor ----------------------------------------------------------------

@@ -237,16 +237,18 @@ void TtsGridCheckBox::KeyUp(std::uint16_t& key, plat::TShiftState shift)
                 Toggle();
                 Invalidate();
                 toggled = true;
-                plat::TCustomControl::Click();
             }
         }
         keyRefused_ = false;
     }
     if (key != 0 && OnAfterKeyUp)
         OnAfterKeyUp(this, key, shift);
+    // The grid learns of the new state before the click reaches the application,
+    // so a handler that posts the row posts the toggled value, as after a mouse click.
     if (toggled) {
         FireChange(true);
         FireEdited(true, false, true);
+        plat::TCustomControl::Click();
     }
 }
 

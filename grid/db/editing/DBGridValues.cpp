@@ -1,9 +1,11 @@
 // Cell values of a bound grid, by data column and record.
+#include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/fields/DBBlobField.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/fields/DBField.h"
+#include "grid/support/definitions/CheckBoxValues.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
@@ -210,7 +212,9 @@ void TtsCustomDBGrid::WriteFieldValue(TtsDBCol& col, TtsControlType controlType,
         if (!field->IsBoolean()) {
             field->SetAsVariant(value);
         } else {
-            const int state = value.AsInteger();
+            // The in-cell box hands over a state, or the column's own text for it
+            // when the column names check box values.
+            const int state = tsCheckStateOfVar(value, CheckAdapter().GetCheckBoxValues());
             if (state == 2)
                 field->SetAsVariant(plat::Variant::Null());
             else

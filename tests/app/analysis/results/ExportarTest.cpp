@@ -106,6 +106,14 @@ protected:
                                    " AS linha FROM Chuvas WHERE " + onde + " ORDER BY RegistroID)");
     }
 
+    // "&Exportar Dados " into the file, its one message answered.
+    void ExportaPara(TfrmResult& r, const fs::path& alvo)
+    {
+        prompter.AnswerFile(alvo.string());
+        Responde({"OK"});
+        r.btnExportar->Click();
+    }
+
     testsupport::TScopedTempFolder saida{"torvane-exportar"};
 };
 
@@ -373,6 +381,29 @@ TEST_F(ExportarTest, ARowTheTargetRefusesRollsBackLeavesTheFileByteIdenticalAndC
             {});
     });
     EXPECT_EQ(Bytes(alvo), antes);
+}
+
+TEST_F(ExportarTest, TheSameFileChosenTwiceIsRefusedInPortugueseNamingTheFileAndKeptAsItWas)
+{
+    const fs::path alvo = saida.Path() / "duas vezes.mdb";
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Mensagens();
+                ExportaPara(r, alvo);
+                ASSERT_EQ(Mensagens(), std::vector<std::string>{"Arquivo gerado com sucesso !"});
+                const std::string primeira = Bytes(alvo);
+                ExportaPara(r, alvo);
+                EXPECT_EQ(Mensagens(), std::vector<std::string>{"O arquivo \"" + alvo.string() +
+                                                                "\" já contém estes registros da estação 0194802. "
+                                                                "Nada foi exportado."});
+                EXPECT_FALSE(servicos.ProgressoAberto());
+                EXPECT_EQ(Bytes(alvo), primeira) << "rolled back, and the file kept";
+                Responde({"Não"});
+            },
+            {});
+    });
 }
 
 TEST_F(ExportarTest, WhatStopsAnExportBeforeAnyRowLeavesEveryFileAsItWas)

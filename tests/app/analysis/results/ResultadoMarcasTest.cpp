@@ -12,6 +12,9 @@
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -23,7 +26,26 @@ namespace {
 
 using ResultadoMarcasTest = ResultadoAnaliseTest;
 
-enum class Acao { DigitaOcorr2, EscolheA2, ClicaGravar };
+// The current cell moved to a data column by the arrow keys, which scroll it into view.
+void VaiParaColuna(plat::InputSimulator& entrada, grid::TtsCustomDBGrid& g, int coluna)
+{
+    entrada.Focus(&g);
+    for (int guarda = 0; guarda < 20 && g.CurrentDataCol() != coluna; ++guarda) {
+        entrada.PressKey(plat::GetFocus(), g.CurrentDataCol() < coluna ? plat::VK_RIGHT : plat::VK_LEFT, 0);
+        plat::DispatchPendingMessages();
+    }
+}
+
+// Space, each part of the key sent where the focus is then, as the window system
+// sends it: the grid may hand the focus to the cell's box on the key going down.
+void Espaco(plat::InputSimulator& entrada)
+{
+    entrada.KeyDown(plat::GetFocus(), plat::VK_SPACE);
+    entrada.Type(plat::GetFocus(), " ");
+    entrada.KeyUp(plat::GetFocus(), plat::VK_SPACE);
+}
+
+enum class Acao { DigitaOcorr2, EscolheA2 };
 
 TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellConsistent)
 {
@@ -48,14 +70,6 @@ TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellCons
          "A1 = '*', A2 = '*', Gravar = 1, Ocorr2 = Observd + 5", Acao::EscolheA2, "", "*", "True", true},
         {"a doubtful value stays kept", "A2 = '*', Gravar = 1, Ocorr2 = Observd", Acao::EscolheA2, "d", "d", "True",
          true},
-        {"the keep box of a row examined and kept stays clear", "A1 = ' ', A2 = ' ', Gravar = 0, Ocorr2 = Observd",
-         Acao::ClicaGravar, "", " ", "False", std::nullopt},
-        {"the keep box of a row never examined stays clear", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
-         Acao::ClicaGravar, "", "null", "False", std::nullopt},
-        {"keeping a marked row offers the daily values", "A2 = 'd', Gravar = 0, Ocorr2 = Observd", Acao::ClicaGravar,
-         "", "d", "True", true, "Deseja compatibilizar os dados diários?"},
-        {"unkeeping a marked row asks nothing", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", Acao::ClicaGravar, "",
-         "*", "False", true},
         {"an empty observed value reads as 0", "A1 = NULL, A2 = NULL, Gravar = 0, Observd = NULL, Ocorr2 = NULL",
          Acao::DigitaOcorr2, "0", "null", "False", false},
     };
@@ -87,12 +101,6 @@ TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellCons
                         d.FieldByName("A2")->SetAsString(c.valor);
                         d.Post();
                         break;
-                    case Acao::ClicaGravar:
-                        // The grid has toggled the box in the row being edited.
-                        d.Edit();
-                        d.FieldByName("Gravar")->SetAsBoolean(!d.FieldByName("Gravar")->AsBoolean());
-                        r.dbgResultadoClickCell(r.dbgResultado, TfrmResult::colGravar);
-                        break;
                     }
                     EXPECT_EQ(d.State(), plat::TDataSetState::dsBrowse);
                     EXPECT_EQ(Campo(r, "A2"), c.a2);
@@ -110,6 +118,105 @@ TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellCons
                 }
             },
             respostas);
+    });
+}
+
+// The keep column as the analyst uses it: the keep cell made current, then a click on
+// it or Space. A marked row toggles its keep mark, asking about the daily values only
+// when it becomes kept; a row without a mark stays clear; either way the row is posted.
+TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesAnUnmarkedOneClear)
+{
+    enum class Modo { Clique, Espaco };
+    struct Caso {
+        const char* nome;
+        const char* inicio;
+        Modo modo;
+        const char* gravar;  // posted
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"a kept inferred row unkept by a click", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", Modo::Clique, "0", false},
+        {"an unkept inferred row kept by a click", "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1", Modo::Clique, "1", true},
+        {"a kept doubtful row unkept by Space", "A2 = 'd', Gravar = 1, Ocorr2 = Observd", Modo::Espaco, "0", false},
+        {"an unkept doubtful row kept by Space", "A2 = 'd', Gravar = 0, Ocorr2 = Observd", Modo::Espaco, "1", true},
+        {"a kept inferred row unkept by Space", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", Modo::Espaco, "0", false},
+        {"an unkept inferred row kept by Space", "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1", Modo::Espaco, "1", true},
+        {"a row examined and kept stays clear by a click", "A1 = ' ', A2 = ' ', Gravar = 0, Ocorr2 = Observd",
+         Modo::Clique, "0", false},
+        {"a row never examined stays clear by Space", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
+         Modo::Espaco, "0", false},
+        {"a row never examined stays clear by a click", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
+         Modo::Clique, "0", false},
+    };
+    std::vector<std::string> respostas;
+    for (const Caso& c : casos)
+        if (c.pergunta)
+            respostas.push_back("Não");
+    respostas.push_back("Não");
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                grid::TtsCustomDBGrid& g = *r.dbgResultado;
+                r.Widget()->show();
+                plat::DispatchPendingMessages();
+                plat::InputSimulator entrada(&relogio);
+                const int coluna = g.DBCol(TfrmResult::colGravar)->DisplayCol();
+                for (const Caso& c : casos) {
+                    SCOPED_TRACE(c.nome);
+                    Linha(r, "1990-05-01", c.inicio);
+                    const std::string a2 = Campo(r, "A2");
+                    VaiParaColuna(entrada, g, TfrmResult::colGravar);
+                    ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
+                    ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                    g.Invalidate();
+                    g.Update();
+                    const std::size_t mostradas = prompter.Shown().size();
+                    if (c.modo == Modo::Clique) {
+                        const plat::TRect celula = g.CellBounds(coluna, g.Row());
+                        ASSERT_GT(celula.Right, celula.Left);
+                        entrada.Click(&g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
+                    } else {
+                        Espaco(entrada);
+                    }
+                    plat::DispatchPendingMessages();
+                    EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                    EXPECT_EQ(Valor("SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '1990-05-01'"),
+                              a2 + "/" + c.gravar);
+                    EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                    // The box shows what the row holds.
+                    EXPECT_EQ(plat::VarToStr(g.Cell(TfrmResult::colGravar, g.CurrentDataRow())),
+                              std::string(c.gravar));
+                    std::vector<std::string> perguntas;
+                    for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
+                        perguntas.push_back(prompter.Shown()[i].Text());
+                    EXPECT_EQ(perguntas, c.pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
+                                                    : std::vector<std::string>{});
+                }
+            },
+            respostas);
+    });
+}
+
+// An annual row stands for a year: keeping it offers no daily values to reconcile.
+TEST_F(ResultadoMarcasTest, KeepingAnAnnualRowAsksNothingAboutDailyValues)
+{
+    Analisa(engine::tcAnual, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            grid::TtsCustomDBGrid& g = *r.dbgResultado;
+            r.Widget()->show();
+            plat::DispatchPendingMessages();
+            plat::InputSimulator entrada(&relogio);
+            const std::string data = Valor("SELECT min(Data) FROM Resultado");
+            Linha(r, data, "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1");
+            VaiParaColuna(entrada, g, TfrmResult::colGravar);
+            ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
+            const std::size_t mostradas = prompter.Shown().size();
+            Espaco(entrada);
+            plat::DispatchPendingMessages();
+            EXPECT_EQ(Valor("SELECT Gravar FROM Resultado WHERE Data = '" + data + "'"), "1");
+            EXPECT_EQ(prompter.Shown().size(), mostradas) << prompter.Last().Text();
+        });
     });
 }
 
@@ -138,6 +245,73 @@ TEST_F(ResultadoMarcasTest, MarkingAllKeepsTheMarkedRowsOnlyAndUnmarkingClearsTh
                     << "the marks stay";
             },
             {"Não", "Sim", "Não"});
+    });
+}
+
+// What the database refuses leaves the window as the database holds the rows: a
+// second correction typed and posted by leaving the row is not bold after the
+// refusal nor after Esc, and "&Marcar Todas" refused at one row keeps none.
+TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeepsNoRow)
+{
+    const std::string mantidas = "SELECT coalesce(group_concat(Data), '') FROM Resultado WHERE Gravar";
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                grid::TtsCustomDBGrid& g = *r.dbgResultado;
+                r.Widget()->show();
+                plat::DispatchPendingMessages();
+                plat::InputSimulator entrada(&relogio);
+                const auto tecla = [&](std::uint16_t vk) {
+                    entrada.PressKey(plat::GetFocus(), vk, 0);
+                    plat::DispatchPendingMessages();
+                };
+                Linha(r, "1990-05-01", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd");
+                ASSERT_FALSE(Negrito(r, TfrmResult::colOcorr2));
+                Valor("CREATE TRIGGER Recusa BEFORE UPDATE ON Resultado WHEN NEW.Data = '1990-05-01' BEGIN "
+                      "SELECT RAISE(ABORT, 'linha recusada'); END");
+                const std::string antes = Valor("SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE "
+                                                "Data = '1990-05-01'");
+                const std::string novo = Valor("SELECT Observd + 10 FROM Resultado WHERE Data = '1990-05-01'");
+                VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
+                ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
+                g.CurrentCell().SelectAll();
+                entrada.Type(plat::GetFocus(), plat::StringReplaceAll(novo, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
+                plat::DispatchPendingMessages();
+                const std::size_t mostradas = prompter.Shown().size();
+                tecla(plat::VK_DOWN);
+                ASSERT_EQ(prompter.Shown().size(), mostradas + 1);
+                EXPECT_NE(prompter.Shown().back().Text().find("linha recusada"), std::string::npos)
+                    << prompter.Shown().back().Text();
+                EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                EXPECT_FALSE(Negrito(r, TfrmResult::colOcorr2)) << "after the refusal";
+                for (int i = 0; i < 2; ++i)
+                    tecla(plat::VK_ESCAPE);
+                EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                EXPECT_FALSE(Negrito(r, TfrmResult::colOcorr2)) << "after Esc";
+                EXPECT_EQ(Valor("SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE Data = '1990-05-01'"),
+                          antes);
+                Valor("DROP TRIGGER Recusa");
+
+                // "&Marcar Todas" with the database refusing a later row.
+                Valor("UPDATE Resultado SET A1 = NULL, A2 = NULL, Gravar = 0");
+                Valor("UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1 WHERE Data = '1990-03-01'");
+                Valor("UPDATE Resultado SET A2 = 'd' WHERE Data = '1999-03-01'");
+                Linha(r, "1995-01-01", "A2 = A2");
+                Valor("CREATE TRIGGER Recusa BEFORE UPDATE ON Resultado WHEN NEW.Data = '1999-03-01' BEGIN "
+                      "SELECT RAISE(ABORT, 'marca recusada'); END");
+                prompter.Answer(plat::ClickButton("Sim"));
+                prompter.Answer(plat::ClickButton("OK"));
+                r.btnMarcarTodas->Click();
+                EXPECT_NE(prompter.Last().Text().find("marca recusada"), std::string::npos) << prompter.Last().Text();
+                EXPECT_EQ(Valor(mantidas), "") << "all or nothing";
+                EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1995-01-01");
+                ASSERT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1990, 3, 1))));
+                EXPECT_EQ(Campo(r, "Gravar"), "False") << "the window reads what the database holds";
+                Valor("DROP TRIGGER Recusa");
+            },
+            {"Não"});
     });
 }
 

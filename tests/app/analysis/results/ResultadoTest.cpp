@@ -361,6 +361,49 @@ TEST_F(ResultadoTest, SavedCorrectionsStayForTheNextOpeningUntilAnotherCalculati
     EXPECT_EQ(aberturas, 3);
 }
 
+// A correction saved, then unkept and saved again, is taken out of ChuvasTemp: the
+// month the base holds goes back to its own value and status, a month saving
+// appended goes, and the write-back writes neither.
+TEST_F(ResultadoTest, ACorrectionUnkeptAndSavedAgainLeavesChuvasTempAndIsNotWrittenBack)
+{
+    const std::string proprio = "SELECT Total || '/' || TotalStatus FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                                "NivelConsistencia = 1 AND Data = ";
+    const std::string temp = "SELECT coalesce(group_concat(Total || '/' || TotalStatus), 'nenhuma') FROM ChuvasTemp "
+                             "WHERE EstacaoCodigo = 194802 AND Data = ";
+    const std::string marco = Valor(proprio + "'1990-03-01'");
+    ASSERT_FALSE(marco.empty());
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Valor("UPDATE Resultado SET Gravar = 0");
+                // A month of the base and a month the base lacks, both kept and saved.
+                Valor("DELETE FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND Data = '1990-04-01'");
+                r.adotChuvasTemp->Requery();
+                Linha(r, "1990-03-01", "Ocorr2 = 999.5, A2 = 'd', Gravar = 1");
+                Linha(r, "1990-04-01", "Ocorr2 = 888, A2 = '*', Gravar = 1");
+                Linha(r, "1990-05-01", "Ocorr2 = 777, A2 = '*', Gravar = 1");
+                r.btnSalvarCorrecoes->Click();
+                ASSERT_EQ(Valor(temp + "'1990-03-01'"), "999.5/3");
+                ASSERT_EQ(Valor(temp + "'1990-04-01'"), "888.0/2");
+                // Both unkept, the third still kept; saved again.
+                Linha(r, "1990-03-01", "Gravar = 0");
+                Linha(r, "1990-04-01", "Gravar = 0");
+                r.btnSalvarCorrecoes->Click();
+                EXPECT_EQ(prompter.Last().Text(), "Correções gravadas com sucesso.");
+                EXPECT_EQ(Valor(temp + "'1990-03-01'"), marco) << "the base's own value again";
+                EXPECT_EQ(Valor(temp + "'1990-04-01'"), "nenhuma") << "the appended month taken out";
+                EXPECT_EQ(Valor(temp + "'1990-05-01'"), "777.0/2") << "the kept one stays";
+            },
+            {"Sim", "OK", "Sim", "OK", "Sim"});
+    });
+    const std::string escrito = "SELECT coalesce(group_concat(Total || '/' || TotalStatus), 'nenhuma') FROM Chuvas "
+                                "WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND Data = ";
+    EXPECT_EQ(Valor(escrito + "'1990-03-01'"), marco);
+    EXPECT_EQ(Valor(escrito + "'1990-04-01'"), "nenhuma");
+    EXPECT_EQ(Valor(escrito + "'1990-05-01'"), "777.0/2");
+}
+
 TEST_F(ResultadoTest, ANewAnnualSaveWritesTheYearIntoItsTwelveMonthsAppendingMissingOnes)
 {
     Analisa(engine::tcAnual, [&](TfrmMain& j) {
@@ -422,6 +465,33 @@ TEST_F(ResultadoTest, WithItsWorkingTablesGoneTheWindowSaysWhyAndShowsNothing)
         EXPECT_NE(plat::LowerCase(prompter.Last().Text()).find("resultado"), std::string::npos) << prompter.Last().Text();
         EXPECT_EQ(Despejo(), antes);
         EXPECT_EQ(frmResult(), nullptr);
+    });
+}
+
+TEST_F(ResultadoTest, AChuvasTempDroppedOutsideTheProgramIsBuiltAgainAndTheLostSaveSaidInPortuguese)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Linha(r, "1990-03-01", "Ocorr2 = 999.5, A2 = 'd', Gravar = 1");
+                r.btnSalvarCorrecoes->Click();
+            },
+            {"Sim", "OK", "Não"});
+        Valor("DROP TABLE ChuvasTemp");
+        prompter.Answer(plat::ClickButton("OK"));
+        Reabre(j, [&](TfrmResult& r) {
+            EXPECT_FALSE(r.CorrecoesSalvas) << "nothing saved in the table built again";
+            EXPECT_EQ(Valor(ChuvasTempLida), Valor(ChuvasTempEsperada(j, 1)));
+        });
+        EXPECT_EQ(aberturas, 2);
+        bool avisou = false;
+        for (const auto& m : prompter.Shown())
+            avisou = avisou || m.Text().find("salve-as novamente") != std::string::npos;
+        EXPECT_TRUE(avisou);
+        for (const auto& m : prompter.Shown())
+            EXPECT_EQ(m.Text().find("no such table"), std::string::npos) << m.Text();
+        EXPECT_FALSE(j.CorrecoesSalvas);
     });
 }
 
