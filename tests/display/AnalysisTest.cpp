@@ -18,6 +18,8 @@
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/GroupBox.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
@@ -240,7 +242,7 @@ TEST_F(AnalysisTest, TheStationMapOpensAndClosesByTheMouse)
         const unsigned long mapWindow = p.WaitWindow(caption);
         const unsigned long setUpWindow =
             p.WaitWindow(p.Ask([setUp] { return setUp->Caption(); }));
-        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->gbEstacao); }), QPoint(20, 8));
+        p.Click(p.At(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->gbEstacao); }), QPoint(20, 8)));
         bool above = false;
         for (int look = 0; look < 50 && !above; ++look) {
             above = p.StackedAbove(setUpWindow, mapWindow);

@@ -78,6 +78,8 @@ void TFPrincipal::SegueEstacaoEscolhida(const plat::Variant& escolhida)
 {
     // The reopened list rests on its first record while the box still names the
     // station chosen before: the fields must show the station "Calcular" takes.
+    // A list read again starts without candidates, as after any change of station.
+    LimpaCandidatas();
     DBLookupComboBox1->SetKeyValue(escolhida);
     if (DBLookupComboBox1->Text().empty())
         EscolhePrimeiraEstacao();

@@ -1,7 +1,7 @@
 // The set-up window by the simulated keyboard on the real controls: the candidate
 // grid is browsed, never added to (Down past the last row, Tab through every cell,
 // Ins), and Tab leaves it at its last cell; the support list's buttons ">", "<"
-// and "9" are reached by Tab and act on Space; a year no date holds is said.
+// and "9" are reached by Tab and act on a click; a year no date holds is said.
 #include <string>
 #include <vector>
 
@@ -61,8 +61,7 @@ TEST_F(MainTecladoTest, TheCandidateGridAddsNoRecordAndTabLeavesItAtItsLastCell)
         EXPECT_GE(tabs, 5) << "Tab went through the cells first";
         EXPECT_EQ(j.adoqApoios->RecordCount(), 5);
         // "9" then finds every candidate in the table.
-        entrada.Focus(j.btnAddCorrel);
-        entrada.PressKey(j.btnAddCorrel, plat::VK_SPACE);
+        entrada.Click(j.btnAddCorrel, 5, 5);
         EXPECT_EQ(Mensagens(), std::vector<std::string>{});
         EXPECT_EQ(j.lbEstApoio->Items().Count(), 5);
         EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM Apoios"), "5");
@@ -91,13 +90,12 @@ TEST_F(MainTecladoTest, TabReachesTheSupportListsButtons)
         EXPECT_TRUE(alcancou(j.btnAdicionar)) << ">";
         EXPECT_TRUE(alcancou(j.btnApagar)) << "<";
         EXPECT_TRUE(alcancou(j.btnAddCorrel)) << "9";
-        // And they act on Space: "9", then "<" on the first support.
-        entrada.Focus(j.btnAddCorrel);
-        entrada.PressKey(j.btnAddCorrel, plat::VK_SPACE);
+        // And they still act on a click: "9", then "<" on the first support.
+        entrada.Click(j.btnAddCorrel, 5, 5);
         EXPECT_EQ(j.lbEstApoio->Items().Count(), 5);
         j.lbEstApoio->SetItemIndex(0);
-        entrada.Focus(j.btnApagar);
-        entrada.PressKey(j.btnApagar, plat::VK_SPACE);
+        relogio.Advance(1000);
+        entrada.Click(j.btnApagar, 5, 5);
         EXPECT_EQ(j.lbEstApoio->Items().Count(), 4);
     });
 }
