@@ -237,8 +237,12 @@ TEST_F(AnalysisTest, TheStationMapOpensAndClosesByTheMouse)
         // Centred on the 1280 x 1024 screen, give or take the window manager's title bar.
         EXPECT_NEAR(area.center().x(), 640, 8) << "the station map is centred across";
         EXPECT_NEAR(area.center().y(), 512, 24) << "the station map is centred down";
-        // A click on the set-up window brings it above the map: its "&Calcular" is
-        // within reach again.
+        p.ClickCloseBox(map);
+        p.WaitWindowGone(caption);
+        p.WaitUntil("the map window is freed", [] { return app::FMapa() == nullptr; });
+        // Opened again, it is an ordinary window: a click on the set-up window
+        // brings that one above the map, its "&Calcular" within reach again.
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnMapa); }));
         const unsigned long mapWindow = p.WaitWindow(caption);
         const unsigned long setUpWindow =
             p.WaitWindow(p.Ask([setUp] { return setUp->Caption(); }));
@@ -254,11 +258,8 @@ TEST_F(AnalysisTest, TheStationMapOpensAndClosesByTheMouse)
         const QRect calcular = p.Rect(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnCalcular); }));
         const QImage shown = p.Screenshot("setup-calcular-shown");
         EXPECT_GT(Count(shown, calcular, 0, 0, 0), 10) << "\"Calcular\" shows its caption";
-        map = p.WaitForm(caption);
-        p.ClickCloseBox(map);
-        p.WaitWindowGone(caption);
-        p.WaitUntil("the map window is freed", [] { return app::FMapa() == nullptr; });
         CloseSetUp(p, setUp);
+        p.WaitUntil("the map window goes with the set-up window", [] { return app::FMapa() == nullptr; });
     });
 }
 
