@@ -1,5 +1,9 @@
 #include "reports/RpDados.h"
 
+#include <filesystem>
+
+#include "engine/MensagemDlgs.h"
+
 #include "platform/report/Printers.h"
 #include "platform/report/QRBand.h"
 #include "platform/report/QRLabels.h"
@@ -114,7 +118,18 @@ void TRepDados::ExecutarConformeModo()
     if (Modo == 1)
         Preview();
     else if (Modo == 2)
-        Print();
+        AvisaArquivoImpresso(Print());
+}
+
+void TRepDados::AvisaArquivoImpresso(const std::string& pdf)
+{
+    // With no printer installed the pages went to a file: the analyst is told where.
+    if (pdf.empty())
+        return;
+    std::error_code erro;
+    const std::filesystem::path caminho = std::filesystem::absolute(pdf, erro);
+    engine::MostraMensagem("Nenhuma impressora instalada: o relatório foi gravado no arquivo " +
+                           (erro ? pdf : caminho.string()) + ".");
 }
 
 void TRepDados::QuickRepPreview(plat::TObject*)

@@ -55,6 +55,8 @@ public:
 protected:
     // The plain run: the preview in mode 1, the print in mode 2, nothing otherwise.
     void ExecutarConformeModo();
+    // Tells the analyst the file the pages went to when there was no printer.
+    static void AvisaArquivoImpresso(const std::string& pdf);
 
 private:
     plat::TCursor CursorAnterior = plat::crDefault;

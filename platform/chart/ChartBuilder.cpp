@@ -83,7 +83,7 @@ QString MarkText(const TChartSeries& series, const TChartPoint& point)
 {
     if (series.Marks().Style() == smsLabel && !point.Label.empty())
         return ToQ(point.Label);
-    return ToQ(FormatFloat("#,##0.###", point.Y));
+    return ToQ(FormatFloat(series.ValueFormat(), point.Y));
 }
 
 // Digits after the decimal point that a number format asks for.
@@ -354,7 +354,7 @@ private:
                     ySpan_.Add(point.Y);
                 labels.emplace(point.X, point.Label.empty() ? AxisLabel(source_.BottomAxis(), point.X)
                                                             : ToQ(point.Label));
-                if (!point.Null && line->Marks().Visible())
+                if (!point.Null && line->Marks().Visible() && i % line->Marks().DrawEvery() == 0)
                     marks_.push_back({parts.front(), QPointF(toAxis(point.X), point.Y), MarkText(*line, point),
                                       line->Marks().Bold()});
             }

@@ -64,6 +64,10 @@ public:
 
     TSeriesMarks& Marks();
     const TSeriesMarks& Marks() const { return marks_; }
+    // How a mark that shows the value formats it ("#,##0.###" by default: up to
+    // three decimals, as many as the value has).
+    const std::string& ValueFormat() const { return valueFormat_; }
+    void SetValueFormat(const std::string& format) { valueFormat_ = format; }
     TChartValueList& XValues();
     const TChartValueList& XValues() const { return xValues_; }
     TChartValueList& YValues();
@@ -109,6 +113,7 @@ private:
     std::string title_;
     TColor color_ = clRed;
     bool active_ = true;
+    std::string valueFormat_ = "#,##0.###";
     TSeriesMarks marks_;
     TChartValueList xValues_;
     TChartValueList yValues_;

@@ -87,11 +87,16 @@ public:
     void SetStyle(TSeriesMarksStyle style) { style_ = style; }
     bool Bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
+    // Only every n-th point from the first carries its mark (1: every point), so
+    // many close points keep texts a person can read.
+    int DrawEvery() const { return drawEvery_; }
+    void SetDrawEvery(int n) { drawEvery_ = n < 1 ? 1 : n; }
 
 private:
     bool visible_ = false;
     TSeriesMarksStyle style_ = smsLabel;
     bool bold_ = false;
+    int drawEvery_ = 1;
 };
 
 }  // namespace plat

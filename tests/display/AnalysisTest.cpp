@@ -14,18 +14,22 @@
 #include <chrono>
 #include <thread>
 
+#include "app/analysis/daily/Diario.h"
 #include "app/analysis/results/Result.h"
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/stationmap/Mapa.h"
 #include "app/shell/mainwindow/Principal.h"
-#include "app/analysis/daily/Diario.h"
+#include "engine/MensagemDlgs.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/ADODataSet.h"
 #include "platform/data/DBEdit.h"
+#include "platform/ui/controls/CheckBox.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/GroupBox.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
@@ -102,6 +106,15 @@ void CloseSetUp(Person& p, app::TfrmMain* setUp, const Where& where = Where::cur
     p.WaitUntil("the set-up window closes", [] { return SetUpWindow() == nullptr; }, 10000, where);
 }
 
+// The focus is on the control or one of its own (a grid's in-cell editor).
+bool FocusWithin(const plat::TWinControl* control)
+{
+    for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
+        if (f == control)
+            return true;
+    return false;
+}
+
 // The platform's focus and the window system's agree: the widget Qt has focused is
 // the focused control's.
 bool FocusAgrees()
@@ -165,12 +178,7 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
         app::TfrmMain* setUp = OpenSetUp(p, main);
         auto* grid = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->dbgApoios); });
         auto* list = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->lbEstApoio); });
-        auto inGrid = [grid] {
-            for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
-                if (f == grid)
-                    return true;
-            return false;
-        };
+        auto inGrid = [grid] { return FocusWithin(grid); };
         // Into the grid by the mouse: a click on its second data row's first cell.
         const QRect g = p.Rect(grid);
         p.Click(QPoint(g.left() + 60, g.top() + 30));
@@ -247,7 +255,26 @@ TEST_F(AnalysisTest, TheStationMapOpensAndClosesByTheMouse)
         p.ClickCloseBox(map);
         p.WaitWindowGone(caption);
         p.WaitUntil("the map window is freed", [] { return app::FMapa() == nullptr; });
+        // Opened again, it is an ordinary window: a click on the set-up window
+        // brings that one above the map, its "&Calcular" within reach again.
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnMapa); }));
+        const unsigned long mapWindow = p.WaitWindow(caption);
+        const unsigned long setUpWindow =
+            p.WaitWindow(p.Ask([setUp] { return setUp->Caption(); }));
+        p.Click(p.At(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->gbEstacao); }), QPoint(20, 8)));
+        bool above = false;
+        for (int look = 0; look < 50 && !above; ++look) {
+            above = p.StackedAbove(setUpWindow, mapWindow);
+            if (!above)
+                p.Pause(100);
+        }
+        EXPECT_TRUE(above) << "the set-up window comes above the map";
+        p.Screenshot("setup-above-map");
+        const QRect calcular = p.Rect(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnCalcular); }));
+        const QImage shown = p.Screenshot("setup-calcular-shown");
+        EXPECT_GT(Count(shown, calcular, 0, 0, 0), 10) << "\"Calcular\" shows its caption";
         CloseSetUp(p, setUp);
+        p.WaitUntil("the map window goes with the set-up window", [] { return app::FMapa() == nullptr; });
     });
 }
 
@@ -270,6 +297,124 @@ TEST_F(AnalysisTest, TheReportPreviewOpensAndClosesByTheMouse)
         p.ClickButton(main, "Relatório");
         p.ClickCloseBox(p.WaitForm("TORVANE - Visualizar impressão", 20000));
         p.WaitWindowGone("TORVANE - Visualizar impressão");
+    });
+}
+
+// The message dialog shown now, with its text; none when no such dialog shows.
+engine::TMessageForm* MessageShown(const std::string& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<engine::TMessageForm*>(plat::ControlOfWidget(w)); f != nullptr && w->isVisible())
+            if (auto* label = dynamic_cast<plat::TLabel*>(f->FindComponent("Message")); label != nullptr &&
+                label->Caption().find(text) != std::string::npos)
+                return f;
+    return nullptr;
+}
+
+TEST_F(AnalysisTest, TheEntityBoxesKeepTheChosenStationInThePanelAndCalcularAnalysesIt)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        const std::string name = p.Ask([main] { return main->DBENome->Text(); });
+        const std::string latitude = p.Ask([main] { return main->DBELatitude->Text(); });
+        const std::string municipality = p.Ask([main] { return main->lblMunicipio->Text(); });
+        ASSERT_FALSE(name.empty());
+        auto* inmet = p.Ask([main] { return static_cast<plat::TControl*>(main->CheckBox[4]); });
+        p.Click(inmet);
+        p.WaitUntil("INMET is ticked", [main] { return main->CheckBox[4]->Checked(); });
+        p.ClickButton(main, "Marca Todas");
+        p.WaitUntil("every entity is ticked", [main] { return main->CheckBox[9]->Checked(); });
+        p.Pause(200);
+        EXPECT_EQ(p.Ask([main] { return main->DBLookupComboBox1->Text(); }), "194802");
+        EXPECT_EQ(p.Ask([main] { return main->DBENome->Text(); }), name);
+        EXPECT_EQ(p.Ask([main] { return main->DBELatitude->Text(); }), latitude);
+        EXPECT_EQ(p.Ask([main] { return main->lblMunicipio->Text(); }), municipality);
+        EXPECT_EQ(p.Ask([main] { return main->ListBox1->Items().Count(); }), 0) << "the candidates went with the list";
+        p.Screenshot("entities-station-kept");
+        // The radius search again, and "&Calcular" analyses the station the panel shows.
+        p.ClickButton(main, "Selecionar");
+        p.WaitUntil("the radius search lists the candidates", [main] { return main->ListBox1->Items().Count() == 5; });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        EXPECT_EQ(p.Ask([setUp] { return setUp->CodigoEstacao; }), "0194802");
+        EXPECT_EQ(p.Ask([setUp] { return setUp->NomeEstacao; }), name);
+        CloseSetUp(p, setUp);
+    });
+}
+
+TEST_F(AnalysisTest, TheCandidateGridAddsNoRowByDownOrTabAndTabLeavesIt)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        auto* grid = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->dbgApoios); });
+        auto inGrid = [grid] { return FocusWithin(grid); };
+        const QRect g = p.Rect(grid);
+        p.Click(QPoint(g.left() + 60, g.top() + 30));
+        p.WaitUntil("a click puts the focus into the grid", inGrid);
+        for (int i = 0; i < 8; ++i)
+            p.Key("Down");
+        p.Pause(300);
+        EXPECT_EQ(p.Ask([setUp] { return setUp->adoqApoios->RecordCount(); }), 5) << "Down added a row";
+        EXPECT_TRUE(p.Ask(inGrid));
+        // Tab through the cells until the focus leaves the grid.
+        p.Key("Up", Person::kCtrl);
+        int tabs = 0;
+        for (; tabs < 120 && p.Ask(inGrid); ++tabs)
+            p.Key("Tab");
+        EXPECT_FALSE(p.Ask(inGrid)) << "Tab never left the grid";
+        EXPECT_EQ(p.Ask([setUp] { return setUp->adoqApoios->RecordCount(); }), 5) << "Tab added a row";
+        p.Screenshot("grid-tabbed-out");
+        // "9" finds every candidate.
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnAddCorrel); }));
+        p.WaitUntil("the nine best candidates become supports", [setUp] { return setUp->lbEstApoio->Items().Count() == 5; });
+        EXPECT_EQ(p.Ask([] { return MessageShown("") != nullptr; }), false) << "a message came up";
+        CloseSetUp(p, setUp);
+        EXPECT_EQ(Sqlite(Base(), "SELECT name FROM sqlite_master WHERE name = 'Apoios'"), "");
+    });
+}
+
+TEST_F(AnalysisTest, AYearOutOfRangeIsSaidAndAPeriodBeyondTheDataIsAsked)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        auto typeYear = [&](plat::TSpinEdit* year, const std::string& text) {
+            p.Click(year);
+            p.Key("a", Person::kCtrl);
+            p.Type(text);
+            p.WaitUntil("the year is typed", [year, text] { return std::to_string(year->Value()) == text; }, 5000);
+        };
+        auto* end = p.Ask([main] { return main->AnoFim; });
+        auto* start = p.Ask([main] { return main->AnoIni; });
+        // A year no date holds: a message, and nothing runs.
+        typeYear(end, "99999");
+        p.ClickButton(main, "&Calcular");
+        p.WaitUntil("the year's message shows",
+                    [] { return MessageShown("O ano 99999 não é válido: informe um ano entre 1 e 9999.") != nullptr; });
+        p.Screenshot("year-out-of-range");
+        p.ClickButton(p.Ask([] { return static_cast<plat::TForm*>(MessageShown("O ano 99999")); }), "OK");
+        p.WaitUntil("the message goes", [] { return MessageShown("O ano 99999") == nullptr; });
+        EXPECT_EQ(p.Ask(SetUpWindow), nullptr);
+        typeYear(end, "2000");
+        // A start before the data: asked; "Não" stays, "Sim" goes on to the set-up window.
+        typeYear(start, "1950");
+        for (const char* answer : {"Não", "Sim"}) {
+            p.ClickButton(main, "&Calcular");
+            plat::TForm* question = p.WaitForm("Confirmação");
+            EXPECT_NE(p.Ask([] { return MessageShown("vai além dos dados da estação (01/1989 a 12/2000)"); }), nullptr);
+            p.Screenshot(std::string("period-beyond-data-") + (answer[0] == 'S' ? "yes" : "no"));
+            p.ClickButton(question, answer);
+            p.WaitWindowGone("Confirmação");
+            if (answer[0] == 'N') {
+                p.Pause(500);
+                EXPECT_EQ(p.Ask(SetUpWindow), nullptr) << "\"Não\" analysed";
+            }
+        }
+        p.WaitUntil("the set-up window opens", [] { return SetUpWindow() != nullptr; }, 20000);
+        app::TfrmMain* setUp = p.Ask(SetUpWindow);
+        p.WaitUntil("the set-up window lists the correlated candidates",
+                    [setUp] { return setUp->dbgApoios->Widget()->isVisible(); });
+        EXPECT_EQ(p.Ask([setUp] { return setUp->AnoIni->Value(); }), 1950);
+        CloseSetUp(p, setUp);
     });
 }
 

@@ -33,6 +33,15 @@ namespace app {
 
 namespace {
 
+// At most twelve year labels along an axis.
+int PassoDosAnos(int anos)
+{
+    for (const int passo : {1, 2, 5, 10})
+        if (anos <= 12 * passo)
+            return passo;
+    return (anos + 119) / 120 * 10;
+}
+
 const char* const MesesAbreviados[12] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                           "jul", "ago", "set", "out", "nov", "dez"};
 
@@ -151,9 +160,14 @@ void TfrmResult::MontarGraficos()
         SeriesConsistidos->AddXY(cs, ct, rotulo, plat::clRed);
     }
 
+    // Years a person can read side by side: every year up to a dozen, else every
+    // second, fifth or tenth; the double-mass curves mark their years alike.
+    const int passo = PassoDosAnos(anos);
     plat::TChartAxis& anosIndice = dbcIndicePlu->BottomAxis();
     anosIndice.SetMinMax(ano1, ano1 + anos - 1);
-    anosIndice.SetIncrement(1);
+    anosIndice.SetIncrement(passo);
+    for (plat::TLineSeries* s : {SeriesBrutos, SeriesConsistidos})
+        s->Marks().SetDrawEvery(passo);
     seriesIndicePlu1->AddXY(ano1, 1);
     seriesIndicePlu1->AddXY(ano1 + anos - 1, 1);
     if (acimaDeDois)

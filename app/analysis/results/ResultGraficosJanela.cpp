@@ -220,6 +220,8 @@ void TfrmResult::CriaHietogramas()
         s->Marks().SetStyle(plat::smsValue);
         s->Marks().SetBold(true);
         s->Marks().SetVisible(true);
+        // Every bar's value with the same decimals, as the tables show millimetres.
+        s->SetValueFormat("#,##0.0");
     }
     MenuItem3 = MenuCopiar(*this, *chartHMensais, "pmHMensais", "MenuItem3", pmHMensais,
                            [this](plat::TObject* s) { MenuItem3Click(s); });

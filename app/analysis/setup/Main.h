@@ -125,9 +125,9 @@ public:
     plat::TCheckListBox* lbEstApoio;
     plat::TPopupMenu* pmListaApoio;
     plat::TMenuItem* miApagarTodas;
-    plat::TSpeedButton* btnAdicionar;
-    plat::TSpeedButton* btnApagar;
-    plat::TSpeedButton* btnAddCorrel;
+    plat::TButton* btnAdicionar;
+    plat::TButton* btnApagar;
+    plat::TButton* btnAddCorrel;
     plat::TButton* btnMoverUp;
     plat::TButton* btnMoverDown;
     plat::TSpinEdit* SpinEdit1;

@@ -6,6 +6,7 @@
 #include "app/analysis/setup/Main.h"
 
 #include <string>
+#include <type_traits>
 
 #include "app/analysis/daily/CaixaMes.h"
 #include "app/shell/shared/Componentes.h"
@@ -33,16 +34,32 @@ TfrmMain* mainAtual = nullptr;
 
 plat::TRect Limites(int left, int top, int width, int height) { return plat::Bounds(left, top, width, height); }
 
+template <class Botao>
+Botao* NovoBotaoComDica(plat::TForm& form, plat::TWinControl& pai, const std::string& nome, const std::string& texto,
+                       const std::string& dica, const plat::TRect& limites, plat::TNotifyEvent aoClicar)
+{
+    auto* botao = NovoControle<Botao>(form, pai, nome, limites);
+    botao->SetCaption(texto);
+    botao->SetHint(dica);
+    if constexpr (std::is_same_v<Botao, plat::TSpeedButton>)
+        botao->SetShowHint(true);
+    botao->OnClick = std::move(aoClicar);
+    return botao;
+}
+
+// The support list's buttons: a person who works by the keyboard reaches them by Tab.
+plat::TButton* NovoBotaoLista(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
+                              const std::string& texto, const std::string& dica, const plat::TRect& limites,
+                              plat::TNotifyEvent aoClicar)
+{
+    return NovoBotaoComDica<plat::TButton>(form, pai, nome, texto, dica, limites, std::move(aoClicar));
+}
+
 plat::TSpeedButton* NovoBotaoRapido(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
                                     const std::string& texto, const std::string& dica, const plat::TRect& limites,
                                     plat::TNotifyEvent aoClicar)
 {
-    auto* botao = NovoControle<plat::TSpeedButton>(form, pai, nome, limites);
-    botao->SetCaption(texto);
-    botao->SetHint(dica);
-    botao->SetShowHint(true);
-    botao->OnClick = std::move(aoClicar);
-    return botao;
+    return NovoBotaoComDica<plat::TSpeedButton>(form, pai, nome, texto, dica, limites, std::move(aoClicar));
 }
 
 plat::TLabel* NovoValor(plat::TForm& form, plat::TWinControl& pai, const std::string& nome, int left, int top)
@@ -146,6 +163,10 @@ void TfrmMain::CriaControles()
     dbgApoios->SetColMoving(false);
     dbgApoios->SetRowMoving(false);
     dbgApoios->SetProvideGridMenu(true);
+    // The candidates come from the correlation alone: the analyst browses them, and
+    // neither Ins nor a move past the last row may add a record to "Apoios".
+    dbgApoios->SetGridMode(grid::gmBrowse);
+    dbgApoios->SetAutoInsert(false);
     dbgApoios->SetDataSourceProp(dsApoios);
     dbgApoios->OnDblClick = [this](plat::TObject* s) { dbgApoiosDblClick(s); };
 
@@ -218,11 +239,11 @@ void TfrmMain::CriaApoios(plat::TWinControl& pai)
         }
     };
 
-    btnAdicionar = NovoBotaoRapido(*this, pai, "btnAdicionar", ">", "Adicionar estação de apoio",
+    btnAdicionar = NovoBotaoLista(*this, pai, "btnAdicionar", ">", "Adicionar estação de apoio",
                                    Limites(274, 378, 28, 24), [this](plat::TObject* s) { btnAdicionarClick(s); });
-    btnApagar = NovoBotaoRapido(*this, pai, "btnApagar", "<", "Eliminar estação de apoio", Limites(274, 406, 28, 24),
+    btnApagar = NovoBotaoLista(*this, pai, "btnApagar", "<", "Eliminar estação de apoio", Limites(274, 406, 28, 24),
                                 [this](plat::TObject* s) { btnApagarClick(s); });
-    btnAddCorrel = NovoBotaoRapido(*this, pai, "btnAddCorrel", "9", "Adiciona as 9 primeiras estações pelo critério da Correlação",
+    btnAddCorrel = NovoBotaoLista(*this, pai, "btnAddCorrel", "9", "Adiciona as 9 primeiras estações pelo critério da Correlação",
                                    Limites(274, 434, 28, 24), [this](plat::TObject* s) { btnAddCorrelClick(s); });
     btnMoverUp = NovoBotao(*this, pai, "btnMoverUp", "", Limites(274, 462, 28, 24),
                            [this](plat::TObject* s) { btnMoverUpClick(s); });

@@ -65,7 +65,8 @@ TFMapa::TFMapa(plat::TComponent* owner) : plat::TForm(owner)
     SetName("FMapa");
     SetCaption("Azul - Estações sugeridas  Vermelho - Estações selecionadas  Verde - Estações envolvidas no teste");
     SetPosition(plat::poScreenCenter);
-    SetFormStyle(plat::fsStayOnTop);
+    // An ordinary window: a click on the set-up window brings that one above the
+    // map, so the map never keeps its buttons ("Calcular") out of reach.
     SetClientWidth(560);
     SetClientHeight(420);
     Map1 = new plat::TMap(this);

@@ -41,7 +41,6 @@ class TMenuItem;
 class TNotebook;
 class TPanel;
 class TRadioGroup;
-class TSpeedButton;
 class TSpinEdit;
 class TToolBar;
 class TToolButton;
@@ -152,6 +151,9 @@ public:
     // --- Commands ---
     void btnCalcularClick(plat::TObject* Sender);
     bool ObtemPeriodo(plat::TDateTime& inicio, plat::TDateTime& fim);
+    // True when the period lies within the station's data, or the analyst goes on
+    // with the months outside it estimated.
+    bool ConfirmaPeriodoForaDosDados(plat::TDateTime inicio, plat::TDateTime fim);
     void btnRelatorioClick(plat::TObject* Sender);
     void Leiame1Click(plat::TObject* Sender);
     void BFecharClick(plat::TObject*) { Close(); }
@@ -203,7 +205,7 @@ public:
     plat::TEdit* EBusca;
     plat::TButton* Button2;
     grid::TtsCustomDBGrid* tsDBGrid1;
-    plat::TSpeedButton* SpeedButton2;
+    plat::TButton* SpeedButton2;
 
     plat::TPanel* pnlDireita;
     plat::TGroupBox* gbEstacaoPrincipal;
@@ -261,6 +263,11 @@ private:
     std::shared_ptr<plat::MapLayer> Camada(const std::string& nome) const;
     void MostraNivel0();
     void ReabreEstacoes();
+    // After the station list was read again: the chosen station stays when the list
+    // still holds it, else the list's first becomes the station under analysis.
+    void SegueEstacaoEscolhida(const plat::Variant& escolhida);
+    // The list's first station (none for an empty list) becomes the one analysed.
+    void EscolhePrimeiraEstacao();
 
     plat::TADOConnection* adoConnection1_;
     plat::TADOConnection* adoConexaoAccess_;

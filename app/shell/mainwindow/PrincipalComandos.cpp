@@ -9,7 +9,10 @@
 #include "app/shell/startup/Sobre.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/DBLookupComboBox.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/Field.h"
 #include "platform/map/TMap.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/SpinEdit.h"
@@ -47,6 +50,37 @@ bool TFPrincipal::ObtemPeriodo(plat::TDateTime& inicio, plat::TDateTime& fim)
     return PeriodoEscolhido(*MesIni, *AnoIni, *MesFim, *AnoFim, inicio, fim);
 }
 
+namespace {
+
+plat::TDateTime PrimeiroDiaDoMes(plat::TDateTime data)
+{
+    int a = 0, m = 0, d = 0;
+    plat::DecodeDate(data, a, m, d);
+    return plat::EncodeDate(a, m, 1);
+}
+
+}  // namespace
+
+bool TFPrincipal::ConfirmaPeriodoForaDosDados(plat::TDateTime inicio, plat::TDateTime fim)
+{
+    if (!qryPeriodo->Active() || qryPeriodo->IsEmpty())
+        return true;
+    plat::TField* dadosInicio = qryPeriodo->FieldByName("DadosInicio");
+    plat::TField* dadosFim = qryPeriodo->FieldByName("DadosFim");
+    if (dadosInicio->IsNull() || dadosFim->IsNull())
+        return true;
+    const plat::TDateTime primeiro = PrimeiroDiaDoMes(dadosInicio->AsDateTime());
+    const plat::TDateTime ultimo = PrimeiroDiaDoMes(dadosFim->AsDateTime());
+    if (inicio.Value >= primeiro.Value && fim.Value <= ultimo.Value)
+        return true;
+    // The months outside the record would be filled with estimates, every year alike.
+    auto mes = [](plat::TDateTime data) { return plat::FormatDateTime("mm/yyyy", data); };
+    const std::string texto = "O período escolhido (" + mes(inicio) + " a " + mes(fim) +
+                              ") vai além dos dados da estação (" + mes(primeiro) + " a " + mes(ultimo) +
+                              "): os meses sem dados serão estimados. Deseja continuar?";
+    return engine::MensagemDlg(texto, engine::tmConfirmacao, {engine::bmSim, engine::bmNao}, 0) == plat::mrYes;
+}
+
 void TFPrincipal::btnCalcularClick(plat::TObject*)
 {
     if (importando_)
@@ -68,6 +102,8 @@ void TFPrincipal::btnCalcularClick(plat::TObject*)
     plat::TDateTime inicio;
     plat::TDateTime fim;
     if (!ObtemPeriodo(inicio, fim))
+        return;
+    if (!ConfirmaPeriodoForaDosDados(inicio, fim))
         return;
     if (!VerificaBaseLocal())
         return;

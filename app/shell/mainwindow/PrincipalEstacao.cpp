@@ -62,6 +62,29 @@ void TFPrincipal::DBLookupComboBox1Click(plat::TObject*)
         Map1->Refresh();
 }
 
+void TFPrincipal::EscolhePrimeiraEstacao()
+{
+    const plat::Variant codigo = !QEstacaoPrincipal->Active() || QEstacaoPrincipal->IsEmpty()
+                                     ? plat::Variant::Null()
+                                     : QEstacaoPrincipal->ValueAt(0, QEstacaoPrincipal->FieldByName("Codigo")->Index());
+    DBLookupComboBox1->SetKeyValue(codigo);
+    AtualizaMunicipioEntidade();
+    AtualizaPeriodo();
+    if (!DestacaEstacaoNoMapa(plat::VarToStr(codigo)))
+        Map1->Refresh();
+}
+
+void TFPrincipal::SegueEstacaoEscolhida(const plat::Variant& escolhida)
+{
+    // The reopened list rests on its first record while the box still names the
+    // station chosen before: the fields must show the station "Calcular" takes.
+    // A list read again starts without candidates, as after any change of station.
+    LimpaCandidatas();
+    DBLookupComboBox1->SetKeyValue(escolhida);
+    if (DBLookupComboBox1->Text().empty())
+        EscolhePrimeiraEstacao();
+}
+
 void TFPrincipal::AtualizaMunicipioEntidade()
 {
     auto procura = [](plat::TADOTable& tabela, const plat::Variant& codigo, const std::string& campo) -> std::string {

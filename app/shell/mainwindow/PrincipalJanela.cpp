@@ -31,7 +31,6 @@
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/controls/RadioGroup.h"
-#include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/ToolBar.h"
@@ -240,7 +239,7 @@ void TFPrincipal::CriaMenus()
         NovoItem(*this, *mnuExibir, "miCampoDeVisao", "&Voltar", [this](plat::TObject* s) { miCampoDeVisaoClick(s); });
     miCampoDeVisao->SetEnabled(false);
 
-    mnuCampoDeVisao = NovoItem(*this, raiz, "mnuCampoDeVisao", "&Campo de visão");
+    mnuCampoDeVisao = NovoItem(*this, raiz, "mnuCampoDeVisao", "Campo de &visão");
     for (int bacia = 1; bacia <= 8; ++bacia) {
         auto* itemBacia = NovoItem(*this, *mnuCampoDeVisao, "Bacia" + std::to_string(bacia),
                                    "Bacia " + std::to_string(bacia) + " - " + NomesBacias[bacia - 1]);
@@ -369,10 +368,10 @@ void TFPrincipal::CriaPaginas()
     EBusca->OnKeyDown = [this](plat::TObject* s, std::uint16_t& k, plat::TShiftState sh) { EBuscaKeyDown(s, k, sh); };
     Button2 = NovoBotao(*this, *busca, "Button2", "Consultar Estação", Limites(162, 5, 110, 23),
                         [this](plat::TObject* s) { Button2Click(s); });
-    SpeedButton2 = NovoControle<plat::TSpeedButton>(*this, *busca, "SpeedButton2", Limites(280, 5, 23, 23));
+    // A button the keyboard reaches by Tab, like the search beside it.
+    SpeedButton2 = NovoControle<plat::TButton>(*this, *busca, "SpeedButton2", Limites(280, 5, 23, 23));
     SpeedButton2->SetCaption("+");
     SpeedButton2->SetHint("Adicionar estação de apoio");
-    SpeedButton2->SetShowHint(true);
     SpeedButton2->OnClick = [this](plat::TObject* s) { SpeedButton2Click(s); };
     tsDBGrid1 = NovoControle<grid::TtsCustomDBGrid>(*this, *tabela, "tsDBGrid1", Limites(0, 34, 566, 476));
     tsDBGrid1->SetAlign(plat::alClient);

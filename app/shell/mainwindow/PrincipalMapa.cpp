@@ -188,14 +188,7 @@ void TFPrincipal::SelecionaSubBacia(plat::Recordset& registros)
         Map1->Layers().Item(CamadaDeEstacoes())->SetVisible(true);
         Map1->Refresh();
         ReabreEstacoes();
-        // The first station of the sub-basin becomes the station under analysis.
-        const plat::Variant codigo = QEstacaoPrincipal->IsEmpty() ? plat::Variant::Null()
-                                                                  : QEstacaoPrincipal->FieldByName("Codigo")->Value();
-        DBLookupComboBox1->SetKeyValue(codigo);
-        AtualizaMunicipioEntidade();
-        AtualizaPeriodo();
-        if (!DestacaEstacaoNoMapa(plat::VarToStr(codigo)))
-            Map1->Refresh();
+        EscolhePrimeiraEstacao();
         nivelVisao_ = nvSubBacia;
         btCampoDeVisao->SetEnabled(true);
         miCampoDeVisao->SetEnabled(true);
@@ -468,8 +461,11 @@ void TFPrincipal::CheckBox1Click(plat::TObject*)
         if (const auto estacoes = Camada(CamadaDeEstacoes()))
             estacoes->SetFilterExpression(filtroMapa);
         Map1->Refresh();
-        if (nivelVisao_ == nvSubBacia)
+        if (nivelVisao_ == nvSubBacia) {
+            const plat::Variant escolhida = DBLookupComboBox1->KeyValue();
             ReabreEstacoes();
+            SegueEstacaoEscolhida(escolhida);
+        }
     } catch (...) {
         plat::Screen().SetCursor(plat::crDefault);
         throw;

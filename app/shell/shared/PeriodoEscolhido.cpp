@@ -7,6 +7,8 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 
+#include <string>
+
 namespace app {
 
 bool PeriodoEscolhido(const plat::TComboBox& mesIni, const plat::TSpinEdit& anoIni, const plat::TComboBox& mesFim,
@@ -14,6 +16,13 @@ bool PeriodoEscolhido(const plat::TComboBox& mesIni, const plat::TSpinEdit& anoI
 {
     if (mesIni.ItemIndex() < 0 || mesFim.ItemIndex() < 0)
         return false;
+    // A year no date can hold would otherwise end the request without a word.
+    for (const plat::TSpinEdit* ano : {&anoIni, &anoFim})
+        if (ano->Value() < AnoMinimo || ano->Value() > AnoMaximo) {
+            engine::MostraMensagem("O ano " + std::to_string(ano->Value()) + " não é válido: informe um ano entre " +
+                                   std::to_string(AnoMinimo) + " e " + std::to_string(AnoMaximo) + ".");
+            return false;
+        }
     if (!plat::TryEncodeDate(anoIni.Value(), mesIni.ItemIndex() + 1, 1, inicio) ||
         !plat::TryEncodeDate(anoFim.Value(), mesFim.ItemIndex() + 1, 1, fim))
         return false;

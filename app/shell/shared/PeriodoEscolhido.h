@@ -10,8 +10,13 @@ class TSpinEdit;
 
 namespace app {
 
-// False when a month is unchosen or a date cannot be made; an end before the start
-// also says "A data inicial deve ser anterior à data final.".
+// The years a date of the period can hold.
+constexpr int AnoMinimo = 1;
+constexpr int AnoMaximo = 9999;
+
+// False when a month is unchosen or a date cannot be made; a year outside
+// AnoMinimo..AnoMaximo says so, and an end before the start says "A data inicial
+// deve ser anterior à data final.".
 bool PeriodoEscolhido(const plat::TComboBox& mesIni, const plat::TSpinEdit& anoIni, const plat::TComboBox& mesFim,
                       const plat::TSpinEdit& anoFim, plat::TDateTime& inicio, plat::TDateTime& fim);
 

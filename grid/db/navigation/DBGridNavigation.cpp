@@ -13,6 +13,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/strategy/GridData.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {
@@ -443,11 +444,32 @@ void TtsCustomDBGrid::NextCell(std::uint16_t key)
         if (GetDataSet()->MoveBy(1) != 0)
             return;
     }
-    if (IsReadOnlyDataset() || !(AutoInsert() || GridMode() == gmEditInsert))
+    if (IsReadOnlyDataset() || !(AutoInsert() || GridMode() == gmEditInsert)) {
+        if (key == plat::VK_TAB)
+            TabOutOfGrid();
         return;
+    }
     const LayoutLock lock(*this);
     MoveToColumnOfRow(target);
     AppendRecord();
+}
+
+void TtsCustomDBGrid::TabOutOfGrid()
+{
+    plat::TForm* form = ParentForm();
+    if (form == nullptr || form == static_cast<plat::TWinControl*>(this))
+        return;
+    auto ownControl = [this](const plat::TControl* c) {
+        for (; c != nullptr; c = c->Parent())
+            if (c == this)
+                return true;
+        return false;
+    };
+    plat::TWinControl* next = form->FindNextControl(this, true);
+    for (int guard = 0; next != nullptr && ownControl(next) && guard < 64; ++guard)
+        next = form->FindNextControl(next, true);
+    if (next != nullptr && !ownControl(next))
+        next->SetFocus();
 }
 
 void TtsCustomDBGrid::PrevCell()

@@ -189,7 +189,15 @@ QWidget* TButton::CreateWidget(QWidget* parentWidget)
             GuardedCall([self] { self->Click(); });
     });
     b->setIcon(ArrowIcon(*b, arrow_));
+    b->setToolTip(ToQ(hint_));
     return b;
+}
+
+void TButton::SetHint(const std::string& hint)
+{
+    hint_ = hint;
+    if (QWidget* b = WidgetIfAny())
+        b->setToolTip(ToQ(hint_));
 }
 
 void TButton::CaptionChanged()

@@ -59,6 +59,9 @@ public:
     void SetDefault(bool on);
     bool Cancel() const { return cancel_; }
     void SetCancel(bool on) { cancel_ = on; }
+    // The text shown when the mouse rests on the button (none when empty).
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
 
     // Sets the form's ModalResult to the button's, then fires OnClick.
     void Click() override;
@@ -72,6 +75,7 @@ private:
     bool default_ = false;
     bool cancel_ = false;
     TButtonArrow arrow_ = baNone;
+    std::string hint_;
 };
 
 // The items of a list control, each with an integer object beside its text.

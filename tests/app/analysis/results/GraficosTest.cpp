@@ -8,7 +8,10 @@
 // only while its page is shown; thirty years of annual hietogram in three pages;
 // the copies to the clipboard; and each chart drawn offscreen, checked at its
 // pixels and saved for a person to look at.
+#include <QChart>
 #include <QClipboard>
+#include <QGraphicsSimpleTextItem>
+#include <QValueAxis>
 #include <QGuiApplication>
 #include <QImage>
 #include <cmath>
@@ -20,6 +23,7 @@
 #include "engine/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/chart/BarSeries.h"
+#include "platform/chart/ChartBuilder.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
 #include "platform/data/ADODataSet.h"
@@ -226,6 +230,17 @@ struct Forma {
     // What must be true of the shape, beside the tables of points.
     std::function<void(TfrmResult&)> confere;
 };
+
+// The texts the chart draws beside its points, as it draws them.
+std::vector<std::string> TextosDasMarcas(const plat::TCustomChart& grafico)
+{
+    const std::unique_ptr<QChart> chart = plat::BuildChart(grafico);
+    std::vector<std::string> textos;
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* texto = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            textos.push_back(texto->text().toStdString());
+    return textos;
+}
 
 TEST_F(GraficosTest, EverySeriesIsWhatSqliteComputesFromResultadoAsItIsReshaped)
 {
@@ -518,6 +533,33 @@ TEST_F(GraficosTest, ThirtyYearsOfAnnualHietogramPageInThreeWithTheButtonsFollow
             EXPECT_EQ(r.chartHAnual->FirstPointIndex(), 24);
             EXPECT_EQ(r.chartHAnual->LastPointIndex(r.seriesHAnual->Count()), 30);
             EXPECT_FALSE(r.chartHAnual->ScaleLastPage());
+
+            // Thirty years stay readable: at most twelve year labels under the index
+            // chart and twelve years beside each double-mass curve.
+            const std::unique_ptr<QChart> indice = plat::BuildChart(*r.dbcIndicePlu);
+            const auto* anos = qobject_cast<QValueAxis*>(indice->axes(Qt::Horizontal).value(0));
+            ASSERT_NE(anos, nullptr);
+            ASSERT_GT(anos->tickInterval(), 0);
+            EXPECT_LE((anos->max() - anos->min()) / anos->tickInterval() + 1, 12.5) << "year labels";
+            r.cbVerAnos->SetChecked(true);
+            for (plat::TCustomChart* g : {static_cast<plat::TCustomChart*>(r.DBChartBrutos),
+                                          static_cast<plat::TCustomChart*>(r.DBChartConsistidos)})
+                EXPECT_LE(TextosDasMarcas(*g).size(), 12u) << g->Name();
+            r.cbVerAnos->SetChecked(false);
+        });
+    });
+}
+
+TEST_F(GraficosTest, TheMonthlyHietogramsBarsShowTheirValuesWithOneDecimalEach)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            const std::vector<std::string> textos = TextosDasMarcas(*r.chartHMensais);
+            ASSERT_EQ(textos.size(), 12u);
+            for (const std::string& t : textos) {
+                const std::size_t virgula = t.find(',');
+                EXPECT_TRUE(virgula != std::string::npos && virgula + 2 == t.size()) << t;
+            }
         });
     });
 }

@@ -79,7 +79,7 @@ TEST_F(MapaTest, FromTheSetUpWindowEachRoleHasItsColourAndAtualizarShowsTheLists
         TFMapa* mapa = FMapa();
         ASSERT_NE(mapa, nullptr);
         EXPECT_TRUE(mapa->Visible());
-        EXPECT_EQ(mapa->FormStyle(), plat::fsStayOnTop);
+        EXPECT_EQ(mapa->FormStyle(), plat::fsNormal) << "the set-up window can come above it";
         EXPECT_EQ(mapa->Caption(),
                   "Azul - Estações sugeridas  Vermelho - Estações selecionadas  Verde - Estações envolvidas no teste");
         EXPECT_TRUE(CorNaEstacao(*mapa, "194802", AmareloClaro));

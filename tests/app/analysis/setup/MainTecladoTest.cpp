@@ -1,0 +1,116 @@
+// The set-up window by the simulated keyboard on the real controls: the candidate
+// grid is browsed, never added to (Down past the last row, Tab through every cell,
+// Ins), and Tab leaves it at its last cell; the support list's buttons ">", "<"
+// and "9" are reached by Tab and act on a click; a year no date holds is said.
+#include <string>
+#include <vector>
+
+#include "grid/db/core/CustomDBGrid.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
+#include "tests/app/analysis/shared/JanelaAnalise.h"
+
+namespace app::test {
+namespace {
+
+using MainTecladoTest = JanelaAnaliseTest;
+
+const char* const Candidatas = "194701,194801,194803,204801,204802";
+
+bool NaGrade(const TfrmMain& j)
+{
+    for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
+        if (f == j.dbgApoios)
+            return true;
+    return false;
+}
+
+TEST_F(MainTecladoTest, TheCandidateGridAddsNoRecordAndTabLeavesItAtItsLastCell)
+{
+    TfrmMain janela(nullptr);
+    plat::InputSimulator entrada(&relogio);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        Mensagens();
+        const std::string linhas = Sqlite(Banco(), "SELECT count(*) FROM Apoios");
+        ASSERT_EQ(linhas, "5");
+        grid::TtsCustomDBGrid& grade = *j.dbgApoios;
+        entrada.Focus(&grade);
+        ASSERT_TRUE(NaGrade(j));
+        // Down past the last row, and Ins: nothing is added.
+        for (int i = 0; i < 8; ++i)
+            entrada.PressKey(plat::GetFocus(), plat::VK_DOWN);
+        entrada.PressKey(plat::GetFocus(), plat::VK_INSERT);
+        entrada.PressKey(plat::GetFocus(), plat::VK_DOWN);
+        EXPECT_EQ(j.adoqApoios->RecordCount(), 5);
+        EXPECT_FALSE(j.adoqApoios->State() == plat::TDataSetState::dsInsert) << "a record is being added";
+        // Tab from the first cell through every cell: the grid is left at its last
+        // cell, no record added on the way.
+        entrada.Click(&grade, 30, 30);
+        j.adoqApoios->First();
+        int tabs = 0;
+        while (NaGrade(j) && tabs < 200) {
+            entrada.PressKey(plat::GetFocus(), plat::VK_TAB);
+            ++tabs;
+        }
+        EXPECT_FALSE(NaGrade(j)) << "Tab never left the grid";
+        EXPECT_GE(tabs, 5) << "Tab went through the cells first";
+        EXPECT_EQ(j.adoqApoios->RecordCount(), 5);
+        // "9" then finds every candidate in the table.
+        entrada.Click(j.btnAddCorrel, 5, 5);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        EXPECT_EQ(j.lbEstApoio->Items().Count(), 5);
+        EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM Apoios"), "5");
+        EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM Apoios WHERE EstacaoCodigo IS NULL"), "0");
+    });
+}
+
+TEST_F(MainTecladoTest, TabReachesTheSupportListsButtons)
+{
+    TfrmMain janela(nullptr);
+    plat::InputSimulator entrada(&relogio);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        Mensagens();
+        std::vector<plat::TWinControl*> alcancados;
+        entrada.Focus(j.lbEstApoio);
+        for (int i = 0; i < 12; ++i) {
+            entrada.PressKey(plat::GetFocus(), plat::VK_TAB);
+            alcancados.push_back(plat::GetFocus());
+        }
+        auto alcancou = [&](plat::TControl* c) {
+            for (plat::TWinControl* a : alcancados)
+                if (a == c)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(alcancou(j.btnAdicionar)) << ">";
+        EXPECT_TRUE(alcancou(j.btnApagar)) << "<";
+        EXPECT_TRUE(alcancou(j.btnAddCorrel)) << "9";
+        // And they still act on a click: "9", then "<" on the first support.
+        entrada.Click(j.btnAddCorrel, 5, 5);
+        EXPECT_EQ(j.lbEstApoio->Items().Count(), 5);
+        j.lbEstApoio->SetItemIndex(0);
+        relogio.Advance(1000);
+        entrada.Click(j.btnApagar, 5, 5);
+        EXPECT_EQ(j.lbEstApoio->Items().Count(), 4);
+    });
+}
+
+TEST_F(MainTecladoTest, AYearNoDateHoldsIsSaid)
+{
+    TfrmMain janela(nullptr);
+    plat::InputSimulator entrada(&relogio);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        Mensagens();
+        j.AnoFim->SetValue(99999);
+        entrada.Click(j.btnCorrelacao, 5, 5);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"O ano 99999 não é válido: informe um ano entre 1 e 9999."});
+    });
+}
+
+}  // namespace
+}  // namespace app::test
