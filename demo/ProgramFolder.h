@@ -1,7 +1,8 @@
 #pragma once
 // Writes the complete demo program folder: "Vazel.mdb", "Dados.mdb", the map
 // folder "bd" and the pictures of the splash and About windows. The same seed and
-// profile always write the same bytes.
+// profile always write the same bytes. A run that fails leaves the folder as it found
+// it: nothing it made stays, an earlier file of the same name stays whole.
 #include <cstdint>
 #include <filesystem>
 

@@ -87,7 +87,16 @@ void Calculo::ExecutarIgnorandoFalha(const std::string& sql)
     try {
         Executar(sql);
     } catch (const plat::Exception&) {
-        // The object did not exist.
+        // Most often the object did not exist. One that is still there was not dropped
+        // (a full disk, a file-size limit): its error is the first one and the one to
+        // report, which the creation after it would only hide behind "already exists".
+        const std::string objeto = sql.substr(sql.find_last_of(' ') + 1);
+        try {
+            conexao_.Query("SELECT * FROM " + objeto + " WHERE 1 = 0");
+        } catch (const plat::Exception&) {
+            return;
+        }
+        throw;
     }
 }
 

@@ -66,6 +66,8 @@ private:
 
     // Statements and queries.
     void Executar(const std::string& sql);
+    // A "DROP TABLE name" or "DROP VIEW name" whose failure is ignored when the object
+    // is not there; one still there after the failure raises the drop's own error.
     void ExecutarIgnorandoFalha(const std::string& sql);
     Registros AbrirConsulta(const std::string& sql);
     Registros AbrirConsultaAuxiliar(const std::string& sql);

@@ -1,6 +1,10 @@
 #include "engine/UntProgresso.h"
 
+#include <algorithm>
+
+#include "platform/ui/core/PaintNow.h"
 #include "platform/ui/core/Screen.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace engine {
 
@@ -19,6 +23,24 @@ TFrmProgresso::TFrmProgresso(plat::TComponent* owner)
     Timer1->SetName("Timer1");
     Timer1->OnTimer = [this](plat::TObject* sender) { Timer1Timer(sender); };
     DoCreate();
+}
+
+void TFrmProgresso::Mostra(const std::string& legenda)
+{
+    SetCaption(legenda);
+    // The window manager draws the caption in a bolder font than the form's and
+    // keeps room for its buttons: a margin for both.
+    const int largura = std::max(487, Canvas().TextWidth(legenda) * 5 / 4 + 140);
+    SetBounds((plat::Screen().Width() - largura) / 2, (plat::Screen().Height() - Height()) / 2, largura, Height());
+    Timer1->SetEnabled(true);
+    Show();
+    plat::PaintNow(*this);
+}
+
+void TFrmProgresso::Fecha()
+{
+    Timer1->SetEnabled(false);
+    Hide();
 }
 
 void TFrmProgresso::Timer1Timer(plat::TObject* /*sender*/)

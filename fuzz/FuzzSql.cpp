@@ -11,13 +11,18 @@
 
 namespace {
 
-// The Access text read by the translator's own tokenizer (bracketed names, dates).
+// The Access text read by the translator's own tokenizer (bracketed names, dates), of one
+// statement and without a character Access SQL gives no meaning to outside texts and
+// names ($ @ : `): a server reads a quote or a variable of its own there, which the
+// translation passes on and the check then refuses whole, as it must.
 bool OneAccessStatement(const std::string& sql)
 {
     bool ended = false;
     for (const plat::TSqlToken& token : plat::TokenizeSql(sql)) {
         if (token.Kind == plat::TSqlTokenKind::Space)
             continue;
+        if (token.Is('$') || token.Is('@') || token.Is(':') || token.Is('`'))
+            return false;
         if (ended && !token.Is(';'))
             return false;
         ended = ended || token.Is(';');
@@ -25,10 +30,10 @@ bool OneAccessStatement(const std::string& sql)
     return true;
 }
 
-bool OneStatement(const std::string& sql, bool backslashMayEscape)
+bool OneStatement(const std::string& sql, plat::TStatementSyntax syntax, bool backslashMayEscape)
 {
     try {
-        plat::RequireOneStatement(sql, backslashMayEscape);
+        plat::RequireOneStatement(sql, syntax, backslashMayEscape);
         return true;
     } catch (const plat::EDatabaseError&) {
         return false;
@@ -41,11 +46,14 @@ void fuzz::FuzzOne(std::string_view input)
 {
     if (input.empty())
         return;
-    const plat::TSqlDialect& dialect = (input[0] & 1) != 0 ? plat::PostgresDialect() : plat::SqliteDialect();
+    const bool postgres = (input[0] & 1) != 0;
+    const plat::TSqlDialect& dialect = postgres ? plat::PostgresDialect() : plat::SqliteDialect();
+    const plat::TStatementSyntax syntax = postgres ? plat::TStatementSyntax::Postgres : plat::TStatementSyntax::Sqlite;
     const std::string sql(input.substr(1));
     const std::string translated = plat::TranslateSql(sql, dialect).Text;
+    const bool one = OneStatement(translated, syntax, dialect.BackslashMayEscape);
     if (OneAccessStatement(sql))
-        Check(OneStatement(translated, dialect.BackslashMayEscape), "the translation reads as more than one statement");
+        Check(one, "the translation reads as more than one statement");
     // The cached path keeps a text the second time it comes.
     plat::TSqlTranslator translator(dialect);
     (void)translator.Translate(sql);

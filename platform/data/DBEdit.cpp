@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls/EditMessages.h"
 #include "platform/ui/dialogs/Sound.h"
+#include "platform/ui/input/Input.h"
 
 namespace plat {
 
@@ -49,7 +50,20 @@ void TDBEdit::DataChange()
     loading_ = false;
 }
 
-void TDBEdit::UpdateData() { link_.Field()->SetAsString(Text()); }
+void TDBEdit::UpdateData()
+{
+    try {
+        link_.Field()->SetAsString(Text());
+    } catch (...) {
+        // Whoever asked for the record (the focus leaving the box, a save), the box
+        // whose text the field refused keeps the focus with its text selected, for
+        // the person to type it again.
+        if (CanFocus())
+            SetFocus();
+        SelectAll();
+        throw;
+    }
+}
 
 void TDBEdit::Change()
 {
@@ -112,13 +126,14 @@ void TDBEdit::WndProc(TMessage& message)
 
 void TDBEdit::DoExit()
 {
-    try {
-        link_.UpdateRecord();
-    } catch (...) {
-        SelectAll();
-        SetFocus();
-        throw;
+    // The focus leaving for another window (the message that reports a refused
+    // value, a dialog) is no move within the form: the value is checked when the
+    // focus moves to another control of the form, as the window system's exit is.
+    if (TWinControl* next = GetFocus(); next != nullptr && next->ParentForm() != ParentForm()) {
+        TCustomMaskEdit::DoExit();
+        return;
     }
+    link_.UpdateRecord();
     TCustomMaskEdit::DoExit();
 }
 

@@ -158,6 +158,18 @@ bool TField::IsValidChar(char c) const
     }
 }
 
+namespace {
+
+// A value that is no number, or none a numeric field can hold, named by the
+// field's label (what the person knows the box by).
+[[noreturn]] void RaiseNotANumber(const TField& field, const Variant& value)
+{
+    const std::string what = value.Type() == TVarType::varString ? "'" + value.AsString() + "'" : "O valor";
+    throw EDatabaseError(what + " não é um número válido para o campo \"" + field.DisplayLabel() + "\".");
+}
+
+}  // namespace
+
 Variant TField::Convert(const Variant& value) const
 {
     if (value.IsEmptyOrNull())
@@ -180,11 +192,25 @@ Variant TField::Convert(const Variant& value) const
     case TFieldType::ftAutoInc:
         if (value.Type() == TVarType::varDouble)
             return Variant(static_cast<std::int64_t>(Round(value.AsDouble())));
-        return Variant(value.AsInt64());
+        try {
+            return Variant(value.AsInt64());
+        } catch (const EVariantError&) {
+            RaiseNotANumber(*this, value);
+        }
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
-    case TFieldType::ftBCD:
-        return Variant(value.AsDouble());
+    case TFieldType::ftBCD: {
+        double number = 0;
+        try {
+            number = value.AsDouble();
+        } catch (const EVariantError&) {
+            RaiseNotANumber(*this, value);
+        }
+        // A text past the double's range ("1e400") is no number the field can hold.
+        if (!std::isfinite(number))
+            RaiseNotANumber(*this, value);
+        return Variant(number);
+    }
     case TFieldType::ftBoolean:
         return Variant(value.AsBoolean());
     case TFieldType::ftDateTime:

@@ -347,7 +347,9 @@ TOdbcBackend::TOdbcBackend(const std::string& dataSourceName, const std::string&
     SQLSMALLINT length = 0;
     SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &length);
     const std::string name = LowerCase(reinterpret_cast<const char*>(dbms));
-    dialect_ = name.find("postgres") != std::string::npos ? &PostgresDialect() : &SqliteDialect();
+    const bool postgres = name.find("postgres") != std::string::npos;
+    dialect_ = postgres ? &PostgresDialect() : &SqliteDialect();
+    syntax_ = postgres ? TStatementSyntax::Postgres : TStatementSyntax::Sqlite;
     if (dialect_->BackslashMayEscape) {
         // The statements' own texts read the same either way (the translation writes them
         // so); the server's setting tells how to read a text built past the translation
@@ -371,7 +373,7 @@ TOdbcBackend::~TOdbcBackend()
 
 int TOdbcBackend::Execute(const std::string& sql)
 {
-    RequireOneStatement(sql, backslashEscapes_);
+    RequireOneStatement(sql, syntax_, backslashEscapes_);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -383,7 +385,7 @@ int TOdbcBackend::Execute(const std::string& sql)
 
 TRowSet TOdbcBackend::Query(const std::string& sql)
 {
-    RequireOneStatement(sql, backslashEscapes_);
+    RequireOneStatement(sql, syntax_, backslashEscapes_);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -393,7 +395,7 @@ TRowSet TOdbcBackend::Query(const std::string& sql)
 
 int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    RequireOneStatement(sql, backslashEscapes_);
+    RequireOneStatement(sql, syntax_, backslashEscapes_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     SQLLEN count = 0;
@@ -404,7 +406,7 @@ int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant
 int TOdbcBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<Variant>& values,
                                     const std::vector<bool>& blobs)
 {
-    RequireOneStatement(sql, backslashEscapes_);
+    RequireOneStatement(sql, syntax_, backslashEscapes_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values, blobs);
     SQLLEN count = 0;
@@ -414,7 +416,7 @@ int TOdbcBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<Va
 
 TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    RequireOneStatement(sql, backslashEscapes_);
+    RequireOneStatement(sql, syntax_, backslashEscapes_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     return statement.Fetch(sql);
@@ -422,7 +424,7 @@ TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Varia
 
 int TOdbcBackend::ResultColumnCount(const std::string& sql)
 {
-    RequireOneStatement(sql, backslashEscapes_);
+    RequireOneStatement(sql, syntax_, backslashEscapes_);
     TStatement statement(dbc_);
     statement.Check(SQLPrepare(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                static_cast<SQLINTEGER>(sql.size())),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/data/DbBackend.h"
+#include "platform/data/OneStatement.h"
 
 namespace plat {
 
@@ -38,6 +39,8 @@ private:
     void* env_ = nullptr;
     void* dbc_ = nullptr;
     const TSqlDialect* dialect_ = nullptr;
+    // Whose rules say where a statement of a text ends.
+    TStatementSyntax syntax_ = TStatementSyntax::Sqlite;
     // The server reads a backslash in a '...' text as an escape (asked once connected).
     bool backslashEscapes_ = false;
 };

@@ -6,12 +6,19 @@
 
 namespace plat {
 
+// Whose rules say where a text, a quoted name or a comment ends: the statement is read
+// as that server reads it.
+enum class TStatementSyntax {
+    Sqlite,    // '' "" `` [] texts and names, TCL-style variables, flat comments
+    Postgres,  // dollar quotes, E'' texts, nested comments, texts continued on a new line
+};
+
 // EDatabaseError "Mais de uma instrução na SQL [sql]".
 [[noreturn]] void RefuseSecondStatement(const std::string& sql);
 
 // Refuses sql when a statement follows a ";" in it (blanks, comments and more ";"
 // are none). Where the server may read a backslash in a text as an escape, sql is
 // refused when either reading of its texts finds a second statement.
-void RequireOneStatement(const std::string& sql, bool backslashMayEscape);
+void RequireOneStatement(const std::string& sql, TStatementSyntax syntax, bool backslashMayEscape);
 
 }  // namespace plat

@@ -146,6 +146,7 @@ const TSqlDialect& PostgresDialect()
         true,
         "ANALYZE $1",
         true,
+        true,
     };
     return dialect;
 }

@@ -49,6 +49,10 @@ struct TSqlDialect {
     // The server may read a backslash in a text as an escape (PostgreSQL with
     // standard_conforming_strings off, a setting some servers keep).
     bool BackslashMayEscape = false;
+    // The server nests "/* */" comments and ends a "--" comment at a carriage return too,
+    // where Access SQL is read otherwise: comments go to it as blanks, so a ";" in one
+    // never ends a statement there.
+    bool ReadsCommentsOtherwise = false;
 
     // The literal for a text: quotes doubled and, where a backslash may escape, a text
     // that holds one written E'...' with each backslash doubled, which the server reads

@@ -599,6 +599,12 @@ private:
             out += t.Text;
             return i;
         }
+        case TSqlTokenKind::Space:
+            if (dialect_.ReadsCommentsOtherwise && (t.Text.starts_with("--") || t.Text.starts_with("/*")))
+                out += ' ';
+            else
+                out += t.Text;
+            return i;
         default:
             out += t.Text;
             return i;

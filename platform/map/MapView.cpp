@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 
 #include "platform/map/MapErrors.h"
 #include "platform/map/MapPainter.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SaveFile.h"
 
 namespace plat {
 
@@ -138,8 +142,22 @@ void MapView::ExportMap(int exportType, const std::string& fileName, double scal
         QPainter painter(&out);
         RenderLayers(painter, QRectF(0, 0, w, h), scaleFactor);
     }
-    if (!out.save(QString::fromStdString(fileName), "BMP"))
-        throw EFCreateError("Cannot write the map image to " + fileName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !out.save(&buffer, "BMP"))
+        throw EWriteError("Não foi possível gravar o mapa no arquivo \"" + fileName + "\": a imagem não pôde ser montada");
+    // Through the save's temporary file: a full disk or a file-size limit leaves the
+    // earlier picture whole instead of a truncated one.
+    const auto failure = [&](const EStreamError& e) {
+        return "Não foi possível gravar o mapa no arquivo \"" + fileName + "\": " + SaveErrorReason(e);
+    };
+    try {
+        SaveFile(fileName, [&](TStream& file) { file.WriteBuffer(bytes.constData(), bytes.size()); });
+    } catch (const EFCreateError& e) {
+        throw EFCreateError(failure(e));
+    } catch (const EStreamError& e) {
+        throw EWriteError(failure(e));
+    }
 }
 
 }  // namespace plat

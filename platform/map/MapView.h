@@ -73,8 +73,9 @@ public:
     void RenderLayers(QPainter& painter, const QRectF& target, double deviceScale = 1.0) const;
 
     // Writes the view as a bitmap file. Scale 1 writes the view as shown; other
-    // scales draw the layers afresh at that many times the view's size. EMapError
-    // for an unknown type, EFCreateError when the file cannot be written.
+    // scales draw the layers afresh at that many times the view's size, saved whole or
+    // not at all. EMapError for an unknown type; EFCreateError when the file cannot be
+    // made, EWriteError when it cannot be written, each naming the file and the reason.
     void ExportMap(int exportType, const std::string& fileName, double scaleFactor) const;
 
     // The current map-to-pixel transform of the view.

@@ -1,8 +1,16 @@
+// Shapes are read through shapelib, which sizes its record tables from the length the
+// index's header states before it reads a record: a 100-byte index that claims a
+// gigabyte would have it allocate for hundreds of millions of records. Both headers'
+// lengths are compared with the files' sizes first, and a layer whose files claim more
+// than they hold is refused by name.
 #include "platform/map/ShapeFileAccess.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <shapefil.h>
 
 #include "platform/map/ShapeFileHooks.h"
@@ -64,9 +72,37 @@ MapShape ToMapShape(const SHPObject& o) {
     }
 }
 
+// The file length a .shp or .shx header states: 16-bit words, big-endian, at byte 24.
+// None when the file is missing or shorter than a header (shapelib refuses it then).
+std::optional<std::uint64_t> StatedLength(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[28] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    const std::uint64_t words = (std::uint64_t{header[24]} << 24) | (std::uint64_t{header[25]} << 16) |
+                                (std::uint64_t{header[26]} << 8) | std::uint64_t{header[27]};
+    return words * 2;
+}
+
+void RefuseLengthsPastTheFiles(const std::string& shpPath) {
+    namespace fs = std::filesystem;
+    const fs::path shp(shpPath);
+    const std::string layer = shp.stem().string();
+    for (const char* extension : {".shx", ".shp"}) {
+        const std::string path = FindFileNoCase(shp.parent_path().string(), layer + extension);
+        if (path.empty()) continue;
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(path, error);
+        const std::optional<std::uint64_t> stated = StatedLength(path);
+        if (error || !stated || *stated <= size) continue;
+        throw EInOutError("The layer " + layer + " is damaged: " + fs::path(path).filename().string() + " states " +
+                          std::to_string(*stated) + " bytes, the file holds " + std::to_string(size));
+    }
+}
+
 }  // namespace
 
 std::vector<MapShape> ReadShapes(const std::string& shpPath) {
+    RefuseLengthsPastTheFiles(shpPath);
     SAHooks hooks = NoCaseShapeHooks();
     std::unique_ptr<SHPInfo, ShpCloser> shp(SHPOpenLL(shpPath.c_str(), "rb", &hooks));
     if (!shp) throw EInOutError("Cannot open the shapefile " + shpPath);

@@ -55,7 +55,7 @@ void TQRPrinter::PrintPages(QPrinter& printer, int firstPage, int lastPage, int 
     printer.setFullPage(true);
     TPrintJob job(printer);
     if (!job.Begin())
-        throw EReportError("Cannot start printing the report");
+        throw EReportError("Não foi possível iniciar a impressão do relatório.");
     const double scale = job.Resolution() / kReportDpi;
     bool firstSheet = true;
     for (int copy = 0; copy < std::max(1, copies); ++copy) {
@@ -67,7 +67,7 @@ void TQRPrinter::PrintPages(QPrinter& printer, int firstPage, int lastPage, int 
         }
     }
     if (!job.End())
-        throw EReportError("The printer did not finish the report");
+        throw EReportError("A impressora não concluiu o relatório.");
 }
 
 void TQRPrinter::DetachPreview()

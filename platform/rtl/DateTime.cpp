@@ -470,7 +470,7 @@ TDateTime StrToDate(const std::string& text)
 {
     TDateTime r;
     if (!TryStrToDate(text, r))
-        throw EConvertError("'" + text + "' is not a valid date");
+        throw EConvertError("'" + text + "' não é uma data válida");
     return r;
 }
 
@@ -503,7 +503,7 @@ TDateTime StrToDateTime(const std::string& text)
 {
     TDateTime r;
     if (!TryStrToDateTime(text, r))
-        throw EConvertError("'" + text + "' is not a valid date and time");
+        throw EConvertError("'" + text + "' não é uma data e hora válida");
     return r;
 }
 

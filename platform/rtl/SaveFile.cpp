@@ -21,7 +21,7 @@ namespace {
 
 [[noreturn]] void CannotCreate(const std::string& fileName, int error)
 {
-    throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(error));
+    throw EFCreateError("Não foi possível criar o arquivo \"" + fileName + "\". " + std::strerror(error));
 }
 
 std::string ResolvedTarget(const std::string& fileName)
@@ -122,7 +122,7 @@ void TSaveFileStream::Commit()
     if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp_.c_str());
-        throw EWriteError("Cannot write file \"" + FileName() + "\". " + std::strerror(error));
+        throw EWriteError("Não foi possível gravar o arquivo \"" + FileName() + "\". " + std::strerror(error));
     }
 }
 
@@ -134,6 +134,14 @@ void SaveFile(const std::string& fileName, const std::function<void(TStream&)>& 
     TSaveFileStream file(fileName);
     write(file);
     file.Commit();
+}
+
+std::string SaveErrorReason(const std::exception& error)
+{
+    // Every file error of the stream and the save reads "... file \"<name>\". <reason>".
+    const std::string text = error.what();
+    const std::size_t end = text.rfind("\". ");
+    return end == std::string::npos ? text : text.substr(end + 3);
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 // target; only when every write, the flush, the sync and the close succeeded is it
 // renamed over the target, so a full disk or a file-size limit raises an error and
 // leaves the previous file as it was. Every saver of the system writes through here.
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -35,5 +36,9 @@ private:
 
 // Runs write on a TSaveFileStream for fileName and commits it.
 void SaveFile(const std::string& fileName, const std::function<void(TStream&)>& write);
+
+// The reason a failed save gives after the file's name ("File too large"), as the system
+// words it, for a message of the program's own; the whole text when it names no file.
+std::string SaveErrorReason(const std::exception& error);
 
 }  // namespace plat

@@ -15,7 +15,7 @@ namespace {
 
 std::string FileWriteError(const std::string& fileName, int error)
 {
-    return "Cannot write file \"" + fileName + "\". " + std::strerror(error);
+    return "Não foi possível gravar o arquivo \"" + fileName + "\". " + std::strerror(error);
 }
 
 }  // namespace
@@ -137,13 +137,13 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : fileName_
     if (mode == fmCreate) {
         file_ = std::fopen(fileName.c_str(), "w+b");
         if (file_ == nullptr)
-            throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(errno));
+            throw EFCreateError("Não foi possível criar o arquivo \"" + fileName + "\". " + std::strerror(errno));
         return;
     }
     const unsigned access = mode & 0x3u;
     file_ = std::fopen(fileName.c_str(), access == fmOpenRead ? "rb" : "r+b");
     if (file_ == nullptr)
-        throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+        throw EFOpenError("Não foi possível abrir o arquivo \"" + fileName + "\". " + std::strerror(errno));
 }
 
 TFileStream::TFileStream(std::FILE* file, std::string fileName) : fileName_(std::move(fileName)), file_(file) {}

@@ -70,7 +70,7 @@ long long StrToInt64(const std::string& text)
 {
     long long v = 0;
     if (!TryStrToInt64(text, v))
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw EConvertError("'" + text + "' não é um número inteiro válido");
     return v;
 }
 
@@ -78,7 +78,7 @@ int StrToInt(const std::string& text)
 {
     int v = 0;
     if (!TryStrToInt(text, v))
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw EConvertError("'" + text + "' não é um número inteiro válido");
     return v;
 }
 
@@ -135,7 +135,7 @@ double StrToFloat(const std::string& text)
 {
     double v = 0;
     if (!TryStrToFloat(text, v))
-        throw EConvertError("'" + text + "' is not a valid floating point value");
+        throw EConvertError("'" + text + "' não é um número válido");
     return v;
 }
 

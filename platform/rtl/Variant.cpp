@@ -73,7 +73,8 @@ std::string Variant::TypeName(TVarType type)
 
 void Variant::CastError(TVarType to) const
 {
-    throw EVariantError("Could not convert variant of type (" + TypeName(type_) + ") into type (" + TypeName(to) + ")");
+    throw EVariantError("Não é possível converter um valor do tipo (" + TypeName(type_) + ") no tipo (" +
+                        TypeName(to) + ")");
 }
 
 double Variant::AsDouble() const

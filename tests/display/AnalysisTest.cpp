@@ -4,12 +4,24 @@
 // closed, its station map opened
 // and closed, the focus taken into and out of its bound grid and the grid's
 // in-cell editor, the window closed with the program alive and its working tables
-// dropped; and the report of the chosen stations previewed and closed.
+// dropped; the report of the chosen stations previewed and closed; the Access export
+// and the import from an ODBC server ending with the program alive, and the progress
+// window they show painted whole at once.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
 
+#include <chrono>
+#include <thread>
+
+#include "app/analysis/results/Result.h"
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/stationmap/Mapa.h"
 #include "app/shell/mainwindow/Principal.h"
+#include "app/analysis/daily/Diario.h"
+#include "engine/UntProgresso.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/data/DBEdit.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
@@ -18,10 +30,15 @@
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/graphics/Graphics.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/IniFile.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "platform/ui/input/Input.h"
 #include "tests/display/ProgramOnDisplay.h"
+#include "tests/platform/data/OdbcSource.h"
 
 namespace display {
 namespace {
@@ -253,6 +270,190 @@ TEST_F(AnalysisTest, TheReportPreviewOpensAndClosesByTheMouse)
         p.ClickButton(main, "Relatório");
         p.ClickCloseBox(p.WaitForm("TORVANE - Visualizar impressão", 20000));
         p.WaitWindowGone("TORVANE - Visualizar impressão");
+    });
+}
+
+// Runs the calculation of the set-up window with the best supports and waits for its
+// results window.
+app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where = Where::current())
+{
+    p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnAddCorrel); }, where), where);
+    p.WaitUntil("the best candidates become supports", [setUp] { return setUp->lbEstApoio->Items().Count() > 0; },
+                10000, where);
+    p.ClickButton(setUp, "&Calcular", where);
+    const std::string results = "Resultados das correções. Estação em análise: " +
+                                p.Ask([setUp] { return setUp->CodigoEstacao + " - " + setUp->NomeEstacao; }, where);
+    auto* r = static_cast<app::TfrmResult*>(p.WaitForm(results, 60000, where));
+    p.WaitUntil("the results window shows its commands",
+                [r] { return r->btnExportar->HasWidget() && r->btnExportar->Widget()->isVisible(); }, 10000, where);
+    p.Pause(300);
+    return r;
+}
+
+// The progress window's timer ticks on while the export lets messages through, and
+// the success message's modal run follows the window's end: the program lives on,
+// the file written whole, and the results window still takes the mouse.
+TEST_F(AnalysisTest, TheAccessExportEndsWithItsMessageAndTheProgramAlive)
+{
+    // Outside the program's folder, which the export refuses.
+    const fs::path target = Folder() / "saida" / "exportada.mdb";
+    fs::create_directories(target.parent_path());
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnExportar); }));
+        p.WaitWindow("Exportar Dados");
+        p.Pause(500);
+        p.Type(target.string());
+        p.Pause(300);
+        p.Screenshot("export-file-named");
+        p.Key("Return");
+        plat::TForm* done = WaitMessage(p, "Arquivo gerado com sucesso !");
+        // The progress window's one-second tick comes due while the message is up.
+        p.Pause(2500);
+        p.ClickButton(done, "OK");
+        p.WaitUntil("the message goes", [done] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (plat::ControlOfWidget(w) == done && w->isVisible())
+                    return false;
+            return true;
+        });
+        EXPECT_EQ(p.Ask([main] { return main->Progresso() == nullptr; }), true) << "the progress window is gone";
+        p.ClickButton(r, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        CloseSetUp(p, setUp);
+    });
+    EXPECT_NE(Sqlite(target, "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), "0");
+}
+
+// Connection type 2: the rows of the station and its candidates come from an ODBC
+// source into the local base under the progress window before the set-up window
+// opens; the program lives on, and the progress window has gone.
+TEST_F(AnalysisTest, TheImportFromAnOdbcServerEndsWithTheSetUpWindowAndTheProgramAlive)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    const fs::path server = Folder() / "servidor.db";
+    fs::copy_file(Base(), server);
+    Sqlite(Base(), "DELETE FROM Chuvas WHERE EstacaoCodigo = 194802");
+    const testdb::TOdbcSource odbc{"ServidorNoVisor", server};
+    {
+        plat::TIniFile ini((Folder() / "Torvane.ini").string());
+        ini.WriteString("ConectBD", "Nome", "ServidorNoVisor");
+        ini.WriteInteger("ConectBD", "Tipo", 2);
+    }
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        EXPECT_TRUE(p.Ask([main] { return main->UsaBaseLocal(); })) << "the program works on the server";
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        EXPECT_EQ(p.Ask([main] { return main->Progresso() == nullptr && !main->Importando(); }), true);
+        // A one-second tick of the progress window after it went.
+        p.Pause(1500);
+        CloseSetUp(p, setUp);
+        CloseSetUp(p, OpenSetUp(p, main));
+    });
+    EXPECT_NE(Sqlite(Base(), "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802"), "0") << "the rows came in";
+}
+
+// The progress window is painted before the work that follows it holds the loop:
+// its body shows the bar, and it is wide enough for the window manager to show
+// its caption whole.
+TEST_F(AnalysisTest, TheProgressWindowIsPaintedAtOnceWithItsCaptionWhole)
+{
+    const std::string caption = "Importando Dados de Chuva do Servidor Corporativo, por favor aguarde...";
+    std::unique_ptr<engine::TFrmProgresso> progress;
+    RunWithoutProgram([&](Person& p) {
+        p.Ask([&] {
+            progress = std::make_unique<engine::TFrmProgresso>(nullptr);
+            progress->Mostra(caption);
+            // The work: the loop turns no more for a while.
+            QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2500)); });
+        });
+        const unsigned long window = p.WaitWindow(caption, 2000);
+        const QImage shot = p.Screenshot("progress-while-working");
+        const QRect body = p.ClientRect(window);
+        // The form's face colour over most of the body, the bar's frame on it.
+        const int face = Count(shot, body, 240, 240, 240) + Count(shot, body, 239, 239, 239);
+        EXPECT_GT(face + Count(shot, body, 255, 255, 255), body.width() * body.height() / 3) << "the body is painted";
+        EXPECT_LT(Count(shot, body, 0, 0, 0), body.width() * body.height() / 10) << "no unpainted (black) body";
+        // The caption in a bold font with room for the frame's buttons.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(caption)) + 100;
+        EXPECT_GE(p.FrameRect(window).width(), needed) << "the caption fits its title bar";
+        p.Ask([&] {
+            progress->Fecha();
+            progress.reset();
+        });
+        p.WaitWindowGone(caption);
+    });
+}
+
+// The daily-value editor of a corrected month, right after it opened: a click into
+// day 27 puts the focus and the caret there at once, so what is typed goes into day
+// 27; a value that is no number, then "Recalcular", gives one message naming the day,
+// and no other follows it.
+TEST_F(AnalysisTest, TheDailyEditorTakesTheFirstClickAndRefusesABadValueOnce)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        // December 1989: a month with its daily values and a suggested correction.
+        ASSERT_TRUE(p.Ask([r] { return r->adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1989, 12, 1))); }));
+        p.ClickTab(p.Ask([r] { return r->pcResultado; }), "Dados Diários");
+        p.WaitUntil("the daily page shows its commands", [r] {
+            return r->btnAlterarDadosDiarios->HasWidget() && r->btnAlterarDadosDiarios->Widget()->isVisible();
+        });
+        p.Pause(300);
+        const std::string caption = "Dados Diários da Estação em Análise";
+        for (int opening = 0; opening < 3; ++opening) {
+            SCOPED_TRACE("opening " + std::to_string(opening + 1));
+            p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnAlterarDadosDiarios); }));
+            auto* editor = static_cast<app::TfrmDiario*>(p.WaitForm(caption));
+            auto* day27 = p.Ask([editor] { return editor->DBEditDia(27); });
+            auto* day1 = p.Ask([editor] { return editor->DBEditDia(1); });
+            const std::string before1 = p.Ask([day1] { return day1->Text(); });
+            p.Click(day27);
+            p.Key("End");
+            p.Type("7");
+            p.WaitUntil("the typed 7 reaches day 27", [day27] {
+                const std::string t = day27->Text();
+                return !t.empty() && t.back() == '7';
+            }, 5000);
+            EXPECT_EQ(p.Ask([day1] { return day1->Text(); }), before1) << "day 01 keeps its value";
+            EXPECT_EQ(p.Ask([] { return plat::GetFocus(); }), day27);
+            p.ClickButton(editor, "Cancelar");
+            p.WaitWindowGone(caption);
+        }
+        p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnAlterarDadosDiarios); }));
+        auto* editor = static_cast<app::TfrmDiario*>(p.WaitForm(caption));
+        auto* day5 = p.Ask([editor] { return editor->DBEditDia(5); });
+        p.Click(day5);
+        p.Key("Home");
+        p.Key("End", Person::kShift);
+        p.Type("0,6,5");
+        p.WaitUntil("the text is typed", [day5] { return day5->Text() == "0,6,5"; }, 5000);
+        p.ClickButton(editor, "&Recalcular");
+        const std::string message = "'0,6,5' não é um número válido para o campo \"dia 05\".";
+        plat::TForm* shown = WaitMessage(p, message);
+        p.ClickButton(shown, "OK");
+        // No second message follows.
+        p.Pause(1000);
+        EXPECT_EQ(p.Ask([] {
+            int messages = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
+                    f != nullptr && w->isVisible() && f->Modal() && f->Caption() == plat::Application().Title())
+                    ++messages;
+            return messages;
+        }), 0) << "no message is up";
+        p.ClickButton(editor, "Cancelar");
+        p.WaitWindowGone(caption);
+        p.ClickButton(r, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        CloseSetUp(p, setUp);
     });
 }
 

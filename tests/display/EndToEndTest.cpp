@@ -32,20 +32,6 @@ namespace {
 
 using EndToEndOnDisplay = ProgramOnDisplayTest;
 
-// The modal message box showing text, once it is on the screen.
-plat::TForm* WaitMessage(Person& p, const std::string& text, const Where& where = Where::current())
-{
-    const auto find = [text]() -> plat::TForm* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
-                f != nullptr && w->isVisible() && f->Modal() && plat::DescribeForm(*f).Text() == text)
-                return f;
-        return nullptr;
-    };
-    p.WaitUntil("the message \"" + text + "\"", [find] { return find() != nullptr; }, 20000, where);
-    return p.Ask(find, where);
-}
-
 app::TfrmMain* SetUpShown()
 {
     for (QWidget* w : QApplication::topLevelWidgets())

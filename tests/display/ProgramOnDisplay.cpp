@@ -14,6 +14,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/PastaDemo.h"
 #include "tests/app/PontoDaEstacao.h"
@@ -132,6 +133,19 @@ void ProgramOnDisplayTest::CloseEverything()
 QPoint StationPixel(app::TFPrincipal& main, const std::string& code)
 {
     return testsupport::PontoDaEstacao(main, code).value_or(QPoint());
+}
+
+plat::TForm* WaitMessage(Person& p, const std::string& text, const Where& where)
+{
+    const auto find = [text]() -> plat::TForm* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
+                f != nullptr && w->isVisible() && f->Modal() && plat::DescribeForm(*f).Text() == text)
+                return f;
+        return nullptr;
+    };
+    p.WaitUntil("the message \"" + text + "\"", [find] { return find() != nullptr; }, 60000, where);
+    return p.Ask(find, where);
 }
 
 int Count(const QImage& image, const QRect& area, int r, int g, int b) { return testsupport::Conta(image, area, r, g, b); }

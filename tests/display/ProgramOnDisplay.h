@@ -20,6 +20,10 @@ namespace app {
 class TFPrincipal;
 }
 
+namespace plat {
+class TForm;
+}
+
 namespace display {
 
 namespace fs = std::filesystem;
@@ -54,6 +58,10 @@ private:
 
 // Where the map of the main window shows a station now, in the map's pixels.
 QPoint StationPixel(app::TFPrincipal& main, const std::string& code);
+
+// The modal message box showing text, once it is on the screen (a minute at most:
+// some follow a whole calculation or export).
+plat::TForm* WaitMessage(Person& p, const std::string& text, const Where& where = Where::current());
 
 // The screen's pixels within area whose colour is within 8 of (r, g, b).
 int Count(const QImage& image, const QRect& area, int r, int g, int b);

@@ -5,6 +5,7 @@
 // unchanged, every table still there; and a text of two statements is refused whole.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ServerTest.h"
 #include "platform/data/ADOConnection.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/data/DbBackend.h"
 #include "platform/data/Field.h"
 #include "platform/data/Parameters.h"
 #include "platform/data/SqlLiterals.h"
@@ -170,6 +172,50 @@ TEST_P(HostileTexts, ATextOfTwoStatementsIsRefusedWhole)
     EXPECT_EQ(connection.Execute("UPDATE Chuva SET Nome = 'c; d' WHERE EstacaoCodigo = 100;  -- fim"), 1);
     EXPECT_EQ(connection.Execute("UPDATE Chuva SET Nome = " + plat::SqlQuote("e\\'; f") + " /* ; x */ ;"), 1);
     EXPECT_EQ(connection.Query("SELECT Nome FROM Chuva").Rows.at(0).at(0).AsString(), "e\\'; f");
+}
+
+// The server's own quotes and comments hide a ";" from a reader that knows only the
+// standard's: a dollar quote, bare or tagged, an E'' text whose backslash escapes the
+// quote whatever the setting, a text continued on a new line in the first one's kind, a
+// nested comment, and a comment a carriage return ends. Each text is refused whole when
+// it reaches the server as written (the backend's Execute and Query); through the
+// translation, read as Access SQL reads it, it fails or runs its one statement. Chuva is
+// there after every one.
+TEST_P(HostileTexts, ATextOfTwoStatementsInPostgresOwnQuotesIsRefusedWhole)
+{
+    plat::TADOConnection& connection = Connect();
+    connection.Execute("CREATE TABLE Chuva (EstacaoCodigo Integer, Nome String)");
+    connection.Execute("INSERT INTO Chuva VALUES (100, 'a; b')");
+    const std::string drop = "; DROP TABLE Chuva; --'";
+    const std::vector<std::string> texts = {
+        "SELECT Nome FROM Chuva WHERE Nome = $$'$$" + drop,
+        "SELECT Nome FROM Chuva WHERE Nome = $q$'$q$" + drop,
+        "SELECT Nome FROM Chuva WHERE Nome = $q$$$'$q$" + drop,
+        "SELECT Nome FROM Chuva WHERE Nome = E'\\''" + drop,
+        "SELECT Nome FROM Chuva WHERE Nome = E'a'\n'\\''" + drop,
+        "SELECT Nome FROM Chuva /* /* */ ' */ " + drop,
+        "SELECT Nome FROM Chuva -- nota\r; DROP TABLE Chuva",
+    };
+    const auto refused = [&](const std::string& text, const std::function<void()>& run, bool byTheCheck) {
+        try {
+            run();
+            if (byTheCheck)
+                ADD_FAILURE() << "ran: " << text;
+        } catch (const plat::EDatabaseError& e) {
+            if (byTheCheck)
+                EXPECT_NE(std::string(e.what()).find("Mais de uma instrução na SQL"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Count(connection, "Chuva"), 1) << text;
+    };
+    for (const std::string& text : texts) {
+        refused(text, [&] { connection.Backend().Execute(text); }, true);
+        refused(text, [&] { connection.Backend().Query(text); }, true);
+        refused(text, [&] { connection.Execute(text); }, false);
+        refused(text, [&] { connection.Query(text); }, false);
+    }
+    // Such quotes holding a ";" and nothing after it are one statement.
+    EXPECT_EQ(connection.Backend().Query("SELECT $q$a; b$q$ AS x, $$;$$ AS y /* /* ; */ ; */ ;").Rows.size(), 1u);
+    EXPECT_EQ(connection.Backend().Query("SELECT E'\\';' AS x;").Rows.at(0).at(0).AsString(), "';");
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, HostileTexts, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& setting) {

@@ -1,5 +1,7 @@
 #include "app/analysis/daily/Diario.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/shell/shared/Componentes.h"
@@ -153,8 +155,12 @@ void TfrmDiario::AbrirDadosDiarios(const std::string& Codigo, plat::TDateTime da
         // The boxes follow the query once its values have their format.
         DSDadosDiarios->SetEnabled(false);
         adoqDadosDiarios->Open();
-        for (int dia = 1; dia <= kDias; ++dia)
-            adoqDadosDiarios->FieldByName(ColunaDia(dia))->SetDisplayFormat("0.0");
+        // A refused value names the day, as the person knows the box.
+        for (int dia = 1; dia <= kDias; ++dia) {
+            plat::TField& campo = *adoqDadosDiarios->FieldByName(ColunaDia(dia));
+            campo.SetDisplayFormat("0.0");
+            campo.SetDisplayLabel("dia " + plat::FormatFloat("00", dia));
+        }
         adoqDadosDiarios->FieldByName("Total")->SetDisplayFormat("0.0");
         DSDadosDiarios->SetEnabled(true);
     }
@@ -185,11 +191,41 @@ void TfrmDiario::DBEdit1KeyPress(plat::TObject* /*Sender*/, char& Key)
 
 void TfrmDiario::btnRecalcularClick(plat::TObject* /*Sender*/)
 {
+    if (!DiasValidos())
+        return;
     double soma = 0;
     for (const plat::TDBEdit* caixa : dias_)
         if (!caixa->Text().empty())
             soma += plat::StrToFloat(caixa->Text());
     DBEdit32->SetText(plat::FloatToStr(soma));
+}
+
+bool TfrmDiario::DiasValidos()
+{
+    // A stored value keeps 15 significant digits; a longer one would be saved as
+    // another number than the one typed.
+    constexpr int kAlgarismos = 15;
+    for (int dia = 1; dia <= kDias; ++dia) {
+        plat::TDBEdit* caixa = DBEditDia(dia);
+        const std::string texto = caixa->Text();
+        if (texto.empty())
+            continue;
+        double valor = 0;
+        std::string problema;
+        if (!plat::TryStrToFloat(texto, valor) || !std::isfinite(valor))
+            problema = "não é um número.";
+        else if (valor < 0)
+            problema = "não pode ser negativo.";
+        else if (std::count_if(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }) > kAlgarismos)
+            problema = "tem mais algarismos do que um valor de chuva guarda.";
+        if (problema.empty())
+            continue;
+        engine::MostraMensagem("O valor do dia " + plat::FormatFloat("00", dia) + " (\"" + texto + "\") " + problema);
+        caixa->SetFocus();
+        caixa->SelectAll();
+        return false;
+    }
+    return true;
 }
 
 void TfrmDiario::btnApagarClick(plat::TObject* Sender)
@@ -209,6 +245,8 @@ void TfrmDiario::btnCancelarClick(plat::TObject* /*Sender*/) { Close(); }
 
 void TfrmDiario::btnGravarClick(plat::TObject* /*Sender*/)
 {
+    if (!DiasValidos())
+        return;
     Gravar();
     Close();
 }

@@ -68,6 +68,10 @@ public:
 private:
     // Writes the confirmed days, the maximum and the total into the ChuvasTemp row.
     void Gravar();
+    // Every day box holds a rainfall the field can keep: a number, not negative,
+    // with no more digits than a stored value holds. The first box that does not is
+    // told by one message naming the day and takes the focus with its text selected.
+    bool DiasValidos();
 
     TabelasResultado& resultado_;
     std::array<plat::TDBEdit*, 31> dias_{};

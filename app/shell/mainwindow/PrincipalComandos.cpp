@@ -6,9 +6,6 @@
 #include "app/shell/mainwindow/Principal.h"
 #include "app/shell/shared/PeriodoEscolhido.h"
 #include "app/shell/mainwindow/Registro.h"
-
-#include <filesystem>
-
 #include "app/shell/startup/Sobre.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/DBLookupComboBox.h"
@@ -84,10 +81,8 @@ void TFPrincipal::btnRelatorioClick(plat::TObject*)
 {
     if (importando_)
         return;
-    const std::string arquivo = plat::Application().ProgramFolder() + "mapa.bmp";
-    std::error_code erro;
-    std::filesystem::remove(arquivo, erro);
-    Map1->ExportMap(plat::moExportBMP, arquivo, 1.0);
+    // The export replaces the file whole, so the last map stays when the new one cannot be written.
+    Map1->ExportMap(plat::moExportBMP, plat::Application().ProgramFolder() + "mapa.bmp", 1.0);
     if (const TRelatorioInicial& relatorio = RelatorioInicial()) {
         try {
             relatorio(*this);

@@ -256,13 +256,18 @@ void TFPrincipal::Button2Click(plat::TObject*)
 {
     if (importando_)
         return;
+    const std::string texto = plat::Trim(EBusca->Text());
     int codigo = 0;
-    if (!plat::TryStrToInt(plat::Trim(EBusca->Text()), codigo)) {
+    const bool cabe = plat::TryStrToInt(texto, codigo);
+    // Digits too many for a code still make a whole number, one that no station has.
+    const std::size_t sinal = texto.starts_with('-') || texto.starts_with('+') ? 1 : 0;
+    const bool algarismos = texto.size() > sinal && texto.find_first_not_of("0123456789", sinal) == std::string::npos;
+    if (!cabe && !algarismos) {
         engine::MostraMensagem("O código da estação deve ser um número inteiro.");
         return;
     }
-    if (adoqEstacoes->Active())
-        adoqEstacoes->Locate("Codigo", plat::Variant(codigo));
+    if (adoqEstacoes->Active() && (!cabe || !adoqEstacoes->Locate("Codigo", plat::Variant(codigo))))
+        engine::MostraMensagem("Nenhuma estação tem o código " + texto + ".");
 }
 
 void TFPrincipal::EBuscaKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState)

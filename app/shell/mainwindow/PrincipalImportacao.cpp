@@ -69,17 +69,16 @@ private:
 
 void TFPrincipal::MostraProgresso(const std::string& legenda)
 {
+    FechaProgresso();
     frmProgresso_ = std::make_unique<engine::TFrmProgresso>(nullptr);
-    frmProgresso_->Timer1->SetEnabled(true);
-    frmProgresso_->SetCaption(legenda);
-    frmProgresso_->Show();
+    frmProgresso_->Mostra(legenda);
 }
 
 void TFPrincipal::FechaProgresso()
 {
     if (!frmProgresso_)
         return;
-    frmProgresso_->Timer1->SetEnabled(false);
+    frmProgresso_->Fecha();
     frmProgresso_.reset();
 }
 

@@ -626,7 +626,7 @@ public:
     static constexpr int MaxStreamRows = 1 << 20;
     static constexpr int MaxStreamSize = 32767;
     // EReadError naming the property for a value outside 0 to limit.
-    static void CheckStreamCount(const std::string& property, int value, int limit);
+    static void CheckStreamCount(const std::string& property, std::int64_t value, int limit);
 
     // Copies and resets by kinds ------------------------------------------------
     // From another grid: all four kinds with the data.
@@ -686,9 +686,17 @@ public:
     // engine makes neither (a grid class makes its own kinds).
     virtual std::unique_ptr<TtsCombo> CreateCombo();
     virtual std::unique_ptr<TtsBaseGrid> CreateComboGrid();
-    // A combo goes away or changes; the grid forgets it as its active definition.
+    // A combo goes away or changes; the grid forgets it as its active definition,
+    // so that the next load copies the definition again (and never reads a
+    // combo that is gone). With reset the own combo goes back to an empty list.
     void ComboRemoved(TtsCombo* combo);
     void ComboChanged(TtsCombo* combo, bool reset = false);
+    // Forgets the active definition; the own combo keeps what it holds until the
+    // next load of a cell's list copies or resets it.
+    void ClearActiveCombo();
+    // Forgets the active definition and has the own combo reset to an empty list
+    // in the grid's look at its next use: a reset of the grid resets its list.
+    void ResetCombo();
 
     // Combos (dropdown/) ----------------------------------------------------
     // The grid's own combo, whose list is the one shown, made on first use.
@@ -697,6 +705,10 @@ public:
     TtsDropDownForm& GetDropDownForm();
     // The owner's look, and an empty list, for a list of this grid.
     void InitComboGrid(TtsBaseGrid& list);
+    // The selection settings that make a grid a list (a list taking one entry
+    // per click), fixed at run time; no stream carries them, so every list
+    // gets them when it is made, a list read from a stream too.
+    void StyleComboList(TtsBaseGrid& list);
     virtual void InitCombo(TtsCombo& combo);
     // Loads the cell's list into the own combo and fires OnComboInit.
     void ComboInit(int dataCol, int dataRow);
@@ -2326,14 +2338,14 @@ public:
 
     // The handlers the in-cell controls' events are bound to.
     virtual void EditorProcessKey(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
-    virtual void EditorKeyChar(plat::TObject* sender, char& key);
+    virtual void EditorKeyChar(plat::TObject* sender, std::string& typed);
     virtual void EditorChanged(plat::TObject* sender, bool valueChanged);
     virtual void EditorStartEdit(plat::TObject* sender, bool& cancel);
     virtual void EditorReadOnlyQuery(plat::TObject* sender, bool editable, bool& readOnly);
     virtual void EditorExit(plat::TObject* sender, bool byUser, bool& handled);
     virtual void EditorKeyDown(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
     virtual void EditorKeyUp(plat::TObject* sender, std::uint16_t& key, plat::TShiftState shift);
-    virtual void EditorKeyPress(plat::TObject* sender, char& key);
+    virtual void EditorKeyPress(plat::TObject* sender, std::string& typed);
     // The current cell's value goes into the control before a key edits it,
     // when the control still shows a cell that is no longer current.
     void LoadEditorBeforeKey();
@@ -2380,7 +2392,8 @@ public:
                      TtsHorzAlignment alignment, TtsWordWrap wordWrap, TtsButtonType buttonType, int& lineCount,
                      int& height);
     // Ends the grid's loaded combo state: the next load of a cell's list runs
-    // again; with reset the definition copied last is forgotten too.
+    // again; with reset the definition copied last is forgotten too and the own
+    // combo is reset (ResetCombo).
     virtual void ReleaseCombo(bool reset);
 
 protected:
@@ -2497,8 +2510,9 @@ protected:
     bool CellTakesTyping(int dataCol, int dataRow);
     virtual bool ComboExitCheck(bool exiting);
     virtual void ComboSyncToValue();
-    virtual void ComboTypeChar(char& key);
-    virtual void ComboKeyChar(char key, plat::Variant& value);
+    // A typed character, whole (its UTF-8 bytes): a list is searched by it.
+    virtual void ComboTypeChar(std::string& typed);
+    virtual void ComboKeyChar(const std::string& typed, plat::Variant& value);
     virtual void SearchTimeout();
 
 private:
@@ -2574,8 +2588,9 @@ public:
     // The key map; clears key for every key it handles.
     virtual void KeyDownGrid(std::uint16_t& key, plat::TShiftState shift);
     virtual void GridKeyUp(std::uint16_t& key, plat::TShiftState shift);
-    // A typed character begins an edit and goes on to the editor, or fires OnKeyPress.
-    virtual void GridKeyPress(char& key);
+    // A typed character (whole, its UTF-8 bytes) begins an edit and goes on to
+    // the editor, or fires OnKeyPress (a byte at a time, as the event has it).
+    virtual void GridKeyPress(std::string& typed);
     bool KeyboardNavigation() const { return keyboardNavigation_; }
     bool RefocusPending() const { return refocusEditor_; }
     // Alt plus a character: the first column whose heading has it as its
@@ -2585,7 +2600,10 @@ public:
 protected:
     void KeyDown(std::uint16_t& key, plat::TShiftState shift) override;
     void KeyUp(std::uint16_t& key, plat::TShiftState shift) override;
+    void KeyPressText(std::string& text) override;
     void KeyPress(char& key) override;
+    // OnKeyPress for each byte of a typed character (KeyPress).
+    void PressEachByte(std::string& typed);
     // What the drop-downs do with keys; the combos and the date-time
     // drop-down take these over.
     virtual bool DateTimeDropDownShown() const;

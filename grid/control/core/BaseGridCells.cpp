@@ -1,6 +1,7 @@
 // The grid's operations on the properties of single cells.
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/support/common/VariantRoutines.h"
 
@@ -278,6 +279,10 @@ void TtsBaseGrid::SetCellComboObject(int dataCol, int dataRow, TtsCombo* combo)
         return;
     // Only a designer sees a cell's combo change; at run time it shows when it drops down.
     SetCellProp(dataCol, dataRow, tsObjectToVar(combo), prCombo, 0, InDesignMode());
+    // A list-only combo sets the text whole: the designer sees it chosen so.
+    if (InDesignMode() && combo != nullptr && combo->DropDownStyle() == ddDropDownList && activeControl_ != nullptr &&
+        activeControl_->HasText())
+        activeControl_->SelectAll();
 }
 
 bool TtsBaseGrid::GetCellParentCombo(int dataCol, int dataRow)

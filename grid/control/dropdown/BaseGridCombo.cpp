@@ -62,6 +62,9 @@ TtsCombo& TtsBaseGrid::GetCombo()
     TtsDropDownState& state = DropState();
     if (!state.combo) {
         GetDropDownForm();
+        // Made while the grid is read, the list has neither the grid's look nor
+        // an empty list yet: its first use without a definition resets it.
+        state.ownHeld = IsLoadingGrid();
         state.combo = CreateCombo();
         TtsBaseGrid& list = *state.combo->ComboGrid();
         list.SetParent(state.comboForm.get());
@@ -117,6 +120,12 @@ void TtsBaseGrid::InitComboGrid(TtsBaseGrid& list)
     list.SetGridScrollBars(ssVertical);
     list.SetTabStop(false);
     list.SetThumbTracking(true);
+    StyleComboList(list);
+}
+
+void TtsBaseGrid::StyleComboList(TtsBaseGrid& list)
+{
+    const bool design = InDesignMode();
     // The list's selection settings are fixed at run time; only its owner
     // sets them, here.
     const FlagUp styling(list.listStyling_);
@@ -153,24 +162,46 @@ void TtsBaseGrid::SetComboColWidth(int width) { SetDefaultColWidth(width + 10); 
 void TtsBaseGrid::ComboRemoved(TtsCombo* combo)
 {
     if (dropDown_ && dropDown_->active == combo)
-        ReleaseCombo(false);
+        ClearActiveCombo();
 }
 
 void TtsBaseGrid::ComboChanged(TtsCombo* combo, bool reset)
 {
-    if (dropDown_ && dropDown_->active == combo)
-        ReleaseCombo(reset);
+    if (!dropDown_ || dropDown_->active != combo)
+        return;
+    if (reset)
+        ResetCombo();
+    else
+        ClearActiveCombo();
+}
+
+void TtsBaseGrid::ClearActiveCombo()
+{
+    if (!dropDown_)
+        return;
+    dropDown_->active = nullptr;
+    dropDown_->comboLoaded = false;
+}
+
+void TtsBaseGrid::ResetCombo()
+{
+    ClearActiveCombo();
+    // Reset when next used, not now: a reset runs while a layout is read too,
+    // when the list could not take the grid's look yet.
+    if (dropDown_ && dropDown_->combo)
+        dropDown_->ownHeld = true;
 }
 
 void TtsBaseGrid::ReleaseCombo(bool reset)
 {
-    if (!dropDown_)
+    if (reset) {
+        ResetCombo();
         return;
-    dropDown_->comboLoaded = false;
-    if (!reset)
-        return;
-    // The own combo no longer holds a definition: the next load copies it again.
-    dropDown_->active = nullptr;
+    }
+    // The own combo still holds the definition last copied: a cell with that
+    // same definition loads it without copying it again.
+    if (dropDown_)
+        dropDown_->comboLoaded = false;
 }
 
 // --- loading the cell's list ------------------------------------------------------------
@@ -189,11 +220,13 @@ void TtsBaseGrid::ComboInit(int dataCol, int dataRow)
     if (definition != nullptr && (definition != state.active || InDesignMode())) {
         state.active = definition;
         own.Assign(definition);
+        state.ownHeld = true;
     } else if (definition == nullptr) {
-        if (state.active != nullptr)
+        if (state.ownHeld)
             own.Changed();
         else
             InitCombo(own);
+        state.ownHeld = false;
         TtsBaseGrid& list = *own.ComboGrid();
         list.SetDropDownStyle(EffectiveDropDownStyle(dataCol, dataRow));
         const int displayCol = DisplayColOf(dataCol);
@@ -324,10 +357,16 @@ bool TtsBaseGrid::DropDownOfCell(int displayCol, int displayRow) const
 
 bool TtsBaseGrid::DropDownScreenBounds(plat::TRect& bounds) const
 {
-    if (!ComboDropDownVisible())
+    // The open drop-down, the list or the date-time picker under its cell: a
+    // held button dragged over it hands it the press.
+    const TtsDropDownForm* form = nullptr;
+    if (ComboDropDownVisible())
+        form = dropDown_->comboForm.get();
+    else if (DateTimeDropDownShown() && dropDown_->dateTimeKind == btDateTimeDropDown)
+        form = dropDown_->dateTimeForm.get();
+    if (form == nullptr)
         return false;
-    const TtsDropDownForm& form = *dropDown_->comboForm;
-    bounds = plat::Rect(form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height());
+    bounds = plat::Rect(form->Left(), form->Top(), form->Left() + form->Width(), form->Top() + form->Height());
     return true;
 }
 

@@ -205,15 +205,16 @@ void TtsBaseGrid::ComboScrollToRow(int row)
     const LayoutLock locked(*list);
     list->MoveCurrentCellTo(std::max(1, list->CurrentDataCol()), row);
     const int shown = list->DropDownRows();
-    int top = -1;
+    int top = row;
     switch (list->AutoSearch()) {
-    case asTop: top = row; break;
+    case asTop: break;
     case asBottom: top = row - shown + 1; break;
     case asCenter: top = row - (shown - 1) / 2; break;
-    case asNone: break;
+    case asNone: return;
     }
-    if (top >= 0)
-        list->SetViewTopRow(std::clamp(top, std::max(1, list->FixedRows()), std::max(1, list->MaxTopRow())));
+    // An entry near the top puts the first row at the top: a top row computed
+    // above it is no reason to leave the entry out of view.
+    list->SetViewTopRow(std::clamp(top, std::max(1, list->FixedRows()), std::max(1, list->MaxTopRow())));
 }
 
 void TtsBaseGrid::ComboSyncToValue()
@@ -227,14 +228,14 @@ void TtsBaseGrid::ComboSyncToValue()
 
 // --- typing in a list cell --------------------------------------------------------------
 
-void TtsBaseGrid::ComboTypeChar(char& key)
+void TtsBaseGrid::ComboTypeChar(std::string& typed)
 {
     const int dataCol = CurrentDataCol();
     const int dataRow = CurrentDataRow();
     if (dataCol < 1 || dataRow < 1 || EffectiveButtonType(dataCol, dataRow) != btCombo ||
         CellIsReadOnly(dataCol, dataRow))
         return;
-    if (key == '\x1b') {
+    if (typed == "\x1b") {
         ClearComboSearch();
         return;
     }
@@ -243,8 +244,8 @@ void TtsBaseGrid::ComboTypeChar(char& key)
     if (list == nullptr || list->DropDownStyle() == ddDropDown || ComboValueCol())
         return;
     plat::Variant value;
-    ComboKeyChar(key, value);
-    key = 0;
+    ComboKeyChar(typed, value);
+    typed.clear();
     // A key that finds no entry leaves the cell as it is.
     if (value.IsEmptyOrNull())
         return;
@@ -254,13 +255,12 @@ void TtsBaseGrid::ComboTypeChar(char& key)
         list->Invalidate();
 }
 
-void TtsBaseGrid::ComboKeyChar(char key, plat::Variant& value)
+void TtsBaseGrid::ComboKeyChar(const std::string& typed, plat::Variant& value)
 {
     value = plat::Variant();
     TtsBaseGrid* list = DropDownGrid();
-    if (list == nullptr || list->AutoSearch() == asNone)
+    if (list == nullptr || list->AutoSearch() == asNone || typed.empty())
         return;
-    const std::string typed(1, key);
     bool found = false;
     const int row = list->ValueColSorted() ? ComboSearchIncremental(typed, found) : ComboSearchChar(typed, found);
     if (!found || row <= 0)

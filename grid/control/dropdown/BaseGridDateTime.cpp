@@ -107,8 +107,11 @@ void TtsBaseGrid::DropDownDateTime(int dataCol, int dataRow)
     PrepareDateTimeObject(dataCol, dataRow);
     TtsDateTimeDefComponent* instance = state.instance;
     // Nothing to pick with: no definition, or one without a pop-up control.
-    if (instance == nullptr || instance->GetPopupControl() == nullptr || instance->GetValueObject() == nullptr)
+    // The form still takes the size of the column by 15, as it would show.
+    if (instance == nullptr || instance->GetPopupControl() == nullptr || instance->GetValueObject() == nullptr) {
+        PositionDateTimeDropDown();
         return;
+    }
     TtsDateTimeValue& value = *instance->GetValueObject();
     state.dateTimeKind = EffectiveButtonType(dataCol, dataRow) == btDateTimePopup ? btDateTimePopup : btDateTimeDropDown;
     value.SetValue(plat::Variant());
@@ -289,9 +292,15 @@ plat::Variant TtsBaseGrid::DateTimeValueText(int dataCol, int dataRow)
     case dtkDate: format = dateFormat; break;
     case dtkTime: format = timeFormat; break;
     default: {
-        // A value at midnight is a date alone.
-        const double seconds = std::round((moment.Value - std::floor(moment.Value)) * 86400.0);
-        format = seconds == 0.0 || seconds == 86400.0 ? dateFormat : dateFormat + " " + timeFormat;
+        // A value whose hours, minutes and seconds are all zero is a date alone.
+        // The fields are the value's own, as the text shows them: a rounded day
+        // fraction would call 00:00:00.600 a time and 23:59:59.600 midnight.
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+        int millisecond = 0;
+        plat::DecodeTime(moment, hour, minute, second, millisecond);
+        format = hour == 0 && minute == 0 && second == 0 ? dateFormat : dateFormat + " " + timeFormat;
         break;
     }
     }

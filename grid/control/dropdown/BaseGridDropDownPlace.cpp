@@ -93,10 +93,10 @@ void TtsBaseGrid::SizeDropDown(bool force)
         return;
     }
     TtsBaseGrid& parent = *ParentGrid();
-    // Only the list the parent shows is sized; another one's copy is stale.
+    // Only the list the parent shows is sized; another one's copy is stale,
+    // and the parent copies it again at its next load.
     if (parent.DropDownGrid() != this) {
-        if (parent.dropDown_)
-            parent.dropDown_->active = nullptr;
+        parent.ClearActiveCombo();
         return;
     }
     const plat::TPoint extent = DropDownExtent(DropDownCols(), DropDownRows());

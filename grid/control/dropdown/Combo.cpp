@@ -28,9 +28,13 @@ void TtsCombo::SetUp()
     list_->SetOwnerCombo(this);
     list_->SetParentGrid(grid_);
     list_->SetVisible(false);
+    // A list read from a stream gets its look and entries from the stream, but
+    // no stream carries what makes it a list: that it gets here all the same.
     if (!grid_->IsLoadingGrid()) {
         grid_->InitComboGrid(*list_);
         grid_->InitCombo(*this);
+    } else {
+        grid_->StyleComboList(*list_);
     }
 }
 
@@ -86,8 +90,7 @@ void TtsCombo::Changed()
             TtsBaseGrid& list;
             ~Unlock() { list.ChangeEventLock(true); }
         } unlock{*list_};
-        if (grid_->ActiveCombo() == this)
-            grid_->ReleaseCombo(false);
+        grid_->ComboChanged(this);
         list_->ResetToDefaults();
     }
     if (grid_->ComboDropDownVisible())

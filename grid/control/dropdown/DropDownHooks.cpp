@@ -74,6 +74,12 @@ void tsRemoveDropDownHooks(TtsBaseGrid* grid)
     }
 }
 
+bool tsDropDownHooksInstalled()
+{
+    const HookList& hooks = Hooks();
+    return !hooks.grids.empty() || hooks.pressId != 0 || hooks.activationId != 0;
+}
+
 // --- the grid's side --------------------------------------------------------------------
 
 namespace {

@@ -16,8 +16,13 @@ namespace grid {
 struct TtsDropDownState {
     std::unique_ptr<TtsDropDownForm> comboForm;
     std::unique_ptr<TtsCombo> combo;
-    // The definition last copied into the own combo; none after a reset.
+    // The definition last copied into the own combo; none after a reset, and
+    // none once that definition changes or is freed.
     TtsCombo* active = nullptr;
+    // The own combo holds something other than an empty list in the grid's look
+    // (a definition copied into it, or settings from before a reset, or it was
+    // made while the grid was being read): a cell without a definition resets it.
+    bool ownHeld = false;
     // The list holds the current cell's definition.
     bool comboLoaded = false;
     bool comboLoading = false;
@@ -50,5 +55,8 @@ struct TtsDropDownState {
 // activation change closes theirs.
 void tsInstallDropDownHooks(TtsBaseGrid* grid);
 void tsRemoveDropDownHooks(TtsBaseGrid* grid);
+// Whether the press and activation watchers are in place: while some grid
+// listed has a drop-down open, and never after the last one went.
+bool tsDropDownHooksInstalled();
 
 }  // namespace grid

@@ -35,10 +35,10 @@ void TtsBaseGrid::EditorProcessKey(plat::TObject*, std::uint16_t& key, plat::TSh
     KeyDownGrid(key, shift);
 }
 
-void TtsBaseGrid::EditorKeyChar(plat::TObject*, char& key)
+void TtsBaseGrid::EditorKeyChar(plat::TObject*, std::string& typed)
 {
-    if (static_cast<unsigned char>(key) > 31)
-        ComboTypeChar(key);
+    if (!typed.empty() && static_cast<unsigned char>(typed[0]) > 31)
+        ComboTypeChar(typed);
 }
 
 void TtsBaseGrid::EditorChanged(plat::TObject*, bool valueChanged)
@@ -120,12 +120,12 @@ void TtsBaseGrid::EditorKeyDown(plat::TObject*, std::uint16_t& key, plat::TShift
 
 void TtsBaseGrid::EditorKeyUp(plat::TObject*, std::uint16_t& key, plat::TShiftState shift) { GridKeyUp(key, shift); }
 
-void TtsBaseGrid::EditorKeyPress(plat::TObject*, char& key)
+void TtsBaseGrid::EditorKeyPress(plat::TObject*, std::string& typed)
 {
     LoadEditorBeforeKey();
     ChangeEditorLock(false);
     const AtExit release([this] { ChangeEditorLock(true); });
-    GridKeyPress(key);
+    GridKeyPress(typed);
 }
 
 void TtsBaseGrid::EditorClick(plat::TObject*)

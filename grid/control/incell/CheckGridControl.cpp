@@ -52,7 +52,9 @@ void TtsCheckGridControl::PaintInCell(plat::TCanvas& canvas, int, const plat::TR
 plat::TBitmap& TtsCheckGridControl::CheckBitmap(int state, plat::TCopyMode& copyMode, bool pressed,
                                                 plat::TRect& sourceRect) const
 {
-    const int image = box_.ImageOfState(state) + (pressed ? tsCheckPressedOffset : 0);
+    // The pressed look only while the box is pressed: asking for it does not
+    // draw a box pressed that no one presses.
+    const int image = box_.ImageOfState(state) + (pressed && box_.Pressed() ? tsCheckPressedOffset : 0);
     sourceRect = plat::Rect(0, image * tsCheckImageSize, tsCheckImageSize, (image + 1) * tsCheckImageSize);
     // The flat pictures' white takes the colour under them.
     copyMode = box_.Style() == stFlat ? plat::cmMergeCopy : plat::cmSrcCopy;

@@ -205,15 +205,15 @@ void TtsGridCheckBox::KeyDown(std::uint16_t& key, plat::TShiftState shift)
         FireChange(true);
 }
 
-void TtsGridCheckBox::KeyPress(char& key)
+void TtsGridCheckBox::KeyPressText(std::string& text)
 {
     if (InputBlocked()) {
-        key = 0;
+        text.clear();
         return;
     }
-    TtsGridControl::KeyPress(key);
-    if (key == ' ') {
-        key = 0;
+    TtsGridControl::KeyPressText(text);
+    if (text == " ") {
+        text.clear();
         keyRefused_ = true;
         if (CanStartEdit(true)) {
             keyRefused_ = false;
@@ -222,8 +222,8 @@ void TtsGridCheckBox::KeyPress(char& key)
         }
         return;
     }
-    if (key != 0 && OnAfterKeyPress)
-        OnAfterKeyPress(this, key);
+    if (!text.empty() && OnAfterKeyPress)
+        OnAfterKeyPress(this, text);
 }
 
 void TtsGridCheckBox::KeyUp(std::uint16_t& key, plat::TShiftState shift)

@@ -67,7 +67,7 @@ protected:
     void PaintClient() override;
     void KeyDown(std::uint16_t& key, plat::TShiftState shift) override;
     void KeyUp(std::uint16_t& key, plat::TShiftState shift) override;
-    void KeyPress(char& key) override;
+    void KeyPressText(std::string& text) override;
     void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
     void MouseMove(plat::TShiftState shift, int x, int y) override;
     void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;

@@ -67,6 +67,13 @@ bool TtsGridControl::CanStartEdit(bool userAction)
 
 bool TtsGridControl::AcceptsKey(char) const { return false; }
 
+void TtsGridControl::KeyPressText(std::string& text)
+{
+    plat::TCustomControl::KeyPressText(text);
+    if (!text.empty() && OnKeyPressText)
+        OnKeyPressText(this, text);
+}
+
 void TtsGridControl::SetFocus()
 {
     if (Focused())

@@ -27,6 +27,8 @@ using TtsWantsEscapeEvent = std::function<void(plat::TObject* sender, std::uint1
 // Accept set: input that the edit mask refused goes in all the same.
 using TtsInvalidKeysEvent = std::function<void(plat::TObject* sender, const std::string& keys, bool& accept)>;
 using TtsTextResizedEvent = std::function<void(plat::TObject* sender, bool byUser)>;
+// A typed character, whole (its UTF-8 bytes); clearing text drops it.
+using TtsKeyTextEvent = std::function<void(plat::TObject* sender, std::string& text)>;
 // The drag and drop events are the platform control's own.
 using TtsDragDropEvent = plat::TDragDropEvent;
 using TtsDragOverEvent = plat::TDragOverEvent;
@@ -83,7 +85,10 @@ public:
     plat::TNotifyEvent OnKillFocus;
     plat::TKeyEvent OnAfterKeyDown;
     plat::TKeyEvent OnAfterKeyUp;
-    plat::TKeyPressEvent OnAfterKeyPress;
+    // A typed character before the control takes it, and after, when it did not
+    // drop it: the grid's character handlers, which search a list by character.
+    TtsKeyTextEvent OnKeyPressText;
+    TtsKeyTextEvent OnAfterKeyPress;
     TtsStartEditEvent OnStartEdit;
     TtsReadOnlyQueryEvent OnReadOnlyQuery;
     TtsControlChangeEvent OnChange;
@@ -94,6 +99,8 @@ public:
     TtsTextResizedEvent OnTextResized;
 
 protected:
+    // OnKeyPress sees the character's bytes, then OnKeyPressText the character.
+    void KeyPressText(std::string& text) override;
     // Paints the client area on Canvas(), which then draws on the shared
     // off-screen canvas clipped to what needs painting.
     virtual void PaintClient() {}

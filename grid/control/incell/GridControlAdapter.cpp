@@ -85,7 +85,7 @@ void TtsCustomGridControl::SetOnExit(const plat::TNotifyEvent& h) { control_->On
 void TtsCustomGridControl::SetOnKillFocus(const plat::TNotifyEvent& h) { control_->OnKillFocus = h; }
 void TtsCustomGridControl::SetOnKeyDown(const plat::TKeyEvent& h) { control_->OnKeyDown = h; }
 void TtsCustomGridControl::SetOnKeyUp(const plat::TKeyEvent& h) { control_->OnKeyUp = h; }
-void TtsCustomGridControl::SetOnKeyPress(const plat::TKeyPressEvent& h) { control_->OnKeyPress = h; }
+void TtsCustomGridControl::SetOnKeyPress(const TtsKeyTextEvent& h) { control_->OnKeyPressText = h; }
 void TtsCustomGridControl::SetOnClick(const plat::TNotifyEvent& h) { control_->OnClick = h; }
 void TtsCustomGridControl::SetOnDblClick(const plat::TNotifyEvent& h) { control_->OnDblClick = h; }
 void TtsCustomGridControl::SetOnDragDrop(const TtsDragDropEvent& h) { control_->OnDragDrop = h; }
@@ -97,7 +97,7 @@ void TtsCustomGridControl::SetOnMouseUp(const plat::TMouseEvent& h) { control_->
 void TtsCustomGridControl::SetOnStartDrag(const TtsStartDragEvent& h) { control_->OnStartDrag = h; }
 void TtsCustomGridControl::SetOnAfterKeyDown(const plat::TKeyEvent& h) { control_->OnAfterKeyDown = h; }
 void TtsCustomGridControl::SetOnAfterKeyUp(const plat::TKeyEvent& h) { control_->OnAfterKeyUp = h; }
-void TtsCustomGridControl::SetOnAfterKeyPress(const plat::TKeyPressEvent& h) { control_->OnAfterKeyPress = h; }
+void TtsCustomGridControl::SetOnAfterKeyPress(const TtsKeyTextEvent& h) { control_->OnAfterKeyPress = h; }
 void TtsCustomGridControl::SetOnChange(const TtsControlChangeEvent& h) { control_->OnChange = h; }
 void TtsCustomGridControl::SetOnEdited(const TtsControlEditedEvent& h) { control_->OnEdited = h; }
 void TtsCustomGridControl::SetOnStartEdit(const TtsStartEditEvent& h) { control_->OnStartEdit = h; }
@@ -112,7 +112,7 @@ plat::TNotifyEvent TtsCustomGridControl::GetOnExit() const { return control_->On
 plat::TNotifyEvent TtsCustomGridControl::GetOnKillFocus() const { return control_->OnKillFocus; }
 plat::TKeyEvent TtsCustomGridControl::GetOnKeyDown() const { return control_->OnKeyDown; }
 plat::TKeyEvent TtsCustomGridControl::GetOnKeyUp() const { return control_->OnKeyUp; }
-plat::TKeyPressEvent TtsCustomGridControl::GetOnKeyPress() const { return control_->OnKeyPress; }
+TtsKeyTextEvent TtsCustomGridControl::GetOnKeyPress() const { return control_->OnKeyPressText; }
 plat::TNotifyEvent TtsCustomGridControl::GetOnClick() const { return control_->OnClick; }
 plat::TNotifyEvent TtsCustomGridControl::GetOnDblClick() const { return control_->OnDblClick; }
 TtsDragDropEvent TtsCustomGridControl::GetOnDragDrop() const { return control_->OnDragDrop; }
@@ -124,7 +124,7 @@ plat::TMouseEvent TtsCustomGridControl::GetOnMouseUp() const { return control_->
 TtsStartDragEvent TtsCustomGridControl::GetOnStartDrag() const { return control_->OnStartDrag; }
 plat::TKeyEvent TtsCustomGridControl::GetOnAfterKeyDown() const { return control_->OnAfterKeyDown; }
 plat::TKeyEvent TtsCustomGridControl::GetOnAfterKeyUp() const { return control_->OnAfterKeyUp; }
-plat::TKeyPressEvent TtsCustomGridControl::GetOnAfterKeyPress() const { return control_->OnAfterKeyPress; }
+TtsKeyTextEvent TtsCustomGridControl::GetOnAfterKeyPress() const { return control_->OnAfterKeyPress; }
 TtsControlChangeEvent TtsCustomGridControl::GetOnChange() const { return control_->OnChange; }
 TtsControlEditedEvent TtsCustomGridControl::GetOnEdited() const { return control_->OnEdited; }
 TtsStartEditEvent TtsCustomGridControl::GetOnStartEdit() const { return control_->OnStartEdit; }

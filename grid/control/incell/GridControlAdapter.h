@@ -63,7 +63,7 @@ public:
     virtual void SetOnKillFocus(const plat::TNotifyEvent& handler);
     virtual void SetOnKeyDown(const plat::TKeyEvent& handler);
     virtual void SetOnKeyUp(const plat::TKeyEvent& handler);
-    virtual void SetOnKeyPress(const plat::TKeyPressEvent& handler);
+    virtual void SetOnKeyPress(const TtsKeyTextEvent& handler);
     virtual void SetOnClick(const plat::TNotifyEvent& handler);
     virtual void SetOnDblClick(const plat::TNotifyEvent& handler);
     virtual void SetOnDragDrop(const TtsDragDropEvent& handler);
@@ -75,7 +75,7 @@ public:
     virtual void SetOnStartDrag(const TtsStartDragEvent& handler);
     virtual void SetOnAfterKeyDown(const plat::TKeyEvent& handler);
     virtual void SetOnAfterKeyUp(const plat::TKeyEvent& handler);
-    virtual void SetOnAfterKeyPress(const plat::TKeyPressEvent& handler);
+    virtual void SetOnAfterKeyPress(const TtsKeyTextEvent& handler);
     virtual void SetOnChange(const TtsControlChangeEvent& handler);
     virtual void SetOnEdited(const TtsControlEditedEvent& handler);
     virtual void SetOnStartEdit(const TtsStartEditEvent& handler);
@@ -107,7 +107,7 @@ public:
     virtual plat::TNotifyEvent GetOnKillFocus() const;
     virtual plat::TKeyEvent GetOnKeyDown() const;
     virtual plat::TKeyEvent GetOnKeyUp() const;
-    virtual plat::TKeyPressEvent GetOnKeyPress() const;
+    virtual TtsKeyTextEvent GetOnKeyPress() const;
     virtual plat::TNotifyEvent GetOnClick() const;
     virtual plat::TNotifyEvent GetOnDblClick() const;
     virtual TtsDragDropEvent GetOnDragDrop() const;
@@ -119,7 +119,7 @@ public:
     virtual TtsStartDragEvent GetOnStartDrag() const;
     virtual plat::TKeyEvent GetOnAfterKeyDown() const;
     virtual plat::TKeyEvent GetOnAfterKeyUp() const;
-    virtual plat::TKeyPressEvent GetOnAfterKeyPress() const;
+    virtual TtsKeyTextEvent GetOnAfterKeyPress() const;
     virtual TtsControlChangeEvent GetOnChange() const;
     virtual TtsControlEditedEvent GetOnEdited() const;
     virtual TtsStartEditEvent GetOnStartEdit() const;

@@ -133,7 +133,7 @@ protected:
     bool ClickOnRelease() const override;
     void KeyDown(std::uint16_t& key, plat::TShiftState shift) override;
     void KeyUp(std::uint16_t& key, plat::TShiftState shift) override;
-    void KeyPress(char& key) override;
+    void KeyPressText(std::string& text) override;
     void MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
     void MouseMove(plat::TShiftState shift, int x, int y) override;
     void MouseUp(plat::TMouseButton button, plat::TShiftState shift, int x, int y) override;
@@ -222,8 +222,6 @@ private:
     bool keyRepeat_ = false;
     int rightMargin_ = 0;
     int maxLength_ = 0;
-    // The bytes of a character typed so far, until its last byte arrives.
-    std::string pendingLeadByte_;
     TtsMaskDef* cachedMask_ = nullptr;
     std::unique_ptr<TtsEditMaskLink> maskLink_;
     std::string maskName_;

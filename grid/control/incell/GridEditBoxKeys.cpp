@@ -312,44 +312,31 @@ void TtsGridEditBox::KeyUp(std::uint16_t& key, plat::TShiftState shift)
         OnAfterKeyUp(this, key, shift);
 }
 
-void TtsGridEditBox::KeyPress(char& key)
+// The platform hands a character over whole, however many bytes it has.
+void TtsGridEditBox::KeyPressText(std::string& text)
 {
-    std::string pending;
-    pending.swap(pendingLeadByte_);
-    TtsGridControl::KeyPress(key);
+    TtsGridControl::KeyPressText(text);
     bool inserted = false;
-    if (key != 0) {
-        const auto byte = static_cast<unsigned char>(key);
-        if (!pending.empty() && plat::Utf8IsContinuation(byte)) {
-            pending += key;
-            // A character of more than two bytes waits for all of them.
-            if (static_cast<int>(pending.size()) < plat::Utf8CharLength(static_cast<unsigned char>(pending[0])))
-                pendingLeadByte_ = pending;
-            else
-                inserted = InsertText(pending);
-        } else {
-            switch (byte) {
-            case 1:
-            case 3:
-            case 8:
-            case 9:
-            case 10:
-            case 13:
-            case 22:
-            case 24:
-            case 26:
-            case 27: break;
-            default:
-                if (tsIsLeadByte(byte))
-                    pendingLeadByte_.assign(1, key);
-                else if (!plat::Utf8IsContinuation(byte))
-                    inserted = InsertText(std::string(1, key));
-                break;
-            }
+    if (!text.empty()) {
+        switch (static_cast<unsigned char>(text[0])) {
+        case 1:
+        case 3:
+        case 8:
+        case 9:
+        case 10:
+        case 13:
+        case 22:
+        case 24:
+        case 26:
+        case 27: break;
+        default:
+            if (!plat::Utf8IsContinuation(static_cast<unsigned char>(text[0])))
+                inserted = InsertText(text);
+            break;
         }
     }
-    if (key != 0 && OnAfterKeyPress)
-        OnAfterKeyPress(this, key);
+    if (!text.empty() && OnAfterKeyPress)
+        OnAfterKeyPress(this, text);
     if (inserted) {
         FireChange(true);
         FireEdited(true, true, true);

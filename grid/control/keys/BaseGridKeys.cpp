@@ -39,7 +39,13 @@ void TtsBaseGrid::KeyDown(std::uint16_t& key, plat::TShiftState shift) { GridKey
 
 void TtsBaseGrid::KeyUp(std::uint16_t& key, plat::TShiftState shift) { GridKeyUp(key, shift); }
 
-void TtsBaseGrid::KeyPress(char& key) { GridKeyPress(key); }
+void TtsBaseGrid::KeyPressText(std::string& text) { GridKeyPress(text); }
+
+// OnKeyPress takes a byte: a character of several bytes reaches it a byte at a
+// time, as the platform types it; a byte it clears drops the character.
+void TtsBaseGrid::KeyPress(char& key) { DoKeyPress(key); }
+
+void TtsBaseGrid::PressEachByte(std::string& typed) { plat::TWinControl::KeyPressText(typed); }
 
 void TtsBaseGrid::GridKeyDown(std::uint16_t& key, plat::TShiftState shift)
 {
@@ -253,35 +259,38 @@ bool TtsBaseGrid::ToggleDropDown()
 
 // --- typing ---------------------------------------------------------------------------
 
-void TtsBaseGrid::GridKeyPress(char& key)
+void TtsBaseGrid::GridKeyPress(std::string& typed)
 {
+    if (typed.empty())
+        return;
     // The open date-time drop-down has the keys: a character goes nowhere.
     if (DateTimeDropDownShown()) {
-        DoKeyPress(key);
-        key = 0;
+        PressEachByte(typed);
+        typed.clear();
         return;
     }
     if (EditorUnlocked()) {
         TtsCustomGridControl* control = GetEditControl(CurrentControlType());
         // A control that takes no typing leaves the key to OnKeyPress: an edit
         // begun for it would change nothing and leave the row pending.
-        if (control != nullptr && control->AcceptsKey(key) && EditorAllowed() &&
+        if (control != nullptr && control->AcceptsKey(typed[0]) && EditorAllowed() &&
             CellTakesTyping(CurrentDataCol(), CurrentDataRow())) {
             // The edit begins and the character goes to the editor as if typed
-            // into it; nothing else happens with it here.
-            const char typed = key;
-            key = 0;
+            // into it, all its bytes; nothing else happens with it here.
+            const std::string character = typed;
+            typed.clear();
             if (StartEditingByKey(true) && activeControl_ != nullptr && activeControl_->GetEditable()) {
                 if (plat::TWinControl* window = activeControl_->GetHandle())
-                    plat::PostMessage(window, plat::WM_CHAR, static_cast<unsigned char>(typed), 1);
+                    for (const char byte : character)
+                        plat::PostMessage(window, plat::WM_CHAR, static_cast<unsigned char>(byte), 1);
             }
             return;
         }
     }
-    DoKeyPress(key);
-    // A list-only cell takes what its list finds for the key.
-    if (key != 0 && static_cast<unsigned char>(key) > 31 && EditorUnlocked())
-        ComboTypeChar(key);
+    PressEachByte(typed);
+    // A list-only cell takes what its list finds for the character.
+    if (!typed.empty() && static_cast<unsigned char>(typed[0]) > 31 && EditorUnlocked())
+        ComboTypeChar(typed);
 }
 
 // --- Alt plus a character -----------------------------------------------------------

@@ -4,6 +4,7 @@
 // are always written. The class library's control properties come first
 // (chained table). The events are bound in code and are not in the table.
 #include <cstdint>
+#include <optional>
 
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/menu/GridReport.h"
@@ -52,6 +53,23 @@ plat::TPropInfo Int(std::string name, Get get, Set set, std::int64_t def)
     return plat::IntegerProp<G>(std::move(name), get, set, def);
 }
 
+// A count or a size read from a stream meets the limits a saved layout's own
+// entries meet, whether it comes from a form stream or a layout's "Grid" block:
+// a damaged stream must not make a grid of a million rows. Set from code or
+// copied from another grid, it goes to its setter as it is.
+plat::TPropInfo Limited(std::string name, int (TtsBaseGrid::*get)() const, void (TtsBaseGrid::*set)(int), int limit,
+                        std::optional<std::int64_t> def)
+{
+    return plat::IntegerProp<G>(
+        name, get,
+        [name, set, limit](G& g, std::int64_t value) {
+            if (g.HasState(plat::TComponentStateFlag::Reading))
+                TtsBaseGrid::CheckStreamCount(name, value, limit);
+            (g.*set)(static_cast<int>(value));
+        },
+        def);
+}
+
 plat::TPropInfo ColorProp(std::string name, plat::TColor (TtsBaseGrid::*get)() const,
                       void (TtsBaseGrid::*set)(plat::TColor), plat::TColor def)
 {
@@ -84,14 +102,17 @@ std::vector<plat::TPropInfo> tsGridPropInfos()
              .Stored([](const plat::TObject&) { return true; }),
          Bool("CheckMouseFocus", &G::CheckMouseFocus, &G::SetCheckMouseFocus, true),
          Bool("ColMoving", &G::ColMoving, &G::SetColMoving, true),
-         plat::IntegerProp<G>("Cols", &G::Cols, &G::SetCols),
+         // The control's colour has no default; a grid's is the window colour,
+         // which then stays out of the stream as every default does.
+         ColorProp("Color", &G::Color, &G::SetColor, plat::clWindow),
+         Limited("Cols", &G::Cols, &G::SetCols, TtsBaseGrid::MaxStreamCols, std::nullopt),
          Enum("ColSelectMode", {"csNone", "csMulti"}, &G::ColSelectMode, &G::SetColSelectMode, csMulti),
          plat::ClassProp<G>("DateTimeDef", [](const G& g) -> plat::TObject* { return g.DateTimeDef(); },
                             &G::SetDateTimeDef),
          Int("DefaultButtonHeight", &G::DefaultButtonHeight, &G::SetDefaultButtonHeight, 9),
          Int("DefaultButtonWidth", &G::DefaultButtonWidth, &G::SetDefaultButtonWidth, 11),
-         Int("DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth, 64),
-         Int("DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight, 14),
+         Limited("DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth, TtsBaseGrid::MaxStreamSize, 64),
+         Limited("DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight, TtsBaseGrid::MaxStreamSize, 14),
          Enum("DrawOverlap", {"doDrawColOnTop", "doDrawRowOnTop"}, &G::DrawOverlap, &G::SetDrawOverlap,
               doDrawColOnTop),
          ColorProp("EditColor", &G::EditColor, &G::SetEditColor, NoColor),
@@ -157,7 +178,7 @@ std::vector<plat::TPropInfo> tsGridPropInfos()
          Enum("RowChangedIndicator", {"riOn", "riOff", "riAutoReset"}, &G::RowChangedIndicator,
               &G::SetRowChangedIndicator, riOn),
          Bool("RowMoving", &G::RowMoving, &G::SetRowMoving, true),
-         plat::IntegerProp<G>("Rows", &G::Rows, &G::SetRows),
+         Limited("Rows", &G::Rows, &G::SetRows, TtsBaseGrid::MaxStreamRows, std::nullopt),
          Enum("RowSelectMode", {"rsNone", "rsSingle", "rsMulti"}, &G::RowSelectMode, &G::SetRowSelectMode, rsMulti),
          plat::EnumProp<G>(
              "ScrollBars", ScrollStyleNames, [](const G& g) { return static_cast<std::int64_t>(g.GridScrollBars()); },

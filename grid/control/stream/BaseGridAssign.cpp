@@ -361,7 +361,7 @@ void TtsBaseGrid::ResetPropKinds(TtsPropKinds kinds)
             ParentGrid()->InitCombo(*OwnerCombo());
     }
     if (!comboSetUp)
-        ReleaseCombo(true);
+        ResetCombo();
     UpdateScrollBars();
 }
 

@@ -18,7 +18,7 @@ namespace grid {
 
 // Limits ----------------------------------------------------------------------
 
-void TtsBaseGrid::CheckStreamCount(const std::string& property, int value, int limit)
+void TtsBaseGrid::CheckStreamCount(const std::string& property, std::int64_t value, int limit)
 {
     if (value < 0 || value > limit)
         throw plat::EReadError("Invalid property value " + property + ": " + std::to_string(value));
@@ -87,8 +87,14 @@ void TtsBaseGrid::SaveToRegistry(const std::string& keyName, const std::string& 
 
 void TtsBaseGrid::LoadFromStream(plat::TStream& stream, bool byDataCol)
 {
+    // The layout is read where the stream stands, and the stream is left just
+    // after it: a caller may keep other bytes before it and more layouts after
+    // it. A layout that fails leaves the stream where it was.
+    const std::int64_t start = stream.Position();
     plat::TMemoryStream layout;
-    layout.LoadFromStream(stream);
+    if (const std::int64_t left = stream.Size() - start; left > 0)
+        layout.CopyFrom(stream, left);
+    stream.SetPosition(start);
     // The trial: the copy meets every fault of the layout before this grid does.
     {
         const std::unique_ptr<TtsBaseGrid> trial = CreateGridOfClass(Owner());
@@ -98,6 +104,7 @@ void TtsBaseGrid::LoadFromStream(plat::TStream& stream, bool byDataCol)
     }
     layout.SetPosition(0);
     ReadLayout(layout, byDataCol);
+    stream.SetPosition(start + layout.Position());
 }
 
 void TtsBaseGrid::ReadLayout(plat::TStream& stream, bool byDataCol)

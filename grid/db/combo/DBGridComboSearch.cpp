@@ -110,13 +110,13 @@ void TtsCustomDBGrid::ComboFindValue(const std::string& start, const std::string
 
 // --- searches by letter and by typed text -----------------------------------------------
 
-void TtsCustomDBGrid::ComboSearchNextLetter(char key, bool& found, std::string& result)
+void TtsCustomDBGrid::ComboSearchNextLetter(const std::string& key, bool& found, std::string& result)
 {
     TtsCustomDBGrid* list = SearchList(*this, found, result);
     if (list == nullptr)
         return;
     const TtsCombo& combo = GetCombo();
-    const std::string typed(1, key);
+    const std::string& typed = key;
     TtsGridData& data = list->GridData();
     const std::string current = list->GetCurrentDataRow().AsString();
     std::string next;
@@ -140,13 +140,13 @@ void TtsCustomDBGrid::ComboSearchNextLetter(char key, bool& found, std::string& 
         result.clear();
 }
 
-void TtsCustomDBGrid::ComboSearchLetter(char key, bool& found, std::string& result)
+void TtsCustomDBGrid::ComboSearchLetter(const std::string& key, bool& found, std::string& result)
 {
     TtsCustomDBGrid* list = SearchList(*this, found, result);
     if (list == nullptr)
         return;
     const TtsCombo& combo = GetCombo();
-    const std::string typed(1, key);
+    const std::string& typed = key;
     const std::string cell = plat::VarToStr(CurrentCellValue());
     if (cell.empty() || ComboCompare(cell, typed, 1) != 0) {
         ComboFindValue("", "", typed, false, found, result);
@@ -169,13 +169,13 @@ void TtsCustomDBGrid::ComboSearchLetter(char key, bool& found, std::string& resu
     }
 }
 
-void TtsCustomDBGrid::ComboSearchIncremental(char key, bool& found, std::string& result)
+void TtsCustomDBGrid::ComboSearchIncremental(const std::string& key, bool& found, std::string& result)
 {
     TtsCustomDBGrid* list = SearchList(*this, found, result);
     if (list == nullptr)
         return;
     SearchTimeout();
-    const std::string typed(1, key);
+    const std::string& typed = key;
     const std::string held = ComboSearchText();
     if (!held.empty()) {
         const std::string wanted = held + typed;
@@ -223,7 +223,7 @@ void TtsCustomDBGrid::ComboSyncToValue()
         position.Keep();
 }
 
-void TtsCustomDBGrid::ComboKeyChar(char key, plat::Variant& value)
+void TtsCustomDBGrid::ComboKeyChar(const std::string& key, plat::Variant& value)
 {
     TtsCustomDBGrid* list = DataDropDown();
     if (list == nullptr) {
@@ -253,7 +253,7 @@ void TtsCustomDBGrid::ComboKeyChar(char key, plat::Variant& value)
         return;
     if (text.empty())
         return;
-    const std::string typed(1, key);
+    const std::string& typed = key;
     if (combo.ValueColSorted() || ComboCompare(text, typed, 1) == 0)
         value = plat::Variant(text);
 }

@@ -63,10 +63,10 @@ public:
     void ComboLocateText(const std::string& bookmark);
     void ComboFindValue(const std::string& start, const std::string& stop, const std::string& text, bool wholeText,
                         bool& found, std::string& result);
-    void ComboSearchNextLetter(char key, bool& found, std::string& result);
-    void ComboSearchLetter(char key, bool& found, std::string& result);
+    void ComboSearchNextLetter(const std::string& key, bool& found, std::string& result);
+    void ComboSearchLetter(const std::string& key, bool& found, std::string& result);
     using TtsBaseGrid::ComboSearchIncremental;
-    void ComboSearchIncremental(char key, bool& found, std::string& result);
+    void ComboSearchIncremental(const std::string& key, bool& found, std::string& result);
     TtsDBComboCellLoadedEvent OnComboCellLoaded;
     // A cell of a drop-down grid of this grid was loaded.
     virtual void DoComboCellLoaded(TtsBaseGrid* combo, int dataCol, const plat::Variant& dataRow,
@@ -1063,7 +1063,7 @@ private:
 protected:
     // The editing flow's combo steps, answered from the list's records.
     void ComboSyncToValue() override;
-    void ComboKeyChar(char key, plat::Variant& value) override;
+    void ComboKeyChar(const std::string& key, plat::Variant& value) override;
     bool ComboExitCheck(bool exiting) override;
     virtual std::unique_ptr<TtsStandardDataset> CreateStandardDataset();
     virtual void DoFieldLayoutChange();

@@ -49,9 +49,15 @@ public:
         const auto it = timers_.find(id);
         if (it == timers_.end())
             return;
-        // A timer may stop itself from inside its own tick.
-        if (!it->second.isNull())
-            it->second->deleteLater();
+        // Stopped now, whatever loop runs next: the deletion waits for the loop
+        // the stop was made in (a timer may stop itself inside its own tick), and
+        // a modal run entered meanwhile must not deliver another tick to a
+        // handler whose owner is gone.
+        if (QTimer* timer = it->second.data()) {
+            timer->stop();
+            QObject::disconnect(timer, &QTimer::timeout, nullptr, nullptr);
+            timer->deleteLater();
+        }
         timers_.erase(it);
     }
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"
@@ -306,10 +307,8 @@ void TControl::WndProc(TMessage& m)
                 Click();
         }
         MouseUp(ButtonOf(m.Msg), ShiftOfKeys(m.WParam), x, y);
-        if (m.Msg == WM_RBUTTONUP) {
-            const TPoint screen = ClientToScreen(Point(x, y));
-            Perform(WM_CONTEXTMENU, 0, MakeLParam(screen.X, screen.Y));
-        }
+        if (m.Msg == WM_RBUTTONUP)
+            RequestContextMenu(ClientToScreen(Point(x, y)));
         break;
     case WM_CONTEXTMENU: {
         bool handled = false;
@@ -363,6 +362,16 @@ void TControl::MouseMove(TShiftState shift, int x, int y)
 {
     if (OnMouseMove)
         OnMouseMove(this, shift, x, y);
+}
+
+bool TControl::RequestContextMenu(TPoint screenPoint)
+{
+    // A control inside another (the grid's in-cell editor over its cell) leaves
+    // the menu to the one around it unless it has one of its own.
+    for (TControl* asked = this; asked != nullptr; asked = asked->Parent())
+        if (asked->Perform(WM_CONTEXTMENU, 0, MakeLParam(screenPoint.X, screenPoint.Y)) != 0)
+            return true;
+    return false;
 }
 
 void TControl::DoContextPopup(TPoint mousePos, bool& handled)
@@ -501,9 +510,22 @@ void TWinControl::WndProc(TMessage& m)
         break;
     }
     case WM_CHAR: {
-        char c = static_cast<char>(m.WParam & 0xFF);
-        KeyPress(c);
-        m.WParam = static_cast<unsigned char>(c);
+        const auto byte = static_cast<unsigned char>(m.WParam & 0xFF);
+        // A byte that cannot go on the character begun drops that broken start.
+        if (!typedBytes_.empty() && !Utf8IsContinuation(byte))
+            typedBytes_.clear();
+        typedBytes_.push_back(static_cast<char>(byte));
+        if (static_cast<int>(typedBytes_.size()) < Utf8CharLength(static_cast<unsigned char>(typedBytes_[0]))) {
+            m.WParam = byte;
+            break;
+        }
+        std::string text;
+        text.swap(typedBytes_);
+        // A lone continuation byte is no character.
+        if (text.size() == 1 && Utf8IsContinuation(byte))
+            break;
+        KeyPressText(text);
+        m.WParam = text.empty() ? 0 : static_cast<unsigned char>(text.back());
         break;
     }
     case CM_ENTER:
@@ -540,6 +562,20 @@ void TWinControl::KeyPress(char& key)
 {
     if (OnKeyPress)
         OnKeyPress(this, key);
+}
+
+void TWinControl::KeyPressText(std::string& text)
+{
+    std::string kept;
+    for (char c : text) {
+        KeyPress(c);
+        if (c == 0) {
+            text.clear();
+            return;
+        }
+        kept.push_back(c);
+    }
+    text = kept;
 }
 
 void TWinControl::DoEnter()

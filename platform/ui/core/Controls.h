@@ -158,6 +158,11 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
     TContextPopupEvent OnContextPopup;
+    // A context menu asked for at a screen point (the right button's release or
+    // the keyboard's menu key on a self-drawn control): this control answers
+    // WM_CONTEXTMENU, and a request it leaves unhandled goes to its parent, and
+    // so on up, as the window system passes it. True when one handled it.
+    bool RequestContextMenu(TPoint screenPoint);
     TMouseWheelEvent OnMouseWheel;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
@@ -289,6 +294,11 @@ protected:
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
+    // A typed character, whole: its UTF-8 bytes, which WM_CHAR brings one at a
+    // time, lead byte first. By default KeyPress sees each byte in turn; a byte
+    // it clears drops the character (text is then empty). A control that
+    // searches or inserts by character overrides this.
+    virtual void KeyPressText(std::string& text);
     virtual void DoEnter();
     virtual void DoExit();
     void SizeChanged() override;
@@ -304,6 +314,8 @@ private:
     std::vector<TControl*> controls_;
     bool tabStop_ = true;
     bool aligning_ = false;
+    // The bytes of a character typed so far, while more of it are to come.
+    std::string typedBytes_;
 };
 
 // The control a widget shows, or none.

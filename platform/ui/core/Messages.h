@@ -3,7 +3,8 @@
 // control's WndProc, and the message queue: SendMessage runs the handler now,
 // PostMessage queues it for the event loop, PeekMessage lets a polling loop look
 // at (and take) queued input. A UTF-8 character typed arrives as one WM_CHAR per
-// byte, lead byte first, as double-byte characters did on the platform.
+// byte, lead byte first, as double-byte characters did on the platform; a
+// control's KeyPressText gets the character whole once its last byte came.
 #include <cstdint>
 
 #include "platform/ui/core/Types.h"

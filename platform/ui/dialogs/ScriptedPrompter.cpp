@@ -1,5 +1,8 @@
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/controls/ExtCtrls.h"
@@ -35,6 +38,18 @@ void UserClick(TButton& button)
     if (!button.Visible() || !button.Enabled())
         throw EInvalidOperation("The button \"" + button.Caption() + "\" cannot be pressed");
     GuardedCall([&button] { button.Click(); });
+}
+
+// What a person's modal run does before any click reaches the form: its own
+// event loop delivers what is waiting (due timers, queued calls and posted
+// messages, deferred deletions made inside the run), so a form answered here
+// meets the same program state as one answered on the screen. Deletions
+// deferred before the run wait for the loop they were made in, as they do there.
+void RunPendingEvents()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
 }
 
 }  // namespace
@@ -159,12 +174,15 @@ void ScriptedPrompter::RunModal(TForm& form)
     shown_.push_back(DescribeForm(form));
     if (inspect_)
         inspect_(form);
+    RunPendingEvents();
     while (form.ModalResult() == mrNone && !answers_.empty()) {
         if (answers_.front().forFile)
             throw EInvalidOperation("The form \"" + form.Caption() + "\" was shown where a file dialog was scripted");
         const PromptAction action = std::move(answers_.front().action);
         answers_.pop_front();
         action(form);
+        if (form.ModalResult() == mrNone)
+            RunPendingEvents();
     }
     if (form.ModalResult() == mrNone) {
         shown_[index].answered = false;

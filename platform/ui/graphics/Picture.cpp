@@ -41,7 +41,7 @@ void TPicture::LoadFromFile(const std::string& fileName)
     if (ext != ".bmp" && ext != ".jpg" && ext != ".jpeg" && ext != ".ico")
         throw EInvalidGraphic("Unknown picture file extension (" + ext + ")");
     if (!QFileInfo(path).isFile())
-        throw EFOpenError("Cannot open file \"" + fileName + "\". No such file or directory");
+        throw EFOpenError("Não foi possível abrir o arquivo \"" + fileName + "\". Arquivo ou pasta inexistente.");
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();

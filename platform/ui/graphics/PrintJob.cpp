@@ -78,7 +78,7 @@ bool TPrintJob::End()
     if (!document_)
         return ended;
     if (!ended)
-        throw EWriteError("Cannot write file \"" + fileName_ + "\". The document could not be finished.");
+        throw EWriteError("Não foi possível gravar o arquivo \"" + fileName_ + "\". O documento não pôde ser concluído.");
     const QByteArray& bytes = document_->buffer.data();
     SaveFile(fileName_, [&](TStream& file) { file.WriteBuffer(bytes.constData(), bytes.size()); });
     return true;

@@ -42,6 +42,8 @@ struct InputState {
     // made to follow the platform's.
     int focusDepth = 0;
     bool syncingWidgetFocus = false;
+    // The control a change under way hands the focus to, until it has entered.
+    TWinControl* entering = nullptr;
 };
 
 InputState& State()
@@ -145,7 +147,13 @@ void SetFocusTo(TWinControl* control)
     if (control == s.focus)
         return;
     TWinControl* old = s.focus;
+    // A control the focus was still on its way to never entered, so it does not
+    // exit: a holder that takes the focus back while it exits (a refused value)
+    // ends the change there instead of bouncing it between two such holders.
+    if (old != nullptr && old == s.entering)
+        old = nullptr;
     s.focus = control;
+    s.entering = control;
     // A handler of the messages below may move the focus again (a grid hands it to
     // its in-cell editor); that change is made at once, nested, as the window
     // system makes it, but only the outermost change moves the widgets' focus, once,
@@ -162,6 +170,7 @@ void SetFocusTo(TWinControl* control)
             old->Perform(CM_EXIT);
         }
         if (control != nullptr && s.focus == control) {
+            s.entering = nullptr;
             control->Perform(CM_ENTER);
             control->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
         }
@@ -330,6 +339,8 @@ void ForgetWindow(TWinControl* control)
     std::erase_if(s.queue, [control](const TMsg& m) { return m.hwnd == control; });
     if (s.focus == control)
         s.focus = nullptr;
+    if (s.entering == control)
+        s.entering = nullptr;
     if (s.capture == control)
         s.capture = nullptr;
     if (s.lastWindow == control)

@@ -113,9 +113,20 @@ public:
         if (event->type() != QEvent::ContextMenu || !watched->isWidgetType())
             return false;
         const auto* widget = static_cast<QWidget*>(watched);
-        // Self-drawn and routed widgets had the right button through the router.
-        if (Routed(*widget))
-            return false;
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        // Self-drawn and routed widgets had the right button through the router;
+        // the keyboard's menu key comes only here, to the focused widget, whose
+        // control (or a control around it) answers it.
+        if (Routed(*widget)) {
+            if (request->reason() != QContextMenuEvent::Keyboard)
+                return false;
+            TControl* control = ControlOfWidget(widget);
+            if (control == nullptr)
+                return false;
+            const QPoint global = request->globalPos();
+            GuardedCall([&] { control->RequestContextMenu(Point(global.x(), global.y())); });
+            return true;
+        }
         // The request may come to a widget inside a control's (a spin box's edit).
         const QWidget* owner = widget;
         while (owner != nullptr && ControlOfWidget(owner) == nullptr)
@@ -123,7 +134,7 @@ public:
         if (owner == nullptr || Routed(*owner))
             return false;
         TControl* control = ControlOfWidget(owner);
-        const QPoint global = static_cast<QContextMenuEvent*>(event)->globalPos();
+        const QPoint global = request->globalPos();
         bool handled = false;
         GuardedCall([&] { handled = control->Perform(WM_CONTEXTMENU, 0, MakeLParam(global.x(), global.y())) != 0; });
         return handled;

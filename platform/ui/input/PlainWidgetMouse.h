@@ -12,7 +12,8 @@ void RouteMouseOf(QWidget* widget);
 
 // A standard widget's context-menu request (the right button, the menu key) goes
 // to its control as WM_CONTEXTMENU: its OnContextPopup and PopupMenu answer, and
-// Qt's own menu (an edit's) shows only where they do not.
+// Qt's own menu (an edit's) shows only where they do not. The menu key on a
+// self-drawn control asks that control, and the controls around it in turn.
 void RouteContextMenus();
 
 }  // namespace plat::input

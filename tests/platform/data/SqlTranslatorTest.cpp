@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/data/OneStatement.h"
 #include "platform/data/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/data/SqlTranslationCases.h"
@@ -196,13 +199,29 @@ TEST(SqlTranslator, ATextWithABackslashReadsTheSameWhateverTheServerMakesOfBacks
         {"SELECT * FROM T WHERE N = \"a\\b'c\"", "SELECT * FROM T WHERE N = E'a\\\\b''c'"},
         // a word just before the text stays a word of its own
         {"SELECT * FROM T WHERE N LIKE'a\\%'", "SELECT * FROM T WHERE N LIKE E'a\\\\%'"},
-        // texts without a backslash stay as they were written
-        {"SELECT * FROM T WHERE N = 'd''Oeste' -- \\", "SELECT * FROM T WHERE N = 'd''Oeste' -- \\"},
+        // texts without a backslash stay as they were written; a comment goes as a blank
+        {"SELECT * FROM T WHERE N = 'd''Oeste' -- \\", "SELECT * FROM T WHERE N = 'd''Oeste'  "},
     }, PostgresDialect());
     // SQLite reads a backslash as itself.
     EXPECT_EQ(Sqlite("SELECT 'a\\''b' /* \\' */"), "SELECT 'a\\''b' /* \\' */");
     EXPECT_EQ(PostgresDialect().TextLiteral("O\\'; --"), "E'O\\\\''; --'");
     EXPECT_EQ(SqliteDialect().TextLiteral("O\\'; --"), "'O\\''; --'");
+}
+
+// PostgreSQL nests block comments and ends a line comment at a carriage return too: a
+// comment read here as Access SQL reads it would end elsewhere there, and what is left of
+// it could hold a ";" the server takes for a statement's end. It goes there as a blank.
+TEST(SqlTranslator, ACommentGoesToPostgreSqlAsABlank)
+{
+    for (const auto& [access, postgres] : std::vector<std::pair<std::string, std::string>>{
+             {"SELECT 1 /* /* */ ' */ ; DROP TABLE Chuva; --'", "SELECT 1   ' */ ; DROP TABLE Chuva; --'"},
+             {"SELECT 1 -- nota\r; DROP TABLE Chuva", "SELECT 1  "},
+             {"SELECT 1 -- nota\n, 2", "SELECT 1  \n, 2"},
+         }) {
+        const std::string translated = TranslateSql(access, PostgresDialect()).Text;
+        EXPECT_EQ(translated, postgres);
+        EXPECT_NO_THROW(RequireOneStatement(translated, TStatementSyntax::Postgres, true)) << translated;
+    }
 }
 
 TEST(SqlTranslator, ABlockCommentIsLeftAsItIs)

@@ -2,6 +2,7 @@
 // and the three searches the windows use.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "MapTestData.h"
 #include "platform/map/DataConnection.h"
+#include "platform/map/GeoDataset.h"
 #include "platform/map/MapErrors.h"
 #include "platform/map/MapLayer.h"
+#include "platform/rtl/Exceptions.h"
 
 using namespace plat;
 
@@ -66,6 +69,55 @@ TEST_F(MapSearchTest, UnreadableLayersAreNotFound) {
     fs::copy_file(dir / "estacoes.shp", dir / "semtabela.shp");
     fs::copy_file(dir / "estacoes.shx", dir / "semtabela.shx");
     EXPECT_EQ(connection.FindGeoDataset("semtabela"), nullptr);
+}
+
+// The length a .shx or .shp header states (16-bit words, big-endian, at byte 24).
+void StateLength(const std::filesystem::path& file, std::uint32_t words) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    const char bytes[4] = {static_cast<char>(words >> 24), static_cast<char>(words >> 16), static_cast<char>(words >> 8),
+                           static_cast<char>(words)};
+    f.seekp(24);
+    f.write(bytes, 4);
+}
+
+// A header that claims more than its file holds would have the shapefile library size its
+// tables by the claim: such a layer is refused by name, saying which file lies and by how much.
+TEST_F(MapSearchTest, ShapefileWhoseHeaderClaimsMoreThanItsFileHoldsIsRefusedByName) {
+    namespace fs = std::filesystem;
+    const fs::path dir(folder.Path());
+    const auto copyStations = [&] {
+        for (const char* ext : {".shp", ".shx", ".dbf"})
+            fs::copy_file(dir / (std::string("estacoes") + ext), dir / (std::string("mentirosa") + ext),
+                          fs::copy_options::overwrite_existing);
+    };
+    const auto refusal = [&]() -> std::string {
+        try {
+            GeoDataset::Load(folder.Path(), "mentirosa");
+        } catch (const EInOutError& e) {
+            return e.what();
+        }
+        return "loaded";
+    };
+    copyStations();
+    ASSERT_NE(connection.FindGeoDataset("mentirosa"), nullptr);
+
+    // A 100-byte index claiming 987,234,048 words: some 247 million records.
+    fs::resize_file(dir / "mentirosa.shx", 100);
+    StateLength(dir / "mentirosa.shx", 987234048);
+    EXPECT_EQ(refusal(), "The layer mentirosa is damaged: mentirosa.shx states 1974468096 bytes, the file holds 100");
+    EXPECT_EQ(connection.FindGeoDataset("mentirosa"), nullptr);
+
+    // A .shp one word longer than its file, its index true.
+    copyStations();
+    const auto size = static_cast<std::uint32_t>(fs::file_size(dir / "mentirosa.shp"));
+    StateLength(dir / "mentirosa.shp", size / 2 + 1);
+    EXPECT_EQ(refusal(), "The layer mentirosa is damaged: mentirosa.shp states " + std::to_string(size + 2) +
+                             " bytes, the file holds " + std::to_string(size));
+    EXPECT_EQ(connection.FindGeoDataset("mentirosa"), nullptr);
+
+    // Telling the truth it opens again.
+    StateLength(dir / "mentirosa.shp", size / 2);
+    EXPECT_EQ(refusal(), "loaded");
 }
 
 TEST_F(MapSearchTest, TextsAreDecodedFromTheFilesCodePage) {

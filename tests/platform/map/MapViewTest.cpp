@@ -3,7 +3,9 @@
 // bitmap export and printing to PDF.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -243,6 +245,56 @@ TEST_F(MapViewTest, ExportWritesTheViewAsABitmap) {
     EXPECT_THROW(view.ExportMap(moExportBMP, out.filePath("no/such/folder.bmp").toStdString(), 1.0), EFCreateError);
 }
 
+std::string Bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// True when exporting the view into file raised the write error saying exactly message.
+bool ExportFailsSaying(const MapView& view, const std::string& file, const std::string& message) {
+    try {
+        view.ExportMap(moExportBMP, file, 1.0);
+    } catch (const EWriteError& e) {
+        std::cerr << e.what() << '\n';
+        return e.what() == message;
+    }
+    std::cerr << "the export raised nothing\n";
+    return false;
+}
+
+TEST_F(MapViewTest, MapExportPastAFileSizeLimitKeepsTheEarlierBitmapAndSaysWhyInPortuguese) {
+    view.Refresh();
+    QTemporaryDir out;
+    const std::string bmp = out.filePath("mapa.bmp").toStdString();
+    view.ExportMap(moExportBMP, bmp, 1.0);
+    const std::string earlier = Bytes(bmp);
+    ASSERT_GT(earlier.size(), 1024u);
+
+    view.Layers().Remove(0);  // what the failed export would have written differs from the earlier map
+    view.Refresh();
+    const std::string message = "Não foi possível gravar o mapa no arquivo \"" + bmp + "\": " + std::strerror(EFBIG);
+    EXPECT_EQ(test::RunUnderFileSizeLimit(1024, [&] { return ExportFailsSaying(view, bmp, message); }), 0);
+    EXPECT_EQ(Bytes(bmp), earlier);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mapa.bmp"});
+
+    // With room again the new map replaces it.
+    view.ExportMap(moExportBMP, bmp, 1.0);
+    const QImage back(QString::fromStdString(bmp));
+    ASSERT_EQ(back.size(), QSize(200, 100));
+    EXPECT_EQ(back.pixelColor(10, 20), QColor(255, 0, 0));
+    EXPECT_NE(Bytes(bmp), earlier);
+}
+
+TEST_F(MapViewTest, MapExportOntoAFullDeviceSaysWhyInPortugueseAndLeavesNoTemporaryFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    view.Refresh();
+    EXPECT_TRUE(ExportFailsSaying(view, "/dev/full",
+                                  std::string("Não foi possível gravar o mapa no arquivo \"/dev/full\": ") +
+                                      std::strerror(ENOSPC)));
+    for (const auto& entry : std::filesystem::directory_iterator("/dev"))
+        EXPECT_EQ(entry.path().filename().string().rfind("full.tmp", 0), std::string::npos) << entry.path();
+}
+
 // Counts the reddish and bluish pixels of the first page of a PDF, rendered by
 // pdftoppm into a picture beside the test program.
 void CountColours(const std::string& pdf, int& red, int& blue) {
@@ -273,11 +325,6 @@ TEST_F(MapViewTest, PrintingWritesAPdfOfTheMap) {
     CountColours(pdf, red, blue);
     EXPECT_GT(red, 50);
     EXPECT_GT(blue, 50);
-}
-
-std::string Bytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 // True when printing raised the platform's stream error naming the file.

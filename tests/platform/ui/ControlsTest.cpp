@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <memory>
 
 #include "platform/rtl/Exceptions.h"
@@ -83,6 +85,37 @@ TEST_F(ControlsTest, ATimerFreedByItsOwnTickStopsCleanly)
     clock.Advance(5000);
     EXPECT_EQ(timer, nullptr);
     EXPECT_EQ(clock.ActiveTimers(), 0);
+}
+
+// The work a person started from a click ends: its window (with its timer) is
+// freed, and a message follows in a modal run of its own. On the real clock the
+// freed timer must tick no more inside that run, although its Qt timer is deleted
+// only when the click's loop turns again.
+TEST(RealClockTest, AFreedTimerTicksNoMoreInsideTheModalRunThatFollows)
+{
+    Application();
+    int ticks = -1;
+    int ticksInModalRun = 0;
+    QEventLoop clickLoop;
+    QTimer::singleShot(0, &clickLoop, [&] {
+        auto window = std::make_unique<TForm>(nullptr);
+        auto* timer = new TTimer(window.get());
+        timer->SetInterval(1);
+        timer->OnTimer = [&](TObject*) { ++ticksInModalRun; };
+        QEventLoop work;
+        QTimer::singleShot(20, &work, &QEventLoop::quit);
+        work.exec();
+        ticks = ticksInModalRun;
+        window.reset();
+        ticksInModalRun = 0;
+        QEventLoop modalRun;
+        QTimer::singleShot(30, &modalRun, &QEventLoop::quit);
+        modalRun.exec(QEventLoop::DialogExec);
+        clickLoop.quit();
+    });
+    clickLoop.exec();
+    EXPECT_GT(ticks, 0) << "the timer ran while its window lived";
+    EXPECT_EQ(ticksInModalRun, 0);
 }
 
 TEST_F(ControlsTest, ComboBoxItemsCarryIntegerObjects)

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -358,6 +359,32 @@ TEST_F(UiTest, TheWindowPrompterRunsARealModalLoop)
     SetPrompter(scripted);
     EXPECT_EQ(result, mrOk);
     EXPECT_FALSE(form.Widget()->isVisible());
+}
+
+// A form answered by the scripted prompter meets what a modal run on the screen
+// delivers before any click: calls queued before the run, a form released, and
+// platform messages posted, each once, before the answer; a form freed meanwhile
+// is gone when the answer comes.
+TEST_F(UiTest, TheScriptedPrompterRunsWhatIsPendingBeforeItAnswers)
+{
+    TForm form(nullptr);
+    auto* ok = new TButton(&form);
+    ok->SetParent(&form);
+    ok->SetCaption("OK");
+    ok->SetModalResult(mrOk);
+    auto* released = new TForm(nullptr);
+    QPointer<QWidget> releasedWindow = released->Widget();
+    int queued = 0;
+    QTimer::singleShot(0, qApp, [&queued] { ++queued; });
+    released->Release();
+    std::vector<std::string> seen;
+    prompter.Answer([&](TForm& f) {
+        seen.push_back("queued " + std::to_string(queued));
+        seen.push_back(releasedWindow.isNull() ? "released gone" : "released there");
+        ClickButton("OK")(f);
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(seen, (std::vector<std::string>{"queued 1", "released gone"}));
 }
 
 // The form names the control that has, or last had, its focus: the focus moving

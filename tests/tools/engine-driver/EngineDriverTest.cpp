@@ -280,3 +280,22 @@ TEST(EngineDriver, UnderAFileSizeLimitTheRunEndsWithAnErrorAndLeavesTheBaseAsItW
     const Saida depois = Rodar(banco, Calcular(banco, "--supports 200,300 --tested 1,1"));
     EXPECT_EQ(depois.Status, 0) << depois.Erros;
 }
+
+// A base that holds the last run's working tables: the drop of each fails under the limit
+// too, and that failure, not the creation that then finds the table still there, is what
+// the run reports.
+TEST(EngineDriver, UnderAFileSizeLimitABaseWithTheLastRunsTablesReportsTheWriteError)
+{
+    Banco banco;
+    const Saida primeira = Rodar(banco, Calcular(banco, "--supports 200,300 --tested 1,1"));
+    ASSERT_EQ(primeira.Status, 0) << primeira.Erros;
+    const std::string antes = Ler(banco.Arquivo());
+    // The base's pages are all there: a quarter of its size leaves no room for the rollback journal.
+    const Saida s = RodarComLimite(banco, Calcular(banco, "--supports 200,300 --tested 1,1"),
+                                   std::filesystem::file_size(banco.Arquivo()) / 4);
+    EXPECT_EQ(s.Status, 1) << "ended by signal " << -s.Status;
+    EXPECT_NE(s.Erros.find("disk I/O error [DROP TABLE Chuva]"), std::string::npos) << s.Erros;
+    EXPECT_EQ(s.Erros.find("already exists"), std::string::npos) << s.Erros;
+    EXPECT_TRUE(Ler(banco.Arquivo()) == antes);
+    EXPECT_FALSE(std::filesystem::exists(banco.Arquivo() + "-journal"));
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/data/DBEdit.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
@@ -391,16 +393,211 @@ TEST_F(DiarioTest, ADayThatIsNoNumberStopsTheSaveBeforeAnythingIsWritten)
 {
     prompter.Answer(Digitar(1, "1-2"));
     prompter.Answer([this](plat::TForm& form) {
-        // The platform's conversion error.
-        EXPECT_THROW(Editor(form).btnGravar->Click(), plat::Exception);
+        Editor(form).btnGravar->Click();
         EXPECT_EQ(chuvasTemp_.State(), plat::TDataSetState::dsBrowse);
         EXPECT_TRUE(form.Modal());
     });
+    prompter.Answer(ClickButton("OK"));
     prompter.Answer(ClickButton("Cancelar"));
     Abrir();
-    EXPECT_TRUE(Perguntas().empty());
+    EXPECT_EQ(Perguntas(), std::vector<std::string>{"O valor do dia 01 (\"1-2\") não é um número."});
     EXPECT_EQ(Dias(1), "10/1 ");
     EXPECT_EQ(Valor("compatibilizar"), "null");
+}
+
+// A value that is no number, typed into a day's box, is refused once by the mouse
+// click that would leave the box ("Recalcular", another day's box, "Gravar"): one
+// Portuguese message that names the day, and the focus back in the box with its
+// text selected. Two boxes refusing in turn hand the focus back no further.
+TEST_F(DiarioTest, ADayValueThatIsNoNumberIsRefusedOnceNamingTheDay)
+{
+    struct Caso {
+        const char* texto;
+        const char* clique;  // what the mouse clicks next
+    };
+    const Caso casos[] = {{"0,6,5", "Recalcular"}, {"1e400", "dia 07"}, {"1-2", "Gravar"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " then " + c.clique);
+        const std::size_t antes = prompter.Shown().size();
+        plat::TDBEdit* caixa = nullptr;
+        prompter.Answer([&](plat::TForm& form) {
+            TfrmDiario& e = Editor(form);
+            Digitar(5, c.texto)(form);
+            caixa = e.DBEditDia(5);
+            plat::TWinControl* alvo = std::string(c.clique) == "Recalcular" ? static_cast<plat::TWinControl*>(e.btnRecalcular)
+                                      : std::string(c.clique) == "Gravar"   ? static_cast<plat::TWinControl*>(e.btnGravar)
+                                                                            : e.DBEditDia(7);
+            plat::InputSimulator input;
+            input.Click(alvo, 5, 5);
+            EXPECT_EQ(plat::GetFocus(), caixa);
+            EXPECT_EQ(caixa->SelText(), c.texto) << caixa->Text();
+            EXPECT_TRUE(form.Modal());
+        });
+        prompter.Answer(ClickButton("OK"));
+        prompter.Answer(ClickButton("Cancelar"));
+        Abrir();
+        std::vector<std::string> mensagens;
+        for (std::size_t i = antes + 1; i < prompter.Shown().size(); ++i)
+            mensagens.push_back(prompter.Shown()[i].Text());
+        ASSERT_EQ(mensagens.size(), 1u) << "one message";
+        EXPECT_NE(mensagens[0].find("dia 05"), std::string::npos) << mensagens[0];
+        EXPECT_NE(mensagens[0].find(c.texto), std::string::npos) << mensagens[0];
+        EXPECT_EQ(mensagens[0].find("convert"), std::string::npos) << mensagens[0];
+    }
+    EXPECT_EQ(Dias(5), "10/1 null/1 5,5/1 20/1 0/1 ");
+}
+
+// A day value the month's total cannot take is refused by "Recalcular" and by
+// "&Gravar" before anything is written: one message naming the day, the focus back
+// in its box with the text selected.
+TEST_F(DiarioTest, ANegativeOrOverlongDayValueIsRefusedBeforeTheTotalOrTheSave)
+{
+    struct Caso {
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"-5", "O valor do dia 06 (\"-5\") não pode ser negativo."},
+        {"123456789012345678901234567890",
+         "O valor do dia 06 (\"123456789012345678901234567890\") tem mais algarismos do que um valor de chuva guarda."},
+    };
+    for (const Caso& c : casos)
+        for (const bool gravar : {false, true}) {
+            SCOPED_TRACE(std::string(c.texto) + (gravar ? " Gravar" : " Recalcular"));
+            const std::size_t antes = prompter.Shown().size();
+            prompter.Answer([&](plat::TForm& form) {
+                TfrmDiario& e = Editor(form);
+                Digitar(6, c.texto)(form);
+                const std::string total = e.DBEdit32->Text();
+                if (gravar)
+                    e.btnGravarClick(nullptr);
+                else
+                    e.btnRecalcularClick(nullptr);
+                EXPECT_EQ(e.DBEdit32->Text(), total);
+                EXPECT_EQ(plat::GetFocus(), e.DBEditDia(6));
+                EXPECT_EQ(e.DBEditDia(6)->SelText(), c.texto);
+                EXPECT_TRUE(form.Modal());
+            });
+            prompter.Answer(ClickButton("OK"));
+            prompter.Answer(ClickButton("Cancelar"));
+            Abrir();
+            ASSERT_EQ(prompter.Shown().size(), antes + 2);
+            EXPECT_EQ(prompter.Shown()[antes + 1].Text(), c.mensagem);
+        }
+    EXPECT_EQ(Dias(6), "10/1 null/1 5,5/1 20/1 0/1 0/1 ");
+}
+
+// Refused text in two boxes: moving between them and on to "Gravar" shows one
+// message each time and ends, with the focus kept by the box that refused.
+TEST_F(DiarioTest, TwoRefusedBoxesHandTheFocusBackOnceWithoutRecursion)
+{
+    prompter.Answer([&](plat::TForm& form) {
+        TfrmDiario& e = Editor(form);
+        Digitar(3, "1e400")(form);
+        plat::InputSimulator input;
+        // Keys that reach the box of day 4 while day 3 keeps the focus, then a click
+        // into day 4: each box would hand the focus back to itself.
+        e.DBEditDia(4)->SelectAll();
+        input.Type(e.DBEditDia(4), "1e400");
+        input.Click(e.DBEditDia(4), 5, 5);
+        EXPECT_EQ(plat::GetFocus(), e.DBEditDia(3));
+    });
+    prompter.Answer(ClickButton("OK"));
+    prompter.Answer([&](plat::TForm& form) {
+        TfrmDiario& e = Editor(form);
+        EXPECT_EQ(plat::GetFocus(), e.DBEditDia(3));
+        plat::InputSimulator input;
+        input.Click(e.btnGravar, 5, 5);
+        EXPECT_EQ(plat::GetFocus(), e.DBEditDia(3));
+    });
+    prompter.Answer(ClickButton("OK"));
+    prompter.Answer(ClickButton("Cancelar"));
+    Abrir();
+    EXPECT_EQ(prompter.Unanswered(), 0);
+    EXPECT_EQ(Dias(3), "10/1 null/1 5,5/1 ");
+}
+
+// Whole English words that no Portuguese message holds.
+bool ParecIngles(const std::string& texto)
+{
+    static const std::regex ingles(
+        R"(\b(the|not|could|cannot|invalid|error|into|type|value|valid|file|failed|index|bounds|record|found)\b)",
+        std::regex::icase);
+    return std::regex_search(texto, ingles);
+}
+
+// Every message and question the editor shows, in a table of what the analyst does:
+// all in Portuguese, none of the platform's English or internal texts.
+TEST_F(DiarioTest, EveryMessageTheEditorShowsIsInPortuguese)
+{
+    EXPECT_TRUE(ParecIngles("Could not convert variant of type (String) into type (Double)"));
+    EXPECT_FALSE(ParecIngles("'0,6,5' não é um número válido para o campo \"dia 05\"."));
+    struct Caso {
+        const char* nome;
+        plat::PromptAction acao;
+    };
+    const auto clica = [](const char* quem, int dia, const char* texto) {
+        return [quem, dia, texto](plat::TForm& form) {
+            TfrmDiario& e = Editor(form);
+            Digitar(dia, texto)(form);
+            plat::InputSimulator input;
+            plat::TWinControl* alvo = std::string(quem) == "Recalcular" ? static_cast<plat::TWinControl*>(e.btnRecalcular)
+                                      : std::string(quem) == "Gravar"   ? static_cast<plat::TWinControl*>(e.btnGravar)
+                                                                        : e.DBEditDia(dia + 1);
+            input.Click(alvo, 5, 5);
+        };
+    };
+    const Caso casos[] = {
+        {"a day with two decimal commas, then Recalcular", clica("Recalcular", 5, "0,6,5")},
+        {"a day past the number range, then the next day", clica("dia", 3, "1e400")},
+        {"a day with a sign inside, then Gravar", clica("Gravar", 1, "1-2")},
+        {"only signs, then the next day", clica("dia", 8, "--")},
+        {"Recalcular over a box the program filled", [](plat::TForm& form) {
+             TfrmDiario& e = Editor(form);
+             e.DBEditDia(9)->SetText("9,9,9");
+             e.btnRecalcularClick(nullptr);
+         }},
+        {"a changed day saved", [](plat::TForm& form) {
+             Digitar(4, "21")(form);
+             plat::InputSimulator input;
+             input.Click(Editor(form).btnGravar, 5, 5);
+         }},
+    };
+    // Whatever the editor asks or tells is answered as it shows: OK to a message,
+    // "Não" to a question.
+    prompter.OnShown([](plat::TForm& form) {
+        if (form.Name() == "frmDiario")
+            return;
+        if (plat::DescribeForm(form).Button("OK") != nullptr)
+            ClickButton("OK")(form);
+        else
+            ClickButton("Não")(form);
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::size_t antes = prompter.Shown().size();
+        prompter.Answer([&c](plat::TForm& form) {
+            c.acao(form);
+            if (form.ModalResult() == plat::mrNone)
+                ClickButton("Cancelar")(form);
+        });
+        Abrir();
+        std::vector<std::string> textos;
+        for (std::size_t i = antes + 1; i < prompter.Shown().size(); ++i)
+            for (const std::string& t : prompter.Shown()[i].texts)
+                textos.push_back(t);
+        EXPECT_FALSE(textos.empty()) << "the case shows a message";
+        for (const std::string& t : textos)
+            EXPECT_FALSE(ParecIngles(t)) << t;
+        Recomecar();
+    }
+    prompter.OnShown(nullptr);
+    // The month the editor cannot find.
+    const std::size_t antes = prompter.Shown().size();
+    prompter.Answer(ClickButton("OK"));
+    Abrir(5);
+    ASSERT_EQ(prompter.Shown().size(), antes + 1);
+    EXPECT_FALSE(ParecIngles(prompter.Shown().back().Text())) << prompter.Shown().back().Text();
 }
 
 }  // namespace

@@ -117,32 +117,62 @@ TEST_F(PrincipalEstacaoTest, TheTablePageRefusesRepeatsAndTheStationItself)
     EXPECT_EQ(janela.Candidatas().Count(), 2);
     EXPECT_EQ(janela.Label2->Caption(), "2");
     // A code that is not in the table moves nothing.
+    prompter.Answer(plat::ClickButton("OK"));
+    prompter.Answer(plat::ClickButton("OK"));
     adiciona("999");
-    EXPECT_EQ(prompter.Shown().size(), 4u);
+    ASSERT_EQ(prompter.Shown().size(), 5u);
+    EXPECT_EQ(prompter.Shown()[3].Text(), "Nenhuma estação tem o código 999.");
     EXPECT_EQ(janela.Candidatas().Count(), 2);
 }
 
-// The table page's grid shows the stations with rainfall rows through its record
-// window, each row painted with its record; the add button and the double click
-// take the record the grid stands on, whether the search or the grid moved it.
-TEST_F(PrincipalEstacaoTest, ACodeThatIsNoWholeNumberIsRefusedInPortuguese)
+// The code search answers every code it finds no station for, saying why, and moves nothing.
+TEST_F(PrincipalEstacaoTest, ASearchCodeThatFindsNoStationIsAnsweredInPortuguese)
 {
     TFPrincipal& janela = Abre();
     plat::TADOQuery& estacoes = *janela.adoqEstacoes;
     estacoes.Last();
     const std::string atual = estacoes.FieldByName("Codigo")->AsString();
-    for (const char* codigo : {"", "19a4802", "1948.02", "99999999999"}) {
-        SCOPED_TRACE(codigo);
-        janela.EBusca->SetText(codigo);
+    const std::string inteiro = "O código da estação deve ser um número inteiro.";
+    // A whole number no station has, negative or longer than any code, is said to be missing.
+    const auto nenhuma = [](const std::string& codigo) { return "Nenhuma estação tem o código " + codigo + "."; };
+    const struct {
+        const char* codigo;
+        std::string mensagem;
+    } casos[] = {
+        {"", inteiro},
+        {"19a4802", inteiro},
+        {"1948.02", inteiro},
+        {"-", inteiro},
+        {"5-", inteiro},
+        {"-5", nenhuma("-5")},
+        {"999", nenhuma("999")},
+        {"99999999999", nenhuma("99999999999")},
+        {"123456789012345678901234567890", nenhuma("123456789012345678901234567890")},
+        {"-194802", nenhuma("-194802")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        janela.EBusca->SetText(caso.codigo);
         prompter.Answer(plat::ClickButton("OK"));
-        janela.Button2Click(&janela);
-        EXPECT_EQ(prompter.Last().Text(), "O código da estação deve ser um número inteiro.");
+        std::uint16_t enter = plat::VK_RETURN;
+        janela.EBuscaKeyDown(janela.EBusca, enter, 0);
+        EXPECT_EQ(prompter.Last().Text(), caso.mensagem);
         EXPECT_EQ(prompter.Unanswered(), 0);
         EXPECT_EQ(estacoes.FieldByName("Codigo")->AsString(), atual);
-        EXPECT_EQ(janela.EBusca->Text(), codigo);
+        EXPECT_EQ(janela.EBusca->Text(), caso.codigo);
     }
+    // One that is there is found without a word.
+    const std::size_t mostradas = prompter.Shown().size();
+    janela.EBusca->SetText(" 194802 ");
+    std::uint16_t enter = plat::VK_RETURN;
+    janela.EBuscaKeyDown(janela.EBusca, enter, 0);
+    EXPECT_EQ(estacoes.FieldByName("Codigo")->AsString(), "194802");
+    EXPECT_EQ(prompter.Shown().size(), mostradas);
 }
 
+// The table page's grid shows the stations with rainfall rows through its record
+// window, each row painted with its record; the add button and the double click
+// take the record the grid stands on, whether the search or the grid moved it.
 TEST_F(PrincipalEstacaoTest, TheTablePageGridShowsTheStationsAndAddsItsCurrentRecord)
 {
     TFPrincipal& janela = Abre();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/Rows.h"
 #include "grid/support/common/GridErrors.h"
@@ -125,6 +126,94 @@ TEST_F(ComboDefinitionTest, AListMadeForTheCurrentCellsColumnIsTheOneThatOpens)
     EXPECT_EQ(scene.List().Rows(), 2);
     EXPECT_EQ(plat::VarToStr(scene.List().Cell(1, 2)), "south");
     scene.grid.CloseDropDown(false);
+}
+
+// A definition that changes or goes is forgotten at once: the next opening
+// copies the column's new list, and no freed combo stays the active one.
+TEST_F(ComboDefinitionTest, AComboSetOnTheCurrentColumnOrFreedIsForgotten)
+{
+    ComboScene scene(clock);
+    TtsCol& col = *scene.grid.GridCols().Item(1);
+    scene.Open();
+    ASSERT_EQ(scene.List().Rows(), 3);
+    EXPECT_EQ(scene.grid.ActiveCombo(), col.Combo());
+    scene.grid.CloseDropDown(false);
+
+    const std::unique_ptr<TtsCombo> other = scene.grid.CreateCombo();
+    TtsBaseGrid& otherList = *other->ComboGrid();
+    otherList.SetStoreData(true);
+    otherList.SetRows(2);
+    otherList.SetCell(1, 1, plat::Variant("north"));
+    otherList.SetCell(1, 2, plat::Variant("south"));
+    col.SetCombo(other.get());
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    EXPECT_EQ(scene.List().Rows(), 2);
+    EXPECT_EQ(plat::VarToStr(scene.List().Cell(1, 2)), "south");
+    scene.grid.CloseDropDown(false);
+
+    col.SetCombo(nullptr);
+    EXPECT_EQ(col.Combo(), nullptr);
+    EXPECT_EQ(scene.grid.ActiveCombo(), nullptr) << "the freed combo is not the active one";
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    EXPECT_EQ(scene.List().Rows(), 0) << "the column's default list, empty";
+    scene.grid.CloseDropDown(false);
+}
+
+// After a reset the grid's own list opens for a cell without a definition as
+// a new grid's would: nothing of the definition shown before stays in it.
+TEST_F(ComboDefinitionTest, AfterAResetTheDefaultListHasNothingOfTheLastDefinition)
+{
+    ComboScene scene(clock);
+    TtsCombo& definition = scene.Definition();
+    definition.SetAutoSearch(asCenter);
+    definition.SetValueColSorted(true);
+    definition.SetCompareType(ctCaseSensitive);
+    TtsBaseGrid& defined = *definition.ComboGrid();
+    defined.SetHeadingOn(true);
+    defined.SetColor(plat::clYellow);
+    defined.SetLineColor(plat::clRed);
+    scene.grid.GridCols().Item(2)->SetButtonType(btCombo);
+    scene.Open();
+    ASSERT_TRUE(scene.List().HeadingOn());
+    scene.grid.CloseDropDown(false);
+
+    scene.grid.ResetPropKinds(TtsPropKinds{pkCells});
+    scene.Paint();
+    scene.Press(plat::VK_TAB);
+    ASSERT_EQ(scene.grid.Col(), 2);
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    const TtsBaseGrid& list = scene.List();
+    EXPECT_EQ(list.AutoSearch(), asNone);
+    EXPECT_FALSE(list.ValueColSorted());
+    EXPECT_EQ(list.CompareType(), ctCaseInsensitive);
+    EXPECT_FALSE(list.HeadingOn());
+    EXPECT_EQ(list.Color(), scene.grid.Color());
+    EXPECT_EQ(list.LineColor(), TtsGrid(nullptr).LineColor());
+    EXPECT_EQ(list.Rows(), 0);
+    EXPECT_EQ(list.GridMode(), gmListBox);
+    scene.grid.CloseDropDown(false);
+}
+
+// A designer who gives a cell a list-only combo sees the current cell's text
+// chosen whole, as such a list will set it; at run time nothing is chosen.
+TEST_F(ComboDefinitionTest, AListOnlyComboGivenToACellAtDesignTimeSelectsTheTextWhole)
+{
+    for (const bool design : {true, false}) {
+        ComboScene scene(clock);
+        TtsCustomGridControl& editor = scene.grid.EditAdapter();
+        ASSERT_EQ(plat::VarToStr(editor.GetValue()), "beta");
+        editor.SetSelStart(1);
+        editor.SetSelLength(0);
+        scene.grid.SetState(plat::TComponentStateFlag::Designing, design);
+        const std::unique_ptr<TtsCombo> combo = scene.grid.CreateCombo();
+        combo->SetDropDownStyle(ddDropDownList);
+        scene.grid.SetCellComboObject(2, 2, combo.get());
+        EXPECT_EQ(editor.GetSelLength(), design ? 4 : 0) << design;
+        scene.grid.SetState(plat::TComponentStateFlag::Designing, false);
+    }
 }
 
 TEST_F(ComboDefinitionTest, TheGridsFontReachesTheFormItsListShowsIn)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/dropdown/DropDownForm.h"
 #include "platform/ui/core/Screen.h"
 #include "tests/grid/control/dropdown/ComboSceneSupport.h"
@@ -344,7 +345,8 @@ TEST_F(ComboDropDownTest, AGridFreedWithItsListOpenLeavesNoWatcher)
     sim.MouseUp(&stray, 5, 5);
     sim.Activate(&stray);
     sim.DeactivateApplication();
-    SUCCEED();
+    EXPECT_FALSE(tsDropDownHooksInstalled()) << "no press or activation watcher is left";
+    EXPECT_EQ(plat::GetCapture(), nullptr) << "no capture is left";
 }
 
 // The grid with its open list, each window's image at its place on the screen,

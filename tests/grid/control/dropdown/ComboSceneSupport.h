@@ -29,32 +29,39 @@ public:
     using TtsBaseGrid::DropDownGrid;
 };
 
+// Grid1 of three columns and five rows holding beta in cell (1, 1), its first
+// column a combo column whose list holds alpha, beta, gamma.
+inline void MakeComboColumnGrid(TtsGrid& grid)
+{
+    grid.SetName("Grid1");
+    grid.SetCols(3);
+    grid.SetRows(5);
+    grid.SetDefaultColWidth(60);
+    grid.SetDefaultRowHeight(20);
+    grid.SetStoreData(true);
+    grid.SetCell(1, 1, plat::Variant("beta"));
+    TtsCol& col = *grid.GridCols().Item(1);
+    col.SetButtonType(btCombo);
+    col.CreateCombo();
+    TtsBaseGrid& list = *col.Combo()->ComboGrid();
+    list.SetStoreData(true);
+    list.SetRows(3);
+    list.SetCell(1, 1, plat::Variant("alpha"));
+    list.SetCell(1, 2, plat::Variant("beta"));
+    list.SetCell(1, 3, plat::Variant("gamma"));
+}
+
 struct ComboScene {
     explicit ComboScene(plat::FakeClock& clock, int formLeft = 100, int formTop = 100) : sim(&clock)
     {
         form.SetBounds(formLeft, formTop, 320, 240);
-        grid.SetName("Grid1");
         grid.SetParent(&form);
         grid.SetBorderStyle(plat::bsNone);
         grid.SetBounds(0, 0, 250, 150);
-        grid.SetCols(3);
-        grid.SetRows(5);
-        grid.SetDefaultColWidth(60);
-        grid.SetDefaultRowHeight(20);
-        grid.SetStoreData(true);
-        grid.SetCell(1, 1, plat::Variant("beta"));
+        MakeComboColumnGrid(grid);
         other.SetParent(&form);
         other.SetBounds(10, 180, 80, 20);
         otherForm.SetBounds(600, 100, 200, 150);
-        TtsCol& col = *grid.GridCols().Item(1);
-        col.SetButtonType(btCombo);
-        col.CreateCombo();
-        TtsBaseGrid& list = *Definition().ComboGrid();
-        list.SetStoreData(true);
-        list.SetRows(3);
-        list.SetCell(1, 1, plat::Variant("alpha"));
-        list.SetCell(1, 2, plat::Variant("beta"));
-        list.SetCell(1, 3, plat::Variant("gamma"));
         BindEvents();
         form.SetVisible(true);
         sim.Focus(&grid);

@@ -157,5 +157,55 @@ TEST_F(ComboSearchTest, AFoundEntryIsPlacedInTheListAsAutoSearchSays)
     }
 }
 
+// The lists are Portuguese: a typed letter outside ASCII reaches the search
+// whole, finds its entry with or without its capital, and grows the search
+// text of a sorted list by the whole letter.
+TEST_F(ComboSearchTest, AccentedLettersFindTheirEntriesInListOnlyCells)
+{
+    {
+        ComboScene scene(clock);
+        SetEntries(scene, {"bola", "casa", "égua", "ímpar", "Óleo", "ótimo"}, true, ddDropDownList, asTop);
+        EXPECT_EQ(Typed(scene, "é"), "égua");
+        EXPECT_EQ(scene.grid.ComboSearchText(), "é");
+        clock.Advance(2000);
+        EXPECT_EQ(Typed(scene, "Ó"), "Óleo");
+        EXPECT_EQ(scene.grid.ComboSearchText(), "Ó");
+        EXPECT_EQ(Typed(scene, "t"), "ótimo") << "the capital Ó matches ó";
+        EXPECT_EQ(scene.grid.ComboSearchText(), "Ót");
+        clock.Advance(2000);
+        EXPECT_EQ(Typed(scene, "Í"), "ímpar");
+    }
+    {
+        ComboScene scene(clock);
+        SetEntries(scene, {"ótimo", "casa", "Égua", "ação", "bola"}, false, ddDropDownList, asTop);
+        EXPECT_EQ(Typed(scene, "é"), "Égua");
+        EXPECT_EQ(Typed(scene, "Ó"), "ótimo");
+        EXPECT_EQ(Typed(scene, "ç"), "ótimo") << "no entry begins with ç";
+        EXPECT_EQ(Typed(scene, "a"), "ação");
+    }
+}
+
+// A found entry whose place would put the top row above the first one shows
+// the list from its first row: the entry is in view in a list scrolled down.
+TEST_F(ComboSearchTest, AnEntryNearTheTopOfAScrolledListIsShownFromTheFirstRow)
+{
+    Strings entries;
+    for (char c = 'a'; c <= 'l'; ++c)
+        entries.push_back(std::string(1, c) + "entry");
+    for (const TtsComboAutoSearchType search : {asBottom, asCenter}) {
+        ComboScene scene(clock);
+        SetEntries(scene, entries, true, ddDropDownList, search);
+        scene.Definition().SetDropDownRows(6);
+        scene.Open();
+        EXPECT_EQ(Typed(scene, "l"), "lentry") << search;
+        ASSERT_EQ(scene.List().TopRow(), 7) << search;
+        clock.Advance(2000);
+        EXPECT_EQ(Typed(scene, "a"), "aentry") << search;
+        EXPECT_EQ(scene.List().CurrentDataRow(), 1) << search;
+        EXPECT_EQ(scene.List().TopRow(), 1) << search;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
 }  // namespace
 }  // namespace grid

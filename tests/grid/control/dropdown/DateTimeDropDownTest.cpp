@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/ui/core/Forms.h"
@@ -34,6 +35,15 @@ public:
     using TtsBaseGrid::DateTimeDropDownShown;
     using TtsBaseGrid::SetCurrentCell;
     using TtsBaseGrid::DropDownDateTimeDef;
+    using TtsBaseGrid::DateTimeForm;
+};
+
+// A definition whose instance has nothing to pick with: no pop-up control.
+class NoPickerDef : public TestDateTimeDef {
+public:
+    using TestDateTimeDef::TestDateTimeDef;
+    TtsDateTimeDefComponent* CreateInstance(plat::TComponent* owner) const override { return new NoPickerDef(owner); }
+    plat::TWinControl* GetPopupControl() override { return nullptr; }
 };
 
 // Grid1 on a form: column 2 drops a date picker down, column 3 opens it as a
@@ -261,6 +271,10 @@ TEST_F(DateTimeDropDownTest, TheTextFollowsTheKindAndAMidnightValueGivesTheDateO
         {"a time", dtkTime, plat::TDateTime(day.Value + 0.75), "18:00:00"},
         {"date and time", dtkDateTime, plat::TDateTime(day.Value + 0.75), "04/07/2021 18:00:00"},
         {"date and time at midnight", dtkDateTime, day, "04/07/2021"},
+        // The time's own fields decide, not the day's fraction rounded to seconds.
+        {"600 ms after midnight", dtkDateTime, plat::TDateTime(day.Value + 0.6 / 86400.0), "04/07/2021"},
+        {"600 ms before the next midnight", dtkDateTime, plat::TDateTime(day.Value + 86399.6 / 86400.0),
+         "04/07/2021 23:59:59"},
     };
     for (const Case& c : cases) {
         DateTimeScene scene(clock);
@@ -277,6 +291,54 @@ TEST_F(DateTimeDropDownTest, TheTextFollowsTheKindAndAMidnightValueGivesTheDateO
         scene.Press(plat::VK_RETURN);
         EXPECT_EQ(scene.Value(), c.text) << c.what;
     }
+}
+
+// Nothing to pick with: nothing shows, and the form has the column's width by
+// 15, as it would have under the cell.
+TEST_F(DateTimeDropDownTest, WithoutAPopUpControlNothingShowsAndTheFormIsTheColumnBy15)
+{
+    DateTimeScene scene(clock);
+    NoPickerDef bare(nullptr);
+    scene.grid.GridCols().Item(2)->SetDateTimeDef(&bare);
+    scene.Goto(2);
+    scene.Press(plat::VK_F4);
+    EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+    plat::TForm& form = scene.grid.DateTimeForm();
+    EXPECT_FALSE(form.Visible());
+    const plat::TRect cell = scene.grid.CellBounds(2, 1);
+    EXPECT_EQ(form.ClientWidth(), cell.Right - cell.Left);
+    EXPECT_EQ(form.ClientHeight(), 15);
+    scene.grid.GridCols().Item(2)->SetDateTimeDef(&scene.definition);
+}
+
+// A press on the cell's button opens the drop-down; the held button dragged
+// over it hands it the mouse, as over an open list.
+TEST_F(DateTimeDropDownTest, AHeldButtonDraggedOverTheDropDownHandsItThePress)
+{
+    DateTimeScene scene(clock);
+    const plat::TRect cell = scene.grid.CellBounds(2, 1);
+    const int y = cell.Top + cell.Height() / 2;
+    int x = cell.Right - 2;
+    while (x > cell.Left && !scene.grid.PointInButtonRect(x, y, 2, 1))
+        --x;
+    ASSERT_GT(x, cell.Left);
+    scene.sim.MouseDown(&scene.grid, x - 2, y);
+    plat::DispatchPendingMessages();
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    ASSERT_EQ(plat::GetCapture(), &scene.grid) << "the grid holds the press";
+    plat::TForm& form = *scene.Form();
+    const plat::TPoint over = scene.grid.ScreenToClient(plat::Point(form.Left() + 20, form.Top() + 20));
+    scene.sim.MouseMove(&scene.grid, over.X, over.Y);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(plat::GetCapture(), nullptr) << "the drop-down has the mouse";
+    EXPECT_TRUE(scene.grid.DateTimeDropDownShown());
+    // Let go over the drop-down: the picker takes the release, the cell keeps its value.
+    plat::TWinControl& picker = scene.instance->Picker_();
+    const plat::TPoint inPicker = picker.ScreenToClient(plat::Point(form.Left() + 20, form.Top() + 20));
+    scene.sim.MouseUp(&picker, inPicker.X, inPicker.Y);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(scene.Value(), "15/03/2020");
+    scene.grid.CloseDropDown(false);
 }
 
 TEST_F(DateTimeDropDownTest, TextThatIsNoDateStartsThePickerAtThePresentMoment)
@@ -333,7 +395,8 @@ TEST_F(DateTimeDropDownTest, AGridFreedWithItsDropDownOpenLeavesNoWatcher)
     sim.MouseDown(&stray, 5, 5);
     sim.MouseUp(&stray, 5, 5);
     sim.DeactivateApplication();
-    SUCCEED();
+    EXPECT_FALSE(tsDropDownHooksInstalled()) << "no press or activation watcher is left";
+    EXPECT_EQ(plat::GetCapture(), nullptr) << "no capture is left";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(AdaptersTest, TheCheckAdapterKeepsItsValueAndGivesTheGridItsPictures)
         plat::TCopyMode mode;
     } const cases[] = {
         {stCheck, plat::cbChecked, false, 3, plat::cmSrcCopy},
-        {stCheck, plat::cbGrayed, true, 5 + tsCheckPressedOffset, plat::cmSrcCopy},
+        {stCheck, plat::cbGrayed, true, 5, plat::cmSrcCopy},  // asked, but no one presses the box
         {stFlat, plat::cbUnchecked, false, 7, plat::cmMergeCopy},
         {stCross, plat::cbChecked, false, 0, plat::cmSrcCopy},
     };
@@ -147,8 +147,17 @@ TEST_F(AdaptersTest, LettingTheMouseGoEndsTheCheckBoxPressedLook)
     check.SetWidth(40);
     check.SetHeight(20);
     check.SetVisible(true);
+    check.SetCheckBoxStyle(stCheck);
+    const auto imageOf = [this](bool pressed) {
+        plat::TCopyMode mode = 0;
+        plat::TRect source;
+        check.CheckBitmap(plat::cbChecked, mode, pressed, source);
+        return source.Top / tsCheckImageSize;
+    };
     sim.MouseDown(&check.Box(), 20, 10);
     EXPECT_TRUE(check.Box().Pressed());
+    EXPECT_EQ(imageOf(true), 3 + tsCheckPressedOffset) << "the pressed picture while the box is pressed";
+    EXPECT_EQ(imageOf(false), 3);
     check.SetMouseCapture(false);
     EXPECT_FALSE(check.Box().Pressed());
     EXPECT_FALSE(check.GetMouseCapture());

@@ -10,8 +10,13 @@
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/core/Application.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/PaintGrid.h"
+#include "grid/control/incell/EditGridControl.h"
+#include "grid/control/incell/GridEditBox.h"
 #include "tests/grid/control/RecordingReport.h"
 
 // The grid's context menu: its three items in its own menu or appended to the
@@ -56,17 +61,20 @@ protected:
     }
     ~GridMenuTest() override { plat::SetPopupRecorder(nullptr); }
 
-    // A right release over the grid asks for the context menu.
+    // A right press and release over the grid, through the input path: the
+    // release asks for the context menu.
     void RightClick(int x, int y)
     {
-        const plat::TPoint screen = grid.ClientToScreen(plat::Point(x, y));
-        grid.Perform(plat::WM_CONTEXTMENU, 0, plat::MakeLParam(screen.X, screen.Y));
+        sim.Click(&grid, x, y, plat::mbRight);
+        plat::DispatchPendingMessages();
     }
     plat::TMenuItem* Item(plat::TPopupMenu& menu, const std::string& caption) { return menu.Items().Find(caption); }
 
     plat::TForm form{nullptr};
     PaintGrid grid;
     Popup popup;
+    plat::FakeClock clock;
+    plat::InputSimulator sim{&clock};
 };
 
 TEST_F(GridMenuTest, WithoutAPopupMenuTheGridShowsItsOwnMenuOfThreeItems)
@@ -83,6 +91,36 @@ TEST_F(GridMenuTest, WithoutAPopupMenuTheGridShowsItsOwnMenuOfThreeItems)
     EXPECT_EQ(Captions(*popup.menu), (std::vector<std::string>{"Preview Grid...", "Print Grid...", "Export Grid..."}));
     RightClick(30, 40);
     EXPECT_EQ(Captions(*grid.GridMenu()).size(), 3u);
+}
+
+// The in-cell editor covers the current cell whenever the grid always shows
+// it: a right click there is a right click on the grid, which shows its menu.
+TEST_F(GridMenuTest, ARightClickOnTheEditorShowsTheGridMenu)
+{
+    grid.SetProvideGridMenu(true);
+    form.SetVisible(true);
+    sim.Focus(&grid);
+    grid.Invalidate();
+    grid.Update();
+    plat::DispatchPendingMessages();
+    TtsGridEditBox& editor = grid.EditAdapter().Box();
+    ASSERT_TRUE(grid.AlwaysShowEditor());
+    ASSERT_TRUE(editor.Visible()) << "the editor stands on the current cell";
+    sim.Click(&editor, 5, 5, plat::mbRight);
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(popup.count, 1);
+    EXPECT_EQ(popup.menu, grid.GridMenu());
+    const plat::TPoint screen = editor.ClientToScreen(plat::Point(5, 5));
+    EXPECT_EQ(popup.x, screen.X);
+    EXPECT_EQ(popup.y, screen.Y);
+    // An editor menu of its own comes first, as any control's does.
+    plat::TPopupMenu own(&form);
+    editor.SetPopupMenu(&own);
+    sim.Click(&editor, 5, 5, plat::mbRight);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(popup.count, 2);
+    EXPECT_EQ(popup.menu, &own);
+    editor.SetPopupMenu(nullptr);
 }
 
 TEST_F(GridMenuTest, AnOwnPopupMenuGetsASeparatorAndTheItemsOnce)

@@ -1,0 +1,118 @@
+// A grid in the form stream of its window: a combo column read back opens a
+// list that takes a clicked entry, counts and sizes beyond the limits of a
+// saved layout are refused by name, and the colour is written only when it is
+// not the grid's default.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Filer.h"
+#include "platform/rtl/Streams.h"
+#include "tests/grid/control/stream/StreamedComboScene.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid {
+namespace {
+
+using testing::BytesOf;
+using testing::FillStream;
+using testing::StreamedComboWindow;
+using testing::WithInteger;
+
+class FormStreamTest : public plat::test::UiTest {};
+
+std::string FormStreamOf(TtsBaseGrid& grid)
+{
+    plat::TMemoryStream stream;
+    plat::TWriter writer(stream);
+    writer.WriteRootComponent(grid);
+    return BytesOf(stream);
+}
+
+void ReadFormStream(TtsBaseGrid& grid, const std::string& bytes)
+{
+    plat::TMemoryStream stream;
+    FillStream(stream, bytes);
+    plat::TReader reader(stream);
+    reader.ReadRootComponent(&grid);
+}
+
+TEST_F(FormStreamTest, AComboColumnReadFromAFormStreamTakesTheClickedEntry)
+{
+    TtsGrid source(nullptr);
+    testing::MakeComboColumnGrid(source);
+    StreamedComboWindow window(clock);
+    ReadFormStream(window.grid, FormStreamOf(source));
+    window.Show();
+    ASSERT_EQ(window.Value(), "beta");
+    std::vector<int> asked;
+    window.grid.OnComboGetValue = [&asked](plat::TObject*, TtsBaseGrid*, int, int, int listRow, plat::Variant&) {
+        asked.push_back(listRow);
+    };
+    window.PickWithTheMouse(3);
+    EXPECT_FALSE(window.grid.ComboDropDownVisible());
+    EXPECT_EQ(window.Value(), "gamma");
+    EXPECT_EQ(asked, std::vector<int>{3});
+}
+
+// The same limits as a saved layout's own entries: a damaged form stream must
+// not make a grid of a million rows or columns 40000 pixels wide.
+TEST_F(FormStreamTest, CountsAndSizesBeyondTheLimitsAreRefusedByName)
+{
+    std::vector<testing::StreamLimitCase> cases = testing::StreamLimitCases();
+    cases.push_back({"Rows", -1});
+    TtsGrid source(nullptr);
+    source.SetCols(3);
+    source.SetRows(4);
+    source.SetDefaultColWidth(50);
+    source.SetDefaultRowHeight(18);
+    const std::string good = FormStreamOf(source);
+    for (const testing::StreamLimitCase& c : cases) {
+        TtsGrid target(nullptr);
+        target.SetCols(2);
+        target.SetRows(2);
+        target.SetDefaultColWidth(40);
+        target.SetDefaultRowHeight(16);
+        try {
+            ReadFormStream(target, WithInteger(good, c.property, c.value));
+            ADD_FAILURE() << c.property << " " << c.value << " accepted";
+        } catch (const plat::EReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.property), std::string::npos) << e.what();
+        }
+        const plat::TPropInfo* info = target.PublishedProps()->Find(c.property);
+        ASSERT_NE(info, nullptr);
+        const std::int64_t before = c.property == "Cols" || c.property == "Rows" ? 2
+                                    : c.property == "DefaultColWidth"           ? 40
+                                                                                : 16;
+        EXPECT_EQ(info->GetOrd(target), before) << c.property << " changed";
+    }
+    TtsGrid within(nullptr);
+    ReadFormStream(within, good);
+    EXPECT_EQ(within.Rows(), 4);
+    EXPECT_EQ(within.DefaultColWidth(), 50);
+}
+
+TEST_F(FormStreamTest, TheColourIsWrittenOnlyWhenItIsNotTheDefault)
+{
+    // Entries named "Color": the grid's own, and its fonts' (always written).
+    const auto colours = [](const std::string& bytes) {
+        const std::string name("\x05\0Color", 7);
+        int count = 0;
+        for (std::size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + 1))
+            ++count;
+        return count;
+    };
+    TtsGrid grid(nullptr);
+    ASSERT_EQ(grid.Color(), plat::clWindow);
+    const int atDefault = colours(FormStreamOf(grid));
+    grid.SetColor(plat::clYellow);
+    const std::string yellow = FormStreamOf(grid);
+    EXPECT_EQ(colours(yellow), atDefault + 1) << "the grid's colour only when it is not the window colour";
+    TtsGrid back(nullptr);
+    ReadFormStream(back, yellow);
+    EXPECT_EQ(back.Color(), plat::clYellow);
+}
+
+}  // namespace
+}  // namespace grid
