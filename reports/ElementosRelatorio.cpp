@@ -162,10 +162,10 @@ const ColunaIdentificacao kIdentificacao[] = {
     {"Apoios", "Codigo", 0, 56, plat::taLeftJustify},
     {"Nome da Estação", "Nome", 60, 176, plat::taLeftJustify},
     {"SB", "SB", 238, 26, plat::taRightJustify},
-    {"Distância", "Distancia", 268, 60, plat::taRightJustify},
+    {"Distância", "Distancia", 266, 64, plat::taRightJustify},
     {"Altitude", "Altitude", 332, 52, plat::taRightJustify},
     {"Latitude", "Latitude", 392, 58, plat::taLeftJustify},
-    {"Longitude", "Longitude", 454, 62, plat::taLeftJustify},
+    {"Longitude", "Longitude", 452, 66, plat::taLeftJustify},
     {"Entidade", "Entidade", 520, 62, plat::taLeftJustify},
     {"Dados", "DadosInicio", 586, 52, plat::taLeftJustify},
 };

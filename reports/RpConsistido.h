@@ -1,7 +1,9 @@
 #pragma once
 // The consisted monthly totals report: the results window's table of consisted
 // totals, one line per year with the twelve months and the annual total, and the
-// monthly means under them, read from the window's grid as it shows them.
+// monthly means under them, read from the window's grid as it shows them. Each
+// column is as wide as the widest heading or value it prints, so no value loses a
+// digit; when the columns do not fit the page, the whole table prints smaller.
 #include "reports/ElementosRelatorio.h"
 #include "reports/RotulosEstacao.h"
 #include "reports/RpDados.h"
@@ -18,6 +20,8 @@ public:
     void QuickRepNeedData(plat::TObject* Sender, bool& MoreData);
     void QRSubDetail2BeforePrint(plat::TQRBand* Sender, bool& PrintBand);
     void qrbTotalMensalBeforePrint(plat::TQRBand* Sender, bool& PrintBand);
+    // Places the columns for the grid's texts (the report's BeforePrint does).
+    void DimensionarColunas();
 
     // The grid row of the next year line, and the grid's rows when the run began.
     int Linha = 1;
@@ -29,6 +33,14 @@ public:
     plat::TQRLabel* qrlValApoio[13];
     plat::TQRBand* qrbTotalMensal;
     plat::TQRLabel* qrlValTotal[12];
+    // The headings "Ano", January to December and "Total Anual", the label "Média",
+    // and the lines after "Ano" and after December.
+    plat::TQRLabel* qrlTituloAno;
+    plat::TQRLabel* qrlTituloMes[12];
+    plat::TQRLabel* qrlTituloTotal;
+    plat::TQRLabel* qrlMedia;
+    plat::TQRShape* qrsLinhaAno;
+    plat::TQRShape* qrsLinhaTotal;
     plat::TQRBand* QRBand1;
 };
 

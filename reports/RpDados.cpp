@@ -10,6 +10,7 @@
 #include "platform/report/QRPreview.h"
 #include "platform/report/QRShape.h"
 #include "platform/ui/core/Screen.h"
+#include "reports/RotulosNaLinha.h"
 #include "reports/RpVisualizar.h"
 
 namespace reports {
@@ -49,7 +50,7 @@ plat::TQRShape* NovaLinha(plat::TQRBand& banda, const std::string& nome, int top
     linha->SetShape(plat::qrsHorLine);
     linha->SetLeft(0);
     linha->SetTop(top);
-    linha->SetWidth(718);
+    linha->SetWidth(kLarguraUtil);
     linha->SetHeight(2);
     return linha;
 }
@@ -110,6 +111,7 @@ void TRepDados::Gerar(bool Visualizar)
     PrinterSettings().PrinterIndex = plat::Printer().PrinterIndex();
     Page().Orientation = plat::Printer().Orientation();
     Modo = Visualizar ? 1 : 2;
+    LimitarRotulosAoVizinho(*this);
     Executar();
 }
 

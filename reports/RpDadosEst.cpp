@@ -19,8 +19,9 @@ namespace reports {
 namespace {
 
 const char* const kTitulosTabela[5] = {"Estação", "Máxima", "Média", "NDC", "Dsv. Pd."};
-const int kColunasTabela[5] = {0, 74, 134, 194, 238};
-const int kLargurasTabela[5] = {70, 56, 56, 40, 56};
+// The first column holds "1a Correção" and "2a Correção" whole.
+const int kColunasTabela[5] = {0, 86, 146, 198, 234};
+const int kLargurasTabela[5] = {82, 56, 48, 32, 60};
 const char* const kCamposTabela[5] = {"EstacaoCodigo", "Maximo", "Media", "NDC", "DesvPadrao"};
 
 // The right-hand columns: correlations, then the two brackets of factors.
@@ -31,8 +32,8 @@ struct ColunaFator {
     int width;
 };
 const ColunaFator kFatores[9] = {{"RxS0", "R0", 306, 56}, {"RxS1", "R1", 366, 56}, {"RxS2", "R2", 426, 56},
-                                 {"F1", "F1", 486, 44},   {"<=", nullptr, 532, 16}, {"F3", "F3", 550, 44},
-                                 {"F2", "F2", 598, 44},   {"<=", nullptr, 644, 16}, {"F4", "F4", 662, 44}};
+                                 {"F1", "F1", 484, 40},   {"<=", nullptr, 525, 24}, {"F3", "F3", 550, 44},
+                                 {"F2", "F2", 596, 40},   {"<=", nullptr, 637, 24}, {"F4", "F4", 662, 44}};
 
 }  // namespace
 
@@ -64,9 +65,9 @@ TRepDadosEst::TRepDadosEst(plat::TComponent* owner) : TRepDados(owner)
     NovaLinhaVertical(*QRBand1, "", 300, 22, 78);
     qrlVarProp = NovoRotulo(*QRBand1, "qrlVarProp", "", 306, 24);
     NovoRotulo(*QRBand1, "", "Período Estudo:", 306, 42);
-    qrlInicio = NovoRotulo(*QRBand1, "qrlInicio", "", 410, 42);
-    NovoRotulo(*QRBand1, "", "a", 470, 42);
-    qrlFim = NovoRotulo(*QRBand1, "qrlFim", "", 484, 42);
+    qrlInicio = NovoRotulo(*QRBand1, "qrlInicio", "", 414, 42);
+    NovoRotulo(*QRBand1, "", "a", 474, 42);
+    qrlFim = NovoRotulo(*QRBand1, "qrlFim", "", 488, 42);
     qrlG1 = NovoRotulo(*QRBand1, "qrlG1", "G1: ", 306, 60);
     qrlG2 = NovoRotulo(*QRBand1, "qrlG2", "G2: ", 396, 60);
     qrlG5 = NovoRotulo(*QRBand1, "qrlG5", "G5: ", 486, 60);

@@ -71,8 +71,8 @@ TRepDiario::TRepDiario(plat::TComponent* owner) : TRepDados(owner), Meses(std::m
     QRLabel1 = NovoRotulo(m, "QRLabel1", "Análise:", 0, 4);
     Estacao.qrlCodigo = NovoRotulo(m, "qrlCodigo", "", 300, 4);
     Estacao.qrlLatitude = NovoRotulo(m, "qrlLatitude", "", 420, 4);
-    Estacao.qrlSB = NovoRotulo(m, "qrlSB", "", 540, 4);
-    Estacao.qrlEntidade = NovoRotulo(m, "qrlEntidade", "", 600, 4);
+    Estacao.qrlSB = NovoRotulo(m, "qrlSB", "", 556, 4);
+    Estacao.qrlEntidade = NovoRotulo(m, "qrlEntidade", "", 616, 4);
     Estacao.qrlLocal = NovoRotulo(m, "qrlLocal", "", 0, 22);
     Estacao.qrlAltitude = NovoRotulo(m, "qrlAltitude", "", 300, 22);
     Estacao.qrlLongitude = NovoRotulo(m, "qrlLongitude", "", 420, 22);

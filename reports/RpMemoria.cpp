@@ -47,18 +47,18 @@ TRepMemoria::TRepMemoria(plat::TComponent* owner) : TRepDados(owner)
     plat::TQRBand& c = *qrbCabecalhoPag;
     c.SetHeight(244);
     NovaLinha(c, "", 40);
-    qrlEstacao = RotuloComValor(c, "Código:", 0, "qrlEstacao", 54, 46);
-    qrlNome = RotuloComValor(c, "Estação:", 150, "qrlNome", 208, 46);
-    qrlSubBacia = RotuloComValor(c, "Sub-bacia:", 500, "qrlSubBacia", 570, 46);
-    qrlTipoAnalise = RotuloComValor(c, "Análise:", 0, "qrlTipoAnalise", 54, 64);
-    qrlPeriodo = RotuloComValor(c, "Período:", 400, "qrlPeriodo", 458, 64);
+    qrlEstacao = RotuloComValor(c, "Código:", 0, "qrlEstacao", 64, 46);
+    qrlNome = RotuloComValor(c, "Estação:", 150, "qrlNome", 216, 46);
+    qrlSubBacia = RotuloComValor(c, "Sub-bacia:", 500, "qrlSubBacia", 580, 46);
+    qrlTipoAnalise = RotuloComValor(c, "Análise:", 0, "qrlTipoAnalise", 64, 64);
+    qrlPeriodo = RotuloComValor(c, "Período:", 400, "qrlPeriodo", 464, 64);
     NovaLinha(c, "", 84);
     NovoRotulo(c, "", "Estações Utilizadas como Apoios", 0, 90)->Font().SetStyle(plat::fsBold);
     for (int i = 0; i < 9; ++i) {
         const int left = i < 5 ? 0 : 300;
         const int top = 108 + 16 * (i < 5 ? i : i - 5);
         const std::string numero = std::to_string(i + 1);
-        qrlApoio[i] = RotuloComValor(c, numero + " - ", left, "qrlApoio" + numero, left + 24, top);
+        qrlApoio[i] = RotuloComValor(c, numero + " - ", left, "qrlApoio" + numero, left + 30, top);
     }
     NovaLinha(c, "", 192);
     NovoRotulo(c, "", "Alterações Realizadas", 0, 198)->Font().SetStyle(plat::fsBold);

@@ -68,7 +68,7 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
         const char* texto;
         int left;
         int width;
-    } titulos[] = {{"Data", 0, 56}, {"Observd", 50, 52}, {"1a. Corr.", 96, 52}, {"2a. Corr.", 152, 52}};
+    } titulos[] = {{"Data", 0, 56}, {"Observd", 50, 52}, {"1a. Corr.", 106, 52}, {"2a. Corr.", 164, 52}};
     for (const auto& t : titulos)
         NovoRotulo(*QRBand2, "", t.texto, t.left, 18, t.width, t.left > 0 ? plat::taRightJustify : plat::taLeftJustify);
     NovaLinhaVertical(*QRBand2, "", 238, 0, 38);

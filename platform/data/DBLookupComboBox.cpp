@@ -123,7 +123,7 @@ std::string TDBLookupComboBox::Text() const
         return {};
     TDataSet* list = link_->DataSet();
     const TField* field = list->FindField(ListFieldNames().front());
-    return field == nullptr ? std::string() : VarToStr(list->ValueAt(position, field->Index()));
+    return field == nullptr ? std::string() : field->DisplayTextOf(list->ValueAt(position, field->Index()));
 }
 
 std::vector<std::string> TDBLookupComboBox::ListItems() const
@@ -139,7 +139,7 @@ std::vector<std::string> TDBLookupComboBox::ListItems() const
     for (int position = 0; position < list->RecordCount(); ++position) {
         std::string line;
         for (const TField* field : fields)
-            line += (line.empty() ? "" : "  ") + VarToStr(list->ValueAt(position, field->Index()));
+            line += (line.empty() ? "" : "  ") + field->DisplayTextOf(list->ValueAt(position, field->Index()));
         items.push_back(std::move(line));
     }
     return items;

@@ -5,6 +5,8 @@
 // Text is the first list field of that record, empty when the key names no record
 // of the list. Setting KeyValue (the program or the user's choice) makes that
 // record the list's current one when it is there; the user's choice fires OnClick.
+// Both the box and its drop-down write each field as the field shows it (its
+// DisplayFormat), as a control bound to that field would.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ public:
 
     const Variant& KeyValue() const { return keyValue_; }
     void SetKeyValue(const Variant& value);
-    // The first list field of the record of KeyValue; "" when there is none.
+    // The first list field of the record of KeyValue, as the field shows it; "" when there is none.
     std::string Text() const;
 
     // The records offered, as the drop-down shows them (list fields joined by blanks).

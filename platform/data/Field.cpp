@@ -27,7 +27,11 @@ bool TField::IsNull() const
 
 std::string TField::AsString() const
 {
-    const Variant& v = Raw();
+    return TextOf(Raw());
+}
+
+std::string TField::TextOf(const Variant& v) const
+{
     if (v.IsEmptyOrNull())
         return "";
     if (v.Type() == TVarType::varDate)
@@ -111,7 +115,11 @@ bool TField::AsBoolean() const
 
 std::string TField::DisplayText() const
 {
-    const Variant& v = Raw();
+    return DisplayTextOf(Raw());
+}
+
+std::string TField::DisplayTextOf(const Variant& v) const
+{
     if (v.Type() == TVarType::varDate) {
         const TDateTime value = v.AsDateTime();
         if (!displayFormat_.empty())
@@ -119,8 +127,8 @@ std::string TField::DisplayText() const
         return value.Value == std::floor(value.Value) ? DateToStr(value) : DateTimeToStr(value);
     }
     if (!displayFormat_.empty() && !v.IsEmptyOrNull() && IsNumericField())
-        return FormatFloat(displayFormat_, AsFloat());
-    return AsString();
+        return FormatFloat(displayFormat_, v.AsDouble());
+    return TextOf(v);
 }
 
 bool TField::IsNumericField() const

@@ -87,6 +87,9 @@ public:
     // The text a control shows (AsString, or numbers in the DisplayFormat; dates in the
     // short date format).
     std::string DisplayText() const;
+    // The text DisplayText gives when this field holds value (a list that shows other
+    // records than the current one, as a lookup's drop-down, writes them alike).
+    std::string DisplayTextOf(const Variant& value) const;
 
     // The value is converted to the field's type (EConvertError when it does not convert).
     void SetValue(const Variant& value);
@@ -130,6 +133,8 @@ private:
     [[noreturn]] void RaiseReadOnly() const;
     bool IsNumericField() const;
     std::string BooleanText(bool value) const;
+    // AsString's text of a value.
+    std::string TextOf(const Variant& value) const;
     bool BooleanFromText(const std::string& text) const;
 
     TDataSet* dataSet_;

@@ -22,13 +22,24 @@ void TQRCustomLabel::Print(const TQRPrintContext& context, double bandWidth, std
     const QFontMetricsF metrics(item.font);
     const double textWidth = metrics.horizontalAdvance(item.text);
     const double width = autoSize_ ? textWidth : Width();
+    if (!autoSize_ && textWidth > width) {
+        // A cut glyph reads as another text ("1.057,7" as ".057,7"): the text ends
+        // in an ellipsis where it leaves its box instead.
+        item.text = metrics.elidedText(item.text, Qt::ElideRight, width);
+        item.elided = true;
+    }
     const double height = std::max<double>(Height(), metrics.height());
-    item.rect = QRectF(AlignedLeft(width, bandWidth), Top(), width, autoSize_ ? height : Height());
+    item.rect = QRectF(AlignedLeft(width, bandWidth), Top(), width, height);
     item.alignment = Qt::AlignTop | (Alignment() == taRightJustify ? Qt::AlignRight
                                      : Alignment() == taCenter     ? Qt::AlignHCenter
                                                                    : Qt::AlignLeft);
     item.clip = !autoSize_;
     items.push_back(item);
+}
+
+double TQRCustomLabel::PrintTextWidth(const std::string& text) const
+{
+    return QFontMetricsF(ToQFont(PrintFont())).horizontalAdvance(ToQ(text));
 }
 
 void TQRDBText::SetDataSet(TDataSet* dataSet)

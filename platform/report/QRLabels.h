@@ -14,11 +14,15 @@ class TQRCustomLabel : public TQRPrintable {
 public:
     explicit TQRCustomLabel(TComponent* owner) : TQRPrintable(owner) {}
 
-    // An auto-sized text is never cut; otherwise it is cut to the control's box.
+    // An auto-sized text is never cut; otherwise a text wider than the control's box
+    // is cut with an ellipsis at the box's end (never through a glyph).
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v) { autoSize_ = v; }
 
     void Print(const TQRPrintContext& context, double bandWidth, std::vector<TQRPageItem>& items) override;
+    // The width text takes printed in this control's font, in report pixels, so a
+    // report can size a column for what it will print.
+    double PrintTextWidth(const std::string& text) const;
 
 protected:
     virtual std::string PrintText(const TQRPrintContext& context) = 0;

@@ -20,7 +20,8 @@ struct TQRPageItem {
     QString text;
     QFont font;
     int alignment = 0;       // Qt::Alignment flags of a text
-    bool clip = false;       // a text cut to its box
+    bool clip = false;       // a text kept to its box
+    bool elided = false;     // a text too wide for its box, printed cut with an ellipsis
     QColor penColor;
     double penWidth = 0;     // 0: no outline
     QColor brushColor;       // invalid: not filled

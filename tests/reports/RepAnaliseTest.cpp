@@ -6,7 +6,10 @@
 // corrected month measured on the rendered page, and the results window and the
 // monthly chart window taking no commands and refusing to close while a preview
 // they asked for is open.
+#include <QFontMetricsF>
 #include <QImage>
+
+#include <climits>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -471,17 +474,35 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
 
 // Consisted totals ---------------------------------------------------------------------------
 
-TEST_F(RepAnaliseTest, ConsistedTotalsPrintEveryYearOfTheGridAndTheMeansLine)
+// The ink of a page inside a box, from its leftmost to its rightmost dark pixel.
+int LarguraDaTinta(const QImage& pagina, const QRect& caixa)
+{
+    int esquerda = INT_MAX, direita = -1;
+    for (int y = std::max(0, caixa.top()); y <= std::min(pagina.height() - 1, caixa.bottom()); ++y)
+        for (int x = std::max(0, caixa.left()); x <= std::min(pagina.width() - 1, caixa.right()); ++x)
+            if (qGray(pagina.pixel(x, y)) < 160) {
+                esquerda = std::min(esquerda, x);
+                direita = std::max(direita, x);
+            }
+    return direita < 0 ? 0 : direita - esquerda + 1;
+}
+
+TEST_F(RepAnaliseTest, ConsistedTotalsPrintEveryYearOfTheGridAndTheMeansLineWithEveryDigit)
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
+            // A month of more than a thousand millimetres, corrected, and its year's total.
+            Linha(r, "1990-12-01", "Gravar = 1, A2 = '*', Ocorr2 = 1057.7");
             Pagina(r, r.tsDadosConsistidos);
-            const std::vector<std::string> consistido = Imprime("consistido", [&] { r.btnRelatResultClick(&r); });
+            std::vector<plat::TQRPageItem> itens;
+            const std::vector<std::string> consistido =
+                Imprime("consistido", [&] { r.btnRelatResultClick(&r); },
+                        [&](reports::TRepVisualizar& janela) { itens = janela.Relatorio->QRPrinter().Page(1).items; });
             ASSERT_EQ(consistido.size(), 1u);
             const std::string& folha = consistido[0];
             BlocoDaEstacao(folha, j);
             for (const char* texto : {"Totais Pluviométricos Mensais (em milímetros)", "Ano", "Janeiro",
-                                             "Dezembro", "Total Anual", "Média"})
+                                             "Dezembro", "Total Anual", "Média", "1057,7 *"})
                 EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
             grid::TtsGrid& g = *r.tsgConsistido;
             ASSERT_EQ(g.Rows(), 13);
@@ -495,7 +516,21 @@ TEST_F(RepAnaliseTest, ConsistedTotalsPrintEveryYearOfTheGridAndTheMeansLine)
                 }
                 EXPECT_TRUE(std::regex_search(folha, std::regex(padrao))) << padrao << "\n" << folha;
             }
-            Pagina("consistido");
+            // pdftotext reads a glyph its box cuts: the printed page shows whether every
+            // heading and value stands whole in its box, all its ink inside.
+            const QImage pagina = Pagina("consistido");
+            int medidos = 0;
+            for (const plat::TQRPageItem& item : itens) {
+                if (item.kind != plat::TQRPageItem::Kind::Text || !item.clip || item.text.trimmed().isEmpty())
+                    continue;
+                ++medidos;
+                EXPECT_FALSE(item.elided) << item.text.toStdString();
+                const QFontMetricsF fm(item.font);
+                const QRect caixa = item.rect.toAlignedRect();
+                const int inteira = static_cast<int>(fm.tightBoundingRect(item.text.trimmed()).width());
+                EXPECT_GE(LarguraDaTinta(pagina, caixa), inteira - 2) << "\"" << item.text.toStdString() << "\" cut";
+            }
+            EXPECT_GT(medidos, 12 * 13);
         });
     });
 }

@@ -43,7 +43,7 @@ TfrmDiarioRel::TfrmDiarioRel(plat::TComponent* owner) : plat::TForm(owner)
     SetCaption("Relatório de dados diários");
     SetBorderStyle(plat::bsSingle);
     SetPosition(plat::poScreenCenter);
-    SetClientWidth(377);
+    SetClientWidth(400);
     SetClientHeight(265);
 
     NovoRotulo(*this, *this, "Meses selecionados", 8, 8);
@@ -54,7 +54,7 @@ TfrmDiarioRel::TfrmDiarioRel(plat::TComponent* owner) : plat::TForm(owner)
     btnAdicionar->SetShowHint(true);
     btnAdicionar->OnClick = [this](plat::TObject* sender) { btnAdicionarClick(sender); };
 
-    gbPeriodo = NovoControle<plat::TGroupBox>(*this, *this, "gbPeriodo", plat::Bounds(192, 8, 177, 81));
+    gbPeriodo = NovoControle<plat::TGroupBox>(*this, *this, "gbPeriodo", plat::Bounds(192, 8, 200, 81));
     gbPeriodo->SetCaption("Perído de dados para seleção");
     NovoRotulo(*this, *gbPeriodo, "Início:", 8, 24);
     MesIni = NovoMes(*this, "MesIni", plat::Bounds(44, 20, 49, 21));

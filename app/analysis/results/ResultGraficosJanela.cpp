@@ -95,7 +95,7 @@ void TfrmResult::CriaGraficoDiario()
     UpDownData->OnClick = [this](plat::TObject* s, plat::TUDBtnType b) {
         UpDownDataClick(s, b == plat::btNext ? 1 : -1);
     };
-    dblkcbDataGraf = NovoControle<plat::TDBLookupComboBox>(*this, p, "dblkcbDataGraf", plat::Bounds(114, 6, 80, 21));
+    dblkcbDataGraf = NovoControle<plat::TDBLookupComboBox>(*this, p, "dblkcbDataGraf", plat::Bounds(114, 6, 86, 21));
     dblkcbDataGraf->SetListSource(DSDatas);
     dblkcbDataGraf->SetKeyField("Data");
     dblkcbDataGraf->SetListField("Data");
@@ -120,7 +120,7 @@ void TfrmResult::CriaGraficoDiario()
     btnZoom = NovoBotao(*this, p, "btnZoom", "Zoom Normal", plat::Bounds(416, 5, 84, 24),
                         [this](plat::TObject* s) { btnZoomClick(s); });
 
-    chatDiario = NovoGrafico<plat::TChart>(*this, p, "chatDiario", plat::Bounds(4, 34, 470, 450), "");
+    chatDiario = NovoGrafico<plat::TChart>(*this, p, "chatDiario", plat::Bounds(4, 34, 432, 450), "");
     chatDiario->Title().SetText("Dados Diários");
     chatDiario->Legend().SetVisible(true);
     chatDiario->BottomAxis().Title().SetText("Dia");
@@ -134,15 +134,15 @@ void TfrmResult::CriaGraficoDiario()
                                                [this](plat::TObject* s) { Copiarparaareadetransferncia1Click(s); });
 
     // Checked before its handler is bound: the station is shown from the start.
-    cbEstacaoPrincipal = NovoControle<plat::TCheckBox>(*this, p, "cbEstacaoPrincipal", plat::Bounds(480, 36, 150, 17));
+    cbEstacaoPrincipal = NovoControle<plat::TCheckBox>(*this, p, "cbEstacaoPrincipal", plat::Bounds(442, 36, 188, 17));
     cbEstacaoPrincipal->SetCaption("Mostrar estação em análise");
     cbEstacaoPrincipal->SetChecked(true);
     cbEstacaoPrincipal->OnClick = [this](plat::TObject* s) { cbEstacaoPrincipalClick(s); };
-    cklbEstacoes = NovoControle<plat::TCheckListBox>(*this, p, "cklbEstacoes", plat::Bounds(480, 58, 148, 360));
+    cklbEstacoes = NovoControle<plat::TCheckListBox>(*this, p, "cklbEstacoes", plat::Bounds(442, 58, 186, 360));
     cklbEstacoes->OnClickCheck = [this](plat::TObject* s) { cklbEstacoesClickCheck(s); };
-    btnTodasGrafD = NovoBotao(*this, p, "btnTodasGrafD", "&Marcar Todas", plat::Bounds(480, 424, 148, 25),
+    btnTodasGrafD = NovoBotao(*this, p, "btnTodasGrafD", "&Marcar Todas", plat::Bounds(442, 424, 186, 25),
                               [this](plat::TObject* s) { btnTodasGrafDClick(s); });
-    btnDMarcarGrafD = NovoBotao(*this, p, "btnDMarcarGrafD", "&Desmarcar Todas", plat::Bounds(480, 454, 148, 25),
+    btnDMarcarGrafD = NovoBotao(*this, p, "btnDMarcarGrafD", "&Desmarcar Todas", plat::Bounds(442, 454, 186, 25),
                                 [this](plat::TObject* s) { btnDMarcarGrafDClick(s); });
 }
 

@@ -2,6 +2,8 @@
 // right-hand panel of commands with the legend, and the datasets behind the grids.
 // Behaviour lives in the other Result*.cpp files; here controls are made, placed and
 // wired to their handlers, and the two member objects answer for the window.
+#include <algorithm>
+
 #include "app/analysis/results/Result.h"
 
 #include "app/analysis/setup/Main.h"
@@ -391,16 +393,25 @@ void TfrmResult::CriaPainel()
     const Item itens[] = {{plat::clBlue, "Estação em análise", false},
                           {plat::clRed, "Estações envolvidas nas críticas", false},
                           {plat::clBlack, "Dados Consistidos", true}};
+    // The panel is as narrow as its buttons: a text longer than the box's width
+    // wraps under itself, and the next swatch starts below it.
     int top = 20;
     for (const Item& item : itens) {
         auto* amostra = NovoControle<plat::TPanel>(*this, *gbLegenda, "", plat::Bounds(8, top, 12, 12));
         amostra->SetBevelOuter(plat::bvNone);
         amostra->SetColor(item.cor);
-        plat::TLabel* rotulo = NovoRotulo(*this, *gbLegenda, item.texto, 24, top - 1);
+        plat::TLabel* rotulo = NovoRotulo(*this, *gbLegenda, "", 24, top - 1);
+        rotulo->SetAutoSize(false);
+        rotulo->SetWidth(gbLegenda->Width() - 24 - 6);
+        rotulo->SetWordWrap(true);
         if (item.negrito)
             rotulo->Font().SetStyle(plat::fsBold);
-        top += 24;
+        rotulo->SetCaption(item.texto);
+        // Sized now, the text laid out in the width just given.
+        rotulo->SetAutoSize(true);
+        top = std::max(top + 24, rotulo->Top() + rotulo->Height() + 8);
     }
+    gbLegenda->SetHeight(top);
 
     btnFechar = NovoBotao(*this, *this, "btnFechar", "&Fechar", plat::Bounds(652, 494, 132, 26),
                           [this](plat::TObject* s) { btnFecharClick(s); });

@@ -58,10 +58,10 @@ void TfrmResult::CriaPainelRelatorio(plat::TPanel*& painel, plat::TPanel*& prime
                                      const std::string& nome2, const std::string& texto2)
 {
     // Beside "Relatório...", over the pages, until a choice or a move elsewhere.
-    painel = NovoControle<plat::TPanel>(*this, *this, nome, plat::Bounds(496, 172, 156, 52));
+    painel = NovoControle<plat::TPanel>(*this, *this, nome, plat::Bounds(468, 172, 184, 52));
     painel->SetVisible(false);
     const auto botao = [this, painel](const std::string& n, const std::string& texto, int top) {
-        auto* b = NovoControle<plat::TPanel>(*this, *painel, n, plat::Bounds(2, top, 152, 24));
+        auto* b = NovoControle<plat::TPanel>(*this, *painel, n, plat::Bounds(2, top, 180, 24));
         b->SetCaption(texto);
         b->SetAlignment(plat::taLeftJustify);
         b->SetBevelOuter(plat::bvNone);

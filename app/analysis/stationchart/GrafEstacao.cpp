@@ -387,8 +387,10 @@ void TfrmGrafEstacoes::btnZoomClick(plat::TObject*) { chartEstacoes->UndoZoom();
 
 void TfrmGrafEstacoes::pcChuvasResize(plat::TObject*)
 {
-    btnZoom->SetLeft(pcChuvas->Width() - 100);
-    btnZoom->SetTop(pcChuvas->Height() - 50);
+    // Measured from the page control, as designed, but never below the page that
+    // holds it, where its lower part would be cut off.
+    btnZoom->SetLeft(std::min(pcChuvas->Width() - 100, tsGrafico->Width() - btnZoom->Width() - 4));
+    btnZoom->SetTop(std::min(pcChuvas->Height() - 50, tsGrafico->Height() - btnZoom->Height() - 4));
 }
 
 void TfrmGrafEstacoes::Copiarparaareadetransferncia1Click(plat::TObject*) { chartEstacoes->CopyToClipboardBitmap(); }

@@ -168,11 +168,11 @@ void TfrmGrafEstacoes::CriaPainel()
 
     cklbEstacoes = NovoControle<plat::TCheckListBox>(*this, p, "cklbEstacoes", Limites(8, 8, 280, 164));
     cklbEstacoes->OnClickCheck = [this](plat::TObject* s) { cklbEstacoesClickCheck(s); };
-    btnMarcarTodas = NovoBotao(*this, p, "btnMarcarTodas", "&Marcar Todas", Limites(296, 8, 150, 25),
+    btnMarcarTodas = NovoBotao(*this, p, "btnMarcarTodas", "&Marcar Todas", Limites(296, 8, 156, 25),
                                [this](plat::TObject* s) { btnMarcarTodasClick(s); });
-    btnDesmarcarTodas = NovoBotao(*this, p, "btnDesmarcarTodas", "&Desmarcar Todas", Limites(296, 38, 150, 25),
+    btnDesmarcarTodas = NovoBotao(*this, p, "btnDesmarcarTodas", "&Desmarcar Todas", Limites(296, 38, 156, 25),
                                   [this](plat::TObject* s) { btnDesmarcarTodasClick(s); });
-    BitBtn1 = NovoBotao(*this, p, "BitBtn1", "&Marcar estações de apoio", Limites(296, 68, 150, 25),
+    BitBtn1 = NovoBotao(*this, p, "BitBtn1", "&Marcar estações de apoio", Limites(296, 68, 156, 25),
                         [this](plat::TObject* s) { BitBtn1Click(s); });
 
     gbPeriodo = NovoControle<plat::TGroupBox>(*this, p, "gbPeriodo", Limites(456, 4, 296, 72));
@@ -188,7 +188,7 @@ void TfrmGrafEstacoes::CriaPainel()
 
     // Checked before its handler is bound: the window starts with the station shown.
     cbEstacaoPrincipal = NovaCaixa(*this, p, "cbEstacaoPrincipal", "Mostrar Dados da estação em análise",
-                                   Limites(296, 100, 220, 17));
+                                   Limites(296, 100, 300, 17));
     cbEstacaoPrincipal->SetChecked(true);
     cbEstacaoPrincipal->OnClick = [this](plat::TObject* s) { cbEstacaoPrincipalClick(s); };
     cbVisualizarDados = NovaCaixa(*this, p, "cbVisualizarDados", "Visualizar dados mensais", Limites(296, 122, 220, 17));

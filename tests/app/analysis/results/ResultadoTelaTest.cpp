@@ -4,7 +4,11 @@
 // same text in the normal font), the identification of the stations in the colours
 // of their roles; then one picture of each page for a person to look at, the files
 // listed in the output; and each chart page with its series in their colours where
-// the charts stand. ctest runs it offscreen and once more under Xvfb.
+// the charts stand; and the two month lists offering and showing month and year,
+// whole in their boxes, as a person chooses a month by the keyboard. ctest runs it
+// offscreen and once more under Xvfb.
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <iostream>
 #include <string>
 
@@ -14,7 +18,11 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/ADODataSet.h"
+#include "platform/data/DBLookupComboBox.h"
 #include "platform/data/Field.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/Notebook.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/analysis/shared/Fotos.h"
@@ -158,6 +166,81 @@ TEST_F(ResultadoTelaTest, EachChartPageShowsItsSeriesInTheirColours)
                 std::cout << "picture of \"" << p.pagina->Caption()
                           << "\": " << Salva(foto, "resultado-grafico-" + p.pagina->Name()) << "\n";
             }
+        });
+    });
+}
+
+// The text a lookup box shows closed, and the room its box gives that text.
+struct CaixaFechada {
+    QString texto;
+    int precisa = 0;
+    int tem = 0;
+};
+
+CaixaFechada Fechada(plat::TDBLookupComboBox& caixa)
+{
+    auto* combo = qobject_cast<QComboBox*>(caixa.Widget());
+    CaixaFechada c;
+    if (combo == nullptr)
+        return c;
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(combo);
+    opcao.editable = false;
+    c.texto = QString::fromStdString(caixa.Text());
+    c.precisa = combo->fontMetrics().horizontalAdvance(c.texto);
+    c.tem = combo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, combo).width();
+    return c;
+}
+
+TEST_F(ResultadoTelaTest, BothMonthListsOfferAndShowMonthAndYearWholeInTheirBoxes)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            QWidget& tela = *r.Widget();
+            tela.show();
+            // Every month of Resultado, as the lists must offer them.
+            std::vector<std::string> meses;
+            {
+                const std::string todos = Valor("SELECT group_concat(m, ',') FROM (SELECT strftime('%m/%Y', Data) AS m "
+                                                "FROM Resultado ORDER BY Data)");
+                std::size_t inicio = 0;
+                for (std::size_t fim; (fim = todos.find(',', inicio)) != std::string::npos; inicio = fim + 1)
+                    meses.push_back(todos.substr(inicio, fim - inicio));
+                meses.push_back(todos.substr(inicio));
+            }
+            ASSERT_EQ(meses.size(), 144u);
+            r.adoqResultado->Locate("Data", plat::Variant(Mes(1990, 3)));
+            struct Caso {
+                plat::TTabSheet* pagina;
+                plat::TDBLookupComboBox* lista;
+                plat::TEdit* mes;
+            };
+            const Caso casos[] = {{r.tsDadosDiarios, r.dblkcbData, r.edtData},
+                                  {r.tsGrafDiario, r.dblkcbDataGraf, r.edtDataGraf}};
+            plat::InputSimulator pessoa(&relogio);
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.lista->Name());
+                r.pcResultado->SetActivePage(c.pagina);
+                r.pcResultadoChange(r.pcResultado);
+                QApplication::processEvents();
+                auto* combo = qobject_cast<QComboBox*>(c.lista->Widget());
+                ASSERT_NE(combo, nullptr);
+                ASSERT_EQ(combo->count(), 144);
+                for (int i = 0; i < combo->count(); ++i)
+                    ASSERT_EQ(combo->itemText(i).toStdString(), meses[static_cast<std::size_t>(i)]) << i;
+                // Closed on the month of the current row, then a month later by the arrow key.
+                EXPECT_EQ(Fechada(*c.lista).texto.toStdString(), c.mes->Text());
+                pessoa.Focus(c.lista);
+                pessoa.PressKey(c.lista, plat::VK_DOWN);
+                QApplication::processEvents();
+                const CaixaFechada fechada = Fechada(*c.lista);
+                EXPECT_EQ(fechada.texto.toStdString(), c.mes->Text()) << "the chosen month is the page's month";
+                EXPECT_EQ(combo->currentText(), fechada.texto);
+                EXPECT_LE(fechada.precisa, fechada.tem) << fechada.texto.toStdString() << " whole in its box";
+            }
+            // Two months chosen from March: both pages on May.
+            EXPECT_EQ(r.edtData->Text(), "05/1990");
+            EXPECT_EQ(r.edtDataGraf->Text(), "05/1990");
         });
     });
 }

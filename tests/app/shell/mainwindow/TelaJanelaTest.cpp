@@ -1,15 +1,10 @@
 // How the main window stands on the screen and what it shows beside its controls:
 // the splash and the main window centred on a fixed screen with the main window's
 // showing run, the entity legend's colours read back from the window's picture,
-// and no caption of the main window or of the connection dialog cut by its control.
-#include <QAbstractButton>
+// and no caption of the main window, the connection dialog or the start windows cut
+// by its control or by the box holding it.
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <string>
 #include <vector>
@@ -23,6 +18,7 @@
 #include "platform/ui/controls/Shape.h"
 #include "platform/ui/core/Screen.h"
 #include "tests/app/ContaPixels.h"
+#include "tests/app/TextosCortados.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
@@ -106,43 +102,29 @@ TEST_F(TelaJanelaTest, EachEntityBoxHasALegendOfItsColourOnTheMapAndOutrosAWhite
     }
 }
 
-// The captions of a window that do not fit their control, as "text (needs N, has M)".
-std::vector<std::string> Cortados(QWidget& janela)
-{
-    std::vector<std::string> cortados;
-    auto anota = [&](const QString& texto, int precisa, int tem) {
-        if (precisa > tem)
-            cortados.push_back(texto.toStdString() + " (needs " + std::to_string(precisa) + ", has " + std::to_string(tem) + ")");
-    };
-    for (QWidget* w : janela.findChildren<QWidget*>()) {
-        const QFontMetrics fm(w->font());
-        if (auto* caixa = qobject_cast<QCheckBox*>(w))
-            anota(caixa->text(), caixa->sizeHint().width(), caixa->width());
-        else if (auto* radio = qobject_cast<QRadioButton*>(w))
-            anota(radio->text(), radio->sizeHint().width(), radio->width());
-        else if (auto* botao = qobject_cast<QPushButton*>(w))
-            anota(botao->text(), fm.horizontalAdvance(QString(botao->text()).remove(u'&')) + 6, botao->width());
-        else if (auto* rotulo = qobject_cast<QLabel*>(w); rotulo != nullptr && !rotulo->wordWrap() && rotulo->pixmap().isNull())
-            anota(rotulo->text(), fm.horizontalAdvance(rotulo->text()), rotulo->width());
-        else if (auto* grupo = qobject_cast<QGroupBox*>(w); grupo != nullptr && !grupo->title().isEmpty())
-            anota(grupo->title(), fm.horizontalAdvance(grupo->title()) + 16, grupo->width());
-    }
-    return cortados;
-}
+using testsupport::TextosCortados;
 
-TEST_F(TelaJanelaTest, NoCaptionOfTheMainWindowOrOfTheConnectionDialogIsCut)
+TEST_F(TelaJanelaTest, NoCaptionsOfTheMainWindowTheConnectionDialogOrTheStartWindowsAreCut)
 {
     TFPrincipal& janela = Abre();
     janela.Show();
     // The hidden page's controls get their windows too.
     janela.miTabelaClick(&janela);
     QApplication::processEvents();
-    EXPECT_EQ(Cortados(*janela.Widget()), std::vector<std::string>{});
+    EXPECT_EQ(TextosCortados(*janela.Widget()), std::vector<std::string>{});
 
     TFormConectarBanco dialogo(nullptr);
     dialogo.Show();
     QApplication::processEvents();
-    EXPECT_EQ(Cortados(*dialogo.Widget()), std::vector<std::string>{});
+    EXPECT_EQ(TextosCortados(*dialogo.Widget()), std::vector<std::string>{});
+
+    TFSplash splash(nullptr);
+    splash.Show();
+    TfrmAbout sobre(nullptr);
+    sobre.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(TextosCortados(*splash.Widget()), std::vector<std::string>{});
+    EXPECT_EQ(TextosCortados(*sobre.Widget()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,278 @@
+// Every text of every window and every report read whole. The windows: each window
+// of an analysis (the set-up window, every page of the results window, the daily
+// editor, the month chooser, the monthly chart window, the station map, the
+// preview and its printer set-up, a message) measured with the font each control
+// draws in, its box and the box holding it. The reports: every report of an
+// analysis generated, and every text drawn on its pages measured with its font
+// against its box: none cut and none over another. Then the same reports for a
+// station whose name and municipality fill the station table's fifty characters:
+// long texts end in an ellipsis before the next label, and still none overlaps.
+#include <QApplication>
+#include <QFontMetricsF>
+
+#include <iostream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PilotoVisualizacao.h"
+#include "app/analysis/daily/Diario.h"
+#include "app/analysis/daily/DiarioRel.h"
+#include "app/analysis/hooks/RegistroAnalise.h"
+#include "app/analysis/hooks/RegistroRelatorios.h"
+#include "app/analysis/hooks/RegistroRelatoriosResultado.h"
+#include "app/analysis/stationchart/GrafEstacao.h"
+#include "app/analysis/stationmap/Mapa.h"
+#include "engine/TipoCalculo.h"
+#include "platform/data/ADODataSet.h"
+#include "platform/report/QRPrinter.h"
+#include "platform/report/QRPrinterSetupDialog.h"
+#include "platform/rtl/StringList.h"
+#include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "reports/RelatoriosResultado.h"
+#include "reports/RpDados.h"
+#include "reports/RpGrafico.h"
+#include "reports/RpVisualizar.h"
+#include "tests/app/TextosCortados.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
+
+namespace app::test {
+namespace {
+
+// Page texts -------------------------------------------------------------------------------
+
+// Where a drawn text puts its ink: its advance placed in its box as aligned, its
+// font's line height from the top; a text kept to its box stops at the box.
+QRectF Tinta(const plat::TQRPageItem& item)
+{
+    const QFontMetricsF fm(item.font);
+    const double largura = fm.horizontalAdvance(item.text);
+    double x = item.rect.left();
+    if (item.alignment & Qt::AlignRight)
+        x = item.rect.right() - largura;
+    else if (item.alignment & Qt::AlignHCenter)
+        x = item.rect.center().x() - largura / 2;
+    QRectF tinta(x, item.rect.top(), largura, fm.ascent() + fm.descent());
+    return item.clip ? tinta.intersected(item.rect) : tinta;
+}
+
+// The texts of a report's pages a person cannot read whole or that print over
+// another, one line each. An ellipsis counts as cut unless reticencias allows it.
+std::vector<std::string> Problemas(const plat::TQRPrinter& paginas, bool reticencias)
+{
+    std::vector<std::string> problemas;
+    const double margem = 10 * 96 / 25.4;
+    for (int p = 1; p <= paginas.PageCount(); ++p) {
+        const plat::TQRPageContent& pagina = paginas.Page(p);
+        std::vector<const plat::TQRPageItem*> textos;
+        for (const plat::TQRPageItem& item : pagina.items)
+            if (item.kind == plat::TQRPageItem::Kind::Text && !item.text.trimmed().isEmpty())
+                textos.push_back(&item);
+        const std::string onde = "page " + std::to_string(p) + ": ";
+        for (const plat::TQRPageItem* item : textos) {
+            const double precisa = QFontMetricsF(item->font).horizontalAdvance(item->text);
+            if (item->elided && !reticencias)
+                problemas.push_back(onde + "\"" + item->text.toStdString() + "\" cut with an ellipsis at " +
+                                    std::to_string(static_cast<int>(item->rect.left())) + "," +
+                                    std::to_string(static_cast<int>(item->rect.top())));
+            if (item->clip && precisa > item->rect.width() + 0.5)
+                problemas.push_back(onde + "\"" + item->text.toStdString() + "\" needs " + std::to_string(precisa) +
+                                    ", has " + std::to_string(item->rect.width()));
+            const QRectF tinta = Tinta(*item);
+            if (tinta.left() < margem - 0.5 || tinta.right() > pagina.size.width() - margem + 0.5)
+                problemas.push_back(onde + "\"" + item->text.toStdString() + "\" past the page's margin");
+        }
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            for (std::size_t k = i + 1; k < textos.size(); ++k) {
+                const QRectF comum = Tinta(*textos[i]).intersected(Tinta(*textos[k]));
+                if (comum.width() > 0.5 && comum.height() > 0.5)
+                    problemas.push_back(onde + "\"" + textos[i]->text.toStdString() + "\" over \"" +
+                                        textos[k]->text.toStdString() + "\"");
+            }
+    }
+    return problemas;
+}
+
+// The fixture ------------------------------------------------------------------------------
+
+class CaptionsTest : public ResultadoAnaliseTest {
+protected:
+    CaptionsTest()
+    {
+        RegistrarRelatoriosResultado(reports::RelatoriosResultado());
+        RegistrarRelatorioGraficoEstacoes(reports::VisualizarGraficoEstacoes);
+    }
+    ~CaptionsTest() override
+    {
+        RegistrarRelatoriosResultado({});
+        RegistrarRelatorioGraficoEstacoes(nullptr);
+        RegistrarGraficoEstacoes(nullptr);
+    }
+
+    // The request's report, generated for its preview, measured; name: problem.
+    void Mede(const std::string& nome, const std::function<void()>& pedido, bool reticencias)
+    {
+        int paginas = 0;
+        reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& janela) {
+            const plat::TQRPrinter& saida = janela.Relatorio->QRPrinter();
+            paginas = saida.PageCount();
+            for (const std::string& p : Problemas(saida, reticencias))
+                problemas.push_back(nome + ": " + p);
+            janela.CloseBox();
+        }});
+        pedido();
+        EXPECT_EQ(piloto.JanelasVistas(), 1) << nome;
+        EXPECT_GT(paginas, 0) << nome;
+        ++medidos;
+    }
+
+    static void Pagina(TfrmResult& r, plat::TTabSheet* aba)
+    {
+        r.pcResultado->SetActivePage(aba);
+        r.pcResultadoChange(r.pcResultado);
+    }
+
+    // Every report an analysis asks for, from the results window and from the monthly
+    // chart window.
+    void TodosOsRelatorios(TfrmMain& j, bool reticencias)
+    {
+        prompter.Answer([&](plat::TForm& f) {
+            auto& g = dynamic_cast<TfrmGrafEstacoes&>(f);
+            Mede("monthly chart window", [&] { g.btnRelatResultClick(&g); }, reticencias);
+            g.btnFecharClick(&g);
+        });
+        j.btnGrafEstacaoClick(&j);
+        Calcula(j, [&](TfrmResult& r) {
+            r.adoqResultado->Locate("Data", plat::Variant(Mes(1990, 1)));
+            Mede("identification", [&] { r.miIdentEstClick(&r); }, reticencias);
+            Pagina(r, r.tsDadosEstatisticos);
+            Mede("statistics", [&] { r.miDadosEstClick(&r); }, reticencias);
+            Mede("series", [&] { r.miSeriesAnalisadasClick(&r); }, reticencias);
+            Linha(r, "1990-03-01", "A2 = '*', Gravar = 1, Ocorr2 = 61.25");
+            Mede("memory", [&] { r.miMemoriadeCalculoClick(&r); }, reticencias);
+            prompter.Answer([](plat::TForm& f) {
+                auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
+                escolha.clbMeses->SetChecked(escolha.clbMeses->Items().IndexOf("01/1990"), true);
+                escolha.btnRelatResultClick(escolha.btnRelatResult);
+            });
+            Mede("daily", [&] { r.miDiarioClick(&r); }, reticencias);
+            // The consisted totals with a thousand-millimetre month and its year's total.
+            Linha(r, "1990-12-01", "Gravar = 1, A2 = '*', Ocorr2 = 1057.7");
+            Pagina(r, r.tsDadosConsistidos);
+            Mede("consisted totals", [&] { r.btnRelatResultClick(&r); }, reticencias);
+            for (plat::TTabSheet* aba :
+                 {r.tsGrafDiario, r.tsDuploAcul, r.tsHietograma, r.tsIndicePlu, r.tsGrafDadosMensais}) {
+                Pagina(r, aba);
+                Mede(aba->Caption(), [&] { r.btnRelatResultClick(&r); }, reticencias);
+            }
+            // The closing question comes after the questions asked meanwhile.
+            prompter.Answer(plat::ClickButton("Não"));
+        }, {});
+    }
+
+    std::vector<std::string> problemas;
+    int medidos = 0;
+};
+
+// Windows ----------------------------------------------------------------------------------
+
+TEST_F(CaptionsTest, NoCaptionOfAnyAnalysisWindowIsCutByItsControlOrTheBoxHoldingIt)
+{
+    std::vector<std::string> cortados;
+    std::vector<std::string> vistas;
+    const auto mede = [&](const std::string& nome, plat::TForm& janela) {
+        janela.Widget()->show();
+        QApplication::processEvents();
+        vistas.push_back(nome);
+        for (const std::string& c : testsupport::TextosCortados(*janela.Widget()))
+            cortados.push_back(nome + ": " + c);
+    };
+    for (const int tipo : {engine::tcMensalLongoPeriodo, engine::tcAnual}) {
+        const std::string t = tipo == engine::tcAnual ? " (annual)" : "";
+        Analisa(tipo, [&](TfrmMain& j) {
+            mede("set-up window" + t, j);
+            Calcula(j, [&](TfrmResult& r) {
+                // Each page shown in turn, as its controls stand then.
+                for (int p = 0; p < r.pcResultado->PageCount(); ++p) {
+                    plat::TTabSheet* aba = r.pcResultado->Pages(p);
+                    if (!aba->TabVisible())
+                        continue;
+                    Pagina(r, aba);
+                    mede("results window, " + aba->Caption() + t, r);
+                }
+                if (tipo == engine::tcAnual) {
+                    prompter.Answer(plat::ClickButton("Não"));
+                    return;
+                }
+                r.btnMapaClick(&r);
+                if (FMapa() != nullptr)
+                    mede("station map", *FMapa());
+                // The month chooser of the daily report, and the preview with its printer set-up.
+                prompter.Answer([&](plat::TForm& f) {
+                    mede("month chooser", f);
+                    dynamic_cast<TfrmDiarioRel&>(f).btnCancelarClick(nullptr);
+                });
+                r.miDiarioClick(&r);
+                reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& janela) {
+                    mede("preview", janela);
+                    plat::TQRPrinterSetupDialog configurar(nullptr, plat::TQRPrinterChoice{});
+                    mede("printer set-up", configurar);
+                    janela.CloseBox();
+                }});
+                r.miIdentEstClick(&r);
+                // The daily editor on a marked month.
+                Linha(r, "1990-01-01", "A2 = '*', Gravar = 1");
+                Pagina(r, r.tsDadosDiarios);
+                prompter.Answer([&](plat::TForm& f) {
+                    mede("daily editor", f);
+                    dynamic_cast<TfrmDiario&>(f).btnCancelarClick(nullptr);
+                });
+                r.btnAlterarDadosDiariosClick(&r);
+                prompter.Answer(plat::ClickButton("Não"));
+            }, {});
+            if (tipo == engine::tcAnual)
+                return;
+            prompter.Answer([&](plat::TForm& f) {
+                mede("monthly chart window", f);
+                dynamic_cast<TfrmGrafEstacoes&>(f).btnFecharClick(&f);
+            });
+            j.btnGrafEstacaoClick(&j);
+        });
+    }
+    EXPECT_EQ(cortados, std::vector<std::string>{});
+    EXPECT_GE(vistas.size(), 20u);
+    for (const std::string& v : vistas)
+        std::cout << "measured: " << v << "\n";
+}
+
+// Reports ----------------------------------------------------------------------------------
+
+TEST_F(CaptionsTest, NoLabelOfAnyReportIsCutOrPrintsOverAnother)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) { TodosOsRelatorios(j, false); });
+    EXPECT_EQ(medidos, 12);
+    EXPECT_EQ(problemas, std::vector<std::string>{});
+}
+
+TEST_F(CaptionsTest, WithAFiftyCharacterNameAndMunicipalityNoTwoLabelsOfAnyReportOverlap)
+{
+    // The station table's widest texts: fifty capitals each.
+    const std::string nome = "ESTACAO EXPERIMENTAL DO MUNDO NOVO DE MINAS WWWWWW";
+    const std::string municipio = "SAO SEBASTIAO DO PARAISO DE MINAS GERAIS MMMMMMMMM";
+    ASSERT_EQ(nome.size(), 50u);
+    ASSERT_EQ(municipio.size(), 50u);
+    Sqlite(Banco(), "UPDATE Estacao SET Nome = '" + nome + "'");
+    Sqlite(Banco(), "UPDATE Municipio SET Nome = '" + municipio + "'");
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        ASSERT_EQ(j.lblNome->Caption(), nome);
+        ASSERT_EQ(j.lblMunicipio->Caption(), municipio);
+        TodosOsRelatorios(j, true);
+    });
+    EXPECT_EQ(medidos, 12);
+    EXPECT_EQ(problemas, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace app::test
