@@ -174,8 +174,7 @@ int main(int argc, char** argv)
     }
     // A run that failed has no times: no ratio is made up from it.
     if (!cursorRun || !keysetRun || !datasetRun) {
-        std::fprintf(stderr, "bench_cursor: the %s run failed
-",
+        std::fprintf(stderr, "bench_cursor: the %s run failed\n",
                      !cursorRun ? "cursor-buffering strategy's" : !keysetRun ? "standard strategy's engine-table"
                                                                              : "standard strategy's");
         return 1;
