@@ -119,8 +119,14 @@ void TRepDados::ExecutarConformeModo()
 {
     if (Modo == 1)
         Preview();
-    else if (Modo == 2)
-        AvisaArquivoImpresso(Print());
+    else if (Modo == 2) {
+        // A file the caller named is where it asked for the pages; only the file
+        // chosen for want of a printer is news to the analyst.
+        const bool arquivoPedido = !PrinterSettings().OutputFileName.empty();
+        const std::string pdf = Print();
+        if (!arquivoPedido)
+            AvisaArquivoImpresso(pdf);
+    }
 }
 
 void TRepDados::AvisaArquivoImpresso(const std::string& pdf)
