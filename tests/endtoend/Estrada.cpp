@@ -377,10 +377,22 @@ void EstradaTest::AdicionaPelaTabela(const std::string& codigo)
     EXPECT_EQ(p.Notebook1->ActivePage(), "Mapa");
 }
 
+void EstradaTest::ImprimeSemImpressora(reports::TRepVisualizar& v)
+{
+    // No printer is installed here: the pages go to a file, and the analyst is told which.
+    const std::size_t vistos = prompter.Shown().size();
+    prompter.Answer(plat::ClickButton("OK"));
+    maos.Clica(*v.tbImprimir);
+    ASSERT_EQ(prompter.Shown().size(), vistos + 1) << "the notice of the file printed";
+    const std::string aviso = prompter.Last().Text();
+    EXPECT_NE(aviso.find("Nenhuma impressora instalada: o relatório foi gravado no arquivo "), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find(".pdf"), std::string::npos) << aviso;
+}
+
 void EstradaTest::ImprimeRelatorioInicial()
 {
     reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& v) {
-        maos.Clica(*v.tbImprimir);
+        ImprimeSemImpressora(v);
         maos.Clica(*v.tbFechar);
     }}, 2000);
     maos.Clica(*principal_->btnRelatorio);
@@ -573,7 +585,7 @@ void EstradaTest::Relatorios(app::TfrmResult& r)
         for (const auto& e : fs::directory_iterator(saida_))
             antes[e.path()] = e.last_write_time();
         reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& v) {
-            maos.Clica(*v.tbImprimir);
+            ImprimeSemImpressora(v);
             maos.Clica(*v.tbFechar);
         }}, 2000);
         pedido();

@@ -29,6 +29,10 @@ class TfrmMain;
 class TfrmResult;
 }  // namespace app
 
+namespace reports {
+class TRepVisualizar;
+}
+
 namespace testdb {
 class TOdbcSource;
 }
@@ -65,6 +69,8 @@ protected:
     void BuscaPorRaio(int km);
     void AdicionaPelaTabela(const std::string& codigo);
     void ImprimeRelatorioInicial();
+    // Prints the preview as the analyst does on a machine without a printer.
+    void ImprimeSemImpressora(reports::TRepVisualizar& v);
     // "&Calcular" in the main window; the set-up window is driven by acao.
     void AbreAnalise(const std::function<void(app::TfrmMain&)>& acao);
     void Configura(app::TfrmMain& j);
