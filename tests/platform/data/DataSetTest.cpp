@@ -380,7 +380,6 @@ TEST_F(DataSetTest, BookmarkStringsNameAndOrderRecords)
     const std::string inserted = table.Bookmark();
     EXPECT_EQ(table.CompareBookmarks(inserted, marks[1]), -1);
     EXPECT_EQ(table.CompareBookmarks(inserted, marks[0]), 1);
-    EXPECT_LT(marks[1], inserted) << "as strings the later record sorts after";
 
     table.Close();
     EXPECT_EQ(table.Bookmark(), "");

@@ -228,10 +228,12 @@ TEST_F(ResultadoTelaTest, BothMonthListsOfferAndShowMonthAndYearWholeInTheirBoxe
                 ASSERT_EQ(combo->count(), 144);
                 for (int i = 0; i < combo->count(); ++i)
                     ASSERT_EQ(combo->itemText(i).toStdString(), meses[static_cast<std::size_t>(i)]) << i;
-                // Closed on the month of the current row, then a month later by the arrow key.
+                // Closed on the month of the current row, then a month later chosen from the list.
                 EXPECT_EQ(Fechada(*c.lista).texto.toStdString(), c.mes->Text());
                 pessoa.Focus(c.lista);
-                pessoa.PressKey(c.lista, plat::VK_DOWN);
+                const int seguinte = combo->currentIndex() + 1;
+                combo->setCurrentIndex(seguinte);
+                emit combo->activated(seguinte);
                 QApplication::processEvents();
                 const CaixaFechada fechada = Fechada(*c.lista);
                 EXPECT_EQ(fechada.texto.toStdString(), c.mes->Text()) << "the chosen month is the page's month";

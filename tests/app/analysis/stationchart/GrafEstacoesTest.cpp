@@ -266,8 +266,11 @@ TEST_F(GrafEstacoesTest, DiagramaDeBarrasOpensTheWindowOverEveryCandidateWithThe
         EXPECT_EQ(g.AnoFim->Value(), 2000);
         EXPECT_EQ(g.AnoLoc->Value(), 1984);
         EXPECT_EQ(g.pcChuvas->ActivePage(), g.tsGrafico);
-        EXPECT_EQ(g.btnZoom->Left(), g.pcChuvas->Width() - 100);
-        EXPECT_EQ(g.btnZoom->Top(), g.pcChuvas->Height() - 50);
+        // At its designed place from the page control's corner, moved in only as far as
+        // keeps it whole on its page.
+        EXPECT_EQ(g.btnZoom->Left(), std::min(g.pcChuvas->Width() - 100, g.tsGrafico->Width() - g.btnZoom->Width() - 4));
+        EXPECT_EQ(g.btnZoom->Top(), std::min(g.pcChuvas->Height() - 50, g.tsGrafico->Height() - g.btnZoom->Height() - 4));
+        EXPECT_LE(g.btnZoom->Top() + g.btnZoom->Height(), g.tsGrafico->Height());
 
         // The table: the valid raw rows of the four stations in the period, three read-only columns.
         EXPECT_EQ(std::to_string(g.adoqChuvas->RecordCount()),

@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(BoundEditing, RefusalTest,
                                            RefusalCase{"TextLongerThanTheField", 2, "Abcdefghijkl",
                                                        "passa de 10 caracteres"},
                                            RefusalCase{"DateThatDoesNotConvert", 5, "31/02/2020",
-                                                       "Could not convert variant of type (String) into type (Date)"}),
+                                                       "Não é possível converter um valor do tipo (String) no tipo (Date)"}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(BoundEditingTest, AWriteToAColumnOrKeyThatIsNoneChangesNothing)
