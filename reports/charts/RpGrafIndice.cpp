@@ -2,14 +2,14 @@
 // index values (its cells by data column 1 and 2, its data rows from 1), one line
 // of four pairs per record of the sub-detail band; a grid without a year prints
 // no line.
-#include "reports/RpGrafIndice.h"
+#include "reports/charts/RpGrafIndice.h"
 
 #include "app/analysis/results/Result.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/report/QRBand.h"
 #include "platform/report/QRImage.h"
 #include "platform/report/QRShape.h"
-#include "reports/RpGrafico.h"
+#include "reports/charts/RpGrafico.h"
 
 namespace reports {
 

@@ -2,15 +2,15 @@
 // writes a whole file or raises naming it; the old file is deleted first, as
 // the report always did, so a failed save leaves no stale chart to be printed
 // by a later run.
-#include "reports/RpGrafico.h"
+#include "reports/charts/RpGrafico.h"
 
 #include "platform/chart/Chart.h"
 #include "platform/report/QRBand.h"
 #include "platform/report/QRImage.h"
 #include "platform/report/QRShape.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/Application.h"
-#include "reports/LacoVisualizacao.h"
+#include "platform/ui/core/application/Application.h"
+#include "reports/shared/LacoVisualizacao.h"
 
 namespace reports {
 

@@ -2,7 +2,7 @@
 // record runs the sub-detail band, whose records are the chart pages, each forced
 // onto a page of its own; the picture is saved and loaded just before its band
 // prints, so the annual hietogram, moved a page after each, prints page by page.
-#include "reports/RpGrafico2.h"
+#include "reports/charts/RpGrafico2.h"
 
 #include "app/analysis/setup/Main.h"
 #include "engine/TipoCalculo.h"
@@ -10,7 +10,7 @@
 #include "platform/report/QRBand.h"
 #include "platform/report/QRImage.h"
 #include "platform/report/QRShape.h"
-#include "reports/RpGrafico.h"
+#include "reports/charts/RpGrafico.h"
 
 namespace reports {
 

@@ -8,8 +8,8 @@
 // is generated.
 #include <string>
 
-#include "reports/RotulosEstacao.h"
-#include "reports/RpDados.h"
+#include "reports/shared/RotulosEstacao.h"
+#include "reports/tables/RpDados.h"
 
 namespace plat {
 class TCustomChart;

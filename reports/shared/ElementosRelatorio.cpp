@@ -2,14 +2,14 @@
 // (the owner of its band) so the report frees it, and carries the name the report's
 // code finds it by; a fixed width cuts a long text to its column instead of letting
 // it run over the next one.
-#include "reports/ElementosRelatorio.h"
+#include "reports/shared/ElementosRelatorio.h"
 
 #include <algorithm>
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/DataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"
 #include "platform/report/QuickRep.h"
 #include "platform/rtl/DateTime.h"

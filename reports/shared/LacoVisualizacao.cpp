@@ -1,8 +1,8 @@
-#include "reports/LacoVisualizacao.h"
+#include "reports/shared/LacoVisualizacao.h"
 
-#include "platform/ui/core/Application.h"
-#include "reports/RpDados.h"
-#include "reports/RpVisualizar.h"
+#include "platform/ui/core/application/Application.h"
+#include "reports/tables/RpDados.h"
+#include "reports/shared/RpVisualizar.h"
 
 namespace reports {
 

@@ -1,7 +1,7 @@
 // The station header labels, made in the layout most analysis reports share and
 // filled from the set-up window (frmMain()), which lives while any analysis
 // report can be asked for.
-#include "reports/RotulosEstacao.h"
+#include "reports/shared/RotulosEstacao.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Bounding labels by their neighbours. A label's line is its height on its band;
 // a control aligned to the band (a centred title) keeps its own rule.
-#include "reports/RotulosNaLinha.h"
+#include "reports/shared/RotulosNaLinha.h"
 
 #include <algorithm>
 

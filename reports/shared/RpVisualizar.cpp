@@ -1,4 +1,4 @@
-#include "reports/RpVisualizar.h"
+#include "reports/shared/RpVisualizar.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +6,11 @@
 #include "platform/report/QRPreview.h"
 #include "platform/ui/controls/ActnList.h"
 #include "platform/ui/controls/Menus.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/StatusBar.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/ToolButton.h"
-#include "reports/RpDados.h"
+#include "reports/tables/RpDados.h"
 
 namespace reports {
 

@@ -2,7 +2,7 @@
 // results window's consisted grid: rows 1 to n - 1 are the years, row n the
 // means. The grid already holds the values formatted, so its cells print as
 // they stand.
-#include "reports/RpConsistido.h"
+#include "reports/tables/RpConsistido.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "grid/control/plain/Grid.h"
 #include "platform/report/QRShape.h"
 #include "platform/rtl/Variant.h"
-#include "reports/RotulosNaLinha.h"
+#include "reports/shared/RotulosNaLinha.h"
 
 namespace reports {
 

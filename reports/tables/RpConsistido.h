@@ -4,9 +4,9 @@
 // monthly means under them, read from the window's grid as it shows them. Each
 // column is as wide as the widest heading or value it prints, so no value loses a
 // digit; when the columns do not fit the page, the whole table prints smaller.
-#include "reports/ElementosRelatorio.h"
-#include "reports/RotulosEstacao.h"
-#include "reports/RpDados.h"
+#include "reports/shared/ElementosRelatorio.h"
+#include "reports/shared/RotulosEstacao.h"
+#include "reports/tables/RpDados.h"
 
 namespace reports {
 

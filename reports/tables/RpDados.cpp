@@ -1,4 +1,4 @@
-#include "reports/RpDados.h"
+#include "reports/tables/RpDados.h"
 
 #include <filesystem>
 
@@ -9,9 +9,9 @@
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRPreview.h"
 #include "platform/report/QRShape.h"
-#include "platform/ui/core/Screen.h"
-#include "reports/RotulosNaLinha.h"
-#include "reports/RpVisualizar.h"
+#include "platform/ui/core/application/Screen.h"
+#include "reports/shared/RotulosNaLinha.h"
+#include "reports/shared/RpVisualizar.h"
 
 namespace reports {
 

@@ -2,14 +2,14 @@
 // results window's statistics dataset (its current order and filter, so a monthly
 // analysis prints the month the window shows); the identification block's labels
 // are filled each time its heading prints.
-#include "reports/RpDadosEst.h"
+#include "reports/tables/RpDadosEst.h"
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
 #include "engine/TipoCalculo.h"
 #include "engine/Funcoes.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"

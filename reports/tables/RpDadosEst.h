@@ -3,10 +3,10 @@
 // maximum, mean, count and deviation with the processing type, the period and
 // the parameters, then one line of statistics per station (correlations and
 // bracket factors), then the identification list of the stations.
-#include "reports/ElementosRelatorio.h"
-#include "reports/RotulosEstacao.h"
-#include "reports/RpDados.h"
-#include "reports/RpIdentEstacao.h"
+#include "reports/shared/ElementosRelatorio.h"
+#include "reports/shared/RotulosEstacao.h"
+#include "reports/tables/RpDados.h"
+#include "reports/tables/RpIdentEstacao.h"
 
 namespace reports {
 

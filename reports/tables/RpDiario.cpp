@@ -2,14 +2,14 @@
 // band run while chosen months are left, the day band runs days 1 to 31 of each
 // and then moves on to the next chosen month that has any daily row. The values
 // come from the results window's ChuvasTemp, found by station and month.
-#include "reports/RpDiario.h"
+#include "reports/tables/RpDiario.h"
 
 #include <cstdio>
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"

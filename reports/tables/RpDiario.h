@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/rtl/DateTime.h"
-#include "reports/ElementosRelatorio.h"
-#include "reports/RotulosEstacao.h"
-#include "reports/RpDados.h"
+#include "reports/shared/ElementosRelatorio.h"
+#include "reports/shared/RotulosEstacao.h"
+#include "reports/tables/RpDados.h"
 
 namespace plat {
 class TStringList;

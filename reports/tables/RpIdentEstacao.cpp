@@ -2,13 +2,13 @@
 // statistics report, which prints the same list after its own block; both fill
 // them from the set-up window and the results window as they stand when the pages
 // are made.
-#include "reports/RpIdentEstacao.h"
+#include "reports/tables/RpIdentEstacao.h"
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/report/QRShape.h"
 
 namespace reports {

@@ -2,9 +2,9 @@
 // The identification report of an analysis: the station under analysis and its
 // supports, one line each with their register data and the span of their rainfall
 // rows, under the station block and above the period studied and the type of data.
-#include "reports/ElementosRelatorio.h"
-#include "reports/RotulosEstacao.h"
-#include "reports/RpDados.h"
+#include "reports/shared/ElementosRelatorio.h"
+#include "reports/shared/RotulosEstacao.h"
+#include "reports/tables/RpDados.h"
 
 namespace reports {
 

@@ -1,4 +1,4 @@
-#include "reports/RpInicial.h"
+#include "reports/tables/RpInicial.h"
 
 // The labels are filled when the preview is generated (its OnPreview), so a print
 // started from the preview repeats the texts last filled, as the analyst saw them.
@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "app/shell/mainwindow/Principal.h"
-#include "platform/data/DBEdit.h"
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/controls/DBEdit.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/report/QRBand.h"
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRMemo.h"
 #include "platform/report/QRShape.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
-#include "reports/LacoVisualizacao.h"
+#include "reports/shared/LacoVisualizacao.h"
 
 namespace reports {
 

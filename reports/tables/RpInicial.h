@@ -2,7 +2,7 @@
 // The report of the chosen stations: the station under analysis as the main
 // window shows it, and the candidate support stations chosen so far, one line each,
 // printed before any analysis runs.
-#include "reports/RpDados.h"
+#include "reports/tables/RpDados.h"
 
 namespace plat {
 class TQRLabel;

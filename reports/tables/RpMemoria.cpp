@@ -1,13 +1,13 @@
 // The calculation memory report over the results window's Resultado. A row not
 // kept prints nothing and takes no room. The years analysed are counted as the
 // set-up window counts them, both ends included.
-#include "reports/RpMemoria.h"
+#include "reports/tables/RpMemoria.h"
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
 #include "engine/TipoCalculo.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"

@@ -3,8 +3,8 @@
 // the supports on every page, then only the dates kept to be saved with their
 // original and corrected values, and at the foot of every page how many years
 // were analysed, how many gaps were filled and how many values replaced.
-#include "reports/ElementosRelatorio.h"
-#include "reports/RpDados.h"
+#include "reports/shared/ElementosRelatorio.h"
+#include "reports/tables/RpDados.h"
 
 namespace reports {
 

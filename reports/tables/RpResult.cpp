@@ -1,14 +1,14 @@
 // The analysed series report over the results window's Resultado, one row per
 // date in date order. The support columns beyond the analysis's supports are
 // hidden and passed over, so their fields, which Resultado lacks, are never read.
-#include "reports/RpResult.h"
+#include "reports/tables/RpResult.h"
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"

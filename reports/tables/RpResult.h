@@ -3,9 +3,9 @@
 // two corrections with their marks, whether it is kept, and the value of every
 // support; a corrected or doubtful date in blue with its second correction bold,
 // and a support's consisted value bold.
-#include "reports/ElementosRelatorio.h"
-#include "reports/RotulosEstacao.h"
-#include "reports/RpDados.h"
+#include "reports/shared/ElementosRelatorio.h"
+#include "reports/shared/RotulosEstacao.h"
+#include "reports/tables/RpDados.h"
 
 namespace plat {
 class TQRShape;

@@ -1,6 +1,6 @@
-#include "platform/data/ADOCommand.h"
+#include "platform/data/connection/ADOCommand.h"
 
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace plat {

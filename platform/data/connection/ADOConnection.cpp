@@ -1,15 +1,15 @@
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 
 #include <algorithm>
 
-#include "platform/data/ADODataSet.h"
-#include "platform/data/ConnectionString.h"
-#include "platform/data/DbBackend.h"
-#include "platform/data/OdbcBackend.h"
-#include "platform/data/Parameters.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlTranslator.h"
-#include "platform/data/SqliteBackend.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/connection/ConnectionString.h"
+#include "platform/data/connection/DbBackend.h"
+#include "platform/data/connection/OdbcBackend.h"
+#include "platform/data/sql/Parameters.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlTranslator.h"
+#include "platform/data/connection/SqliteBackend.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/NameSpellings.h"
-#include "platform/data/RowSet.h"
+#include "platform/data/sql/NameSpellings.h"
+#include "platform/data/dataset/RowSet.h"
 #include "platform/rtl/Component.h"
 
 namespace plat {

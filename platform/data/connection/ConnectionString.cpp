@@ -1,4 +1,4 @@
-#include "platform/data/ConnectionString.h"
+#include "platform/data/connection/ConnectionString.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/RowSet.h"
+#include "platform/data/dataset/RowSet.h"
 
 namespace plat {
 

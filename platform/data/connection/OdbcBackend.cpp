@@ -1,4 +1,4 @@
-#include "platform/data/OdbcBackend.h"
+#include "platform/data/connection/OdbcBackend.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/FieldTypes.h"
-#include "platform/data/OneStatement.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqliteFunctions.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/FieldTypes.h"
+#include "platform/data/sql/OneStatement.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/connection/SqliteFunctions.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

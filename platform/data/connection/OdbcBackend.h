@@ -3,8 +3,8 @@
 // engine behind the source (SQLite or PostgreSQL).
 #include <string>
 
-#include "platform/data/DbBackend.h"
-#include "platform/data/OneStatement.h"
+#include "platform/data/connection/DbBackend.h"
+#include "platform/data/sql/OneStatement.h"
 
 namespace plat {
 

@@ -1,13 +1,13 @@
-#include "platform/data/SqliteBackend.h"
+#include "platform/data/connection/SqliteBackend.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlLiterals.h"
-#include "platform/data/OneStatement.h"
-#include "platform/data/SqliteFunctions.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlLiterals.h"
+#include "platform/data/sql/OneStatement.h"
+#include "platform/data/connection/SqliteFunctions.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

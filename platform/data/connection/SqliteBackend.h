@@ -5,8 +5,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/data/DbBackend.h"
-#include "platform/data/RepeatedTexts.h"
+#include "platform/data/connection/DbBackend.h"
+#include "platform/data/sql/RepeatedTexts.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,4 +1,4 @@
-#include "platform/data/SqliteFunctions.h"
+#include "platform/data/connection/SqliteFunctions.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "platform/data/DBEdit.h"
+#include "platform/data/controls/DBEdit.h"
 
 #include <utility>
 

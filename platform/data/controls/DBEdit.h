@@ -9,7 +9,7 @@
 // show) is none and is never written.
 #include <string>
 
-#include "platform/data/FieldDataLink.h"
+#include "platform/data/controls/FieldDataLink.h"
 #include "platform/ui/controls/MaskEdit.h"
 
 namespace plat {

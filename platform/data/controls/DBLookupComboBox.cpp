@@ -1,4 +1,4 @@
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 
 // The list is read from the dataset's snapshot position by position (ValueAt), so
 // showing it never moves the dataset; only a choice does, through Locate. The
@@ -13,7 +13,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/VarCompare.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 
 namespace plat {

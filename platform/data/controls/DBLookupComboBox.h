@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/core/Controls.h"
 

@@ -1,4 +1,4 @@
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 
 #include <algorithm>
 

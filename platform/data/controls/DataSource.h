@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Component.h"
 
 namespace plat {

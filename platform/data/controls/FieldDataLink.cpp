@@ -1,4 +1,4 @@
-#include "platform/data/FieldDataLink.h"
+#include "platform/data/controls/FieldDataLink.h"
 
 namespace plat {
 

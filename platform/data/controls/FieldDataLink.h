@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 
 namespace plat {
 

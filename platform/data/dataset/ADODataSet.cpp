@@ -1,11 +1,11 @@
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 
 #include <algorithm>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/DbBackend.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlTranslator.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/connection/DbBackend.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlTranslator.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

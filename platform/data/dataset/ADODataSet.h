@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/DataSet.h"
-#include "platform/data/Parameters.h"
-#include "platform/data/SqlLines.h"
+#include "platform/data/dataset/DataSet.h"
+#include "platform/data/sql/Parameters.h"
+#include "platform/data/sql/SqlLines.h"
 
 namespace plat {
 

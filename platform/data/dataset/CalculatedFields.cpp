@@ -6,9 +6,9 @@
 // fields of another one from its handler (ValueAt); one that reads its own sees
 // what the handler wrote so far.
 
-#include "platform/data/CalculatedFields.h"
+#include "platform/data/dataset/CalculatedFields.h"
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

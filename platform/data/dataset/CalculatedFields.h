@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/data/Field.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/Variant.h"
 
 namespace plat {

@@ -1,13 +1,13 @@
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 #include <algorithm>
 #include <exception>
 #include <unordered_set>
 
-#include "platform/data/CalculatedFields.h"
-#include "platform/data/DataSource.h"
-#include "platform/data/FilterExpression.h"
-#include "platform/data/PagedRecords.h"
+#include "platform/data/dataset/CalculatedFields.h"
+#include "platform/data/controls/DataSource.h"
+#include "platform/data/dataset/FilterExpression.h"
+#include "platform/data/dataset/PagedRecords.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/data/Field.h"
-#include "platform/data/KeyBookmark.h"
-#include "platform/data/RowSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/data/dataset/KeyBookmark.h"
+#include "platform/data/dataset/RowSet.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
 

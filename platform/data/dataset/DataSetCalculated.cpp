@@ -3,8 +3,8 @@
 // CalculatedFields.h. A calculated field has no column in the records, so what
 // reads records by column (filters, Locate, sorting) does not take it.
 
-#include "platform/data/CalculatedFields.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/CalculatedFields.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -5,8 +5,8 @@
 // dataset, so the record a grid or a form stands on is never disturbed.
 #include <algorithm>
 
-#include "platform/data/DataSet.h"
-#include "platform/data/FilterExpression.h"
+#include "platform/data/dataset/DataSet.h"
+#include "platform/data/dataset/FilterExpression.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

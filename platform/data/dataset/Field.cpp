@@ -1,8 +1,8 @@
-#include "platform/data/Field.h"
+#include "platform/data/dataset/Field.h"
 
 #include <cmath>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"

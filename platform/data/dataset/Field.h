@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/FieldTypes.h"
+#include "platform/data/dataset/FieldTypes.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
 

@@ -1,4 +1,4 @@
-#include "platform/data/FieldTypes.h"
+#include "platform/data/dataset/FieldTypes.h"
 
 #include "platform/rtl/SysUtils.h"
 

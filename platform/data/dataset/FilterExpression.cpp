@@ -1,9 +1,9 @@
-#include "platform/data/FilterExpression.h"
+#include "platform/data/dataset/FilterExpression.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "platform/data/SqlTokenizer.h"
+#include "platform/data/sql/SqlTokenizer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/FieldTypes.h"
+#include "platform/data/dataset/FieldTypes.h"
 #include "platform/rtl/Variant.h"
 
 namespace plat {

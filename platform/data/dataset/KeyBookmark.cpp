@@ -3,7 +3,7 @@
 // double, a table named in another letter case), so the same record gets the
 // same bookmark from any select of its table. Two keys that hash alike in one
 // read are told apart by the dataset, which numbers the second by read order.
-#include "platform/data/KeyBookmark.h"
+#include "platform/data/dataset/KeyBookmark.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/data/RowSet.h"
+#include "platform/data/dataset/RowSet.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
-#include "platform/data/NameSpellings.h"
+#include "platform/data/sql/NameSpellings.h"
 
-#include "platform/data/SqlTranslator.h"
+#include "platform/data/sql/SqlTranslator.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace plat {

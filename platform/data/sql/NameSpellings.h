@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/data/RowSet.h"
+#include "platform/data/dataset/RowSet.h"
 
 namespace plat {
 

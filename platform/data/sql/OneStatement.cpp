@@ -14,7 +14,7 @@
 // text the translation wrote holds no lone backslash (E'...' with each one doubled), so
 // both readings of a plain text agree; a text built past the translation may not, and
 // is read both ways where the server's setting is off or unknown.
-#include "platform/data/OneStatement.h"
+#include "platform/data/sql/OneStatement.h"
 
 #include <string_view>
 

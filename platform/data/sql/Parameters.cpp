@@ -1,4 +1,4 @@
-#include "platform/data/Parameters.h"
+#include "platform/data/sql/Parameters.h"
 
 // Placeholders are found with the SQL tokenizer, so a ":x" inside a text or a
 // bracketed name is never taken for one; what the backends bind is the list of
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/data/SqlTokenizer.h"
+#include "platform/data/sql/SqlTokenizer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"

@@ -1,4 +1,4 @@
-#include "platform/data/RepeatedTexts.h"
+#include "platform/data/sql/RepeatedTexts.h"
 
 #include <functional>
 

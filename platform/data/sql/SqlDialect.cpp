@@ -1,4 +1,4 @@
-#include "platform/data/SqlDialect.h"
+#include "platform/data/sql/SqlDialect.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "platform/data/SqlLines.h"
+#include "platform/data/sql/SqlLines.h"
 
 namespace plat {
 

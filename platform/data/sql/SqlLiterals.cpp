@@ -1,4 +1,4 @@
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/sql/SqlLiterals.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/data/SqlTokenizer.h"
+#include "platform/data/sql/SqlTokenizer.h"
 
 #include "platform/rtl/Exceptions.h"
 

@@ -1,11 +1,11 @@
-#include "platform/data/SqlTranslator.h"
+#include "platform/data/sql/SqlTranslator.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlTokenizer.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlTokenizer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/data/RepeatedTexts.h"
+#include "platform/data/sql/RepeatedTexts.h"
 
 namespace plat {
 

@@ -2,14 +2,14 @@
 // window, and the tests must see the same notices a window system gives. An
 // application-wide event filter turns Qt's activation changes of top-level
 // widgets into the same notice once the first watcher is added.
-#include "platform/ui/core/Activation.h"
+#include "platform/ui/core/application/Activation.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <map>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Forms.h"
 
 namespace plat {

@@ -1,4 +1,4 @@
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

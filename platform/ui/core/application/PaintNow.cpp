@@ -1,6 +1,6 @@
 // The wait is bounded: a window manager that never shows the window leaves it
 // to the next turn of the loop, as before, instead of holding the work.
-#include "platform/ui/core/PaintNow.h"
+#include "platform/ui/core/application/PaintNow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Cursors.h"
 #include "platform/ui/graphics/CursorsQt.h"
 #include "platform/ui/core/QtConvert.h"

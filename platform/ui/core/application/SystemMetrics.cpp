@@ -1,6 +1,6 @@
-#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/core/Translations.h"
+#include "platform/ui/core/application/Translations.h"
 
 // One translator, owned by the Qt application, replaced when another language is
 // loaded, so that loading twice leaves one set of texts installed.
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 
 namespace plat {

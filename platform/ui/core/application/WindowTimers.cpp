@@ -1,10 +1,10 @@
-#include "platform/ui/core/WindowTimers.h"
+#include "platform/ui/core/application/WindowTimers.h"
 
 #include <map>
 #include <utility>
 
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Controls.h"
 
 namespace plat {
