@@ -25,6 +25,8 @@
 #include "platform/data/controls/DBEdit.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/columns/DBCol.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
@@ -39,6 +41,7 @@
 #include "platform/ui/graphics/Graphics.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/IniFile.h"
+#include "platform/rtl/Variant.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "platform/ui/input/Input.h"
 #include "tests/display/ProgramOnDisplay.h"
@@ -596,6 +599,138 @@ TEST_F(AnalysisTest, TheDailyEditorTakesTheFirstClickAndRefusesABadValueOnce)
         }), 0) << "no message is up";
         p.ClickButton(editor, "Cancelar");
         p.WaitWindowGone(caption);
+        p.ClickButton(r, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        CloseSetUp(p, setUp);
+    });
+}
+
+// The keep column of the corrections grid on a real display: the keep cell of a row
+// with a suggested correction made current by a click on the row and the arrow keys,
+// then Space or a click on it. A kept row loses its mark without a question; an
+// unkept one is kept and asks about the daily values. Either way the row is posted
+// at once, with the grid's box showing what the base holds.
+TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
+{
+    struct Case {
+        const char* name;
+        const char* date;
+        int kept;     // before
+        bool space;   // else a click
+    };
+    const Case cases[] = {
+        {"a kept row unkept by Space", "1990-05-01", 1, true},
+        {"an unkept row kept by Space", "1990-06-01", 0, true},
+        {"a kept row unkept by a click", "1990-07-01", 1, false},
+        {"an unkept row kept by a click", "1990-08-01", 0, false},
+    };
+    const std::string question = "Deseja compatibilizar os dados diários?";
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        auto* grid = p.Ask([r] { return r->dbgResultado; });
+        const auto gravar = [this](const std::string& date) {
+            return Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = '" + date + "'");
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string date = c.date;
+            // The row as the calculation may leave it: an inferred value, kept or not.
+            ASSERT_TRUE(p.Ask([this, r, date, kept = c.kept] {
+                Sqlite(Base(), "UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1, Gravar = " +
+                                   std::to_string(kept) + " WHERE Data = '" + date + "'");
+                r->adoqResultado->Requery();
+                plat::TDateTime day;
+                return plat::TryIsoToDate(date, day) && r->adoqResultado->Locate("Data", plat::Variant(day));
+            }));
+            ASSERT_EQ(gravar(date), std::to_string(c.kept));
+            // A click on the row's date, then Right up to the keep cell.
+            const auto cellOf = [grid](int dataCol) {
+                const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), grid->Row());
+                return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+            };
+            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colData); })));
+            p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+            ASSERT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), date);
+            for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colGravar;
+                 ++guard)
+                p.Key("Right");
+            ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), app::TfrmResult::colGravar);
+            p.Pause(200);
+            if (c.space)
+                p.Key("space");
+            else
+                p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar); })));
+            const std::string now = c.kept ? "0" : "1";
+            if (!c.kept)
+                p.ClickButton(WaitMessage(p, question), "Não");
+            p.WaitUntil("the row is posted with its keep mark turned", [&] { return gravar(date) == now; }, 5000);
+            // No question (another, or this one again) follows.
+            p.Pause(700);
+            EXPECT_EQ(p.Ask([] {
+                int messages = 0;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (dynamic_cast<engine::TMessageForm*>(plat::ControlOfWidget(w)) != nullptr && w->isVisible())
+                        ++messages;
+                return messages;
+            }), 0) << "no message is up";
+            EXPECT_EQ(gravar(date), now) << "the base holds the turned mark";
+            EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "the row is posted";
+            const std::string box =
+                p.Ask([grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
+            EXPECT_EQ(box == "True" || box == "1", c.kept == 0) << "the box shows what the row holds: " << box;
+        }
+        p.Screenshot("keep-column");
+        p.ClickButton(r, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        CloseSetUp(p, setUp);
+    });
+}
+
+// Both month lists of the results window by the keyboard, as a person browses them:
+// the list opened by a click and closed by Escape keeps the month, then Down takes
+// the next month and Up the one before, the page following each.
+TEST_F(AnalysisTest, BothMonthListsMoveByTheArrowKeys)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        ASSERT_TRUE(p.Ask([r] { return r->adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1990, 3, 1))); }));
+        struct Page {
+            const char* tab;
+            plat::TDBLookupComboBox* list;
+            plat::TEdit* month;
+        };
+        const Page pages[] = {{"Dados Diários", p.Ask([r] { return r->dblkcbData; }), p.Ask([r] { return r->edtData; })},
+                              {"Gráfico dos Dados Diários", p.Ask([r] { return r->dblkcbDataGraf; }),
+                               p.Ask([r] { return r->edtDataGraf; })}};
+        std::string expected = "03/1990";
+        for (const Page& page : pages) {
+            SCOPED_TRACE(page.tab);
+            p.ClickTab(p.Ask([r] { return r->pcResultado; }), page.tab);
+            plat::TDBLookupComboBox* list = page.list;
+            plat::TEdit* month = page.month;
+            p.WaitUntil("the page shows its month list", [list] { return list->HasWidget() && list->Widget()->isVisible(); });
+            p.Pause(300);
+            EXPECT_EQ(p.Ask([month] { return month->Text(); }), expected);
+            p.Click(list);
+            p.Pause(500);
+            p.Key("Escape");
+            p.WaitUntil("the list takes the focus", [list] { return FocusWithin(list); });
+            p.Pause(300);
+            EXPECT_EQ(p.Ask([month] { return month->Text(); }), expected) << "opening and closing the list keeps the month";
+            expected = expected == "03/1990" ? "04/1990" : "05/1990";
+            p.Key("Down");
+            p.WaitUntil("Down takes the next month", [month, expected] { return month->Text() == expected; }, 5000);
+            EXPECT_EQ(p.Ask([list] { return list->Text(); }), expected) << "the closed list shows the month";
+            p.Key("Down");
+            p.Key("Up");
+            p.Pause(300);
+            EXPECT_EQ(p.Ask([month] { return month->Text(); }), expected) << "Down then Up comes back";
+        }
+        p.Screenshot("month-lists-by-keys");
         p.ClickButton(r, "&Fechar");
         p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
         CloseSetUp(p, setUp);
