@@ -53,6 +53,7 @@ TEST_F(EndToEndOnDisplay, FromTheConnectionDialogToTheWriteBack)
     const fs::path data = Folder() / "dados" / "Hidro.mdb";
     fs::create_directories(data.parent_path());
     fs::copy_file(Base(), data);
+    std::string kept, keptDates, months;
     Run([&](Person& p) {
         p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
         p.WaitWindowGone("Confirmação");
@@ -134,6 +135,12 @@ TEST_F(EndToEndOnDisplay, FromTheConnectionDialogToTheWriteBack)
         EXPECT_GT(Count(shot, area, 255, 255, 255), area.width() * area.height() / 10) << "the grids' cells";
         EXPECT_GT(Count(shot, area, 0, 0, 0), 100) << "their texts";
 
+        // What the write-back must give each month: a kept correction's second value
+        // with the status of its mark; the station's own total elsewhere.
+        kept = Sqlite(data, "SELECT group_concat(d || '=' || quote(Ocorr2) || '=' || (CASE A2 WHEN 'd' THEN 3 ELSE 2 END), "
+                            "';') FROM (SELECT date(Data) AS d, Ocorr2, A2 FROM Resultado WHERE Gravar = 1 ORDER BY Data)");
+        keptDates = Sqlite(data, "SELECT group_concat(quote(date(Data)), ',') FROM Resultado WHERE Gravar = 1");
+        months = Sqlite(data, "SELECT count(*) FROM Resultado");
         // Closing writes the series back.
         p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnFechar); }));
         p.ClickButton(p.WaitForm("Confirmação", 10000), "Sim");
@@ -144,12 +151,20 @@ TEST_F(EndToEndOnDisplay, FromTheConnectionDialogToTheWriteBack)
         p.ClickButton(setUp, "&Fechar");
         p.WaitUntil("the set-up window closes", [] { return SetUpShown() == nullptr; });
     });
-    EXPECT_NE(Sqlite(data, "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), "0")
-        << "the consisted series is written back";
-    EXPECT_NE(Sqlite(data, "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND "
-                           "TotalStatus = 2"),
+    ASSERT_FALSE(kept.empty()) << "marking all kept corrections";
+    EXPECT_EQ(Sqlite(data, "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), months)
+        << "the consisted series is written back, a row for each month";
+    EXPECT_EQ(Sqlite(data, "SELECT group_concat(date(Data) || '=' || quote(Total) || '=' || TotalStatus, ';') FROM "
+                           "(SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND date(Data) "
+                           "IN (" + keptDates + ") ORDER BY Data)"),
+              kept)
+        << "each saved correction with its value and status";
+    EXPECT_EQ(Sqlite(data, "SELECT count(*) FROM Chuvas c2 LEFT JOIN Chuvas c1 ON c1.EstacaoCodigo = c2.EstacaoCodigo AND "
+                           "c1.NivelConsistencia = 1 AND date(c1.Data) = date(c2.Data) WHERE c2.EstacaoCodigo = 194802 "
+                           "AND c2.NivelConsistencia = 2 AND date(c2.Data) NOT IN (" + keptDates + ") AND (c1.Total IS NOT "
+                           "c2.Total OR c1.TotalStatus IS NOT c2.TotalStatus)"),
               "0")
-        << "with the saved corrections";
+        << "every other month with the station's own total and status";
 }
 
 }  // namespace

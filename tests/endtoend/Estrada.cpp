@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/analysis/daily/Diario.h"
@@ -635,11 +636,78 @@ void EstradaTest::Relatorios(app::TfrmResult& r)
     maos.Aba(*r.pcResultado, 0);
 
     // Every printed report holds text: the analysed station's code or the report's title.
+    std::map<std::string, std::string> textos;
     for (const std::string& pdf : pdfs_) {
         std::string texto;
         ASSERT_TRUE(Executa("pdftotext -layout '" + pdf + "' - 2>/dev/null", texto)) << pdf;
         EXPECT_FALSE(texto.empty()) << pdf;
+        textos[fs::path(pdf).stem().string().substr(fs::path(pdf).stem().string().find('-') + 1)] = texto;
     }
+    ConfereValoresImpressos(textos["estatisticos"], textos["pagina 8"]);
+}
+
+namespace {
+
+// The numbers of a printed line, in the order printed (a decimal comma).
+std::vector<double> Numeros(const std::string& linha)
+{
+    std::vector<double> numeros;
+    const std::regex numero("-?[0-9]+(,[0-9]+)?");
+    for (auto it = std::sregex_iterator(linha.begin(), linha.end(), numero); it != std::sregex_iterator(); ++it) {
+        std::string texto = it->str();
+        std::replace(texto.begin(), texto.end(), ',', '.');
+        numeros.push_back(std::stod(texto));
+    }
+    return numeros;
+}
+
+}  // namespace
+
+void EstradaTest::ConfereValoresImpressos(const std::string& estatisticos, const std::string& consistidos)
+{
+    // The statistics report's first-correction row: the maximum and the mean of the
+    // first correction over Resultado, which no mark of the analyst changes.
+    const std::vector<std::string> linhas = Linhas(estatisticos);
+    const auto linha = std::find_if(linhas.begin(), linhas.end(),
+                                    [](const std::string& l) { return l.find("1a Correção") != std::string::npos; });
+    ASSERT_NE(linha, linhas.end()) << estatisticos;
+    const std::vector<double> valores = Numeros(linha->substr(linha->find("1a Correção") + 13));
+    ASSERT_GE(valores.size(), 2u) << *linha;
+    EXPECT_NEAR(valores[0], std::stod(Sql("SELECT max(Ocorr1) FROM Resultado")), 0.051) << *linha;
+    EXPECT_NEAR(valores[1], std::stod(Sql("SELECT avg(Ocorr1) FROM Resultado")), 0.051) << *linha;
+
+    // The consisted totals: each year's total is the sum of its months as the window
+    // keeps them, the second correction where kept (the reconciled month's new total
+    // among them) and the observed value elsewhere, marked when a correction is kept.
+    const std::string anos = Sql(
+        "SELECT group_concat(Ano || '=' || soma || '=' || marcado, ';') FROM (SELECT strftime('%Y', Data) AS Ano, "
+        "sum(CASE WHEN Gravar = 1 THEN coalesce(Ocorr2, 0) ELSE coalesce(Observd, 0) END) AS soma, "
+        "max(Gravar = 1) AS marcado FROM Resultado GROUP BY 1 ORDER BY 1)");
+    int conferidos = 0, marcados = 0;
+    for (const std::string& ano : Campos(anos, ';')) {
+        const std::vector<std::string> partes = Campos(ano, '=');
+        ASSERT_EQ(partes.size(), 3u) << anos;
+        const std::vector<std::string> impressas = Linhas(consistidos);
+        const auto daqui = std::find_if(impressas.begin(), impressas.end(), [&](const std::string& l) {
+            const std::size_t inicio = l.find_first_not_of(' ');
+            return inicio != std::string::npos && l.compare(inicio, 4, partes[0]) == 0;
+        });
+        if (daqui == impressas.end()) {
+            ADD_FAILURE() << "no printed line for " << partes[0] << "\n" << consistidos;
+            continue;
+        }
+        const std::vector<double> numeros = Numeros(*daqui);
+        ASSERT_GE(numeros.size(), 2u) << *daqui;
+        EXPECT_NEAR(numeros.back(), std::stod(partes[1]), 0.051) << *daqui;
+        const bool marcado = partes[2] == "1";
+        EXPECT_EQ(daqui->find_last_not_of(' ') != std::string::npos && (*daqui)[daqui->find_last_not_of(' ')] == '*',
+                  marcado)
+            << *daqui;
+        marcados += marcado ? 1 : 0;
+        ++conferidos;
+    }
+    EXPECT_EQ(conferidos, std::stoi(Sql("SELECT count(DISTINCT strftime('%Y', Data)) FROM Resultado")));
+    EXPECT_GT(marcados, 0);
 }
 
 void EstradaTest::Exporta(app::TfrmResult& r)
@@ -690,6 +758,79 @@ void EstradaTest::Exporta(app::TfrmResult& r)
     EXPECT_EQ(testsupport::PrimeiroValor(novo, "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
                                                "NivelConsistencia = 2"),
               std::to_string(linhas));
+    ConfereExportacao(novo);
+}
+
+void EstradaTest::ConfereExportacao(const fs::path& arquivo)
+{
+    // Every exported row read back field by field, against the station's row of
+    // ChuvasTemp and its month of Resultado: a kept correction gives the month its
+    // second correction as total, with the status of its mark and the days left
+    // empty and inferred; a reconciled month keeps its days and takes its total; any
+    // other month is the station's row as it was; all are level 2.
+    const auto nomes = [](const fs::path& banco, const char* tabela) {
+        return Campos(testsupport::PrimeiroValor(banco, std::string("SELECT group_concat(name, ',') FROM "
+                                                                    "pragma_table_info('") + tabela + "')"),
+                      ',');
+    };
+    const std::vector<std::string> colunas = nomes(arquivo, "Chuvas");
+    const std::vector<std::string> temporarias = nomes(BancoDeTrabalho(), "ChuvasTemp");
+    const auto temColuna = [&](const std::string& c) {
+        return std::any_of(temporarias.begin(), temporarias.end(),
+                           [&](const std::string& t) { return plat::SameText(t, c); });
+    };
+    const std::string mantida = "(r.Gravar = 1 AND coalesce(t.compatibilizar, 0) <> 1)";
+    std::string lido, regra;
+    for (const std::string& c : colunas) {
+        const std::string separador = lido.empty() ? "" : " || '|' || ";
+        lido += separador + "quote(" + c + ")";
+        const std::string daTemp = temColuna(c) ? "t." + c : "NULL";
+        std::string valor = daTemp;
+        if (plat::SameText(c, "NivelConsistencia"))
+            valor = "2";
+        else if (plat::SameText(c, "Total"))
+            valor = "CASE WHEN " + mantida + " OR t.compatibilizar = 1 THEN r.Ocorr2 ELSE " + daTemp + " END";
+        else if (plat::SameText(c, "TotalStatus"))
+            valor = "CASE WHEN " + mantida + " THEN CASE r.A2 WHEN 'd' THEN 3 ELSE 2 END ELSE " + daTemp + " END";
+        else if (c.size() == 7 && plat::SameText(c.substr(0, 5), "Chuva"))
+            valor = "CASE WHEN " + mantida + " THEN NULL ELSE " + daTemp + " END";
+        else if (c.size() == 13 && plat::SameText(c.substr(0, 5), "Chuva") && plat::SameText(c.substr(7), "Status"))
+            valor = "CASE WHEN " + mantida + " THEN 2 ELSE " + daTemp + " END";
+        regra += separador + "quote(" + valor + ")";
+    }
+    // The station's own months, by their records: every field.
+    const std::string proprias = "RegistroID IN (SELECT RegistroID FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND "
+                                 "NivelConsistencia = 1)";
+    const std::string registros = Sql("SELECT group_concat(quote(RegistroID), ',') FROM ChuvasTemp WHERE "
+                                      "EstacaoCodigo = 194802 AND NivelConsistencia = 1");
+    const std::vector<std::string> exportadas = Linhas(testsupport::PrimeiroValor(
+        arquivo, "SELECT group_concat(l, char(10)) FROM (SELECT " + lido +
+                     " AS l FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND RegistroID IN (" +
+                     registros + ") ORDER BY Data)"));
+    const std::vector<std::string> esperadas = Linhas(
+        Sql("SELECT group_concat(l, char(10)) FROM (SELECT " + regra +
+            " AS l FROM Resultado r JOIN ChuvasTemp t ON t.RegistroID = r.RegistroID AND t.EstacaoCodigo = 194802 "
+            "AND t.NivelConsistencia = 1 ORDER BY r.Data)"));
+    ASSERT_EQ(exportadas.size(), esperadas.size());
+    ASSERT_GT(esperadas.size(), 100u);
+    int diferentes = 0;
+    for (std::size_t i = 0; i < esperadas.size() && diferentes < 5; ++i)
+        if (exportadas[i] != esperadas[i]) {
+            ++diferentes;
+            ADD_FAILURE() << "exported row " << i << "\n  read: " << exportadas[i] << "\n  want: " << esperadas[i];
+        }
+    // The months the calculation supplied: a record of their own, with the second
+    // correction and the status of its mark.
+    EXPECT_EQ(testsupport::PrimeiroValor(
+                  arquivo, "SELECT group_concat(date(Data) || '=' || quote(Total) || '=' || TotalStatus || '=' || "
+                           "NivelConsistencia, ';') FROM (SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                           "RegistroID NOT IN (" + registros + ") ORDER BY Data)"),
+              Sql("SELECT group_concat(date(Data) || '=' || quote(Ocorr2) || '=' || (CASE A2 WHEN 'd' THEN 3 ELSE 2 "
+                  "END) || '=2', ';') FROM (SELECT * FROM Resultado WHERE RegistroID IS NULL OR NOT " + proprias +
+                  " ORDER BY Data)"));
+    // The marks the rule turns on are met: kept corrections, and the reconciled month.
+    EXPECT_NE(Sql("SELECT count(*) FROM Resultado WHERE Gravar = 1"), "0");
+    EXPECT_EQ(Sql("SELECT count(*) FROM ChuvasTemp WHERE compatibilizar = 1"), "1");
 }
 
 void EstradaTest::GravaDeVolta(app::TfrmResult& r)

@@ -78,7 +78,11 @@ protected:
     void MarcaESalva(app::TfrmResult& r);
     void Compatibiliza(app::TfrmResult& r);
     void Relatorios(app::TfrmResult& r);
+    // The statistics and the consisted totals as printed (pdftotext), against Resultado.
+    void ConfereValoresImpressos(const std::string& estatisticos, const std::string& consistidos);
     void Exporta(app::TfrmResult& r);
+    // The Access export's rows in the file, field by field, against ChuvasTemp and Resultado.
+    void ConfereExportacao(const fs::path& arquivo);
     void GravaDeVolta(app::TfrmResult& r);
     // The level-2 rows of Chuvas against the engine driver on the untouched base.
     void ConfereComODriver();

@@ -24,6 +24,8 @@
 #include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/Notebook.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/analysis/shared/Fotos.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
@@ -115,6 +117,51 @@ TEST_F(ResultadoTelaTest, ColoursByRoleBoldValuesAndAPictureOfEachPage)
                 EXPECT_GT(Escuros(foto, Area(tela, *r.pcResultado)), 100) << pagina->Name();
                 std::cout << "picture of \"" << pagina->Caption() << "\": " << Salva(foto, "resultado-" + pagina->Name())
                           << "\n";
+            }
+        });
+    });
+}
+
+// The bold cells the window sets as it opens, in the grid's real painting: the first
+// correction of a month the first pass marked, and a support's consisted month. Each
+// cell is photographed as the window paints it, then once more with the grid's own
+// font for that cell (the same text in the normal font): the bold one has more ink.
+TEST_F(ResultadoTelaTest, TheBoldFirstCorrectionsAndConsistedSupportMonthsArePaintedBold)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            QWidget& tela = *r.Widget();
+            tela.show();
+            grid::TtsCustomDBGrid& g = *r.dbgResultado;
+            ASSERT_GT(r.DatasConsistidas.Count(), 0) << "a support with consisted months";
+            struct Caso {
+                std::string nome;
+                plat::TDateTime data;
+                int coluna;
+            };
+            const std::string marcado = Valor("SELECT Data FROM Resultado WHERE A1 = '*' AND Ocorr1 IS NOT NULL "
+                                              "ORDER BY Data LIMIT 1");
+            plat::TDateTime mesMarcado;
+            ASSERT_TRUE(plat::TryIsoToDate(marcado.substr(0, 10), mesMarcado)) << marcado;
+            const Caso casos[] = {
+                {"the first correction of a marked month", mesMarcado, TfrmResult::colOcorr1},
+                {"a support's consisted month", plat::StrToDate(r.DatasConsistidas.Strings(0)),
+                 TfrmResult::colPrimeiroApoio + std::stoi(r.ApoiosConsistidos.Strings(0)) - 1},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.nome);
+                ASSERT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(c.data)));
+                ASSERT_TRUE(Negrito(r, c.coluna));
+                g.SetTopLeft(g.DBCol(c.coluna)->DisplayCol(), g.TopRow(), false);
+                const QRect celula = Celula(tela, g, c.coluna, g.Row());
+                ASSERT_FALSE(plat::VarToStr(g.Cell(c.coluna, g.CurrentDataRow())).empty()) << "a value to paint";
+                const int negrito = Escuros(Fotografa(tela), celula);
+                g.SetCellParentFontByKey(c.coluna, plat::Variant(r.adoqResultado->Bookmark()), true);
+                g.Invalidate();
+                ASSERT_FALSE(Negrito(r, c.coluna));
+                const int normal = Escuros(Fotografa(tela), celula);
+                EXPECT_GT(negrito, normal + normal / 10) << "bold " << negrito << ", normal " << normal;
+                EXPECT_GT(normal, 10) << "the value is painted in the cell";
             }
         });
     });
