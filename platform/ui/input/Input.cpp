@@ -1,6 +1,8 @@
 #include "platform/ui/input/Input.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -15,6 +17,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/InputRouter.h"
+#include "platform/ui/input/KeysQt.h"
 #include "platform/ui/input/PressObservers.h"
 #include "platform/ui/core/application/SystemMetrics.h"
 #include "platform/ui/core/application/WindowTimers.h"
@@ -108,6 +111,31 @@ void AskCursor(TWinControl* hwnd, unsigned mouseMessage)
     GuardedCall([&] {
         hwnd->Perform(WM_SETCURSOR, 0, MakeLParam(HTCLIENT, static_cast<int>(mouseMessage)));
     });
+}
+
+// A key for a standard widget goes where the window system sends it: to the
+// widget that has Qt's focus within the control, through Qt, so the form's
+// preview and short-cuts, the control's own key handlers and then the widget's
+// own handling (a list box's or a combo box's arrow keys) all see it as they see
+// a key pressed by a person. Self-drawn controls route their keys here instead,
+// so they never come this way. The characters of a key come on their own
+// (WM_CHAR), so the event carries none.
+bool StandardKey(TWinControl* target, std::uint16_t vk, bool down)
+{
+    if (!target->HasWidget())
+        return false;
+    QWidget* widget = target->Widget();
+    if (widget->property("plat.routedInput").toBool())
+        return false;
+    const Qt::Key key = QtKeyOf(vk);
+    if (key == Qt::Key_unknown)
+        return false;
+    QWidget* receiver = QApplication::focusWidget();
+    if (receiver == nullptr || (receiver != widget && !widget->isAncestorOf(receiver)))
+        receiver = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, ModifiersOf(KeyboardShiftState()));
+    GuardedCall([&] { QApplication::sendEvent(receiver, &event); });
+    return true;
 }
 
 }  // namespace
@@ -447,6 +475,8 @@ void Key(TWinControl* target, std::uint16_t vk, bool down)
     InputState& s = State();
     s.keys[vk & 0xFF] = down;
     if (DragKey(vk, down))
+        return;
+    if (!s.polling && StandardKey(target, vk, down))
         return;
     if (down) {
         TForm* form = target->ParentForm();

@@ -275,12 +275,10 @@ TEST_F(ResultadoTelaTest, BothMonthListsOfferAndShowMonthAndYearWholeInTheirBoxe
                 ASSERT_EQ(combo->count(), 144);
                 for (int i = 0; i < combo->count(); ++i)
                     ASSERT_EQ(combo->itemText(i).toStdString(), meses[static_cast<std::size_t>(i)]) << i;
-                // Closed on the month of the current row, then a month later chosen from the list.
+                // Closed on the month of the current row, then a month later by the arrow key.
                 EXPECT_EQ(Fechada(*c.lista).texto.toStdString(), c.mes->Text());
                 pessoa.Focus(c.lista);
-                const int seguinte = combo->currentIndex() + 1;
-                combo->setCurrentIndex(seguinte);
-                emit combo->activated(seguinte);
+                pessoa.PressKey(c.lista, plat::VK_DOWN);
                 QApplication::processEvents();
                 const CaixaFechada fechada = Fechada(*c.lista);
                 EXPECT_EQ(fechada.texto.toStdString(), c.mes->Text()) << "the chosen month is the page's month";
