@@ -8,9 +8,11 @@
 // station whose name and municipality fill the station table's fifty characters:
 // long texts end in an ellipsis before the next label, and still none overlaps.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 
 #include <iostream>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +25,11 @@
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "app/analysis/stationchart/GrafEstacao.h"
 #include "app/analysis/stationmap/Mapa.h"
+#include "app/shell/mainwindow/Principal.h"
+#include "app/shell/mainwindow/Registro.h"
+#include "engine/MensagemDlgs.h"
 #include "engine/TipoCalculo.h"
+#include "engine/UntProgresso.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/report/QRPrinter.h"
 #include "platform/report/QRPrinterSetupDialog.h"
@@ -32,11 +38,13 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "reports/RelatoriosResultado.h"
+#include "reports/tables/RpInicial.h"
 #include "reports/tables/RpDados.h"
 #include "reports/charts/RpGrafico.h"
 #include "reports/shared/RpVisualizar.h"
 #include "tests/app/TextosCortados.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
+#include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {
 namespace {
@@ -241,8 +249,34 @@ TEST_F(CaptionsTest, NoCaptionOfAnyAnalysisWindowIsCutByItsControlOrTheBoxHoldin
             j.btnGrafEstacaoClick(&j);
         });
     }
+    // The engine's message window, with every button and a long text, in both languages.
+    for (const std::string idioma : {"Português", "Espanhol"}) {
+        const std::unique_ptr<engine::TMessageForm> mensagem = engine::CriarDialogoMensagem(
+            "Não foi possível abrir o banco de dados escolhido, pois o arquivo está em uso por outro programa "
+            "ou não é um banco de dados. Deseja escolher outro arquivo e tentar novamente?",
+            engine::tmConfirmacao,
+            {engine::bmSim, engine::bmNao, engine::bmOK, engine::bmCancelar, engine::bmAbortar, engine::bmRepetir,
+             engine::bmIgnorar, engine::bmTodos, engine::bmNaoParaTodos, engine::bmSimParaTodos, engine::bmAjuda},
+            idioma);
+        mede("message (" + idioma + ")", *mensagem);
+    }
+    // The progress windows: the caption is the window manager's, in a bold font with
+    // the frame's buttons beside it.
+    for (const std::string legenda :
+         {"Exportando dados...", "Importando Dados de Chuva do Servidor Corporativo, por favor aguarde..."}) {
+        engine::TFrmProgresso progresso(nullptr);
+        progresso.Mostra(legenda);
+        mede("progress: " + legenda, progresso);
+        QFont negrito = progresso.Widget()->font();
+        negrito.setBold(true);
+        const int precisa = QFontMetrics(negrito).horizontalAdvance(QString::fromStdString(legenda)) + 100;
+        if (progresso.Width() < precisa)
+            cortados.push_back("progress: \"" + legenda + "\" needs " + std::to_string(precisa) + ", has " +
+                               std::to_string(progresso.Width()));
+        progresso.Fecha();
+    }
     EXPECT_EQ(cortados, std::vector<std::string>{});
-    EXPECT_GE(vistas.size(), 20u);
+    EXPECT_GE(vistas.size(), 24u);
     for (const std::string& v : vistas)
         std::cout << "measured: " << v << "\n";
 }
@@ -272,6 +306,43 @@ TEST_F(CaptionsTest, WithAFiftyCharacterNameAndMunicipalityNoTwoLabelsOfAnyRepor
     });
     EXPECT_EQ(medidos, 12);
     EXPECT_EQ(problemas, std::vector<std::string>{});
+}
+
+// The report of the chosen stations comes from the main window, before any analysis:
+// the station the map chose and its candidates, with the demo's texts and then with
+// a name, a municipality and candidates' names that fill the station table's fifty
+// characters.
+class CaptionsEstacoesEscolhidasTest : public JanelaPrincipalTest {
+protected:
+    CaptionsEstacoesEscolhidasTest() { RegistrarRelatorioInicial(reports::VisualizarRelatorioInicial); }
+    ~CaptionsEstacoesEscolhidasTest() override { RegistrarRelatorioInicial(nullptr); }
+    std::vector<std::string> Mede(bool reticencias)
+    {
+        TFPrincipal& janela = Abre();
+        ClicaNaEstacao("194802");
+        for (const char* codigo : {"204801", "194803", "194701"})
+            janela.AdicionaCandidata(codigo, Sqlite(Banco(), std::string("SELECT Nome FROM Estacao WHERE Codigo = ") + codigo));
+        std::vector<std::string> problemas;
+        reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& v) {
+            problemas = Problemas(v.Relatorio->QRPrinter(), reticencias);
+            v.CloseBox();
+        }});
+        janela.btnRelatorioClick(&janela);
+        EXPECT_EQ(piloto.JanelasVistas(), 1);
+        return problemas;
+    }
+};
+
+TEST_F(CaptionsEstacoesEscolhidasTest, NoLabelOfTheChosenStationsReportIsCutOrPrintsOverAnother)
+{
+    EXPECT_EQ(Mede(false), std::vector<std::string>{});
+}
+
+TEST_F(CaptionsEstacoesEscolhidasTest, WithFiftyCharacterNamesNoTwoLabelsOverlapOrLeaveThePage)
+{
+    Sqlite(Banco(), "UPDATE Estacao SET Nome = 'ESTACAO EXPERIMENTAL DO MUNDO NOVO DE MINAS WWWWWW'");
+    Sqlite(Banco(), "UPDATE Municipio SET Nome = 'SAO SEBASTIAO DO PARAISO DE MINAS GERAIS MMMMMMMMM'");
+    EXPECT_EQ(Mede(true), std::vector<std::string>{});
 }
 
 }  // namespace
