@@ -4,7 +4,7 @@
 #include "demo/ProgramDatabase.h"
 #include "demo/RainfallModel.h"
 #include "demo/StationRegister.h"
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 
 namespace demo {
 

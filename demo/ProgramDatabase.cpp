@@ -4,8 +4,8 @@
 #include <string>
 
 #include "demo/DatabaseSchema.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/DateTime.h"
 
 namespace demo {

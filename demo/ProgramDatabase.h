@@ -5,7 +5,7 @@
 
 #include "demo/MonthRow.h"
 #include "demo/StationRegister.h"
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 
 namespace demo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Funcoes.h"
-#include "platform/data/ADOCommand.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOCommand.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "engine/Calculo.h"
-#include "platform/data/ADOCommand.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOCommand.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "engine/Funcoes.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/Parameters.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/sql/Parameters.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace engine {

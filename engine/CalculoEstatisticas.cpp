@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/Calculo.h"
-#include "platform/data/ADOCommand.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOCommand.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "engine/Funcoes.h"
 #include "platform/rtl/SysUtils.h"
 

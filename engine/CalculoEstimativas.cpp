@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/Calculo.h"
-#include "platform/data/ADOCommand.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOCommand.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "engine/Funcoes.h"
 #include "engine/RegraSubstituicao.h"
 #include "platform/rtl/SysUtils.h"

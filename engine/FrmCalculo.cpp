@@ -5,7 +5,7 @@
 #include "engine/Calculo.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/controls/ComCtrls.h"
 #include "platform/ui/controls/StdCtrls.h"
 

@@ -34,10 +34,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/SqlTranslator.h"
-#include "platform/data/SqliteBackend.h"
-#include "platform/data/SqliteFunctions.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/sql/SqlTranslator.h"
+#include "platform/data/connection/SqliteBackend.h"
+#include "platform/data/connection/SqliteFunctions.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -1,11 +1,11 @@
 #include "engine/MensagemDlgs.h"
 
 #include "engine/LayoutMensagem.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/graphics/Picture.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/StdCtrls.h"
 
 namespace engine {

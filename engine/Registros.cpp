@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Funcoes.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/core/PaintNow.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/PaintNow.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Canvas.h"
 
 namespace engine {

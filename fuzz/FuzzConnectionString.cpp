@@ -1,6 +1,6 @@
 // Connection strings as the ini file and the connection dialog store them.
 #include "fuzz/FuzzTarget.h"
-#include "platform/data/ConnectionString.h"
+#include "platform/data/connection/ConnectionString.h"
 
 void fuzz::FuzzOne(std::string_view input)
 {

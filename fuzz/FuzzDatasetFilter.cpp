@@ -3,7 +3,7 @@
 #include <array>
 
 #include "fuzz/FuzzTarget.h"
-#include "platform/data/FilterExpression.h"
+#include "platform/data/dataset/FilterExpression.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 

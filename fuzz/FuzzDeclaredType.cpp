@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
-#include "platform/data/FieldTypes.h"
+#include "platform/data/dataset/FieldTypes.h"
 
 void fuzz::FuzzOne(std::string_view input)
 {

@@ -3,10 +3,10 @@
 // after translation (the ODBC backend refuses a second by reading the translated text),
 // whatever the dialect makes of its texts.
 #include "fuzz/FuzzTarget.h"
-#include "platform/data/OneStatement.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlTokenizer.h"
-#include "platform/data/SqlTranslator.h"
+#include "platform/data/sql/OneStatement.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlTokenizer.h"
+#include "platform/data/sql/SqlTranslator.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {

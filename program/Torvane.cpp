@@ -10,10 +10,10 @@
 #include "app/shell/startup/Inicio.h"
 #include "app/shell/mainwindow/Registro.h"
 #include "platform/rtl/FileSizeSignal.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "reports/RelatoriosResultado.h"
-#include "reports/RpGrafico.h"
-#include "reports/RpInicial.h"
+#include "reports/charts/RpGrafico.h"
+#include "reports/tables/RpInicial.h"
 
 int main(int argc, char** argv)
 {

@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "platform/rtl/StringList.h"
-#include "reports/LacoVisualizacao.h"
-#include "reports/RpConsistido.h"
-#include "reports/RpDadosEst.h"
-#include "reports/RpDiario.h"
-#include "reports/RpGrafIndice.h"
-#include "reports/RpGrafico.h"
-#include "reports/RpGrafico2.h"
-#include "reports/RpIdentEstacao.h"
-#include "reports/RpMemoria.h"
-#include "reports/RpResult.h"
+#include "reports/shared/LacoVisualizacao.h"
+#include "reports/tables/RpConsistido.h"
+#include "reports/tables/RpDadosEst.h"
+#include "reports/tables/RpDiario.h"
+#include "reports/charts/RpGrafIndice.h"
+#include "reports/charts/RpGrafico.h"
+#include "reports/charts/RpGrafico2.h"
+#include "reports/tables/RpIdentEstacao.h"
+#include "reports/tables/RpMemoria.h"
+#include "reports/tables/RpResult.h"
 
 namespace reports {
 

@@ -25,11 +25,11 @@
 #include "bench/common/ChuvasFile.h"
 #include "bench/common/Timing.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/data/cursor/CursorTable.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace {
 

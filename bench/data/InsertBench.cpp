@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ADOCommand.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlLiterals.h"
-#include "platform/data/SqlTranslator.h"
+#include "platform/data/connection/ADOCommand.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlLiterals.h"
+#include "platform/data/sql/SqlTranslator.h"
 #include "platform/rtl/DateTime.h"
 
 using namespace plat;

@@ -21,10 +21,10 @@
 #include "bench/common/Timing.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/selection/DBSelection.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/ui/core/Application.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace {
 

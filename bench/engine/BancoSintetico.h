@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 
 namespace bench {
 

@@ -12,7 +12,7 @@
 #include "engine/Calculo.h"
 #include "engine/Funcoes.h"
 #include "engine/Registros.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 
 namespace bench {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/CalculoParametros.h"
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 
 namespace bench {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/grid_paint/Contenders.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace {
 

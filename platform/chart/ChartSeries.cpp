@@ -2,7 +2,7 @@
 
 #include "platform/chart/Chart.h"
 #include "platform/chart/SeriesDataLink.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace plat {

@@ -4,7 +4,7 @@
 // inside platform/chart.
 #include <functional>
 
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 
 namespace plat {
 

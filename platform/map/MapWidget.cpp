@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "platform/map/TMap.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/report/QuickRep.h"
 #include "platform/ui/core/QtConvert.h"
 

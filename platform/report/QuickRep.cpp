@@ -8,7 +8,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/report/QRPrinterSetupDialog.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportLayout.h"

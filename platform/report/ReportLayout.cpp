@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/report/QuickRep.h"
 
 namespace plat {

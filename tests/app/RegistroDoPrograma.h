@@ -8,8 +8,8 @@
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "app/shell/mainwindow/Registro.h"
 #include "reports/RelatoriosResultado.h"
-#include "reports/RpGrafico.h"
-#include "reports/RpInicial.h"
+#include "reports/charts/RpGrafico.h"
+#include "reports/tables/RpInicial.h"
 
 namespace testsupport {
 

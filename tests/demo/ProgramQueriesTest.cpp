@@ -4,9 +4,9 @@
 
 #include "DemoFolderFixture.h"
 #include "demo/ProgramFolder.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/DateTime.h"
 
 namespace demo::testing {

@@ -10,7 +10,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
-#include "platform/ui/core/Activation.h"
+#include "platform/ui/core/application/Activation.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Input.h"
 #include "tests/display/ProgramOnDisplay.h"

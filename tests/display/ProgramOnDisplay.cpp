@@ -12,7 +12,7 @@
 #include "app/shell/mainwindow/Principal.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "tests/app/ContaPixels.h"

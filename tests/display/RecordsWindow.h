@@ -12,9 +12,9 @@
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/strategy/GridData.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/ui/core/Forms.h"
 #include "tests/display/ProgramOnDisplay.h"
 

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "tests/endtoend/Maos.h"
 

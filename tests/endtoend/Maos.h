@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Controls.h"
 #include "platform/ui/input/InputSimulator.h"
 

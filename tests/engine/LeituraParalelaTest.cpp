@@ -17,8 +17,8 @@
 #include "engine/CalculoSql.h"
 #include "engine/Funcoes.h"
 #include "engine/LeituraParalela.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/SqliteBackend.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/connection/SqliteBackend.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/engine/BaseTeste.h"
 

@@ -8,7 +8,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/graphics/Picture.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "ServerTest.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 #include "tools/engine-driver/Csv.h"
 

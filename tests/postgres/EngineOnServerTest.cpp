@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "ServerTest.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/sql/SqlLiterals.h"
 
 namespace pgtest {
 namespace {

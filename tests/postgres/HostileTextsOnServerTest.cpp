@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "ServerTest.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DbBackend.h"
-#include "platform/data/Field.h"
-#include "platform/data/Parameters.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/connection/DbBackend.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/data/sql/Parameters.h"
+#include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace pgtest {

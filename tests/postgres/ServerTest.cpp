@@ -10,9 +10,9 @@
 
 #include "demo/DataSourceLoad.h"
 #include "demo/Profile.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/DataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/Variant.h"
 
 namespace pgtest {

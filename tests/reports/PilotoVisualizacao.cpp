@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/QRPreview.h"
-#include "reports/RpVisualizar.h"
+#include "reports/shared/RpVisualizar.h"
 
 namespace reportstest {
 

@@ -8,8 +8,8 @@
 
 #include "PilotoVisualizacao.h"
 #include "ReportTestSupport.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/report/Printers.h"
 #include "platform/report/QRBand.h"
 #include "platform/report/QRLabels.h"
@@ -22,9 +22,9 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/ToolButton.h"
-#include "reports/LacoVisualizacao.h"
-#include "reports/RpDados.h"
-#include "reports/RpVisualizar.h"
+#include "reports/shared/LacoVisualizacao.h"
+#include "reports/tables/RpDados.h"
+#include "reports/shared/RpVisualizar.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 using reports::TRepVisualizar;

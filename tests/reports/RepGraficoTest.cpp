@@ -20,9 +20,9 @@
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "platform/ui/core/Application.h"
-#include "reports/RpGrafico.h"
-#include "reports/RpVisualizar.h"
+#include "platform/ui/core/application/Application.h"
+#include "reports/charts/RpGrafico.h"
+#include "reports/shared/RpVisualizar.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/analysis/shared/JanelaAnalise.h"
 

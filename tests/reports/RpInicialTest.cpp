@@ -9,8 +9,8 @@
 #include "platform/map/TMap.h"
 #include "platform/report/QRMemo.h"
 #include "platform/ui/controls/ActnList.h"
-#include "reports/RpInicial.h"
-#include "reports/RpVisualizar.h"
+#include "reports/tables/RpInicial.h"
+#include "reports/shared/RpVisualizar.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
 namespace app::test {

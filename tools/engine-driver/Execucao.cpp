@@ -5,8 +5,8 @@
 
 #include "engine/Calculo.h"
 #include "engine/ServicosPrincipalSimples.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tools/engine-driver/Csv.h"

@@ -21,10 +21,10 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
@@ -32,7 +32,7 @@
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
 
 namespace app {

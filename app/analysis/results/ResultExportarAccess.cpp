@@ -16,13 +16,13 @@
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 
 namespace app {

@@ -7,11 +7,11 @@
 
 #include "app/analysis/setup/Main.h"
 #include "engine/MensagemDlgs.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/SaveFile.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include "platform/chart/BarSeries.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"

@@ -6,8 +6,8 @@
 
 #include "engine/MensagemDlgs.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/input/VirtualKeys.h"

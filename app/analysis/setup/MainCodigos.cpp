@@ -5,7 +5,7 @@
 #include "app/analysis/setup/Main.h"
 
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/ui/graphics/Font.h"
 
 namespace app {

@@ -14,9 +14,9 @@
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"
@@ -24,7 +24,7 @@
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #pragma once
 // The hourglass while a window works, the cursor it had again however the work ends.
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
 
 namespace app {

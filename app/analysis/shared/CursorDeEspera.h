@@ -1,6 +1,6 @@
 #pragma once
 // The screen cursor of a piece of work, restored however the work ends.
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
 
 namespace app {

@@ -2,9 +2,9 @@
 // the write-back and the Access export.
 #include "app/analysis/shared/RegistrosChuvas.h"
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 // holds ";", quotes or braces. The original wrote the default password as two
 // double-quote characters: in a string of attributes that is an empty password.
 
-#include "platform/data/ConnectionString.h"
+#include "platform/data/connection/ConnectionString.h"
 
 namespace app {
 

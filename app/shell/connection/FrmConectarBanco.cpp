@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/UntTorvane.h"
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/dialogs/Dialogs.h"

@@ -10,13 +10,13 @@
 #include "app/shell/stationlayer/CrShape.h"
 #include "app/shell/connection/FrmConectarBanco.h"
 #include "engine/MensagemDlgs.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/ui/controls/CheckBox.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/ToolButton.h"
 
 namespace app {

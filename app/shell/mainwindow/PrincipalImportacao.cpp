@@ -11,9 +11,9 @@
 
 #include "engine/MensagemDlgs.h"
 #include "engine/UntProgresso.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/controls/Menus.h"

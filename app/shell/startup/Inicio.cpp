@@ -7,8 +7,8 @@
 
 #include "app/shell/mainwindow/Principal.h"
 #include "app/shell/startup/Sobre.h"
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Translations.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Translations.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include "grid/control/props/VisibleItems.h"
 #include "grid/support/customgrid/GridDrawInfo.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 
 namespace grid {
 

@@ -10,7 +10,7 @@
 #include "grid/control/props/VisibleItems.h"
 #include "grid/support/customgrid/MemoryCanvas.h"
 #include "platform/rtl/CheckBoxState.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "grid/support/common/WindowRoutines.h"
 
 namespace grid {

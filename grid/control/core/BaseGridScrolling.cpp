@@ -7,7 +7,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
 #include "grid/control/props/VisibleItems.h"
-#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 
 namespace grid {
 

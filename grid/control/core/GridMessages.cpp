@@ -6,7 +6,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/incell/EditGridControl.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
 #include "platform/ui/input/Input.h"
 

@@ -1,6 +1,6 @@
 // The grid's two window timers, each kept in its slot while it runs.
 #include "grid/control/core/BaseGrid.h"
-#include "platform/ui/core/WindowTimers.h"
+#include "platform/ui/core/application/WindowTimers.h"
 
 namespace grid {
 

@@ -10,8 +10,8 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/stream/UpdateScope.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/ui/core/Activation.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Activation.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
 

@@ -12,7 +12,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/support/text/TextChars.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 
 namespace grid {
 

@@ -9,7 +9,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "grid/support/text/TextChars.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {

@@ -15,7 +15,7 @@
 #include "grid/support/text/DateTexts.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/core/Activation.h"
+#include "platform/ui/core/application/Activation.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/VirtualKeys.h"
 

@@ -6,8 +6,8 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
-#include "platform/ui/core/Screen.h"
-#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/application/Screen.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 
 namespace grid {
 

@@ -8,7 +8,7 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
-#include "platform/ui/core/Activation.h"
+#include "platform/ui/core/application/Activation.h"
 #include "platform/ui/input/PressObservers.h"
 
 namespace grid {

@@ -1,9 +1,9 @@
 #include "grid/control/incell/GridControl.h"
 
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/FormFocus.h"
 #include "platform/ui/input/Input.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 
 namespace grid {
 

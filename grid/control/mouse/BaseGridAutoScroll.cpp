@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "grid/control/core/BaseGrid.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Messages.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/input/VirtualKeys.h"
 
 namespace grid {

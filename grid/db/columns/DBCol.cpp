@@ -6,7 +6,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/fields/DBField.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Filer.h"
 #include "platform/ui/graphics/Canvas.h"
 

@@ -6,7 +6,7 @@
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/columns/DBGridCols.h"
 #include "grid/db/fields/DBField.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid {
 

@@ -8,7 +8,7 @@
 #include "grid/db/combo/DBCombo.h"
 
 #include "grid/control/plain/Grid.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 
 namespace grid {
 

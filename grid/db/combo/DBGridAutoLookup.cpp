@@ -5,7 +5,7 @@
 // unbound. The new source is bound before the old one is freed, so the grid never
 // holds a freed source, and is named only then, so two never share the name.
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 
 namespace grid {
 

@@ -13,9 +13,9 @@
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/combo/DBCombo.h"
 #include "grid/db/fields/DBField.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/DataSet.h"
+#include "platform/data/controls/DataSource.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/graphics/Font.h"
 

@@ -8,7 +8,7 @@
 #include "grid/db/columns/DBGridCols.h"
 #include "grid/db/editing/DBCurrentCell.h"
 #include "grid/db/stream/DBStreamItems.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {

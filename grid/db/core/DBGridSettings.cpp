@@ -5,7 +5,7 @@
 #include <string>
 
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/PropInfo.h"
 
 namespace grid {

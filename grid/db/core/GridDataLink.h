@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 
 namespace grid {
 

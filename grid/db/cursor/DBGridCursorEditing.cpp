@@ -9,7 +9,7 @@
 
 #include "grid/control/common/Guards.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid {
 

@@ -14,7 +14,7 @@
 #include "grid/db/cursor/CursorPlaceGuard.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -10,7 +10,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "platform/rtl/SysUtils.h"
 

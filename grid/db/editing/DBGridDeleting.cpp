@@ -7,7 +7,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/selection/DBSelection.h"
 #include "grid/db/strategy/GridData.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/dialogs/MessageBox.h"
 
 namespace grid {

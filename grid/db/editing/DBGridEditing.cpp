@@ -18,7 +18,7 @@
 #include "grid/db/fields/DBField.h"
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSMask.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {

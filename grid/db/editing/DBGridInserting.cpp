@@ -4,7 +4,7 @@
 // EditingChanged, like an edit's.
 #include "grid/control/common/Guards.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "grid/control/common/GridTypes.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/core/Controls.h"

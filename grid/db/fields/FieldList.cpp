@@ -4,7 +4,7 @@
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/fields/DBBlobField.h"
 #include "grid/db/fields/DBFieldKinds.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace grid {

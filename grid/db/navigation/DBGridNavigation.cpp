@@ -12,7 +12,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/strategy/GridData.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Input.h"
 

@@ -11,7 +11,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid {
 

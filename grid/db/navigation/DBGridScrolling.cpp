@@ -10,7 +10,7 @@
 
 #include "grid/control/common/Guards.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"
 

@@ -6,7 +6,7 @@
 // elements are dropped.
 #include "grid/control/props/Columns.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid {
 

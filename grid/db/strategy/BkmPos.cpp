@@ -1,6 +1,6 @@
 #include "grid/db/strategy/BkmPos.h"
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid {
 

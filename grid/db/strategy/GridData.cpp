@@ -4,7 +4,7 @@
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/core/GridDataLink.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid {
 

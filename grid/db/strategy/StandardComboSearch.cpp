@@ -13,7 +13,7 @@
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/strategy/StandardDataset.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 

@@ -5,7 +5,7 @@
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/core/GridDataLink.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace grid {

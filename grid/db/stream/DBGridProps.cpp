@@ -11,7 +11,7 @@
 
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/rtl/PropInfo.h"
 
 namespace grid {

@@ -17,7 +17,7 @@
 #include "grid/db/props/DBPropElements.h"
 #include "grid/db/props/DBRowProxy.h"
 #include "grid/support/common/VariantRoutines.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/PropInfo.h"
 

@@ -6,7 +6,7 @@
 #include "grid/support/customgrid/CustomGrid.h"
 #include "grid/support/customgrid/InplaceEdit.h"
 #include "platform/ui/input/Input.h"
-#include "platform/ui/core/WindowTimers.h"
+#include "platform/ui/core/application/WindowTimers.h"
 
 namespace grid {
 

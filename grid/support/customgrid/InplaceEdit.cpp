@@ -1,7 +1,7 @@
 #include "grid/support/customgrid/InplaceEdit.h"
 
 #include "grid/support/customgrid/CustomGrid.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/dialogs/Sound.h"
 
 namespace grid {

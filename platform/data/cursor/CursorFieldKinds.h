@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/FieldTypes.h"
+#include "platform/data/dataset/FieldTypes.h"
 #include "platform/rtl/DateTime.h"
 
 namespace plat {

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ConnectionString.h"
-#include "platform/data/DataSource.h"
-#include "platform/data/DbBackend.h"
-#include "platform/data/Parameters.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/connection/ConnectionString.h"
+#include "platform/data/controls/DataSource.h"
+#include "platform/data/connection/DbBackend.h"
+#include "platform/data/sql/Parameters.h"
 #include "platform/data/cursor/KeysetCursor.h"
 #include "platform/data/cursor/KeysetRecords.h"
 #include "platform/data/cursor/OdbcKeyset.h"

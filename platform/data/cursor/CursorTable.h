@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/cursor/CursorSource.h"
 #include "platform/data/cursor/EngineCursor.h"
 #include "platform/data/cursor/Keyset.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/FieldTypes.h"
+#include "platform/data/dataset/FieldTypes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Variant.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/PagedRecords.h"
-#include "platform/data/RowSet.h"
+#include "platform/data/dataset/PagedRecords.h"
+#include "platform/data/dataset/RowSet.h"
 #include "platform/data/cursor/Keyset.h"
 
 namespace plat {

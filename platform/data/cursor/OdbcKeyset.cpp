@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ConnectionString.h"
-#include "platform/data/DbBackend.h"
-#include "platform/data/FilterExpression.h"
-#include "platform/data/Parameters.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/connection/ConnectionString.h"
+#include "platform/data/connection/DbBackend.h"
+#include "platform/data/dataset/FilterExpression.h"
+#include "platform/data/sql/Parameters.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/data/FilterExpression.h"
+#include "platform/data/dataset/FilterExpression.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
 #include "platform/rtl/SysUtils.h"
 

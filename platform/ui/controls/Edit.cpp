@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/KeyForwarding.h"
 #include "platform/ui/core/QtConvert.h"
 

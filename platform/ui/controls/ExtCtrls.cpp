@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
 
 namespace plat {
 

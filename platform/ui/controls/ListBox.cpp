@@ -11,7 +11,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/KeyForwarding.h"
 #include "platform/ui/core/QtConvert.h"
 

@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <algorithm>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/controls/StdCtrls.h"
 

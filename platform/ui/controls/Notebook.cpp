@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/controls/StdCtrls.h"
 

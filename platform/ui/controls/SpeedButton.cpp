@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 
 namespace plat {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/KeyForwarding.h"
 #include "platform/ui/core/QtConvert.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/graphics/TextLayout.h"

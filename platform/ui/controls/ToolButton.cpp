@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QToolButton>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/ToolBar.h"

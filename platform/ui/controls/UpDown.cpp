@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace plat {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "platform/rtl/Utf8.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/core/QtConvert.h"
 
 namespace plat {

@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/Caret.h"
 #include "platform/ui/graphics/DeviceContext.h"
 #include "platform/ui/input/Input.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/input/KeysQt.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/graphics/Raster.h"
-#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 
 namespace plat {
 

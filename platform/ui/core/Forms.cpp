@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/core/Activation.h"
+#include "platform/ui/core/application/Activation.h"
 #include "platform/ui/core/FormFocus.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/input/Input.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/input/KeysQt.h"
 #include "platform/ui/dialogs/Prompter.h"
 #include "platform/ui/core/QtConvert.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/StdCtrls.h"
 

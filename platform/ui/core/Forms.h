@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Controls.h"
 
 namespace plat {

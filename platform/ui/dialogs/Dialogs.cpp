@@ -1,6 +1,6 @@
 #include "platform/ui/dialogs/Dialogs.h"
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Prompter.h"
 
 namespace plat {

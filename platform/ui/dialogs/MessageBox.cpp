@@ -10,7 +10,7 @@
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/StdCtrls.h"
 
 namespace plat {

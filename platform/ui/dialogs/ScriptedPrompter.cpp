@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/controls/StdCtrls.h"

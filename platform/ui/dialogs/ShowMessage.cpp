@@ -1,6 +1,6 @@
 #include "platform/ui/dialogs/ShowMessage.h"
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/MessageBox.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/DeviceContext.h"
 #include "platform/ui/core/QtConvert.h"

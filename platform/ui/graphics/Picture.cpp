@@ -7,7 +7,7 @@
 #include <QStyle>
 
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 
 namespace plat {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 #include "platform/ui/input/Input.h"
 
 namespace plat {

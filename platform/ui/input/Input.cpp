@@ -7,17 +7,17 @@
 #include <cstdlib>
 #include <deque>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/Caret.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/graphics/CursorsQt.h"
 #include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/DragDrop.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/PressObservers.h"
-#include "platform/ui/core/SystemMetrics.h"
-#include "platform/ui/core/WindowTimers.h"
+#include "platform/ui/core/application/SystemMetrics.h"
+#include "platform/ui/core/application/WindowTimers.h"
 
 namespace plat {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/input/InputSimulator.h"
 
-#include "platform/ui/core/Activation.h"
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Activation.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/CustomControl.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"

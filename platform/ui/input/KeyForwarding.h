@@ -4,7 +4,7 @@
 // handler sets to 0 goes no further. Used only inside platform/ui.
 #include <QKeyEvent>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Controls.h"
 #include "platform/ui/input/KeysQt.h"
 #include "platform/ui/core/Messages.h"

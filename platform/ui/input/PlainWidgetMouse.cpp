@@ -13,7 +13,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Controls.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/KeysQt.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "grid/control/plain/Grid.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid::testing {
 

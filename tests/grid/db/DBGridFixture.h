@@ -10,8 +10,8 @@
 
 #include "TestDatabase.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
 
 namespace grid::testing {
 

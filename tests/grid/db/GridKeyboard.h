@@ -9,7 +9,7 @@
 #include <string>
 
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"

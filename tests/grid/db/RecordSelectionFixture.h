@@ -12,7 +12,7 @@
 
 #include "DBGridFixture.h"
 #include "RecordWindowSupport.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"

@@ -9,7 +9,7 @@
 #include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {

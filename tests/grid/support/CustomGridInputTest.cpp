@@ -8,8 +8,8 @@
 
 #include "grid/support/customgrid/CustomGrid.h"
 #include "grid/support/customgrid/InplaceEdit.h"
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/support/GridTestLayout.h"

@@ -10,7 +10,7 @@
 #include "tests/grid/support/GridTestLayout.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"
 

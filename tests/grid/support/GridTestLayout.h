@@ -3,7 +3,7 @@
 // border or scroll bars, 20 columns 50 wide and 50 rows 20 high, each with a
 // one-pixel line, so that columns start every 51 pixels and rows every 21.
 #include "grid/support/customgrid/CustomGrid.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid::test {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "grid/support/definitions/TSImageList.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Canvas.h"
 

@@ -5,7 +5,7 @@
 
 #include "grid/support/sets/BitmapSet.h"
 #include "grid/support/customgrid/MemoryCanvas.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/DeviceContext.h"
 
 namespace grid {

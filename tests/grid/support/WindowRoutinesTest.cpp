@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/support/common/TSCommon.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/core/CustomControl.h"
 #include "platform/ui/controls/StdCtrls.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Graphics.h"
 #include "tests/ScopedTempFolder.h"
 

@@ -6,8 +6,8 @@
 #include "ChartTestSupport.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/data/TestDatabase.h"
 

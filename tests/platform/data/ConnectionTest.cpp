@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "TestDatabase.h"
-#include "platform/data/ADOCommand.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/ConnectionString.h"
+#include "platform/data/connection/ADOCommand.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/connection/ConnectionString.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace plat;

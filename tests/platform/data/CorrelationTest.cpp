@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "TestDatabase.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 

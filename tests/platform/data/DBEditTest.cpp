@@ -2,9 +2,9 @@
 // dataset in edit mode, and when its text reaches the field.
 #include <gtest/gtest.h>
 
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DBEdit.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DBEdit.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "platform/ui/input/Input.h"

@@ -4,9 +4,9 @@
 
 #include <QComboBox>
 
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DBLookupComboBox.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DBLookupComboBox.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/ui/core/Forms.h"
 #include "tests/platform/data/TestDatabase.h"
 

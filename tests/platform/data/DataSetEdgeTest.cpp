@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "TestDatabase.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "TestDatabase.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DbBackend.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/connection/DbBackend.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace plat;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDatabase.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/FilterExpression.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/FilterExpression.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"

@@ -5,7 +5,7 @@
 // names nothing or a Null key reads Null, and a lookup field is never written.
 #include <gtest/gtest.h>
 
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/data/TestDatabase.h"
 

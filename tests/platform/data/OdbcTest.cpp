@@ -13,7 +13,7 @@
 
 #include "TestDatabase.h"
 #include "tests/platform/data/OdbcSource.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/data/OneStatement.h"
+#include "platform/data/sql/OneStatement.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace plat;

@@ -2,8 +2,8 @@
 // the backend so that no value ever becomes part of the statement.
 #include <gtest/gtest.h>
 
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Parameters.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/sql/Parameters.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/data/TestDatabase.h"
 

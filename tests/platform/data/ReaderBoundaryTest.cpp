@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "TestDatabase.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/ConnectionString.h"
-#include "platform/data/DataSource.h"
-#include "platform/data/RowSet.h"
-#include "platform/data/SqlTokenizer.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/connection/ConnectionString.h"
+#include "platform/data/controls/DataSource.h"
+#include "platform/data/dataset/RowSet.h"
+#include "platform/data/sql/SqlTokenizer.h"
 
 using namespace plat;
 

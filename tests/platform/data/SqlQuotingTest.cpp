@@ -5,9 +5,9 @@
 #include <string>
 
 #include "TestDatabase.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlTranslator.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlTranslator.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace plat;

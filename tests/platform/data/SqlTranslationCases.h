@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/SqlDialect.h"
-#include "platform/data/SqlTranslator.h"
+#include "platform/data/sql/SqlDialect.h"
+#include "platform/data/sql/SqlTranslator.h"
 
 namespace sqltest {
 

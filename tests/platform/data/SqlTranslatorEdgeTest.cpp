@@ -4,7 +4,7 @@
 // first and last token of a statement.
 #include <gtest/gtest.h>
 
-#include "platform/data/SqlTokenizer.h"
+#include "platform/data/sql/SqlTokenizer.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/data/SqlTranslationCases.h"
 

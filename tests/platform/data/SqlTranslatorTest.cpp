@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/OneStatement.h"
-#include "platform/data/SqlLiterals.h"
+#include "platform/data/sql/OneStatement.h"
+#include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/data/SqlTranslationCases.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "tests/ScopedTempFolder.h"
 
 namespace testdb {

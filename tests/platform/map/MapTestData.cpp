@@ -8,7 +8,7 @@
 #include "platform/map/DataConnection.h"
 #include "platform/map/MapLayer.h"
 #include "platform/rtl/Utf8.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace maptest {
 

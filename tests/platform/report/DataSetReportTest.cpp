@@ -6,13 +6,13 @@
 #include <string>
 
 #include "ReportTestSupport.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRMemo.h"
 #include "platform/report/QRShape.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 using namespace plat;
 

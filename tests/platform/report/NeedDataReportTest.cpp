@@ -9,7 +9,7 @@
 #include "ReportTestSupport.h"
 #include "platform/report/QRLabels.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 using namespace plat;
 

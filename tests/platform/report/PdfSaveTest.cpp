@@ -15,7 +15,7 @@
 #include "platform/report/QRLabels.h"
 #include "platform/report/QuickRep.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/platform/rtl/LimitedChild.h"
 
 using namespace plat;

@@ -8,7 +8,7 @@
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRPreview.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 using namespace plat;
 

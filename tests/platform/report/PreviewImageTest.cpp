@@ -11,7 +11,7 @@
 #include "platform/report/QRLabels.h"
 #include "platform/report/QRShape.h"
 #include "platform/report/QuickRep.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 using namespace plat;

@@ -15,7 +15,7 @@
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/core/QtConvert.h"
-#include "platform/ui/core/Translations.h"
+#include "platform/ui/core/application/Translations.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/Input.h"

@@ -13,8 +13,8 @@
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/core/ScrollBars.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "platform/ui/core/SystemMetrics.h"
-#include "platform/ui/core/WindowTimers.h"
+#include "platform/ui/core/application/SystemMetrics.h"
+#include "platform/ui/core/application/WindowTimers.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ui/controls/Edit.h"
-#include "platform/ui/core/Activation.h"
+#include "platform/ui/core/application/Activation.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"

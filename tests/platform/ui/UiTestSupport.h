@@ -3,9 +3,9 @@
 // and a scripted prompter, so that nothing depends on the desktop or the time.
 #include <gtest/gtest.h>
 
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Clock.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 
 namespace plat::test {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "platform/rtl/SysUtils.h"
 #include "tools/engine-driver/Argumentos.h"
 #include "tools/engine-driver/Csv.h"

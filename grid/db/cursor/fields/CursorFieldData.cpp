@@ -12,7 +12,7 @@
 #include "grid/db/fields/FieldList.h"
 #include "grid/db/cursor/ScrollDataset.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
 
 namespace grid {

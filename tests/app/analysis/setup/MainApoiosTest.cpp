@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/SpinEdit.h"

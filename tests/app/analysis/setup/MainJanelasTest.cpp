@@ -7,7 +7,7 @@
 
 #include "app/analysis/stationmap/Mapa.h"
 #include "app/analysis/hooks/RegistroAnalise.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/SpinEdit.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"

@@ -5,7 +5,7 @@
 // offscreen, and under Xvfb through the X11 platform, where the screen is grabbed.
 #include "app/analysis/stationmap/Mapa.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"

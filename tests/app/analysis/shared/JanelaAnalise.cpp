@@ -8,8 +8,8 @@
 #include "tests/app/PastaDemo.h"
 #include "tests/app/PrimeiroValor.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Screen.h"
 
 namespace app::test {
 

@@ -18,10 +18,10 @@
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/stationmap/Mapa.h"
 #include "engine/ServicosPrincipalSimples.h"
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 
 namespace app::test {

@@ -4,8 +4,8 @@
 #include "app/shell/mainwindow/Registro.h"
 #include "engine/TipoCalculo.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
 

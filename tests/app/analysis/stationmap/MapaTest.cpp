@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/analysis/stationmap/Mapa.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/map/MapLayer.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"

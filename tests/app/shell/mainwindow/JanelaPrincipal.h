@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/mainwindow/Principal.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 
 namespace app::test {

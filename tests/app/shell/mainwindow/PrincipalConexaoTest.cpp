@@ -5,12 +5,12 @@
 
 #include "app/shell/connection/ConexaoBanco.h"
 #include "app/shell/connection/FrmConectarBanco.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/ConnectionString.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/connection/ConnectionString.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/IniFile.h"
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/shell/mainwindow/Registro.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DBEdit.h"
-#include "platform/data/DBLookupComboBox.h"
-#include "platform/data/Field.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DBEdit.h"
+#include "platform/data/controls/DBLookupComboBox.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"

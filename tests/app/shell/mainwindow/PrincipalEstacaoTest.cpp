@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DBEdit.h"
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DBEdit.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/ComCtrls.h"
 #include "platform/ui/controls/Edit.h"

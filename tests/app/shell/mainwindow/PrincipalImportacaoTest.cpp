@@ -14,9 +14,9 @@
 
 #include "app/shell/mainwindow/Registro.h"
 #include "engine/UntProgresso.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/DBEdit.h"
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/controls/DBEdit.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/ui/controls/RadioGroup.h"

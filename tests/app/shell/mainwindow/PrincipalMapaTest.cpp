@@ -1,8 +1,8 @@
 // The basin map of the main window on the demo map: the click path from the
 // country to a basin and a sub-basin and back, the menu's sub-basin with its way
 // back, the entity filter on the station list, and the hydrography switch.
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DBLookupComboBox.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"

@@ -14,7 +14,7 @@
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/input/InputSimulator.h"

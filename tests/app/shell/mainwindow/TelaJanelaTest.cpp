@@ -16,7 +16,7 @@
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Shape.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/TextosCortados.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"

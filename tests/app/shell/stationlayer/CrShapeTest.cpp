@@ -16,13 +16,13 @@
 
 #include "app/shell/stationlayer/CrShape.h"
 #include "demo/ProgramFolder.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/map/DataConnection.h"
 #include "platform/map/DbfTable.h"
 #include "platform/map/MapLayer.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/platform/rtl/FileSizeLimit.h"
 
 namespace app {

@@ -14,7 +14,7 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "grid/support/store/CellStore.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"
 #include "tests/grid/control/GridTestSupport.h"

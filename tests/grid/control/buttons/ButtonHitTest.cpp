@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "grid/control/core/GridGlyphs.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/buttons/ButtonGrid.h"
 
 namespace grid {

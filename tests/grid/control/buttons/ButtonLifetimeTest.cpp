@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "grid/control/core/GridGlyphs.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/buttons/ButtonGrid.h"
 
 namespace grid::testing {

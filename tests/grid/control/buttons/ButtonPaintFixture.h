@@ -3,7 +3,7 @@
 // the cell whose button the paint tests look at.
 #include <gtest/gtest.h>
 
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/buttons/ButtonGrid.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "tests/grid/control/buttons/ButtonPaintFixture.h"
 
 namespace grid {

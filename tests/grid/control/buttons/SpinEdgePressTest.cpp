@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/buttons/ButtonGrid.h"

@@ -9,7 +9,7 @@
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {

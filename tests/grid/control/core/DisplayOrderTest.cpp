@@ -8,7 +8,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/GridTestSupport.h"
 #include "tests/grid/control/LayoutGrid.h"
 

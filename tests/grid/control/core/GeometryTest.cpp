@@ -6,7 +6,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Rows.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid {
 namespace {

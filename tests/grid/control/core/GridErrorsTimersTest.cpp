@@ -7,8 +7,8 @@
 
 #include "grid/control/plain/Grid.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/ui/core/Application.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
 #include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {

@@ -6,7 +6,7 @@
 
 #include "grid/control/plain/Grid.h"
 #include "tests/grid/control/PaintGrid.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid {
 namespace {

@@ -10,7 +10,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/selection/Selection.h"
 #include "grid/control/props/VisibleItems.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/LayoutGrid.h"
 
 namespace grid {

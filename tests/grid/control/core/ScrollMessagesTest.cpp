@@ -5,7 +5,7 @@
 
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/plain/Grid.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Messages.h"
 #include "tests/grid/control/GridTestSupport.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "grid/control/plain/Grid.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/core/Messages.h"
-#include "platform/ui/core/SystemMetrics.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 #include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {

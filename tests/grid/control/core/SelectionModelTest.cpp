@@ -11,7 +11,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "tests/grid/control/EventLogGrid.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid {
 namespace {

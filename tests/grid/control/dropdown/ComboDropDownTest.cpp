@@ -14,7 +14,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/dropdown/DropDownForm.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "tests/grid/control/dropdown/ComboSceneSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/ui/controls/Edit.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grid/control/selection/CurrentCell.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/Input.h"
 #include "tests/grid/control/editing/EditSceneSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"

@@ -5,7 +5,7 @@
 // the grid an edit box that the focus can go to.
 #include <string>
 
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"

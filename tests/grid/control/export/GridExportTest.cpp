@@ -14,7 +14,7 @@
 #include "grid/control/plain/Grid.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "grid/control/incell/GridControl.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "tests/grid/control/InCellTestSupport.h"
 
 namespace grid {

@@ -7,7 +7,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/controls/Panel.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/CustomControl.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Clipboard.h"

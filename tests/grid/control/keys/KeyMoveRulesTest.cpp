@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "grid/control/props/Columns.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/keys/KeyGrid.h"
 

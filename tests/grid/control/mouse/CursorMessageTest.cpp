@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "grid/control/mouse/GridCursors.h"
-#include "platform/ui/core/Screen.h"
+#include "platform/ui/core/application/Screen.h"
 #include "platform/ui/input/Input.h"
 #include "tests/grid/control/mouse/MouseGrid.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "grid/control/props/Columns.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/InputSimulator.h"

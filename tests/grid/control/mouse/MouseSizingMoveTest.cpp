@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "tests/grid/control/moving/MoveGrid.h"

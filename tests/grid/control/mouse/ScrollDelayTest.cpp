@@ -3,7 +3,7 @@
 // so a grid whose rows all show counts the gap under its last row too.
 #include <gtest/gtest.h>
 
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Messages.h"
 #include "tests/grid/control/mouse/MouseGrid.h"
 

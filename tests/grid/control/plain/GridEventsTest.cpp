@@ -6,7 +6,7 @@
 
 #include "grid/control/plain/Grid.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid {
 namespace {

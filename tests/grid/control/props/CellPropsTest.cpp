@@ -9,7 +9,7 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 #include "tests/grid/control/GridTestSupport.h"
 

@@ -5,7 +5,7 @@
 
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/VisibleItems.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {

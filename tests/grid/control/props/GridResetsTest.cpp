@@ -9,7 +9,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/GridTestSupport.h"
 
 namespace grid {

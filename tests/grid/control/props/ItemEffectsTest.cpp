@@ -5,7 +5,7 @@
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/Rows.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "tests/platform/ui/UiTestSupport.h"

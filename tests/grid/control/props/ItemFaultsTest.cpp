@@ -7,7 +7,7 @@
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
 #include "platform/rtl/PropInfo.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/GridTestSupport.h"
 
 // Faults a review of the columns and rows found: copies from hidden items, the

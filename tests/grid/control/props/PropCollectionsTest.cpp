@@ -11,7 +11,7 @@
 #include "grid/control/props/Rows.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 #include "tests/grid/control/GridTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/selection/Selection.h"
 #include "grid/support/common/VariantRoutines.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 
 namespace grid {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "grid/control/plain/Grid.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/FlagRecordingGrid.h"
 
 namespace grid {

@@ -7,7 +7,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/PaintGrid.h"
 
 // Copying one grid into another: the order of columns and rows is taken whole

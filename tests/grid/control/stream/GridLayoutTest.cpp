@@ -15,7 +15,7 @@
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Registry.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/PaintGrid.h"
 
 // Saved layouts: a grid written to a stream, a file or the registry and read

@@ -15,7 +15,7 @@
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/Filer.h"
 #include "platform/rtl/Streams.h"
-#include "platform/ui/core/Clock.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"

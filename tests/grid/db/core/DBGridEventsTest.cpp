@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/grid/db/BoundEditingFixture.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/graphics/Graphics.h"
 
 namespace grid::testing {

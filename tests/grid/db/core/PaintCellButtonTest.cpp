@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/grid/db/DBGridFixture.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace grid::testing {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "grid/support/common/GridErrors.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 
 namespace grid::testing {

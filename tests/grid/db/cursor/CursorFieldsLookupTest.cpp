@@ -14,7 +14,7 @@
 
 #include "grid/db/fields/DBField.h"
 #include "grid/db/fields/FieldList.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 
 namespace grid::testing {

@@ -10,7 +10,7 @@
 
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/editing/DBCurrentCell.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 

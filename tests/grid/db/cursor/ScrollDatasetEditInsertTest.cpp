@@ -14,7 +14,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 

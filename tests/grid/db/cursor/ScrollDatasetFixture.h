@@ -12,8 +12,8 @@
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/cursor/ScrollDataset.h"
-#include "platform/data/ADOConnection.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "tests/platform/data/cursor/CursorTestFile.h"
 #include "tests/platform/ui/UiTestSupport.h"

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "platform/data/ADODataSet.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"

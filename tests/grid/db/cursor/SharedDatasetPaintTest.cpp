@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/ScrollBars.h"
 #include "platform/ui/input/Input.h"
 #include "tests/grid/db/cursor/SharedDatasetFixture.h"

@@ -14,7 +14,7 @@
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/fields/DBField.h"
 #include "grid/support/definitions/TSMask.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/graphics/Bitmap.h"

@@ -13,7 +13,7 @@
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "tests/grid/control/GridTestSupport.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/DateTime.h"
 
 namespace grid::testing {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grid/control/incell/GridControlAdapter.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 

@@ -17,11 +17,11 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "tests/grid/control/RecordingReport.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/core/Application.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 
 using namespace grid;

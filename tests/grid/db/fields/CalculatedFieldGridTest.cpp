@@ -15,7 +15,7 @@
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/fields/DBField.h"
 #include "grid/db/fields/FieldList.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"

@@ -12,7 +12,7 @@
 
 #include "tests/grid/db/BoundEditingFixture.h"
 #include "grid/control/selection/CurrentCell.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid::testing {
 

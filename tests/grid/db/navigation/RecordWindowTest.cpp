@@ -6,7 +6,7 @@
 
 #include "tests/grid/db/RecordWindowSupport.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/grid/db/DBGridFixture.h"
-#include "platform/data/DataSet.h"
+#include "platform/data/dataset/DataSet.h"
 
 namespace grid::testing {
 

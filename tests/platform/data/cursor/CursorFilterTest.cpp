@@ -3,8 +3,8 @@
 // Nulls included; a master range limits the records as a detail table's are.
 #include <gtest/gtest.h>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/cursor/SqliteCursor.h"
 #include "tests/platform/data/cursor/CursorTestFile.h"
 

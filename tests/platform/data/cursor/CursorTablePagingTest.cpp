@@ -6,7 +6,7 @@
 // ODBC driver is installed, over an ODBC source on the same file.
 #include <gtest/gtest.h>
 
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "tests/platform/data/OdbcSource.h"
 #include "tests/platform/data/cursor/CursorTestFile.h"

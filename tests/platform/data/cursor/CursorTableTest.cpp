@@ -3,9 +3,9 @@
 // the other; a table that cannot give a cursor is refused at open.
 #include <gtest/gtest.h>
 
-#include "platform/data/ADOConnection.h"
-#include "platform/data/ADODataSet.h"
-#include "platform/data/DataSource.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/controls/DataSource.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "tests/platform/data/cursor/CursorTestFile.h"
 

@@ -5,7 +5,7 @@
 // changes, the key search) is in CursorEngineTest.cpp.
 #include <gtest/gtest.h>
 
-#include "platform/data/ADOConnection.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "platform/data/cursor/OdbcCursor.h"
 #include "tests/platform/data/OdbcSource.h"
