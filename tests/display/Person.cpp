@@ -172,6 +172,8 @@ void Person::Run(const Script& script)
     finished_ = true;
 }
 
+int Patient(int ms) { return ms * TORVANE_DISPLAY_PATIENCE; }
+
 void Person::Pause(int ms) const { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void Person::Post(std::function<void()> task)
@@ -191,6 +193,7 @@ void Person::Log(const Where& where, const std::string& what)
 
 void Person::WaitUntil(const std::string& what, const std::function<bool()>& cond, int ms, const Where& where)
 {
+    ms = Patient(ms);
     Log(where, what);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
@@ -208,6 +211,7 @@ void Person::WaitUntil(const std::string& what, const std::function<bool()>& con
 
 unsigned long Person::WaitWindow(const std::string& caption, int ms, const Where& where)
 {
+    ms = Patient(ms);
     Log(where, "the window \"" + caption + "\" shows");
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
@@ -232,6 +236,7 @@ unsigned long Person::ShownWindow(const std::string& caption)
 
 void Person::WaitWindowGone(const std::string& caption, int ms, const Where& where)
 {
+    ms = Patient(ms);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (WindowShown(caption)) {
         if (std::chrono::steady_clock::now() >= end)
@@ -541,6 +546,7 @@ void Person::ClickTab(plat::TPageControl* pages, const std::string& caption, con
 
 std::optional<QPoint> Person::PopupItemAt(const std::string& wanted, int ms, const Where& where)
 {
+    ms = Patient(ms);
     std::optional<QPoint> at;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!at && std::chrono::steady_clock::now() < end) {

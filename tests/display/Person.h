@@ -56,6 +56,10 @@ public:
     int line;
 };
 
+// A deadline as this build keeps it: a checked build runs the program several times
+// slower, and a step that waits on it must not call that a hang.
+int Patient(int ms);
+
 class Person {
 public:
     using Script = std::function<void(Person&)>;
@@ -175,6 +179,7 @@ private:
 template <class F>
 auto Person::Ask(F f, const Where& where, int ms) -> decltype(f())
 {
+    ms = Patient(ms);
     using R = decltype(f());
     auto promise = std::make_shared<std::promise<R>>();
     std::future<R> answer = promise->get_future();
