@@ -1,12 +1,13 @@
 // Times a bound grid over a 1,000,000-record SQLite table with the cursor-buffering
 // strategy (an engine table, DatasetType dstBDE) and with the standard strategy (a
-// table dataset, dstStandard), in one run: opening the table in the grid and
-// painting its first window, jumping to the end, and stepping 100 records. The
-// standard strategy also runs over the engine table itself, so that what the
-// strategy costs shows apart from what the dataset under it costs. Each run is a
+// table dataset, dstStandard): opening the table in the grid and painting its
+// first window, jumping to the end, and stepping 100 records. Each runs in a
 // process of its own, so that its peak memory is its own. The last line is the
 // cursor strategy's open-and-paint time over the standard one's on a table
-// dataset, which is what choosing the cursor strategy saves a user.
+// dataset, which is what choosing the cursor strategy saves a user. A third
+// process runs both strategies over the same engine table, their rounds in turns,
+// so that what the strategy itself costs shows apart from what the dataset under
+// it costs.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,10 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+// Rounds over the engine table, whose open takes tens of milliseconds, and over
+// the table dataset, whose open reads every record and takes seconds.
+constexpr int kEngineRounds = 11;
+constexpr int kDatasetRounds = 3;
 constexpr int kRecords = 1000000;
 
 using bench::Median;
@@ -49,6 +53,7 @@ double PeakMegabytes()
     return 0;
 }
 
+// The times of a round, or the medians of a run's rounds and its peak memory.
 struct Result {
     double open = 0;
     double end = 0;
@@ -59,68 +64,88 @@ struct Result {
 // The strategy and the dataset under it.
 enum class Setup { CursorOverEngineTable, StandardOverEngineTable, StandardOverTableDataset };
 
-// One strategy's measurements, in the child process.
-Result Measure(const std::string& connectionString, Setup setup)
+// One round of a strategy over its dataset: opened in a new grid and painted,
+// the jump to the end, and 100 steps from the first record.
+Result MeasureRound(plat::TADOConnection& connection, Setup setup)
 {
-    const bool engineTable = setup != Setup::StandardOverTableDataset;
+    std::unique_ptr<plat::TDataSet> table;
+    if (setup != Setup::StandardOverTableDataset) {
+        auto t = std::make_unique<plat::TCursorTable>(nullptr);
+        t->SetConnection(&connection);
+        t->SetTableName("Chuvas");
+        table = std::move(t);
+    } else {
+        auto t = std::make_unique<plat::TADOTable>(nullptr);
+        t->SetConnection(&connection);
+        t->SetTableName("Chuvas");
+        t->SetSort("RegistroID");
+        table = std::move(t);
+    }
+    plat::TDataSource source(nullptr);
+    source.SetDataSet(table.get());
+    grid::TtsCustomDBGrid grid(nullptr);
+    grid.SetBounds(0, 0, 1280, 800);
+    grid.SetExactRowCount(false);
+    if (setup != Setup::CursorOverEngineTable)
+        grid.SetDatasetType(grid::dstStandard);
+    const auto paint = [&grid] {
+        grid.Invalidate();
+        grid.Update();
+    };
+    Result round;
+    round.open = Time([&] {
+        grid.SetDataSourceProp(&source);
+        table->Open();
+        paint();
+    });
+    round.end = Time([&] {
+        table->Last();
+        paint();
+    });
+    table->First();
+    paint();
+    round.step = Time([&] {
+        for (int i = 0; i < 100; ++i) {
+            table->Next();
+            grid.Update();
+        }
+    });
+    grid.SetDataSourceProp(nullptr);
+    table->Close();
+    return round;
+}
+
+// The medians of the setups' rounds, in the child process; several setups take
+// their rounds in turns, so that a load that comes and goes falls on each alike.
+// The peak memory is the process's, so a setup whose memory counts runs alone.
+std::vector<Result> Measure(const std::string& connectionString, const std::vector<Setup>& setups)
+{
     plat::Application();
     plat::TADOConnection connection(nullptr);
     connection.SetConnectionString(connectionString);
     connection.Open();
-    std::vector<double> opens;
-    std::vector<double> ends;
-    std::vector<double> steps;
-    for (int round = 0; round < kRounds; ++round) {
-        std::unique_ptr<plat::TDataSet> table;
-        if (engineTable) {
-            auto t = std::make_unique<plat::TCursorTable>(nullptr);
-            t->SetConnection(&connection);
-            t->SetTableName("Chuvas");
-            table = std::move(t);
-        } else {
-            auto t = std::make_unique<plat::TADOTable>(nullptr);
-            t->SetConnection(&connection);
-            t->SetTableName("Chuvas");
-            t->SetSort("RegistroID");
-            table = std::move(t);
-        }
-        plat::TDataSource source(nullptr);
-        source.SetDataSet(table.get());
-        grid::TtsCustomDBGrid grid(nullptr);
-        grid.SetBounds(0, 0, 1280, 800);
-        grid.SetExactRowCount(false);
-        if (setup != Setup::CursorOverEngineTable)
-            grid.SetDatasetType(grid::dstStandard);
-        const auto paint = [&grid] {
-            grid.Invalidate();
-            grid.Update();
+    const bool anyDataset =
+        std::find(setups.begin(), setups.end(), Setup::StandardOverTableDataset) != setups.end();
+    std::vector<std::vector<Result>> rounds(setups.size());
+    for (int round = 0; round < (anyDataset ? kDatasetRounds : kEngineRounds); ++round)
+        for (std::size_t k = 0; k < setups.size(); ++k)
+            rounds[k].push_back(MeasureRound(connection, setups[k]));
+    std::vector<Result> results;
+    for (const std::vector<Result>& taken : rounds) {
+        const auto median = [&taken](double Result::*part) {
+            std::vector<double> values;
+            for (const Result& r : taken)
+                values.push_back(r.*part);
+            return Median(values);
         };
-        opens.push_back(Time([&] {
-            grid.SetDataSourceProp(&source);
-            table->Open();
-            paint();
-        }));
-        ends.push_back(Time([&] {
-            table->Last();
-            paint();
-        }));
-        table->First();
-        paint();
-        steps.push_back(Time([&] {
-            for (int i = 0; i < 100; ++i) {
-                table->Next();
-                grid.Update();
-            }
-        }));
-        grid.SetDataSourceProp(nullptr);
-        table->Close();
+        results.push_back(Result{median(&Result::open), median(&Result::end), median(&Result::step), PeakMegabytes()});
     }
-    return Result{Median(opens), Median(ends), Median(steps), PeakMegabytes()};
+    return results;
 }
 
-// Runs Measure in a child process and reads its result back; nothing when the
+// Runs Measure in a child process and reads its results back; nothing when the
 // child could not run or did not finish.
-std::optional<Result> InChild(const std::string& connectionString, Setup setup)
+std::optional<std::vector<Result>> InChild(const std::string& connectionString, const std::vector<Setup>& setups)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -131,13 +156,14 @@ std::optional<Result> InChild(const std::string& connectionString, Setup setup)
         ::close(pipeEnds[1]);
         return std::nullopt;
     }
+    const auto bytes = static_cast<ssize_t>(setups.size() * sizeof(Result));
     if (child == 0) {
         // The child never returns into main: an error ends it with its message.
         ::close(pipeEnds[0]);
         int code = 1;
         try {
-            const Result result = Measure(connectionString, setup);
-            code = ::write(pipeEnds[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
+            const std::vector<Result> results = Measure(connectionString, setups);
+            code = ::write(pipeEnds[1], results.data(), static_cast<std::size_t>(bytes)) == bytes ? 0 : 1;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench_cursor: %s\n", e.what());
         } catch (...) {
@@ -148,14 +174,21 @@ std::optional<Result> InChild(const std::string& connectionString, Setup setup)
         ::_exit(code);
     }
     ::close(pipeEnds[1]);
-    Result result;
-    const ssize_t read = ::read(pipeEnds[0], &result, sizeof result);
+    std::vector<Result> results(setups.size());
+    ssize_t read = 0;
+    while (read < bytes) {
+        const ssize_t got = ::read(pipeEnds[0], reinterpret_cast<char*>(results.data()) + read,
+                                   static_cast<std::size_t>(bytes - read));
+        if (got <= 0)
+            break;
+        read += got;
+    }
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (read != static_cast<ssize_t>(sizeof result) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (read != bytes || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return result;
+    return results;
 }
 
 }  // namespace
@@ -163,37 +196,42 @@ std::optional<Result> InChild(const std::string& connectionString, Setup setup)
 int main(int argc, char** argv)
 {
     plat::TApplication::SetCommandLine(argc, argv);
-    std::optional<Result> cursorRun;
-    std::optional<Result> keysetRun;
-    std::optional<Result> datasetRun;
+    std::optional<std::vector<Result>> cursorRun;
+    std::optional<std::vector<Result>> datasetRun;
+    std::optional<std::vector<Result>> sameTableRun;
     {
         const bench::ChuvasFile file("cursor", kRecords, "TEXT(8)", "TEXT(20)");
-        cursorRun = InChild(file.ConnectionString(), Setup::CursorOverEngineTable);
-        keysetRun = InChild(file.ConnectionString(), Setup::StandardOverEngineTable);
-        datasetRun = InChild(file.ConnectionString(), Setup::StandardOverTableDataset);
+        cursorRun = InChild(file.ConnectionString(), {Setup::CursorOverEngineTable});
+        datasetRun = InChild(file.ConnectionString(), {Setup::StandardOverTableDataset});
+        sameTableRun =
+            InChild(file.ConnectionString(), {Setup::CursorOverEngineTable, Setup::StandardOverEngineTable});
     }
     // A run that failed has no times: no ratio is made up from it.
-    if (!cursorRun || !keysetRun || !datasetRun) {
+    if (!cursorRun || !datasetRun || !sameTableRun) {
         std::fprintf(stderr, "bench_cursor: the %s run failed\n",
-                     !cursorRun ? "cursor-buffering strategy's" : !keysetRun ? "standard strategy's engine-table"
-                                                                             : "standard strategy's");
+                     !cursorRun ? "cursor-buffering strategy's" : !datasetRun ? "standard strategy's" : "same table's");
         return 1;
     }
-    const Result& byCursor = *cursorRun;
-    const Result& byKeyset = *keysetRun;
-    const Result& byDataset = *datasetRun;
-    const auto line = [](const char* name, const Result& r) {
-        std::printf("%s: open and paint %.1f ms, jump to the end %.1f ms, 100 steps %.1f ms, peak memory %.0f MB\n",
-                    name, r.open, r.end, r.step, r.peak);
+    const Result& byCursor = cursorRun->front();
+    const Result& byDataset = datasetRun->front();
+    const Result& sameByCursor = (*sameTableRun)[0];
+    const Result& sameByStandard = (*sameTableRun)[1];
+    const auto line = [](const char* name, const Result& r, bool memory) {
+        std::printf("%s: open and paint %.1f ms, jump to the end %.1f ms, 100 steps %.1f ms", name, r.open, r.end,
+                    r.step);
+        if (memory)
+            std::printf(", peak memory %.0f MB", r.peak);
+        std::printf("\n");
     };
-    line("cursor-buffering strategy", byCursor);
-    line("standard strategy over the same engine table", byKeyset);
-    line("standard strategy", byDataset);
+    line("cursor-buffering strategy", byCursor, true);
+    line("standard strategy", byDataset, true);
+    line("same engine table in turns, cursor-buffering strategy", sameByCursor, false);
+    line("same engine table in turns, standard strategy", sameByStandard, false);
+    const auto over = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("same table: open and paint %.2f, jump to the end %.2f, 100 steps %.2f of the standard strategy's\n",
-                byKeyset.open > 0 ? byCursor.open / byKeyset.open : 0.0,
-                byKeyset.end > 0 ? byCursor.end / byKeyset.end : 0.0,
-                byKeyset.step > 0 ? byCursor.step / byKeyset.step : 0.0);
-    std::printf("memory: %.2f of the standard strategy's\n", byDataset.peak > 0 ? byCursor.peak / byDataset.peak : 0.0);
-    std::printf("ratio: %.2f\n", byDataset.open > 0 ? byCursor.open / byDataset.open : 0.0);
+                over(sameByCursor.open, sameByStandard.open), over(sameByCursor.end, sameByStandard.end),
+                over(sameByCursor.step, sameByStandard.step));
+    std::printf("memory: %.2f of the standard strategy's\n", over(byCursor.peak, byDataset.peak));
+    std::printf("ratio: %.2f\n", over(byCursor.open, byDataset.open));
     return 0;
 }

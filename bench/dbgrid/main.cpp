@@ -3,10 +3,16 @@
 // a full repaint of a 1280 x 800 grid at the top, the middle and the end of a
 // 1,000,000-record table and of a 1,000-record one. A repaint reads only the
 // window's records, so its cost must not grow with the table: the last line is
-// the 1,000,000-record repaint over the 1,000-record one. Both tables are open
-// together and their repaints taken in turns, many of them, so that what the
-// shared machine does meanwhile falls on both alike and the ratio holds from run
-// to run.
+// the 1,000,000-record repaint over the 1,000-record one, at the place where it
+// is worst.
+//
+// A single repaint takes a few milliseconds, less than the slice another process
+// takes of a shared core, so one repaint's time says more about the machine than
+// about the grid. Each sample is therefore a batch of repaints lasting tens of
+// milliseconds, both tables are open together, and their batches are taken back
+// to back in turns, the order swapped each round: what the machine does meanwhile
+// falls on both alike. The ratio at a place is the median of the rounds' ratios
+// of the two batches of a round, which cancels a load that changes during the run.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -22,8 +28,10 @@
 
 namespace {
 
-// Repaints of each table at each place; a repaint takes a few milliseconds.
-constexpr int kRounds = 151;
+// Repaints in one timed batch (about 25 ms) and rounds of a batch of each table
+// at each place.
+constexpr int kBatch = 10;
+constexpr int kRounds = 41;
 
 using bench::Median;
 using bench::Time;
@@ -62,10 +70,27 @@ public:
     grid::TtsCustomDBGrid grid{nullptr};
 };
 
-// The median of full repaints at the top, the middle and the end, of the small
-// and of the large table, their repaints in turns.
-void Repaints(Table& small, Table& large, std::vector<double>& smallTimes, std::vector<double>& largeTimes)
+// One repaint of a table, in milliseconds, of a batch of them.
+double BatchedRepaint(Table& t)
 {
+    return Time([&t] {
+               for (int i = 0; i < kBatch; ++i)
+                   t.Repaint();
+           }) /
+           kBatch;
+}
+
+struct PlaceTimes {
+    double small = 0;  // median repaint of the 1,000-record table
+    double large = 0;  // median repaint of the 1,000,000-record table
+    double ratio = 0;  // median of the rounds' large over small
+};
+
+// Full repaints at the top, the middle and the end of the small and of the large
+// table, their batches in turns.
+std::vector<PlaceTimes> Repaints(Table& small, Table& large)
+{
+    std::vector<PlaceTimes> places;
     for (const double place : {0.0, 0.5, 1.0}) {
         for (Table* t : {&small, &large}) {
             const int count = t->table.RecordCount();
@@ -74,13 +99,20 @@ void Repaints(Table& small, Table& large, std::vector<double>& smallTimes, std::
         }
         std::vector<double> a;
         std::vector<double> b;
+        std::vector<double> ratios;
         for (int round = 0; round < kRounds; ++round) {
-            a.push_back(Time([&] { small.Repaint(); }));
-            b.push_back(Time([&] { large.Repaint(); }));
+            if (round % 2 == 0) {
+                a.push_back(BatchedRepaint(small));
+                b.push_back(BatchedRepaint(large));
+            } else {
+                b.push_back(BatchedRepaint(large));
+                a.push_back(BatchedRepaint(small));
+            }
+            ratios.push_back(b.back() / a.back());
         }
-        smallTimes.push_back(Median(a));
-        largeTimes.push_back(Median(b));
+        places.push_back({Median(a), Median(b), Median(ratios)});
     }
+    return places;
 }
 
 }  // namespace
@@ -101,18 +133,19 @@ int main(int argc, char** argv)
         std::printf("select all, set mode, 100000 records: %.1f ms (%d selected)\n", Median(times),
                     t.grid.RecordSelection().Bookmarks().Count());
     }
-    std::vector<double> small;
-    std::vector<double> large;
+    std::vector<PlaceTimes> places;
     {
         Table a(1000);
         Table b(1000000);
-        Repaints(a, b, small, large);
+        places = Repaints(a, b);
     }
-    const char* places[] = {"top", "middle", "end"};
-    for (int i = 0; i < 3; ++i)
-        std::printf("full repaint at the %s: 1000 records %.2f ms, 1000000 records %.2f ms\n", places[i], small[i],
-                    large[i]);
-    const double ratio = *std::max_element(large.begin(), large.end()) / *std::max_element(small.begin(), small.end());
+    const char* names[] = {"top", "middle", "end"};
+    double ratio = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        std::printf("full repaint at the %s: 1000 records %.2f ms, 1000000 records %.2f ms (%.2f)\n", names[i],
+                    places[i].small, places[i].large, places[i].ratio);
+        ratio = std::max(ratio, places[i].ratio);
+    }
     std::printf("ratio: %.2f\n", ratio);
     return 0;
 }

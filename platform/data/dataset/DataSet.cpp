@@ -462,15 +462,9 @@ void TDataSet::Insert()
 {
     CheckBrowse();
     CheckCanModify();
-    insertPosition_ = current_ < 0 || pages_ != nullptr ? static_cast<int>(records_.size())
-                                                        : visible_[static_cast<std::size_t>(current_)];
-    insertView_ = std::max(current_, 0);
-    editBuffer_.assign(columns_.size(), Variant::Null());
-    calculated_->BeginEdit(true);
-    activeBuffer_ = -1;
-    modified_ = false;
-    savedBof_ = bof_;
-    savedEof_ = eof_;
+    StartInsert(current_ < 0 || pages_ != nullptr ? static_cast<int>(records_.size())
+                                                  : visible_[static_cast<std::size_t>(current_)],
+                std::max(current_, 0));
     eof_ = false;
     SetState(TDataSetState::dsInsert);
 }
@@ -479,18 +473,24 @@ void TDataSet::Append()
 {
     CheckBrowse();
     CheckCanModify();
-    insertPosition_ = static_cast<int>(records_.size());
-    insertView_ = ShownCount();
+    StartInsert(static_cast<int>(records_.size()), ShownCount());
+    // The new record stands after the last one, as the class library's Append puts it.
+    bof_ = false;
+    eof_ = true;
+    SetState(TDataSetState::dsInsert);
+}
+
+void TDataSet::StartInsert(int position, int view)
+{
+    insertPosition_ = position;
+    insertView_ = view;
     editBuffer_.assign(columns_.size(), Variant::Null());
     calculated_->BeginEdit(true);
     activeBuffer_ = -1;
     modified_ = false;
-    // The new record stands after the last one, as the class library's Append puts it.
+    // Cancel puts the ends back as they were before the new record.
     savedBof_ = bof_;
     savedEof_ = eof_;
-    bof_ = false;
-    eof_ = true;
-    SetState(TDataSetState::dsInsert);
 }
 
 void TDataSet::Post()

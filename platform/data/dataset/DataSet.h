@@ -261,6 +261,9 @@ private:
     // What follows every post: the state back to browsing, and the controls told.
     void Posted();
     void PagedDelete();
+    // An empty edit buffer for a new record at `position` among the records, shown at
+    // `view`; the ends are kept for Cancel.
+    void StartInsert(int position, int view);
 
     void CheckActive() const;
     void CheckBrowse();

@@ -2,6 +2,8 @@
 // of rows (the marks and values a row starts with, what the analyst does, the marks,
 // the keep box and the bold cell it ends with), marking and unmarking all, and a
 // second-correction text that is no number.
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,26 @@
 namespace app::test {
 namespace {
 
-using ResultadoMarcasTest = ResultadoAnaliseTest;
+class ResultadoMarcasTest : public ResultadoAnaliseTest {
+protected:
+    // The results window on screen, its grid taking the analyst's keys and clicks.
+    void NaGrade(TfrmResult& r, const std::function<void(grid::TtsCustomDBGrid&, plat::InputSimulator&)>& corpo)
+    {
+        r.Widget()->show();
+        plat::DispatchPendingMessages();
+        plat::InputSimulator entrada(&relogio);
+        corpo(*r.dbgResultado, entrada);
+    }
+
+    // The texts of the messages shown since the first `mostradas`.
+    std::vector<std::string> MostradasDesde(std::size_t mostradas)
+    {
+        std::vector<std::string> textos;
+        for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
+            textos.push_back(prompter.Shown()[i].Text());
+        return textos;
+    }
+};
 
 // The current cell moved to a data column by the arrow keys, which scroll it into view.
 void VaiParaColuna(plat::InputSimulator& entrada, grid::TtsCustomDBGrid& g, int coluna)
@@ -108,13 +129,11 @@ TEST_F(ResultadoMarcasTest, ThePostRulesKeepTheMarksTheKeepBoxAndTheBoldCellCons
                     EXPECT_EQ(Valor("SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '1993-05-01'"),
                               std::string(c.a2) + "/" + (std::string(c.gravar) == "True" ? "1" : "0"))
                         << "posted";
-                    if (c.negrito)
+                    if (c.negrito) {
                         EXPECT_EQ(Negrito(r, TfrmResult::colOcorr2), *c.negrito);
-                    std::vector<std::string> perguntas;
-                    for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
-                        perguntas.push_back(prompter.Shown()[i].Text());
-                    EXPECT_EQ(perguntas, c.pergunta != nullptr ? std::vector<std::string>{c.pergunta}
-                                                               : std::vector<std::string>{});
+                    }
+                    EXPECT_EQ(MostradasDesde(mostradas), c.pergunta != nullptr ? std::vector<std::string>{c.pergunta}
+                                                                               : std::vector<std::string>{});
                 }
             },
             respostas);
@@ -156,11 +175,7 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(
             j,
-            [&](TfrmResult& r) {
-                grid::TtsCustomDBGrid& g = *r.dbgResultado;
-                r.Widget()->show();
-                plat::DispatchPendingMessages();
-                plat::InputSimulator entrada(&relogio);
+            [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
                 const int coluna = g.DBCol(TfrmResult::colGravar)->DisplayCol();
                 for (const Caso& c : casos) {
                     SCOPED_TRACE(c.nome);
@@ -187,13 +202,11 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
                     // The box shows what the row holds.
                     EXPECT_EQ(plat::VarToStr(g.Cell(TfrmResult::colGravar, g.CurrentDataRow())),
                               std::string(c.gravar));
-                    std::vector<std::string> perguntas;
-                    for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
-                        perguntas.push_back(prompter.Shown()[i].Text());
-                    EXPECT_EQ(perguntas, c.pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
-                                                    : std::vector<std::string>{});
+                    EXPECT_EQ(MostradasDesde(mostradas),
+                              c.pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
+                                         : std::vector<std::string>{});
                 }
-            },
+            }); },
             respostas);
     });
 }
@@ -202,11 +215,7 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
 TEST_F(ResultadoMarcasTest, KeepingAnAnnualRowAsksNothingAboutDailyValues)
 {
     Analisa(engine::tcAnual, [&](TfrmMain& j) {
-        Calcula(j, [&](TfrmResult& r) {
-            grid::TtsCustomDBGrid& g = *r.dbgResultado;
-            r.Widget()->show();
-            plat::DispatchPendingMessages();
-            plat::InputSimulator entrada(&relogio);
+        Calcula(j, [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
             const std::string data = Valor("SELECT min(Data) FROM Resultado");
             Linha(r, data, "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1");
             VaiParaColuna(entrada, g, TfrmResult::colGravar);
@@ -216,7 +225,7 @@ TEST_F(ResultadoMarcasTest, KeepingAnAnnualRowAsksNothingAboutDailyValues)
             plat::DispatchPendingMessages();
             EXPECT_EQ(Valor("SELECT Gravar FROM Resultado WHERE Data = '" + data + "'"), "1");
             EXPECT_EQ(prompter.Shown().size(), mostradas) << prompter.Last().Text();
-        });
+        }); });
     });
 }
 
@@ -257,11 +266,7 @@ TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeep
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(
             j,
-            [&](TfrmResult& r) {
-                grid::TtsCustomDBGrid& g = *r.dbgResultado;
-                r.Widget()->show();
-                plat::DispatchPendingMessages();
-                plat::InputSimulator entrada(&relogio);
+            [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
                 const auto tecla = [&](std::uint16_t vk) {
                     entrada.PressKey(plat::GetFocus(), vk, 0);
                     plat::DispatchPendingMessages();
@@ -310,7 +315,7 @@ TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeep
                 ASSERT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1990, 3, 1))));
                 EXPECT_EQ(Campo(r, "Gravar"), "False") << "the window reads what the database holds";
                 Valor("DROP TRIGGER Recusa");
-            },
+            }); },
             {"Não"});
     });
 }
