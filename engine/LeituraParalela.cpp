@@ -40,6 +40,7 @@
 #include "platform/data/connection/SqliteFunctions.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/data/connection/SqliteErrors.h"
 
 namespace engine {
 
@@ -408,7 +409,7 @@ bool PreencherEmParalelo(plat::TADOConnection& conexao, const LeituraParalela& l
     if (Gravar(db, partes, leitura))
         return true;
     if (emTransacao && sqlite3_get_autocommit(db) != 0)
-        throw plat::EDatabaseError(sqlite3_errmsg(db));
+        throw plat::EDatabaseError(plat::SqliteErrorText(db));
     return false;
 }
 

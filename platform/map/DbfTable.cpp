@@ -64,8 +64,8 @@ int CheckedRecordCount(DBFInfo* dbf, const std::string& dbfPath) {
                                  static_cast<std::uint64_t>(recordCount) *
                                      static_cast<std::uint64_t>(dbf->nRecordLength);
     if (recordCount < 0 || needed > fileSize)
-        throw EInOutError("The attribute table " + dbfPath + " claims " + std::to_string(recordCount) +
-                          " records, more than its " + std::to_string(fileSize) + " bytes hold");
+        throw EInOutError("A tabela de atributos " + dbfPath + " declara " + std::to_string(recordCount) +
+                          " registros, mais do que seus " + std::to_string(fileSize) + " bytes guardam.");
     return recordCount;
 }
 
@@ -74,7 +74,7 @@ int CheckedRecordCount(DBFInfo* dbf, const std::string& dbfPath) {
 DbfTable DbfTable::Load(const std::string& dbfPath) {
     SAHooks hooks = NoCaseShapeHooks();
     std::unique_ptr<DBFInfo, DbfCloser> dbf(DBFOpenLL(dbfPath.c_str(), "rb", &hooks));
-    if (!dbf) throw EInOutError("Cannot open the attribute table " + dbfPath);
+    if (!dbf) throw EInOutError("Não foi possível abrir a tabela de atributos " + dbfPath + ".");
     const char* codePage = DBFGetCodePage(dbf.get());
     const DbfTextDecoder decoder(codePage != nullptr ? codePage : "");
 

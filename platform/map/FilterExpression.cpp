@@ -69,7 +69,7 @@ public:
 
     std::shared_ptr<const FilterExpression::Node> ParseAll() {
         auto node = ParseOr();
-        if (Peek().Kind != TokenKind::End) Fail("unexpected " + Describe(Peek()));
+        if (Peek().Kind != TokenKind::End) Fail("inesperado: " + Describe(Peek()));
         return node;
     }
 
@@ -78,7 +78,7 @@ private:
     using Node = FilterExpression::Node;
 
     [[noreturn]] void Fail(const std::string& what, std::size_t position) const {
-        throw EMapExpressionError("Invalid expression \"" + text_ + "\": " + what + " at position " +
+        throw EMapExpressionError("Expressão inválida \"" + text_ + "\": " + what + " na posição " +
                                   IntToStr(static_cast<long long>(position + 1)));
     }
     [[noreturn]] void Fail(const std::string& what) const { Fail(what, Peek().Position); }
@@ -86,9 +86,9 @@ private:
     static std::string Describe(const Token& t) {
         switch (t.Kind) {
         case TokenKind::End:
-            return "end of expression";
+            return "o fim da expressão";
         case TokenKind::Text:
-            return "text '" + t.Text + "'";
+            return "o texto '" + t.Text + "'";
         default:
             return "'" + t.Text + "'";
         }
@@ -121,7 +121,7 @@ private:
                     }
                     value += text_[i++];
                 }
-                if (!closed) Fail("unterminated text", start);
+                if (!closed) Fail("texto sem fim", start);
                 tokens_.push_back({TokenKind::Text, value, start});
             } else if (std::isdigit(c) != 0 || c == '.' ||
                        ((c == '-' || c == '+') && i + 1 < text_.size() &&
@@ -141,10 +141,10 @@ private:
                 std::string op(1, static_cast<char>(c));
                 ++i;
                 if (i < text_.size() && (text_[i] == '=' || (c == '<' && text_[i] == '>'))) op += text_[i++];
-                if (op == "!") Fail("unexpected '!'", start);
+                if (op == "!") Fail("'!' inesperado", start);
                 tokens_.push_back({TokenKind::Operator, op, start});
             } else {
-                Fail("unexpected character '" + std::string(1, static_cast<char>(c)) + "'", start);
+                Fail("caractere inesperado '" + std::string(1, static_cast<char>(c)) + "'", start);
             }
         }
         tokens_.push_back({TokenKind::End, "", text_.size()});
@@ -176,7 +176,7 @@ private:
     public:
         explicit Nesting(Parser& parser) : parser_(parser) {
             if (++parser_.depth_ > kMaxNesting)
-                parser_.Fail("parentheses or \"not\" nested deeper than " + IntToStr(kMaxNesting));
+                parser_.Fail("parênteses ou \"not\" aninhados além de " + IntToStr(kMaxNesting));
         }
         ~Nesting() { --parser_.depth_; }
         Nesting(const Nesting&) = delete;
@@ -203,7 +203,7 @@ private:
             const Nesting nesting(*this);
             Next();
             NodePtr inner = ParseOr();
-            if (Peek().Kind != TokenKind::CloseParen) Fail("expected ')' but found " + Describe(Peek()));
+            if (Peek().Kind != TokenKind::CloseParen) Fail("esperava ')' e encontrou " + Describe(Peek()));
             Next();
             return inner;
         }
@@ -215,14 +215,14 @@ private:
         switch (t.Kind) {
         case TokenKind::Identifier: {
             if (SameText(t.Text, "and") || SameText(t.Text, "or") || SameText(t.Text, "not"))
-                Fail("expected a field or a value but found " + Describe(t));
+                Fail("esperava um campo ou um valor e encontrou " + Describe(t));
             Next();
             fieldNames_.push_back(t.Text);
             return FieldRef{static_cast<int>(fieldNames_.size() - 1)};
         }
         case TokenKind::Number: {
             double value = 0.0;
-            if (!ParseNumber(t.Text, value)) Fail("malformed number '" + t.Text + "'");
+            if (!ParseNumber(t.Text, value)) Fail("número mal formado '" + t.Text + "'");
             Next();
             return NumberLiteral{value, t.Text};
         }
@@ -230,7 +230,7 @@ private:
             Next();
             return TextLiteral{t.Text};
         default:
-            Fail("expected a field or a value but found " + Describe(t));
+            Fail("esperava um campo ou um valor e encontrou " + Describe(t));
         }
     }
 
@@ -238,7 +238,7 @@ private:
         auto node = std::make_shared<Node>();
         node->A = ParseOperand();
         const Token op = Peek();
-        if (op.Kind != TokenKind::Operator) Fail("expected a comparison operator but found " + Describe(op));
+        if (op.Kind != TokenKind::Operator) Fail("esperava um operador de comparação e encontrou " + Describe(op));
         Next();
         if (op.Text == "=") node->Op = CompareOp::Equal;
         else if (op.Text == "<>" || op.Text == "!=") node->Op = CompareOp::NotEqual;
@@ -246,7 +246,7 @@ private:
         else if (op.Text == ">") node->Op = CompareOp::Greater;
         else if (op.Text == "<=") node->Op = CompareOp::LessEqual;
         else if (op.Text == ">=") node->Op = CompareOp::GreaterEqual;
-        else Fail("unknown operator '" + op.Text + "'", op.Position);
+        else Fail("operador desconhecido '" + op.Text + "'", op.Position);
         node->B = ParseOperand();
         return node;
     }
@@ -354,7 +354,7 @@ FilterExpression FilterExpression::Bind(const DbfTable& table) const {
     bound.fieldIndexes_.clear();
     for (const auto& name : fieldNames_) {
         const int index = table.FieldIndex(name);
-        if (index < 0) throw EMapExpressionError("Invalid expression \"" + text_ + "\": the layer has no field " + name);
+        if (index < 0) throw EMapExpressionError("Expressão inválida \"" + text_ + "\": a camada não tem o campo " + name);
         bound.fieldIndexes_.push_back(index);
     }
     return bound;
@@ -362,7 +362,7 @@ FilterExpression FilterExpression::Bind(const DbfTable& table) const {
 
 bool FilterExpression::Matches(const DbfTable& table, int record) const {
     if (!root_) return true;
-    if (fieldIndexes_.size() != fieldNames_.size()) throw EMapExpressionError("The expression \"" + text_ + "\" is not bound to a table");
+    if (fieldIndexes_.size() != fieldNames_.size()) throw EMapExpressionError("A expressão \"" + text_ + "\" não está ligada a uma tabela.");
     return Evaluate(*root_, table, record, fieldIndexes_);
 }
 

@@ -26,7 +26,7 @@ void MapLayer::SetGeoDataset(std::shared_ptr<const GeoDataset> dataset) {
 }
 
 const GeoDataset& MapLayer::Data() const {
-    if (!dataset_) throw EMapError("The layer " + name_ + " has no data source");
+    if (!dataset_) throw EMapError("A camada " + name_ + " não tem fonte de dados.");
     return *dataset_;
 }
 
@@ -65,7 +65,7 @@ Recordset MapLayer::SearchByDistance(const MapShape& shape, double distance, con
 }
 
 Recordset MapLayer::SearchShape(const MapShape& shape, int relation, const std::string& text) const {
-    if (relation != moPointInPolygon) throw EMapError("Unsupported search relation " + std::to_string(relation));
+    if (relation != moPointInPolygon) throw EMapError("Relação de busca não suportada: " + std::to_string(relation));
     const plat::FilterExpression expression = Compile(text);
     const MapPoint point = shape.AsPoint();
     std::vector<int> found;

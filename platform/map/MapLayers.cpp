@@ -6,7 +6,7 @@
 namespace plat {
 
 void MapLayers::Add(std::shared_ptr<MapLayer> layer) {
-    if (!layer) throw EMapError("Cannot add an empty layer to the map");
+    if (!layer) throw EMapError("Não é possível pôr uma camada vazia no mapa.");
     layers_.insert(layers_.begin(), std::move(layer));
 }
 
@@ -16,7 +16,7 @@ void MapLayers::Remove(int index) {
 }
 
 const std::shared_ptr<MapLayer>& MapLayers::Item(int index) const {
-    if (index < 0 || index >= Count()) throw EMapError("Layer index out of range: " + IntToStr(index));
+    if (index < 0 || index >= Count()) throw EMapError("Índice de camada fora dos limites: " + IntToStr(index));
     return layers_[static_cast<std::size_t>(index)];
 }
 
@@ -28,7 +28,7 @@ int MapLayers::IndexOf(const std::string& name) const {
 
 const std::shared_ptr<MapLayer>& MapLayers::Item(const std::string& name) const {
     const int index = IndexOf(name);
-    if (index < 0) throw EMapError("The map has no layer named " + name);
+    if (index < 0) throw EMapError("O mapa não tem a camada " + name + ".");
     return layers_[static_cast<std::size_t>(index)];
 }
 

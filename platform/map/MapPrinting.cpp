@@ -13,17 +13,17 @@ namespace plat {
 
 void PrintMapOn(const MapView& view, QPrinter& printer) {
     TPrintJob job(printer);
-    if (!job.Begin()) throw EMapError("Cannot start printing the map");
+    if (!job.Begin()) throw EMapError("Não foi possível iniciar a impressão do mapa.");
     const QRectF page = job.PageRect();
     // Symbol sizes are screen pixels of a 96 dpi screen.
     constexpr double kScreenDpi = 96.0;
     view.RenderLayers(job.Painter(), QRectF(0, 0, page.width(), page.height()), job.Resolution() / kScreenDpi);
-    if (!job.End()) throw EMapError("The printer did not finish the map");
+    if (!job.End()) throw EMapError("A impressora não concluiu o mapa.");
 }
 
 std::string PrintMap(const MapView& view, const std::string& docName, const std::string& outputFile, bool landscape) {
     // Qt's printing ends the process without an application object: refuse instead.
-    if (QCoreApplication::instance() == nullptr) throw EMapError("Cannot print the map before the application starts");
+    if (QCoreApplication::instance() == nullptr) throw EMapError("Não é possível imprimir o mapa antes de o programa iniciar.");
     std::string pdf = outputFile;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (pdf.empty() && defaultPrinter.isNull()) pdf = docName + ".pdf";

@@ -129,8 +129,8 @@ void MapView::RenderLayers(QPainter& painter, const QRectF& target, double devic
 }
 
 void MapView::ExportMap(int exportType, const std::string& fileName, double scaleFactor) const {
-    if (exportType != moExportBMP) throw EMapError("Unsupported map export type " + std::to_string(exportType));
-    if (!(scaleFactor > 0.0) || !std::isfinite(scaleFactor)) throw EMapError("The export scale must be a positive number");
+    if (exportType != moExportBMP) throw EMapError("Tipo de exportação do mapa não suportado: " + std::to_string(exportType));
+    if (!(scaleFactor > 0.0) || !std::isfinite(scaleFactor)) throw EMapError("A escala da exportação deve ser um número positivo.");
     QImage out;
     if (scaleFactor == 1.0) {
         out = image_;

@@ -10,7 +10,7 @@ const char* const kShapeField = "Shape";
 }
 
 const MapShape& RecordField::Shape() const {
-    if (!shape_) throw EMapError("The field " + name_ + " holds no shape");
+    if (!shape_) throw EMapError("O campo " + name_ + " não guarda uma forma.");
     return *shape_;
 }
 
@@ -27,11 +27,11 @@ std::string Recordset::FieldName(int index) const {
     const int attributes = FieldCount() - 1;
     if (index >= 0 && index < attributes) return dataset_->Table().Field(index).Name;
     if (index == attributes && dataset_) return kShapeField;
-    throw EMapError("Field index out of range: " + IntToStr(index));
+    throw EMapError("Índice de campo fora dos limites: " + IntToStr(index));
 }
 
 int Recordset::FeatureIndex() const {
-    if (Eof()) throw EMapError("No current record: the record set is at its end");
+    if (Eof()) throw EMapError("Não há registro atual: a consulta chegou ao fim.");
     return features_[position_];
 }
 
@@ -42,7 +42,7 @@ RecordField Recordset::Fields(const std::string& name) const {
     if (SameText(name, kShapeField)) return RecordField(kShapeField, Variant(), "", &dataset_->Shape(feature));
     const DbfTable& table = dataset_->Table();
     const int field = table.FieldIndex(name);
-    if (field < 0) throw EMapError("The layer " + dataset_->Name() + " has no field " + name);
+    if (field < 0) throw EMapError("A camada " + dataset_->Name() + " não tem o campo " + name + ".");
     return RecordField(table.Field(field).Name, table.Value(feature, field), table.Text(feature, field), nullptr);
 }
 

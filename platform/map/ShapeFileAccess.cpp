@@ -94,8 +94,8 @@ void RefuseLengthsPastTheFiles(const std::string& shpPath) {
         const std::uintmax_t size = fs::file_size(path, error);
         const std::optional<std::uint64_t> stated = StatedLength(path);
         if (error || !stated || *stated <= size) continue;
-        throw EInOutError("The layer " + layer + " is damaged: " + fs::path(path).filename().string() + " states " +
-                          std::to_string(*stated) + " bytes, the file holds " + std::to_string(size));
+        throw EInOutError("A camada " + layer + " está danificada: " + fs::path(path).filename().string() + " declara " +
+                          std::to_string(*stated) + " bytes e o arquivo tem " + std::to_string(size) + ".");
     }
 }
 
@@ -105,7 +105,7 @@ std::vector<MapShape> ReadShapes(const std::string& shpPath) {
     RefuseLengthsPastTheFiles(shpPath);
     SAHooks hooks = NoCaseShapeHooks();
     std::unique_ptr<SHPInfo, ShpCloser> shp(SHPOpenLL(shpPath.c_str(), "rb", &hooks));
-    if (!shp) throw EInOutError("Cannot open the shapefile " + shpPath);
+    if (!shp) throw EInOutError("Não foi possível abrir a camada " + shpPath + ".");
     int count = 0;
     int type = 0;
     SHPGetInfo(shp.get(), &count, &type, nullptr, nullptr);

@@ -21,7 +21,7 @@ bool SameValue(const std::string& fieldText, bool fieldNumeric, double fieldNumb
 }  // namespace
 
 void ValueRenderer::SetValueCount(int count) {
-    if (count < 0) throw EMapError("A value count cannot be negative");
+    if (count < 0) throw EMapError("O número de valores não pode ser negativo.");
     MapSymbol fresh = defaultSymbol_;
     fresh.SymbolType = symbolType_;
     values_.resize(static_cast<std::size_t>(count));
@@ -29,7 +29,7 @@ void ValueRenderer::SetValueCount(int count) {
 }
 
 std::size_t ValueRenderer::Checked(int index) const {
-    if (index < 0 || index >= ValueCount()) throw EMapError("Renderer value index out of range: " + IntToStr(index));
+    if (index < 0 || index >= ValueCount()) throw EMapError("Índice de valor da legenda fora dos limites: " + IntToStr(index));
     return static_cast<std::size_t>(index);
 }
 

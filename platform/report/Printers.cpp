@@ -17,7 +17,7 @@ std::vector<std::string> TPrinter::Printers() const
 void TPrinter::SetPrinterIndex(int index)
 {
     if (index < -1 || index >= static_cast<int>(Printers().size()))
-        throw EReportError("Printer index out of range (" + std::to_string(index) + ")");
+        throw EReportError("Índice de impressora fora dos limites (" + std::to_string(index) + ")");
     printerIndex_ = index;
 }
 

@@ -17,7 +17,7 @@ constexpr double kReportDpi = 96.0;
 const TQRPageContent& TQRPrinter::Page(int pageNumber) const
 {
     if (pageNumber < 1 || pageNumber > PageCount())
-        throw EReportError("The report has no page " + std::to_string(pageNumber));
+        throw EReportError("O relatório não tem a página " + std::to_string(pageNumber) + ".");
     return pages_[static_cast<std::size_t>(pageNumber - 1)];
 }
 
@@ -61,7 +61,7 @@ void TQRPrinter::PrintPages(QPrinter& printer, int firstPage, int lastPage, int 
     for (int copy = 0; copy < std::max(1, copies); ++copy) {
         for (int page = first; page <= last; ++page) {
             if (!firstSheet && !job.NewPage())
-                throw EReportError("Cannot start a new page of the report");
+                throw EReportError("Não foi possível iniciar uma nova página do relatório.");
             firstSheet = false;
             PaintPage(job.Painter(), page, scale);
         }

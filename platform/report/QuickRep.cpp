@@ -52,7 +52,7 @@ void TQuickRep::RemoveBand(TQRBand* band) { std::erase(bands_, band); }
 void TQuickRep::Prepare()
 {
     if (generating_)
-        throw EReportError("The report is already being generated");
+        throw EReportError("O relatório já está sendo gerado.");
     generating_ = true;
     try {
         TQRLayout(*this, *output_).Run();
@@ -89,7 +89,7 @@ std::string TQuickRep::Print()
 {
     // Qt's printing ends the process without an application object: refuse instead.
     if (QCoreApplication::instance() == nullptr)
-        throw EReportError("Cannot print a report before the application starts");
+        throw EReportError("Não é possível imprimir um relatório antes de o programa iniciar.");
     Prepare();
     if (output_->PageCount() == 0)
         return "";
@@ -99,7 +99,7 @@ std::string TQuickRep::Print()
         const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
         const int index = printerSettings_.PrinterIndex;
         if (index >= static_cast<int>(printers.size()) || index < -1)
-            throw EReportError("Printer index out of range (" + std::to_string(index) + ")");
+            throw EReportError("Índice de impressora fora dos limites (" + std::to_string(index) + ")");
         target = index >= 0 ? printers[index] : QPrinterInfo::defaultPrinter();
         if (target.isNull() && !printers.isEmpty())
             target = printers.front();

@@ -10,7 +10,7 @@ int TCollectionItem::Index() const { return collection_->IndexOf(this); }
 TCollectionItem* TCollection::Items(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + IntToStr(index) + ")");
     return items_[static_cast<std::size_t>(index)].get();
 }
 

@@ -11,8 +11,8 @@ namespace plat {
 void TPersistent::Assign(const TPersistent* source)
 {
     if (source == nullptr)
-        throw EConvertError("Cannot assign a nil to an object");
-    throw EConvertError("Cannot assign this object");
+        throw EConvertError("Não é possível copiar um objeto inexistente.");
+    throw EConvertError("Não é possível copiar este objeto.");
 }
 
 void TPersistent::DeclareStreamProperties(TFiler&) {}

@@ -116,7 +116,7 @@ TDateTime EncodeDate(int year, int month, int day)
 {
     TDateTime r;
     if (!TryEncodeDate(year, month, day, r))
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError("Data inexistente.");
     return r;
 }
 
@@ -132,7 +132,7 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec)
 {
     TDateTime r;
     if (!TryEncodeTime(hour, min, sec, msec, r))
-        throw EConvertError("Invalid argument to time encode");
+        throw EConvertError("Hora inexistente.");
     return r;
 }
 

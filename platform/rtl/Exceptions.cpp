@@ -2,6 +2,6 @@
 
 namespace plat {
 
-void Abort() { throw EAbort("Operation aborted"); }
+void Abort() { throw EAbort("Operação cancelada."); }
 
 }  // namespace plat

@@ -75,7 +75,7 @@ void TWriter::WriteValue(TValueType type)
 void TWriter::WriteBytes(const std::string& bytes)
 {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
-        throw EWriteError("Value too long for a component stream");
+        throw EWriteError("Valor longo demais para a gravação do componente.");
     const auto n = static_cast<std::uint32_t>(bytes.size());
     stream_.WriteBuffer(&n, sizeof n);
     stream_.WriteBuffer(bytes.data(), n);
@@ -84,7 +84,7 @@ void TWriter::WriteBytes(const std::string& bytes)
 void TWriter::WriteName(const std::string& name)
 {
     if (name.size() > std::numeric_limits<std::uint16_t>::max())
-        throw EWriteError("Property name too long: " + name.substr(0, 40));
+        throw EWriteError("Nome de propriedade longo demais: " + name.substr(0, 40));
     const auto n = static_cast<std::uint16_t>(name.size());
     stream_.WriteBuffer(&n, sizeof n);
     stream_.WriteBuffer(name.data(), n);
@@ -93,7 +93,7 @@ void TWriter::WriteName(const std::string& name)
 void TWriter::WritePropName(const std::string& name)
 {
     if (name.empty())
-        throw EWriteError("A property needs a name");
+        throw EWriteError("A propriedade precisa de um nome.");
     WriteName(name);
 }
 
@@ -303,7 +303,7 @@ void TWriter::WriteRootComponent(TComponent& root)
 
 // ---- reading ----
 
-void TReader::BadValue() { throw EReadError("Invalid property value"); }
+void TReader::BadValue() { throw EReadError("Valor de propriedade inválido."); }
 
 template <typename T>
 T TReader::ReadRaw()
@@ -317,7 +317,7 @@ std::uint32_t TReader::ReadLength()
 {
     const auto n = ReadRaw<std::uint32_t>();
     if (static_cast<std::int64_t>(n) > stream_.Size() - stream_.Position())
-        throw EReadError("Stream read error");
+        throw EReadError("Erro de leitura: os dados terminaram antes do esperado.");
     return n;
 }
 
@@ -656,7 +656,7 @@ TComponent* TReader::ReadComponent(TComponent* component, TComponent* owner)
     if (!component) {
         const auto it = ComponentClasses().find(UpperCase(className));
         if (it == ComponentClasses().end())
-            throw EClassNotFound("Class " + className + " not found");
+            throw EClassNotFound("Classe " + className + " desconhecida.");
         component = it->second(owner);
         if (!owner)
             unowned.reset(component);
@@ -683,7 +683,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root)
     char signature[sizeof kSignature] = {};
     if (stream_.Read(signature, sizeof signature) != sizeof signature ||
         std::memcmp(signature, kSignature, sizeof signature) != 0)
-        throw EReadError("Invalid stream format");
+        throw EReadError("Formato de dados inválido.");
     fixups_.clear();
     loaded_.clear();
     root_ = root;

@@ -25,7 +25,7 @@ public:
         try {
             lines_.SaveToFile(fileName);
         } catch (const Exception& e) {
-            throw EIniFileException("Unable to write to " + fileName + ": " + e.Message());
+            throw EIniFileException("Não foi possível gravar em " + fileName + ": " + e.Message());
         }
     }
 
@@ -123,11 +123,11 @@ void CheckWritable(const std::string& section, const std::string& key, const std
     const std::string s = Trim(section);
     const std::string k = Trim(key);
     if (s.empty() || HasLineBreak(s) || s.find(']') != std::string::npos)
-        throw EIniFileException("Invalid section name \"" + section + "\"");
+        throw EIniFileException("Nome de seção inválido: \"" + section + "\".");
     if (k.empty() || HasLineBreak(k) || k.find('=') != std::string::npos || k[0] == ';' || k[0] == '[')
-        throw EIniFileException("Invalid key name \"" + key + "\"");
+        throw EIniFileException("Nome de chave inválido: \"" + key + "\".");
     if (HasLineBreak(value))
-        throw EIniFileException("A value cannot hold a line break (key \"" + key + "\")");
+        throw EIniFileException("Um valor não pode ter quebra de linha (chave \"" + key + "\").");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ Variant GetPropValue(const TObject& object, const TPropInfo& prop)
     case TTypeKind::tkArray:
     case TTypeKind::tkRecord:
     case TTypeKind::tkInterface:
-    case TTypeKind::tkDynArray: throw EPropertyError("Property " + prop.Name + " has no variant value");
+    case TTypeKind::tkDynArray: throw EPropertyError("A propriedade " + prop.Name + " não tem valor simples.");
     default:
         if (prop.IsBoolean)
             return Variant(prop.GetOrd(object) != 0);
@@ -116,7 +116,7 @@ Variant GetPropValue(const TObject& object, const TPropInfo& prop)
 void SetPropValue(TObject& object, const TPropInfo& prop, const Variant& value)
 {
     if (prop.IsReadOnly())
-        throw EPropertyError("Property " + prop.Name + " is read-only");
+        throw EPropertyError("A propriedade " + prop.Name + " é somente leitura.");
     switch (prop.Kind) {
     case TTypeKind::tkFloat: prop.SetFloat(object, value.AsDouble()); break;
     case TTypeKind::tkString:
@@ -129,7 +129,7 @@ void SetPropValue(TObject& object, const TPropInfo& prop, const Variant& value)
     case TTypeKind::tkArray:
     case TTypeKind::tkRecord:
     case TTypeKind::tkInterface:
-    case TTypeKind::tkDynArray: throw EPropertyError("Property " + prop.Name + " takes no variant value");
+    case TTypeKind::tkDynArray: throw EPropertyError("A propriedade " + prop.Name + " não recebe valor simples.");
     default:
         if (prop.IsBoolean)
             prop.SetOrd(object, value.AsBoolean() ? 1 : 0);

@@ -88,8 +88,8 @@ bool Unhex(const std::string& text, std::string& bytes)
     return true;
 }
 
-[[noreturn]] void SetDataFailed(const std::string& name) { throw ERegistryException("Failed to set data for '" + name + "'"); }
-[[noreturn]] void InvalidType(const std::string& name) { throw ERegistryException("Invalid data type for '" + name + "'"); }
+[[noreturn]] void SetDataFailed(const std::string& name) { throw ERegistryException("Não foi possível gravar o valor '" + name + "' no registro."); }
+[[noreturn]] void InvalidType(const std::string& name) { throw ERegistryException("Tipo de dado inválido para '" + name + "' no registro."); }
 
 }  // namespace
 
@@ -202,7 +202,7 @@ TRegistry::~TRegistry()
 void TRegistry::SetRootKey(HKEY root)
 {
     if (RootKeyName(root).empty())
-        throw ERegistryException("Unknown registry root key");
+        throw ERegistryException("Chave raiz do registro desconhecida.");
     CloseKey();
     store_.reset();
     root_ = root;
@@ -449,7 +449,7 @@ int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int size)
 {
     const std::string bytes = ReadBinary(name);
     if (static_cast<int>(bytes.size()) > size)
-        throw ERegistryException("Failed to get data for '" + name + "'");
+        throw ERegistryException("Não foi possível ler o valor '" + name + "' do registro.");
     std::memcpy(buffer, bytes.data(), bytes.size());
     return static_cast<int>(bytes.size());
 }

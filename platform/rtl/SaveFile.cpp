@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SystemErrors.h"
 
 namespace plat {
 
@@ -21,7 +22,7 @@ namespace {
 
 [[noreturn]] void CannotCreate(const std::string& fileName, int error)
 {
-    throw EFCreateError("Não foi possível criar o arquivo \"" + fileName + "\". " + std::strerror(error));
+    throw EFCreateError("Não foi possível criar o arquivo \"" + fileName + "\". " + SystemErrorText(error));
 }
 
 std::string ResolvedTarget(const std::string& fileName)
@@ -122,7 +123,7 @@ void TSaveFileStream::Commit()
     if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp_.c_str());
-        throw EWriteError("Não foi possível gravar o arquivo \"" + FileName() + "\". " + std::strerror(error));
+        throw EWriteError("Não foi possível gravar o arquivo \"" + FileName() + "\". " + SystemErrorText(error));
     }
 }
 

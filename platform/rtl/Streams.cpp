@@ -8,6 +8,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SaveFile.h"
+#include "platform/rtl/SystemErrors.h"
 
 namespace plat {
 
@@ -15,7 +16,7 @@ namespace {
 
 std::string FileWriteError(const std::string& fileName, int error)
 {
-    return "Não foi possível gravar o arquivo \"" + fileName + "\". " + std::strerror(error);
+    return "Não foi possível gravar o arquivo \"" + fileName + "\". " + SystemErrorText(error);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ std::int64_t TStream::Size()
 void TStream::ReadBuffer(void* buffer, std::int64_t count)
 {
     if (count != 0 && Read(buffer, count) != count)
-        throw EReadError("Stream read error");
+        throw EReadError("Erro de leitura: os dados terminaram antes do esperado.");
 }
 
 void TStream::WriteBuffer(const void* buffer, std::int64_t count)
@@ -41,7 +42,7 @@ void TStream::WriteBuffer(const void* buffer, std::int64_t count)
         // (a full disk, a file-size limit): the error names the file and the reason.
         if (const auto* file = dynamic_cast<const TFileStream*>(this))
             throw EWriteError(FileWriteError(file->FileName(), errno));
-        throw EWriteError("Stream write error");
+        throw EWriteError("Erro de gravação: os dados não foram gravados por inteiro.");
     }
 }
 
@@ -137,13 +138,13 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : fileName_
     if (mode == fmCreate) {
         file_ = std::fopen(fileName.c_str(), "w+b");
         if (file_ == nullptr)
-            throw EFCreateError("Não foi possível criar o arquivo \"" + fileName + "\". " + std::strerror(errno));
+            throw EFCreateError("Não foi possível criar o arquivo \"" + fileName + "\". " + SystemErrorText(errno));
         return;
     }
     const unsigned access = mode & 0x3u;
     file_ = std::fopen(fileName.c_str(), access == fmOpenRead ? "rb" : "r+b");
     if (file_ == nullptr)
-        throw EFOpenError("Não foi possível abrir o arquivo \"" + fileName + "\". " + std::strerror(errno));
+        throw EFOpenError("Não foi possível abrir o arquivo \"" + fileName + "\". " + SystemErrorText(errno));
 }
 
 TFileStream::TFileStream(std::FILE* file, std::string fileName) : fileName_(std::move(fileName)), file_(file) {}
@@ -207,7 +208,7 @@ std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
 void TFileStream::SetSize(std::int64_t size)
 {
     if (file_ == nullptr || std::fflush(file_) != 0 || ftruncate(fileno(file_), static_cast<off_t>(size)) != 0)
-        throw EWriteError("Cannot set the size of \"" + fileName_ + "\"");
+        throw EWriteError("Não foi possível mudar o tamanho do arquivo \"" + fileName_ + "\". " + SystemErrorText(errno));
     if (Position() > size)
         Seek(size, TSeekOrigin::soBeginning);
 }

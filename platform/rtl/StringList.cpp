@@ -267,7 +267,7 @@ void TStrings::Assign(const TPersistent* source)
 void TStringList::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + IntToStr(index) + ")");
 }
 
 std::string TStringList::Get(int index) const
@@ -303,9 +303,9 @@ void TStringList::PutObject(int index, std::intptr_t object)
 void TStringList::InsertObject(int index, const std::string& s, std::intptr_t object)
 {
     if (sorted_)
-        throw EListError("Operation not allowed on sorted list");
+        throw EListError("Operação não permitida numa lista ordenada.");
     if (index < 0 || index > Count())
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + IntToStr(index) + ")");
     items_.insert(items_.begin() + index, Item{s, object});
 }
 
@@ -326,7 +326,7 @@ int TStringList::AddObject(const std::string& s, std::intptr_t object)
         if (duplicates_ == TDuplicates::dupIgnore)
             return index;
         if (duplicates_ == TDuplicates::dupError)
-            throw EListError("String list does not allow duplicates");
+            throw EListError("A lista não aceita textos repetidos.");
     }
     // Equal items keep the order they were added in.
     const auto at = std::upper_bound(items_.begin(), items_.end(), s, [this](const std::string& value, const Item& item) {

@@ -39,7 +39,7 @@ TVariantRelationship VarCompareValue(const Variant& a, const Variant& b)
     if (a.IsNull() || b.IsNull())
         return a.IsNull() && b.IsNull() ? TVariantRelationship::vrEqual : TVariantRelationship::vrNotEqual;
     if (a.IsArray() || b.IsArray())
-        throw EVariantError("Invalid variant operation");
+        throw EVariantError("Operação inválida entre os valores.");
     if (a.Type() == TVarType::varObject || b.Type() == TVarType::varObject) {
         const bool same = a.Type() == b.Type() && a.AsObject() == b.AsObject();
         return same ? TVariantRelationship::vrEqual : TVariantRelationship::vrNotEqual;

@@ -71,10 +71,36 @@ std::string Variant::TypeName(TVarType type)
     return "Unknown";
 }
 
+namespace {
+
+// The kind of a value as the analyst names it, for a conversion refused on screen.
+std::string KindName(TVarType type)
+{
+    switch (type) {
+    case TVarType::varEmpty: return "vazio";
+    case TVarType::varNull: return "nulo";
+    case TVarType::varSmallint:
+    case TVarType::varInteger:
+    case TVarType::varInt64:
+    case TVarType::varByte: return "número inteiro";
+    case TVarType::varSingle:
+    case TVarType::varDouble:
+    case TVarType::varCurrency: return "número";
+    case TVarType::varDate: return "data";
+    case TVarType::varString: return "texto";
+    case TVarType::varBoolean: return "lógico";
+    case TVarType::varObject: return "objeto";
+    case TVarType::varArray: return "lista";
+    }
+    return "desconhecido";
+}
+
+}  // namespace
+
 void Variant::CastError(TVarType to) const
 {
-    throw EVariantError("Não é possível converter um valor do tipo (" + TypeName(type_) + ") no tipo (" +
-                        TypeName(to) + ")");
+    throw EVariantError("Não é possível converter um valor do tipo " + KindName(type_) + " no tipo " + KindName(to) +
+                        ".");
 }
 
 double Variant::AsDouble() const
@@ -130,7 +156,7 @@ int Variant::AsInteger() const
 {
     const std::int64_t v = AsInt64();
     if (v < INT32_MIN || v > INT32_MAX)
-        throw EVariantError("Variant overflow");
+        throw EVariantError("O valor passa dos limites do tipo.");
     return static_cast<int>(v);
 }
 

@@ -48,7 +48,7 @@ TEST(DemoGenerator, PastAFileSizeLimitItReportsTheFailureAndRemovesWhatItMade)
     EXPECT_EQ(ended, 1) << "ended by signal " << -ended;
     EXPECT_EQ(message.rfind("torvane-demo: ", 0), 0u) << message;
     // The reason, not a failure of the clean-up after it.
-    EXPECT_NE(message.find("disk I/O error"), std::string::npos) << message;
+    EXPECT_NE(message.find("erro de leitura ou gravação no disco"), std::string::npos) << message;
     // Neither the folders it made nor a file of its own are left.
     EXPECT_FALSE(std::filesystem::exists(folder / "program"));
     std::filesystem::remove_all(folder);
@@ -64,7 +64,7 @@ TEST(DemoGenerator, PastAFileSizeLimitAFolderItFoundKeepsItsFilesWhole)
     std::ofstream(out / "leiame.txt") << "not the generator's";
     const auto [ended, message] = GenerateUnderLimit(out, folder / "errors.txt");
     EXPECT_EQ(ended, 1) << "ended by signal " << -ended;
-    EXPECT_NE(message.find("disk I/O error"), std::string::npos) << message;
+    EXPECT_NE(message.find("erro de leitura ou gravação no disco"), std::string::npos) << message;
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(out))
         left.push_back(std::filesystem::relative(entry.path(), out).string());

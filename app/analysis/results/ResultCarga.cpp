@@ -34,6 +34,7 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
+#include "platform/rtl/SystemErrors.h"
 
 namespace app {
 
@@ -223,7 +224,7 @@ void RegistrarJanelaResultados()
             janela->DefinirCamadaEstacoes(main.CamadaEstacoes);
             janela->MostrarResultados();
         } catch (const plat::Exception& e) {
-            engine::MensagemDlg(e.what(), engine::tmErro, {engine::bmOK}, 0);
+            engine::MensagemDlg(plat::ExceptionText(e), engine::tmErro, {engine::bmOK}, 0);
         }
     });
 }

@@ -22,6 +22,7 @@
 #include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/SystemErrors.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 
@@ -63,7 +64,7 @@ void DiasVazios(plat::TDataSet& destino)
     }
 }
 
-void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine::tmErro, {engine::bmOK}, 0); }
+void MostraErro(const std::exception& e) { engine::MensagemDlg(plat::ExceptionText(e), engine::tmErro, {engine::bmOK}, 0); }
 
 // The target already holds a record the export copies: the series was exported there.
 class RegistrosJaExportados : public plat::Exception {
@@ -112,7 +113,7 @@ void TfrmResult::BtnExportarDadosClick(plat::TObject*)
         }
         std::error_code erro;
         if (!fs::copy_file(modelo, arquivo, fs::copy_options::none, erro)) {
-            engine::MensagemDlg("Não foi possível criar o arquivo " + arquivo + ": " + erro.message(), engine::tmErro,
+            engine::MensagemDlg("Não foi possível criar o arquivo " + arquivo + ": " + plat::SystemErrorText(erro), engine::tmErro,
                                 {engine::bmOK}, 0);
             return;
         }

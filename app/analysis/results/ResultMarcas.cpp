@@ -27,6 +27,7 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
+#include "platform/rtl/SystemErrors.h"
 
 namespace app {
 
@@ -58,7 +59,7 @@ int Pergunta(const std::string& texto, engine::TBotoesMensagem botoes)
     return engine::MensagemDlg(texto, engine::tmConfirmacao, botoes, 0);
 }
 
-void MostraErro(const std::exception& e) { engine::MensagemDlg(e.what(), engine::tmErro, {engine::bmOK}, 0); }
+void MostraErro(const std::exception& e) { engine::MensagemDlg(plat::ExceptionText(e), engine::tmErro, {engine::bmOK}, 0); }
 
 }  // namespace
 

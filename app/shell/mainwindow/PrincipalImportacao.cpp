@@ -20,6 +20,7 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/ToolBar.h"
+#include "platform/rtl/SystemErrors.h"
 
 namespace app {
 
@@ -135,7 +136,7 @@ bool TFPrincipal::ImportaChuvas()
         }
         qryForChuvas->Close();
         FechaProgresso();
-        engine::MostraMensagem(e.what());
+        engine::MostraMensagem(plat::ExceptionText(e));
         return false;
     }
     FechaProgresso();

@@ -38,7 +38,7 @@ void tsDeclareComboEntry(plat::TFiler& filer, TtsBaseGrid& grid, TtsCombo* own, 
                 plat::TReader reader(stream);
                 reader.ReadRootComponent(fresh.get());
             } catch (const std::exception& e) {
-                throw plat::EReadError(std::string("Error reading Combo: ") + e.what());
+                throw plat::EReadError(std::string("Erro ao ler Combo: ") + e.what());
             }
             TtsCombo& combo = makeCombo();
             combo.ComboGrid()->ResetToDefaults();

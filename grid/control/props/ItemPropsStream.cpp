@@ -82,7 +82,7 @@ plat::TPropInfo tsItemPropInfo(const std::string& name)
         return plat::EnumProp<I>(name, tsVertAlignmentNames(), &I::VertAlignment, &I::SetVertAlignment, vtaDefault);
     if (name == "WordWrap")
         return plat::EnumProp<I>(name, tsWordWrapNames(), &I::WordWrap, &I::SetWordWrap, wwDefault);
-    throw plat::EPropertyError("Unknown shared property " + name);
+    throw plat::EPropertyError("Propriedade compartilhada desconhecida: " + name);
 }
 
 void tsDeclareLegacyAlignment(plat::TFiler& filer, const std::string& prefix, const std::function<void(int)>& setAlignment,
@@ -100,7 +100,7 @@ bool tsSizeStored(int size, int streamDefault, int gridDefault) { return size !=
 int tsStreamSize(const std::string& property, std::int64_t size)
 {
     if (size < 0 || size > TtsBaseGrid::MaxStreamSize)
-        throw plat::EReadError("Invalid property value " + property + ": " + std::to_string(size));
+        throw plat::EReadError("Valor inválido da propriedade " + property + ": " + std::to_string(size));
     return static_cast<int>(size);
 }
 

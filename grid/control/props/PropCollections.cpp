@@ -112,7 +112,7 @@ void TtsColItem::SetFieldName(const std::string& value)
     if (col_)
         col_->ResetProps(grid.LoadPropSet());
     if (dataCol_ < 1 || dataCol_ > kMaxStoredCol)
-        throw plat::EReadError("Invalid stored column " + std::to_string(dataCol_));
+        throw plat::EReadError("Coluna gravada inválida: " + std::to_string(dataCol_));
     TtsIntegerList& map = grid.LoadColMap();
     if (map.Count() < dataCol_)
         map.SetCount(dataCol_);

@@ -21,7 +21,7 @@ namespace grid {
 void TtsBaseGrid::CheckStreamCount(const std::string& property, std::int64_t value, int limit)
 {
     if (value < 0 || value > limit)
-        throw plat::EReadError("Invalid property value " + property + ": " + std::to_string(value));
+        throw plat::EReadError("Valor inválido da propriedade " + property + ": " + std::to_string(value));
 }
 
 // Saving ----------------------------------------------------------------------

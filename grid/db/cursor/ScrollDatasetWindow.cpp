@@ -131,7 +131,7 @@ void TtsScrollDataset::Open()
     std::unique_ptr<plat::TEngineCursor> clone;
     if (source == nullptr) {
         dataSet_ = nullptr;
-        throw EInvalidGridOperation(grid_.Name() + ": the table gives no cursor");
+        throw EInvalidGridOperation(grid_.Name() + ": a tabela não oferece um cursor.");
     }
     const TDbiResult cloned = source->Clone(true, false, clone);
     if (cloned != dbiOk) {

@@ -94,7 +94,7 @@ void TtsDBBlobField::AssignTo(plat::TPersistent& destination) const
     } else if (auto* strings = dynamic_cast<plat::TStrings*>(&destination)) {
         LoadStrings(*strings);
     } else {
-        throw plat::EConvertError("Cannot assign a " + GetFieldName() + " field to this object");
+        throw plat::EConvertError("Não é possível copiar o campo " + GetFieldName() + " para este objeto.");
     }
 }
 
@@ -115,7 +115,7 @@ void TtsDBBlobField::Assign(const plat::TPersistent* source)
     } else if (const auto* strings = dynamic_cast<const plat::TStrings*>(source)) {
         WriteBlob(strings->Text());
     } else {
-        throw plat::EConvertError("Cannot assign this object to the field " + GetFieldName());
+        throw plat::EConvertError("Não é possível copiar este objeto para o campo " + GetFieldName() + ".");
     }
 }
 

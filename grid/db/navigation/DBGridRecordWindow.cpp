@@ -551,7 +551,7 @@ void TtsCustomDBGrid::CheckRecordBookmark(const std::string& bookmark) const
 {
     const plat::TDataSet* dataSet = GetDataSet();
     if (dataSet == nullptr || !dataSet->BookmarkNamesRecord(bookmark))
-        RaiseGridError("Record not found");
+        RaiseGridError("Registro não encontrado.");
 }
 
 }  // namespace grid

@@ -25,7 +25,7 @@ void ReadNamed(const char* property, Read read)
     try {
         read();
     } catch (const plat::EReadError& e) {
-        throw plat::EReadError(std::string("Error reading ") + property + ": " + e.what());
+        throw plat::EReadError(std::string("Erro ao ler ") + property + ": " + e.what());
     }
 }
 

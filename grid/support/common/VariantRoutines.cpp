@@ -48,7 +48,7 @@ int tsCompareVariants(const Variant& a, const Variant& b)
         const std::size_t na = a.IsArray() ? a.Elements().size() : 0;
         const std::size_t nb = b.IsArray() ? b.Elements().size() : 0;
         if ((!a.IsArray() && nb > 0) || (!b.IsArray() && na > 0))
-            throw plat::EVariantError("Invalid variant operation");
+            throw plat::EVariantError("Operação inválida entre os valores.");
         for (std::size_t i = 0; i < std::min(na, nb); ++i)
             if (const int c = tsCompareVariants(a.Elements()[i], b.Elements()[i]))
                 return c;

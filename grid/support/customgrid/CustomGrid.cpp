@@ -634,7 +634,7 @@ std::vector<std::int32_t> ReadExtents(plat::TStream& stream, const std::string& 
     for (auto& value : values) {
         stream.ReadBuffer(&value, sizeof value);
         if (value < 0 || value > kMaxStoredExtent)
-            throw plat::EReadError("Invalid property value " + property + ": " + std::to_string(value));
+            throw plat::EReadError("Valor inválido da propriedade " + property + ": " + std::to_string(value));
     }
     return values;
 }

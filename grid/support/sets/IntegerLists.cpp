@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void IndexError(int index)
 {
-    throw plat::EListError("List index out of bounds (" + plat::IntToStr(index) + ")");
+    throw plat::EListError("Índice da lista fora dos limites (" + plat::IntToStr(index) + ")");
 }
 
 void CheckIndex(int index, int count)

@@ -39,7 +39,7 @@ int TtsSetElement::CompareKey(const TtsCustomSet&, TtsKey) const { return tsKeyE
 
 std::unique_ptr<TtsSetElement> TtsSetElement::Clone(const TtsCustomSet&) const
 {
-    throw plat::EInvalidOperation("This set element cannot be copied");
+    throw plat::EInvalidOperation("Este elemento do conjunto não pode ser copiado.");
 }
 
 int TtsSetElement::CompareNode(const TtsCustomSet& set, const void* key) const

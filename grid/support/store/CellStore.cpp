@@ -16,7 +16,7 @@ plat::TBitmap* PictureOf(const plat::Variant& value)
     auto* picture = dynamic_cast<plat::TBitmap*>(tsVarToObject(value));
     // A stored reference that is no picture would be written out or drawn later.
     if (picture == nullptr)
-        throw plat::EVariantError("Invalid picture reference in a cell");
+        throw plat::EVariantError("Referência de imagem inválida numa célula.");
     return picture;
 }
 
@@ -141,7 +141,7 @@ void Tts2DStorage::SetValue(int col, int row, int kind, const plat::Variant& val
     if (col < 1 || row < 0)
         return;
     if (kind < skEmpty || kind > skNull)
-        throw plat::EInvalidOperation("Invalid cell kind " + std::to_string(kind));
+        throw plat::EInvalidOperation("Tipo de célula inválido: " + std::to_string(kind));
     if (value.IsEmpty() && GetCellType(col, row) == skEmpty)
         return;
     // Convert before touching the cell, so that a value of the wrong type changes nothing.

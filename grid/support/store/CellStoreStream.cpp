@@ -54,7 +54,7 @@ private:
     std::string buffer_;
 };
 
-[[noreturn]] void Corrupt(const std::string& what) { throw plat::EReadError("Invalid cell data: " + what); }
+[[noreturn]] void Corrupt(const std::string& what) { throw plat::EReadError("Dados de célula inválidos: " + what); }
 
 std::int64_t Remaining(plat::TStream& stream) { return stream.Size() - stream.Position(); }
 

@@ -163,19 +163,19 @@ plat::TDateTime tsStrToDateTimeEx(const std::string& text)
     if (AllDigits(trimmed)) {
         long long days = 0;
         if (!plat::TryStrToInt64(trimmed, days))
-            throw plat::EConvertError("'" + text + "' is not a valid date and time");
+            throw plat::EConvertError("'" + text + "' não é uma data e hora válida");
         return plat::TDateTime(static_cast<double>(days));
     }
     const int firstOther = tsSkipDigits(trimmed, 0, 1);
     plat::TDateTime result;
     if (trimmed[static_cast<std::size_t>(firstOther)] == fs.TimeSeparator) {
         if (!plat::TryStrToDateTime(trimmed, result))
-            throw plat::EConvertError("'" + text + "' is not a valid time");
+            throw plat::EConvertError("'" + text + "' não é uma hora válida");
         return result;
     }
     const std::string plain = plat::Trim(tsRemoveDayNames(tsReplaceMonthNames(trimmed)));
     if (!plat::TryStrToDateTime(plain, result))
-        throw plat::EConvertError("'" + text + "' is not a valid date and time");
+        throw plat::EConvertError("'" + text + "' não é uma data e hora válida");
 
     int year, month, day;
     plat::DecodeDate(result, year, month, day);

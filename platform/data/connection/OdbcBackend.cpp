@@ -20,6 +20,26 @@ namespace plat {
 
 namespace {
 
+// The driver manager and the drivers word their refusals in English. The states
+// a person meets while connecting are said in Portuguese; any other keeps the
+// driver's text, which names what it refused.
+const char* PortugueseState(const std::string& state)
+{
+    if (state == "IM002")
+        return "a fonte de dados não existe ou não tem driver.";
+    if (state == "IM003")
+        return "o driver da fonte de dados não pôde ser carregado.";
+    if (state == "08001")
+        return "não foi possível alcançar o servidor do banco de dados.";
+    if (state == "08S01")
+        return "a ligação com o servidor do banco de dados caiu.";
+    if (state == "28000")
+        return "usuário ou senha inválidos.";
+    if (state == "HYT00" || state == "HYT01")
+        return "o tempo de espera se esgotou.";
+    return nullptr;
+}
+
 std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
 {
     std::string text;
@@ -31,7 +51,8 @@ std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
          SQLGetDiagRec(handleType, handle, i, state, &native, message, sizeof message, &length) == SQL_SUCCESS; ++i) {
         if (!text.empty())
             text += "; ";
-        text += reinterpret_cast<const char*>(message);
+        const char* portuguese = PortugueseState(reinterpret_cast<const char*>(state));
+        text += portuguese != nullptr ? portuguese : reinterpret_cast<const char*>(message);
     }
     return text.empty() ? std::string("erro de ODBC") : text;
 }

@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/data/connection/SqliteErrors.h"
 
 namespace plat {
 
@@ -54,7 +55,7 @@ TSqliteBackend::TSqliteBackend(const std::string& fileName)
         throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": o arquivo não existe.");
     ConfigureSqliteOnce();
     if (sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "sem memória";
+        const std::string message = SqliteErrorText(db_);
         sqlite3_close(db_);
         db_ = nullptr;
         throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": " + message);
@@ -70,11 +71,13 @@ TSqliteBackend::TSqliteBackend(const std::string& fileName)
     // Reading the schema tells a file that is not a database at once, not at the first query.
     try {
         Query("SELECT count(*) FROM sqlite_master");
-    } catch (const EDatabaseError& e) {
+    } catch (const EDatabaseError&) {
+        // The reason alone: the statement that found it is the system's own business.
+        const std::string reason = SqliteErrorText(db_);
         statements_.clear();
         sqlite3_close(db_);
         db_ = nullptr;
-        throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": " + e.Message());
+        throw EDatabaseError("Não foi possível abrir o banco de dados \"" + fileName + "\": " + reason);
     }
 }
 
@@ -91,7 +94,7 @@ const TSqlDialect& TSqliteBackend::Dialect() const
 
 void TSqliteBackend::Fail(const std::string& sql) const
 {
-    throw EDatabaseError(std::string(sqlite3_errmsg(db_)) + (sql.empty() ? "" : " [" + sql + "]"));
+    throw EDatabaseError(SqliteErrorText(db_) + (sql.empty() ? "" : " [" + sql + "]"));
 }
 
 void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values,
@@ -213,7 +216,7 @@ int TSqliteBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
-        const std::string message = sqlite3_errmsg(db_);
+        const std::string message = SqliteErrorText(db_);
         sqlite3_reset(statement);
         throw EDatabaseError(message + " [" + sql + "]");
     }
@@ -267,7 +270,7 @@ TRowSet TSqliteBackend::QueryBound(const std::string& sql, const std::vector<Var
         rows.Rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        const std::string message = sqlite3_errmsg(db_);
+        const std::string message = SqliteErrorText(db_);
         sqlite3_reset(statement);
         throw EDatabaseError(message + " [" + sql + "]");
     }

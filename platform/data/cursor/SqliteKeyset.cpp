@@ -16,6 +16,7 @@
 #include "platform/data/dataset/FilterExpression.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/data/connection/SqliteErrors.h"
 
 namespace plat {
 
@@ -85,7 +86,7 @@ struct TColumn {
 TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& source)
 {
     if (sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "sem memória";
+        const std::string message = SqliteErrorText(db_);
         sqlite3_close(db_);
         db_ = nullptr;
         throw EDBEngineError("Não foi possível abrir o banco de dados \"" + fileName + "\": " + message);
@@ -268,7 +269,7 @@ sqlite3_stmt* TSqliteKeyset::Statement(const std::string& sql)
 
 void TSqliteKeyset::Fail(const std::string& what)
 {
-    lastError_ = std::string(sqlite3_errmsg(db_)) + " (" + what + ")";
+    lastError_ = SqliteErrorText(db_) + " (" + what + ")";
     throw EDBEngineError(lastError_);
 }
 
@@ -325,7 +326,7 @@ void TSqliteKeyset::Fill()
     const std::int32_t counted = rc == SQLITE_ROW ? sqlite3_column_int(count, 0) : 0;
     sqlite3_finalize(count);
     if (rc != SQLITE_ROW) {
-        lastError_ = sqlite3_errmsg(db_);
+        lastError_ = SqliteErrorText(db_);
         sqlite3_exec(db_, ("DROP TABLE " + name).c_str(), nullptr, nullptr, nullptr);
         throw EDBEngineError(lastError_);
     }

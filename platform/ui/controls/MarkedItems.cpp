@@ -21,7 +21,7 @@ int TMarkedItems::Add(const std::string& text)
 void TMarkedItems::Insert(int index, const std::string& text)
 {
     if (index < 0 || index > Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + std::to_string(index) + ")");
     items_.insert(items_.begin() + index, Item{text, false});
     listener_.ItemInserted(index);
     listener_.ItemsChanged();
@@ -63,7 +63,7 @@ TMarkedItems::Item& TMarkedItems::At(int index)
 const TMarkedItems::Item& TMarkedItems::At(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + std::to_string(index) + ")");
     return items_[static_cast<std::size_t>(index)];
 }
 

@@ -25,7 +25,7 @@ int TStatusBar::AddPanel(int width)
 const TStatusBar::StatusPanel& TStatusBar::Panel(int index) const
 {
     if (index < 0 || index >= PanelCount())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + std::to_string(index) + ")");
     return panels_[static_cast<std::size_t>(index)];
 }
 

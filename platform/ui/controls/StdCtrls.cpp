@@ -211,7 +211,7 @@ void TButton::CaptionChanged()
 const TComboItems::Item& TComboItems::At(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + std::to_string(index) + ")");
     return items_[static_cast<std::size_t>(index)];
 }
 
@@ -238,7 +238,7 @@ int TComboItems::AddObject(const std::string& text, std::intptr_t object)
 void TComboItems::Insert(int index, const std::string& text, std::intptr_t object)
 {
     if (index < 0 || index > Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EListError("Índice da lista fora dos limites (" + std::to_string(index) + ")");
     items_.insert(items_.begin() + index, Item{text, object});
     Changed();
 }

@@ -337,7 +337,7 @@ void TForm::EndModal(TModalResult result)
 TModalResult TForm::ShowModal()
 {
     if (modal_ || Visible())
-        throw EInvalidOperation("Cannot make a visible window modal");
+        throw EInvalidOperation("Não é possível mostrar como modal uma janela já visível.");
     Application();
     modal_ = true;
     endForced_ = false;

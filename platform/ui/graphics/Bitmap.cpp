@@ -71,10 +71,10 @@ bool PixelsFitTheBytes(const QByteArray& bytes)
 QImage Decode(const QByteArray& bytes)
 {
     if (!PixelsFitTheBytes(bytes))
-        throw EInvalidGraphic("Bitmap image is not valid: its pixels do not fit its size");
+        throw EInvalidGraphic("Imagem inválida: os pontos não cabem no tamanho declarado.");
     QImage image;
     if (bytes.size() < kFileHeaderSize || bytes[0] != 'B' || bytes[1] != 'M' || !image.loadFromData(bytes, "BMP"))
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic("Imagem inválida.");
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -153,12 +153,12 @@ void TBitmap::LoadFromStream(TStream& stream)
     }
     std::array<unsigned char, kFileHeaderSize> header{};
     if (available < kFileHeaderSize)
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic("Imagem inválida.");
     stream.ReadBuffer(header.data(), kFileHeaderSize);
     // The file header says how long the bitmap is; what follows it is not ours.
     const std::int64_t total = ReadLE32(header.data() + 2);
     if (header[0] != 'B' || header[1] != 'M' || total < kFileHeaderSize || total - kFileHeaderSize > available)
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic("Imagem inválida.");
     QByteArray bytes(static_cast<qsizetype>(total), '\0');
     std::copy(header.begin(), header.end(), bytes.begin());
     stream.ReadBuffer(bytes.data() + kFileHeaderSize, total - kFileHeaderSize);
@@ -174,7 +174,7 @@ void TBitmap::SaveToStream(TStream& stream) const
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "BMP");
     if (!writer.write(image_.convertToFormat(QImage::Format_RGB888)))
-        throw EWriteError("Bitmap could not be written");
+        throw EWriteError("Não foi possível gravar a imagem.");
     stream.WriteBuffer(bytes.constData(), bytes.size());
 }
 

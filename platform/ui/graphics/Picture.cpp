@@ -39,14 +39,14 @@ void TPicture::LoadFromFile(const std::string& fileName)
     const QString path = ToQ(fileName);
     const std::string ext = LowerCase(ExtractFileExt(fileName));
     if (ext != ".bmp" && ext != ".jpg" && ext != ".jpeg" && ext != ".ico")
-        throw EInvalidGraphic("Unknown picture file extension (" + ext + ")");
+        throw EInvalidGraphic("Extensão de arquivo de imagem desconhecida (" + ext + ").");
     if (!QFileInfo(path).isFile())
         throw EFOpenError("Não foi possível abrir o arquivo \"" + fileName + "\". Arquivo ou pasta inexistente.");
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull())
-        throw EInvalidGraphic("Invalid picture: " + fileName);
+        throw EInvalidGraphic("Imagem inválida: " + fileName);
     image_ = std::move(image);
     stockIcon_ = 0;
     Changed();

@@ -79,7 +79,7 @@ TEST(Connection, AFailingStatementRaisesWithTheDatabaseMessage)
         db.Connection().Execute("DELETE FROM Nada");
         FAIL();
     } catch (const EDatabaseError& e) {
-        EXPECT_NE(e.Message().find("no such table: Nada"), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find("a tabela não existe: Nada"), std::string::npos) << e.Message();
     }
     TADOQuery query(nullptr);
     query.SetConnection(&db.Connection());

@@ -108,7 +108,7 @@ TEST_F(FilterExpressionTest, MalformedExpressionsAreErrorsWithTheirPlace) {
         } catch (const EMapExpressionError& e) {
             const std::string message = e.Message();
             EXPECT_NE(message.find(std::string("\"") + text + "\""), std::string::npos) << message;
-            EXPECT_NE(message.find("position"), std::string::npos) << message;
+            EXPECT_NE(message.find("posição"), std::string::npos) << message;
         }
     }
 }

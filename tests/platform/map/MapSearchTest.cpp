@@ -104,15 +104,15 @@ TEST_F(MapSearchTest, ShapefileWhoseHeaderClaimsMoreThanItsFileHoldsIsRefusedByN
     // A 100-byte index claiming 987,234,048 words: some 247 million records.
     fs::resize_file(dir / "mentirosa.shx", 100);
     StateLength(dir / "mentirosa.shx", 987234048);
-    EXPECT_EQ(refusal(), "The layer mentirosa is damaged: mentirosa.shx states 1974468096 bytes, the file holds 100");
+    EXPECT_EQ(refusal(), "A camada mentirosa está danificada: mentirosa.shx declara 1974468096 bytes e o arquivo tem 100.");
     EXPECT_EQ(connection.FindGeoDataset("mentirosa"), nullptr);
 
     // A .shp one word longer than its file, its index true.
     copyStations();
     const auto size = static_cast<std::uint32_t>(fs::file_size(dir / "mentirosa.shp"));
     StateLength(dir / "mentirosa.shp", size / 2 + 1);
-    EXPECT_EQ(refusal(), "The layer mentirosa is damaged: mentirosa.shp states " + std::to_string(size + 2) +
-                             " bytes, the file holds " + std::to_string(size));
+    EXPECT_EQ(refusal(), "A camada mentirosa está danificada: mentirosa.shp declara " + std::to_string(size + 2) +
+                             " bytes e o arquivo tem " + std::to_string(size) + ".");
     EXPECT_EQ(connection.FindGeoDataset("mentirosa"), nullptr);
 
     // Telling the truth it opens again.

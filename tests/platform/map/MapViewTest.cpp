@@ -272,7 +272,7 @@ TEST_F(MapViewTest, MapExportPastAFileSizeLimitKeepsTheEarlierBitmapAndSaysWhyIn
 
     view.Layers().Remove(0);  // what the failed export would have written differs from the earlier map
     view.Refresh();
-    const std::string message = "Não foi possível gravar o mapa no arquivo \"" + bmp + "\": " + std::strerror(EFBIG);
+    const std::string message = "Não foi possível gravar o mapa no arquivo \"" + bmp + "\": O arquivo passa do tamanho permitido.";
     EXPECT_EQ(test::RunUnderFileSizeLimit(1024, [&] { return ExportFailsSaying(view, bmp, message); }), 0);
     EXPECT_EQ(Bytes(bmp), earlier);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mapa.bmp"});
@@ -289,8 +289,7 @@ TEST_F(MapViewTest, MapExportOntoAFullDeviceSaysWhyInPortugueseAndLeavesNoTempor
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     view.Refresh();
     EXPECT_TRUE(ExportFailsSaying(view, "/dev/full",
-                                  std::string("Não foi possível gravar o mapa no arquivo \"/dev/full\": ") +
-                                      std::strerror(ENOSPC)));
+                                  "Não foi possível gravar o mapa no arquivo \"/dev/full\": Não há espaço livre no disco."));
     for (const auto& entry : std::filesystem::directory_iterator("/dev"))
         EXPECT_EQ(entry.path().filename().string().rfind("full.tmp", 0), std::string::npos) << entry.path();
 }

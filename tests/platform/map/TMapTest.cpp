@@ -95,7 +95,7 @@ TEST_F(TMapTest, AHandlerThatFailsIsReportedAndTheMapGoesOn) {
     prompter.Answer(ClickButton("OK"));
     Send(map.Widget(), QEvent::MouseButtonPress, 10, 10, Qt::LeftButton, Qt::LeftButton);
     ASSERT_EQ(prompter.Shown().size(), 1U);
-    EXPECT_EQ(prompter.Shown()[0].Text(), "The map has no layer named nenhuma");
+    EXPECT_EQ(prompter.Shown()[0].Text(), "O mapa não tem a camada nenhuma.");
     Send(map.Widget(), QEvent::MouseButtonRelease, 10, 10, Qt::LeftButton, Qt::NoButton);
 }
 

@@ -272,7 +272,7 @@ TEST(EngineDriver, UnderAFileSizeLimitTheRunEndsWithAnErrorAndLeavesTheBaseAsItW
                                    std::filesystem::file_size(banco.Arquivo()));
     EXPECT_EQ(s.Status, 1) << "ended by signal " << -s.Status;
     EXPECT_EQ(s.Texto, "");
-    EXPECT_NE(s.Erros.find("disk I/O error"), std::string::npos) << s.Erros;
+    EXPECT_NE(s.Erros.find("erro de leitura ou gravação no disco"), std::string::npos) << s.Erros;
     EXPECT_TRUE(Ler(banco.Arquivo()) == antes);
     EXPECT_FALSE(std::filesystem::exists(banco.Arquivo() + "-journal"));
 
@@ -294,8 +294,8 @@ TEST(EngineDriver, UnderAFileSizeLimitABaseWithTheLastRunsTablesReportsTheWriteE
     const Saida s = RodarComLimite(banco, Calcular(banco, "--supports 200,300 --tested 1,1"),
                                    std::filesystem::file_size(banco.Arquivo()) / 4);
     EXPECT_EQ(s.Status, 1) << "ended by signal " << -s.Status;
-    EXPECT_NE(s.Erros.find("disk I/O error [DROP TABLE Chuva]"), std::string::npos) << s.Erros;
-    EXPECT_EQ(s.Erros.find("already exists"), std::string::npos) << s.Erros;
+    EXPECT_NE(s.Erros.find("erro de leitura ou gravação no disco. [DROP TABLE Chuva]"), std::string::npos) << s.Erros;
+    EXPECT_EQ(s.Erros.find("já existe"), std::string::npos) << s.Erros;
     EXPECT_TRUE(Ler(banco.Arquivo()) == antes);
     EXPECT_FALSE(std::filesystem::exists(banco.Arquivo() + "-journal"));
 }

@@ -271,7 +271,7 @@ plat::TDateTime tsStrToTime(const std::string& text)
     plat::TDateTime value;
     if (text.find(plat::FormatSettings().TimeSeparator) == std::string::npos || !plat::TryStrToDateTime(text, value) ||
         std::fabs(value.Value) >= 1.0)
-        throw plat::EConvertError("'" + text + "' is not a valid time");
+        throw plat::EConvertError("'" + text + "' não é uma hora válida");
     return value;
 }
 

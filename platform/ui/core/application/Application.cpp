@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SystemErrors.h"
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/ui/core/QtConvert.h"
 
@@ -103,7 +104,7 @@ void TApplication::HandleException()
         else
             ShowException(e);
     } catch (...) {
-        const Exception unknown("Unknown exception");
+        const Exception unknown("Erro desconhecido.");
         ShowException(unknown);
     }
 }
@@ -115,7 +116,7 @@ void TApplication::ShowException(const std::exception& e)
         return;
     handling_ = true;
     try {
-        MessageBox(e.what(), title_, MB_OK | MB_ICONSTOP);
+        MessageBox(ExceptionText(e), title_, MB_OK | MB_ICONSTOP);
     } catch (...) {
     }
     handling_ = false;

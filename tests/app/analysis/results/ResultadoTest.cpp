@@ -490,7 +490,7 @@ TEST_F(ResultadoTest, AChuvasTempDroppedOutsideTheProgramIsBuiltAgainAndTheLostS
             avisou = avisou || m.Text().find("salve-as novamente") != std::string::npos;
         EXPECT_TRUE(avisou);
         for (const auto& m : prompter.Shown())
-            EXPECT_EQ(m.Text().find("no such table"), std::string::npos) << m.Text();
+            EXPECT_EQ(m.Text().find("a tabela não existe"), std::string::npos) << m.Text();
         EXPECT_FALSE(j.CorrecoesSalvas);
     });
 }

@@ -25,7 +25,7 @@ TEST_F(CursorEngineGrid, AStatusOtherThanSuccessRaisesThroughTheStatusCheck)
             ADD_FAILURE() << "a scroll by " << distance << " read nothing and raised nothing";
         } catch (const EInvalidGridOperation& e) {
             EXPECT_NE(std::string(e.what()).find("dbgSerie: "), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("no such table"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("a tabela não existe"), std::string::npos) << e.what();
         }
     }
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 1);

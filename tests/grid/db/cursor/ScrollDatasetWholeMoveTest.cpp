@@ -99,7 +99,7 @@ TEST_P(ScrollDatasetWholeMove, AFailingReadLeavesTheWindowAsItWas)
         ADD_FAILURE() << "the move read nothing and raised nothing";
     } catch (const EInvalidGridOperation& e) {
         EXPECT_NE(std::string(e.what()).find("dbgSerie: "), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("no such table"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("a tabela não existe"), std::string::npos) << e.what();
     }
     EXPECT_EQ(State(), before);
 

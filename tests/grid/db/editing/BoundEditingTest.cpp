@@ -280,11 +280,11 @@ TEST_P(RefusalTest, KeepsTheRecordInEdit)
 }
 
 INSTANTIATE_TEST_SUITE_P(BoundEditing, RefusalTest,
-                         ::testing::Values(RefusalCase{"DatabaseConstraint", 3, "-5", "CHECK constraint failed"},
+                         ::testing::Values(RefusalCase{"DatabaseConstraint", 3, "-5", "o valor não atende à regra"},
                                            RefusalCase{"TextLongerThanTheField", 2, "Abcdefghijkl",
                                                        "passa de 10 caracteres"},
                                            RefusalCase{"DateThatDoesNotConvert", 5, "31/02/2020",
-                                                       "Não é possível converter um valor do tipo (String) no tipo (Date)"}),
+                                                       "Não é possível converter um valor do tipo texto no tipo data."}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(BoundEditingTest, AWriteToAColumnOrKeyThatIsNoneChangesNothing)

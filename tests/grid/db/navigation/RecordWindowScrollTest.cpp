@@ -99,7 +99,7 @@ TEST_F(RecordWindowScrollTest, ADeletedRecordsBookmarkMovesNothing)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         ASSERT_TRUE(grid.CellEditorShown());
-        EXPECT_EQ(Message(step.step), "dbgChuvas: Record not found");
+        EXPECT_EQ(Message(step.step), "dbgChuvas: Registro não encontrado.");
         EXPECT_TRUE(grid.CellEditorShown()) << "the editor stays";
         EXPECT_EQ(CurrentId(), 50);
         EXPECT_EQ(IdOf(plat::VarToStr(grid.GetTopDataRow())), top);

@@ -354,7 +354,7 @@ TEST_F(DBLayoutStream, ACutInsideTheItemsNamesThePropertyAndChangesNothing)
                 }
                 FAIL() << "no error";
             } catch (const plat::EReadError& error) {
-                EXPECT_EQ(error.Message().rfind("Error reading " + property + ": ", 0), 0U) << error.Message();
+                EXPECT_EQ(error.Message().rfind("Erro ao ler " + property + ": ", 0), 0U) << error.Message();
             }
             EXPECT_EQ(other.StreamedRowCount(), 0);
             EXPECT_EQ(other.StreamedCellCount(), 0);
