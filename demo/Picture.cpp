@@ -12,7 +12,7 @@
 #include <jpeglib.h>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SaveFile.h"
+#include "platform/rtl/files/SaveFile.h"
 
 namespace demo {
 

@@ -6,7 +6,7 @@
 #include "demo/DatabaseSchema.h"
 #include "platform/data/sql/SqlDialect.h"
 #include "platform/data/sql/SqlLiterals.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace demo {
 

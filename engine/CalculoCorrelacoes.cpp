@@ -10,7 +10,7 @@
 #include "engine/Funcoes.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/sql/Parameters.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "engine/Funcoes.h"
 #include "engine/RegraSubstituicao.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/TipoCalculo.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/CalculoMonitor.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/ui/core/Forms.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // out the rainfall rows marked unusable, and month names and labels for reports.
 #include <string>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace engine {
 

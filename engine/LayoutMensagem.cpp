@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace engine {
 

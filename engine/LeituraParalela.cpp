@@ -39,7 +39,7 @@
 #include "platform/data/connection/SqliteBackend.h"
 #include "platform/data/connection/SqliteFunctions.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/data/connection/SqliteErrors.h"
 
 namespace engine {

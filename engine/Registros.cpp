@@ -5,7 +5,7 @@
 #include "engine/Funcoes.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace engine {
 

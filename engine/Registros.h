@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TADOQuery;

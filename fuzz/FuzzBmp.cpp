@@ -1,6 +1,6 @@
 // Bitmap files, as pictures and the picture fields of the database carry them.
 #include "fuzz/FuzzTarget.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 void fuzz::FuzzOne(std::string_view input)

@@ -2,7 +2,7 @@
 // out and read back to the same bytes.
 #include "fuzz/FuzzTarget.h"
 #include "grid/support/store/CellStore.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 
 void fuzz::FuzzOne(std::string_view input)
 {

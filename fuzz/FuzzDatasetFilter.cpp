@@ -4,8 +4,8 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/data/dataset/FilterExpression.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

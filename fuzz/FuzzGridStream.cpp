@@ -21,8 +21,8 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DataSource.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace {
 

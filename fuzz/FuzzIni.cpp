@@ -1,8 +1,8 @@
 // Ini files: every section and key read, then one value written back, which rewrites
 // the file around what was read.
 #include "fuzz/FuzzTarget.h"
-#include "platform/rtl/IniFile.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/files/IniFile.h"
+#include "platform/rtl/text/StringList.h"
 
 void fuzz::FuzzOne(std::string_view input)
 {

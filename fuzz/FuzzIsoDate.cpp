@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 void fuzz::FuzzOne(std::string_view input)
 {

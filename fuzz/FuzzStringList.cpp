@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fuzz/FuzzTarget.h"
-#include "platform/rtl/StringList.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/text/StringList.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "app/shell/startup/Inicio.h"
 #include "app/shell/mainwindow/Registro.h"
-#include "platform/rtl/FileSizeSignal.h"
+#include "platform/rtl/files/FileSizeSignal.h"
 #include "platform/ui/core/application/Application.h"
 #include "reports/RelatoriosResultado.h"
 #include "reports/charts/RpGrafico.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "reports/shared/LacoVisualizacao.h"
 #include "reports/tables/RpConsistido.h"
 #include "reports/tables/RpDadosEst.h"

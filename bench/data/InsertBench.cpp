@@ -20,7 +20,7 @@
 #include "platform/data/sql/SqlDialect.h"
 #include "platform/data/sql/SqlLiterals.h"
 #include "platform/data/sql/SqlTranslator.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 using namespace plat;
 

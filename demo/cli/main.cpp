@@ -11,7 +11,7 @@
 #include "demo/DataSourceLoad.h"
 #include "demo/ProgramFolder.h"
 #include "demo/Profile.h"
-#include "platform/rtl/FileSizeSignal.h"
+#include "platform/rtl/files/FileSizeSignal.h"
 
 namespace {
 

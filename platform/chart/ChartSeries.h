@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/chart/ChartTypes.h"
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace plat {
 

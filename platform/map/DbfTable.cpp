@@ -9,7 +9,7 @@
 #include "platform/map/DbfTextDecoder.h"
 #include "platform/map/ShapeFileHooks.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

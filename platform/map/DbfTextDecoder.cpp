@@ -6,8 +6,8 @@
 
 #include <QStringDecoder>
 
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace plat {
 

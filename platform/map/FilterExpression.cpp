@@ -8,7 +8,7 @@
 
 #include "platform/map/DbfTable.h"
 #include "platform/map/MapErrors.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 #include "platform/map/MapLayers.h"
 
 #include "platform/map/MapErrors.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/map/GeoDataset.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

@@ -15,7 +15,7 @@
 
 #include "platform/map/ShapeFileHooks.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 
 #include "platform/map/DbfTable.h"
 #include "platform/map/MapErrors.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

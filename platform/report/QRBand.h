@@ -8,7 +8,7 @@
 #include "platform/report/QRFontSlot.h"
 #include "platform/report/QRPageItem.h"
 #include "platform/report/QRPrintable.h"
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Graphics.h"
 
 namespace plat {

@@ -3,7 +3,7 @@
 // With AutoStretch the memo grows with its text and its band grows with it; each
 // printed line is a drawing of its own, so a page break never cuts a line.
 #include "platform/report/QRLabels.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 
 namespace plat {
 

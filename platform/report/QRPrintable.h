@@ -5,8 +5,8 @@
 
 #include "platform/report/QRFontSlot.h"
 #include "platform/report/QRPageItem.h"
-#include "platform/rtl/Component.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/ui/core/Controls.h"
 
 namespace plat {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/report/QRPageItem.h"
 
 class QPainter;

@@ -12,7 +12,7 @@
 #include "platform/report/QRBand.h"
 #include "platform/report/QRFontSlot.h"
 #include "platform/report/QRPrinter.h"
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include "platform/report/QRBand.h"
 #include "platform/report/QRImage.h"
 #include "platform/report/QRShape.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Application.h"
 #include "reports/shared/LacoVisualizacao.h"
 

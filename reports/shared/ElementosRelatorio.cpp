@@ -12,9 +12,9 @@
 #include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"
 #include "platform/report/QuickRep.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StringList.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/StringList.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace reports {
 

@@ -11,7 +11,7 @@
 #include "app/analysis/results/Result.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/report/QRShape.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 #include "reports/shared/RotulosNaLinha.h"
 
 namespace reports {

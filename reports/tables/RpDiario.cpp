@@ -11,8 +11,8 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"
-#include "platform/rtl/StringList.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/StringList.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/StdCtrls.h"
 
 namespace reports {

@@ -4,7 +4,7 @@
 // month's totals; a chosen month with no daily row of any station is skipped.
 #include <memory>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "reports/shared/ElementosRelatorio.h"
 #include "reports/shared/RotulosEstacao.h"
 #include "reports/tables/RpDados.h"

@@ -9,8 +9,8 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/StdCtrls.h"
 
 namespace reports {

@@ -11,7 +11,7 @@
 #include "app/shell/startup/Inicio.h"
 #include "app/shell/mainwindow/Principal.h"
 #include "platform/map/TMap.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"

@@ -34,7 +34,7 @@
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/map/TMap.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/ComCtrls.h"
 #include "platform/ui/controls/Edit.h"

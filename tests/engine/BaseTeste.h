@@ -11,7 +11,7 @@
 
 #include "engine/CalculoMonitor.h"
 #include "engine/Registros.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace plat {
 class TADOConnection;

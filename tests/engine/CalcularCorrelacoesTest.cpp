@@ -4,7 +4,7 @@
 
 #include "engine/Calculo.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "tests/engine/BaseTeste.h"
 
 using teste::BaseTeste;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Funcoes.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 using plat::EncodeDate;
 

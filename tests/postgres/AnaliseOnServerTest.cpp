@@ -20,7 +20,7 @@
 #include "platform/data/sql/SqlLiterals.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/RadioGroup.h"

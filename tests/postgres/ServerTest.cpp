@@ -13,7 +13,7 @@
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace pgtest {
 

@@ -33,7 +33,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/report/QRPrinter.h"
 #include "platform/report/QRPrinterSetupDialog.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"

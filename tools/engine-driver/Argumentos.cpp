@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace tools {
 

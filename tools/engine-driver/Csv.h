@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Registros.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace tools {
 

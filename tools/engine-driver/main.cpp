@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/FileSizeSignal.h"
+#include "platform/rtl/files/FileSizeSignal.h"
 #include "tools/engine-driver/Argumentos.h"
 #include "tools/engine-driver/Execucao.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/ui/core/Forms.h"
 
 namespace plat {

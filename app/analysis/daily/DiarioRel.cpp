@@ -5,7 +5,7 @@
 
 #include "app/shell/shared/Componentes.h"
 #include "engine/Funcoes.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"
 #include "platform/ui/dialogs/ShowMessage.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The month chooser of the daily rainfall report: every month of the analysed
 // period in a check list, checked one by one or by a range of months and years.
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/ui/core/Forms.h"
 
 namespace plat {

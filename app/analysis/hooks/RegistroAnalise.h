@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace plat {
 class TComponent;

@@ -1,7 +1,7 @@
 // The results window's report hooks, empty until the program fills them.
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 
 namespace app {
 

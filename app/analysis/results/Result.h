@@ -29,9 +29,9 @@
 
 #include "app/analysis/stationmap/Mapa.h"
 #include "app/analysis/results/TabelasResultado.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StringList.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/StringList.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/graphics/Graphics.h"
 

@@ -26,15 +26,15 @@
 #include "platform/data/dataset/Field.h"
 #include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
-#include "platform/rtl/SystemErrors.h"
+#include "platform/rtl/files/SystemErrors.h"
 
 namespace app {
 

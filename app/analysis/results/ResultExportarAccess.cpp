@@ -21,8 +21,8 @@
 #include "platform/data/dataset/Field.h"
 #include "platform/data/sql/SqlLiterals.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/SystemErrors.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/files/SystemErrors.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 

@@ -9,8 +9,8 @@
 #include "engine/MensagemDlgs.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/SaveFile.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 

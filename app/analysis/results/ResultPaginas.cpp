@@ -17,7 +17,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/GroupBox.h"
 #include "platform/ui/controls/Notebook.h"

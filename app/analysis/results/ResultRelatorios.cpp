@@ -21,7 +21,7 @@
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 

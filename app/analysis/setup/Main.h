@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/core/Forms.h"
 
 namespace plat {

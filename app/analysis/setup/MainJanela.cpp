@@ -14,7 +14,7 @@
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DataSource.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"

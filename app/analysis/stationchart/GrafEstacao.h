@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/core/Forms.h"
 
 namespace plat {

@@ -17,7 +17,7 @@
 #include "platform/map/MapLayer.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/core/application/Screen.h"

@@ -5,7 +5,7 @@
 
 #include "engine/UntTorvane.h"
 #include "platform/data/connection/ADOConnection.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Edit.h"

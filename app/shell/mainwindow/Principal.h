@@ -16,8 +16,8 @@
 #include "engine/ServicosPrincipal.h"
 #include "platform/map/MapGeometry.h"
 #include "platform/map/Recordset.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/core/Forms.h"
 
 namespace plat {

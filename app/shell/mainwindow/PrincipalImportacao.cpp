@@ -14,13 +14,13 @@
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBLookupComboBox.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/ToolBar.h"
-#include "platform/rtl/SystemErrors.h"
+#include "platform/rtl/files/SystemErrors.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include "app/shell/shared/PeriodoEscolhido.h"
 
 #include "engine/MensagemDlgs.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 

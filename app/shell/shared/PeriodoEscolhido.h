@@ -1,7 +1,7 @@
 #pragma once
 // The analysis period as both windows that ask for it read it: a month box and a year
 // spin for each end, the first day of each month.
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace plat {
 class TComboBox;

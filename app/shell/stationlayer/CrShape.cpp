@@ -14,8 +14,8 @@
 
 #include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 #include "platform/ui/core/application/Application.h"
 
 namespace app {

@@ -7,8 +7,8 @@
 
 #include "grid/control/core/DrawInfo.h"
 #include "grid/control/common/GridTypes.h"
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/core/Types.h"
 
 namespace grid {

@@ -25,7 +25,7 @@
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "grid/support/definitions/TSImageList.h"
 #include "grid/support/definitions/TSMask.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 
 namespace plat {
 class TPopupMenu;

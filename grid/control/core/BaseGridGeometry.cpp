@@ -7,7 +7,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/VisibleItems.h"
 #include "grid/support/customgrid/GridDrawInfo.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/SystemMetrics.h"
 
 namespace grid {

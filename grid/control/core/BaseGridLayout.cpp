@@ -11,7 +11,7 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/support/sets/SetTree.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

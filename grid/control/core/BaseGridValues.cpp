@@ -7,7 +7,7 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/support/text/TextRoutines.h"
 #include "grid/support/common/VariantRoutines.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 
 namespace grid {
 

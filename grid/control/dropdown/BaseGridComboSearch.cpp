@@ -11,7 +11,7 @@
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/support/text/TextChars.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Clock.h"
 
 namespace grid {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "grid/control/common/GridTypes.h"
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace grid {
 

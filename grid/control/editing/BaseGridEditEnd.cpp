@@ -12,7 +12,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/support/definitions/TSMask.h"
 #include "grid/support/store/CellStore.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

@@ -1,7 +1,7 @@
 #include "grid/control/plain/CustomGridControl.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/export/GridExport.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 
 namespace grid {
 

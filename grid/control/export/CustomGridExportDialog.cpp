@@ -2,8 +2,8 @@
 
 #include "grid/control/export/GridExport.h"
 #include "grid/control/plain/CustomGridControl.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 #include "platform/ui/dialogs/Dialogs.h"
 
 namespace grid {

@@ -6,7 +6,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/export/XMLExport.h"
 #include "grid/support/text/TextRoutines.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

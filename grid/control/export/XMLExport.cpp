@@ -1,6 +1,6 @@
 #include "grid/control/export/XMLExport.h"
 
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

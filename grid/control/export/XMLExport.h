@@ -3,7 +3,7 @@
 // standalone answer, and the packet's version.
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace plat {
 class TPropTable;

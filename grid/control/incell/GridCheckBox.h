@@ -6,7 +6,7 @@
 
 #include "grid/control/incell/GridControl.h"
 #include "platform/rtl/CheckBoxState.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {

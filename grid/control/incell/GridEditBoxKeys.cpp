@@ -4,7 +4,7 @@
 #include "grid/control/incell/GridEditBox.h"
 #include "grid/support/text/TSMbcs.h"
 #include "grid/support/text/TextChars.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

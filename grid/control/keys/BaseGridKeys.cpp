@@ -11,7 +11,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/Columns.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/Messages.h"
 
 namespace grid {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Font.h"
 

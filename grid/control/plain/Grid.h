@@ -5,7 +5,7 @@
 
 #include "grid/control/dropdown/DropDownList.h"
 #include "grid/control/plain/CustomGridControl.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

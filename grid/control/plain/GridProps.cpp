@@ -9,7 +9,7 @@
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/menu/GridReport.h"
 #include "grid/control/plain/Grid.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

@@ -4,7 +4,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/common/GridTypeNames.h"
 #include "grid/control/props/ItemPropsStream.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 
 namespace grid {
 

@@ -10,7 +10,7 @@
 #include "grid/support/common/Alignment.h"
 #include "grid/support/definitions/CheckBoxValues.h"
 #include "grid/support/text/TextRoutines.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

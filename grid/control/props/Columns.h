@@ -7,7 +7,7 @@
 
 #include "grid/control/buttons/CustomButton.h"
 #include "grid/control/props/ItemProps.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TPropTable;

@@ -4,7 +4,7 @@
 // component in a block of bytes.
 #include <functional>
 
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 
 namespace grid {
 

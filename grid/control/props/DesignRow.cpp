@@ -8,7 +8,7 @@
 #include "grid/control/props/ItemPropsStream.h"
 #include "grid/control/props/ProxyAssign.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

@@ -10,7 +10,7 @@
 #include "grid/control/props/DrawOptionSet.h"
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Font.h"
 
 namespace grid {

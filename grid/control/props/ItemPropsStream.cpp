@@ -7,8 +7,8 @@
 #include "grid/control/props/ItemProps.h"
 #include "grid/control/props/PropIds.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

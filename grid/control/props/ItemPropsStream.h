@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace plat {
 class TFiler;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/rtl/Collection.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/Collection.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

@@ -2,8 +2,8 @@
 
 #include "grid/control/common/GridTypes.h"
 #include "grid/support/common/VariantRoutines.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TReader;

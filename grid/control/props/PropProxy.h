@@ -11,8 +11,8 @@
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/support/common/Alignment.h"
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/graphics/Font.h"
 
 namespace grid {

@@ -1,7 +1,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/ItemPropsStream.h"
 #include "grid/control/props/Rows.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 
 namespace grid {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "grid/control/common/GridTypes.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Graphics.h"
 

@@ -15,7 +15,7 @@
 #include "grid/control/selection/Selection.h"
 #include "grid/support/common/PropCopy.h"
 #include "grid/support/store/CellStore.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

@@ -10,8 +10,8 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropCollections.h"
 #include "grid/control/props/Rows.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

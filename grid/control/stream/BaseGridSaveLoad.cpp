@@ -8,10 +8,10 @@
 #include "grid/control/stream/UpdateScope.h"
 #include "grid/control/stream/GridStreamComponent.h"
 #include "grid/support/common/RegistryPaths.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Registry.h"
-#include "platform/rtl/SaveFile.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Registry.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace grid {
 

@@ -13,9 +13,9 @@
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/PropCollections.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/PropInfo.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace grid {
 

@@ -8,8 +8,8 @@
 
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/props/PropIds.h"
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace grid {
 

@@ -7,7 +7,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/fields/DBField.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 #include "platform/ui/graphics/Canvas.h"
 
 namespace grid {

@@ -16,7 +16,7 @@
 #include "platform/data/dataset/DataSet.h"
 #include "platform/data/controls/DataSource.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/graphics/Font.h"
 
 namespace grid {

@@ -10,8 +10,8 @@
 
 #include "grid/control/common/Guards.h"
 #include "grid/db/combo/DBCombo.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

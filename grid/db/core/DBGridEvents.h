@@ -9,8 +9,8 @@
 #include "grid/control/common/GridTypes.h"
 #include "grid/control/core/DrawInfo.h"
 #include "grid/db/core/DBGridTypes.h"
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/core/Types.h"
 
 namespace grid {

@@ -6,7 +6,7 @@
 
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

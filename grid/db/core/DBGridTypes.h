@@ -2,7 +2,7 @@
 // The vocabulary of the data-aware grid.
 #include <functional>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TObject;

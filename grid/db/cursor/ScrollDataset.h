@@ -22,7 +22,7 @@
 #include "grid/db/strategy/GridData.h"
 #include "platform/data/cursor/RecordBuffer.h"
 #include "platform/data/cursor/EngineCursor.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TCursorTable;

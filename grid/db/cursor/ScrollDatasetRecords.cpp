@@ -16,7 +16,7 @@
 #include "grid/db/cursor/fields/CursorFieldForms.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/data/cursor/CursorTable.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

@@ -12,7 +12,7 @@
 #include "grid/support/common/GridErrors.h"
 #include "platform/data/controls/DataSource.h"
 #include "platform/data/cursor/CursorTable.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

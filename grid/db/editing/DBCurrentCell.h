@@ -4,7 +4,7 @@
 // one reads and writes the current record's fields by its key, also while the
 // record's row is scrolled out of view. Unbound it is the plain current cell.
 #include "grid/control/selection/CurrentCell.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

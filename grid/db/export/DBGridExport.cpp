@@ -18,9 +18,9 @@
 #include "grid/support/text/TextRoutines.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/dialogs/Sound.h"
 
 namespace grid {

@@ -5,7 +5,7 @@
 
 #include "grid/db/cursor/fields/DBBlobStream.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Picture.h"
 

@@ -2,7 +2,7 @@
 
 #include "grid/control/props/Columns.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

@@ -7,8 +7,8 @@
 
 #include "grid/control/common/GridTypes.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/core/Controls.h"
 
 namespace plat {

@@ -5,7 +5,7 @@
 #include "grid/db/fields/DBBlobField.h"
 #include "grid/db/fields/DBFieldKinds.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

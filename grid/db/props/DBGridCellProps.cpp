@@ -14,7 +14,7 @@
 #include "grid/db/fields/DBField.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "grid/support/text/TextLines.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/graphics/Canvas.h"
 
 namespace grid {

@@ -9,7 +9,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "grid/support/sets/SetTree.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

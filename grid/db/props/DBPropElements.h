@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "grid/control/props/PropSet.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

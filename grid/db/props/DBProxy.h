@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "grid/control/props/PropIds.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

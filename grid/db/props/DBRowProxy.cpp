@@ -3,7 +3,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

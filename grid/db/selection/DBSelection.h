@@ -11,8 +11,8 @@
 
 #include "grid/db/strategy/BkmPos.h"
 #include "grid/support/sets/TypedSets.h"
-#include "platform/rtl/StringList.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/text/StringList.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

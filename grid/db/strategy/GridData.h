@@ -8,7 +8,7 @@
 
 #include "grid/control/common/GridTypes.h"
 #include "grid/db/strategy/BkmPos.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TDataSet;

@@ -14,8 +14,8 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/strategy/StandardDataset.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

@@ -6,7 +6,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/core/GridDataLink.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

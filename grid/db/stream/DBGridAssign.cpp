@@ -14,8 +14,8 @@
 #include "grid/db/props/DBPropElements.h"
 #include "grid/db/selection/DBSelection.h"
 #include "grid/support/common/PropCopy.h"
-#include "platform/rtl/PropInfo.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

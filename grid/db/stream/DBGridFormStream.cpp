@@ -12,7 +12,7 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/stream/DBGridStreamComponent.h"
 #include "grid/db/stream/DBStreamItems.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 
 namespace grid {
 

@@ -6,7 +6,7 @@
 #include "grid/db/stream/DBGridStreamComponent.h"
 
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

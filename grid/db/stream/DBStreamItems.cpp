@@ -18,8 +18,8 @@
 #include "grid/db/props/DBRowProxy.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "grid/control/props/PropCollections.h"
-#include "platform/rtl/Collection.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/objects/Collection.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TFiler;

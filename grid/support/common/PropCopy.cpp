@@ -1,6 +1,6 @@
 #include "grid/support/common/PropCopy.h"
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Component.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/objects/PropInfo.h"
 
 namespace grid {
 

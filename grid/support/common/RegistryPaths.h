@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/rtl/Registry.h"
+#include "platform/rtl/files/Registry.h"
 
 namespace grid {
 

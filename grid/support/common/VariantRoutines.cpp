@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/ResourceStrings.h"
-#include "platform/rtl/VarCompare.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/text/ResourceStrings.h"
+#include "platform/rtl/variant/VarCompare.h"
 
 namespace grid {
 

@@ -3,7 +3,7 @@
 // cell values, and their form in component streams.
 #include <string>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TReader;

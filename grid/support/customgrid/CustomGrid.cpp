@@ -7,8 +7,8 @@
 
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/customgrid/InplaceEdit.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/controls/EditMessages.h"
 #include "platform/ui/core/ScrollBars.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "grid/support/customgrid/CustomGrid.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/ScrollBars.h"
 
 namespace grid {

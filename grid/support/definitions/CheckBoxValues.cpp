@@ -1,7 +1,7 @@
 #include "grid/support/definitions/CheckBoxValues.h"
 
 #include "grid/support/text/TextRoutines.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/rtl/CheckBoxState.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

@@ -6,7 +6,7 @@
 // every link and tells it the list changed, so no link is left pointing at it.
 #include <vector>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace grid {
 

@@ -1,6 +1,6 @@
 #include "grid/support/definitions/PictureFit.h"
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Canvas.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TWinControl;

@@ -6,7 +6,7 @@
 
 #include "grid/support/definitions/DefinitionLinks.h"
 #include "grid/support/definitions/PictureFit.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/graphics/Graphics.h"
 
 namespace plat {

@@ -6,7 +6,7 @@
 
 #include "grid/support/definitions/DefinitionLinks.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 

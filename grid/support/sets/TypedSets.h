@@ -8,7 +8,7 @@
 #include <string>
 
 #include "grid/support/sets/SetTree.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

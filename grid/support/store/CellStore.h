@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "grid/support/sets/SlotPool.h"
-#include "platform/rtl/Streams.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/files/Streams.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 class TBitmap;

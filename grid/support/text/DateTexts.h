@@ -4,9 +4,9 @@
 // and time formats with or without AM/PM. Positions are 0-based byte positions.
 #include <string>
 
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/support/text/TextChars.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

@@ -2,7 +2,7 @@
 // A command with Access SQL text that returns no rows, run on a connection.
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace plat {
 

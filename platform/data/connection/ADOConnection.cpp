@@ -11,7 +11,7 @@
 #include "platform/data/sql/SqlTranslator.h"
 #include "platform/data/connection/SqliteBackend.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -11,7 +11,7 @@
 
 #include "platform/data/sql/NameSpellings.h"
 #include "platform/data/dataset/RowSet.h"
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace plat {
 

@@ -8,9 +8,9 @@
 #include "platform/data/sql/SqlLiterals.h"
 #include "platform/data/sql/OneStatement.h"
 #include "platform/data/connection/SqliteFunctions.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/data/connection/SqliteErrors.h"
 
 namespace plat {

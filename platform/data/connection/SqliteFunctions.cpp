@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace plat {
 

@@ -11,8 +11,8 @@
 #include <QVariant>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/VarCompare.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/variant/VarCompare.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/data/controls/DataSource.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/core/Controls.h"
 
 namespace plat {

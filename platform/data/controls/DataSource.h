@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 namespace plat {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

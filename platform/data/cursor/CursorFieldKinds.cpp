@@ -9,7 +9,7 @@
 #include <regex>
 
 #include "platform/data/cursor/Bcd.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

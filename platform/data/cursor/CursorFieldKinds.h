@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/data/dataset/FieldTypes.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 
 #include "platform/data/cursor/CursorSource.h"
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

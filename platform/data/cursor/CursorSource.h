@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

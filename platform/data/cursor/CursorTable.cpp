@@ -16,7 +16,7 @@
 #include "platform/data/cursor/KeysetRecords.h"
 #include "platform/data/cursor/OdbcKeyset.h"
 #include "platform/data/cursor/SqliteKeyset.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

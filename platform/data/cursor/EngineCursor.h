@@ -18,7 +18,7 @@
 
 #include "platform/data/dataset/FieldTypes.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

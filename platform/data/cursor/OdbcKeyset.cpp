@@ -13,8 +13,8 @@
 #include "platform/data/dataset/FilterExpression.h"
 #include "platform/data/sql/Parameters.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace plat {
 

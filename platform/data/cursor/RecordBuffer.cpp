@@ -12,8 +12,8 @@
 
 #include "platform/data/cursor/Bcd.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace plat {
 

@@ -15,7 +15,7 @@
 
 #include "platform/data/dataset/FilterExpression.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/data/connection/SqliteErrors.h"
 
 namespace plat {

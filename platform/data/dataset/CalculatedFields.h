@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

@@ -9,7 +9,7 @@
 #include "platform/data/dataset/FilterExpression.h"
 #include "platform/data/dataset/PagedRecords.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -15,8 +15,8 @@
 #include "platform/data/dataset/Field.h"
 #include "platform/data/dataset/KeyBookmark.h"
 #include "platform/data/dataset/RowSet.h"
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include "platform/data/dataset/CalculatedFields.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
 #include "platform/data/dataset/FieldTypes.h"
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

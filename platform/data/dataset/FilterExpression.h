@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/data/dataset/FieldTypes.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

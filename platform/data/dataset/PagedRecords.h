@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/data/dataset/FieldTypes.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 #include "platform/data/sql/NameSpellings.h"
 
 #include "platform/data/sql/SqlTranslator.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -8,8 +8,8 @@
 
 #include "platform/data/sql/SqlTokenizer.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace plat {
 

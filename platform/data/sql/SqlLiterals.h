@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace plat {
 

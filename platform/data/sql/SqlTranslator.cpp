@@ -7,7 +7,7 @@
 #include "platform/data/sql/SqlDialect.h"
 #include "platform/data/sql/SqlTokenizer.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

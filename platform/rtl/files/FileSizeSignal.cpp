@@ -1,7 +1,7 @@
 // Ignoring the signal is inherited by the programs a process starts (exec keeps an
 // ignored disposition), which is what a person who set the limit for a shell expects
 // of the tools run from it too.
-#include "platform/rtl/FileSizeSignal.h"
+#include "platform/rtl/files/FileSizeSignal.h"
 
 #include <csignal>
 

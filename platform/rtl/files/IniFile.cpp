@@ -1,9 +1,9 @@
-#include "platform/rtl/IniFile.h"
+#include "platform/rtl/files/IniFile.h"
 
 #include <optional>
 
-#include "platform/rtl/StringList.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/StringList.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 // must exist. Where the file lives is the caller's business.
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace plat {

@@ -1,4 +1,4 @@
-#include "platform/rtl/Registry.h"
+#include "platform/rtl/files/Registry.h"
 
 #include <QDir>
 #include <QSettings>
@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

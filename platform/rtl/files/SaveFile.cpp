@@ -2,7 +2,7 @@
 // within one file system), made with O_EXCL so two saves never share it and with the
 // process's umask like any new file; an existing target's permissions carry over.
 // Symbolic links are followed, so the file they point at is the one replaced.
-#include "platform/rtl/SaveFile.h"
+#include "platform/rtl/files/SaveFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SystemErrors.h"
+#include "platform/rtl/files/SystemErrors.h"
 
 namespace plat {
 

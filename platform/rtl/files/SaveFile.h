@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace plat {
 

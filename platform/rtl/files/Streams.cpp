@@ -1,4 +1,4 @@
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SaveFile.h"
-#include "platform/rtl/SystemErrors.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/files/SystemErrors.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/rtl/SystemErrors.h"
+#include "platform/rtl/files/SystemErrors.h"
 
 // A file message is Portuguese up to its reason, which the system words in English:
 // the reasons a person meets with files (a name that is gone, a folder with no

@@ -1,10 +1,10 @@
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/PropInfo.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -1,12 +1,12 @@
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 
 #include <cstring>
 #include <limits>
 #include <memory>
 
-#include "platform/rtl/Collection.h"
-#include "platform/rtl/PropInfo.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/objects/Collection.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Streams.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/files/Streams.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

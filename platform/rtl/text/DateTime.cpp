@@ -1,4 +1,4 @@
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

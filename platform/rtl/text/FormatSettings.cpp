@@ -1,4 +1,4 @@
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/rtl/ResourceStrings.h"
+#include "platform/rtl/text/ResourceStrings.h"
 
 #include <map>
 

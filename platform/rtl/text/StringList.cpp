@@ -1,11 +1,11 @@
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SaveFile.h"
-#include "platform/rtl/Streams.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/files/Streams.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -1,4 +1,4 @@
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 #include <QString>
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 namespace plat {
 

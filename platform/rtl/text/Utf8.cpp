@@ -1,4 +1,4 @@
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace plat {
 

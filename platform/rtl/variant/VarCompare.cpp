@@ -1,7 +1,7 @@
-#include "platform/rtl/VarCompare.h"
+#include "platform/rtl/variant/VarCompare.h"
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

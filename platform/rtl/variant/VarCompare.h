@@ -1,6 +1,6 @@
 #pragma once
 // The relational operators of variants, as the class library applies them.
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace plat {
 

@@ -1,9 +1,9 @@
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 #include <cmath>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/input/VirtualKeys.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace plat {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 #include "platform/ui/input/Caret.h"
 #include "platform/ui/input/Clipboard.h"
 #include "platform/ui/controls/EditMessages.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"

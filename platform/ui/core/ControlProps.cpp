@@ -4,7 +4,7 @@
 // Ctl3D, ParentCtl3D, ShowHint, ParentShowHint, Hint, ParentColor, DragCursor,
 // DragKind, DragMode, TabOrder) the control keeps the value, so a stream or a
 // copy carries it unchanged.
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/core/Controls.h"
 

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/FormFocus.h"
 #include "platform/ui/core/Forms.h"

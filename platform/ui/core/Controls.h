@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Cursors.h"
 #include "platform/ui/graphics/Font.h"
 #include "platform/ui/graphics/Graphics.h"

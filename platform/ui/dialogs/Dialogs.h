@@ -3,7 +3,7 @@
 // tests script the file chosen.
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SaveFile.h"
+#include "platform/rtl/files/SaveFile.h"
 #include "platform/ui/graphics/DeviceContext.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/core/QtConvert.h"

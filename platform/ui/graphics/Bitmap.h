@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/rtl/Component.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Component.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/graphics/Graphics.h"
 

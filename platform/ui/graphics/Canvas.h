@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Font.h"
 #include "platform/ui/graphics/PenBrush.h"
 #include "platform/ui/core/Types.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/graphics/Font.h"
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 namespace plat {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Graphics.h"
 
 namespace plat {

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 #include "platform/ui/graphics/Font.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 // Pens and brushes of a canvas. A pen of width 1 draws exact one-pixel lines that
 // stop before their end point, in any of the raster modes; a brush fills with a
 // colour, a hatch or an 8 by 8 pattern bitmap.
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Graphics.h"
 
 namespace plat {

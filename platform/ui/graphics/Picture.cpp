@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QStyle>
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace plat {

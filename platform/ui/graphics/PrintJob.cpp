@@ -9,7 +9,7 @@
 #include <QPrinter>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SaveFile.h"
+#include "platform/rtl/files/SaveFile.h"
 
 namespace plat {
 

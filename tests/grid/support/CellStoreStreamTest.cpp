@@ -8,7 +8,7 @@
 #include "grid/support/sets/IntegerLists.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 

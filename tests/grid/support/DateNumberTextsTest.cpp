@@ -6,7 +6,7 @@
 #include "grid/support/text/DateTexts.h"
 #include "grid/support/text/NumberTexts.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 using namespace grid;
 

@@ -12,7 +12,7 @@
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/customgrid/CustomGrid.h"
 #include "grid/support/store/CellStore.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 #include "tests/grid/support/GridTestLayout.h"
 
 namespace grid {

@@ -7,8 +7,8 @@
 
 #include "grid/support/common/PropCopy.h"
 #include "grid/support/common/RegistryPaths.h"
-#include "platform/rtl/PropInfo.h"
-#include "platform/rtl/Registry.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "platform/rtl/files/Registry.h"
 
 using namespace grid;
 

@@ -5,8 +5,8 @@
 
 #include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/ResourceStrings.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/text/ResourceStrings.h"
 
 using namespace grid;
 using plat::Variant;

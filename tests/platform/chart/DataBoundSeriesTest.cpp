@@ -8,7 +8,7 @@
 #include "platform/chart/LineSeries.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace charttest {

@@ -11,7 +11,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DataSource.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 using namespace plat;
 

@@ -3,9 +3,9 @@
 #include "TestDatabase.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DataSource.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 using namespace plat;
 

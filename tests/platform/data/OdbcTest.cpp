@@ -14,7 +14,7 @@
 #include "TestDatabase.h"
 #include "tests/platform/data/OdbcSource.h"
 #include "platform/data/dataset/ADODataSet.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace plat;

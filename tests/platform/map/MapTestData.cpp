@@ -7,7 +7,7 @@
 
 #include "platform/map/DataConnection.h"
 #include "platform/map/MapLayer.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/Utf8.h"
 #include "platform/ui/core/application/Application.h"
 
 namespace maptest {

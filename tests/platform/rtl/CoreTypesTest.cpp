@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Streams.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/files/Streams.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
+#include "platform/rtl/variant/Variant.h"
 #include "tests/ScopedTempFolder.h"
 
 using namespace plat;

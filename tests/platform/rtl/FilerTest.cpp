@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Collection.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/PropInfo.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Collection.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "platform/rtl/files/Streams.h"
 
 using namespace plat;
 

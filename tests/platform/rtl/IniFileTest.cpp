@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/rtl/IniFile.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/files/IniFile.h"
+#include "platform/rtl/text/StringList.h"
 
 using namespace plat;
 

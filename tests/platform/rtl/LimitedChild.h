@@ -14,7 +14,7 @@
 #include <functional>
 #include <iostream>
 
-#include "platform/rtl/FileSizeSignal.h"
+#include "platform/rtl/files/FileSizeSignal.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/rtl/Registry.h"
+#include "platform/rtl/files/Registry.h"
 
 using namespace plat;
 

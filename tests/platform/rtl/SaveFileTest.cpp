@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/IniFile.h"
-#include "platform/rtl/SaveFile.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/files/IniFile.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/text/StringList.h"
 #include "tests/platform/rtl/FileSizeLimit.h"
 
 using namespace plat;

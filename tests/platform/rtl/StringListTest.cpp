@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "tests/ScopedTempFolder.h"
 
 using namespace plat;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/VarCompare.h"
+#include "platform/rtl/variant/VarCompare.h"
 
 using namespace plat;
 

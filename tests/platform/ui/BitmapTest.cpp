@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Picture.h"
 #include "tests/platform/ui/UiTestSupport.h"

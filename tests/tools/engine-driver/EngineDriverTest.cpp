@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/data/connection/ADOConnection.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "tools/engine-driver/Argumentos.h"
 #include "tools/engine-driver/Csv.h"
 #include "tests/platform/rtl/LimitedChild.h"

@@ -13,9 +13,9 @@
 
 #include "platform/data/cursor/CursorFieldKinds.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

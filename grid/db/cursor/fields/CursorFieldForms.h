@@ -8,8 +8,8 @@
 
 #include "platform/data/cursor/Bcd.h"
 #include "platform/data/cursor/EngineCursor.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid {
 

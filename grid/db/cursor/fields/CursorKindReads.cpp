@@ -11,11 +11,11 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/fields/DBFieldKinds.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace grid {
 

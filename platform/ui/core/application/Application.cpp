@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SystemErrors.h"
+#include "platform/rtl/files/SystemErrors.h"
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/ui/core/QtConvert.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/rtl/Component.h"
+#include "platform/rtl/objects/Component.h"
 
 class QApplication;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/analysis/daily/DiarioRel.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"

@@ -19,7 +19,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/controls/SpinEdit.h"

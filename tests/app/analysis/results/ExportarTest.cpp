@@ -17,7 +17,7 @@
 #include "app/analysis/setup/Main.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/dataset/ADODataSet.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/StdCtrls.h"

@@ -26,7 +26,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/RadioGroup.h"

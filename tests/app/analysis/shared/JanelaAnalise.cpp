@@ -7,7 +7,7 @@
 
 #include "tests/app/PastaDemo.h"
 #include "tests/app/PrimeiroValor.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/application/Screen.h"
 

@@ -19,8 +19,8 @@
 #include "app/analysis/stationmap/Mapa.h"
 #include "engine/ServicosPrincipalSimples.h"
 #include "platform/data/connection/ADOConnection.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/core/application/Clock.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 

@@ -6,7 +6,7 @@
 #include "tests/app/PontoDaEstacao.h"
 #include "tests/app/PrimeiroValor.h"
 #include "platform/map/TMap.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/application/Screen.h"
 

@@ -9,7 +9,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/connection/ConnectionString.h"
 #include "platform/map/TMap.h"
-#include "platform/rtl/IniFile.h"
+#include "platform/rtl/files/IniFile.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"

@@ -14,7 +14,7 @@
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/data/dataset/Field.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"

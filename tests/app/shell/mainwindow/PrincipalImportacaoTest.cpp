@@ -18,7 +18,7 @@
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/IniFile.h"
+#include "platform/rtl/files/IniFile.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/map/TMap.h"

@@ -6,9 +6,9 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/GridTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
-#include "platform/rtl/Filer.h"
+#include "platform/rtl/objects/Filer.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace grid {

@@ -12,7 +12,7 @@
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/CheckBoxState.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "tests/grid/control/dropdown/ComboSceneSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "grid/support/definitions/TSDateTimeDef.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/ui/core/CustomControl.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/VirtualKeys.h"

@@ -10,7 +10,7 @@
 #include "grid/control/incell/EditGridControl.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "grid/support/definitions/TSMask.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid::testing {
 

@@ -11,7 +11,7 @@
 
 #include "grid/control/props/Columns.h"
 #include "grid/control/plain/Grid.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 

@@ -13,7 +13,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/ui/core/application/Application.h"
 
 namespace grid {

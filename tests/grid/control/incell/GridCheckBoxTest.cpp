@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "grid/control/incell/GridCheckBox.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 #include "platform/ui/input/Input.h"
 #include "tests/grid/control/InCellTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "grid/control/props/DesignRow.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
-#include "platform/rtl/PropInfo.h"
+#include "platform/rtl/objects/PropInfo.h"
 #include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/GridTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/common/VariantRoutines.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 

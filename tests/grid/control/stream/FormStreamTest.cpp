@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Streams.h"
 #include "tests/grid/control/stream/StreamedComboScene.h"
 #include "tests/platform/ui/UiTestSupport.h"
 

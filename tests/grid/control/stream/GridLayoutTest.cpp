@@ -12,9 +12,9 @@
 #include "grid/control/props/Rows.h"
 #include "grid/control/stream/GridStreamComponent.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Registry.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Registry.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/PaintGrid.h"
 

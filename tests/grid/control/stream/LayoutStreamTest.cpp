@@ -13,8 +13,8 @@
 
 #include "grid/control/props/PropCollections.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Registry.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Registry.h"
+#include "platform/rtl/files/Streams.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "tests/grid/control/stream/StreamedComboScene.h"
 #include "tests/platform/ui/UiTestSupport.h"

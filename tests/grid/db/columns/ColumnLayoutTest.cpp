@@ -8,8 +8,8 @@
 #include "grid/db/columns/DBGridCols.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropCollections.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/graphics/Canvas.h"
 

@@ -5,7 +5,7 @@
 // record's cell combo is as wide as its column and the list's margin.
 #include <string>
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/graphics/Font.h"
 
 #include "tests/grid/db/combo/DBComboSupport.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "grid/support/common/GridErrors.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 #include "tests/grid/db/combo/DBComboSupport.h"
 
 using namespace grid;

@@ -3,7 +3,7 @@
 #include "tests/grid/db/DBGridFixture.h"
 #include "grid/control/props/Columns.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/rtl/StringList.h"
+#include "platform/rtl/text/StringList.h"
 #include "platform/ui/core/Messages.h"
 
 namespace grid::testing {

@@ -15,8 +15,8 @@
 #include "grid/db/fields/FieldList.h"
 #include "grid/db/cursor/fields/CursorFieldForms.h"
 #include "grid/db/cursor/fields/DBBlobStream.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 
 namespace grid::testing {

@@ -16,7 +16,7 @@
 #include "grid/support/definitions/TSMask.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid::testing {

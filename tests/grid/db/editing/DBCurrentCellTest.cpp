@@ -14,7 +14,7 @@
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "tests/grid/control/GridTestSupport.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 
 namespace grid::testing {
 

@@ -8,7 +8,7 @@
 #include "tests/grid/db/DBGridFixture.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/fields/DBField.h"
-#include "platform/rtl/Variant.h"
+#include "platform/rtl/variant/Variant.h"
 
 namespace grid::testing {
 

@@ -14,7 +14,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropIds.h"
 #include "grid/support/common/GridErrors.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 
 using namespace grid;
 using namespace grid::testing;

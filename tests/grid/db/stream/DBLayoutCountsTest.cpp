@@ -8,7 +8,7 @@
 #include "tests/grid/db/DBGridFixture.h"
 #include "tests/grid/db/stream/FormStreamSupport.h"
 #include "grid/db/columns/DBCol.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/files/Streams.h"
 
 using namespace grid;
 using namespace grid::testing;

@@ -10,8 +10,8 @@
 #include "tests/grid/db/stream/FormStreamSupport.h"
 #include "grid/db/stream/DBStreamItems.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Streams.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/ui/graphics/Font.h"
 

@@ -5,9 +5,9 @@
 
 #include "tests/grid/db/DBGridFixture.h"
 #include "tests/grid/db/stream/FormStreamSupport.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/PropInfo.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "platform/rtl/files/Streams.h"
 
 using namespace grid;
 using namespace grid::testing;

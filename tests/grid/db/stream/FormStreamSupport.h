@@ -5,8 +5,8 @@
 #include <string>
 
 #include "grid/db/core/CustomDBGrid.h"
-#include "platform/rtl/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/files/Streams.h"
 
 namespace grid::testing {
 

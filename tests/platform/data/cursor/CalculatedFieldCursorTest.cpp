@@ -11,7 +11,7 @@
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/cursor/CursorTable.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/text/SysUtils.h"
 #include "tests/platform/data/cursor/CursorTestFile.h"
 
 using namespace plat;

@@ -8,7 +8,7 @@
 #include "platform/data/cursor/Bcd.h"
 #include "platform/data/cursor/CursorFieldKinds.h"
 #include "platform/data/cursor/SqliteCursor.h"
-#include "platform/rtl/DateTime.h"
+#include "platform/rtl/text/DateTime.h"
 #include "tests/platform/data/cursor/CursorTestFile.h"
 
 using namespace plat;
