@@ -134,8 +134,8 @@ TRepVisualizar::TRepVisualizar(plat::TComponent* owner) : plat::TForm(owner)
         pai->Add(item);
         return item;
     };
-    auto itens = [this](TMenuItem* pai, std::initializer_list<TAction*> acoes) {
-        for (TAction* a : acoes) {
+    auto itens = [this](TMenuItem* pai, std::initializer_list<TAction*> lista) {
+        for (TAction* a : lista) {
             auto* item = new TMenuItem(this);
             if (a != nullptr)
                 item->SetAction(a);

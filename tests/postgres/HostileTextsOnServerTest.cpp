@@ -202,8 +202,9 @@ TEST_P(HostileTexts, ATextOfTwoStatementsInPostgresOwnQuotesIsRefusedWhole)
             if (byTheCheck)
                 ADD_FAILURE() << "ran: " << text;
         } catch (const plat::EDatabaseError& e) {
-            if (byTheCheck)
+            if (byTheCheck) {
                 EXPECT_NE(std::string(e.what()).find("Mais de uma instrução na SQL"), std::string::npos) << e.what();
+            }
         }
         EXPECT_EQ(Count(connection, "Chuva"), 1) << text;
     };

@@ -377,8 +377,9 @@ TEST_F(DiarioTest, AnAnalysisOfTheConsistedSeriesEditsTheConsistedMonth)
     conexao_.Execute("UPDATE ChuvasTemp SET NivelConsistencia = 2 WHERE EstacaoCodigo = 12345");
     chuvasTemp_.Open();
     prompter.OnShown([](plat::TForm& form) {
-        if (auto* editor = dynamic_cast<TfrmDiario*>(&form))
+        if (auto* editor = dynamic_cast<TfrmDiario*>(&form)) {
             EXPECT_EQ(editor->Filtro, "#3/1/1990# = Data and 12345 = EstacaoCodigo and NivelConsistencia = 2");
+        }
     });
     prompter.Answer(Digitar(4, "8"));
     prompter.Answer(ClickButton("Gravar"));

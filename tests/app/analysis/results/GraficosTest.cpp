@@ -104,8 +104,9 @@ void Confere(const plat::TChartSeries& serie, const std::vector<Ponto>& esperado
         EXPECT_NEAR(vistos[i].x, esperados[i].x, 1e-6) << caso << " " << serie.Name() << " " << i << "\n" << quadro;
         EXPECT_EQ(vistos[i].rotulo, esperados[i].rotulo) << caso << " " << serie.Name() << " " << i;
         EXPECT_EQ(vistos[i].nulo, esperados[i].nulo) << caso << " " << serie.Name() << " " << i << "\n" << quadro;
-        if (!esperados[i].nulo)
+        if (!esperados[i].nulo) {
             EXPECT_NEAR(vistos[i].y, esperados[i].y, 1e-6) << caso << " " << serie.Name() << " " << i << "\n" << quadro;
+        }
     }
 }
 
@@ -345,8 +346,9 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
                 const plat::TFastLineSeries& s = *r.SeriesDiarias[static_cast<std::size_t>(r0)];
                 EXPECT_EQ(s.SeriesColor(), CoresEstacoes[static_cast<std::size_t>(r0)]);
                 EXPECT_EQ(s.Title(), r0 == 0 ? r.CodigoEstacao : j.Apoios->Strings(r0 - 1));
-                if (r0 > 0)
+                if (r0 > 0) {
                     EXPECT_TRUE(r.cklbEstacoes->Checked(r0 - 1));
+                }
             }
 
             // February 1990, with the station's 27th and a support's 3rd emptied, and the
@@ -460,8 +462,9 @@ TEST_F(GraficosTest, TheMonthlyChartFollowsResultadoOnlyWhileItsPageIsShown)
             ASSERT_EQ(esperados.size(), static_cast<std::size_t>(linhas));
             for (int i = 0; i < linhas; ++i) {
                 EXPECT_EQ(consistido.IsNull(i), esperados[static_cast<std::size_t>(i)].nulo) << i;
-                if (!consistido.IsNull(i))
+                if (!consistido.IsNull(i)) {
                     EXPECT_NEAR(consistido.YValue(i), esperados[static_cast<std::size_t>(i)].y, 1e-6) << i;
+                }
             }
             r.adoqResultado->First();
             EXPECT_DOUBLE_EQ(consistido.XValue(0), r.adoqResultado->FieldByName("Data")->AsDateTime().Value);

@@ -188,8 +188,9 @@ TEST_F(EditBoxLines, DownAndUpMoveALineInsideAndGiveTheKeyAwayPastTheEnds)
         const bool used = c.down ? box->LineDown(false, c.repeat) : box->LineUp(false, c.repeat);
         EXPECT_EQ(used, c.used);
         EXPECT_EQ(box->CaretLine(), c.lineAfter);
-        if (c.lineAfter != c.line)
+        if (c.lineAfter != c.line) {
             EXPECT_EQ(box->Caret(), box->LineStart(c.lineAfter) + 1);  // the same pixel column
+        }
     }
 }
 
@@ -291,8 +292,9 @@ TEST(ControlBoundaries, NoScrollCodeTakesTheTopRowIntoTheFixedRows)
         grid.SetFixedRowCount(c.fixedRows);
         grid.SetViewTopRow(c.top);
         ASSERT_EQ(grid.TopRow(), c.top);
-        if (c.target > 0)
+        if (c.target > 0) {
             EXPECT_EQ(grid.VertScrollTarget(c.code, 0), c.target);
+        }
         grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(c.code, 0));
         EXPECT_EQ(grid.TopRow(), c.topAfter);
         EXPECT_GE(grid.VertScrollTarget(plat::SB_LINEUP, 0), 1);  // never the heading

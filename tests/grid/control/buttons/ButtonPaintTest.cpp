@@ -187,8 +187,9 @@ TEST_F(ButtonPaintTest, APressThatTakesTheSelectionAwayLeavesTheButtonAsInAPlain
         EXPECT_EQ(at(30), White);  // the selection is gone
         EXPECT_EQ(at(13), Face());
         EXPECT_EQ(at(10), Black);  // the glyph
-        if (hovered)
+        if (hovered) {
             EXPECT_EQ(at(1), Shadow());
+        }
         sim.MouseUp(&g, X(), Y());
         EXPECT_EQ(at(13), Face());
         EXPECT_EQ(at(10), Black);

@@ -321,8 +321,9 @@ TEST_F(KeyMapTest, TypingStartsAnEditOrIsRefused)
         plat::DispatchPendingMessages();
         EXPECT_EQ(plat::VarToStr(grid.Cell(2, 2)), c.cell) << c.what;
         EXPECT_EQ(grid.log, c.log) << c.what;
-        if (c.kind != 0)
+        if (c.kind != 0) {
             EXPECT_FALSE(grid.RowEditPending()) << c.what;
+        }
     }
 }
 

@@ -127,10 +127,11 @@ TEST_F(MouseSizingMoveTest, ADoubleClickOnADraggedBorderGivesBackItsResetSize)
         sim.DoubleClick(&g, at.X, at.Y);
         EXPECT_EQ(g.MouseStatus(), msNormal);
         EXPECT_EQ(size(c.index), c.reset);
-        if (c.all)
+        if (c.all) {
             EXPECT_EQ(size(c.index + 4), c.reset);
-        else if (c.index != 0)
+        } else if (c.index != 0) {
             EXPECT_EQ(size(c.index + 1), 20);
+        }
         EXPECT_FALSE(g.BorderDblClick());
     }
 }

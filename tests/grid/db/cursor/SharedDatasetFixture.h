@@ -106,9 +106,10 @@ protected:
     void ExpectBothCurrent()
     {
         const bool browsing = table.State() == plat::TDataSetState::dsBrowse;
-        if (browsing)
+        if (browsing) {
             EXPECT_EQ(table.FieldByName("Id")->AsInteger(), DatasetRecordId())
                 << "the dataset's fields read its own current record";
+        }
         for (CursorGrid* g : {&grid, &second}) {
             SCOPED_TRACE(g->Name());
             const QImage pending = Pending(*g);
