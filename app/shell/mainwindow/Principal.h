@@ -148,6 +148,10 @@ public:
     bool Importando() const { return importando_; }
     engine::TFrmProgresso* Progresso() const { return frmProgresso_.get(); }
 
+    // Widens the table page's columns where a heading or a value of the stations
+    // read would be cut; called whenever the station table is read.
+    void AjustaColunasTabela();
+
     // --- Commands ---
     void btnCalcularClick(plat::TObject* Sender);
     bool ObtemPeriodo(plat::TDateTime& inicio, plat::TDateTime& fim);
@@ -262,6 +266,11 @@ private:
     bool DestacaEstacaoNoMapa(const std::string& codigo);
     std::shared_ptr<plat::MapLayer> Camada(const std::string& nome) const;
     void MostraNivel0();
+    // Closes the station list and its period, and blanks the looked-up fields with it.
+    void FechaEstacoes();
+    // The entity filter of the ticked boxes, for the station layer and for the
+    // station list's SQL; both empty while no box is ticked.
+    void MontaFiltrosEntidades(std::string& filtroMapa, std::string& filtroSql) const;
     void ReabreEstacoes();
     // After the station list was read again: the chosen station stays when the list
     // still holds it, else the list's first becomes the station under analysis.

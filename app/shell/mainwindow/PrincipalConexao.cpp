@@ -1,16 +1,19 @@
 // Start-up and the database connection of the main window: the ini file beside
 // the program, the four connection types, the station-map question after every
 // connection, and the dialog loop of the menu. A connection that fails says so once
-// and leaves the window connected to what it had before the attempt (unconnected
+// (a database that opens but is no rainfall base, by the tables it lacks) and leaves the window connected to what it had before the attempt (unconnected
 // at start-up); after every successful one the map's layers are made again, so the
 // map never looks up a station layer it no longer holds.
 #include "app/shell/mainwindow/Principal.h"
+
+#include <vector>
 
 #include "app/shell/connection/ConexaoBanco.h"
 #include "app/shell/stationlayer/CrShape.h"
 #include "app/shell/connection/FrmConectarBanco.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/connection/ADOConnection.h"
+#include "platform/data/connection/DbBackend.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/map/TMap.h"
 #include "platform/rtl/text/FormatSettings.h"
@@ -45,8 +48,10 @@ void TFPrincipal::FormCreate(plat::TObject*)
             ConectaBanco(plat::Application().ProgramFolder() + "Vazel.mdb", "", "", 0);
         }
     }
-    if (Conectado() && !adoqEstacoes->Active())
+    if (Conectado() && !adoqEstacoes->Active()) {
         adoqEstacoes->Open();
+        AjustaColunasTabela();
+    }
     RefreshMap1();
     if (CheckBox[1]->Checked())
         CheckBox1Click(CheckBox[1]);
@@ -66,15 +71,47 @@ bool TFPrincipal::Conectado() const { return adoConnection1_->Connected(); }
 
 namespace {
 
+// The tables the window reads from a rainfall base, with the words that name them
+// to the analyst.
+struct TabelaNecessaria {
+    const char* nome;
+    const char* descricao;
+};
+constexpr TabelaNecessaria TabelasNecessarias[] = {{"Estacao", "estações"},
+                                                   {"Chuvas", "chuvas"},
+                                                   {"Entidade", "entidades"},
+                                                   {"Municipio", "municípios"}};
+
 // Opens a connection string on a connection of its own and closes it again: what
-// cannot open fails here, before the working connection is touched.
-void ProvaConexao(const std::string& texto)
+// cannot open fails here, before the working connection is touched. Answers the
+// tables of a rainfall base that the database lacks (none for a rainfall base).
+std::vector<TabelaNecessaria> ProvaConexao(const std::string& texto)
 {
     plat::TADOConnection prova(nullptr);
     prova.SetConnectionString(texto);
     prova.SetLoginPrompt(false);
     prova.Open();
+    std::vector<TabelaNecessaria> faltam;
+    for (const TabelaNecessaria& tabela : TabelasNecessarias)
+        if (prova.Backend().TableColumns(tabela.nome).empty())
+            faltam.push_back(tabela);
     prova.Close();
+    return faltam;
+}
+
+// "O arquivo "X" não tem a tabela de estações (Estacao)." and the like, every
+// missing table named.
+std::string TextoTabelasQueFaltam(const std::string& nome, int tipo, const std::vector<TabelaNecessaria>& faltam)
+{
+    std::string lista;
+    for (std::size_t i = 0; i < faltam.size(); ++i) {
+        if (i > 0)
+            lista += i + 1 == faltam.size() ? " e " : ", ";
+        lista += std::string(i == 0 ? "" : "de ") + faltam[i].descricao + " (" + faltam[i].nome + ")";
+    }
+    const std::string onde = tipo == tcArquivoAccess ? "O arquivo \"" + nome + "\"" : "A fonte de dados \"" + nome + "\"";
+    return onde + " não é um banco de dados de chuvas: não tem " + (faltam.size() == 1 ? "a tabela de " : "as tabelas de ") +
+           lista + ".";
 }
 
 }  // namespace
@@ -121,7 +158,13 @@ bool TFPrincipal::ConectaBanco(const std::string& Nome, const std::string& Conta
                                    adoqEstacoes->Active()};
     try {
         const std::string texto = TextoConexao(Tipo, Nome, Conta, Senha);
-        ProvaConexao(texto);
+        // A database that opens but holds no rainfall base is refused before
+        // anything is asked or changed, saying what it lacks; the window keeps its base.
+        if (const std::vector<TabelaNecessaria> faltam = ProvaConexao(texto); !faltam.empty()) {
+            plat::Screen().SetCursor(plat::crDefault);
+            engine::MostraMensagem(TextoTabelasQueFaltam(Nome, Tipo, faltam));
+            return false;
+        }
         usaBaseLocal_ = false;
         if (TipoUsaBaseLocal(Tipo)) {
             usaBaseLocal_ = true;
@@ -162,6 +205,7 @@ bool TFPrincipal::ConectaBanco(const std::string& Nome, const std::string& Conta
     }
     // Whatever the answer, the layers match the station layer the window now names.
     RecriaCamadas();
+    AjustaColunasTabela();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // files; here only controls are made, placed and wired to their handlers.
 #include "app/shell/mainwindow/Principal.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/data/controls/DataSource.h"
 #include "platform/map/TMap.h"
+#include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/core/FormConstraints.h"
@@ -125,6 +127,25 @@ void DesenhaColunasTabela(grid::TtsCustomDBGrid& grade)
 }
 
 }  // namespace
+
+void TFPrincipal::AjustaColunasTabela()
+{
+    // Each column as designed, or wider where its heading or the widest value of the
+    // stations read needs it, so the table cuts none of what it shows.
+    constexpr int Folga = 8;  // the cell's margins at both sides and its line
+    plat::TCanvas& canvas = tsDBGrid1->Canvas();
+    plat::TFont antes;
+    antes.Assign(&canvas.Font());
+    for (std::size_t i = 0; i < ColunasTabela.size(); ++i) {
+        const int dataCol = static_cast<int>(i) + 1;
+        grid::TtsDBCol& col = *tsDBGrid1->DBCol(dataCol);
+        canvas.Font().Assign(&tsDBGrid1->HeadingFontOf(dataCol));
+        const int titulo = canvas.TextWidth(col.GetHeading());
+        const int valores = col.MaxCellTextWidth();
+        col.SetWidth(std::max({ColunasTabela[i].largura, titulo + Folga, valores + Folga}));
+    }
+    canvas.Font().Assign(&antes);
+}
 
 TFPrincipal* FPrincipal() { return principalAtual; }
 

@@ -67,8 +67,13 @@ void TFPrincipal::RefreshMap1()
         if (const auto camada = Camada(nome))
             camada->SetVisible(std::string(nome) == "bacias");
     RecriaCamadas();
-    if (const auto estacoes = Camada(CamadaDeEstacoes()))
-        estacoes->SetFilterExpression("");
+    // The new station layer shows the entities the boxes tick, as the station list does.
+    if (const auto estacoes = Camada(CamadaDeEstacoes())) {
+        std::string filtroMapa;
+        std::string filtroSql;
+        MontaFiltrosEntidades(filtroMapa, filtroSql);
+        estacoes->SetFilterExpression(filtroMapa);
+    }
     if (CheckBox10->Checked())
         CheckBox10->SetChecked(false);  // the layer was hidden above
     Label18->SetCaption("");
@@ -272,10 +277,19 @@ void TFPrincipal::Map1MouseMove(plat::TObject*, int, int, int X, int Y)
 
 // Back, tools and menus --------------------------------------------------------------
 
-void TFPrincipal::MostraNivel0()
+void TFPrincipal::FechaEstacoes()
 {
+    // The panel follows the station list: with the list closed every field of the
+    // station goes blank, the looked-up ones with those the list feeds.
     QEstacaoPrincipal->Close();
     qryPeriodo->Close();
+    lblMunicipio->SetText("");
+    lblEntResp->SetText("");
+}
+
+void TFPrincipal::MostraNivel0()
+{
+    FechaEstacoes();
     btCampoDeVisao->SetEnabled(false);
     miCampoDeVisao->SetEnabled(false);
     for (const std::string& nome : {CamadaDeEstacoes(), std::string("subbacias")})
@@ -291,9 +305,9 @@ void TFPrincipal::BtCampoDeVisaoClick(plat::TObject*)
     if (importando_)
         return;
     plat::Screen().SetCursor(plat::crHourGlass);
-    lblMunicipio->SetText("");
-    lblEntResp->SetText("");
     try {
+        // Zoom and pan only move the view: the station stays chosen, and so does
+        // every field of it in the panel.
         if (btZoom->Down()) {
             if (const auto subbacias = Camada("subbacias")) {
                 const plat::Recordset r = subbacias->SearchExpression("SUB_BACIA = " + std::to_string(subBacia_));
@@ -308,8 +322,7 @@ void TFPrincipal::BtCampoDeVisaoClick(plat::TObject*)
             if (nivelVisao_ == nvPais) {
                 MostraNivel0();
             } else if (nivelVisao_ == nvBacia) {
-                QEstacaoPrincipal->Close();
-                qryPeriodo->Close();
+                FechaEstacoes();
                 if (const auto estacoes = Camada(CamadaDeEstacoes()))
                     estacoes->SetVisible(false);
                 // The basin of the sub-basin left, also when the sub-basin came from the menu.
@@ -429,6 +442,32 @@ void TFPrincipal::CheckBox10Click(plat::TObject*)
     Map1->Refresh();
 }
 
+void TFPrincipal::MontaFiltrosEntidades(std::string& filtroMapa, std::string& filtroSql) const
+{
+    filtroMapa.clear();
+    filtroSql.clear();
+    bool algum = false;
+    for (int i = 1; i <= 9; ++i)
+        algum = algum || CheckBox[i]->Checked();
+    if (!algum)
+        return;  // no box ticked yet: the layer shows every station
+    filtroMapa = "(";
+    filtroSql = " and (";
+    for (int i = 1; i <= 8; ++i)
+        if (CheckBox[i]->Checked()) {
+            const std::string codigo = std::to_string(CheckBox[i]->Tag());
+            filtroMapa += "Responsave = " + codigo + " or ";
+            filtroSql += "E.ResponsavelCodigo = " + codigo + " or ";
+        }
+    if (CheckBox[9]->Checked()) {
+        filtroMapa += FiltroOutras("Responsave");
+        filtroSql += FiltroOutras("E.ResponsavelCodigo");
+    } else {
+        filtroMapa = filtroMapa.substr(0, filtroMapa.size() - 4) + ")";
+        filtroSql = filtroSql.substr(0, filtroSql.size() - 4) + ")";
+    }
+}
+
 void TFPrincipal::CheckBox1Click(plat::TObject*)
 {
     if (importando_)
@@ -442,21 +481,8 @@ void TFPrincipal::CheckBox1Click(plat::TObject*)
         return;
     }
     plat::Screen().SetCursor(plat::crHourGlass);
-    std::string filtroMapa = "(";
-    filtroEntidades_ = " and (";
-    for (int i = 1; i <= 8; ++i)
-        if (CheckBox[i]->Checked()) {
-            const std::string codigo = std::to_string(CheckBox[i]->Tag());
-            filtroMapa += "Responsave = " + codigo + " or ";
-            filtroEntidades_ += "E.ResponsavelCodigo = " + codigo + " or ";
-        }
-    if (CheckBox[9]->Checked()) {
-        filtroMapa += FiltroOutras("Responsave");
-        filtroEntidades_ += FiltroOutras("E.ResponsavelCodigo");
-    } else {
-        filtroMapa = filtroMapa.substr(0, filtroMapa.size() - 4) + ")";
-        filtroEntidades_ = filtroEntidades_.substr(0, filtroEntidades_.size() - 4) + ")";
-    }
+    std::string filtroMapa;
+    MontaFiltrosEntidades(filtroMapa, filtroEntidades_);
     try {
         if (const auto estacoes = Camada(CamadaDeEstacoes()))
             estacoes->SetFilterExpression(filtroMapa);

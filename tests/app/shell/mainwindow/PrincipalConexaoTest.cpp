@@ -151,15 +151,21 @@ TEST_F(PrincipalConexaoTest, AFailedConnectionKeepsTheWorkingOne)
     struct Caso {
         std::string nome;
         int tipo;
+        std::string mensagem;
     };
-    const Caso casos[] = {{(Pasta() / "naoexiste.mdb").string(), 0}, {semTabelas.string(), 0}, {"FonteQueNaoExiste", 1}};
+    const std::string naoEncontrado = "Banco de Dados não encontrado ou Tipo de Banco de Dados inválido.";
+    const Caso casos[] = {{(Pasta() / "naoexiste.mdb").string(), 0, naoEncontrado},
+                          {semTabelas.string(), 0,
+                           "O arquivo \"" + semTabelas.string() +
+                               "\" não é um banco de dados de chuvas: não tem as tabelas de estações (Estacao), de "
+                               "chuvas (Chuvas), de entidades (Entidade) e de municípios (Municipio)."},
+                          {"FonteQueNaoExiste", 1, naoEncontrado}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        // Unanswered, the station-map question of a base that opens counts as "Não".
         const std::size_t antes = prompter.Shown().size();
         EXPECT_FALSE(janela.ConectaBanco(c.nome, "", "", c.tipo));
-        ASSERT_GT(prompter.Shown().size(), antes);
-        EXPECT_EQ(prompter.Shown().back().Text(), "Banco de Dados não encontrado ou Tipo de Banco de Dados inválido.");
+        ASSERT_EQ(prompter.Shown().size(), antes + 1) << "one message";
+        EXPECT_EQ(prompter.Shown().back().Text(), c.mensagem);
         EXPECT_TRUE(janela.Conectado());
         EXPECT_EQ(janela.ADOConnection1()->ConnectionString(), texto);
         ASSERT_TRUE(janela.adoqEstacoes->Active());
@@ -169,6 +175,73 @@ TEST_F(PrincipalConexaoTest, AFailedConnectionKeepsTheWorkingOne)
     // The map still answers: the window works on the old base.
     ClicaNaEstacao("194802");
     EXPECT_EQ(janela.DBLookupComboBox1->Text(), "194802");
+}
+
+TEST_F(PrincipalConexaoTest, TheProgramsExportTemplateIsRefusedByOneMessageNamingItAndWhatItLacks)
+{
+    TFPrincipal& janela = Abre();
+    ClicaNaEstacao("194802");
+    const std::string texto = janela.ADOConnection1()->ConnectionString();
+    const std::string modelo = (Pasta() / "Dados.mdb").string();
+    ASSERT_TRUE(fs::exists(modelo));
+    const std::size_t antes = prompter.Shown().size();
+    prompter.Answer([&](plat::TForm& form) {
+        dynamic_cast<TFormConectarBanco&>(form).SetNome(modelo);
+        plat::ClickButton("OK")(form);
+    });
+    // Whatever comes next is answered as the analyst did: "Sim", then "OK".
+    prompter.Answer([](plat::TForm& form) {
+        plat::ClickButton(plat::DescribeForm(form).Button("Sim") != nullptr ? "Sim" : "OK")(form);
+    });
+    prompter.Answer(plat::ClickButton("Cancelar"));  // the dialog shown again
+    janela.Conectar2Click(&janela);
+    std::vector<std::string> vistos;
+    for (std::size_t i = antes; i < prompter.Shown().size(); ++i)
+        vistos.push_back(prompter.Shown()[i].caption + ": " + prompter.Shown()[i].Text());
+    ASSERT_EQ(vistos.size(), 3u) << ::testing::PrintToString(vistos);
+    EXPECT_EQ(vistos[1], "TORVANE: O arquivo \"" + modelo +
+                             "\" não é um banco de dados de chuvas: não tem as tabelas de estações (Estacao), de "
+                             "entidades (Entidade) e de municípios (Municipio).");
+    EXPECT_EQ(prompter.Unanswered(), 0);
+    // The window works on the base it had, with the map it had.
+    EXPECT_TRUE(janela.Conectado());
+    EXPECT_EQ(janela.ADOConnection1()->ConnectionString(), texto);
+    EXPECT_TRUE(janela.adoqEstacoes->Active());
+    EXPECT_FALSE(janela.UsaMapaGerado());
+    EXPECT_EQ(janela.Map1->Layers().Count(), 4);
+    EXPECT_FALSE(fs::exists(Pasta() / "Torvane.ini"));
+    ClicaNaEstacao("194802");
+    EXPECT_EQ(janela.DBLookupComboBox1->Text(), "194802");
+}
+
+TEST_F(PrincipalConexaoTest, AfterConnectingWithTheGeneratedMapTheMapShowsOnlyTheTickedEntitiesStations)
+{
+    TFPrincipal& janela = Abre();
+    ASSERT_TRUE(janela.CheckBox[1]->Checked());
+    struct Caso {
+        const char* resposta;
+        const char* camada;
+    };
+    // "Sim" makes the generated layer; "Não" goes back to the program's own.
+    for (const Caso& c : {Caso{"Sim", "mypluvio"}, Caso{"Não", "pluviometricas"}, Caso{"Sim", "mypluvio"}}) {
+        SCOPED_TRACE(c.resposta);
+        prompter.Answer(plat::ClickButton("OK"));  // the dialog, with the base it offers
+        prompter.Answer(plat::ClickButton(c.resposta));
+        janela.Conectar2Click(&janela);
+        ASSERT_EQ(janela.CamadaDeEstacoes(), c.camada);
+        const auto estacoes = janela.Map1->Layers().Item(c.camada);
+        EXPECT_EQ(estacoes->FilterExpression(), "(Responsave = 1)");
+        // What the map draws of the layer is the ticked entity's stations, all of them.
+        int outras = 0, daOvr = 0;
+        for (plat::Recordset r = estacoes->SearchExpression(""); !r.Eof(); r.MoveNext()) {
+            const bool ovr = r.Fields("RESPONSAVE").ValueAsString() == "1";
+            const bool desenhada = estacoes->PassesFilter(r.FeatureIndex());
+            EXPECT_EQ(desenhada, ovr) << r.Fields("CODIGO").ValueAsString();
+            (ovr ? daOvr : outras) += 1;
+        }
+        EXPECT_GT(outras, 0);
+        EXPECT_GT(daOvr, 0);
+    }
 }
 
 TEST_F(PrincipalConexaoTest, AcceptingTheGeneratedStationMapMakesItTheStationLayer)

@@ -68,7 +68,8 @@ TEST_F(PrincipalTabelaTest, TheStationGridHasItsNineDesignedColumns)
         EXPECT_EQ(col.FieldName(), c.campo);
         ASSERT_NE(col.GetField(), nullptr) << "bound to its field";
         EXPECT_EQ(col.GetHeading(), c.titulo);
-        EXPECT_EQ(col.Width(), c.largura);
+        // As designed, or wider where a heading or a value would be cut.
+        EXPECT_GE(col.Width(), c.largura);
         EXPECT_EQ(col.GetHorzAlignment(), c.alinhamento);
         if (c.maximo > 0) {
             EXPECT_EQ(col.MaxLength(), c.maximo);

@@ -1,9 +1,11 @@
 // How the main window stands on the screen and what it shows beside its controls:
 // the splash and the main window centred on a fixed screen with the main window's
 // showing run, the entity legend's colours read back from the window's picture,
-// and no caption of the main window, the connection dialog or the start windows cut
-// by its control or by the box holding it.
+// no caption of the main window, the connection dialog or the start windows cut
+// by its control or by the box holding it, and no heading or value of the station
+// table cut by its column.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 
 #include <string>
@@ -12,6 +14,11 @@
 #include "app/shell/mainwindow/Entidades.h"
 #include "app/shell/connection/FrmConectarBanco.h"
 #include "app/shell/startup/Sobre.h"
+#include "grid/db/columns/DBCol.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/ui/core/QtConvert.h"
 #include "platform/map/MapLayer.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
@@ -125,6 +132,77 @@ TEST_F(TelaJanelaTest, NoCaptionsOfTheMainWindowTheConnectionDialogOrTheStartWin
     QApplication::processEvents();
     EXPECT_EQ(TextosCortados(*splash.Widget()), std::vector<std::string>{});
     EXPECT_EQ(TextosCortados(*sobre.Widget()), std::vector<std::string>{});
+}
+
+// The table page's columns, each heading and each value of the stations read
+// measured with the grid's fonts against its column, less the cell's margins.
+std::vector<std::string> ColunasCortadas(TFPrincipal& janela)
+{
+    std::vector<std::string> cortadas;
+    grid::TtsCustomDBGrid& grade = *janela.tsDBGrid1;
+    plat::TDataSet& dados = *janela.adoqEstacoes;
+    constexpr int Margens = 8;
+    for (int c = 1; c <= grade.Cols(); ++c) {
+        grid::TtsDBCol& col = *grade.DBCol(c);
+        const int tem = col.Width() - Margens;
+        const QFontMetrics titulo(plat::ToQFont(grade.HeadingFontOf(c)));
+        const QString cabeca = QString::fromStdString(col.GetHeading());
+        if (titulo.horizontalAdvance(cabeca) > tem)
+            cortadas.push_back("heading \"" + col.GetHeading() + "\" needs " +
+                               std::to_string(titulo.horizontalAdvance(cabeca)) + ", has " + std::to_string(tem));
+        const QFontMetrics valores(plat::ToQFont(grade.Font()));
+        int precisa = 0;
+        std::string maisLargo;
+        for (dados.First(); !dados.Eof(); dados.Next()) {
+            const std::string texto = dados.FieldByName(col.FieldName())->DisplayText();
+            const int largura = valores.horizontalAdvance(QString::fromStdString(texto));
+            if (largura > precisa) {
+                precisa = largura;
+                maisLargo = texto;
+            }
+        }
+        if (precisa > tem)
+            cortadas.push_back(col.GetHeading() + ": \"" + maisLargo + "\" needs " + std::to_string(precisa) + ", has " +
+                               std::to_string(tem));
+    }
+    dados.First();
+    return cortadas;
+}
+
+TEST_F(TelaJanelaTest, TheStationTableCutsNoHeadingAndNoValueOfItsStations)
+{
+    // The demo's stations, then names of the table's fifty characters and the
+    // longest codes and coordinates the register holds.
+    struct Caso {
+        const char* nome;
+        const char* sql;
+    };
+    const Caso casos[] = {
+        {"the demo's stations", ""},
+        {"the widest texts", "UPDATE Estacao SET Nome = 'ESTACAO EXPERIMENTAL DO MUNDO NOVO DE MINAS WWWWWW', "
+                             "Codigo = Codigo + 80000000, Latitude = -33.7512, Longitude = -73.9876, Altitude = 2888.5 "
+                             "WHERE RegistroID = (SELECT min(RegistroID) FROM Estacao WHERE Codigo IN "
+                             "(SELECT EstacaoCodigo FROM Chuvas))"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql != '\0') {
+            Sqlite(Banco(), c.sql);
+            Sqlite(Banco(), "UPDATE Chuvas SET EstacaoCodigo = EstacaoCodigo + 80000000 WHERE EstacaoCodigo = "
+                            "(SELECT Codigo - 80000000 FROM Estacao WHERE Codigo > 80000000)");
+        }
+        TFPrincipal& janela = Abre();
+        janela.Show();
+        janela.miTabelaClick(&janela);
+        QApplication::processEvents();
+        ASSERT_GT(janela.adoqEstacoes->RecordCount(), 0);
+        EXPECT_EQ(ColunasCortadas(janela), std::vector<std::string>{});
+        // Never narrower than designed.
+        const int desenhadas[] = {56, 250, 37, 26, 70, 55, 55, 44, 94};
+        for (int col = 1; col <= 9; ++col)
+            EXPECT_GE(janela.tsDBGrid1->DBCol(col)->Width(), desenhadas[col - 1]) << col;
+        Fecha();
+    }
 }
 
 }  // namespace
