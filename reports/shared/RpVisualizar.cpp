@@ -120,6 +120,8 @@ TRepVisualizar::TRepVisualizar(plat::TComponent* owner) : plat::TForm(owner)
         this->*d.campo = a;
     }
     acImprimir->SetShortCut(plat::ShortCut('P', plat::ssCtrl));
+    // Esc leaves the preview as "&Fechar" does, as it leaves every other window.
+    acFechar->SetShortCut(plat::ShortCut(plat::VK_ESCAPE, 0));
     acBarraFerramentas->SetChecked(true);
     acBarraStatus->SetChecked(true);
     acContexto->SetShortCut(plat::ShortCut(plat::VK_F1, 0));

@@ -2,7 +2,12 @@
 // SQLite file, previewed, paged, printed to PDF and set up again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -208,6 +213,41 @@ TEST_F(RepDadosTest, PreviewPagesThroughTheReportAndPrintsItWhileStaying)
     EXPECT_NE(folhas[2].find(Codigo(kEstacoes)), std::string::npos);
     EXPECT_NE(folhas[2].find("Posto 120"), std::string::npos);
     EXPECT_EQ(folhas[0].find(Codigo(kEstacoes)), std::string::npos);
+}
+
+TEST_F(RepDadosTest, EscLeavesThePreviewAsFecharDoesWhereverTheKeyboardIs)
+{
+    // Qt's own key event, as the window system hands it to the widget with the focus.
+    auto esc = [](QWidget* alvo) {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &aperta);
+        QApplication::sendEvent(alvo, &solta);
+    };
+    struct Caso {
+        const char* onde;
+        std::function<QWidget*(TRepVisualizar&)> alvo;
+    };
+    const Caso casos[] = {{"the page", [](TRepVisualizar& j) { return j.qrpPag->Widget(); }},
+                          {"the window", [](TRepVisualizar& j) { return j.Widget(); }},
+                          {"the tool bar", [](TRepVisualizar& j) { return j.tlbBarraFerramentas->Widget(); }}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.onde);
+        bool fechou = false;
+        reportstest::PilotoVisualizacao piloto({[&](TRepVisualizar& janela) {
+            QPointer<QWidget> janelaQt = janela.Widget();
+            esc(c.alvo(janela));
+            QApplication::processEvents();
+            QApplication::processEvents();
+            fechou = janelaQt.isNull() || !janelaQt->isVisible();
+        }});
+        const int antes = relatorio->Execucoes;
+        reports::VisualizarRelatorio(*relatorio);
+        EXPECT_TRUE(fechou) << "Esc closed the window at once";
+        EXPECT_EQ(piloto.JanelasVistas(), 1);
+        EXPECT_EQ(relatorio->Execucoes, antes + 1) << "closed, not printed nor set up again";
+        EXPECT_EQ(reports::RepVisualizar, nullptr);
+    }
 }
 
 TEST_F(RepDadosTest, ThePrinterSetUpRebuildsTheReportInANewWindowWithTheChoices)
