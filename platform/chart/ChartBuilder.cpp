@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "platform/chart/BarSeries.h"
 #include "platform/chart/Chart.h"
@@ -77,6 +78,62 @@ public:
 private:
     QChart* chart_;
     std::vector<std::pair<Mark, QGraphicsSimpleTextItem*>> items_;
+};
+
+// Pointers drawn whole at the plot's edges, as the chart library draws them: Qt
+// clips a series to the plot area, so each value axis is widened at both ends by a
+// pointer's radius in its own units once the plot's size is known. The ticks stay
+// where the program put them (anchored at the range's own start).
+class PointerRoom : public QObject {
+public:
+    PointerRoom(QChart* chart, double radius) : QObject(chart), chart_(chart), radius_(radius)
+    {
+        for (QAbstractAxis* axis : chart->axes())
+            if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+                const bool categories = qobject_cast<QCategoryAxis*>(axis) != nullptr;
+                if (!categories && values->tickType() != QValueAxis::TicksDynamic && values->tickCount() > 1) {
+                    values->setTickAnchor(values->min());
+                    values->setTickInterval((values->max() - values->min()) / (values->tickCount() - 1));
+                    values->setTickType(QValueAxis::TicksDynamic);
+                }
+                axes_.push_back({values, nullptr, values->min(), values->max()});
+            } else if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) {
+                axes_.push_back({nullptr, dates, static_cast<double>(dates->min().toMSecsSinceEpoch()),
+                                 static_cast<double>(dates->max().toMSecsSinceEpoch())});
+            }
+        connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) { Widen(area); });
+    }
+
+private:
+    struct Range {
+        QValueAxis* axis;
+        QDateTimeAxis* dates;
+        double low;
+        double high;
+    };
+
+    void Widen(const QRectF& area)
+    {
+        for (const Range& r : axes_) {
+            const QAbstractAxis* axis = r.axis != nullptr ? static_cast<QAbstractAxis*>(r.axis) : r.dates;
+            const double pixels = axis->orientation() == Qt::Horizontal ? area.width() : area.height();
+            if (pixels <= 2 * radius_ || !(r.high > r.low))
+                continue;
+            // The pixels of the widened range hold the program's range less the two radii.
+            const double perPixel = (r.high - r.low) / (pixels - 2 * radius_);
+            const double low = r.low - radius_ * perPixel;
+            const double high = r.high + radius_ * perPixel;
+            if (r.axis != nullptr)
+                r.axis->setRange(low, high);
+            else
+                r.dates->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(low)),
+                                  QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(high)));
+        }
+    }
+
+    QChart* chart_;
+    double radius_;
+    std::vector<Range> axes_;
 };
 
 QString MarkText(const TChartSeries& series, const TChartPoint& point)
@@ -215,6 +272,8 @@ public:
         else
             BuildLines();
         ApplyRange(left_, source_.LeftAxis(), ySpan_, !bars_.empty(), true, !marks_.empty());
+        if (pointerRadius_ > 0)
+            new PointerRoom(chart_.get(), pointerRadius_ + 1);
         auto* marks = new MarksLayer(chart_.get(), std::move(marks_));
         marks->Place();
         return std::move(chart_);
@@ -381,6 +440,7 @@ private:
         dots->setMarkerShape(pointer.Style() == psCircle ? QScatterSeries::MarkerShapeCircle
                                                          : QScatterSeries::MarkerShapeRectangle);
         dots->setMarkerSize(2 * std::max(pointer.HorizSize(), pointer.VertSize()) + 1);
+        pointerRadius_ = std::max(pointerRadius_, dots->markerSize() / 2);
         dots->setColor(ToQColor(line.SeriesColor()));
         dots->setPen(pointer.Pen().Visible() ? QPen(Qt::black, pointer.Pen().Width()) : QPen(Qt::NoPen));
         for (int i = First(); i < Last(line); ++i) {
@@ -449,6 +509,7 @@ private:
     Span xSpan_;
     Span ySpan_;
     std::vector<Mark> marks_;
+    double pointerRadius_ = 0;  // the largest pointer's, in pixels
 };
 
 }  // namespace

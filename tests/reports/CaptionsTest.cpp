@@ -34,6 +34,7 @@
 #include "platform/report/QRPrinter.h"
 #include "platform/report/QRPrinterSetupDialog.h"
 #include "platform/rtl/text/StringList.h"
+#include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
@@ -43,6 +44,7 @@
 #include "reports/charts/RpGrafico.h"
 #include "reports/shared/RpVisualizar.h"
 #include "tests/app/TextosCortados.h"
+#include "tests/app/TextosDosGraficos.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 
@@ -278,6 +280,70 @@ TEST_F(CaptionsTest, NoCaptionOfAnyAnalysisWindowIsCutByItsControlOrTheBoxHoldin
     EXPECT_EQ(cortados, std::vector<std::string>{});
     EXPECT_GE(vistas.size(), 24u);
     for (const std::string& v : vistas)
+        std::cout << "measured: " << v << "\n";
+}
+
+// Charts -----------------------------------------------------------------------------------
+
+// Every chart of an analysis at the windows' own sizes, in the states that fill it
+// most: every station drawn, both modes of the monthly chart window, both kinds of
+// processing. None of its titles, axis labels and legend entries is cut short,
+// stands outside its chart, lies over another or under a control beside the chart.
+TEST_F(CaptionsTest, NoCaptionOfAnyChartIsCutLeavesItsChartOrLiesOverAnother)
+{
+    std::vector<std::string> problemas;
+    std::vector<std::string> vistos;
+    const auto mede = [&](const std::string& nome, plat::TForm& janela) {
+        janela.Widget()->show();
+        QApplication::processEvents();
+        vistos.push_back(nome);
+        for (const std::string& p : testsupport::TextosCortadosNosGraficos(*janela.Widget()))
+            problemas.push_back(nome + ": " + p);
+    };
+    struct Caso {
+        const char* nome;
+        plat::TTabSheet* TfrmResult::*aba;
+        plat::TButton* TfrmResult::*todas;  // the button that draws every station, if any
+    };
+    const Caso paginas[] = {{"daily chart", &TfrmResult::tsGrafDiario, &TfrmResult::btnTodasGrafD},
+                            {"double-mass curves", &TfrmResult::tsDuploAcul, nullptr},
+                            {"hietograms", &TfrmResult::tsHietograma, nullptr},
+                            {"pluviometric index", &TfrmResult::tsIndicePlu, nullptr},
+                            {"monthly data chart", &TfrmResult::tsGrafDadosMensais, &TfrmResult::btnMarcarGrafDados}};
+    for (const int tipo : {engine::tcMensalLongoPeriodo, engine::tcAnual}) {
+        const std::string t = tipo == engine::tcAnual ? " (annual)" : "";
+        Analisa(tipo, [&](TfrmMain& j) {
+            Calcula(j, [&](TfrmResult& r) {
+                for (const Caso& c : paginas) {
+                    plat::TTabSheet* aba = r.*c.aba;
+                    if (!aba->TabVisible())
+                        continue;
+                    Pagina(r, aba);
+                    mede(std::string(c.nome) + t, r);
+                    if (c.todas != nullptr) {
+                        (r.*c.todas)->Click();
+                        mede(std::string(c.nome) + ", every station" + t, r);
+                    }
+                }
+                prompter.Answer(plat::ClickButton("Não"));
+            }, {});
+            if (tipo == engine::tcAnual)
+                return;
+            prompter.Answer([&](plat::TForm& f) {
+                auto& g = dynamic_cast<TfrmGrafEstacoes&>(f);
+                mede("monthly chart window", g);
+                g.btnMarcarTodas->Click();
+                mede("monthly chart window, every station", g);
+                g.cbVisualizarDados->SetChecked(true);
+                mede("monthly chart window, monthly totals of every station", g);
+                g.btnFecharClick(&g);
+            });
+            j.btnGrafEstacaoClick(&j);
+        });
+    }
+    EXPECT_EQ(problemas, std::vector<std::string>{});
+    EXPECT_GE(vistos.size(), 10u);
+    for (const std::string& v : vistos)
         std::cout << "measured: " << v << "\n";
 }
 

@@ -264,7 +264,9 @@ void TfrmResult::CriaIndice()
 void TfrmResult::CriaGraficoMensal()
 {
     plat::TTabSheet& p = *tsGrafDadosMensais;
-    chartDadosChuva = NovoGrafico<plat::TDBChart>(*this, p, "chartDadosChuva", plat::Bounds(4, 4, 400, 480), "");
+    // The chart across the page, so its legend leaves the plot room; the list below it
+    // wide enough for a station's whole caption.
+    chartDadosChuva = NovoGrafico<plat::TDBChart>(*this, p, "chartDadosChuva", plat::Bounds(4, 4, 624, 300), "");
     chartDadosChuva->Legend().SetVisible(true);
     chartDadosChuva->BottomAxis().SetLabelsAngle(90);
     chartDadosChuva->BottomAxis().SetDateTimeFormat("mm/yy");
@@ -276,16 +278,16 @@ void TfrmResult::CriaGraficoMensal()
         SeriesMensais[j] = s;
     }
 
-    clbListaEstacao = NovoControle<plat::TCheckListBox>(*this, p, "clbListaEstacao", plat::Bounds(408, 4, 220, 330));
+    clbListaEstacao = NovoControle<plat::TCheckListBox>(*this, p, "clbListaEstacao", plat::Bounds(4, 308, 400, 176));
     clbListaEstacao->OnClickCheck = [this](plat::TObject* s) { clbListaEstacaoClickCheck(s); };
-    btnMarcarGrafDados = NovoBotao(*this, p, "btnMarcarGrafDados", "&Marcar Todas", plat::Bounds(408, 340, 220, 25),
+    btnMarcarGrafDados = NovoBotao(*this, p, "btnMarcarGrafDados", "&Marcar Todas", plat::Bounds(408, 308, 220, 25),
                                    [this](plat::TObject* s) { btnMarcarGrafDadosClick(s); });
     btnDesmarcarGrafDados = NovoBotao(*this, p, "btnDesmarcarGrafDados", "&Desmarcar Todas",
-                                      plat::Bounds(408, 370, 220, 25),
+                                      plat::Bounds(408, 338, 220, 25),
                                       [this](plat::TObject* s) { btnDesmarcarGrafDadosClick(s); });
     btnAreaTransf = NovoBotao(*this, p, "btnAreaTransf", "&Copiar para a área de transferência",
-                              plat::Bounds(408, 400, 220, 25), [this](plat::TObject* s) { btnAreaTransfClick(s); });
-    btnZoom3 = NovoBotao(*this, p, "btnZoom3", "Zoom Normal", plat::Bounds(408, 430, 220, 25),
+                              plat::Bounds(408, 368, 220, 25), [this](plat::TObject* s) { btnAreaTransfClick(s); });
+    btnZoom3 = NovoBotao(*this, p, "btnZoom3", "Zoom Normal", plat::Bounds(408, 398, 220, 25),
                          [this](plat::TObject* s) { btnZoom3Click(s); });
 }
 
