@@ -142,17 +142,6 @@ TEST_F(MainWindowTest, TheStartUpQuestionComesAboveTheSplashAndTheSplashAndTheMa
     });
 }
 
-// Answers the start-up question "Não" by the mouse and waits for the main window.
-app::TFPrincipal* PastTheQuestion(Person& p, const std::function<app::TFPrincipal*()>& main,
-                                  const Where& where = Where::current())
-{
-    p.ClickButton(p.WaitForm("Confirmação", 10000, where), "Não", where);
-    p.WaitWindowGone("Confirmação", 10000, where);
-    p.WaitUntil("the main window is shown", [main] { return main() != nullptr && main()->Widget()->isVisible(); }, 10000,
-                where);
-    return p.Ask(main, where);
-}
-
 // How each modal window of the main window is opened and closed by the mouse.
 struct ModalWindow {
     const char* name;

@@ -130,6 +130,15 @@ void ProgramOnDisplayTest::CloseEverything()
     }
 }
 
+app::TFPrincipal* PastTheQuestion(Person& p, const std::function<app::TFPrincipal*()>& main, const Where& where)
+{
+    p.ClickButton(p.WaitForm("Confirmação", 10000, where), "Não", where);
+    p.WaitWindowGone("Confirmação", 10000, where);
+    p.WaitUntil("the main window is shown", [main] { return main() != nullptr && main()->Widget()->isVisible(); }, 10000,
+                where);
+    return p.Ask(main, where);
+}
+
 QPoint StationPixel(app::TFPrincipal& main, const std::string& code)
 {
     return testsupport::PontoDaEstacao(main, code).value_or(QPoint());

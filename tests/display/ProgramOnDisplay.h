@@ -7,6 +7,7 @@
 // the person is done; then whatever is still open is closed, so a failed step ends
 // the test instead of hanging it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,10 @@ private:
     fs::path folder_;
     app::TFPrincipal* main_ = nullptr;
 };
+
+// Answers the start-up question "Não" by the mouse and waits for the main window.
+app::TFPrincipal* PastTheQuestion(Person& p, const std::function<app::TFPrincipal*()>& main,
+                                  const Where& where = Where::current());
 
 // Where the map of the main window shows a station now, in the map's pixels.
 QPoint StationPixel(app::TFPrincipal& main, const std::string& code);
