@@ -92,13 +92,22 @@ TEST_F(PreviewTest, TheFirstClickOnFecharAfterTheMessageOfPrintingClosesThePrevi
             // Whatever printing has to say comes in a message above the preview.
             p.WaitUntil("printing shows its message", [] { return ModalShown() != nullptr; }, 20000);
             plat::TForm* message = p.Ask(ModalShown);
+            // The message comes above the preview, where the person sees it.
+            const unsigned long above = p.Ask([message] { return static_cast<unsigned long>(message->Widget()->winId()); });
+            const unsigned long below = p.WaitWindow(kPreview);
+            bool seen = false;
+            for (int look = 0; look < 30 && !seen; ++look) {
+                seen = p.StackedAbove(above, below);
+                if (!seen)
+                    p.Pause(100);
+            }
+            EXPECT_TRUE(seen) << "the message is above the preview";
             p.Screenshot("preview-print-message");
             if (way.enter)
                 p.Key("Return");
             else
                 p.ClickButton(message, "OK");
             p.WaitUntil("the message is gone", [] { return ModalShown() == nullptr; });
-            p.Pause(300);
             // One click on "Fechar", as a person gives it.
             p.Click(ToolButtonAt(p, &reports::TRepVisualizar::tbFechar));
             p.WaitWindowGone(kPreview, 3000);
