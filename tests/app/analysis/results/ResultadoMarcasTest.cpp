@@ -397,70 +397,89 @@ TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeep
     });
 }
 
-// A second correction no monthly rainfall can have, typed into the grid and the row
-// left by Down: one message naming the month, the row neither changed, starred nor
-// kept, the typed text still in the cell; Esc then undoes the cell and the row. The
-// greatest total ever recorded for a month is taken.
+// A second correction no rainfall can have, typed into the grid and the row left by
+// Down: one message naming the month (the year, in the annual type), the row neither
+// changed, starred nor kept, the typed text still in the cell; Esc then undoes the
+// cell and the row. The greatest total ever recorded for a month (a year) is taken.
 TEST_F(ResultadoMarcasTest, ASecondCorrectionNoRainfallCanHaveIsRefusedNamingTheMonth)
 {
     struct Caso {
         const char* texto;
         const char* mensagem;  // none: taken
     };
-    const Caso casos[] = {
-        {"-5", "O valor de 2a. Corr. de 05/1990 (\"-5\") não pode ser negativo."},
-        {"100142,5",
-         "O valor de 2a. Corr. de 05/1990 (\"100142,5\") passa de 10.000 mm, mais do que qualquer chuva já registrada."},
-        {"10000,1",
-         "O valor de 2a. Corr. de 05/1990 (\"10000,1\") passa de 10.000 mm, mais do que qualquer chuva já registrada."},
-        {"10000", nullptr},
+    struct Tipo {
+        int tipo;
+        const char* ano;  // the year of the row typed into
+        std::vector<Caso> casos;
+        const char* tomado;  // the row after the value taken
     };
-    std::vector<std::string> respostas;
-    for (const Caso& c : casos)
-        if (c.mensagem != nullptr)
-            respostas.push_back("OK");
-    respostas.push_back("Não");
-    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
-        Calcula(
-            j,
-            [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
-                const auto tecla = [&](std::uint16_t vk) {
-                    entrada.PressKey(plat::GetFocus(), vk, 0);
-                    plat::DispatchPendingMessages();
-                };
-                const std::string linha =
-                    "SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE Data = '1990-05-01'";
-                for (const Caso& c : casos) {
-                    SCOPED_TRACE(c.texto);
-                    Linha(r, "1990-05-01", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd");
-                    const std::string antes = Valor(linha);
-                    VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
-                    ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
-                    g.CurrentCell().SelectAll();
-                    entrada.Type(plat::GetFocus(), c.texto);
-                    plat::DispatchPendingMessages();
-                    const std::size_t mostradas = prompter.Shown().size();
-                    tecla(plat::VK_DOWN);
-                    if (c.mensagem == nullptr) {
-                        EXPECT_EQ(MostradasDesde(mostradas), std::vector<std::string>{});
-                        EXPECT_EQ(Valor(linha), "10000.0'*'0") << "taken and starred";
-                        tecla(plat::VK_UP);
-                        continue;
+    const char* const alem = " mm, mais do que qualquer chuva já registrada.";
+    const std::string mes = "O valor de 2a. Corr. de 05/1990 (\"";
+    const std::string ano = "O valor de 2a. Corr. do ano 1991 (\"";
+    const std::vector<std::string> textos = {mes + "-5\") não pode ser negativo.",
+                                             mes + "100142,5\") passa de 10.000" + alem,
+                                             mes + "10000,1\") passa de 10.000" + alem,
+                                             ano + "-0,5\") não pode ser negativo.",
+                                             ano + "30000,5\") passa de 30.000" + alem};
+    const Tipo tipos[] = {
+        {engine::tcMensalLongoPeriodo, "1990-05",
+         {{"-5", textos[0].c_str()}, {"100142,5", textos[1].c_str()}, {"10000,1", textos[2].c_str()}, {"10000", nullptr}},
+         "10000.0'*'0"},
+        {engine::tcAnual, "1991", {{"-0,5", textos[3].c_str()}, {"30000,5", textos[4].c_str()}, {"12000", nullptr}},
+         "12000.0'*'0"},
+    };
+    for (const Tipo& t : tipos) {
+        SCOPED_TRACE(t.tipo);
+        std::vector<std::string> respostas;
+        for (const Caso& c : t.casos)
+            if (c.mensagem != nullptr)
+                respostas.push_back("OK");
+        respostas.push_back("Não");
+        Analisa(t.tipo, [&](TfrmMain& j) {
+            Calcula(
+                j,
+                [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+                    const auto tecla = [&](std::uint16_t vk) {
+                        entrada.PressKey(plat::GetFocus(), vk, 0);
+                        plat::DispatchPendingMessages();
+                    };
+                    const std::string data =
+                        Valor(std::string("SELECT min(Data) FROM Resultado WHERE Data LIKE '") + t.ano + "%'");
+                    ASSERT_FALSE(data.empty());
+                    const std::string linha =
+                        "SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE Data = '" + data + "'";
+                    for (const Caso& c : t.casos) {
+                        SCOPED_TRACE(c.texto);
+                        Linha(r, data, "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd");
+                        const std::string antes = Valor(linha);
+                        VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
+                        ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
+                        g.CurrentCell().SelectAll();
+                        entrada.Type(plat::GetFocus(), c.texto);
+                        plat::DispatchPendingMessages();
+                        const std::size_t mostradas = prompter.Shown().size();
+                        tecla(plat::VK_DOWN);
+                        if (c.mensagem == nullptr) {
+                            EXPECT_EQ(MostradasDesde(mostradas), std::vector<std::string>{});
+                            EXPECT_EQ(Valor(linha), t.tomado) << "taken and starred";
+                            tecla(plat::VK_UP);
+                            continue;
+                        }
+                        EXPECT_EQ(MostradasDesde(mostradas), std::vector<std::string>{c.mensagem});
+                        EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), data);
+                        EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), c.texto) << "the typed text stays";
+                        EXPECT_EQ(Valor(linha), antes);
+                        EXPECT_FALSE(Negrito(r, TfrmResult::colOcorr2));
+                        for (int i = 0; i < 2; ++i)
+                            tecla(plat::VK_ESCAPE);
+                        EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                        EXPECT_EQ(Valor(linha), antes);
+                        EXPECT_EQ(Campo(r, "A2"), "null") << "nothing starred";
                     }
-                    EXPECT_EQ(MostradasDesde(mostradas), std::vector<std::string>{c.mensagem});
-                    EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
-                    EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), c.texto) << "the typed text stays";
-                    EXPECT_EQ(Valor(linha), antes);
-                    EXPECT_FALSE(Negrito(r, TfrmResult::colOcorr2));
-                    for (int i = 0; i < 2; ++i)
-                        tecla(plat::VK_ESCAPE);
-                    EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
-                    EXPECT_EQ(Valor(linha), antes);
-                    EXPECT_EQ(Campo(r, "A2"), "null") << "nothing starred";
-                }
-            }); },
-            respostas);
-    });
+                }); },
+                respostas);
+        });
+    }
 }
 
 TEST_F(ResultadoMarcasTest, ASecondCorrectionThatIsNoNumberIsRefusedAndTheRowStaysInEdit)
