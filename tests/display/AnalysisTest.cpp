@@ -438,6 +438,29 @@ app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where =
     return r;
 }
 
+// The system's message windows up on the screen.
+int MessagesUp(Person& p)
+{
+    return p.Ask([] {
+        int messages = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<engine::TMessageForm*>(plat::ControlOfWidget(w)) != nullptr && w->isVisible())
+                ++messages;
+        return messages;
+    });
+}
+
+// The row of Resultado at date (ISO) read again by the results window and made its
+// current row.
+bool CurrentRow(Person& p, app::TfrmResult* r, const std::string& date)
+{
+    return p.Ask([r, date] {
+        r->adoqResultado->Requery();
+        plat::TDateTime day;
+        return plat::TryIsoToDate(date, day) && r->adoqResultado->Locate("Data", plat::Variant(day));
+    });
+}
+
 // The progress window's timer ticks on while the export lets messages through, and
 // the success message's modal run follows the window's end: the program lives on,
 // the file written whole, and the results window still takes the mouse.
@@ -637,13 +660,9 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
             SCOPED_TRACE(c.name);
             const std::string date = c.date;
             // The row as the calculation may leave it: an inferred value, kept or not.
-            ASSERT_TRUE(p.Ask([this, r, date, kept = c.kept] {
-                Sqlite(Base(), "UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1, Gravar = " +
-                                   std::to_string(kept) + " WHERE Data = '" + date + "'");
-                r->adoqResultado->Requery();
-                plat::TDateTime day;
-                return plat::TryIsoToDate(date, day) && r->adoqResultado->Locate("Data", plat::Variant(day));
-            }));
+            Sqlite(Base(), "UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1, Gravar = " + std::to_string(c.kept) +
+                               " WHERE Data = '" + date + "'");
+            ASSERT_TRUE(CurrentRow(p, r, date));
             ASSERT_EQ(gravar(date), std::to_string(c.kept));
             // A click on the row's date, then Right up to the keep cell.
             const auto cellOf = [grid](int dataCol) {
@@ -668,13 +687,7 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
             p.WaitUntil("the row is posted with its keep mark turned", [&] { return gravar(date) == now; }, 5000);
             // No question (another, or this one again) follows.
             p.Pause(700);
-            EXPECT_EQ(p.Ask([] {
-                int messages = 0;
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (dynamic_cast<engine::TMessageForm*>(plat::ControlOfWidget(w)) != nullptr && w->isVisible())
-                        ++messages;
-                return messages;
-            }), 0) << "no message is up";
+            EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
             EXPECT_EQ(gravar(date), now) << "the base holds the turned mark";
             EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "the row is posted";
             const std::string box =
@@ -682,6 +695,139 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
             EXPECT_EQ(box == "True" || box == "1", c.kept == 0) << "the box shows what the row holds: " << box;
         }
         p.Screenshot("keep-column");
+        p.ClickButton(r, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        CloseSetUp(p, setUp);
+    });
+}
+
+// A click straight on the keep box of a row that is not current, as a person clicks
+// any check box: the current cell stands on the row above (in the second correction
+// or in the keep column), and the one click turns the clicked row's keep mark, posted at
+// once; becoming kept asks about the daily values.
+TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
+{
+    struct Case {
+        const char* name;
+        const char* date;
+        int kept;        // before
+        int startColumn; // of the current cell, on the row above
+    };
+    const Case cases[] = {
+        {"an unkept row kept from the second correction", "1990-06-01", 0, app::TfrmResult::colOcorr2},
+        {"a kept row unkept from the second correction", "1990-07-01", 1, app::TfrmResult::colOcorr2},
+        {"an unkept row kept from the keep column", "1990-08-01", 0, app::TfrmResult::colGravar},
+        {"a kept row unkept from the keep column", "1990-09-01", 1, app::TfrmResult::colGravar},
+    };
+    const std::string question = "Deseja compatibilizar os dados diários?";
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        auto* grid = p.Ask([r] { return r->dbgResultado; });
+        const auto gravar = [this](const std::string& date) {
+            return Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = '" + date + "'");
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string date = c.date;
+            // The row as the calculation may leave it: an inferred value, kept or not.
+            Sqlite(Base(), "UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1, Gravar = " + std::to_string(c.kept) +
+                               " WHERE Data = '" + date + "'");
+            ASSERT_TRUE(CurrentRow(p, r, date));
+            const auto cellOf = [grid](int dataCol, int displayRow) {
+                const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
+                return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+            };
+            // A click on the row's date, Right up to the keep column (in view then), Left
+            // back to the starting column and Up to the row above.
+            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colData, grid->Row()); })));
+            p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+            const int row = p.Ask([grid] { return grid->Row(); });
+            ASSERT_GT(row, 1);
+            for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colGravar;
+                 ++guard)
+                p.Key("Right");
+            for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != c.startColumn; ++guard)
+                p.Key("Left");
+            ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), c.startColumn);
+            p.Key("Up");
+            p.WaitUntil("the row above is current", [grid, row] { return grid->Row() == row - 1; }, 5000);
+            ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), c.startColumn);
+            ASSERT_EQ(gravar(date), std::to_string(c.kept));
+            const std::string before = c.startColumn == app::TfrmResult::colGravar
+                                           ? std::string()
+                                           : Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = date('" + date +
+                                                                "', '-1 month')");
+            p.Pause(200);
+            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar, row); })));
+            const std::string now = c.kept ? "0" : "1";
+            if (!c.kept)
+                p.ClickButton(WaitMessage(p, question), "Não");
+            p.WaitUntil("the clicked row is posted with its keep mark turned", [&] { return gravar(date) == now; },
+                        5000);
+            p.Pause(700);
+            EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
+            EXPECT_EQ(gravar(date), now) << "the base holds the turned mark";
+            EXPECT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), date)
+                << "the clicked row is current";
+            EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "the row is posted";
+            const std::string box =
+                p.Ask([grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
+            EXPECT_EQ(box == "True" || box == "1", c.kept == 0) << "the box shows what the row holds: " << box;
+            if (!before.empty()) {
+                EXPECT_EQ(Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = date('" + date + "', '-1 month')"),
+                          before)
+                    << "the row above keeps its mark";
+            }
+        }
+        p.Screenshot("keep-column-direct");
+        p.ClickButton(r, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        CloseSetUp(p, setUp);
+    });
+}
+
+// The daily-value editor on the display: a negative day value is refused as its box
+// is left by the mouse, naming the day, once; the first click on "Cancelar" then
+// closes the editor without telling the refusal again.
+TEST_F(AnalysisTest, TheDailyEditorRefusesANegativeDayOnceAndCancelarClosesAtTheFirstClick)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        ASSERT_TRUE(p.Ask([r] { return r->adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1989, 12, 1))); }));
+        p.ClickTab(p.Ask([r] { return r->pcResultado; }), "Dados Diários");
+        p.WaitUntil("the daily page shows its commands", [r] {
+            return r->btnAlterarDadosDiarios->HasWidget() && r->btnAlterarDadosDiarios->Widget()->isVisible();
+        });
+        p.Pause(300);
+        const std::string caption = "Dados Diários da Estação em Análise";
+        p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnAlterarDadosDiarios); }));
+        auto* editor = static_cast<app::TfrmDiario*>(p.WaitForm(caption));
+        auto* day5 = p.Ask([editor] { return editor->DBEditDia(5); });
+        const std::string stored = Sqlite(Base(), "SELECT quote(Chuva05) FROM ChuvasTemp WHERE EstacaoCodigo = 194802 "
+                                                  "AND NivelConsistencia = 1 AND Data = '1989-12-01'");
+        p.Click(day5);
+        p.Key("Home");
+        p.Key("End", Person::kShift);
+        p.Type("-5");
+        p.WaitUntil("the text is typed", [day5] { return day5->Text() == "-5"; }, 5000);
+        p.Click(p.Ask([editor] { return static_cast<plat::TControl*>(editor->DBEditDia(7)); }));
+        plat::TForm* shown = WaitMessage(p, "O valor do dia 05 (\"-5\") não pode ser negativo.");
+        p.ClickButton(shown, "OK");
+        EXPECT_EQ(p.Ask([day5] { return day5->Text(); }), "-5") << "the typed text is not taken";
+        p.Pause(500);
+        EXPECT_EQ(MessagesUp(p), 0) << "the refusal is told once";
+        p.ClickButton(editor, "Cancelar");
+        p.WaitWindowGone(caption);
+        p.Pause(700);
+        EXPECT_EQ(MessagesUp(p), 0) << "no message on the way to Cancelar";
+        EXPECT_EQ(Sqlite(Base(), "SELECT quote(Chuva05) FROM ChuvasTemp WHERE EstacaoCodigo = 194802 "
+                                 "AND NivelConsistencia = 1 AND Data = '1989-12-01'"),
+                  stored)
+            << "nothing written";
         p.ClickButton(r, "&Fechar");
         p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
         CloseSetUp(p, setUp);

@@ -243,6 +243,96 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
     });
 }
 
+// The statistics of the second correction are those of the series as it stands: after
+// the greatest month is lowered (as an edit or a reconciled month leaves it), the
+// statistics page and the printed small table give Resultado's maximum and mean, the
+// page and the report the same numbers.
+TEST_F(RepAnaliseTest, TheStatisticsOfTheSecondCorrectionAreThoseOfTheSeriesAsItStands)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain&j) {
+        Calcula(j, [&](TfrmResult& r) {
+            const std::string maior = Valor("SELECT Data FROM Resultado ORDER BY Ocorr2 DESC LIMIT 1");
+            const std::string calculado = Valor("SELECT printf('%.1f', Maximo) FROM Correl WHERE "
+                                                "EstacaoCodigo = '2a Correção'");
+            Linha(r, maior, "Ocorr2 = Ocorr2 / 2, A2 = '*'");
+            const std::string maximo = Valor("SELECT replace(printf('%.1f', max(Ocorr2)), '.', ',') FROM Resultado");
+            const std::string media = Valor("SELECT replace(printf('%.1f', avg(Ocorr2)), '.', ',') FROM Resultado");
+            ASSERT_NE(plat::StringReplaceAll(calculado, ".", ","), maximo) << "the edit lowered the maximum";
+
+            // The statistics page.
+            Pagina(r, r.tsDadosEstatisticos);
+            ASSERT_TRUE(r.adoqCorrel->Locate("EstacaoCodigo", plat::Variant(std::string("2a Correção"))));
+            EXPECT_EQ(r.adoqCorrel->FieldByName("Maximo")->DisplayText(), maximo);
+            EXPECT_EQ(r.adoqCorrel->FieldByName("Media")->DisplayText(), media);
+
+            // Its report, asked for from the page and from the menu.
+            for (const bool menu : {false, true}) {
+                const std::vector<std::string> est = Imprime(menu ? "est-menu" : "est-pagina", [&] {
+                    if (menu)
+                        r.miDadosEstClick(&r);
+                    else
+                        r.btnRelatResultClick(&r);
+                });
+                ASSERT_FALSE(est.empty());
+                EXPECT_TRUE(std::regex_search(est[0], std::regex("2a Correção\\s+" + maximo + "\\s+" + media + "\\s")))
+                    << maximo << " " << media << "\n" << est[0];
+            }
+        });
+    });
+}
+
+// A report read from the results window leaves the analyst's row current: the daily
+// page and the daily report's month chooser come up on that month, not on the last
+// one a report read.
+TEST_F(RepAnaliseTest, AfterAReportTheAnalystsRowIsStillCurrentForTheDailyPageAndTheMonthChooser)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                struct Pedido {
+                    const char* nome;
+                    std::function<void()> pede;
+                };
+                const Pedido pedidos[] = {
+                    {"series", [&] { r.miSeriesAnalisadasClick(&r); }},
+                    {"memoria", [&] { r.miMemoriadeCalculoClick(&r); }},
+                    {"estatisticos", [&] { r.miDadosEstClick(&r); }},
+                    {"identificacao", [&] { r.miIdentEstClick(&r); }},
+                };
+                for (const Pedido& p : pedidos) {
+                    SCOPED_TRACE(p.nome);
+                    Pagina(r, r.tsCorrecao);
+                    Linha(r, "1990-05-01", "Gravar = 1, A2 = '*'");
+                    Imprime(std::string("linha-") + p.nome, p.pede);
+                    EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                    EXPECT_EQ(r.edtData->Text(), "05/1990");
+                    Pagina(r, r.tsDadosDiarios);
+                    ASSERT_TRUE(r.adoqDadosDiarios->Active());
+                    ASSERT_FALSE(r.adoqDadosDiarios->IsEmpty());
+                    EXPECT_EQ(plat::DateToIso(r.adoqDadosDiarios->FieldByName("Data")->AsDateTime()), "1990-05-01")
+                        << "the daily page shows the analyst's month";
+                }
+                // The month chooser of the daily report, asked for after a report.
+                Pagina(r, r.tsCorrecao);
+                Linha(r, "1990-05-01", "A2 = A2");
+                Imprime("linha-series-2", [&] { r.miSeriesAnalisadasClick(&r); });
+                int mesIni = -1, anoIni = -1;
+                prompter.Answer([&](plat::TForm& f) {
+                    auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
+                    mesIni = escolha.MesIni->ItemIndex();
+                    anoIni = escolha.AnoIni->Value();
+                    escolha.btnCancelarClick(nullptr);
+                });
+                r.miDiarioClick(&r);
+                EXPECT_EQ(mesIni, 4) << "May";
+                EXPECT_EQ(anoIni, 1990);
+                prompter.Answer(plat::ClickButton("Não"));
+            },
+            {});
+    });
+}
+
 TEST_F(RepAnaliseTest, EachProcessingTypeNamesItselfAndDatesItsRowsAsTheReportsSay)
 {
     struct Caso {
@@ -504,6 +594,22 @@ TEST_F(RepAnaliseTest, ConsistedTotalsPrintEveryYearOfTheGridAndTheMeansLineWith
             for (const char* texto : {"Totais Pluviométricos Mensais (em milímetros)", "Ano", "Janeiro",
                                              "Dezembro", "Total Anual", "Média", "1057,7 *"})
                 EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
+            // The report's lines: each year once, in the grid's order, then one means line.
+            std::vector<std::string> linhas;
+            {
+                std::istringstream texto(folha);
+                for (std::string l; std::getline(texto, l);) {
+                    const std::string t = plat::Trim(l);
+                    if (std::regex_match(t, std::regex(R"((19|20)\d\d(\s.*)?)")) || t.rfind("Média", 0) == 0)
+                        linhas.push_back(t.substr(0, t.find_first_of(" \t")));
+                }
+            }
+            std::vector<std::string> esperadas;
+            for (int linha = 1; linha < r.tsgConsistido->Rows(); ++linha)
+                esperadas.push_back(plat::Trim(plat::VarToStr(r.tsgConsistido->Cell(1, linha))));
+            esperadas.push_back("Média");
+            EXPECT_EQ(linhas, esperadas) << folha;
+            EXPECT_EQ(Ocorrencias(folha, "Média"), 1) << folha;
             grid::TtsGrid& g = *r.tsgConsistido;
             ASSERT_EQ(g.Rows(), 13);
             for (int linha = 1; linha <= g.Rows(); ++linha) {

@@ -6,6 +6,7 @@
 
 #include "app/shell/shared/Componentes.h"
 #include "app/analysis/results/TabelasResultado.h"
+#include "app/analysis/shared/LimitesChuva.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
@@ -13,6 +14,7 @@
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DataSource.h"
 #include "platform/data/sql/SqlLiterals.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/graphics/Cursors.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/input/Input.h"
 
 namespace app {
 
@@ -30,6 +33,9 @@ namespace {
 constexpr int kDias = 31;
 
 std::string ColunaDia(int dia) { return "Chuva" + plat::FormatFloat("00", dia); }
+
+// How a message names a day's box.
+std::string DoDia(int dia) { return "do dia " + plat::FormatFloat("00", dia); }
 
 std::string NomeMes(int mes) { return mes >= 1 && mes <= 12 ? engine::NomeDoMes(mes) : "inválido"; }
 
@@ -53,7 +59,41 @@ bool Difere(const plat::Variant& editado, const plat::TField& guardado)
     return editado.IsEmptyOrNull() || editado.AsDouble() != guardado.AsFloat();
 }
 
+// A day's box. What it holds is judged as the focus leaves it for another control of
+// the editor, before the month's row takes it: a value no rainfall can have is told
+// once, naming the day, and the box keeps the focus with its text selected. Leaving
+// for "Cancelar" judges nothing, since nothing typed is kept.
+class CaixaDia : public plat::TDBEdit {
+public:
+    explicit CaixaDia(plat::TComponent* owner) : plat::TDBEdit(owner) {}
+
+protected:
+    void DoExit() override;
+};
+
 }  // namespace
+
+void CaixaDia::DoExit()
+{
+    const auto* editor = dynamic_cast<const TfrmDiario*>(Owner());
+    plat::TWinControl* proximo = plat::GetFocus();
+    if (editor != nullptr && proximo != nullptr && proximo == editor->btnCancelar) {
+        plat::TCustomMaskEdit::DoExit();
+        return;
+    }
+    // The focus gone to another window (the message of a refusal) is no move
+    // within the editor.
+    if (editor != nullptr && proximo != nullptr && proximo->ParentForm() == ParentForm()) {
+        // A text that is no number is the field's to refuse, as it converts it.
+        const std::string recusa = RecusaDeChuva(DoDia(editor->DiaDaCaixa(this)), Text(), kMaximoChuvaDiaria);
+        if (!recusa.empty()) {
+            SetFocus();
+            SelectAll();
+            throw plat::Exception(recusa);
+        }
+    }
+    plat::TDBEdit::DoExit();
+}
 
 TfrmDiario::TfrmDiario(plat::TComponent* owner, TabelasResultado& resultado)
     : plat::TForm(owner), resultado_(resultado)
@@ -82,7 +122,7 @@ TfrmDiario::TfrmDiario(plat::TComponent* owner, TabelasResultado& resultado)
         const int left = 8 + ((dia - 1) % 8) * 56;
         const int top = 16 + ((dia - 1) / 8) * 40;
         NovoRotulo(*this, *gbDados, plat::FormatFloat("00", dia), left, top);
-        auto* caixa = NovoControle<plat::TDBEdit>(*this, *gbDados, "DBEdit" + plat::IntToStr(dia),
+        auto* caixa = NovoControle<CaixaDia>(*this, *gbDados, "DBEdit" + plat::IntToStr(dia),
                                                   plat::Bounds(left, top + 14, 49, 21));
         caixa->SetDataSource(DSDadosDiarios);
         caixa->SetDataField(ColunaDia(dia));
@@ -170,6 +210,12 @@ void TfrmDiario::AbrirDadosDiarios(const std::string& Codigo, plat::TDateTime da
         engine::MostraMensagem("Dado Diário não encontrado.");
 }
 
+int TfrmDiario::DiaDaCaixa(const plat::TDBEdit* caixa) const
+{
+    const auto onde = std::find(dias_.begin(), dias_.end(), caixa);
+    return onde == dias_.end() ? 0 : static_cast<int>(onde - dias_.begin()) + 1;
+}
+
 void TfrmDiario::FormActivate(plat::TObject* /*Sender*/) { DBEditDia(1)->SetFocus(); }
 
 void TfrmDiario::FormClose(plat::TObject* /*Sender*/, plat::TCloseAction& /*Action*/) { adoqDadosDiarios->Close(); }
@@ -200,27 +246,32 @@ void TfrmDiario::btnRecalcularClick(plat::TObject* /*Sender*/)
     DBEdit32->SetText(plat::FloatToStr(soma));
 }
 
-bool TfrmDiario::DiasValidos()
+std::string TfrmDiario::RecusaDoDia(int dia) const
 {
     // A stored value keeps 15 significant digits; a longer one would be saved as
     // another number than the one typed.
     constexpr int kAlgarismos = 15;
+    const std::string texto = DBEditDia(dia)->Text();
+    if (texto.empty())
+        return {};
+    const std::string quem = DoDia(dia);
+    double valor = 0;
+    if (!plat::TryStrToFloat(texto, valor) || !std::isfinite(valor))
+        return "O valor " + quem + " (\"" + texto + "\") não é um número.";
+    if (valor >= 0 &&
+        std::count_if(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }) > kAlgarismos)
+        return "O valor " + quem + " (\"" + texto + "\") tem mais algarismos do que um valor de chuva guarda.";
+    return RecusaDeChuva(quem, texto, kMaximoChuvaDiaria);
+}
+
+bool TfrmDiario::DiasValidos()
+{
     for (int dia = 1; dia <= kDias; ++dia) {
+        const std::string recusa = RecusaDoDia(dia);
+        if (recusa.empty())
+            continue;
+        engine::MostraMensagem(recusa);
         plat::TDBEdit* caixa = DBEditDia(dia);
-        const std::string texto = caixa->Text();
-        if (texto.empty())
-            continue;
-        double valor = 0;
-        std::string problema;
-        if (!plat::TryStrToFloat(texto, valor) || !std::isfinite(valor))
-            problema = "não é um número.";
-        else if (valor < 0)
-            problema = "não pode ser negativo.";
-        else if (std::count_if(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }) > kAlgarismos)
-            problema = "tem mais algarismos do que um valor de chuva guarda.";
-        if (problema.empty())
-            continue;
-        engine::MostraMensagem("O valor do dia " + plat::FormatFloat("00", dia) + " (\"" + texto + "\") " + problema);
         caixa->SetFocus();
         caixa->SelectAll();
         return false;

@@ -48,6 +48,8 @@ public:
 
     // The box of day 1 to 31.
     plat::TDBEdit* DBEditDia(int dia) const { return dias_.at(static_cast<std::size_t>(dia - 1)); }
+    // The day of a box of this editor, 0 for any other control.
+    int DiaDaCaixa(const plat::TDBEdit* caixa) const;
 
     plat::TADOQuery* adoqDadosDiarios;
     plat::TDataSource* DSDadosDiarios;
@@ -66,11 +68,15 @@ public:
     plat::TButton* btnAjuda;
 
 private:
+    // Why the text of a day's box cannot be kept as its rainfall ("" when it can): no
+    // number, negative, more digits than a stored value holds, or above any daily
+    // rainfall ever recorded.
+    std::string RecusaDoDia(int dia) const;
     // Writes the confirmed days, the maximum and the total into the ChuvasTemp row.
     void Gravar();
-    // Every day box holds a rainfall the field can keep: a number, not negative,
-    // with no more digits than a stored value holds. The first box that does not is
-    // told by one message naming the day and takes the focus with its text selected.
+    // Every day box holds a rainfall the field can keep (RecusaDoDia). The first box
+    // that does not is told by one message naming the day and takes the focus with
+    // its text selected.
     bool DiasValidos();
 
     TabelasResultado& resultado_;

@@ -133,12 +133,22 @@ public:
                                  grid::TtsDrawInfo& DrawInfo);
     // The data column of the click (the keep column is 10).
     void dbgResultadoClickCell(plat::TObject* Sender, int DataCol);
+    // A second correction typed into the grid that no rainfall can have (negative,
+    // or above any total ever recorded for a month, or a year in the annual type) is
+    // refused naming the month before it reaches the row; the typed text stays.
+    void dbgResultadoUpdateField(plat::TObject* Sender, int DataCol, const plat::Variant& DataRow,
+                                 plat::Variant& Value, bool& Cancel);
     void adoqResultadoBeforePost(plat::TDataSet* DataSet);
     void adoqResultadoAfterPost(plat::TDataSet* DataSet);
     void btnMarcarTodasClick(plat::TObject* Sender);
     void btnDesmarcarTodasClick(plat::TObject* Sender);
     void btnSalvarCorrecoesClick(plat::TObject* Sender);
     void btnAlterarDadosDiariosClick(plat::TObject* Sender);
+
+    // The rows of the two corrections in Correl summed up again from Resultado as it
+    // stands (maximum, mean and deviation of each month the analysis summed), so the
+    // statistics page and its report follow the edited, reconciled and saved values.
+    void AtualizarEstatisticasCorrecoes();
 
     // --- Charts ---
     // The hietograms, the double-mass curves and the index with its table, from

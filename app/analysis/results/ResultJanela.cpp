@@ -230,6 +230,9 @@ void TfrmResult::CriaCorrecao()
         if (colDown == colUp)
             dbgResultadoClickCell(s, colUp);
     };
+    dbgResultado->OnUpdateField = [this](plat::TObject* s, int c, const plat::Variant& r, plat::Variant& v, bool& x) {
+        dbgResultadoUpdateField(s, c, r, v, x);
+    };
     dbgResultado->OnDblClick = [this](plat::TObject* s) { dbgResultadoDblClick(s); };
 
     // The text exports of the corrections grid's own menu.

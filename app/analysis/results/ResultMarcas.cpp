@@ -93,6 +93,14 @@ void TfrmResult::dbgResultadoClickCell(plat::TObject* Sender, int DataCol)
 {
     if (DataCol != colGravar || !adoqResultado->Active() || adoqResultado->IsEmpty())
         return;
+    // The grid turns the box of the cell it is editing. A click on the box of a row
+    // that was not current only makes the cell current, and leaves the box to us: the
+    // person clicked the box, so it turns at this first click, as any check box does.
+    if (!dbgResultado->Editing()) {
+        if (adoqResultado->State() == plat::TDataSetState::dsBrowse)
+            adoqResultado->Edit();
+        adoqResultado->FieldByName("Gravar")->SetAsBoolean(!Gravar(*adoqResultado));
+    }
     if (Examinada(Marca(*adoqResultado, "A2"))) {
         if (adoqResultado->State() != plat::TDataSetState::dsBrowse)
             adoqResultado->Post();

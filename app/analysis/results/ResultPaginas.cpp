@@ -121,6 +121,8 @@ void TfrmResult::pcResultadoChange(plat::TObject*)
         GraficosMontados = false;
     } else if (pagina == tsDadosConsistidos) {
         PreencherConsistidos();
+    } else if (pagina == tsDadosEstatisticos) {
+        AtualizarEstatisticasCorrecoes();
     }
     LigarSeriesMensais(pagina == tsGrafDadosMensais);
 }

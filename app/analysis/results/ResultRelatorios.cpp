@@ -16,6 +16,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/chart/Chart.h"
 #include "platform/data/dataset/Field.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/Panel.h"
@@ -131,6 +132,25 @@ void TfrmResult::VisualizarRelatorio(const std::function<void()>& pedido)
         return;
     FecharMapa();
     const TRelatorioEmCurso emCurso(*this);
+    // A report that reads the corrections walks their dataset: the analyst's row is
+    // current again afterwards, for the pages that follow it (the daily data, the
+    // month chooser), however the preview ends.
+    const plat::Variant data =
+        adoqResultado->Active() && !adoqResultado->IsEmpty() ? adoqResultado->FieldByName("Data")->Value() : plat::Variant();
+    struct DevolveLinha {
+        plat::TDataSet& resultado;
+        const plat::Variant& data;
+        ~DevolveLinha()
+        {
+            if (data.IsEmptyOrNull() || !resultado.Active() || resultado.State() != plat::TDataSetState::dsBrowse)
+                return;
+            // Putting the row back must not hide what the report raised.
+            try {
+                resultado.Locate("Data", data);
+            } catch (const plat::Exception&) {
+            }
+        }
+    } devolve{*adoqResultado, data};
     pedido();
 }
 
@@ -138,8 +158,13 @@ namespace {
 
 void Pede(TfrmResult& janela, TRelatorioResultado relatorio)
 {
-    if (const auto& pedido = RelatoriosResultado().Relatorio)
-        janela.VisualizarRelatorio([&] { pedido(relatorio); });
+    const auto& pedido = RelatoriosResultado().Relatorio;
+    if (!pedido)
+        return;
+    // The statistics print the corrected series as it stands.
+    if (relatorio == TRelatorioResultado::DadosEst && janela.Enabled())
+        janela.AtualizarEstatisticasCorrecoes();
+    janela.VisualizarRelatorio([&] { pedido(relatorio); });
 }
 
 }  // namespace

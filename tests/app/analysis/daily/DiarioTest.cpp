@@ -461,6 +461,7 @@ TEST_F(DiarioTest, ANegativeOrOverlongDayValueIsRefusedBeforeTheTotalOrTheSave)
         {"-5", "O valor do dia 06 (\"-5\") não pode ser negativo."},
         {"123456789012345678901234567890",
          "O valor do dia 06 (\"123456789012345678901234567890\") tem mais algarismos do que um valor de chuva guarda."},
+        {"2000,5", "O valor do dia 06 (\"2000,5\") passa de 2.000 mm, mais do que qualquer chuva já registrada."},
     };
     for (const Caso& c : casos)
         for (const bool gravar : {false, true}) {
@@ -486,6 +487,87 @@ TEST_F(DiarioTest, ANegativeOrOverlongDayValueIsRefusedBeforeTheTotalOrTheSave)
             EXPECT_EQ(prompter.Shown()[antes + 1].Text(), c.mensagem);
         }
     EXPECT_EQ(Dias(6), "10/1 null/1 5,5/1 20/1 0/1 0/1 ");
+}
+
+// A day value no rainfall can have is refused by the mouse click that would leave
+// its box, as a value that is no number is: one message naming the day, the focus
+// back in the box with the typed text selected and unchanged. The greatest daily
+// rainfall ever recorded is taken.
+TEST_F(DiarioTest, ADayValueNoRainfallCanHaveIsRefusedAsItsBoxIsLeft)
+{
+    struct Caso {
+        const char* texto;
+        const char* clique;    // what the mouse clicks next
+        const char* mensagem;  // none: taken
+    };
+    const Caso casos[] = {
+        {"-5", "dia 07", "O valor do dia 06 (\"-5\") não pode ser negativo."},
+        {"-0,1", "Gravar", "O valor do dia 06 (\"-0,1\") não pode ser negativo."},
+        {"2000,1", "Recalcular",
+         "O valor do dia 06 (\"2000,1\") passa de 2.000 mm, mais do que qualquer chuva já registrada."},
+        {"2000", "dia 07", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " then " + c.clique);
+        const std::size_t antes = prompter.Shown().size();
+        prompter.Answer([&](plat::TForm& form) {
+            TfrmDiario& e = Editor(form);
+            Digitar(6, c.texto)(form);
+            plat::TDBEdit* caixa = e.DBEditDia(6);
+            plat::TWinControl* alvo = std::string(c.clique) == "Recalcular" ? static_cast<plat::TWinControl*>(e.btnRecalcular)
+                                      : std::string(c.clique) == "Gravar"   ? static_cast<plat::TWinControl*>(e.btnGravar)
+                                                                            : e.DBEditDia(7);
+            plat::InputSimulator input;
+            input.Click(alvo, 5, 5);
+            if (c.mensagem == nullptr) {
+                EXPECT_EQ(plat::GetFocus(), alvo);
+                EXPECT_EQ(caixa->Text(), "2000,0");
+                return;
+            }
+            EXPECT_EQ(plat::GetFocus(), caixa);
+            EXPECT_EQ(caixa->Text(), c.texto);
+            EXPECT_EQ(caixa->SelText(), c.texto);
+            EXPECT_TRUE(form.Modal());
+        });
+        if (c.mensagem != nullptr)
+            prompter.Answer(ClickButton("OK"));
+        prompter.Answer(plat::PressEscape());
+        Abrir();
+        std::vector<std::string> mensagens;
+        for (std::size_t i = antes + 1; i < prompter.Shown().size(); ++i)
+            mensagens.push_back(prompter.Shown()[i].Text());
+        EXPECT_EQ(mensagens, c.mensagem != nullptr ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(Dias(7), "10/1 null/1 5,5/1 20/1 0/1 0/1 0/1 ") << "nothing written";
+}
+
+// After a refused day value, the first click on "Cancelar" closes the editor: the
+// refusal is not told again on the way to the button, and nothing is written.
+TEST_F(DiarioTest, CancelarClosesAtTheFirstClickAfterARefusedDayValue)
+{
+    for (const char* texto : {"1-2", "-5"}) {
+        SCOPED_TRACE(texto);
+        const std::size_t antes = prompter.Shown().size();
+        prompter.Answer([&](plat::TForm& form) {
+            TfrmDiario& e = Editor(form);
+            Digitar(5, texto)(form);
+            plat::InputSimulator input;
+            input.Click(e.DBEditDia(7), 5, 5);
+            EXPECT_EQ(plat::GetFocus(), e.DBEditDia(5));
+        });
+        prompter.Answer(ClickButton("OK"));
+        prompter.Answer([&](plat::TForm& form) {
+            TfrmDiario& e = Editor(form);
+            ASSERT_EQ(plat::GetFocus(), e.DBEditDia(5));
+            plat::InputSimulator input;
+            input.Click(e.btnCancelar, 5, 5);
+            EXPECT_NE(form.ModalResult(), plat::mrNone) << "closed by the first click";
+        });
+        Abrir();
+        EXPECT_EQ(prompter.Shown().size(), antes + 2) << "the refusal told once: " << prompter.Last().Text();
+        EXPECT_EQ(Dias(5), "10/1 null/1 5,5/1 20/1 0/1 ");
+        EXPECT_EQ(Valor("compatibilizar"), "null");
+    }
 }
 
 // Refused text in two boxes: moving between them and on to "Gravar" shows one

@@ -211,6 +211,83 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
     });
 }
 
+// A click straight on the keep box of a row that is not current, as on any check box:
+// the row clicked becomes current and its keep mark turns at once (posted), asking
+// about the daily values only when it becomes kept; a row without a mark stays clear.
+// The current cell starts on the row above, in the second correction or in the keep
+// column itself.
+TEST_F(ResultadoMarcasTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
+{
+    struct Caso {
+        const char* nome;
+        const char* inicio;
+        int colunaAntes;     // the current cell's data column on the row above
+        const char* gravar;  // posted
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"a kept inferred row unkept", "A2 = '*', Gravar = 1, Ocorr2 = Observd + 1", TfrmResult::colOcorr2, "0", false},
+        {"an unkept inferred row kept", "A2 = '*', Gravar = 0, Ocorr2 = Observd + 1", TfrmResult::colOcorr2, "1", true},
+        {"an unkept doubtful row kept from the keep column", "A2 = 'd', Gravar = 0, Ocorr2 = Observd",
+         TfrmResult::colGravar, "1", true},
+        {"a kept doubtful row unkept from the keep column", "A2 = 'd', Gravar = 1, Ocorr2 = Observd",
+         TfrmResult::colGravar, "0", false},
+        {"a row examined and kept stays clear", "A1 = ' ', A2 = ' ', Gravar = 0, Ocorr2 = Observd",
+         TfrmResult::colOcorr2, "0", false},
+    };
+    std::vector<std::string> respostas;
+    for (const Caso& c : casos)
+        if (c.pergunta)
+            respostas.push_back("Não");
+    respostas.push_back("Não");
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+                const int coluna = g.DBCol(TfrmResult::colGravar)->DisplayCol();
+                const std::string data = "1990-06-01";
+                const std::string linha = "SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '" +
+                                          data + "'";
+                for (const Caso& c : casos) {
+                    SCOPED_TRACE(c.nome);
+                    Valor("UPDATE Resultado SET A2 = '*', Gravar = 0 WHERE Data = '1990-05-01'");
+                    Linha(r, data, c.inicio);
+                    const std::string a2 = Campo(r, "A2");
+                    // The keep column scrolled into view, then the current cell moved left
+                    // and up, as the keys take it.
+                    VaiParaColuna(entrada, g, TfrmResult::colGravar);
+                    VaiParaColuna(entrada, g, c.colunaAntes);
+                    ASSERT_EQ(g.CurrentDataCol(), c.colunaAntes);
+                    entrada.PressKey(plat::GetFocus(), plat::VK_UP, 0);
+                    plat::DispatchPendingMessages();
+                    ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+                    ASSERT_EQ(g.CurrentDataCol(), c.colunaAntes);
+                    g.Invalidate();
+                    g.Update();
+                    const std::size_t mostradas = prompter.Shown().size();
+                    // Well apart from the case before: one click, no double click.
+                    relogio.Advance(2000);
+                    const plat::TRect celula = g.CellBounds(coluna, g.Row() + 1);
+                    ASSERT_GT(celula.Right, celula.Left);
+                    entrada.Click(&g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
+                    plat::DispatchPendingMessages();
+                    EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), data)
+                        << "the clicked row is current";
+                    EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                    EXPECT_EQ(Valor(linha), a2 + "/" + c.gravar);
+                    EXPECT_EQ(plat::VarToStr(g.Cell(TfrmResult::colGravar, g.CurrentDataRow())), std::string(c.gravar))
+                        << "the box shows what the row holds";
+                    EXPECT_EQ(MostradasDesde(mostradas),
+                              c.pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
+                                         : std::vector<std::string>{});
+                    // The row above was left as it was.
+                    EXPECT_EQ(Valor("SELECT A2 || '/' || Gravar FROM Resultado WHERE Data = '1990-05-01'"), "*/0");
+                }
+            }); },
+            respostas);
+    });
+}
+
 // An annual row stands for a year: keeping it offers no daily values to reconcile.
 TEST_F(ResultadoMarcasTest, KeepingAnAnnualRowAsksNothingAboutDailyValues)
 {
@@ -318,6 +395,91 @@ TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeep
             }); },
             {"Não"});
     });
+}
+
+// A second correction no rainfall can have, typed into the grid and the row left by
+// Down: one message naming the month (the year, in the annual type), the row neither
+// changed, starred nor kept, the typed text still in the cell; Esc then undoes the
+// cell and the row. The greatest total ever recorded for a month (a year) is taken.
+TEST_F(ResultadoMarcasTest, ASecondCorrectionNoRainfallCanHaveIsRefusedNamingTheMonth)
+{
+    struct Caso {
+        const char* texto;
+        const char* mensagem;  // none: taken
+    };
+    struct Tipo {
+        int tipo;
+        const char* ano;  // the year of the row typed into
+        std::vector<Caso> casos;
+        const char* tomado;  // the row after the value taken
+    };
+    const char* const alem = " mm, mais do que qualquer chuva já registrada.";
+    const std::string mes = "O valor de 2a. Corr. de 05/1990 (\"";
+    const std::string ano = "O valor de 2a. Corr. do ano 1991 (\"";
+    const std::vector<std::string> textos = {mes + "-5\") não pode ser negativo.",
+                                             mes + "100142,5\") passa de 10.000" + alem,
+                                             mes + "10000,1\") passa de 10.000" + alem,
+                                             ano + "-0,5\") não pode ser negativo.",
+                                             ano + "30000,5\") passa de 30.000" + alem};
+    const Tipo tipos[] = {
+        {engine::tcMensalLongoPeriodo, "1990-05",
+         {{"-5", textos[0].c_str()}, {"100142,5", textos[1].c_str()}, {"10000,1", textos[2].c_str()}, {"10000", nullptr}},
+         "10000.0'*'0"},
+        {engine::tcAnual, "1991", {{"-0,5", textos[3].c_str()}, {"30000,5", textos[4].c_str()}, {"12000", nullptr}},
+         "12000.0'*'0"},
+    };
+    for (const Tipo& t : tipos) {
+        SCOPED_TRACE(t.tipo);
+        std::vector<std::string> respostas;
+        for (const Caso& c : t.casos)
+            if (c.mensagem != nullptr)
+                respostas.push_back("OK");
+        respostas.push_back("Não");
+        Analisa(t.tipo, [&](TfrmMain& j) {
+            Calcula(
+                j,
+                [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+                    const auto tecla = [&](std::uint16_t vk) {
+                        entrada.PressKey(plat::GetFocus(), vk, 0);
+                        plat::DispatchPendingMessages();
+                    };
+                    const std::string data =
+                        Valor(std::string("SELECT min(Data) FROM Resultado WHERE Data LIKE '") + t.ano + "%'");
+                    ASSERT_FALSE(data.empty());
+                    const std::string linha =
+                        "SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE Data = '" + data + "'";
+                    for (const Caso& c : t.casos) {
+                        SCOPED_TRACE(c.texto);
+                        Linha(r, data, "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd");
+                        const std::string antes = Valor(linha);
+                        VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
+                        ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
+                        g.CurrentCell().SelectAll();
+                        entrada.Type(plat::GetFocus(), c.texto);
+                        plat::DispatchPendingMessages();
+                        const std::size_t mostradas = prompter.Shown().size();
+                        tecla(plat::VK_DOWN);
+                        if (c.mensagem == nullptr) {
+                            EXPECT_EQ(MostradasDesde(mostradas), std::vector<std::string>{});
+                            EXPECT_EQ(Valor(linha), t.tomado) << "taken and starred";
+                            tecla(plat::VK_UP);
+                            continue;
+                        }
+                        EXPECT_EQ(MostradasDesde(mostradas), std::vector<std::string>{c.mensagem});
+                        EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), data);
+                        EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), c.texto) << "the typed text stays";
+                        EXPECT_EQ(Valor(linha), antes);
+                        EXPECT_FALSE(Negrito(r, TfrmResult::colOcorr2));
+                        for (int i = 0; i < 2; ++i)
+                            tecla(plat::VK_ESCAPE);
+                        EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                        EXPECT_EQ(Valor(linha), antes);
+                        EXPECT_EQ(Campo(r, "A2"), "null") << "nothing starred";
+                    }
+                }); },
+                respostas);
+        });
+    }
 }
 
 TEST_F(ResultadoMarcasTest, ASecondCorrectionThatIsNoNumberIsRefusedAndTheRowStaysInEdit)

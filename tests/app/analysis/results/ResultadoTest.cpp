@@ -420,6 +420,13 @@ TEST_F(ResultadoTest, ANewAnnualSaveWritesTheYearIntoItsTwelveMonthsAppendingMis
                 EXPECT_EQ(Valor("SELECT count(*) || '/' || min(TotalAnual) || '/' || max(TotalAnualStatus) FROM ChuvasTemp "
                                 "WHERE EstacaoCodigo = 194802 AND Data LIKE '1991%'"),
                           "12/1500.0/2");
+                // Each of the twelve months carries the year's value and status, the first
+                // and the last as any other.
+                EXPECT_EQ(Valor("SELECT group_concat(m, ' ') FROM (SELECT strftime('%m', Data) || ':' || "
+                                "coalesce(TotalAnual, 'vazio') || '/' || coalesce(TotalAnualStatus, 'vazio') AS m "
+                                "FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND Data LIKE '1991%' ORDER BY Data)"),
+                          "01:1500.0/2 02:1500.0/2 03:1500.0/2 04:1500.0/2 05:1500.0/2 06:1500.0/2 07:1500.0/2 "
+                          "08:1500.0/2 09:1500.0/2 10:1500.0/2 11:1500.0/2 12:1500.0/2");
                 EXPECT_EQ(Valor("SELECT coalesce(NivelConsistencia, 'vazio') || '/' || Importado || '/' || "
                                 "(SELECT count(*) FROM ChuvasTemp t WHERE t.RegistroID = c.RegistroID) FROM ChuvasTemp c "
                                 "WHERE EstacaoCodigo = 194802 AND Data = '1991-07-01'"),

@@ -1,0 +1,37 @@
+// The second correction typed into the corrections grid. The grid hands the typed
+// text over before it reaches the row: a value no rainfall can have is refused
+// there, naming the month (or the year), so the row never holds it, nothing is
+// starred or kept for it, and the text stays in the cell for the analyst to mend.
+// A text that is no number is left to the field, which refuses it in its own words.
+#include "app/analysis/results/Result.h"
+
+#include "app/analysis/setup/Main.h"
+#include "app/analysis/shared/LimitesChuva.h"
+#include "engine/TipoCalculo.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/rtl/variant/Variant.h"
+
+namespace app {
+
+void TfrmResult::dbgResultadoUpdateField(plat::TObject*, int DataCol, const plat::Variant&, plat::Variant& Value,
+                                         bool&)
+{
+    if (DataCol != colOcorr2 || Value.IsEmptyOrNull() || !adoqResultado->Active() || adoqResultado->IsEmpty())
+        return;
+    const bool anual = Main().TipoCalculo == engine::tcAnual;
+    const plat::TDateTime data = adoqResultado->FieldByName("Data")->AsDateTime();
+    const std::string quando = anual ? "do ano " + plat::IntToStr(plat::YearOf(data))
+                                     : "de " + plat::FormatFloat("00", plat::MonthOf(data)) + "/" +
+                                           plat::IntToStr(plat::YearOf(data));
+    // The cell's editor hands over text; a value put in by a program may be a number.
+    const std::string texto = Value.IsNumeric() ? plat::FloatToStr(Value.AsDouble()) : plat::VarToStr(Value);
+    const std::string recusa = RecusaDeChuva("de 2a. Corr. " + quando, texto,
+                                             anual ? kMaximoChuvaAnual : kMaximoChuvaMensal);
+    if (!recusa.empty())
+        throw plat::Exception(recusa);
+}
+
+}  // namespace app
