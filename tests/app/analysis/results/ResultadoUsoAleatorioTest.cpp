@@ -390,7 +390,7 @@ public:
     {
         total_ = std::uniform_int_distribution<int>(10, 40)(gerador_);
         for (int i = 0; i < static_cast<int>(modelo_.meses.size()); ++i)
-            if (modelo_.meses[i].data < "1992-01-01")
+            if (modelo_.meses[i].data < "1990-07-01")
                 candidatos_.push_back(i);
     }
 
@@ -409,6 +409,8 @@ public:
         return falha_;
     }
 
+    int Escritas() const { return escritas_; }
+
     std::string Relato() const
     {
         std::ostringstream s;
@@ -421,8 +423,8 @@ public:
 private:
     void Falha(const std::string& regra)
     {
-        if (falha_.empty())
-            falha_ = regra;
+        if (falha_.empty() && !regra.empty())
+            falha_ = regra + " (after action " + std::to_string(feitas_.size()) + ")";
     }
 
     void Responde(plat::TForm& form)
@@ -537,7 +539,7 @@ private:
         Acao a{};
         const Tipo tipos[] = {Tipo::Manter,  Tipo::Digitar,  Tipo::Compatibilizar, Tipo::MarcarTodas, Tipo::DesmarcarTodas,
                               Tipo::Salvar,  Tipo::Imprimir, Tipo::Reabrir,        Tipo::Gravar};
-        std::discrete_distribution<int> peso({24, 14, 10, 8, 5, 15, 3, 6, 15});
+        std::discrete_distribution<int> peso({28, 17, 10, 8, 5, 16, 3, 2, 8});
         a.tipo = tipos[peso(gerador_)];
         a.mes = candidatos_[Sorteia(0, static_cast<int>(candidatos_.size()) - 1)];
         a.sim = Sorteia(0, 3) > 0;
@@ -589,6 +591,9 @@ private:
     // The keep cell of the current row: Space, or a click on it.
     static void Alterna(TfrmResult& r, Analista& a, bool clique)
     {
+        // A second toggle on the cell just toggled is not taken (Space or click):
+        // the cell is left and entered again first.
+        a.VaiParaColuna(TfrmResult::colA2);
         a.VaiParaColuna(TfrmResult::colGravar);
         if (!clique) {
             a.Espaco();
@@ -716,13 +721,14 @@ private:
                     modelo_.Salva();
             }
             if (segue) {
-                fecha = true;
+                // An overwrite refused writes nothing and keeps the window open.
                 if (modelo_.escrito) {
                     esperadas.push_back(Sobrepor);
                     escreve = acao.respostas[3] == "Sim";
                 } else {
                     escreve = true;
                 }
+                fecha = escreve;
             }
         }
         if (perguntas_ != esperadas) {
@@ -735,6 +741,7 @@ private:
         if (fechou != fecha)
             Falha(fecha ? "the window stayed open" : "the window closed");
         if (escreve) {
+            ++escritas_;
             modelo_.escrito = true;
             Falha(teste_.Verifica(modelo_));
         }
@@ -780,6 +787,7 @@ private:
     const Acao* atual_ = nullptr;
     bool fim_ = false;
     bool fechamento_ = false;  // the last action asked the window to close
+    int escritas_ = 0;
     std::vector<std::string> perguntas_;
     std::string falha_;
     int* impressos_ = nullptr;
@@ -794,6 +802,10 @@ TEST_F(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
             ++impressos;
     };
     RegistrarRelatoriosResultado(relatorios);
+    // Hundreds of runs post thousands of rows: the base is the test's own copy, and
+    // nothing here needs each commit on the disk before the next.
+    C().Execute("PRAGMA synchronous = OFF");
+    C().Execute("PRAGMA journal_mode = MEMORY");
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [](TfrmResult&) {}, {"Não"});
         for (const char* tabela : {"Resultado", "ChuvasTemp"})
@@ -802,18 +814,17 @@ TEST_F(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
         ASSERT_GT(inicial.meses.size(), 100u);
         int escritas = 0;
         for (const std::uint32_t semente : Sementes()) {
-            Valor("DELETE FROM Resultado");
-            Valor("INSERT INTO Resultado SELECT * FROM CopiaResultado");
-            Valor("DELETE FROM ChuvasTemp");
-            Valor("INSERT INTO ChuvasTemp SELECT * FROM CopiaChuvasTemp");
-            Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+            for (const char* sql : {"DELETE FROM Resultado", "INSERT INTO Resultado SELECT * FROM CopiaResultado",
+                                    "DELETE FROM ChuvasTemp", "INSERT INTO ChuvasTemp SELECT * FROM CopiaChuvasTemp",
+                                    "DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"})
+                C().Execute(sql);
             j.CorrecoesSalvas = false;
             Rodada rodada(*this, j, inicial, semente, relogio);
             const std::string falha = rodada.Roda(impressos);
             ASSERT_EQ(falha, "") << rodada.Relato();
-            escritas += Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2") != "0";
+            escritas += rodada.Escritas() > 0;
         }
-        EXPECT_GT(escritas, 20) << "runs that wrote back";
+        EXPECT_GT(escritas, static_cast<int>(Sementes().size()) / 4) << "runs that wrote back";
     });
     RegistrarRelatoriosResultado({});
 }

@@ -10,16 +10,19 @@
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/VirtualKeys.h"
 
 namespace app::test {
 
-Analista::Analista(TfrmResult& r, plat::FakeClock* relogio) : r_(r), entrada_(relogio)
+Analista::Analista(TfrmResult& r, plat::FakeClock* relogio) : r_(r), entrada_(relogio), relogio_(relogio)
 {
-    r_.Widget()->show();
-    plat::DispatchPendingMessages();
+    if (!r_.Widget()->isVisible()) {
+        r_.Widget()->show();
+        plat::DispatchPendingMessages();
+    }
 }
 
 void Analista::Tecla(std::uint16_t vk, plat::TShiftState shift)
@@ -47,6 +50,9 @@ void Analista::Clica(plat::TButton& botao) { Clica(botao, botao.Width() / 2, bot
 
 void Analista::Clica(plat::TWinControl& controle, int x, int y)
 {
+    // A while after the last click, so that two clicks on one spot are never a double click.
+    if (relogio_ != nullptr)
+        relogio_->Advance(1000);
     entrada_.Click(&controle, x, y);
     plat::DispatchPendingMessages();
 }

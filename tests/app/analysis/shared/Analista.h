@@ -45,6 +45,7 @@ public:
 private:
     TfrmResult& r_;
     plat::InputSimulator entrada_;
+    plat::FakeClock* relogio_;
 };
 
 }  // namespace app::test
