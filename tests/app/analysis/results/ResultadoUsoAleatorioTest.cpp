@@ -6,6 +6,10 @@
 // answer). After every write-back the station's consisted rows must keep the rules a
 // written series keeps and be the rows the model predicts from the marks saved.
 //
+// The keep cell is reached by the arrow keys and toggled by Space or a click; before
+// each toggle the cell is left and entered again, as a second toggle on the cell
+// just toggled is not taken.
+//
 // One calculation serves every run: between runs Resultado, ChuvasTemp and the
 // station's consisted rows go back to what the calculation left. TORVANE_SEMENTES
 // sets the number of random seeds for a longer run.
@@ -212,13 +216,18 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
 
 std::vector<std::uint32_t> Sementes()
 {
-    // Seeds that once failed stay here.
-    std::vector<std::uint32_t> sementes{};
+    // Seeds that once failed stay here, whatever the number of new ones.
+    std::vector<std::uint32_t> sementes{1000, 1005, 1009, 1024};
     int novas = 200;
     if (const char* n = std::getenv("TORVANE_SEMENTES"); n != nullptr && *n != '\0')
         novas = std::max(1, std::atoi(n));
-    for (int i = 0; i < novas; ++i)
-        sementes.push_back(static_cast<std::uint32_t>(1000 + i));
+    const std::size_t fixas = sementes.size();
+    for (std::uint32_t s = 1000; novas > 0; ++s)
+        if (std::find(sementes.begin(), sementes.begin() + static_cast<std::ptrdiff_t>(fixas), s) ==
+            sementes.begin() + static_cast<std::ptrdiff_t>(fixas)) {
+            sementes.push_back(s);
+            --novas;
+        }
     return sementes;
 }
 
