@@ -461,6 +461,47 @@ bool CurrentRow(Person& p, app::TfrmResult* r, const std::string& date)
     });
 }
 
+// The corrections grid over the months of the analysis: Ctrl+End, then Down past the
+// last row, Ins, a value typed and Up: no row is added to Resultado.
+TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        auto* grid = p.Ask([r] { return r->dbgResultado; });
+        const std::string rows = Sqlite(Base(), "SELECT count(*) FROM Resultado");
+        const std::string last = Sqlite(Base(), "SELECT max(Data) FROM Resultado");
+        const auto cellOf = [grid](int dataCol) {
+            const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), grid->Row());
+            return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+        };
+        p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colAno); })));
+        p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+        p.Key("End", Person::kCtrl);
+        p.WaitUntil("Ctrl+End goes to the last month",
+                    [r, last] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()) == last; });
+        for (const char* key : {"Down", "Down", "Insert"})
+            p.Key(key);
+        p.Pause(300);
+        EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "a row was added";
+        for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colOcorr2;
+             ++guard)
+            p.Key(p.Ask([grid] { return grid->CurrentDataCol(); }) < app::TfrmResult::colOcorr2 ? "Right" : "Left");
+        ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), app::TfrmResult::colOcorr2);
+        p.Type("50");
+        p.Key("Up");
+        p.WaitUntil("Up posts the row", [r] { return r->adoqResultado->State() == plat::TDataSetState::dsBrowse; }, 5000);
+        p.Pause(300);
+        EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado"), rows);
+        EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado WHERE Data IS NULL"), "0");
+        p.Screenshot("corrections-grid-last-row");
+        p.ClickButton(r, "&Fechar");
+        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
+        CloseSetUp(p, setUp);
+    });
+}
+
 // The progress window's timer ticks on while the export lets messages through, and
 // the success message's modal run follows the window's end: the program lives on,
 // the file written whole, and the results window still takes the mouse.

@@ -425,6 +425,8 @@ private:
     // Resultado read again as the database holds it, on the date that was current.
     void RelerResultado();
     void EscreveConsistencia();
+    // Whether the marks or values of Resultado differ from what the last save wrote.
+    bool MarcasDiferemDasSalvas();
     int TotalApoios() const;
     // The first days of the first and the last month the analysis covers.
     plat::TDateTime InicioDoPeriodo() const;

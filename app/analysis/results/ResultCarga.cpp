@@ -316,11 +316,16 @@ void TfrmResult::CriarChuvasTemp()
     colunas.SetSQL("SELECT * FROM Chuvas WHERE 1 = 0");
     colunas.Open();
     std::string lista;
-    for (int i = 0; i < colunas.FieldCount(); ++i)
+    std::string nomes;
+    for (int i = 0; i < colunas.FieldCount(); ++i) {
         lista += colunas.Fields(i)->FieldName() + " " + TipoDaColuna(colunas.Fields(i)->DataType()) + ", ";
+        nomes += (i > 0 ? ", " : "") + colunas.Fields(i)->FieldName();
+    }
     // Keyed by the record number, which every row brings from Chuvas or gets when
     // saved: a dataset over a data source writes a row back by its primary key.
-    lista += "compatibilizar Integer, Primary Key (RegistroID)";
+    // corrigido marks the months the last save wrote a kept correction into: the
+    // write-back writes those as saved and every other month as the base holds it.
+    lista += "compatibilizar Integer, corrigido Integer, Primary Key (RegistroID)";
     colunas.Close();
 
     adotChuvasTemp->Close();
@@ -329,7 +334,7 @@ void TfrmResult::CriarChuvasTemp()
     // The station at the level it was analysed at, so what is written back keeps the
     // consisted values of the months the analyst does not mark.
     const int nivel = engine::FPrincipal()->NivelConsistencia();
-    Executa("INSERT INTO ChuvasTemp SELECT * FROM Chuvas WHERE Data >= " + engine::FormatarDataSQL(InicioDoPeriodo()) +
+    Executa("INSERT INTO ChuvasTemp (" + nomes + ") SELECT " + nomes + " FROM Chuvas WHERE Data >= " + engine::FormatarDataSQL(InicioDoPeriodo()) +
             " and Data <= " + engine::FormatarDataSQL(FimDoPeriodo()) + engine::FiltroRegistrosValidos("") +
             " and ((EstacaoCodigo = " + Numero(CodigoEstacao) + " and NivelConsistencia = " + plat::SqlInteger(nivel) +
             ")" + (FiltroApoios.empty() ? std::string() : " or " + FiltroApoios) + ")");

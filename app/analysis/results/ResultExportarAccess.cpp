@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "app/analysis/results/LinhasConsistidas.h"
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/shared/RegistrosChuvas.h"
 #include "engine/MensagemDlgs.h"
@@ -54,14 +56,6 @@ std::string ConexaoAccess(const std::string& arquivo)
 std::string CampoDoDia(int dia, const char* sufixo)
 {
     return std::string("Chuva") + (dia < 10 ? "0" : "") + std::to_string(dia) + sufixo;
-}
-
-void DiasVazios(plat::TDataSet& destino)
-{
-    for (int dia = 1; dia <= 31; ++dia) {
-        destino.FieldByName(CampoDoDia(dia, ""))->Clear();
-        destino.FieldByName(CampoDoDia(dia, "Status"))->SetAsInteger(StatusInferido);
-    }
 }
 
 void MostraErro(const std::exception& e) { engine::MensagemDlg(plat::ExceptionText(e), engine::tmErro, {engine::bmOK}, 0); }
@@ -157,6 +151,13 @@ void TfrmResult::ExportarAccess()
     temp.SetSQL("select * from chuvastemp where nivelconsistencia = " +
                 plat::SqlInteger(engine::FPrincipal()->NivelConsistencia()) +
                 " and estacaocodigo = " + plat::SqlInteger(plat::StrToInt64(plat::Trim(CodigoEstacao))));
+    // A month the analyst does not keep goes out as the base holds it, as the
+    // write-back writes it.
+    plat::TADOQuery base(nullptr);
+    base.SetConnection(&trabalho);
+    const std::string estacao = plat::SqlInteger(plat::StrToInt64(plat::Trim(CodigoEstacao)));
+    base.SetSQL("select * from chuvas where estacaocodigo = " + estacao +
+                " and RegistroID in (select RegistroID from chuvastemp where estacaocodigo = " + estacao + ")");
     plat::TADOQuery destino(nullptr);
     destino.SetConnection(ADOCSalvaChuvas);
     destino.SetSQL("select * from chuvas where 1 = 0");
@@ -166,52 +167,77 @@ void TfrmResult::ExportarAccess()
     const std::string statusTotal = std::string(total) + "Status";
     resultado.Open();
     temp.Open();
+    base.Open();
     destino.Open();
     // A supplied month is numbered past the target's rows and every row copied into it.
     double proximo = ProximoRegistro(*ADOCSalvaChuvas, "chuvas");
     for (temp.First(); !temp.Eof(); temp.Next())
         proximo = std::max(proximo, temp.FieldByName("RegistroID")->AsFloat() + 1);
 
+    // The rows first, so that an annual total can be the sum of the months beside it.
+    struct Saida {
+        LinhaChuvas linha;
+        bool fornecida;
+    };
+    std::vector<Saida> saidas;
+    for (; !resultado.Eof(); resultado.Next()) {
+        // A row without a date is no month of the analysis.
+        if (resultado.FieldByName("Data")->IsNull())
+            continue;
+        const plat::TField& id = *resultado.FieldByName("registroID");
+        const plat::TField& a2 = *resultado.FieldByName("A2");
+        const std::string marca = a2.IsNull() ? std::string() : a2.AsString();
+        const int status = marca == "d" ? StatusDuvidoso : StatusInferido;
+        const bool mantida = resultado.FieldByName("Gravar")->AsBoolean() && (marca == "*" || marca == "d");
+        const plat::Variant corrigido = resultado.FieldByName("Ocorr2")->Value();
+        const bool temLinha = !id.IsNull() && temp.Locate("RegistroID", id.Value());
+        if (!temLinha) {
+            // A month the calculation supplied: a row of its own, numbered after the target's.
+            LinhaChuvas linha;
+            for (int dia = 1; dia <= 31; ++dia) {
+                linha.Define(CampoDoDia(dia, ""), plat::Variant::Null());
+                linha.Define(CampoDoDia(dia, "Status"), plat::Variant(StatusInferido));
+            }
+            linha.Define("RegistroID", plat::Variant(proximo));
+            proximo += 1;
+            linha.Define("EstacaoCodigo", plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(CodigoEstacao)))));
+            linha.Define("Data", resultado.FieldByName("Data")->Value());
+            linha.Define("TipoMedicaoChuvas", plat::Variant(1));
+            linha.Define(total, corrigido);
+            linha.Define(statusTotal, plat::Variant(status));
+            saidas.push_back({std::move(linha), true});
+        } else if (mantida) {
+            LinhaChuvas linha = LinhaChuvas::Le(temp);
+            linha.Define(total, corrigido);
+            linha.Define(statusTotal, plat::Variant(status));
+            const plat::TField* compatibilizado = temp.FindField("compatibilizar");
+            AplicaCorrecaoMensal(linha, compatibilizado != nullptr && !compatibilizado->IsNull() &&
+                                            compatibilizado->AsInteger() == 1);
+            saidas.push_back({std::move(linha), false});
+        } else {
+            saidas.push_back({LinhaChuvas::Le(base.Locate("RegistroID", id.Value()) ? base : temp), false});
+        }
+    }
+    if (!anual) {
+        std::vector<LinhaChuvas> linhas;
+        for (Saida& s : saidas)
+            linhas.push_back(std::move(s.linha));
+        AcertaTotaisAnuais(linhas);
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            saidas[i].linha = std::move(linhas[i]);
+    }
+
     engine::FPrincipal()->MostraProgresso("Exportando dados...");
     plat::Variant copiado;
     ADOCSalvaChuvas->BeginTrans();
     try {
-        for (; !resultado.Eof(); resultado.Next()) {
-            const plat::TField& id = *resultado.FieldByName("registroID");
-            const plat::TField& a2 = *resultado.FieldByName("A2");
-            const int status = !a2.IsNull() && a2.AsString() == "d" ? StatusDuvidoso : StatusInferido;
-            const plat::Variant corrigido = resultado.FieldByName("Ocorr2")->Value();
-            const bool temLinha = !id.IsNull() && temp.Locate("RegistroID", id.Value());
-            copiado = temLinha ? id.Value() : plat::Variant();
+        for (const Saida& s : saidas) {
+            copiado = s.fornecida ? plat::Variant() : s.linha.Valor("RegistroID");
             destino.Append();
             try {
-                if (!temLinha) {
-                    // A month the calculation supplied: a row of its own, numbered after the target's.
-                    DiasVazios(destino);
-                    destino.FieldByName("RegistroID")->SetAsFloat(proximo);
-                    proximo += 1;
+                s.linha.Grava(destino);
+                if (s.fornecida)
                     ZeraMarcasDeImportacao(destino);
-                    destino.FieldByName("EstacaoCodigo")->SetValue(
-                        plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(CodigoEstacao)))));
-                    destino.FieldByName("Data")->SetValue(resultado.FieldByName("Data")->Value());
-                    destino.FieldByName("TipoMedicaoChuvas")->SetAsInteger(1);
-                    destino.FieldByName(total)->SetValue(corrigido);
-                    destino.FieldByName(statusTotal)->SetAsInteger(status);
-                } else {
-                    for (int i = 0; i < destino.FieldCount(); ++i) {
-                        plat::TField& campo = *destino.Fields(i);
-                        if (const plat::TField* origem = temp.FindField(campo.FieldName()))
-                            campo.SetValue(origem->Value());
-                    }
-                    const plat::TField* compatibilizado = temp.FindField("compatibilizar");
-                    if (compatibilizado != nullptr && !compatibilizado->IsNull() && compatibilizado->AsInteger() == 1) {
-                        destino.FieldByName(total)->SetValue(corrigido);
-                    } else if (resultado.FieldByName("Gravar")->AsBoolean()) {
-                        DiasVazios(destino);
-                        destino.FieldByName(statusTotal)->SetAsInteger(status);
-                        destino.FieldByName(total)->SetValue(corrigido);
-                    }
-                }
                 destino.FieldByName("NivelConsistencia")->SetAsInteger(2);
                 destino.Post();
             } catch (...) {

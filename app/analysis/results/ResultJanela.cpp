@@ -3,6 +3,7 @@
 // Behaviour lives in the other Result*.cpp files; here controls are made, placed and
 // wired to their handlers, and the two member objects answer for the window.
 #include <algorithm>
+#include <type_traits>
 
 #include "app/analysis/results/Result.h"
 
@@ -25,6 +26,7 @@
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/UpDown.h"
+#include "platform/ui/input/VirtualKeys.h"
 
 namespace app {
 
@@ -42,11 +44,33 @@ plat::TTabSheet* NovaPagina(plat::TForm& form, plat::TPageControl& paginas, cons
     return pagina;
 }
 
-// A grid that shows and takes nothing but what the program puts in it.
+// The corrections grid edits the months of the analysis and adds none: Ins is no
+// command there, as moving past the last row is none (AutoInsert is off).
+class GradeDeMeses final : public grid::TtsCustomDBGrid {
+public:
+    using grid::TtsCustomDBGrid::TtsCustomDBGrid;
+
+    void KeyDownGrid(std::uint16_t& key, plat::TShiftState shift) override
+    {
+        if (key == plat::VK_INSERT && shift == 0) {
+            key = 0;
+            return;
+        }
+        grid::TtsCustomDBGrid::KeyDownGrid(key, shift);
+    }
+};
+
+// A grid that shows and takes nothing but what the program puts in it. Its rows are
+// the analysis's (months, stations, statistics, daily rows): no key adds one, and the
+// grids nobody edits only browse.
+template <class Grade = grid::TtsCustomDBGrid>
 grid::TtsCustomDBGrid* NovaGradeDados(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
                                       const plat::TRect& limites, plat::TDataSource* fonte)
 {
-    auto* grade = NovoControle<grid::TtsCustomDBGrid>(form, pai, nome, limites);
+    auto* grade = NovoControle<Grade>(form, pai, nome, limites);
+    grade->SetAutoInsert(false);
+    if constexpr (std::is_same_v<Grade, grid::TtsCustomDBGrid>)
+        grade->SetGridMode(grid::gmBrowse);
     grade->SetCellSelectMode(grid::cmNone);
     grade->SetColSelectMode(grid::csNone);
     grade->SetRowSelectMode(grid::rsNone);
@@ -185,7 +209,7 @@ void TfrmResult::CriaControles()
 
 void TfrmResult::CriaCorrecao()
 {
-    dbgResultado = NovaGradeDados(*this, *tsCorrecao, "dbgResultado", plat::Bounds(4, 4, 624, 480), DSResultado);
+    dbgResultado = NovaGradeDados<GradeDeMeses>(*this, *tsCorrecao, "dbgResultado", plat::Bounds(4, 4, 624, 480), DSResultado);
     dbgResultado->SetVisible(false);
     DefineColunas(*dbgResultado, {{"Data", "Data"},
                                   {"Mes", "Mês"},

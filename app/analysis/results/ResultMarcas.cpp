@@ -9,6 +9,12 @@
 // message is shown, and the window stays as it was.
 #include "app/analysis/results/Result.h"
 
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "app/analysis/results/LinhasConsistidas.h"
+
 #include "app/analysis/shared/Ampulheta.h"
 #include "app/analysis/daily/Diario.h"
 #include "app/analysis/setup/Main.h"
@@ -218,7 +224,8 @@ bool TfrmResult::SalvaCorrecoes()
         double proximo = ProximoRegistro(conexao, "ChuvasTemp");
         PercorreResultado([&](plat::TDataSet& d) {
             const std::string a2 = Marca(d, "A2");
-            if (!Gravar(d) || !Corrigida(a2))
+            // A row without a date is no month of the analysis.
+            if (!Gravar(d) || !Corrigida(a2) || d.FieldByName("Data")->IsNull())
                 return;
             const plat::TDateTime data = d.FieldByName("Data")->AsDateTime();
             const plat::Variant valor = d.FieldByName("Ocorr2")->Value();
@@ -241,6 +248,7 @@ bool TfrmResult::SalvaCorrecoes()
                 try {
                     temp.FieldByName(coluna)->SetValue(valor);
                     temp.FieldByName(status)->SetAsInteger(estado);
+                    temp.FieldByName("corrigido")->SetAsInteger(1);
                     temp.Post();
                 } catch (...) {
                     temp.Cancel();
@@ -281,6 +289,60 @@ void TfrmResult::DesfazCorrecoesSalvas(const std::string& coluna, const std::str
                     "ChuvasTemp.RegistroID)");
     // A month the base has no row of was appended by saving, without a level.
     conexao.Execute("DELETE FROM ChuvasTemp WHERE EstacaoCodigo = " + estacao + " AND NivelConsistencia IS NULL");
+    conexao.Execute("UPDATE ChuvasTemp SET corrigido = 0 WHERE EstacaoCodigo = " + estacao);
+}
+
+// What the last save wrote, compared with the marks and values the table shows now:
+// a month kept now and not saved kept, or saved with another value or mark, or the
+// other way round.
+bool TfrmResult::MarcasDiferemDasSalvas()
+{
+    const bool anual = Main().TipoCalculo > engine::tcMensalMediasMensais;
+    const char* const coluna = anual ? "TotalAnual" : "Total";
+    const std::string status = std::string(coluna) + "Status";
+    struct Salvo {
+        bool corrigido = false;
+        plat::Variant valor;
+        int estado = 0;
+    };
+    std::map<double, Salvo> salvos;
+    plat::TADOQuery temp(nullptr);
+    temp.SetConnection(&engine::ConexaoTrabalho());
+    temp.SetSQL("SELECT Data, corrigido, " + std::string(coluna) + ", " + status +
+                " FROM ChuvasTemp WHERE Data IS NOT NULL AND EstacaoCodigo = " + Numero(CodigoEstacao));
+    temp.Open();
+    for (; !temp.Eof(); temp.Next()) {
+        Salvo& s = salvos[temp.FieldByName("Data")->AsDateTime().Value];
+        s.corrigido = !temp.FieldByName("corrigido")->IsNull() && temp.FieldByName("corrigido")->AsInteger() == 1;
+        s.valor = temp.FieldByName(coluna)->Value();
+        s.estado = temp.FieldByName(status)->IsNull() ? 0 : temp.FieldByName(status)->AsInteger();
+    }
+    plat::TADOQuery resultado(nullptr);
+    resultado.SetConnection(&engine::ConexaoTrabalho());
+    resultado.SetSQL("SELECT Data, Ocorr2, A2, Gravar FROM Resultado WHERE Data IS NOT NULL");
+    resultado.Open();
+    for (; !resultado.Eof(); resultado.Next()) {
+        const std::string a2 = Marca(resultado, "A2");
+        const bool mantida = Gravar(resultado) && Corrigida(a2);
+        const plat::Variant valor = resultado.FieldByName("Ocorr2")->Value();
+        const plat::TDateTime data = resultado.FieldByName("Data")->AsDateTime();
+        const int primeiro = anual ? 1 : plat::MonthOf(data);
+        const int ultimo = anual ? 12 : plat::MonthOf(data);
+        for (int m = primeiro; m <= ultimo; ++m) {
+            const auto s = salvos.find(plat::EncodeDate(plat::YearOf(data), m, plat::DayOf(data)).Value);
+            const bool salva = s != salvos.end() && s->second.corrigido;
+            if (salva != mantida)
+                return true;
+            if (!mantida)
+                continue;
+            const Salvo& salvo = s->second;
+            if (salvo.valor.IsEmptyOrNull() != valor.IsEmptyOrNull() ||
+                (!valor.IsEmptyOrNull() && std::abs(salvo.valor.AsDouble() - valor.AsDouble()) > 1e-9) ||
+                salvo.estado != (a2 == "*" ? StatusInferido : StatusDuvidoso))
+                return true;
+        }
+    }
+    return false;
 }
 
 // The daily-value editor ----------------------------------------------------------------
@@ -316,6 +378,18 @@ bool TfrmResult::GravarConsistencia()
                  {engine::bmSim, engine::bmNao}) != plat::mrYes)
         return false;
     try {
+        // What is written back is what was saved: marks changed since are the
+        // analyst's to save first, or to leave out knowingly.
+        if (CorrecoesSalvas && MarcasDiferemDasSalvas()) {
+            const int salvar = Pergunta(
+                "As correções marcadas na tabela foram alteradas depois de salvas.\n Deseja salvá-las antes de gravar a "
+                "consistência?\n (Não: grava as correções salvas antes; Cancelar: volta à tabela.)",
+                {engine::bmSim, engine::bmNao, engine::bmCancelar});
+            if (salvar != plat::mrYes && salvar != plat::mrNo)
+                return false;
+            if (salvar == plat::mrYes && !SalvaCorrecoes())
+                return false;
+        }
         plat::TADOQuery existentes(nullptr);
         existentes.SetConnection(&engine::ConexaoTrabalho());
         existentes.SetSQL("SELECT count(*) FROM Chuvas WHERE " + FiltroConsistidos);
@@ -334,30 +408,58 @@ bool TfrmResult::GravarConsistencia()
     return true;
 }
 
+// The rows are all built before Chuvas is touched: a month the analyst did not keep
+// is written as the base holds it (read before the delete, which may take it when
+// the analysis ran on the consisted series), whatever the daily-value editor did to
+// it in ChuvasTemp; a kept month as the last save left it.
 void TfrmResult::EscreveConsistencia()
 {
     const Ampulheta ampulheta;
     plat::TADOConnection& conexao = engine::ConexaoTrabalho();
+    const bool anual = Main().TipoCalculo > engine::tcMensalMediasMensais;
+    const std::string estacao = Numero(CodigoEstacao);
     plat::TADOQuery origem(nullptr);
     origem.SetConnection(&conexao);
-    origem.SetSQL("SELECT * FROM ChuvasTemp WHERE EstacaoCodigo = " + Numero(CodigoEstacao));
+    // Only the months of the period: a row without a date, or outside it, is no
+    // month of this analysis, and no later overwrite would ever take it out.
+    origem.SetSQL("SELECT * FROM ChuvasTemp WHERE EstacaoCodigo = " + estacao + " AND Data >= " +
+                  engine::FormatarDataSQL(InicioDoPeriodo()) + " AND Data <= " + engine::FormatarDataSQL(FimDoPeriodo()) +
+                  " ORDER BY Data");
+    plat::TADOQuery base(nullptr);
+    base.SetConnection(&conexao);
+    base.SetSQL("SELECT * FROM Chuvas WHERE EstacaoCodigo = " + estacao +
+                " AND RegistroID IN (SELECT RegistroID FROM ChuvasTemp WHERE EstacaoCodigo = " + estacao + ")");
     plat::TADOQuery destino(nullptr);
     destino.SetConnection(&conexao);
     destino.SetSQL("SELECT * FROM Chuvas WHERE 1 = 0");
     conexao.BeginTrans();
     try {
+        origem.Open();
+        base.Open();
+        std::vector<LinhaChuvas> linhas;
+        for (; !origem.Eof(); origem.Next()) {
+            const plat::TField* corrigido = origem.FindField("corrigido");
+            if (corrigido != nullptr && !corrigido->IsNull() && corrigido->AsInteger() == 1) {
+                LinhaChuvas linha = LinhaChuvas::Le(origem);
+                if (!anual) {
+                    const plat::TField& compatibilizar = *origem.FieldByName("compatibilizar");
+                    AplicaCorrecaoMensal(linha, !compatibilizar.IsNull() && compatibilizar.AsInteger() == 1);
+                }
+                linhas.push_back(std::move(linha));
+            } else if (base.Locate("RegistroID", origem.FieldByName("RegistroID")->Value())) {
+                linhas.push_back(LinhaChuvas::Le(base));
+            }
+        }
+        base.Close();
+        if (!anual)
+            AcertaTotaisAnuais(linhas);
         conexao.Execute("DELETE FROM Chuvas WHERE " + FiltroConsistidos);
         double proximo = ProximoRegistro(conexao, "Chuvas");
-        origem.Open();
         destino.Open();
-        for (; !origem.Eof(); origem.Next()) {
+        for (const LinhaChuvas& linha : linhas) {
             destino.Append();
             try {
-                for (int i = 1; i < destino.FieldCount(); ++i) {
-                    plat::TField& campo = *destino.Fields(i);
-                    if (plat::TField* valor = origem.FindField(campo.FieldName()))
-                        campo.SetValue(valor->Value());
-                }
+                linha.Grava(destino);
                 destino.FieldByName("RegistroID")->SetAsFloat(proximo);
                 proximo += 1;
                 ZeraMarcasDeImportacao(destino);

@@ -139,6 +139,9 @@ void TfrmGrafEstacoes::CriaTabela()
     dbgChuvas = NovoControle<grid::TtsCustomDBGrid>(*this, *tsTabela, "dbgChuvas", Limites(0, 56, 752, 294));
     dbgChuvas->SetAlign(plat::alClient);
     dbgChuvas->SetDatasetType(grid::dstStandard);
+    // The rows are the base's monthly totals, shown: no key adds one to Chuvas.
+    dbgChuvas->SetGridMode(grid::gmBrowse);
+    dbgChuvas->SetAutoInsert(false);
     dbgChuvas->SetProvideGridMenu(true);
     dbgChuvas->SetCellSelectMode(grid::cmNone);
     dbgChuvas->SetColSelectMode(grid::csNone);

@@ -398,6 +398,8 @@ void TFPrincipal::CriaPaginas()
     tsDBGrid1->SetAlign(plat::alClient);
     tsDBGrid1->SetDatasetType(grid::dstStandard);
     tsDBGrid1->SetGridMode(grid::gmListBox);
+    // A list of the base's stations: picking one never adds a record.
+    tsDBGrid1->SetAutoInsert(false);
     tsDBGrid1->SetCellSelectMode(grid::cmNone);
     tsDBGrid1->SetColSelectMode(grid::csNone);
     tsDBGrid1->SetRowSelectMode(grid::rsNone);

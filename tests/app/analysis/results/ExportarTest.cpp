@@ -231,8 +231,12 @@ TEST_F(ExportarTest, ANewFileFromTheTemplateGetsEveryRowOfTheSeries)
                 Linha(r, "1990-04-01", "A2 = '*', Gravar = 1, Ocorr2 = 66.6");
                 Linha(r, "1990-05-01", "A2 = '*', Gravar = 1, Ocorr2 = 77.7, registroID = NULL");
                 Linha(r, "1990-06-01", "A2 = '*', Gravar = 1, Ocorr2 = 88.8");
-                Valor("UPDATE ChuvasTemp SET compatibilizar = 1, Chuva15 = 4.5 WHERE EstacaoCodigo = 194802 AND "
-                      "Data = '1990-06-01'");
+                // Reconciled: its days add up to the corrected total.
+                std::string dias88 = "compatibilizar = 1";
+                for (int d = 1; d <= 31; ++d)
+                    dias88 += ", Chuva" + std::string(d < 10 ? "0" : "") + std::to_string(d) + " = " +
+                              (d == 15 ? "4.5" : d == 20 ? "84.3" : "NULL");
+                Valor("UPDATE ChuvasTemp SET " + dias88 + " WHERE EstacaoCodigo = 194802 AND Data = '1990-06-01'");
                 Valor("UPDATE ChuvasTemp SET Chuva15 = 9 WHERE EstacaoCodigo = 194802 AND Data IN ('1990-03-01', "
                       "'1990-04-01')");
                 prompter.AnswerFile(alvo.string());

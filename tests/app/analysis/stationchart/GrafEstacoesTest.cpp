@@ -31,6 +31,10 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/analysis/shared/JanelaAnalise.h"
 
@@ -481,6 +485,34 @@ TEST_F(GrafEstacoesTest, LocalizarFindsTheRowOrSaysWhyNotAndTheGridStays)
         g.btnLocalizarClick(&g);
         EXPECT_EQ(Avisos().size(), 1u);
         EXPECT_EQ(chuvas.RecNo(), achado);
+    });
+}
+
+// The table shows the base's monthly totals: Down past its last row, Ins and a key
+// typed add no row to Chuvas.
+TEST_F(GrafEstacoesTest, TheTableOfTotalsAddsNoRowByDownOrIns)
+{
+    AbreGrafico([&](TfrmGrafEstacoes& g) {
+        g.pcChuvas->UserSelectTab(g.tsTabela);
+        g.Widget()->show();
+        plat::DispatchPendingMessages();
+        plat::TADOQuery& chuvas = *g.adoqChuvas;
+        const int registros = chuvas.RecordCount();
+        const std::string linhas = Sqlite(Banco(), "SELECT count(*) FROM Chuvas");
+        plat::InputSimulator entrada(&relogio);
+        entrada.Focus(g.dbgChuvas);
+        const auto tecla = [&](std::uint16_t vk, plat::TShiftState shift) {
+            entrada.PressKey(plat::GetFocus(), vk, shift);
+            plat::DispatchPendingMessages();
+        };
+        tecla(plat::VK_END, plat::ssCtrl);
+        for (const std::uint16_t vk : {plat::VK_DOWN, plat::VK_INSERT})
+            tecla(vk, 0);
+        entrada.Type(plat::GetFocus(), "7");
+        tecla(plat::VK_UP, 0);
+        EXPECT_EQ(chuvas.State(), plat::TDataSetState::dsBrowse);
+        EXPECT_EQ(chuvas.RecordCount(), registros);
+        EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM Chuvas"), linhas);
     });
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+// The consisted rows the results window hands out, as the write-back to Chuvas and
+// the Access export both build them, so the two outputs of one analysis agree: a
+// month whose correction is kept carries the corrected total, and its days only when
+// they were reconciled to that total (else they are emptied, and with them what is
+// derived from them); a row that carries an annual total carries the sum of its
+// year's monthly totals when all twelve are written, and none otherwise.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/text/DateTime.h"
+#include "platform/rtl/variant/Variant.h"
+
+namespace plat {
+class TDataSet;
+}  // namespace plat
+
+namespace app {
+
+// A row of Chuvas before it is written: its values by column name, whatever case
+// the column is written in.
+class LinhaChuvas {
+public:
+    // Every field of the dataset's current record.
+    static LinhaChuvas Le(const plat::TDataSet& d);
+    // Each field of destino the row has a value for takes it.
+    void Grava(plat::TDataSet& destino) const;
+
+    bool Tem(const std::string& coluna) const;
+    plat::Variant Valor(const std::string& coluna) const;
+    bool Vazio(const std::string& coluna) const { return Valor(coluna).IsEmptyOrNull(); }
+    void Define(const std::string& coluna, const plat::Variant& valor);
+    plat::TDateTime Data() const;
+
+private:
+    std::map<std::string, plat::Variant> valores_;
+};
+
+// A kept monthly correction: the total and its status as saved, and the days kept when
+// the daily-value editor reconciled them to it, with the maximum taken from them;
+// otherwise the days are emptied with the inferred status and the values derived from
+// them go too.
+void AplicaCorrecaoMensal(LinhaChuvas& linha, bool compatibilizada);
+
+// Whether the days present add up to the row's total, to the printed decimal (a month
+// without days has nothing that disagrees).
+bool DiasSomamTotal(const LinhaChuvas& linha);
+
+// The annual totals of monthly rows: a row that carries one gets the sum of its year's
+// twelve monthly totals, or none (nor a status) when a month is missing or empty.
+void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas);
+
+}  // namespace app

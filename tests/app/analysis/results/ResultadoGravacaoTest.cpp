@@ -1,0 +1,381 @@
+// What the results window writes back to Chuvas and exports, after a demo analysis
+// worked through the grid's keys and the window's buttons: no key adds a row to its
+// grids, a kept month keeps its days only when they were reconciled to its total (the
+// write-back and the Access export alike), every annual total is the sum of the
+// months written beside it, a month unkept is written as the base holds it whatever
+// the daily-value editor did, and marks changed since the last save are asked about
+// before anything is written.
+#include <string>
+#include <vector>
+
+#include "app/analysis/daily/Diario.h"
+#include "engine/TipoCalculo.h"
+#include "grid/control/selection/CurrentCell.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "platform/data/controls/DBEdit.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/input/VirtualKeys.h"
+#include "tests/ScopedTempFolder.h"
+#include "tests/app/analysis/shared/Analista.h"
+#include "tests/app/analysis/shared/ResultadoAnalise.h"
+
+namespace app::test {
+namespace {
+
+const char* const Nivel2 = "FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2";
+
+class ResultadoGravacaoTest : public ResultadoAnaliseTest {
+protected:
+    // A month of the station with rain on several days, its wettest day not the first.
+    std::string MesComChuva(const std::string& depois)
+    {
+        return Valor("SELECT Data FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND Data > '" +
+                     depois + "' AND Data <= '2000-12-01' AND Maxima > 0 AND DiaMaxima > 1 AND NumDiasDeChuva > 2 "
+                     "ORDER BY Data LIMIT 1");
+    }
+
+    // A row of Chuvas as text, every column but those named (comma-separated, quoted).
+    std::string Registro(const fs::path& banco, const std::string& onde, const std::string& fora = "'RegistroID'")
+    {
+        const std::string colunas = Sqlite(banco, "SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM "
+                                                  "pragma_table_info('Chuvas') WHERE name NOT IN (" + fora + ")");
+        return Sqlite(banco, "SELECT " + colunas + " FROM Chuvas WHERE " + onde);
+    }
+
+    // Every level-2 row of the station whose annual total is not the sum of its
+    // year's twelve level-2 totals (empty when the year lacks one).
+    std::string AnuaisErrados(const fs::path& banco)
+    {
+        return Sqlite(banco, "SELECT coalesce(group_concat(Data || ':' || TotalAnual), '') FROM Chuvas c WHERE "
+                             "EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND TotalAnual IS NOT NULL AND "
+                             "TotalAnual IS NOT (SELECT CASE WHEN count(Total) = 12 THEN round(sum(Total), 6) END FROM "
+                             "Chuvas m WHERE m.EstacaoCodigo = 194802 AND m.NivelConsistencia = 2 AND "
+                             "strftime('%Y', m.Data) = strftime('%Y', c.Data))");
+    }
+
+    // The daily-value editor: the day typed, the total recalculated and saved, each
+    // question answered Yes (the day's change, the new total as the correction).
+    void Compatibiliza(int dia, const std::string& valor)
+    {
+        prompter.Answer([this, dia, valor](plat::TForm& form) {
+            auto& editor = dynamic_cast<TfrmDiario&>(form);
+            plat::InputSimulator entrada(&relogio);
+            plat::TDBEdit* caixa = editor.DBEditDia(dia);
+            entrada.Focus(caixa);
+            caixa->SelectAll();
+            entrada.Type(caixa, plat::StringReplaceAll(valor, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
+            entrada.Click(editor.btnRecalcular, 5, 5);
+            entrada.Click(editor.btnGravar, 5, 5);
+        });
+        prompter.Answer(plat::ClickButton("Sim"));
+        prompter.Answer(plat::ClickButton("Sim"));
+    }
+
+    void Responde(const std::vector<std::string>& respostas)
+    {
+        for (const std::string& resposta : respostas)
+            prompter.Answer(plat::ClickButton(resposta));
+    }
+
+    testsupport::TScopedTempFolder saida{"torvane-gravacao"};
+};
+
+// Rows ----------------------------------------------------------------------------------
+
+TEST_F(ResultadoGravacaoTest, NoKeyAddsARowToTheResultsGridsAndNoRowWithoutADateIsSavedOrWrittenBack)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                const std::string linhas = Valor("SELECT count(*) FROM Resultado");
+                const std::string ultima = Valor("SELECT max(Data) FROM Resultado");
+                a.VaiParaColuna(TfrmResult::colOcorr2);
+                a.Tecla(plat::VK_END, plat::ssCtrl);
+                ASSERT_EQ(a.DataAtual(), ultima);
+                a.Tecla(plat::VK_DOWN);
+                EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse) << "Down at the last row appends none";
+                EXPECT_EQ(a.DataAtual(), ultima);
+                a.Tecla(plat::VK_INSERT);
+                EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse) << "Ins inserts none";
+                EXPECT_EQ(a.DataAtual(), ultima);
+                // A value typed there and posted by Up is the last month's.
+                a.VaiParaColuna(TfrmResult::colOcorr2);
+                r.dbgResultado->CurrentCell().SelectAll();
+                a.Digita("50");
+                a.Tecla(plat::VK_UP);
+                EXPECT_EQ(Valor("SELECT count(*) FROM Resultado"), linhas);
+                EXPECT_EQ(Valor("SELECT count(*) FROM Resultado WHERE Data IS NULL"), "0");
+                EXPECT_EQ(Valor("SELECT Ocorr2 || A2 FROM Resultado WHERE Data = '" + ultima + "'"), "50.0*");
+
+                // The read-only grids of the other pages, one over a table the program writes.
+                struct Grade {
+                    plat::TTabSheet* pagina;
+                    grid::TtsCustomDBGrid* grade;
+                    plat::TDataSet* dados;
+                };
+                const Grade grades[] = {{r.tsDadosEstatisticos, r.dbgDadosEst, r.adoqCorrel},
+                                        {r.tsDadosEstatisticos, r.dbgEstacoes, r.adoqDadosEstacoes},
+                                        {r.tsDadosDiarios, r.dbgDadosDiarios, r.adoqDadosDiarios},
+                                        {r.tsDadosDiarios, r.dbgEstacoes2, r.adoqDadosEstacoes}};
+                for (const Grade& g : grades) {
+                    SCOPED_TRACE(g.grade->Name());
+                    r.pcResultado->SetActivePage(g.pagina);
+                    r.pcResultadoChange(r.pcResultado);
+                    if (!g.grade->Visible())
+                        continue;
+                    a.Entrada().Focus(g.grade);
+                    const int registros = g.dados->RecordCount();
+                    ASSERT_GT(registros, 0);
+                    a.Tecla(plat::VK_END, plat::ssCtrl);
+                    a.Tecla(plat::VK_DOWN);
+                    a.Tecla(plat::VK_INSERT);
+                    a.Digita("7");
+                    a.Tecla(plat::VK_UP);
+                    EXPECT_EQ(g.dados->State(), plat::TDataSetState::dsBrowse);
+                    EXPECT_EQ(g.dados->RecordCount(), registros);
+                }
+                EXPECT_EQ(Valor("SELECT count(*) FROM TempIdentificacao WHERE Codigo IS NULL"), "0");
+                r.pcResultado->SetActivePage(r.tsCorrecao);
+                r.pcResultadoChange(r.pcResultado);
+                r.btnMarcarTodas->Click();
+                r.btnSalvarCorrecoes->Click();
+                EXPECT_EQ(Valor("SELECT count(*) FROM ChuvasTemp WHERE Data IS NULL OR Data < '1989-01-01'"), "0");
+            },
+            {"Sim", "Sim", "OK", "Sim"});
+    });
+    EXPECT_NE(Valor(std::string("SELECT count(*) ") + Nivel2), "0");
+    EXPECT_EQ(Valor(std::string("SELECT count(*) ") + Nivel2 +
+                    " AND (Data IS NULL OR Data < '1989-01-01' OR Data > '2000-12-01')"),
+              "0");
+    EXPECT_EQ(Valor(std::string("SELECT Total || '/' || TotalStatus ") + Nivel2 + " AND Data = '2000-12-01'"), "50.0/2");
+}
+
+// Days, derived values and annual totals ---------------------------------------------------
+
+TEST_F(ResultadoGravacaoTest, AKeptMonthKeepsItsDaysOnlyWhenReconciledAndTheWriteBackAndTheExportAgreeRowByRow)
+{
+    const std::string simples = MesComChuva("1990-01-01");
+    const std::string compativel = MesComChuva(simples);
+    const std::string desfeito = MesComChuva(compativel);
+    ASSERT_FALSE(desfeito.empty());
+    const fs::path alvo = saida.Path() / "saida.mdb";
+    std::string vazios = "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND "
+                         "Maxima IS NULL AND MaximaStatus IS NULL AND DiaMaxima IS NULL AND NumDiasDeChuva IS NULL AND "
+                         "NumDiasDeChuvaStatus IS NULL";
+    for (int d = 1; d <= 31; ++d) {
+        const std::string dd = (d < 10 ? "0" : "") + std::to_string(d);
+        vazios += " AND Chuva" + dd + " IS NULL AND Chuva" + dd + "Status = 2";
+    }
+    std::string soDois = "Chuva01 = NULL";
+    for (int d = 2; d <= 31; ++d)
+        soDois += ", Chuva" + std::string(d < 10 ? "0" : "") + std::to_string(d) + " = NULL";
+    soDois += ", Chuva10 = 20, Chuva11 = 5.5, compatibilizar = 1";
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Valor("UPDATE Resultado SET Gravar = 0");
+                // Corrected and never reconciled.
+                Linha(r, simples, "A2 = '*', Gravar = 1, Ocorr2 = Observd - 3");
+                // Reconciled to its new total, and reconciled to a total typed over since.
+                Valor("UPDATE ChuvasTemp SET " + soDois + " WHERE EstacaoCodigo = 194802 AND Data IN ('" + compativel +
+                      "', '" + desfeito + "')");
+                Linha(r, compativel, "A2 = '*', Gravar = 1, Ocorr2 = 25.5");
+                Linha(r, desfeito, "A2 = 'd', Gravar = 1, Ocorr2 = 30");
+                Responde({"Sim", "OK"});
+                r.btnSalvarCorrecoes->Click();
+                prompter.AnswerFile(alvo.string());
+                Responde({"OK"});
+                r.btnExportar->Click();
+                ASSERT_TRUE(fs::exists(alvo));
+                Responde({"Sim"});
+            },
+            {});
+    });
+    const std::string mes = "Total || '/' || TotalStatus";
+    EXPECT_EQ(Valor("SELECT " + mes + " " + Nivel2 + " AND Data = '" + simples + "'"),
+              Valor("SELECT printf('%.1f', Total - 3) || '/2' FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                    "NivelConsistencia = 1 AND Data = '" + simples + "'"));
+    EXPECT_EQ(Valor(vazios + " AND Data IN ('" + simples + "', '" + desfeito + "')"), "2")
+        << "days that do not make the total go, and what is derived from them";
+    EXPECT_EQ(Valor("SELECT Total || '/' || Chuva10 || '+' || Chuva11 || '/' || Maxima || '@' || DiaMaxima || '/' || "
+                    "MaximaStatus " + std::string(Nivel2) + " AND Data = '" + compativel + "'"),
+              "25.5/20.0+5.5/20.0@10/2")
+        << "reconciled days stay, their maximum with them";
+    EXPECT_EQ(Valor("SELECT Total || '/' || TotalStatus " + std::string(Nivel2) + " AND Data = '" + desfeito + "'"),
+              "30.0/3");
+
+    // Each annual total the base carried is the sum of its year's written months.
+    EXPECT_EQ(AnuaisErrados(Banco()), "");
+    EXPECT_EQ(AnuaisErrados(alvo), "");
+    EXPECT_EQ(Valor(std::string("SELECT count(*) ") + Nivel2 + " AND TotalAnual IS NOT NULL"),
+              Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND "
+                    "TotalAnual IS NOT NULL AND Data BETWEEN '1989-01-01' AND '2000-12-01'"))
+        << "every row that carried one still does: each year of the period is whole";
+
+    // The two outputs of the analysis, row by row, record numbers aside.
+    const std::string datas = Valor(std::string("SELECT group_concat(Data, ' ') ") + Nivel2);
+    int comparadas = 0;
+    for (std::size_t i = 0; i < datas.size(); i += 11) {
+        const std::string data = datas.substr(i, 10);
+        const std::string onde = "EstacaoCodigo = 194802 AND Data = '" + data + "'";
+        EXPECT_EQ(Registro(alvo, onde), Registro(Banco(), onde + " AND NivelConsistencia = 2")) << data;
+        ++comparadas;
+    }
+    EXPECT_GT(comparadas, 100);
+}
+
+// A month unkept after the editor ------------------------------------------------------------
+
+TEST_F(ResultadoGravacaoTest, AReconciledMonthUnkeptAndSavedAgainIsWrittenBackAsTheBaseHoldsIt)
+{
+    const std::string data = MesComChuva("1991-01-01");
+    ASSERT_FALSE(data.empty());
+    const int dia = std::stoi(Valor("SELECT DiaMaxima FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                                    "NivelConsistencia = 1 AND Data = '" + data + "'"));
+    const std::string base = Registro(Banco(), "EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND Data = '" + data + "'",
+                                      "'RegistroID', 'NivelConsistencia'");
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                Linha(r, data, "A2 = '*', Gravar = 0, Ocorr2 = Observd");
+                ASSERT_TRUE(a.VaiParaData(data));
+                a.VaiParaColuna(TfrmResult::colGravar);
+                // Kept, reconciled with the wettest day halved, and saved.
+                prompter.Answer(plat::ClickButton("Sim"));
+                Compatibiliza(dia, "0.5");
+                a.Espaco();
+                ASSERT_EQ(Valor("SELECT compatibilizar FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND Data = '" + data +
+                                "'"),
+                          "1");
+                Responde({"Sim", "OK"});
+                r.btnSalvarCorrecoes->Click();
+                // Unkept by the keep box and saved again.
+                a.VaiParaColuna(TfrmResult::colGravar);
+                a.Espaco();
+                ASSERT_EQ(Valor("SELECT Gravar FROM Resultado WHERE Data = '" + data + "'"), "0");
+                Responde({"Sim", "OK"});
+                r.btnSalvarCorrecoes->Click();
+                Responde({"Sim"});
+            },
+            {});
+    });
+    EXPECT_EQ(Registro(Banco(), "EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND Data = '" + data + "'",
+                       "'RegistroID', 'NivelConsistencia'"),
+              base);
+}
+
+// Marks changed since the save ----------------------------------------------------------------
+
+TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeTheWriteBackAndTheAnswerDecidesWhatIsWritten)
+{
+    const std::string pergunta = "As correções marcadas na tabela foram alteradas depois de salvas.\n Deseja salvá-las "
+                                 "antes de gravar a consistência?\n (Não: grava as correções salvas antes; Cancelar: "
+                                 "volta à tabela.)";
+    const std::string primeiro = "1990-03-01";
+    const std::string segundo = "1990-04-01";
+    struct Caso {
+        const char* nome;
+        bool muda;
+        const char* resposta;  // to the question, when it is asked
+        const char* primeiro;  // written: Total/TotalStatus, "base" for the base's row
+        const char* segundo;
+    };
+    const Caso casos[] = {
+        {"unchanged: no question", false, nullptr, "111.0/2", "base"},
+        {"saved first", true, "Sim", "base", "222.0/2"},
+        {"the saved corrections", true, "Não", "111.0/2", "base"},
+        {"cancelled", true, "Cancelar", "nada", "nada"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+        const auto escrito = [&](const std::string& data) {
+            const std::string v = Valor("SELECT coalesce(max(Total || '/' || TotalStatus), 'nada') " + std::string(Nivel2) +
+                                        " AND Data = '" + data + "'");
+            return v == Valor("SELECT Total || '/' || TotalStatus FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                              "NivelConsistencia = 1 AND Data = '" + data + "'")
+                       ? std::string("base")
+                       : v;
+        };
+        std::size_t mostradas = 0;
+        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+            Calcula(
+                j,
+                [&](TfrmResult& r) {
+                    Valor("UPDATE Resultado SET Gravar = 0");
+                    Linha(r, primeiro, "A2 = '*', Gravar = 1, Ocorr2 = 111");
+                    Linha(r, segundo, "A2 = NULL, Gravar = 0, Ocorr2 = Observd");
+                    Responde({"Sim", "OK"});
+                    r.btnSalvarCorrecoes->Click();
+                    Responde({"Não"});
+                },
+                {});
+            // Another opening: all unmarked, the other month kept with a value of its own.
+            Reabre(
+                j,
+                [&](TfrmResult& r) {
+                    Analista a(r, &relogio);
+                    if (c.muda) {
+                        a.Clica(*r.btnDesmarcarTodas);
+                        ASSERT_TRUE(a.VaiParaData(segundo));
+                        a.VaiParaColuna(TfrmResult::colOcorr2);
+                        r.dbgResultado->CurrentCell().SelectAll();
+                        a.Digita("222");
+                        // Down posts the row, Up comes back to it.
+                        a.Tecla(plat::VK_DOWN);
+                        a.Tecla(plat::VK_UP);
+                        a.VaiParaColuna(TfrmResult::colGravar);
+                        prompter.Answer(plat::ClickButton("Não"));
+                        a.Espaco();
+                        ASSERT_EQ(Valor("SELECT Gravar || A2 || Ocorr2 FROM Resultado WHERE Data = '" + segundo + "'"),
+                                  "1*222.0");
+                    }
+                    mostradas = prompter.Shown().size();
+                    Responde({"Sim"});
+                    if (c.resposta != nullptr)
+                        Responde({c.resposta});
+                    if (std::string(c.primeiro) == "nada") {
+                        // Cancelled: the window stays, and is closed again without writing.
+                        prompter.Answer([](plat::TForm& f) { dynamic_cast<TfrmResult&>(f).btnFecharClick(nullptr); });
+                        Responde({"Não"});
+                    }
+                },
+                {});
+            EXPECT_EQ(prompter.PendingAnswers(), 0);
+        });
+        std::vector<std::string> perguntas;
+        const plat::ShownForm* alteradas = nullptr;
+        for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i) {
+            const plat::ShownForm& f = prompter.Shown()[i];
+            if (f.name == "frmResult" || f.name == "frmMain")
+                continue;
+            perguntas.push_back(f.Text());
+            if (f.Text() == pergunta)
+                alteradas = &f;
+        }
+        std::vector<std::string> esperadas{"Confirmar a gravação da consistência realizada?"};
+        if (c.resposta != nullptr)
+            esperadas.push_back(pergunta);
+        if (std::string(c.primeiro) == "nada")
+            esperadas.push_back("Confirmar a gravação da consistência realizada?");
+        EXPECT_EQ(perguntas, esperadas);
+        if (alteradas != nullptr) {
+            EXPECT_EQ(alteradas->ButtonCaptions(), "Sim|Não|Cancelar");
+        }
+        EXPECT_EQ(escrito(primeiro), c.primeiro);
+        EXPECT_EQ(escrito(segundo), c.segundo);
+    }
+}
+
+}  // namespace
+}  // namespace app::test

@@ -1,0 +1,51 @@
+#pragma once
+// The analyst at the results window as a person works it: keys to the control that
+// has the focus and clicks on buttons, through the input simulator. The corrections
+// grid is reached row by row with the arrow and page keys, never by moving its
+// dataset from code.
+#include <cstdint>
+#include <string>
+
+#include "app/analysis/results/Result.h"
+#include "platform/ui/input/InputSimulator.h"
+
+namespace plat {
+class FakeClock;
+class TButton;
+}  // namespace plat
+
+namespace app::test {
+
+class Analista {
+public:
+    Analista(TfrmResult& r, plat::FakeClock* relogio);
+
+    // A key pressed where the focus is, and what it set off run.
+    void Tecla(std::uint16_t vk, plat::TShiftState shift = 0);
+    // Space as the window system sends it, each part where the focus is then: the
+    // grid may hand the focus to the cell's box on the key going down.
+    void Espaco();
+    // Text typed where the focus is ("." as the locale's decimal separator).
+    void Digita(const std::string& texto);
+    void Clica(plat::TButton& botao);
+    void Clica(plat::TWinControl& controle, int x, int y);
+
+    // The corrections grid focused, unless it or its cell's box has the focus.
+    void FocaGrade();
+    // The corrections grid focused and its current cell moved by the arrow keys.
+    void VaiParaColuna(int dataCol);
+    // The row of that date (ISO) made current by the arrow and page keys; false when
+    // no key reaches it.
+    bool VaiParaData(const std::string& data);
+    // The current row's date, ISO.
+    std::string DataAtual() const;
+
+    plat::InputSimulator& Entrada() { return entrada_; }
+
+private:
+    TfrmResult& r_;
+    plat::InputSimulator entrada_;
+    plat::FakeClock* relogio_;
+};
+
+}  // namespace app::test
