@@ -26,6 +26,11 @@ namespace plat {
 
 namespace {
 
+// The most of a window any screen shows on either side. The image behind a larger
+// window holds its top-left part; drawing beyond it lands nowhere, as it does on the
+// parts of a window off every screen, and the image never outgrows what can be seen.
+constexpr int kMaxImageSide = 8192;
+
 // ShowHint, or with ParentShowHint the nearest parent's that decides.
 bool HintShown(const TControl& control)
 {
@@ -403,8 +408,8 @@ void TCustomControl::BoundsChanged()
 
 void TCustomControl::ResizeImage()
 {
-    const int w = ClientWidth();
-    const int h = ClientHeight();
+    const int w = std::min(ClientWidth(), kMaxImageSide);
+    const int h = std::min(ClientHeight(), kMaxImageSide);
     if (w == image_.width() && h == image_.height())
         return;
     const QRect old = image_.rect();
