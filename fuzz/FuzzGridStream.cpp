@@ -11,11 +11,11 @@
 // rather than by data column. The grid is then written out again.
 //
 // The application and the tables are made once per process; the grid is made anew for
-// every input, so every input meets the same grid, as it does when replayed alone (a
-// copy back from a twin grid misses what a copy leaves out: a store's picture ids, a
-// bound grid's columns). The grid of the input before is freed first and the events
-// it posted are run then, so no paint is ever run and none piles up; the bounds a
-// stream may give keep every window image small.
+// every input and freed with it, so every input meets the same grid, as it does when
+// replayed alone (a copy back from a twin grid misses what a copy leaves out: a store's
+// picture ids, a bound grid's columns). The events a freed grid posted run before the
+// next input, so no paint is ever run and none piles up; the bounds a stream may give
+// keep every window image small.
 // Fonts and pictures need the offscreen application.
 #include <QApplication>
 #include <cstdlib>
@@ -84,24 +84,9 @@ struct Table {
     plat::TDataSource& SourceOf(bool lookup) { return lookup ? readingSource : source; }
 };
 
-// The tables, and the grid an input is read into, made anew for each: the grids of the
-// input before are freed first, so none of them still answers the tables.
+// The tables an input's grid may be bound to, made once.
 struct Fixture {
     Table table;
-    std::optional<grid::TtsGrid> plain;
-    std::optional<grid::TtsCustomDBGrid> bound;
-
-    grid::TtsBaseGrid& Make(bool dataAware)
-    {
-        plain.reset();
-        bound.reset();
-        // A freed grid's paint request finds it gone; nothing else waits.
-        QCoreApplication::sendPostedEvents();
-        grid::TtsBaseGrid& grid = dataAware ? static_cast<grid::TtsBaseGrid&>(bound.emplace(nullptr))
-                                            : plain.emplace(nullptr);
-        grid.SetName("Grid1");
-        return grid;
-    }
 };
 
 Fixture* fixture = nullptr;
@@ -131,9 +116,16 @@ void fuzz::FuzzOne(std::string_view input)
     plat::TADOTable& table = fixture->table.Of(lookup);
     if (!table.Active())
         table.Open();
-    grid::TtsBaseGrid& grid = fixture->Make(dataAware);
+    // The grid of the input before asked to be painted; that request finds it gone and
+    // ends here, rather than one more piling up in a queue no event loop empties.
+    QCoreApplication::sendPostedEvents();
+    std::optional<grid::TtsGrid> plain;
+    std::optional<grid::TtsCustomDBGrid> bound;
+    grid::TtsBaseGrid& grid =
+        dataAware ? static_cast<grid::TtsBaseGrid&>(bound.emplace(nullptr)) : plain.emplace(nullptr);
+    grid.SetName("Grid1");
     if (bind)
-        fixture->bound->SetDataSourceProp(&fixture->table.SourceOf(lookup));
+        bound->SetDataSourceProp(&fixture->table.SourceOf(lookup));
     if (closed)
         table.Close();
     struct Reopen {
