@@ -6,12 +6,22 @@
 // and bit 3 closes the table for the read and opens it afterwards, so that they wait
 // and are applied when the data comes; bit 4 binds it to a table of readings instead,
 // whose lookup field shows a station's name by its code, so that a column's list on
-// data may bind itself to the lookup dataset. The grid is then written out again.
+// data may bind itself to the lookup dataset. Bit 5 reads the bytes as a saved layout
+// (the grid's own loader and its stream component) instead, bit 6 by field name
+// rather than by data column. The grid is then written out again.
+//
+// The application and the tables are made once per process; the grid is made anew for
+// every input and freed with it, so every input meets the same grid, as it does when
+// replayed alone (a copy back from a twin grid misses what a copy leaves out: a store's
+// picture ids, a bound grid's columns). The events a freed grid posted run before the
+// next input, so no paint is ever run and none piles up; the bounds a stream may give
+// keep every window image small.
 // Fonts and pictures need the offscreen application.
 #include <QApplication>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
@@ -74,7 +84,12 @@ struct Table {
     plat::TDataSource& SourceOf(bool lookup) { return lookup ? readingSource : source; }
 };
 
-Table* boundTable = nullptr;
+// The tables an input's grid may be bound to, made once.
+struct Fixture {
+    Table table;
+};
+
+Fixture* fixture = nullptr;
 
 }  // namespace
 
@@ -82,8 +97,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication application(*argc, *argv);
-    static Table table;
-    boundTable = &table;
+    static Fixture made;
+    fixture = &made;
     return 0;
 }
 
@@ -91,19 +106,26 @@ void fuzz::FuzzOne(std::string_view input)
 {
     if (input.empty())
         return;
+    const bool root = (input[0] & 1) != 0;
     const bool dataAware = (input[0] & 2) != 0;
     const bool bind = dataAware && (input[0] & 4) != 0;
     const bool closed = bind && (input[0] & 8) != 0;
     const bool lookup = bind && (input[0] & 16) != 0;
-    plat::TADOTable& table = boundTable->Of(lookup);
-    grid::TtsGrid plain(nullptr);
-    grid::TtsCustomDBGrid bound(nullptr);
-    grid::TtsBaseGrid& grid = dataAware ? static_cast<grid::TtsBaseGrid&>(bound) : plain;
-    grid.SetName("Grid1");
+    const bool layout = (input[0] & 32) != 0;
+    const bool byDataCol = (input[0] & 64) == 0;
+    plat::TADOTable& table = fixture->table.Of(lookup);
     if (!table.Active())
         table.Open();
+    // The grid of the input before asked to be painted; that request finds it gone and
+    // ends here, rather than one more piling up in a queue no event loop empties.
+    QCoreApplication::sendPostedEvents();
+    std::optional<grid::TtsGrid> plain;
+    std::optional<grid::TtsCustomDBGrid> bound;
+    grid::TtsBaseGrid& grid =
+        dataAware ? static_cast<grid::TtsBaseGrid&>(bound.emplace(nullptr)) : plain.emplace(nullptr);
+    grid.SetName("Grid1");
     if (bind)
-        bound.SetDataSourceProp(&boundTable->SourceOf(lookup));
+        bound->SetDataSourceProp(&fixture->table.SourceOf(lookup));
     if (closed)
         table.Close();
     struct Reopen {
@@ -123,9 +145,11 @@ void fuzz::FuzzOne(std::string_view input)
     plat::TMemoryStream stream;
     stream.WriteBuffer(input.data() + 1, static_cast<std::int64_t>(input.size() - 1));
     stream.SetPosition(0);
-    {
+    if (layout) {
+        grid.LoadFromStream(stream, byDataCol);
+    } else {
         plat::TReader reader(stream);
-        if ((input[0] & 1) != 0)
+        if (root)
             reader.ReadRootComponent(&grid);
         else
             reader.ReadProperties(grid);

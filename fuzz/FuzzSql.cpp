@@ -30,10 +30,10 @@ bool OneAccessStatement(const std::string& sql)
     return true;
 }
 
-bool OneStatement(const std::string& sql, plat::TStatementSyntax syntax, bool backslashMayEscape)
+bool OneStatement(const std::string& sql, plat::TStatementSyntax syntax)
 {
     try {
-        plat::RequireOneStatement(sql, syntax, backslashMayEscape);
+        plat::RequireOneStatement(sql, syntax);
         return true;
     } catch (const plat::EDatabaseError&) {
         return false;
@@ -51,7 +51,7 @@ void fuzz::FuzzOne(std::string_view input)
     const plat::TStatementSyntax syntax = postgres ? plat::TStatementSyntax::Postgres : plat::TStatementSyntax::Sqlite;
     const std::string sql(input.substr(1));
     const std::string translated = plat::TranslateSql(sql, dialect).Text;
-    const bool one = OneStatement(translated, syntax, dialect.BackslashMayEscape);
+    const bool one = OneStatement(translated, syntax);
     if (OneAccessStatement(sql))
         Check(one, "the translation reads as more than one statement");
     // The cached path keeps a text the second time it comes.

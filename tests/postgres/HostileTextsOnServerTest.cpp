@@ -219,6 +219,54 @@ TEST_P(HostileTexts, ATextOfTwoStatementsInPostgresOwnQuotesIsRefusedWhole)
     EXPECT_EQ(connection.Backend().Query("SELECT E'\\';' AS x;").Rows.at(0).at(0).AsString(), "';");
 }
 
+// The connection may switch the server's reading of a backslash at any time, by a SET of
+// its own or by set_config inside a query, and the check must hold after each switch: a
+// text that ends its first text early in one reading and adds a statement is refused on
+// every path that takes it as written, whatever the setting was when the connection
+// was made; through the translation it runs as its one SELECT. Chuva is there after each.
+TEST_P(HostileTexts, ATextOfTwoStatementsIsRefusedAfterTheConnectionSwitchesTheBackslashReading)
+{
+    plat::TADOConnection& connection = Connect();
+    connection.Execute("CREATE TABLE Chuva (EstacaoCodigo Integer, Nome String)");
+    connection.Execute("INSERT INTO Chuva VALUES (100, 'a; b')");
+    const std::string text = "SELECT '\\', '; DROP TABLE Chuva; --'";
+    const struct {
+        std::function<void()> set;
+        const char* reading;
+    } switches[] = {
+        {[&] { connection.Execute("SET standard_conforming_strings = off"); }, "off"},
+        {[&] { connection.Execute("SET standard_conforming_strings = on"); }, "on"},
+        {[&] { connection.Backend().Query("SELECT set_config('standard_conforming_strings', 'off', false)"); }, "off"},
+        {[&] { connection.Backend().Query("SELECT set_config('standard_conforming_strings', 'on', false)"); }, "on"},
+    };
+    for (const auto& change : switches) {
+        change.set();
+        ASSERT_EQ(connection.Query("SHOW standard_conforming_strings").Rows.at(0).at(0).AsString(), change.reading);
+        const std::vector<std::pair<const char*, std::function<void()>>> paths = {
+            {"Backend().Execute", [&] { connection.Backend().Execute(text); }},
+            {"Backend().Query", [&] { connection.Backend().Query(text); }},
+            {"Backend().ExecuteBound", [&] { connection.Backend().ExecuteBound(text, {}); }},
+            {"Backend().QueryBound", [&] { connection.Backend().QueryBound(text, {}); }},
+        };
+        for (const auto& [path, run] : paths) {
+            try {
+                run();
+                ADD_FAILURE() << path << " ran it with the reading " << change.reading;
+            } catch (const plat::EDatabaseError& e) {
+                EXPECT_EQ(std::string(e.what()), "Mais de uma instrução na SQL [" + text + "]") << path;
+            }
+            ASSERT_EQ(Count(connection, "Chuva"), 1) << path << ", reading " << change.reading;
+        }
+        // Access SQL reads the backslash as a character; the translation keeps it one.
+        const plat::TRowSet row = connection.Query(text);
+        ASSERT_EQ(row.Rows.size(), 1u);
+        EXPECT_EQ(row.Rows[0][0].AsString(), "\\");
+        EXPECT_EQ(row.Rows[0][1].AsString(), "; DROP TABLE Chuva; --");
+        connection.Execute(text);
+        EXPECT_EQ(Count(connection, "Chuva"), 1) << change.reading;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Server, HostileTexts, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& setting) {
     return setting.param ? std::string("StandardStrings") : std::string("BackslashEscapes");
 });

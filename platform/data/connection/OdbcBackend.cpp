@@ -371,18 +371,6 @@ TOdbcBackend::TOdbcBackend(const std::string& dataSourceName, const std::string&
     const bool postgres = name.find("postgres") != std::string::npos;
     dialect_ = postgres ? &PostgresDialect() : &SqliteDialect();
     syntax_ = postgres ? TStatementSyntax::Postgres : TStatementSyntax::Sqlite;
-    if (dialect_->BackslashMayEscape) {
-        // The statements' own texts read the same either way (the translation writes them
-        // so); the server's setting tells how to read a text built past the translation
-        // when looking for a second statement in it. Unknown, both readings count.
-        backslashEscapes_ = true;
-        try {
-            const TRowSet setting = Query("SHOW standard_conforming_strings");
-            backslashEscapes_ = setting.Rows.size() != 1 || setting.Rows[0].empty() ||
-                                LowerCase(setting.Rows[0][0].AsString()) != "on";
-        } catch (const EDatabaseError&) {
-        }
-    }
 }
 
 TOdbcBackend::~TOdbcBackend()
@@ -394,7 +382,7 @@ TOdbcBackend::~TOdbcBackend()
 
 int TOdbcBackend::Execute(const std::string& sql)
 {
-    RequireOneStatement(sql, syntax_, backslashEscapes_);
+    RequireOneStatement(sql, syntax_);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -406,7 +394,7 @@ int TOdbcBackend::Execute(const std::string& sql)
 
 TRowSet TOdbcBackend::Query(const std::string& sql)
 {
-    RequireOneStatement(sql, syntax_, backslashEscapes_);
+    RequireOneStatement(sql, syntax_);
     TStatement statement(dbc_);
     statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                   static_cast<SQLINTEGER>(sql.size())),
@@ -416,7 +404,7 @@ TRowSet TOdbcBackend::Query(const std::string& sql)
 
 int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    RequireOneStatement(sql, syntax_, backslashEscapes_);
+    RequireOneStatement(sql, syntax_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     SQLLEN count = 0;
@@ -427,7 +415,7 @@ int TOdbcBackend::ExecuteBound(const std::string& sql, const std::vector<Variant
 int TOdbcBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<Variant>& values,
                                     const std::vector<bool>& blobs)
 {
-    RequireOneStatement(sql, syntax_, backslashEscapes_);
+    RequireOneStatement(sql, syntax_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values, blobs);
     SQLLEN count = 0;
@@ -437,7 +425,7 @@ int TOdbcBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<Va
 
 TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Variant>& values)
 {
-    RequireOneStatement(sql, syntax_, backslashEscapes_);
+    RequireOneStatement(sql, syntax_);
     TStatement statement(dbc_);
     statement.ExecuteBound(sql, values);
     return statement.Fetch(sql);
@@ -445,7 +433,7 @@ TRowSet TOdbcBackend::QueryBound(const std::string& sql, const std::vector<Varia
 
 int TOdbcBackend::ResultColumnCount(const std::string& sql)
 {
-    RequireOneStatement(sql, syntax_, backslashEscapes_);
+    RequireOneStatement(sql, syntax_);
     TStatement statement(dbc_);
     statement.Check(SQLPrepare(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                                static_cast<SQLINTEGER>(sql.size())),

@@ -41,8 +41,6 @@ private:
     const TSqlDialect* dialect_ = nullptr;
     // Whose rules say where a statement of a text ends.
     TStatementSyntax syntax_ = TStatementSyntax::Sqlite;
-    // The server reads a backslash in a '...' text as an escape (asked once connected).
-    bool backslashEscapes_ = false;
 };
 
 }  // namespace plat

@@ -13,7 +13,8 @@
 // Whatever is left open runs to the end, where the server refuses the whole text. A
 // text the translation wrote holds no lone backslash (E'...' with each one doubled), so
 // both readings of a plain text agree; a text built past the translation may not, and
-// is read both ways where the server's setting is off or unknown.
+// is read both ways on PostgreSQL, whose reading of a backslash the connection itself
+// can switch between two statements.
 #include "platform/data/sql/OneStatement.h"
 
 #include <string_view>
@@ -337,9 +338,9 @@ void RefuseSecondStatement(const std::string& sql)
     throw EDatabaseError("Mais de uma instrução na SQL [" + sql + "]");
 }
 
-void RequireOneStatement(const std::string& sql, TStatementSyntax syntax, bool backslashMayEscape)
+void RequireOneStatement(const std::string& sql, TStatementSyntax syntax)
 {
-    const bool eitherReading = syntax == TStatementSyntax::Postgres && backslashMayEscape;
+    const bool eitherReading = syntax == TStatementSyntax::Postgres;
     if (HoldsSecondStatement(sql, syntax, false) || (eitherReading && HoldsSecondStatement(sql, syntax, true)))
         RefuseSecondStatement(sql);
 }

@@ -17,8 +17,10 @@ enum class TStatementSyntax {
 [[noreturn]] void RefuseSecondStatement(const std::string& sql);
 
 // Refuses sql when a statement follows a ";" in it (blanks, comments and more ";"
-// are none). Where the server may read a backslash in a text as an escape, sql is
-// refused when either reading of its texts finds a second statement.
-void RequireOneStatement(const std::string& sql, TStatementSyntax syntax, bool backslashMayEscape);
+// are none). On PostgreSQL sql is refused when either reading of its texts finds a
+// second statement: whether the server reads a backslash in a '...' text as an escape
+// is a setting any statement of the connection may change (SET, set_config), so no
+// reading of it taken once may decide.
+void RequireOneStatement(const std::string& sql, TStatementSyntax syntax);
 
 }  // namespace plat

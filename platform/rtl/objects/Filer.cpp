@@ -3,6 +3,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/rtl/objects/Collection.h"
 #include "platform/rtl/objects/PropInfo.h"
@@ -50,6 +52,11 @@ private:
     TComponentStateFlag flag_;
     bool was_;
 };
+
+[[noreturn]] void RefusePropValue(const TPropInfo& prop, std::int64_t value)
+{
+    throw EReadError("Valor inválido da propriedade " + prop.Name + ": " + std::to_string(value));
+}
 
 std::string ClassNameOf(const TPersistent& object)
 {
@@ -601,7 +608,12 @@ void TReader::ReadPublished(TPersistent& object, const TPropInfo& prop)
                 BadValue();
             prop.SetOrd(object, static_cast<std::int64_t>(i));
         } else {
-            prop.SetOrd(object, ReadInt64());
+            // A member given by its ordinal must be one: a setter takes the enumeration's
+            // type, which holds no other value.
+            const std::int64_t v = ReadInt64();
+            if (v < 0 || v >= static_cast<std::int64_t>(prop.ElementNames.size()))
+                RefusePropValue(prop, v);
+            prop.SetOrd(object, v);
         }
         return;
     }
@@ -624,6 +636,12 @@ void TReader::ReadPublished(TPersistent& object, const TPropInfo& prop)
 
 void TReader::ReadProperties(TPersistent& object)
 {
+    // A component read into knows it is (its setters check what a stream gives them),
+    // also when its properties are read alone.
+    auto* component = dynamic_cast<TComponent*>(&object);
+    std::optional<StateScope> reading;
+    if (component != nullptr)
+        reading.emplace(*component, TComponentStateFlag::Reading);
     for (std::string name = ReadName(); !name.empty(); name = ReadName()) {
         const TPropTable* table = object.PublishedProps();
         const TPropInfo* prop = table ? table->Find(name) : nullptr;

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/Caret.h"
@@ -25,6 +26,11 @@
 namespace plat {
 
 namespace {
+
+// The most of a window any screen shows on either side. The image behind a larger
+// window holds its top-left part; drawing beyond it lands nowhere, as it does on the
+// parts of a window off every screen, and the image never outgrows what can be seen.
+constexpr int kMaxImageSide = 8192;
 
 // ShowHint, or with ParentShowHint the nearest parent's that decides.
 bool HintShown(const TControl& control)
@@ -403,19 +409,21 @@ void TCustomControl::BoundsChanged()
 
 void TCustomControl::ResizeImage()
 {
-    const int w = ClientWidth();
-    const int h = ClientHeight();
+    const int w = std::min(ClientWidth(), kMaxImageSide);
+    const int h = std::min(ClientHeight(), kMaxImageSide);
     if (w == image_.width() && h == image_.height())
         return;
     const QRect old = image_.rect();
     QImage next;
     if (w > 0 && h > 0) {
         next = QImage(w, h, QImage::Format_RGB32);
-        next.fill(ToQColor(Color()));
-        if (!image_.isNull()) {
-            QPainter p(&next);
-            p.drawImage(0, 0, image_);
-        }
+        next.fill(ToQColor(Color()).rgb());
+        // The pixels both sizes share, row by row: both images are of the same format, and
+        // a painter made for each resize costs more than the copy.
+        const int rows = std::min(h, image_.height());
+        const auto bytes = static_cast<std::size_t>(std::min(w, image_.width())) * sizeof(QRgb);
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(next.scanLine(y), image_.constScanLine(y), bytes);
     }
     image_ = std::move(next);
     const QRect client(0, 0, w, h);

@@ -1,6 +1,7 @@
 // Where a text of SQL ends its first statement, read as the server reads it: a ";" in
-// a text, a quoted name or a comment ends nothing, and where the server may read a
-// backslash as an escape a text is refused when either reading finds a second statement.
+// a text, a quoted name or a comment ends nothing, and on PostgreSQL, whose reading of a
+// backslash in a text the connection may switch at any time, a text is refused when either
+// reading finds a second statement.
 // SQLite and PostgreSQL differ in what quotes a text and where a comment ends, and each
 // form one of them has is read its way.
 #include <gtest/gtest.h>
@@ -14,10 +15,10 @@ using namespace plat;
 
 namespace {
 
-bool Refused(const std::string& sql, TStatementSyntax syntax, bool backslashMayEscape)
+bool Refused(const std::string& sql, TStatementSyntax syntax)
 {
     try {
-        RequireOneStatement(sql, syntax, backslashMayEscape);
+        RequireOneStatement(sql, syntax);
         return false;
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(std::string(e.what()), "Mais de uma instrução na SQL [" + sql + "]");
@@ -55,16 +56,15 @@ TEST(OneStatement, ASecondStatementIsFoundAsTheServerWouldReadTheText)
         {"UPDATE T SET N = 'C:\\dados\\'", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Postgres, false), c.refused) << c.sql;
-        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Postgres, true), c.refused || c.refusedWhereEscape) << c.sql;
+        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Postgres), c.refused || c.refusedWhereEscape) << c.sql;
     }
 }
 
 struct SyntaxCase {
     const char* sql;
     bool refusedBySqlite;
-    bool refusedByPostgres;               // standard_conforming_strings on
-    bool refusedByPostgresWhereEscape;    // off, or not known
+    bool refusedByPostgres;               // read with standard_conforming_strings on
+    bool refusedByPostgresWhereEscape;    // read with it off
 };
 
 // Each hides a second statement from one server's reading or the other's: the form
@@ -108,10 +108,9 @@ TEST(OneStatement, EachServerReadsItsOwnQuotesAndComments)
         {"SELECT [a;b], `c;d`, :v(;) FROM T", false, true, true},
     };
     for (const SyntaxCase& c : cases) {
-        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Sqlite, false), c.refusedBySqlite) << c.sql;
-        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Sqlite, true), c.refusedBySqlite) << c.sql;
-        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Postgres, false), c.refusedByPostgres) << c.sql;
-        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Postgres, true), c.refusedByPostgresWhereEscape) << c.sql;
+        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Sqlite), c.refusedBySqlite) << c.sql;
+        EXPECT_EQ(Refused(c.sql, TStatementSyntax::Postgres), c.refusedByPostgres || c.refusedByPostgresWhereEscape)
+            << c.sql;
     }
 }
 

@@ -220,7 +220,7 @@ TEST(SqlTranslator, ACommentGoesToPostgreSqlAsABlank)
          }) {
         const std::string translated = TranslateSql(access, PostgresDialect()).Text;
         EXPECT_EQ(translated, postgres);
-        EXPECT_NO_THROW(RequireOneStatement(translated, TStatementSyntax::Postgres, true)) << translated;
+        EXPECT_NO_THROW(RequireOneStatement(translated, TStatementSyntax::Postgres)) << translated;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/objects/PropInfo.h"
 #include "platform/rtl/files/Streams.h"
+#include "tests/platform/rtl/OnePropertyStream.h"
 
 using namespace plat;
 
@@ -315,4 +317,39 @@ TEST(PropInfo, ListsSortedByNameFilteredByKind)
     // Declaration order, ancestors first.
     EXPECT_EQ(Station::ClassProps().Properties().front()->Name, "Name");
     EXPECT_TRUE(Station::ClassProps().InheritsFrom("TComponent"));
+}
+
+// A stream is outside bytes: an integer given for an enumeration must name one of its
+// members, or the setter would take a value its type does not hold. Anything else is
+// refused by the property's name before the setter sees it, and what was read before
+// it stays.
+TEST(Filer, AnEnumerationGivenAnIntegerBeyondItsMembersIsRefusedByName)
+{
+    struct Case {
+        const char* property;
+        std::int64_t value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Shade", 0, false}, {"Shade", 2, false},  {"Shade", 3, true},  {"Shade", -1, true},
+        {"Shade", 1LL << 40, true}, {"Active", 1, false}, {"Active", 2, true}, {"Count", 1 << 20, false},
+    };
+    for (const Case& c : cases) {
+        TMemoryStream stream;
+        test::WriteIntegerProperties(stream, c.property, c.value, "Title", "antes");
+        Station target(nullptr);
+        const std::string context = std::string(c.property) + " = " + std::to_string(c.value);
+        try {
+            TReader(stream).ReadProperties(target);
+            EXPECT_FALSE(c.refused) << context;
+        } catch (const EReadError& e) {
+            EXPECT_TRUE(c.refused) << context << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()), test::RefusalOf(c.property, c.value));
+            // Refused before its setter: the values stay as they were.
+            EXPECT_EQ(target.GetShade(), Shade::Medium);
+            EXPECT_TRUE(target.Active());
+            EXPECT_EQ(target.Count(), 3);
+        }
+        EXPECT_EQ(target.Title(), "antes") << context;
+    }
 }

@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/Canvas.h"
@@ -8,6 +10,11 @@
 #include "platform/ui/core/CustomControl.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/files/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/objects/PropInfo.h"
+#include "tests/platform/rtl/OnePropertyStream.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace plat::test {
@@ -356,6 +363,62 @@ TEST_F(PaintingTest, ACanvasThatKeepsTextWidthsMeasuresEachFontAsAFreshCanvasDoe
                     << look.name << " " << look.size << " style " << int(look.style) << ": " << text;
         }
     }
+}
+
+// A control's bounds and size limits read from a stream stay within what a window can
+// be: a value beyond them is refused by the property's name before the control takes
+// it, so a 57-byte stream cannot make a window image of a gigabyte.
+TEST_F(PaintingTest, BoundsFromAStreamBeyondWhatAWindowCanBeAreRefusedByName)
+{
+    struct Case {
+        const char* property;
+        std::int64_t value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Height", 1000000, true},   {"Height", 1700000000, true}, {"Width", 32768, true},
+        {"Width", -1, true},         {"Left", -32768, true},       {"Top", 1LL << 33, true},
+        {"MaxHeight", 100000, true}, {"MinWidth", -5, true},       {"TabOrder", 1 << 20, true},
+        {"Height", 32767, false},    {"Left", -32767, false},      {"Top", 500, false},
+        {"MaxWidth", 800, false},
+    };
+    for (const Case& c : cases) {
+        TMemoryStream stream;
+        ::test::WriteIntegerProperties(stream, c.property, c.value);
+        CellControl target(nullptr);
+        const std::string context = std::string(c.property) + " = " + std::to_string(c.value);
+        try {
+            TReader(stream).ReadProperties(target);
+            EXPECT_FALSE(c.refused) << context;
+            EXPECT_EQ(GetPropValue(target, *GetPropInfo(target, c.property)).AsInt64(), c.value) << context;
+        } catch (const EReadError& e) {
+            EXPECT_TRUE(c.refused) << context;
+            EXPECT_EQ(std::string(e.what()), ::test::RefusalOf(c.property, c.value));
+            EXPECT_EQ(target.BoundsRect(), Rect(0, 0, 100, 60)) << context;
+            EXPECT_EQ(target.WindowImage().size(), QSize(100, 60)) << context;
+        }
+    }
+}
+
+// No screen shows more of a window than 8192 pixels on either side: the image behind a
+// larger one holds its top-left part, painted as ever, and drawing beyond it is lost.
+TEST_F(PaintingTest, TheImageOfAWindowLargerThanAnyScreenHoldsItsTopLeftPart)
+{
+    control.SetBounds(0, 0, 32767, 32767);
+    EXPECT_EQ(control.WindowImage().size(), QSize(8192, 8192));
+    EXPECT_EQ(control.ClientWidth(), 32767);
+    control.Update();
+    EXPECT_EQ(control.WindowPixel(10, 10), clRed);
+    EXPECT_EQ(control.WindowPixel(49, 40), clBlack);
+    EXPECT_EQ(control.WindowPixel(8191, 8191), clWhite);
+    EXPECT_EQ(control.WindowPixel(8192, 100), clNone);
+    control.Canvas().Brush().SetColor(clBlue);
+    control.Canvas().FillRect(Rect(8000, 8000, 20000, 20000));
+    EXPECT_EQ(control.WindowPixel(8191, 8191), clBlue);
+    control.ScrollWindowEx(-5000, 0, nullptr, nullptr, true);
+    EXPECT_EQ(control.WindowPixel(3191, 8191), clBlue);
+    control.SetBounds(0, 0, 100, 60);
+    EXPECT_EQ(control.WindowImage().size(), QSize(100, 60));
 }
 
 }  // namespace

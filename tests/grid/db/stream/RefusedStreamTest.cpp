@@ -1,0 +1,80 @@
+// Grid streams of the fuzz corpus that once took a value no grid can hold to a setter:
+// a control height of a million pixels and more, and enumerations given as integers
+// beyond their members. Each is read as the fuzz target reads it (its first byte says
+// into which grid and how) and refused by the property's name, within a bounded amount
+// of memory, the grid's written form what it was before.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "grid/control/plain/Grid.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/files/Streams.h"
+#include "platform/rtl/objects/Filer.h"
+
+namespace {
+
+std::string CorpusFile(const std::string& name)
+{
+    std::ifstream in(std::string(TORVANE_SOURCE_DIR) + "/fuzz/corpus/grid_stream/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Written(grid::TtsBaseGrid& grid)
+{
+    plat::TMemoryStream out;
+    plat::TWriter(out).WriteProperties(grid);
+    return {reinterpret_cast<const char*>(out.Memory()), out.Bytes().size()};
+}
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+TEST(RefusedStream, AValueNoGridCanHoldIsRefusedByNameWithinBoundedMemory)
+{
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"plain/bounds-height-million", "Valor inválido da propriedade Height: 1000000"},
+        {"plain/bounds-height-beyond-any-allocation", "Valor inválido da propriedade Height: 1700000000"},
+        {"plain/font-pitch-as-integer", "Valor inválido da propriedade Pitch: 5"},
+        {"bound/checkboxstyle-as-integer", "Valor inválido da propriedade CheckBoxStyle: 7"},
+    };
+    for (const Case& c : cases) {
+        const std::string input = CorpusFile(c.file);
+        ASSERT_GT(input.size(), 1u) << c.file;
+        grid::TtsGrid plain(nullptr);
+        grid::TtsCustomDBGrid bound(nullptr);
+        grid::TtsBaseGrid& grid = (input[0] & 2) != 0 ? static_cast<grid::TtsBaseGrid&>(bound) : plain;
+        grid.SetName("Grid1");
+        const std::string before = Written(grid);
+        plat::TMemoryStream stream;
+        stream.WriteBuffer(input.data() + 1, static_cast<std::int64_t>(input.size() - 1));
+        stream.SetPosition(0);
+        const long peakBefore = PeakKilobytes();
+        try {
+            plat::TReader reader(stream);
+            if ((input[0] & 1) != 0)
+                reader.ReadRootComponent(&grid);
+            else
+                reader.ReadProperties(grid);
+            ADD_FAILURE() << c.file << " was read";
+        } catch (const plat::EReadError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.file;
+        }
+        EXPECT_LT(PeakKilobytes() - peakBefore, 200L * 1024) << c.file;
+        EXPECT_EQ(Written(grid), before) << c.file;
+    }
+}
