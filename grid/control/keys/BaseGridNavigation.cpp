@@ -215,6 +215,12 @@ void TtsBaseGrid::GotoDataCell(int dataCol, int dataRow)
         CurrentCellChanged();
         return;
     }
+    // The current cell's own data renumbered by a deletion is the same cell:
+    // what was typed in it stays.
+    if (CurrentCell().IsEditValueAt(dataCol, dataRow)) {
+        storedDataCol_ = dataCol;
+        storedDataRow_ = dataRow;
+    }
     HideCellEditor();
     SetCurrentCell(displayCol, displayRow, true, false);
     ShowCellEditor();
@@ -533,7 +539,10 @@ void TtsBaseGrid::PageUp() { PageMove(false); }
 
 void TtsBaseGrid::EdgeMove(bool last, bool cols, bool rows, int kind)
 {
-    if (!CanLeaveCell(Col(), Row()))
+    // The far corners are reached also from a cell that fixed rows (columns)
+    // filling the window keep out of view: the view goes to them or, where
+    // nothing scrollable can show, stays on the fixed area.
+    if (!(cols && rows) && !CanLeaveCell(Col(), Row()))
         return;
     const bool skip = SkipReadOnlyActive();
     const bool selectableRows = gridStatus_ == grRowSelect;
