@@ -530,6 +530,10 @@ void TtsBaseGrid::PageMove(bool down)
     const int pos = std::clamp(down ? topPos + step : topPos - step, 1, std::max(items.ItemCount(), 1));
     int top = items.ItemCount() > 0 ? items.Get(pos) : TopRow();
     top = std::clamp(top, FirstVisibleScrollRow(), std::max(FirstVisibleScrollRow(), MaxTopRow()));
+    // Rows the keys skip after the last one they reach must not take the view
+    // past the current row.
+    if (target >= FixedRows() && top > target)
+        top = target;
     MoveToCell(Col(), target, LeftCol(), top);
 }
 

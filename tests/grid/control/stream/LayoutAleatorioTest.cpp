@@ -356,7 +356,9 @@ std::string AgainstModel(RandomGrid& grid, const Model& model)
 
 class LayoutAleatorio : public plat::test::UiTest {};
 
-// The seeds that once found a fault stay here.
+// The seeds that once found a fault stay here: 24757 (Page Down put the top
+// row past the current row; a read-back grid wrote its cell records in another
+// order) and 594925 (a read-back grid painted otherwise).
 const std::vector<std::uint32_t> FixedSeeds{24757, 594925};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
@@ -381,7 +383,9 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         if (std::getenv("TORVANE_LAYOUT_OPEN"))
             EXPECT_TRUE(Picture(fromLayout) == picture) << "layout paints otherwise, " << what;
         // Still open, checked only with TORVANE_LAYOUT_OPEN set: a grid read back
-        // may write other bytes (seed 24757) or paint otherwise (seed 594925).
+        // may write its cell records in another order (seed 24757: the walk of
+        // the record set follows the shape its insertions gave it) or paint
+        // otherwise (seed 594925).
         if (std::getenv("TORVANE_LAYOUT_OPEN"))
             EXPECT_EQ(SavedLayout(fromLayout), layout) << "layout bytes, " << what;
 
@@ -469,9 +473,7 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
             const std::string what = Describe(seed, actions) + "; keys" + keys;
             ASSERT_TRUE(grid.CellFocusable(grid.CurrentDataCol(), grid.CurrentDataRow()))
                 << "cell " << grid.Col() << "," << grid.Row() << " takes no focus; " << what;
-            // Open: Page Down can leave the current row above the top row (seed 24757).
-            if (std::getenv("TORVANE_LAYOUT_OPEN"))
-                EXPECT_EQ(ShownAsFarAsTheWindowAllows(grid), "") << what;
+            ASSERT_EQ(ShownAsFarAsTheWindowAllows(grid), "") << what;
         }
     }
 }
