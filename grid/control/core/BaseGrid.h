@@ -1923,6 +1923,27 @@ protected:
     void DeclareStreamProperties(plat::TFiler& filer) override;
     void AfterStreamLoad() override;
     virtual void ReadEditMode(plat::TReader& reader);
+
+public:
+    // A form stream the grid refuses leaves it as it was: the first property
+    // read from one keeps a copy of the grid (a saved layout has its own trial
+    // copy), a refusal puts the copy back, and a stream read whole drops it.
+    void KeepFormStreamCopy();
+    void RestoreFormStreamCopy();
+    // Runs one reading step of a form stream; a step that fails restores the grid first.
+    template <typename Step>
+    void ReadFormStreamStep(Step&& step)
+    {
+        KeepFormStreamCopy();
+        try {
+            step();
+        } catch (...) {
+            RestoreFormStreamCopy();
+            throw;
+        }
+    }
+
+protected:
     virtual void ReadHeadingAlignment(plat::TReader& reader);
     virtual void ReadColProperties(plat::TReader& reader);
     virtual void ReadRowProperties(plat::TReader& reader);
@@ -2012,8 +2033,24 @@ public:
     void SetLoadPropSet(const TtsPropIdSet& props) { loadPropSet_ = props; }
     // Stored data column - 1 to the data column it was matched to by field name, 0 for none.
     TtsIntegerList& LoadColMap() { return loadColMap_; }
+    // Whether a data column (row) stands elsewhere than at its own number.
+    bool AnyColMoved() const;
+    bool AnyRowMoved() const;
+    // While a filled column collection of a grid whose columns moved lives,
+    // every column writes its display position: a moved column that lands on
+    // its own number reads back only when the unmoved ones say where they stand.
+    bool StoresEveryDisplayCol() const { return everyDisplayColWriters_ > 0; }
+    void ChangeEveryDisplayColWriters(int by) { everyDisplayColWriters_ += by; }
 
 private:
+    // The grid as it was before the form stream being read; its bounds,
+    // visibility and tab order, which a copy of a grid does not take, beside.
+    std::unique_ptr<TtsBaseGrid> formStreamCopy_;
+    plat::TRect formStreamBounds_{};
+    bool formStreamVisible_ = true;
+    int formStreamTabOrder_ = -1;
+    bool restoringFormStream_ = false;
+    int everyDisplayColWriters_ = 0;
     bool loadByDataCol_ = true;
     TtsPropIdSet loadPropSet_;
     TtsIntegerList loadColMap_;

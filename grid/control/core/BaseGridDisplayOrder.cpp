@@ -24,6 +24,22 @@ int TtsBaseGrid::DataRownr(int displayRow) const { return MapAt(displayRowMap_, 
 
 int TtsBaseGrid::DataRowOf(int displayRow) const { return MapAt(displayRowMap_, displayRow, 1); }
 
+bool TtsBaseGrid::AnyColMoved() const
+{
+    for (int d = 1; d <= Cols(); ++d)
+        if (DataColOf(d) != d)
+            return true;
+    return false;
+}
+
+bool TtsBaseGrid::AnyRowMoved() const
+{
+    for (int d = 1; d <= Rows(); ++d)
+        if (DataRowOf(d) != d)
+            return true;
+    return false;
+}
+
 void TtsBaseGrid::SetColMapEntry(int displayCol, int dataCol)
 {
     if (displayCol >= 1 && displayCol < ColCount())

@@ -96,12 +96,12 @@ int TtsBaseGrid::ComboSearch(const std::string& text, bool fullLength, bool& fou
                 result = middle;
                 found = true;
                 required = n;
-                if (textChars < entryChars)
-                    high = middle - 1;
-                else if (entryChars < textChars)
+                // An entry as long as the text may have one before it that
+                // differs only by case: the first of them is the one found.
+                if (entryChars < textChars)
                     low = middle + 1;
                 else
-                    break;
+                    high = middle - 1;
             }
         }
         if (found)

@@ -215,6 +215,12 @@ void TtsBaseGrid::GotoDataCell(int dataCol, int dataRow)
         CurrentCellChanged();
         return;
     }
+    // The current cell's own data renumbered by a deletion is the same cell:
+    // what was typed in it stays.
+    if (CurrentCell().IsEditValueAt(dataCol, dataRow)) {
+        storedDataCol_ = dataCol;
+        storedDataRow_ = dataRow;
+    }
     HideCellEditor();
     SetCurrentCell(displayCol, displayRow, true, false);
     ShowCellEditor();
@@ -524,6 +530,10 @@ void TtsBaseGrid::PageMove(bool down)
     const int pos = std::clamp(down ? topPos + step : topPos - step, 1, std::max(items.ItemCount(), 1));
     int top = items.ItemCount() > 0 ? items.Get(pos) : TopRow();
     top = std::clamp(top, FirstVisibleScrollRow(), std::max(FirstVisibleScrollRow(), MaxTopRow()));
+    // Rows the keys skip after the last one they reach must not take the view
+    // past the current row.
+    if (target >= FixedRows() && top > target)
+        top = target;
     MoveToCell(Col(), target, LeftCol(), top);
 }
 
@@ -533,7 +543,10 @@ void TtsBaseGrid::PageUp() { PageMove(false); }
 
 void TtsBaseGrid::EdgeMove(bool last, bool cols, bool rows, int kind)
 {
-    if (!CanLeaveCell(Col(), Row()))
+    // The far corners are reached also from a cell that fixed rows (columns)
+    // filling the window keep out of view: the view goes to them or, where
+    // nothing scrollable can show, stays on the fixed area.
+    if (!(cols && rows) && !CanLeaveCell(Col(), Row()))
         return;
     const bool skip = SkipReadOnlyActive();
     const bool selectableRows = gridStatus_ == grRowSelect;

@@ -3,7 +3,9 @@
 // Rows, CheckBoxStyle, CheckBoxValues, ExportDelimiter, HeadingFont and Version
 // are always written. The class library's control properties come first
 // (chained table). The events are bound in code and are not in the table.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "grid/control/common/GridTypeNames.h"
@@ -214,9 +216,48 @@ std::vector<plat::TPropInfo> tsGridPropInfos()
                             })};
 }
 
+namespace {
+
+// Every setter of a form stream's property runs as a step of the grid's form
+// stream, so that a refused value leaves the grid as it was before the stream
+// (the control's properties come first in a stream: they are wrapped too).
+template <typename Value>
+void AsFormStreamStep(std::function<void(plat::TObject&, Value)>& set)
+{
+    if (!set)
+        return;
+    set = [inner = std::move(set)](plat::TObject& object, Value value) {
+        auto& grid = static_cast<TtsBaseGrid&>(object);
+        grid.ReadFormStreamStep([&] { inner(object, value); });
+    };
+}
+
+plat::TPropInfo FormStreamStep(plat::TPropInfo info)
+{
+    AsFormStreamStep<std::int64_t>(info.SetOrd);
+    AsFormStreamStep<double>(info.SetFloat);
+    AsFormStreamStep<const std::string&>(info.SetStr);
+    AsFormStreamStep<const plat::Variant&>(info.SetVar);
+    AsFormStreamStep<plat::TObject*>(info.SetObj);
+    return info;
+}
+
+std::vector<plat::TPropInfo> PlainGridProps()
+{
+    std::vector<plat::TPropInfo> own = tsGridPropInfos();
+    for (const plat::TPropInfo* inherited : plat::TControl::ClassProps().Properties())
+        if (std::none_of(own.begin(), own.end(), [&](const plat::TPropInfo& p) { return p.Name == inherited->Name; }))
+            own.push_back(*inherited);
+    for (plat::TPropInfo& info : own)
+        info = FormStreamStep(std::move(info));
+    return own;
+}
+
+}  // namespace
+
 const plat::TPropTable& TtsGrid::ClassProps()
 {
-    static const plat::TPropTable table("TtsGrid", &plat::TControl::ClassProps(), tsGridPropInfos());
+    static const plat::TPropTable table("TtsGrid", &plat::TControl::ClassProps(), PlainGridProps());
     return table;
 }
 

@@ -265,6 +265,10 @@ void TtsCol::RefreshHeadingFont() { headingFont_.Refresh(grid_->HeadingFont()); 
 
 void TtsCol::EnsureHeadingFont() { headingFont_.Get(true, grid_->HeadingFont()); }
 
+// A grid whose columns moved writes every column's position, so that reading
+// the items in display order, each put at its place, gives the order back.
+bool TtsCol::IsDisplayColStored() const { return displayCol_ != DataCol() || grid_->StoresEveryDisplayCol(); }
+
 bool TtsCol::IsDefault() const
 {
     return displayCol_ == DataCol() && SharedPropsDefault() && Width() == grid_->DefaultColWidth() &&

@@ -108,7 +108,7 @@ public:
     // Makes dest a copy of this column: this column's grid and display position, then its properties.
     virtual void AssignTo(TtsCol& dest) const;
     bool IsHeadingStored() const { return !heading_.empty(); }
-    bool IsDisplayColStored() const { return displayCol_ != DataCol(); }
+    bool IsDisplayColStored() const;
     bool IsSpinIncrementStored() const { return SpinIncrement() != 1.0; }
 
 protected:

@@ -47,7 +47,19 @@ TtsColCollection::TtsColCollection(TtsBaseGrid* grid, bool byDataCol)
 {
 }
 
-TtsColCollection::~TtsColCollection() = default;
+TtsColCollection::~TtsColCollection()
+{
+    if (everyDisplayCol_)
+        Grid()->ChangeEveryDisplayColWriters(-1);
+}
+
+void TtsColCollection::StoreEveryDisplayCol()
+{
+    if (everyDisplayCol_)
+        return;
+    everyDisplayCol_ = true;
+    Grid()->ChangeEveryDisplayColWriters(1);
+}
 
 TtsCol* TtsColCollection::ScratchCol()
 {
@@ -222,10 +234,16 @@ std::unique_ptr<TtsColCollection> TtsBaseGrid::GetColCollection(bool nonDefaultO
     auto collection = std::make_unique<TtsColCollection>(this, LoadByDataCol());
     if (!nonDefaultOnly)
         return collection;
+    // Once a column moved, every column says where it stands: positions
+    // written only where they differ from the column's number cannot put a
+    // moved column back on its own number.
+    const bool moved = AnyColMoved();
+    if (moved)
+        collection->StoreEveryDisplayCol();
     collection->BeginUpdate();
     for (int displayCol = 1; displayCol <= Cols(); ++displayCol) {
         TtsCol* col = cols_->Item(DataColnr(displayCol));
-        if (!col->IsDefault())
+        if (moved || !col->IsDefault())
             static_cast<TtsColItem*>(collection->Add())->Bind(*col);
     }
     collection->EndUpdate();
@@ -237,11 +255,13 @@ std::unique_ptr<TtsPropCollection> TtsBaseGrid::GetRowCollection(bool nonDefault
     auto collection = std::make_unique<TtsPropCollection>(this);
     if (!nonDefaultOnly)
         return collection;
+    // As for the columns: once a row moved, every row says where it stands.
+    const bool moved = AnyRowMoved();
     collection->BeginUpdate();
     for (int displayRow = 1; displayRow <= Rows(); ++displayRow) {
         const int dataRow = DataRownr(displayRow);
         const TtsRow* row = rows_->Item(dataRow);
-        if (displayRow == dataRow && (row == nullptr || row->IsDefault()))
+        if (!moved && displayRow == dataRow && (row == nullptr || row->IsDefault()))
             continue;
         static_cast<TtsRowItem*>(collection->Add())->Bind(dataRow, displayRow);
     }

@@ -45,8 +45,11 @@ public:
     // which the properties of a stored column that matches none are read and dropped.
     TtsCol* ScratchCol();
     TtsBaseGrid* ScratchGrid() const { return scratch_.get(); }
+    // Every column of the grid writes its display position while this collection lives.
+    void StoreEveryDisplayCol();
 
 private:
+    bool everyDisplayCol_ = false;
     int matchMode_;
     std::unique_ptr<TtsBaseGrid> scratch_;
 };

@@ -41,27 +41,36 @@ void TtsBaseGrid::DeclareStreamProperties(plat::TFiler& filer)
     filer.DefineProperty(
         "ColWidths",
         [this](plat::TReader& reader) {
-            const std::vector<int> widths = ReadSizeList(reader, "ColWidths");
-            for (int i = 0; i < std::min(ColCount(), static_cast<int>(widths.size())); ++i)
-                cols_->Item(DataColnr(i))->SetWidth(widths[static_cast<std::size_t>(i)]);
+            ReadFormStreamStep([&] {
+                const std::vector<int> widths = ReadSizeList(reader, "ColWidths");
+                for (int i = 0; i < std::min(ColCount(), static_cast<int>(widths.size())); ++i)
+                    cols_->Item(DataColnr(i))->SetWidth(widths[static_cast<std::size_t>(i)]);
+            });
         },
         nullptr, false);
     filer.DefineProperty(
         "RowHeights",
         [this](plat::TReader& reader) {
-            const std::vector<int> heights = ReadSizeList(reader, "RowHeights");
-            for (int i = 0; i < std::min(RowCount(), static_cast<int>(heights.size())); ++i)
-                rows_->EnsureRow(DataRownr(i)).SetHeight(heights[static_cast<std::size_t>(i)]);
+            ReadFormStreamStep([&] {
+                const std::vector<int> heights = ReadSizeList(reader, "RowHeights");
+                for (int i = 0; i < std::min(RowCount(), static_cast<int>(heights.size())); ++i)
+                    rows_->EnsureRow(DataRownr(i)).SetHeight(heights[static_cast<std::size_t>(i)]);
+            });
         },
         nullptr, false);
-    filer.DefineProperty("EditMode", [this](plat::TReader& reader) { ReadEditMode(reader); }, nullptr, false);
     filer.DefineProperty(
-        "HeadingAlignment", [this](plat::TReader& reader) { ReadHeadingAlignment(reader); }, nullptr, false);
+        "EditMode", [this](plat::TReader& reader) { ReadFormStreamStep([&] { ReadEditMode(reader); }); }, nullptr,
+        false);
+    filer.DefineProperty(
+        "HeadingAlignment",
+        [this](plat::TReader& reader) { ReadFormStreamStep([&] { ReadHeadingAlignment(reader); }); }, nullptr, false);
     filer.DefineProperty(
         "ImageListIds",
         [this](plat::TReader& reader) {
-            imageListIds_.Clear();
-            imageListIds_.SetCommaText(reader.ReadString());
+            ReadFormStreamStep([&] {
+                imageListIds_.Clear();
+                imageListIds_.SetCommaText(reader.ReadString());
+            });
         },
         [this](plat::TWriter& writer) { writer.WriteString(imageListIds_.CommaText()); }, imageListIds_.Count() > 0);
     const bool collections = writing && StreamUnlocked();
@@ -69,16 +78,17 @@ void TtsBaseGrid::DeclareStreamProperties(plat::TFiler& filer)
     const std::unique_ptr<TtsPropCollection> rows = collections ? GetRowCollection(true) : nullptr;
     const std::unique_ptr<TtsCellCollection> cells = collections ? GetCellCollection(true) : nullptr;
     filer.DefineProperty(
-        "ColProperties", [this](plat::TReader& reader) { ReadColProperties(reader); },
+        "ColProperties", [this](plat::TReader& reader) { ReadFormStreamStep([&] { ReadColProperties(reader); }); },
         [&cols](plat::TWriter& writer) { writer.WriteCollection(*cols); }, cols && cols->Count() > 0);
     filer.DefineProperty(
-        "RowProperties", [this](plat::TReader& reader) { ReadRowProperties(reader); },
+        "RowProperties", [this](plat::TReader& reader) { ReadFormStreamStep([&] { ReadRowProperties(reader); }); },
         [&rows](plat::TWriter& writer) { writer.WriteCollection(*rows); }, rows && rows->Count() > 0);
     filer.DefineProperty(
-        "CellProperties", [this](plat::TReader& reader) { ReadCellProperties(reader); },
+        "CellProperties",
+        [this](plat::TReader& reader) { ReadFormStreamStep([&] { ReadCellProperties(reader); }); },
         [&cells](plat::TWriter& writer) { writer.WriteCollection(*cells); }, cells && cells->Count() > 0);
     filer.DefineBinaryProperty(
-        "Data", [this](plat::TStream& stream) { ReadData(stream); },
+        "Data", [this](plat::TStream& stream) { ReadFormStreamStep([&] { ReadData(stream); }); },
         [this](plat::TStream& stream) { WriteData(stream); }, StreamUnlocked() && storeData_);
 }
 
@@ -112,6 +122,7 @@ void TtsBaseGrid::ReadCellProperties(plat::TReader& reader)
 void TtsBaseGrid::AfterStreamLoad()
 {
     TCustomGrid_ts::AfterStreamLoad();
+    formStreamCopy_.reset();
     loadedCells_.reset();
     Invalidate();
     SetUpdating(true);

@@ -1,6 +1,7 @@
 #pragma once
 // A plain grid named Grid1 that writes into one log what its layout asks of the
-// parts that edit, move the current cell and redraw, and which grid events fired.
+// parts that edit, move the current cell and redraw, and which grid events fired;
+// the moves of the current cell run as in any grid.
 #include <string>
 #include <vector>
 
@@ -65,15 +66,22 @@ public:
         TtsGrid::RefreshTopLeft(force);
         Log("RefreshTopLeft", force, Updating());
     }
+    // The corrections of the current cell are noted and run.
     void GotoCol(int displayCol, bool hideFocus, bool selectableOnly, bool skipReadOnly) override
     {
         Log("GotoCol", displayCol, hideFocus, selectableOnly, skipReadOnly);
+        TtsGrid::GotoCol(displayCol, hideFocus, selectableOnly, skipReadOnly);
     }
     void GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly) override
     {
         Log("GotoRow", displayRow, hideFocus, selectableOnly, skipReadOnly);
+        TtsGrid::GotoRow(displayRow, hideFocus, selectableOnly, skipReadOnly);
     }
-    void GotoDataCell(int dataCol, int dataRow) override { Log("GotoDataCell", dataCol, dataRow); }
+    void GotoDataCell(int dataCol, int dataRow) override
+    {
+        Log("GotoDataCell", dataCol, dataRow);
+        TtsGrid::GotoDataCell(dataCol, dataRow);
+    }
 
 protected:
     void WndProc(plat::TMessage& message) override

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/plain/Grid.h"
+#include "grid/control/props/Columns.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/text/FormatSettings.h"
@@ -169,6 +171,38 @@ TEST_F(CellValuesTest, AChangedControlTypeClearsTheStoredValuesThatNoLongerFit)
     EXPECT_EQ(grid.Cell(1, 1), Variant("Sim"));
     EXPECT_EQ(grid.Storage()->GetCellType(2, 1), skEmpty);
     EXPECT_EQ(grid.Storage()->GetCellType(3, 1), skEmpty);
+}
+
+// A column's or a row's new control type reaches every value it covers, the
+// last row's and the last column's too.
+TEST_F(CellValuesTest, AChangedControlTypeOfAColumnOrRowReachesEveryValue)
+{
+    struct Case {
+        std::string what;
+        std::function<void(ValuesGrid&)> change;
+        std::vector<std::pair<int, int>> cleared;
+        std::vector<std::pair<int, int>> kept;
+    };
+    const std::vector<Case> cases = {
+        {"column 2", [](ValuesGrid& g) { g.GridCols().Item(2)->SetControlType(ctPicture); },
+         {{2, 1}, {2, 2}, {2, 3}, {2, 4}}, {{1, 4}, {3, 4}}},
+        {"row 4", [](ValuesGrid& g) { g.SetRowControlType(4, ctPicture); }, {{1, 4}, {2, 4}, {3, 4}}, {{3, 3}}},
+    };
+    for (const Case& c : cases) {
+        ValuesGrid g;
+        g.SetCols(3);
+        g.SetRows(4);
+        g.SetStoreData(true);
+        for (int r = 1; r <= 4; ++r)
+            for (int col = 1; col <= 3; ++col)
+                g.SetCell(col, r, Variant("text " + std::to_string(col) + std::to_string(r)));
+        c.change(g);
+        for (const auto& [col, r] : c.cleared)
+            EXPECT_EQ(g.Storage()->GetCellType(col, r), skEmpty) << c.what << " " << col << "," << r;
+        for (const auto& [col, r] : c.kept)
+            EXPECT_EQ(plat::VarToStr(g.Cell(col, r)), "text " + std::to_string(col) + std::to_string(r))
+                << c.what << " " << col << "," << r;
+    }
 }
 
 TEST_F(CellValuesTest, TheStoreGrowsByTheGridsSize)

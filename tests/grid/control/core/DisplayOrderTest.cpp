@@ -182,13 +182,15 @@ TEST_F(DisplayOrderTest, DeletingTheCurrentRowAsksTheEditAndMovesToTheRowNowTher
     grid.editMayEnd = true;
     grid.DeleteRows(1, 1);  // above: the pending value moves with its row
     EXPECT_TRUE(grid.CurrentCell().IsEditValueAt(2, 2));
-    EXPECT_EQ(grid.Logged("GotoDataCell"), Strings{"GotoDataCell(2,2)"});
+    EXPECT_EQ(grid.Row(), 2);  // the current row moved up with its data
+    EXPECT_EQ(grid.CurrentDataRow(), 2);
 
     grid.MoveCurrent(2, 2, true, false);
     grid.DeleteRows(1, 3);
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_TRUE(grid.CurrentCell().IsEmpty());
-    EXPECT_EQ(grid.Logged("GotoRow"), Strings{"GotoRow(1,0,0,1)"});  // display row 2 less the row above it
+    EXPECT_EQ(grid.Row(), 1);  // display row 2 less the row above it
+    EXPECT_EQ(grid.CurrentDataRow(), 1);
 }
 
 TEST_F(DisplayOrderTest, DeletingBySelectionSkipsTheInsertRowAndCountsWhatLayBeforeTheCurrentCell)
@@ -214,7 +216,8 @@ TEST_F(DisplayOrderTest, DeletingBySelectionSkipsTheInsertRowAndCountsWhatLayBef
     grid.DeleteSelectedCols();
     EXPECT_EQ(grid.Cols(), 2);
     EXPECT_EQ(grid.Logged("DeleteCol"), (Strings{"DeleteCol(3,0)", "DeleteCol(1,0)"}));
-    EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,0,0,1)"});
+    EXPECT_EQ(grid.Col(), 2);  // display column 3 less the column left of it
+    EXPECT_EQ(grid.CurrentDataCol(), 2);
     EXPECT_TRUE(grid.Logged("CheckEndEdit").empty());
     EXPECT_EQ(grid.ColSelection().Count(), 0);
 }

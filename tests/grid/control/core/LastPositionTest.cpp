@@ -162,7 +162,9 @@ TEST_F(LastPositionTest, ACurrentCellOnTheInsertRowStaysOnItWhenRowsAboveGo)
     g.DeleteRows(1, 2);
     EXPECT_EQ(g.Rows(), 2);
     EXPECT_TRUE(g.IsInsertRow(g.RowCount() - 1));
-    EXPECT_EQ(g.Logged("GotoDataCell"), Strings{"GotoDataCell(2,3)"});
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_TRUE(g.IsInsertRow(g.Row()));
 }
 
 TEST(LastPositionSelection, MovesToAndFromTheLastIndexKeepTheEnds)

@@ -120,7 +120,10 @@ TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
     grid.log.clear();
     grid.SetCols(2);
     EXPECT_EQ(grid.Cols(), 2);
-    EXPECT_EQ(grid.Logged("GotoCol"), Strings{"GotoCol(2,0,0,1)"});  // the current column went: the last one
+    // The current column went: the current cell is on the last one, in its row.
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.CurrentDataCol(), 2);
+    EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Logged("ColCount"), Strings{"ColCount(4,2)"});
     grid.SetCols(4);
     EXPECT_EQ(grid.GetCellColor(4, 1), plat::clNone);

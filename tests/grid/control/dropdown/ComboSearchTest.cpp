@@ -56,6 +56,37 @@ TEST_F(ComboSearchTest, ASortedListSearchesTheTypedTextUntilAPauseOf2000Ms)
     EXPECT_EQ(scene.grid.ComboSearchText(), "e");
 }
 
+// A list opened on its cell's value shows that value's entry; a value the
+// list lacks lands on the nearest entry before it, and of entries that differ
+// only by case the first is taken, sorted or not.
+TEST_F(ComboSearchTest, AListOpensOnTheEntryOfTheCellsValueOrTheNearestBeforeIt)
+{
+    struct Case {
+        std::string what;
+        bool sorted;
+        Strings entries;
+        std::string value;
+        int row;
+    };
+    const std::vector<Case> cases = {
+        {"a value the sorted list lacks", true, {"alpha", "beta", "delta", "gamma", "omega"}, "bz", 2},
+        {"a value past the sorted list's last entry", true, {"alpha", "beta", "delta"}, "zulu", 3},
+        {"a value before the sorted list's first entry", true, {"beta", "delta", "gamma"}, "aaa", 1},
+        {"entries that differ by case, sorted", true, {"alpha", "Beta", "beta", "delta", "gamma"}, "beta", 2},
+        {"entries that differ by case near the end, sorted", true, {"alpha", "delta", "Gamma", "gamma"}, "GAMMA", 3},
+        {"entries that differ by case, unsorted", false, {"delta", "Beta", "alpha", "beta"}, "beta", 2},
+    };
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        SetEntries(scene, c.entries, c.sorted, ddDropDown, asTop);
+        scene.grid.SetCell(1, 1, plat::Variant(c.value));
+        scene.Paint();
+        scene.Open();
+        ASSERT_TRUE(scene.Open_()) << c.what;
+        EXPECT_EQ(scene.List().CurrentDataRow(), c.row) << c.what;
+    }
+}
+
 TEST_F(ComboSearchTest, TheSameLetterStepsThroughTheEntriesWithItAndWraps)
 {
     struct Case {

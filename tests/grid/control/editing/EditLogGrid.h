@@ -21,6 +21,8 @@ public:
     using TtsBaseGrid::MouseStatus;
     using TtsBaseGrid::MouseDownCell;
     using TtsBaseGrid::UndoingEdit;
+    using TtsBaseGrid::DateTimeDropDownShown;
+    using TtsBaseGrid::DropDownGrid;
     EditLogGrid()
     {
         // Room for the insert row and one more below the data rows.
@@ -96,15 +98,6 @@ public:
     bool refuseEndRow = false;
     bool refuseUndo = false;
     bool acceptInvalid = false;
-
-protected:
-    // The drop-downs are not built yet: what would open one is recorded.
-    bool ToggleComboDropDown() override
-    {
-        log.push_back("ToggleDropDown");
-        return false;
-    }
-    void OpenDateTimeDropDown() override { log.push_back("OpenDateTime"); }
 
 public:
     // A descendant's own click handling, as the data-aware grid has: counted, then the grid's.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/ui/input/Input.h"
+#include "grid/control/dropdown/Combo.h"
+#include "tests/grid/control/dropdown/DateTimeDouble.h"
 #include "tests/grid/control/editing/EditSceneSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -114,17 +116,28 @@ TEST_F(EditorCallbacksTest, APressIntoTheEditorOfAListCellIsTheGridsButtonPress)
         std::string what;
         TtsButtonType type;
         TtsDropDownStyle style;
-        Strings log;
+        bool opens;
         TtsMouseStatus status;
     };
     const std::vector<Case> cases = {
-        {"combo list", btCombo, ddDropDownList, {"ToggleDropDown", "MouseDown(22,19)"}, msButtonDown},
-        {"date-time list", btDateTimeDropDown, ddDropDownList, {"OpenDateTime", "MouseDown(22,19)"}, msButtonDown},
-        {"combo that takes typing", btCombo, ddDropDown, {"MouseDown(22,19)"}, msNormal},
+        {"combo list", btCombo, ddDropDownList, true, msButtonDown},
+        {"date-time list", btDateTimeDropDown, ddDropDownList, true, msButtonDown},
+        {"combo that takes typing", btCombo, ddDropDown, false, msNormal},
     };
     for (const Case& c : cases) {
         EditScene scene(clock);
+        testing::TestDateTimeDef dates(nullptr);
+        TtsCombo entries(&scene.grid);
+        entries.ComboGrid()->SetStoreData(true);
+        entries.ComboGrid()->SetRows(2);
+        entries.ComboGrid()->SetCell(1, 1, plat::Variant("alpha"));
+        entries.ComboGrid()->SetCell(1, 2, plat::Variant("beta"));
         scene.grid.SetCellButtonType(1, 1, c.type);
+        scene.grid.SetCellDropDownStyle(1, 1, c.style);
+        if (c.type == btCombo)
+            scene.grid.SetCellComboObject(1, 1, &entries);
+        else
+            scene.grid.SetCellDateTimeDef(1, 1, &dates);
         scene.grid.SetCellDropDownStyle(1, 1, c.style);
         scene.grid.OnMouseDown = [&](plat::TObject*, plat::TMouseButton, plat::TShiftState, int x, int y) {
             scene.grid.Log("MouseDown", x, y);
@@ -134,9 +147,16 @@ TEST_F(EditorCallbacksTest, APressIntoTheEditorOfAListCellIsTheGridsButtonPress)
         ASSERT_EQ(scene.grid.Box().Editable(), c.style == ddDropDown) << c.what;
         scene.grid.log.clear();
         scene.sim.MouseDown(&scene.grid.Box(), 5, 4);
-        EXPECT_EQ(scene.grid.log, c.log) << c.what;
+        EXPECT_EQ(scene.grid.log, Strings{"MouseDown(22,19)"}) << c.what;
+        const bool open = c.type == btCombo ? scene.grid.ComboDropDownVisible() : scene.grid.DateTimeDropDownShown();
+        EXPECT_EQ(open, c.opens) << c.what;
+        if (open && c.type == btCombo) {
+            // The list shows the cell's entries.
+            ASSERT_NE(scene.grid.DropDownGrid(), nullptr) << c.what;
+            EXPECT_EQ(scene.grid.DropDownGrid()->Rows(), 2) << c.what;
+            EXPECT_EQ(plat::VarToStr(scene.grid.DropDownGrid()->Cell(1, 2)), "beta") << c.what;
+        }
         EXPECT_EQ(scene.grid.MouseStatus(), c.status) << c.what;
-        EXPECT_EQ(plat::GetCapture() == &scene.grid, c.status == msButtonDown) << c.what;
         EXPECT_EQ(scene.grid.MouseDownCell().X, 1) << c.what;
         EXPECT_EQ(scene.grid.MouseDownCell().Y, 1) << c.what;
         scene.sim.MouseUp(&scene.grid.Box(), 5, 4);

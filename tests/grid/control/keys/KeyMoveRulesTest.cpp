@@ -127,6 +127,63 @@ TEST_F(KeyMoveRulesTest, ACellCanBeLeftWhileTheWindowShowsAScrollableRowOrColumn
     }
 }
 
+// Fixed rows (columns) taller (wider) than the window leave no scrollable row
+// (column) in view; Ctrl+End and Ctrl+Home still take the current cell to the
+// last and the first cell that takes it, and the view shows as much of it as
+// it can: the axis the fixed area does not fill scrolls to it.
+TEST_F(KeyMoveRulesTest, CtrlEndAndCtrlHomeReachTheFarCellsPastFixedAreasThatFillTheWindow)
+{
+    struct Case {
+        std::string what;
+        std::function<void(KeyGrid&)> setUp;
+        int lastCol, lastRow;
+    };
+    const std::vector<Case> cases = {
+        {"twelve fixed rows in a window 200 high",
+         [](KeyGrid& g) {
+             g.SetRows(20);
+             g.SetFixedRowCount(12);
+             g.SetBounds(0, 0, 200, 200);
+         },
+         4, 20},
+        {"six fixed columns in a window 200 wide",
+         [](KeyGrid& g) {
+             g.SetCols(10);
+             g.SetFixedColCount(6);
+             g.SetBounds(0, 0, 200, 160);
+         },
+         10, 6},
+        {"both, and a last row that is read-only",
+         [](KeyGrid& g) {
+             g.SetCols(10);
+             g.SetRows(20);
+             g.SetFixedColCount(6);
+             g.SetFixedRowCount(12);
+             g.SetBounds(0, 0, 200, 200);
+             g.SetRowReadOnly(20, true);
+         },
+         10, 19},
+    };
+    for (const Case& c : cases) {
+        KeyGrid grid;
+        c.setUp(grid);
+        grid.Update();
+        grid.StartAt(1, 1);
+        grid.Press(plat::VK_END, plat::ssCtrl);
+        EXPECT_EQ(grid.Col(), c.lastCol) << c.what;
+        EXPECT_EQ(grid.Row(), c.lastRow) << c.what;
+        if (grid.FixedAreaHeight() < grid.ClientHeight())
+            EXPECT_GE(grid.RowTop(grid.Row()), 0) << c.what << ": the row is in view";
+        if (grid.FixedAreaWidth() < grid.ClientWidth())
+            EXPECT_GE(grid.ColLeft(grid.Col()), 0) << c.what << ": the column is in view";
+        grid.Press(plat::VK_HOME, plat::ssCtrl);
+        EXPECT_EQ(grid.Col(), 1) << c.what;
+        EXPECT_EQ(grid.Row(), 1) << c.what;
+        EXPECT_EQ(grid.TopRow(), grid.FixedRows()) << c.what;
+        EXPECT_EQ(grid.LeftCol(), grid.FixedCols()) << c.what;
+    }
+}
+
 // Tab into the next row moves in two steps: the cell reached first is asked
 // again once the row's notices ran, and the cell moves on only when it can no
 // longer take the current cell, never back into the row it left.

@@ -114,7 +114,7 @@ TEST_F(PropCollectionsTest, ColumnsRowsAndCellsComeBackInAnotherGrid)
     const auto cells = target.GetCellCollection(false);
     ReadInto(target, *cells, Cells(source));
 
-    EXPECT_EQ(cols->Count(), 4);
+    EXPECT_EQ(cols->Count(), source.Cols());  // a column moved: every column says where it stands
     TtsCol& read = Col(target, 2);
     EXPECT_EQ(read.GetHeading(), "&Total");
     EXPECT_EQ(read.AcceleratorPos(), 1);

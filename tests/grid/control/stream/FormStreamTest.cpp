@@ -8,6 +8,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/objects/Filer.h"
+#include "platform/rtl/objects/PropInfo.h"
 #include "platform/rtl/files/Streams.h"
 #include "tests/grid/control/stream/StreamedComboScene.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -91,6 +92,102 @@ TEST_F(FormStreamTest, CountsAndSizesBeyondTheLimitsAreRefusedByName)
     ReadFormStream(within, good);
     EXPECT_EQ(within.Rows(), 4);
     EXPECT_EQ(within.DefaultColWidth(), 50);
+}
+
+// A refusal found late in a stream leaves the grid as it was before the
+// stream, every property: those read before the refused one are taken back,
+// whether the refusal is a count of the grid or a width in its columns.
+TEST_F(FormStreamTest, AStreamRefusedForOnePropertyLeavesEveryPropertyAsItWas)
+{
+    struct Case {
+        std::string what;
+        std::string property;
+        std::int64_t value;
+    };
+    const std::vector<Case> cases = {
+        {"rows past the limit after the columns and their width", "Rows", TtsBaseGrid::MaxStreamRows + 1},
+        {"a row height past the limit", "DefaultRowHeight", 40000},
+        {"a column's width past the limit in its collection", "Width", 40000},
+    };
+    // The column's width, not the control's: the one inside the column collection.
+    const auto withValue = [](const std::string& bytes, const Case& c) {
+        if (c.property != "Width")
+            return WithInteger(bytes, c.property, c.value);
+        const std::size_t collection = bytes.find("ColProperties");
+        return bytes.substr(0, collection) + WithInteger(bytes.substr(collection), c.property, c.value);
+    };
+    TtsGrid source(nullptr);
+    source.SetCols(7);
+    source.SetDefaultColWidth(60);
+    source.SetRows(4);
+    source.SetDefaultRowHeight(18);
+    source.SetColor(plat::clYellow);
+    source.SetGridMode(gmBrowse);
+    source.GridCols().Item(3)->SetWidth(25);
+    source.GridCols().Item(5)->SetDisplayCol(1);
+    source.SetStoreData(true);
+    source.SetCell(2, 2, plat::Variant("new"));
+    const std::string streamed = FormStreamOf(source);
+    for (const Case& c : cases) {
+        TtsGrid target(nullptr);
+        target.SetBounds(5, 6, 120, 90);
+        target.SetCols(2);
+        target.SetRows(2);
+        target.SetDefaultColWidth(40);
+        target.SetDefaultRowHeight(16);
+        target.GridCols().Item(2)->SetHeading("Kept");
+        target.SetStoreData(true);
+        target.SetCell(1, 1, plat::Variant("old"));
+        const std::string before = FormStreamOf(target);
+        EXPECT_THROW(ReadFormStream(target, withValue(streamed, c)), plat::EReadError) << c.what;
+        EXPECT_EQ(target.Cols(), 2) << c.what;
+        EXPECT_EQ(target.DefaultColWidth(), 40) << c.what;
+        EXPECT_EQ(target.Color(), plat::clWindow) << c.what;
+        EXPECT_EQ(target.GridMode(), gmEdit) << c.what;
+        EXPECT_EQ(target.DataColOf(1), 1) << c.what;
+        EXPECT_EQ(plat::VarToStr(target.Cell(1, 1)), "old") << c.what;
+        EXPECT_EQ(target.GridCols().Item(2)->GetHeading(), "Kept") << c.what;
+        EXPECT_EQ(target.BoundsRect().Right, 125) << c.what;
+        EXPECT_EQ(FormStreamOf(target), before) << c.what;
+        // The grid takes a good stream afterwards.
+        ReadFormStream(target, streamed);
+        EXPECT_EQ(target.Cols(), 7) << c.what;
+        EXPECT_EQ(target.DataColOf(1), 5) << c.what;
+    }
+}
+
+// A component that reads a grid's form stream and notes the names of the
+// properties it holds, the grid's own level only (nested values are skipped).
+class PropertyNames : public plat::TComponent {
+public:
+    PropertyNames() : plat::TComponent(nullptr) {}
+    void DeclareStreamProperties(plat::TFiler& filer) override
+    {
+        for (const plat::TPropInfo* p : TtsGrid::ClassProps().Properties())
+            filer.DefineProperty(
+                p->Name,
+                [this, name = p->Name](plat::TReader& reader) {
+                    names.push_back(name);
+                    reader.SkipValue();
+                },
+                nullptr, false);
+    }
+    std::vector<std::string> names;
+};
+
+TEST_F(FormStreamTest, ANewGridsFormStreamHoldsOnlyWhatIsAlwaysWritten)
+{
+    TtsGrid grid(nullptr);
+    plat::TMemoryStream stream;
+    FillStream(stream, FormStreamOf(grid));
+    PropertyNames read;
+    plat::TReader reader(stream);
+    reader.ReadRootComponent(&read);
+    // The bounds, the fonts and the export settings (objects), and what the
+    // grid always writes; CheckBoxValues only once it holds a text.
+    const std::vector<std::string> always{"Left", "Top",         "Width", "Height",  "Font",     "CheckBoxStyle",
+                                          "Cols", "ExportDelimiter", "HeadingFont", "Rows", "Version", "XMLExport"};
+    EXPECT_EQ(read.names, always);
 }
 
 TEST_F(FormStreamTest, TheColourIsWrittenOnlyWhenItIsNotTheDefault)

@@ -128,6 +128,81 @@ TEST_F(GridLayoutTest, ALayoutSavedAndLoadedPaintsTheSameGrid)
     }
 }
 
+// The order the user arranged comes back whole, also where a moved column
+// (row) lands on its own number: with 5 moved to the second place and 1 to the
+// end, 4 stands at 4 again and only its written place keeps 6 behind it.
+TEST_F(GridLayoutTest, AnArrangedOrderComesBackAsItWasSaved)
+{
+    struct Travel {
+        const char* name;
+        std::function<void(TtsGrid& from, TtsGrid& to)> go;
+    };
+    const Travel travels[] = {
+        {"layout",
+         [](TtsGrid& from, TtsGrid& to) {
+             plat::TMemoryStream stream;
+             from.SaveToStream(stream, true);
+             stream.SetPosition(0);
+             to.LoadFromStream(stream, true);
+         }},
+        {"form stream",
+         [](TtsGrid& from, TtsGrid& to) {
+             plat::TMemoryStream stream;
+             plat::TWriter writer(stream);
+             writer.WriteRootComponent(from);
+             stream.SetPosition(0);
+             plat::TReader reader(stream);
+             reader.ReadRootComponent(&to);
+         }},
+    };
+    const std::vector<int> arranged{5, 2, 3, 4, 6, 1};
+    for (const Travel& t : travels) {
+        for (const bool rows : {false, true}) {
+            PaintGrid from;
+            from.SetBounds(0, 0, 400, 150);
+            from.SetCols(6);
+            from.SetRows(6);
+            for (int n = 1; n <= 6; ++n)
+                from.SetCell(n, n, plat::Variant("item " + std::to_string(n)));
+            if (rows) {
+                from.SetRowDisplayRow(5, 2);
+                from.SetRowDisplayRow(1, 6);
+            } else {
+                from.GridCols().Item(5)->SetDisplayCol(2);
+                from.GridCols().Item(1)->SetDisplayCol(6);
+            }
+            PaintGrid to;
+            to.SetBounds(0, 0, 400, 150);
+            t.go(from, to);
+            std::vector<int> order;
+            for (int d = 1; d <= 6; ++d)
+                order.push_back(rows ? to.DataRowOf(d) : to.DataColOf(d));
+            EXPECT_EQ(order, arranged) << t.name << (rows ? " rows" : " columns");
+            EXPECT_EQ(WindowImage(to), WindowImage(from)) << t.name << (rows ? " rows" : " columns");
+        }
+    }
+}
+
+// A grid whose columns never moved keeps the places out of its stream; once
+// one moved, every column says where it stands.
+TEST_F(GridLayoutTest, PlacesAreWrittenForEveryColumnOnceOneMoved)
+{
+    const auto places = [](const std::string& bytes) {
+        int count = 0;
+        for (std::size_t at = bytes.find("DisplayCol"); at != std::string::npos; at = bytes.find("DisplayCol", at + 1))
+            ++count;
+        return count;
+    };
+    PaintGrid grid;
+    grid.SetCols(5);
+    grid.GridCols().Item(2)->SetColor(plat::clYellow);
+    EXPECT_EQ(places(Layout(grid)), 0);
+    grid.GridCols().Item(4)->SetDisplayCol(1);
+    EXPECT_EQ(places(Layout(grid)), 5);
+    grid.GridCols().Item(4)->SetDisplayCol(4);
+    EXPECT_EQ(places(Layout(grid)), 0);
+}
+
 TEST_F(GridLayoutTest, ARegistryKeyOrValueThatIsMissingLoadsNothing)
 {
     EXPECT_FALSE(target.LoadFromRegistry("Software\\Torvane\\Nothing", "Layout", true));
@@ -229,6 +304,39 @@ TEST_F(GridLayoutTest, ADamagedLayoutRaisesAndLeavesTheGridAsItWas)
     EXPECT_EQ(Layout(target), before);
 }
 
+// A layout of the widths and heights of a grid whose column 2 is 40 wide and
+// row 2 30 high, with property set to value by hand: a grid never writes such values.
+std::string LayoutWith(const char* property, int value)
+{
+    PaintGrid from;
+    from.GridCols().Item(2)->SetWidth(40);
+    from.SetRowHeightProp(2, 30);
+    TtsGridStreamComponent component(&from);
+    component.SetSavePropKinds(TtsPropKinds{pkCols} + TtsPropKinds{pkRows});
+    component.SetProps({prWidth, prHeight});
+    plat::TMemoryStream stream;
+    plat::TWriter writer(stream);
+    writer.WriteRootComponent(component);
+    std::string bytes = Bytes(stream);
+    const std::string name = std::string(property);
+    // The property's name with its length in front: "pkCols" is a kind's name too.
+    const std::string key = std::string(1, static_cast<char>(name.size())) + std::string(1, '\0') + name;
+    const std::size_t at = bytes.find(key) == std::string::npos ? std::string::npos : bytes.find(key) + 2;
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at == std::string::npos)
+        return bytes;
+    std::string written;
+    written.push_back(static_cast<char>(plat::TValueType::vaInt32));
+    for (int i = 0; i < 4; ++i)
+        written.push_back(static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF));
+    const std::size_t valueAt = at + name.size();
+    const std::size_t oldLength = bytes[valueAt] == static_cast<char>(plat::TValueType::vaInt8)    ? 2
+                                  : bytes[valueAt] == static_cast<char>(plat::TValueType::vaInt16) ? 3
+                                                                                                  : 5;
+    bytes.replace(valueAt, oldLength, written);
+    return bytes;
+}
+
 TEST_F(GridLayoutTest, CountsAndSizesOutsideTheLimitsAreRefusedByName)
 {
     struct Case {
@@ -241,33 +349,9 @@ TEST_F(GridLayoutTest, CountsAndSizesOutsideTheLimitsAreRefusedByName)
                           {"Width", 40000}, {"Width", -1}, {"Height", 70000}};
     const std::string before = Layout(target);
     for (const Case& c : cases) {
-        PaintGrid from;
-        from.GridCols().Item(2)->SetWidth(40);
-        from.SetRowHeightProp(2, 30);
-        TtsGridStreamComponent component(&from);
-        component.SetSavePropKinds(TtsPropKinds{pkCols} + TtsPropKinds{pkRows});
-        component.SetProps({prWidth, prHeight});
-        plat::TMemoryStream stream;
-        plat::TWriter writer(stream);
-        writer.WriteRootComponent(component);
-        // Put the value in by hand: a grid never writes it.
-        std::string bytes = Bytes(stream);
         const std::string name = std::string(c.property);
-        // The property's name with its length in front: "pkCols" is a kind's name too.
-        const std::string key = std::string(1, static_cast<char>(name.size())) + std::string(1, '\0') + name;
-        const std::size_t at = bytes.find(key) == std::string::npos ? std::string::npos : bytes.find(key) + 2;
-        ASSERT_NE(at, std::string::npos) << name;
-        std::string value;
-        value.push_back(static_cast<char>(plat::TValueType::vaInt32));
-        for (int i = 0; i < 4; ++i)
-            value.push_back(static_cast<char>((static_cast<unsigned>(c.value) >> (8 * i)) & 0xFF));
-        const std::size_t valueAt = at + name.size();
-        const std::size_t oldLength = bytes[valueAt] == static_cast<char>(plat::TValueType::vaInt8)    ? 2
-                                      : bytes[valueAt] == static_cast<char>(plat::TValueType::vaInt16) ? 3
-                                                                                                      : 5;
-        bytes.replace(valueAt, oldLength, value);
         plat::TMemoryStream damaged;
-        Fill(damaged, bytes);
+        Fill(damaged, LayoutWith(c.property, c.value));
         try {
             target.LoadFromStream(damaged, true);
             ADD_FAILURE() << name << " accepted";
@@ -275,6 +359,30 @@ TEST_F(GridLayoutTest, CountsAndSizesOutsideTheLimitsAreRefusedByName)
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
         }
         EXPECT_EQ(Layout(target), before) << name;
+    }
+}
+
+// The limits themselves are sizes a layout may hold.
+TEST_F(GridLayoutTest, SizesAtTheLimitsAreTaken)
+{
+    struct Case {
+        const char* property;
+        int value;
+        std::function<int(PaintGrid&)> read;
+    };
+    const Case cases[] = {
+        {"DefaultColWidth", TtsBaseGrid::MaxStreamSize, [](PaintGrid& g) { return g.DefaultColWidth(); }},
+        {"DefaultRowHeight", TtsBaseGrid::MaxStreamSize, [](PaintGrid& g) { return g.DefaultRowHeight(); }},
+        {"Width", TtsBaseGrid::MaxStreamSize, [](PaintGrid& g) { return g.GridCols().Item(2)->Width(); }},
+        {"Height", TtsBaseGrid::MaxStreamSize, [](PaintGrid& g) { return g.GetRowHeightProp(2); }},
+        {"Width", 0, [](PaintGrid& g) { return g.GridCols().Item(2)->Width(); }},
+    };
+    for (const Case& c : cases) {
+        PaintGrid to;
+        plat::TMemoryStream stream;
+        Fill(stream, LayoutWith(c.property, c.value));
+        EXPECT_NO_THROW(to.LoadFromStream(stream, true)) << c.property << " " << c.value;
+        EXPECT_EQ(c.read(to), c.value) << c.property;
     }
 }
 
