@@ -305,27 +305,31 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
         for (int r = 1; r <= Buffered() && stayed.empty(); ++r)
             if (r != activeRow_ && !Slot(r).InsertMark)
                 stayed = Slot(r).Bookmark;
+        // Its own place in the order as it stands now says whether the post moved
+        // it: still after every record the window showed above it and before every
+        // record below, it kept its place, whoever came in beside it meanwhile.
+        const int row = activeRow_;
+        bool keptPlace = true;
+        for (int r = 1; r <= Buffered() && keptPlace; ++r) {
+            if (r == row || Slot(r).InsertMark)
+                continue;
+            keptPlace = r < row ? CompareBookmarks(Slot(r).Bookmark, bookmark) < 0
+                                : CompareBookmarks(bookmark, Slot(r).Bookmark) < 0;
+        }
+        // A first row has nothing above it to tell a move towards the start: there
+        // the record after it in the cursor does.
         int from = 1;
-        if (activeRow_ == 1 && Buffered() > 1 && !Slot(2).InsertMark) {
+        if (row == 1 && Buffered() > 1 && !Slot(2).InsertMark) {
             std::string next;
             if (!Neighbour(bookmark, 1, next) || CompareBookmarks(next, Slot(2).Bookmark) != 0)
                 from = 2;
         }
-        // The records beside it before the post tell whether the post moved it.
-        const int row = activeRow_;
-        const std::string above = row > 1 && !Slot(row - 1).InsertMark ? Slot(row - 1).Bookmark : std::string();
-        const std::string below =
-            row < Buffered() && !Slot(row + 1).InsertMark ? Slot(row + 1).Bookmark : std::string();
+        keptPlace = keptPlace && from == 1;
         Resync(from, false);
         if (BookmarkRow(bookmark) == 0) {
             changed = true;
             // Records that others inserted before it pushed it past the window's
-            // end: it kept its place beside a neighbour it had, and keeps its row,
-            // the window read again up to it.
-            std::string prior;
-            std::string next;
-            const bool keptPlace = (!above.empty() && Neighbour(bookmark, -1, prior) && prior == above) ||
-                                   (!below.empty() && Neighbour(bookmark, 1, next) && next == below);
+            // end: it keeps its row, the window read again up to it.
             if (keptPlace) {
                 RelocateRecord(bookmark, old, moved, true, row);
                 return;

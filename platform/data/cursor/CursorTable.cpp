@@ -75,6 +75,8 @@ void TCursorTable::SetIndexFieldNames(const std::string& names)
 {
     if (names == source_.IndexFieldNames)
         return;
+    // Posted while the records still stand in the order it was typed in.
+    CheckBrowseMode();
     source_.IndexFieldNames = names;
     Reopen();
 }
@@ -96,6 +98,8 @@ void TCursorTable::SetMasterFields(const std::string& fields)
 {
     if (fields == masterFields_)
         return;
+    // Posted while the records still stand in the order it was typed in.
+    CheckBrowseMode();
     masterFields_ = fields;
     Reopen();
 }
@@ -141,8 +145,7 @@ void TCursorTable::Reopen()
 {
     if (!Active())
         return;
-    if (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert)
-        Post();
+    CheckBrowseMode();
     Close();
     Open();
 }

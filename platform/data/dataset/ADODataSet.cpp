@@ -89,6 +89,9 @@ TADOConnection& TCustomADODataSet::CheckConnection() const
 void TCustomADODataSet::SetSort(const std::string& sort)
 {
     // A sort the records refuse leaves the previous one, so that the next open still sorts.
+    // The record being edited is posted while it still stands where it was typed
+    // into; after the sort its place holds another record.
+    CheckBrowseMode();
     const std::string previous = sort_;
     sort_ = sort;
     if (Active()) {
@@ -103,8 +106,10 @@ void TCustomADODataSet::SetSort(const std::string& sort)
     }
 }
 
+// What is being edited is posted first: reading the records again would drop it.
 void TCustomADODataSet::Requery()
 {
+    CheckBrowseMode();
     const int recNo = RecNo();
     Close();
     Open();

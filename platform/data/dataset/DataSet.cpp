@@ -184,8 +184,25 @@ void TDataSet::CheckActive() const
 void TDataSet::CheckBrowse()
 {
     CheckActive();
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
+    CheckBrowseMode();
+}
+
+// A grid keeps the text typed into a cell until the cell is left: the controls are
+// asked first, so the post takes it, and takes it to the record it was typed into,
+// before anything moves. A record put into edit or insert with nothing written is
+// let go, as the class library does: posting it would add an empty record.
+void TDataSet::CheckBrowseMode()
+{
+    if (!Active())
+        return;
+    DataEvent(TDataEvent::deCheckBrowseMode);
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
+        return;
+    DataEvent(TDataEvent::deUpdateRecord);
+    if (modified_)
         Post();
+    else
+        Cancel();
 }
 
 void TDataSet::First()
@@ -318,10 +335,14 @@ bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TL
     return false;
 }
 
+// The record being edited is posted before the filter changes: its controls must
+// still find the records as they were (and a refused post leaves the filter).
 void TDataSet::SetFilter(const std::string& filter)
 {
     if (filter == filter_)
         return;
+    if (Active() && filtered_)
+        CheckBrowse();
     const std::string previous = filter_;
     filter_ = filter;
     if (Active() && filtered_)
@@ -332,6 +353,8 @@ void TDataSet::SetFiltered(bool filtered)
 {
     if (filtered == filtered_)
         return;
+    if (Active())
+        CheckBrowse();
     filtered_ = filtered;
     if (Active())
         ApplyFilterOrRestore(filter_, !filtered);
@@ -993,7 +1016,12 @@ void TDataSet::RemoveDataSource(TDataSource* source)
 
 void TDataSet::DataEvent(TDataEvent event, std::intptr_t info)
 {
-    if (ControlsDisabled() && event != TDataEvent::deUpdateState) {
+    // What a control holds typed is asked for also while the controls are off: a walk
+    // over the records under DisableControls posts the record being edited, and that
+    // post must take the typed text with it.
+    const bool asksControls = event == TDataEvent::deUpdateState || event == TDataEvent::deUpdateRecord ||
+                              event == TDataEvent::deCheckBrowseMode;
+    if (ControlsDisabled() && !asksControls) {
         pendingChange_ = true;
         return;
     }

@@ -109,6 +109,11 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // Asks the controls to hand over what is typed in them and posts a pending edit
+    // to its own record (an edit with nothing written is cancelled). Every operation
+    // that moves, re-reads or re-orders the records runs it first; a post that is
+    // refused raises and leaves the records as they stood, the record still in edit.
+    void CheckBrowseMode();
     bool CanModify() const;
     // A field of the record being edited or inserted was written since the edit
     // began; Post, Cancel and a move clear it.
@@ -266,7 +271,7 @@ private:
     void StartInsert(int position, int view);
 
     void CheckActive() const;
-    void CheckBrowse();
+    void CheckBrowse();  // CheckActive, then CheckBrowseMode
     // The record's position among the visible records, -1 when none shows it.
     int VisiblePosition(TBookmark bookmark) const;
     void CompileFilter();

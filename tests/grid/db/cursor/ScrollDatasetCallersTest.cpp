@@ -31,6 +31,17 @@ protected:
         grid.SetAlwaysShowEditor(true);
         keyboard.Focus();
     }
+    // Goes to the name of the record on row 10 (Id 100) by the keys and types text over it.
+    void TypeIntoRow10(const std::string& text)
+    {
+        keyboard.Press(plat::VK_TAB);
+        for (int i = 0; i < 9; ++i)
+            keyboard.Press(plat::VK_DOWN);
+        ASSERT_EQ(grid.CurrentDataRow(), 10);
+        ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 100);
+        grid.CurrentCell().SelectAll();
+        keyboard.Type(text);
+    }
     GridKeyboard keyboard{grid, clock};
 };
 
@@ -38,13 +49,8 @@ protected:
 // the posted record, which keeps its row, and the new record shows above it.
 TEST_F(ScrollDatasetOtherConnection, APostedRecordKeepsItsRowAfterAnInsertInsideTheWindow)
 {
-    keyboard.Press(plat::VK_TAB);
-    for (int i = 0; i < 9; ++i)
-        keyboard.Press(plat::VK_DOWN);
-    ASSERT_EQ(grid.CurrentDataRow(), 10);
-    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 100);
-    grid.CurrentCell().SelectAll();
-    keyboard.Type("novo");
+    TypeIntoRow10("novo");
+    ASSERT_FALSE(HasFatalFailure());
     file.Run("INSERT INTO Serie VALUES (45, 'N45', 0)");
     table.Post();
     ASSERT_EQ(table.State(), plat::TDataSetState::dsBrowse);
@@ -56,6 +62,35 @@ TEST_F(ScrollDatasetOtherConnection, APostedRecordKeepsItsRowAfterAnInsertInside
     keyboard.Press(plat::VK_UP);
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 90) << "the records around it are where they show";
 }
+
+// Posted on row 10 after another connection put a record just before it, just
+// after it or before the whole window: the record keeps its row and the window is
+// read again up to it; a record inserted beside it is no move of its own.
+struct InsertedBesideCase {
+    int inserted;
+    std::vector<int> window;
+};
+
+class ScrollDatasetInsertedBeside : public ScrollDatasetOtherConnection,
+                                    public ::testing::WithParamInterface<InsertedBesideCase> {};
+
+TEST_P(ScrollDatasetInsertedBeside, APostedRecordKeepsItsRowWhateverComesInBesideIt)
+{
+    TypeIntoRow10("novo");
+    ASSERT_FALSE(HasFatalFailure());
+    file.Run("INSERT INTO Serie VALUES (" + std::to_string(GetParam().inserted) + ", 'N', 0)");
+    table.Post();
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    EXPECT_EQ(FileText(file.FileName(), "SELECT Nome FROM Serie WHERE Id = 100"), "novo");
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 100);
+    EXPECT_EQ(grid.CurrentDataRow(), 10) << "the posted record keeps its row";
+    EXPECT_EQ(Shown(grid, table), GetParam().window);
+}
+
+INSTANTIATE_TEST_SUITE_P(JustBeforeJustAfterAndAboveTheWindow, ScrollDatasetInsertedBeside,
+                         ::testing::Values(InsertedBesideCase{95, {20, 30, 40, 50, 60, 70, 80, 90, 95, 100}},
+                                           InsertedBesideCase{105, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+                                           InsertedBesideCase{5, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}}));
 
 // GotoBookmarkTop answers whether the bookmark named a record; one that names none
 // leaves the window, the top row and the current record where they were.

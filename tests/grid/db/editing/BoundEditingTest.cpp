@@ -440,6 +440,32 @@ INSTANTIATE_TEST_SUITE_P(BoundEditing, NewRecordPropsTest, ::testing::Combine(::
                                     (std::get<1>(info.param) ? "Posted" : "Cancelled");
                          });
 
+// A read-only column with one cell made writable: a click on the cell and typing
+// edit that record only.
+TEST_F(BoundEditingTest, ACellMadeWritableInAReadOnlyColumnTakesTypingAndNoOtherCellDoes)
+{
+    grid.DBCol(2)->SetReadOnly(true);
+    grid.SetCellReadOnlyByKey(2, plat::Variant(marks[1]), roOff);
+    struct Case {
+        int id;
+        const char* file;  // Nome in the file once the row is left
+    };
+    for (const Case c : {Case{2, "Zeca"}, Case{1, "A"}, Case{3, "C"}}) {
+        SCOPED_TRACE("record " + std::to_string(c.id));
+        Paint();
+        const plat::TRect cell = grid.CellRect(2, c.id);
+        sim.Click(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(table.FieldByName("Id")->AsInteger(), c.id);
+        ASSERT_EQ(grid.CurrentDataCol(), 2);
+        Replace("Zeca");
+        Press(c.id == 3 ? plat::VK_UP : plat::VK_DOWN);
+        EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(FileText("SELECT Nome FROM Registro WHERE Id = " + std::to_string(c.id)), c.file);
+    }
+    EXPECT_TRUE(prompter.Shown().empty());
+}
+
 }  // namespace
 
 }  // namespace grid::testing

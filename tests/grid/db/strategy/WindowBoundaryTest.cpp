@@ -112,4 +112,29 @@ TEST_F(DBGridTest, ARefillLeavesTheLinkAndTheDatasetWhereItFoundThem)
     }
 }
 
+
+// A record the filter hides that stands, in bookmark order, between the two rows
+// of a two-record window is in no row of it, neither before it nor after it.
+TEST_F(DBGridTest, AFilteredOutRecordBetweenTheRowsOfATwoRecordWindowIsNotInIt)
+{
+    OpenTable();
+    table.SetFilter("Total <> 20");
+    table.SetFiltered(true);
+    WindowGrid window(nullptr, 2);
+    window.SetDataSourceProp(&source);
+    table.First();
+    TtsGridData& data = window.GridData();
+    ASSERT_EQ(data.GetRecordCount(), 2);
+    ASSERT_EQ(data.GetRowBookmark(1), marks[0]);
+    ASSERT_EQ(data.GetRowBookmark(2), marks[2]);
+    struct Case {
+        int record;
+        int row;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 0}, Case{3, 2}, Case{4, 3}, Case{6, 3}}) {
+        EXPECT_EQ(data.FindBookmarkRow(marks[static_cast<std::size_t>(c.record - 1)]), c.row) << "record " << c.record;
+    }
+    window.SetDataSourceProp(nullptr);
+}
+
 }  // namespace grid::testing

@@ -1,0 +1,1123 @@
+#pragma once
+// Random sequences of what a person or a calling program does to a bound grid over a
+// real SQLite file, followed step by step by a plain model of the table: an ordered
+// map of the records by rowid, the order the dataset shows them in, the current
+// record and the edit under way (what was written into fields, what still stands in
+// the cell's editor). After every step the file must hold exactly the model's records,
+// the grid's window must show a run of the model's visible records in the dataset's
+// order, and the grid's current row must be the dataset's record and the model's.
+// Typed names are unique tokens, so a value typed into one record and found in another
+// breaks the first rule.
+//
+// The actions are numbers, read modulo what they choose among, so a random generator
+// and a fuzzer's bytes drive the same runner. Where a post reshuffles the window
+// under a row move (a filter hides the posted record, the cursor's order moves it),
+// the model takes the record the grid went to, which must still be one of its visible
+// records; every other move it predicts. Nothing here depends on the test framework:
+// the runner answers the first broken rule as text, the actions that led to it
+// included, or nothing.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "grid/control/selection/CurrentCell.h"
+#include "grid/db/core/CustomDBGrid.h"
+#include "grid/db/selection/DBSelection.h"
+#include "grid/db/strategy/GridData.h"
+#include "platform/data/connection/ADOConnection.h"
+#include "platform/data/controls/DataSource.h"
+#include "platform/data/cursor/CursorTable.h"
+#include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+
+namespace grid::testing {
+
+// ---- The set-up ----------------------------------------------------------------------------
+
+enum class TKeyKind { Integer, Text, RowId };
+
+struct TEditSetup {
+    TKeyKind Key;
+    bool Cursor;  // the cursor-buffering strategy over the engine's table, else the standard one
+};
+
+inline std::string SetupName(const TEditSetup& s)
+{
+    const char* key = s.Key == TKeyKind::Integer ? "integer key" : s.Key == TKeyKind::Text ? "text key" : "rowid";
+    return std::string(key) + (s.Cursor ? ", cursor strategy" : ", standard strategy");
+}
+
+// The set-ups a run goes through: the engine's table needs a primary key.
+inline std::vector<TEditSetup> EditSetups()
+{
+    return {{TKeyKind::Integer, false}, {TKeyKind::Text, false}, {TKeyKind::RowId, false},
+            {TKeyKind::Integer, true},  {TKeyKind::Text, true}};
+}
+
+// ---- The actions ---------------------------------------------------------------------------
+
+enum class TActionKind : std::uint8_t {
+    TypeAndDown,   // type into a cell of the current record, leave it by Down
+    TypeAndUp,     // ... by Up
+    TypeAndTab,    // ... by Tab, staying in the record
+    TypeAndClick,  // ... by a click on another row
+    TypeOnly,      // type and leave the text in the editor
+    Esc,
+    Insert,             // Ins
+    AppendByDown,       // Ctrl+End, then Down past the last record
+    DeleteCurrent,      // the current record selected by the program, Ctrl+Del
+    DeleteRange,        // a run of records selected by the program, Ctrl+Del
+    Sort,               // the program changes the order
+    Filter,             // the program switches the filter
+    Requery,            // the program reads the records again
+    CloseOpen,          // the program closes and opens the dataset
+    OtherInsert,        // another connection inserts, the grid refreshed
+    OtherUpdate,        // another connection changes a record, the grid refreshed
+    OtherDelete,        // another connection deletes a record, the grid refreshed
+    BarThenType,        // the scroll bar pages down, then a person types and leaves by Down
+    Count
+};
+
+struct TEditAction {
+    TActionKind Kind = TActionKind::Esc;
+    int A = 0;  // which column, row, record or value, read modulo what there is
+    int B = 0;
+};
+
+inline const char* ActionName(TActionKind kind)
+{
+    static const char* const names[] = {"type+Down", "type+Up",  "type+Tab",   "type+click", "type",
+                                        "Esc",       "Ins",      "append",     "Ctrl+Del",   "Ctrl+Del range",
+                                        "sort",      "filter",   "Requery",    "Close+Open", "other insert",
+                                        "other update", "other delete", "bar+type"};
+    return names[static_cast<int>(kind)];
+}
+
+inline std::string Describe(const std::vector<TEditAction>& actions)
+{
+    std::string text;
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(i + 1) + ":" + ActionName(actions[i].Kind) + "(" +
+                std::to_string(actions[i].A) + "," + std::to_string(actions[i].B) + ")";
+    return text;
+}
+
+// Actions drawn from the kinds given, typing twice as often as the rest.
+inline std::vector<TEditAction> RandomActions(std::mt19937& rng, int count, const std::vector<TActionKind>& kinds)
+{
+    std::vector<TActionKind> weighted;
+    for (const TActionKind kind : kinds) {
+        weighted.push_back(kind);
+        if (kind <= TActionKind::TypeOnly)
+            weighted.push_back(kind);
+    }
+    std::vector<TEditAction> actions;
+    std::uniform_int_distribution<std::size_t> pick(0, weighted.size() - 1);
+    std::uniform_int_distribution<int> number(0, 999);
+    for (int i = 0; i < count; ++i) {
+        const TActionKind kind = weighted[pick(rng)];
+        const int a = number(rng);
+        actions.push_back({kind, a, number(rng)});
+    }
+    return actions;
+}
+
+// The kinds every run holds to now: typing left by Tab or left in the editor, a sort,
+// a requery, a close and open. The others run when asked for by name
+// (TORVANE_EDIT_KINDS in the test); their model is not yet whole.
+inline std::vector<TActionKind> SteadyKinds()
+{
+    return {TActionKind::TypeAndTab, TActionKind::TypeOnly, TActionKind::Sort, TActionKind::Requery,
+            TActionKind::CloseOpen};
+}
+
+// Three bytes an action: its kind among those given, then A and B.
+inline std::vector<TEditAction> ActionsFromBytes(const std::string& bytes, const std::vector<TActionKind>& kinds)
+{
+    std::vector<TEditAction> actions;
+    for (std::size_t i = 0; i + 2 < bytes.size() && actions.size() < 80; i += 3)
+        actions.push_back({kinds[static_cast<unsigned char>(bytes[i]) % kinds.size()],
+                           static_cast<unsigned char>(bytes[i + 1]), static_cast<unsigned char>(bytes[i + 2])});
+    return actions;
+}
+
+// ---- The model -----------------------------------------------------------------------------
+
+struct TModelRecord {
+    std::string Key;  // the visible key ("" for a table keyed by its rowid)
+    std::optional<std::string> Nome;
+    std::optional<double> Valor;
+};
+
+inline std::string RecordText(const TModelRecord& r)
+{
+    std::ostringstream out;
+    out << r.Key << "|" << (r.Nome ? *r.Nome : "-") << "|";
+    if (r.Valor)
+        out << *r.Valor;
+    else
+        out << "-";
+    return out.str();
+}
+
+inline bool operator==(const TModelRecord& a, const TModelRecord& b)
+{
+    return a.Key == b.Key && a.Nome == b.Nome && a.Valor == b.Valor;
+}
+
+// ---- The scene and its runner ----------------------------------------------------------------
+
+// The bound grid, five whole rows high, only its vertical bar shown.
+class TEditGrid : public TtsCustomDBGrid {
+public:
+    TEditGrid() : TtsCustomDBGrid(nullptr)
+    {
+        SetGridScrollBars(ssVertical);
+        SetBounds(0, 0, 420, 200);
+        SetClientHeight(FixedAreaHeight() + 5 * DefaultRowHeight());
+    }
+};
+
+class TRandomEditRun {
+public:
+    static constexpr std::int64_t NewRecord = -1;  // the record being inserted
+    static constexpr std::int64_t NoRecord = 0;
+
+    TRandomEditRun(const std::string& fileName, TEditSetup setup, plat::FakeClock& clock)
+        : file_(fileName), setup_(setup), sim_(&clock)
+    {
+    }
+    ~TRandomEditRun()
+    {
+        if (grid_)
+            grid_->SetDataSourceProp(nullptr);
+    }
+
+    // Runs the actions; "" when every rule held after every one of them.
+    std::string Run(const std::vector<TEditAction>& actions)
+    {
+        try {
+            if (std::string failure = Build(); !failure.empty())
+                return "set-up: " + failure;
+            if (std::string failure = Check(); !failure.empty())
+                return "before any action: " + failure;
+            for (std::size_t i = 0; i < actions.size(); ++i) {
+                step_ = i;
+                std::string failure = Apply(actions[i]);
+                if (failure.empty())
+                    failure = Check();
+                if (!failure.empty())
+                    return "after action " + std::to_string(i + 1) + " (" + ActionName(actions[i].Kind) + "): " +
+                           failure;
+            }
+        } catch (const plat::Exception& e) {
+            return "after action " + std::to_string(step_ + 1) + ": raised " + e.Message();
+        }
+        return "";
+    }
+
+private:
+    // ---- Building ----------------------------------------------------------------------------
+
+    std::string KeyName() const { return setup_.Key == TKeyKind::Text ? "Cod" : "Id"; }
+    bool HasKeyField() const { return setup_.Key != TKeyKind::RowId; }
+    int NomeCol() const { return HasKeyField() ? 2 : 1; }
+    int ValorCol() const { return NomeCol() + 1; }
+
+    std::string Build()
+    {
+        std::remove(file_.c_str());
+        std::string ddl;
+        switch (setup_.Key) {
+        case TKeyKind::Integer: ddl = "CREATE TABLE T (Id INTEGER PRIMARY KEY, Nome VARCHAR(20), Valor DOUBLE)"; break;
+        case TKeyKind::Text: ddl = "CREATE TABLE T (Cod VARCHAR(10) PRIMARY KEY, Nome VARCHAR(20), Valor DOUBLE)"; break;
+        case TKeyKind::RowId: ddl = "CREATE TABLE T (Nome VARCHAR(20), Valor DOUBLE)"; break;
+        }
+        if (std::string failure = Exec(ddl); !failure.empty())
+            return failure;
+        for (int i = 1; i <= 8; ++i) {
+            const std::int64_t rowid = 10 * i;
+            TModelRecord r{KeyFor(rowid, "k" + std::to_string(100 + 10 * i)), "r" + std::to_string(i), 12.5 * i};
+            if (std::string failure = InsertOnFile(rowid, r); !failure.empty())
+                return failure;
+            records_[rowid] = r;
+        }
+        connection_ = std::make_unique<plat::TADOConnection>(nullptr);
+        connection_->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file_);
+        connection_->Open();
+        if (setup_.Cursor) {
+            auto table = std::make_unique<plat::TCursorTable>(nullptr);
+            table->SetConnection(connection_.get());
+            table->SetTableName("T");
+            cursorTable_ = table.get();
+            data_ = std::move(table);
+        } else {
+            auto table = std::make_unique<plat::TADOTable>(nullptr);
+            table->SetConnection(connection_.get());
+            table->SetTableName("T");
+            adoTable_ = table.get();
+            data_ = std::move(table);
+        }
+        data_->SetName("tabT");
+        ApplySortSpec();
+        source_ = std::make_unique<plat::TDataSource>(nullptr);
+        source_->SetDataSet(data_.get());
+        grid_ = std::make_unique<TEditGrid>();
+        grid_->SetName("dbgT");
+        if (!setup_.Cursor)
+            grid_->SetDatasetType(dstStandard);
+        grid_->SetGridMode(gmEdit);
+        grid_->SetAlwaysShowEditor(true);
+        grid_->SetConfirmDelete(false);
+        grid_->SetDataSourceProp(source_.get());
+        data_->Open();
+        if (grid_->IsStandardDataset() == setup_.Cursor)
+            return "the grid is not on the strategy asked for";
+        sim_.Focus(grid_.get());
+        ResetOrder();
+        current_ = FirstVisible();
+        return "";
+    }
+
+    std::string KeyFor(std::int64_t rowid, const std::string& text) const
+    {
+        switch (setup_.Key) {
+        case TKeyKind::Integer: return std::to_string(rowid);
+        case TKeyKind::Text: return text;
+        case TKeyKind::RowId: return "";
+        }
+        return "";
+    }
+
+    // ---- The file, as another connection reads and writes it -----------------------------------
+
+    std::string Exec(const std::string& sql, const std::vector<std::optional<std::string>>& texts = {})
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file_.c_str(), &db) != SQLITE_OK) {
+            sqlite3_close(db);
+            return "cannot open the file";
+        }
+        sqlite3_busy_timeout(db, 2000);
+        // The runs are many; what another user writes need not reach the disk.
+        sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        std::string failure;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            failure = sqlite3_errmsg(db);
+        } else {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                if (texts[i])
+                    sqlite3_bind_text(statement, static_cast<int>(i + 1), texts[i]->c_str(), -1, SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_null(statement, static_cast<int>(i + 1));
+            }
+            if (sqlite3_step(statement) != SQLITE_DONE)
+                failure = sqlite3_errmsg(db);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return failure.empty() ? "" : sql + ": " + failure;
+    }
+
+    static std::optional<std::string> Text(const std::optional<double>& v)
+    {
+        if (!v)
+            return std::nullopt;
+        std::ostringstream out;
+        out << *v;
+        return out.str();
+    }
+
+    std::string InsertOnFile(std::int64_t rowid, const TModelRecord& r)
+    {
+        switch (setup_.Key) {
+        case TKeyKind::Integer:
+            return Exec("INSERT INTO T (Id, Nome, Valor) VALUES (" + std::to_string(rowid) + ", ?, ?)", {r.Nome, Text(r.Valor)});
+        case TKeyKind::Text:
+            return Exec("INSERT INTO T (rowid, Cod, Nome, Valor) VALUES (" + std::to_string(rowid) + ", ?, ?, ?)",
+                        {r.Key, r.Nome, Text(r.Valor)});
+        case TKeyKind::RowId:
+            return Exec("INSERT INTO T (rowid, Nome, Valor) VALUES (" + std::to_string(rowid) + ", ?, ?)", {r.Nome, Text(r.Valor)});
+        }
+        return "";
+    }
+
+    std::map<std::int64_t, TModelRecord> FileRecords(std::string& failure)
+    {
+        std::map<std::int64_t, TModelRecord> rows;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            failure = "cannot read the file";
+            return rows;
+        }
+        const std::string sql = std::string("SELECT rowid, ") + (HasKeyField() ? KeyName() : "''") + ", Nome, Valor FROM T";
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                TModelRecord r;
+                const auto text = [&](int c) -> std::optional<std::string> {
+                    if (sqlite3_column_type(statement, c) == SQLITE_NULL)
+                        return std::nullopt;
+                    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+                };
+                r.Key = text(1).value_or("<null>");
+                r.Nome = text(2);
+                if (sqlite3_column_type(statement, 3) != SQLITE_NULL)
+                    r.Valor = sqlite3_column_double(statement, 3);
+                rows[sqlite3_column_int64(statement, 0)] = r;
+            }
+        } else {
+            failure = sqlite3_errmsg(db);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // ---- The dataset's order -----------------------------------------------------------------
+
+    // 0: by the key (the rowid table by name), 1: the same descending (the engine's
+    // table has no descending index: by value, then key), 2: by value descending.
+    void ApplySortSpec()
+    {
+        if (cursorTable_ != nullptr) {
+            cursorTable_->SetIndexFieldNames(sort_ == 0 ? "" : "Valor;" + KeyName());
+            return;
+        }
+        const std::string key = HasKeyField() ? KeyName() : "Nome";
+        adoTable_->SetSort(sort_ == 0 ? key : sort_ == 1 ? key + " DESC" : "Valor DESC");
+    }
+
+    static int CompareNullable(const std::optional<double>& a, const std::optional<double>& b)
+    {
+        if (!a || !b)
+            return !a && !b ? 0 : (!a ? -1 : 1);
+        return *a < *b ? -1 : *a > *b ? 1 : 0;
+    }
+    static int CompareNullable(const std::optional<std::string>& a, const std::optional<std::string>& b)
+    {
+        if (!a || !b)
+            return !a && !b ? 0 : (!a ? -1 : 1);
+        return a->compare(*b) < 0 ? -1 : a->compare(*b) > 0 ? 1 : 0;
+    }
+    int CompareKeys(std::int64_t a, std::int64_t b) const
+    {
+        if (setup_.Key == TKeyKind::Text)
+            return records_.at(a).Key.compare(records_.at(b).Key) < 0 ? -1 : records_.at(a).Key == records_.at(b).Key ? 0 : 1;
+        return a < b ? -1 : a > b ? 1 : 0;
+    }
+    // Whether record a comes before record b in the order now asked for.
+    bool Before(std::int64_t a, std::int64_t b) const
+    {
+        const TModelRecord& x = records_.at(a);
+        const TModelRecord& y = records_.at(b);
+        if (setup_.Cursor) {
+            if (sort_ != 0) {
+                if (const int c = CompareNullable(x.Valor, y.Valor); c != 0)
+                    return c < 0;
+            }
+            return CompareKeys(a, b) < 0;
+        }
+        int c = 0;
+        if (sort_ == 2)
+            c = -CompareNullable(x.Valor, y.Valor);
+        else if (HasKeyField())
+            c = CompareKeys(a, b);
+        else
+            c = CompareNullable(x.Nome, y.Nome);
+        return (sort_ == 1 ? -c : c) < 0;
+    }
+    // The records read again: in rowid order, sorted as asked (a stable sort, as the
+    // dataset's).
+    void ResetOrder()
+    {
+        order_.clear();
+        for (const auto& [rowid, r] : records_)
+            order_.push_back(rowid);
+        std::stable_sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) { return Before(a, b); });
+    }
+    bool Visible(std::int64_t rowid) const
+    {
+        const TModelRecord& r = records_.at(rowid);
+        return !filtered_ || (r.Valor && *r.Valor >= 50);
+    }
+    // The records the dataset shows, in its order; the engine's table keeps its
+    // order itself.
+    std::vector<std::int64_t> VisibleOrder()
+    {
+        if (setup_.Cursor)
+            ResetOrder();
+        std::vector<std::int64_t> shown;
+        for (const std::int64_t rowid : order_)
+            if (Visible(rowid))
+                shown.push_back(rowid);
+        return shown;
+    }
+    std::int64_t FirstVisible()
+    {
+        const auto shown = VisibleOrder();
+        return shown.empty() ? NoRecord : shown.front();
+    }
+    std::int64_t LastVisible()
+    {
+        const auto shown = VisibleOrder();
+        return shown.empty() ? NoRecord : shown.back();
+    }
+    int IndexOf(std::int64_t rowid)
+    {
+        const auto shown = VisibleOrder();
+        const auto at = std::find(shown.begin(), shown.end(), rowid);
+        return at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
+    }
+    std::int64_t NextRowid() const { return records_.empty() ? 1 : records_.rbegin()->first + 1; }
+
+    // ---- The edit under way ------------------------------------------------------------------
+
+    struct TPending {
+        bool Active = false;     // the dataset is in edit or insert
+        bool IsNew = false;      // an insert (Ins, or an append when Before is NoRecord)
+        std::int64_t Target = NoRecord;
+        std::int64_t Before = NoRecord;  // an insert: the record it stands before
+        std::map<int, std::string> Written;  // column -> text written into the field
+        std::optional<std::pair<int, std::string>> Editor;  // typed, still in the cell
+    };
+
+    bool Typed() const { return pending_.Active && (!pending_.Written.empty() || pending_.Editor); }
+
+    // The record as the post writes it.
+    TModelRecord Merged()
+    {
+        TModelRecord r = pending_.IsNew ? TModelRecord{} : records_.at(pending_.Target);
+        std::map<int, std::string> all = pending_.Written;
+        if (pending_.Editor)
+            all[pending_.Editor->first] = pending_.Editor->second;
+        for (const auto& [col, text] : all) {
+            if (col == NomeCol())
+                r.Nome = text;
+            else if (col == ValorCol())
+                r.Valor = std::stod(text);
+            else
+                r.Key = text;
+        }
+        return r;
+    }
+
+    // The edit posted (anything typed) or dropped (nothing typed); answers the posted
+    // record, NoRecord when none.
+    std::int64_t Settle()
+    {
+        if (!pending_.Active)
+            return NoRecord;
+        std::int64_t posted = NoRecord;
+        if (Typed()) {
+            TModelRecord r = Merged();
+            if (pending_.IsNew) {
+                posted = NextRowid();
+                if (setup_.Key == TKeyKind::Integer)
+                    r.Key = std::to_string(posted);
+                records_[posted] = r;
+                // The snapshot keeps the new record where it was inserted.
+                const auto at = pending_.Before == NoRecord ? order_.end()
+                                                            : std::find(order_.begin(), order_.end(), pending_.Before);
+                order_.insert(at, posted);
+            } else {
+                posted = pending_.Target;
+                records_[posted] = r;
+            }
+        }
+        pending_ = TPending{};
+        stale_ = false;
+        return posted;
+    }
+
+    // The program's operations post an edit under way first (or let an untouched one
+    // go) and stay on the record: the posted one, or where a dropped insert stood.
+    void SettleForProgram()
+    {
+        const bool wasNew = pending_.Active && pending_.IsNew;
+        const std::int64_t before = pending_.Before;
+        const std::int64_t posted = Settle();
+        if (posted != NoRecord) {
+            if (IndexOf(posted) >= 0)
+                current_ = posted;
+            else
+                adopt_ = true;
+        } else if (wasNew) {
+            current_ = before != NoRecord && IndexOf(before) >= 0 ? before : LastVisible();
+        }
+    }
+
+    // ---- Reading the grid --------------------------------------------------------------------
+
+    plat::TDataSet& Data() { return *data_; }
+
+    std::optional<TModelRecord> FieldsRecord()
+    {
+        TModelRecord r;
+        if (HasKeyField()) {
+            plat::TField* key = Data().FieldByName(KeyName());
+            r.Key = key->IsNull() ? "<null>" : key->AsString();
+        }
+        plat::TField* nome = Data().FieldByName("Nome");
+        plat::TField* valor = Data().FieldByName("Valor");
+        if (!nome->IsNull())
+            r.Nome = nome->AsString();
+        if (!valor->IsNull())
+            r.Valor = valor->AsFloat();
+        return r;
+    }
+
+    // What window row r shows: its record, or none for the row of a record being inserted.
+    std::optional<TModelRecord> RowRecord(int r)
+    {
+        TtsGridData& data = grid_->GridData();
+        if (data.GetRowBookmark(r).empty())
+            return std::nullopt;
+        const TtsActiveRowGuard guard(data);
+        data.SetActiveRecord(r);
+        return FieldsRecord();
+    }
+
+    std::int64_t RowidOf(const TModelRecord& shown)
+    {
+        for (const auto& [rowid, r] : records_)
+            if (r == shown)
+                return rowid;
+        return NoRecord;
+    }
+
+    // The model's record that the grid's current row shows; NewRecord for the row of
+    // a record being inserted, NoRecord when the row shows none of the model's.
+    std::int64_t GridCurrent()
+    {
+        const int row = grid_->Row();
+        if (row < 1 || row > grid_->GridData().GetRecordCount())
+            return NoRecord;
+        if (pending_.Active && pending_.IsNew && grid_->GridData().GetRowBookmark(row).empty())
+            return NewRecord;
+        if (pending_.Active && !pending_.IsNew && grid_->GridData().GetRowBookmark(row) == Data().Bookmark())
+            return pending_.Target;
+        const auto shown = RowRecord(row);
+        return shown ? RowidOf(*shown) : NoRecord;
+    }
+
+    std::string Shown(std::int64_t rowid)
+    {
+        if (rowid == NewRecord)
+            return "the new record";
+        if (rowid == NoRecord)
+            return "no record";
+        return RecordText(records_.at(rowid));
+    }
+
+    // ---- The rules -----------------------------------------------------------------------------
+
+    std::string Check()
+    {
+        plat::DispatchPendingMessages();
+        if (!prompter_.Shown().empty())
+            return "a message was shown: " + prompter_.Shown().back().Text();
+        std::string failure;
+        const auto onFile = FileRecords(failure);
+        if (!failure.empty())
+            return failure;
+        if (onFile.size() != records_.size() ||
+            !std::equal(onFile.begin(), onFile.end(), records_.begin(),
+                        [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; })) {
+            std::string text = "the file holds";
+            for (const auto& [rowid, r] : onFile)
+                text += " " + std::to_string(rowid) + ":" + RecordText(r);
+            text += "; the model";
+            for (const auto& [rowid, r] : records_)
+                text += " " + std::to_string(rowid) + ":" + RecordText(r);
+            return text;
+        }
+        if (!Data().Active())
+            return "the dataset is closed";
+        const bool editing = Data().State() == plat::TDataSetState::dsEdit || Data().State() == plat::TDataSetState::dsInsert;
+        if (editing != pending_.Active)
+            return std::string("the dataset is ") + (editing ? "" : "not ") + "editing";
+        if (pending_.Active && pending_.IsNew != (Data().State() == plat::TDataSetState::dsInsert))
+            return "the dataset's edit is not the model's kind";
+        if (stale_)
+            return "";
+        // The window: a run of the visible records, a new record's row where it was opened.
+        std::vector<std::int64_t> expected = VisibleOrder();
+        if (pending_.Active && pending_.IsNew) {
+            const auto at = pending_.Before == NoRecord ? expected.end()
+                                                        : std::find(expected.begin(), expected.end(), pending_.Before);
+            expected.insert(at, NewRecord);
+        }
+        TtsGridData& data = grid_->GridData();
+        const int rows = data.GetRecordCount();
+        if (expected.empty() != (rows == 0))
+            return "the window holds " + std::to_string(rows) + " rows for " + std::to_string(expected.size()) + " records";
+        std::vector<std::int64_t> window;
+        for (int r = 1; r <= rows; ++r) {
+            if (data.GetRowBookmark(r).empty()) {
+                window.push_back(NewRecord);
+                continue;
+            }
+            const auto shown = RowRecord(r);
+            std::int64_t rowid = shown ? RowidOf(*shown) : NoRecord;
+            // The record being edited shows what was written into its fields.
+            if (rowid == NoRecord && pending_.Active && !pending_.IsNew && data.GetRowBookmark(r) == Data().Bookmark())
+                rowid = pending_.Target;
+            if (rowid == NoRecord)
+                return "window row " + std::to_string(r) + " shows " + (shown ? RecordText(*shown) : "?") +
+                       ", no record of the model";
+            window.push_back(rowid);
+        }
+        const auto start = std::search(expected.begin(), expected.end(), window.begin(), window.end());
+        if (start == expected.end() && !window.empty()) {
+            std::string text = "the window shows";
+            for (const std::int64_t id : window)
+                text += " " + Shown(id);
+            text += "; the dataset's order is";
+            for (const std::int64_t id : expected)
+                text += " " + Shown(id);
+            return text;
+        }
+        if (static_cast<int>(window.size()) < std::min<int>(static_cast<int>(expected.size()), grid_->VisibleRowCount()))
+            return "the window shows " + std::to_string(window.size()) + " rows of " + std::to_string(expected.size());
+        // The current record.
+        const std::int64_t current = GridCurrent();
+        if (adopt_) {
+            adopt_ = false;
+            if (current == NoRecord || (current != NewRecord && IndexOf(current) < 0))
+                return "the grid went to " + Shown(current) + ", none of the visible records";
+            current_ = current;
+        }
+        if (current != current_)
+            return "the grid's current record is " + Shown(current) + ", the model's " + Shown(current_);
+        if (current_ > 0 && !pending_.Active) {
+            const auto fields = FieldsRecord();
+            if (!fields || !(*fields == records_.at(current_)))
+                return "the dataset stands on " + (fields ? RecordText(*fields) : "?") + ", not on the current record";
+        }
+        return "";
+    }
+
+    // ---- Acting ------------------------------------------------------------------------------
+
+    void Paint()
+    {
+        grid_->Invalidate();
+        grid_->Update();
+    }
+    plat::TWinControl* Target()
+    {
+        plat::TWinControl* focus = plat::GetFocus();
+        return focus != nullptr ? focus : grid_.get();
+    }
+    void Press(std::uint16_t vk, plat::TShiftState shift = 0)
+    {
+        Paint();
+        sim_.PressKey(Target(), vk, shift);
+        plat::DispatchPendingMessages();
+    }
+    void TypeText(const std::string& text)
+    {
+        Paint();
+        grid_->CurrentCell().SelectAll();
+        sim_.Type(Target(), text);
+        plat::DispatchPendingMessages();
+    }
+    void ClickRow(int displayRow)
+    {
+        Paint();
+        const plat::TRect r = grid_->CellRect(NomeCol(), displayRow);
+        sim_.Click(grid_.get(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        plat::DispatchPendingMessages();
+    }
+
+    // Goes to column col of the current record by Tab and Shift+Tab, as a person does.
+    // Leaving a cell writes what its editor holds into its field.
+    void ToColumn(int col)
+    {
+        for (int guard = 0; guard < 6 && grid_->CurrentDataCol() != col; ++guard) {
+            const int from = grid_->CurrentDataCol();
+            Press(plat::VK_TAB, from < col ? 0 : plat::ssShift);
+            if (pending_.Editor && pending_.Editor->first == from) {
+                pending_.Written[from] = pending_.Editor->second;
+                pending_.Editor.reset();
+            }
+        }
+    }
+
+    // The typing part of the typing actions: a column of the current record, a fresh
+    // token. A new record of the text-keyed table gets its key first.
+    bool TypeInto(const TEditAction& a)
+    {
+        if (current_ == NoRecord && !pending_.Active)
+            return false;
+        int col = a.A % 2 == 0 ? NomeCol() : ValorCol();
+        std::string text = col == NomeCol() ? "t" + std::to_string(++tokens_) : std::to_string(a.B % 100);
+        // A new record gets what tells it apart first: its key, or its name where
+        // the rowid is the key.
+        const int first = setup_.Key == TKeyKind::Text ? 1 : setup_.Key == TKeyKind::RowId ? NomeCol() : 0;
+        if (first != 0 && pending_.Active && pending_.IsNew && !pending_.Written.contains(first) &&
+            !(pending_.Editor && pending_.Editor->first == first)) {
+            col = first;
+            text = (first == 1 ? "n" : "t") + std::to_string(100 + ++tokens_);
+        }
+        ToColumn(col);
+        if (grid_->CurrentDataCol() != col)
+            return false;
+        TypeText(text);
+        if (!pending_.Active) {
+            pending_.Active = true;
+            pending_.Target = current_;
+        }
+        pending_.Editor = std::make_pair(col, text);
+        return true;
+    }
+
+    // A row move by a key or a click: the edit is posted (or let go), then the grid
+    // moves from the record. Answers whether the model can tell where it lands.
+    void AfterRowMove(std::int64_t from, int step)
+    {
+        const bool wasNew = pending_.Active && pending_.IsNew;
+        const int before = IndexOf(from);
+        const std::int64_t posted = Settle();
+        const std::int64_t origin = posted != NoRecord ? posted : (from == NewRecord ? NoRecord : from);
+        const int index = origin == NoRecord ? -1 : IndexOf(origin);
+        const auto shown = VisibleOrder();
+        if (index < 0 || (posted != NoRecord && !wasNew && index != before) || (wasNew && posted == NoRecord)) {
+            adopt_ = true;  // the post reshuffled the rows under the move
+            return;
+        }
+        if (posted != NoRecord && wasNew && setup_.Cursor) {
+            adopt_ = true;  // the engine's order placed the new record
+            return;
+        }
+        const int target = index + step;
+        if (target < 0) {
+            current_ = origin;
+        } else if (target >= static_cast<int>(shown.size())) {
+            // Down past the last record appends.
+            current_ = NewRecord;
+            pending_.Active = true;
+            pending_.IsNew = true;
+            pending_.Before = NoRecord;
+        } else {
+            current_ = shown[static_cast<std::size_t>(target)];
+        }
+    }
+
+    std::string Apply(const TEditAction& a)
+    {
+        switch (a.Kind) {
+        case TActionKind::TypeAndDown:
+        case TActionKind::TypeAndUp:
+        case TActionKind::BarThenType: {
+            if (a.Kind == TActionKind::BarThenType) {
+                if (!setup_.Cursor)
+                    SettleForProgram();  // the standard strategy's bar moves the dataset
+                grid_->Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_PAGEDOWN, 0));
+                plat::DispatchPendingMessages();
+                if (!setup_.Cursor)
+                    adopt_ = true;  // the standard strategy's bar moves the current record
+            }
+            if (adopt_) {
+                if (std::string failure = Check(); !failure.empty())
+                    return "after the bar: " + failure;
+            }
+            const std::int64_t from = current_;
+            if (!TypeInto(a))
+                return "";
+            const int step = a.Kind == TActionKind::TypeAndUp ? -1 : 1;
+            Press(step < 0 ? plat::VK_UP : plat::VK_DOWN);
+            AfterRowMove(from, step);
+            return "";
+        }
+        case TActionKind::TypeAndTab: {
+            if (!TypeInto(a))
+                return "";
+            if (grid_->CurrentDataCol() == ValorCol())
+                Press(plat::VK_TAB, plat::ssShift);
+            else
+                Press(plat::VK_TAB);
+            pending_.Written[pending_.Editor->first] = pending_.Editor->second;
+            pending_.Editor.reset();
+            return "";
+        }
+        case TActionKind::TypeOnly:
+            TypeInto(a);
+            return "";
+        case TActionKind::TypeAndClick: {
+            const std::int64_t from = current_;
+            const int visible = std::min(grid_->VisibleRowCount(), grid_->GridData().GetRecordCount());
+            if (visible < 2 || !TypeInto(a))
+                return "";
+            const int row = grid_->TopRow() + a.B % visible;
+            if (row == grid_->Row())
+                return "";
+            const auto target = RowRecord(row);
+            const std::int64_t targetId = target ? RowidOf(*target) : NewRecord;
+            ClickRow(row);
+            const bool wasNew = pending_.IsNew;
+            const int before = IndexOf(from);
+            const std::int64_t posted = Settle();
+            if (targetId == NewRecord || wasNew || (posted != NoRecord && IndexOf(posted) != before))
+                adopt_ = true;
+            else
+                current_ = targetId;
+            return "";
+        }
+        case TActionKind::Esc: {
+            // Esc undoes the cell being typed in when another cell of the row was done
+            // already; otherwise it cancels the record (an insert goes away).
+            Press(plat::VK_ESCAPE);
+            if (pending_.Editor && !pending_.Written.empty()) {
+                pending_.Editor.reset();
+            } else if (pending_.Active) {
+                const bool wasNew = pending_.IsNew;
+                const std::int64_t before = pending_.Before;
+                pending_ = TPending{};
+                if (wasNew)
+                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before : LastVisible();
+            }
+            return "";
+        }
+        case TActionKind::Insert: {
+            if (pending_.Active && pending_.IsNew)
+                return "";
+            Press(plat::VK_INSERT);
+            const std::int64_t posted = Settle();
+            if (posted != NoRecord && IndexOf(posted) < 0)
+                current_ = NoRecord;  // a filter hid it: the model cannot tell where the new row opened
+            pending_.Active = true;
+            pending_.IsNew = true;
+            pending_.Before = current_ > 0 ? current_ : NoRecord;
+            if (current_ == NoRecord)
+                adopt_ = true;
+            current_ = NewRecord;
+            return "";
+        }
+        case TActionKind::AppendByDown: {
+            if (pending_.Active)
+                return "";
+            if (VisibleOrder().empty())
+                return "";
+            // Ctrl+End goes to the last column first, then to the last record.
+            Press(plat::VK_END, plat::ssCtrl);
+            Press(plat::VK_END, plat::ssCtrl);
+            Press(plat::VK_DOWN);
+            current_ = NewRecord;
+            pending_.Active = true;
+            pending_.IsNew = true;
+            pending_.Before = NoRecord;
+            return "";
+        }
+        case TActionKind::DeleteCurrent:
+        case TActionKind::DeleteRange: {
+            if (pending_.Active || current_ <= 0)
+                return "";
+            const auto shown = VisibleOrder();
+            const int at = IndexOf(current_);
+            const int last = a.Kind == TActionKind::DeleteCurrent
+                                 ? at
+                                 : std::min(static_cast<int>(shown.size()) - 1, at + a.B % 3);
+            const std::string first = Data().Bookmark();
+            std::string lastMark = first;
+            if (last > at) {
+                const int field = Data().FieldByName("Nome")->Index();
+                (void)field;
+                std::string next;
+                for (int i = at; i < last; ++i) {
+                    grid_->GridData().GetNextBookmark(lastMark, next);
+                    lastMark = next;
+                }
+            }
+            grid_->RecordSelection().SetBookmarkRangeSelected(first, lastMark, true);
+            Paint();
+            Press(plat::VK_DELETE, plat::ssCtrl);
+            for (int i = at; i <= last; ++i) {
+                records_.erase(shown[static_cast<std::size_t>(i)]);
+                order_.erase(std::find(order_.begin(), order_.end(), shown[static_cast<std::size_t>(i)]));
+            }
+            adopt_ = true;  // the record that takes the place of the deleted ones
+            if (VisibleOrder().empty()) {
+                adopt_ = false;
+                current_ = NoRecord;
+            }
+            return "";
+        }
+        case TActionKind::Sort:
+            SettleForProgram();
+            sort_ = setup_.Cursor ? 1 - sort_ : (sort_ + 1 + a.A % 2) % 3;
+            ApplySortSpec();
+            ResetOrderAfterSort();
+            current_ = FirstVisible();
+            return "";
+        case TActionKind::Filter:
+            SettleForProgram();
+            filtered_ = !filtered_;
+            Data().SetFilter("Valor >= 50");
+            Data().SetFiltered(filtered_);
+            current_ = FirstVisible();
+            return "";
+        case TActionKind::Requery: {
+            SettleForProgram();
+            const int recNo = IndexOf(current_) + 1;
+            if (adoTable_ != nullptr)
+                adoTable_->Requery();
+            else
+                cursorTable_->Requery();
+            ResetOrder();
+            FollowRecNo(recNo);
+            return "";
+        }
+        case TActionKind::CloseOpen:
+            // Closing drops an edit under way, as the class library's Close does.
+            pending_ = TPending{};
+            Data().Close();
+            Data().Open();
+            ResetOrder();
+            current_ = FirstVisible();
+            return "";
+        case TActionKind::OtherInsert:
+        case TActionKind::OtherUpdate:
+        case TActionKind::OtherDelete:
+            return OtherConnection(a);
+        case TActionKind::Count: break;
+        }
+        return "";
+    }
+
+    // A requery keeps the record number: the record now standing there is current.
+    void FollowRecNo(int recNo)
+    {
+        const auto shown = VisibleOrder();
+        if (shown.empty()) {
+            current_ = NoRecord;
+            adopt_ = false;
+        } else if (recNo < 1 || adopt_) {
+            adopt_ = true;
+        } else {
+            current_ = shown[static_cast<std::size_t>(std::min(recNo, static_cast<int>(shown.size())) - 1)];
+        }
+    }
+
+    void ResetOrderAfterSort()
+    {
+        if (setup_.Cursor) {
+            ResetOrder();
+            return;
+        }
+        std::stable_sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) { return Before(a, b); });
+    }
+
+    // Another user changes the file; the grid reads it again as its strategy lets it:
+    // the snapshot by a requery (which posts an edit under way first), the engine's
+    // table by a refresh of the grid.
+    std::string OtherConnection(const TEditAction& a)
+    {
+        // The snapshot is read again by a requery, which posts what is typed: the
+        // program posts it first, so the record number it keeps is the snapshot's.
+        int recNo = 0;
+        if (adoTable_ != nullptr) {
+            SettleForProgram();
+            Data().CheckBrowseMode();
+            recNo = IndexOf(current_) + 1;
+        }
+        std::vector<std::int64_t> others;
+        for (const auto& [rowid, r] : records_)
+            if (!(pending_.Active && !pending_.IsNew && rowid == pending_.Target))
+                others.push_back(rowid);
+        std::string failure;
+        if (a.Kind == TActionKind::OtherInsert) {
+            std::int64_t rowid = NextRowid();
+            if (setup_.Key == TKeyKind::Integer) {
+                // Between two records when there is room.
+                const std::int64_t wanted = 1 + a.A % (NextRowid() + 5);
+                if (!records_.contains(wanted))
+                    rowid = wanted;
+            }
+            TModelRecord r{KeyFor(rowid, "m" + std::to_string(100 + a.A % 800)), "o" + std::to_string(++tokens_),
+                           static_cast<double>(a.B % 100)};
+            if (setup_.Key == TKeyKind::Text)
+                for (const auto& [id, existing] : records_)
+                    if (existing.Key == r.Key)
+                        r.Key += "x" + std::to_string(tokens_);
+            failure = InsertOnFile(rowid, r);
+            records_[rowid] = r;
+            order_.push_back(rowid);
+        } else if (others.empty()) {
+            return "";
+        } else {
+            const std::int64_t rowid = others[static_cast<std::size_t>(a.A) % others.size()];
+            if (a.Kind == TActionKind::OtherUpdate) {
+                failure = Exec("UPDATE T SET Valor = " + std::to_string(a.B % 100) + " WHERE rowid = " + std::to_string(rowid));
+                records_[rowid].Valor = a.B % 100;
+            } else {
+                failure = Exec("DELETE FROM T WHERE rowid = " + std::to_string(rowid));
+                order_.erase(std::find(order_.begin(), order_.end(), rowid));
+                records_.erase(rowid);
+                if (current_ == rowid || current_ == NoRecord)
+                    adopt_ = true;
+                if (pending_.Active && pending_.IsNew && pending_.Before == rowid)
+                    adopt_ = true;
+            }
+        }
+        if (!failure.empty())
+            return failure;
+        if (adoTable_ != nullptr) {
+            adoTable_->Requery();
+            ResetOrder();
+            FollowRecNo(recNo);
+        } else if (pending_.Active) {
+            // The engine's table is read again when the edit is posted.
+            stale_ = true;
+        } else {
+            grid_->Refresh(false);
+            ResetOrder();
+            if (VisibleOrder().empty())
+                current_ = NoRecord, adopt_ = false;
+        }
+        return "";
+    }
+
+    std::string file_;
+    TEditSetup setup_;
+    plat::InputSimulator sim_;
+    plat::ScriptedPrompter prompter_;
+    std::unique_ptr<plat::TADOConnection> connection_;
+    std::unique_ptr<plat::TCustomADODataSet> data_;
+    plat::TADOTable* adoTable_ = nullptr;
+    plat::TCursorTable* cursorTable_ = nullptr;
+    std::unique_ptr<plat::TDataSource> source_;
+    std::unique_ptr<TEditGrid> grid_;
+
+    std::map<std::int64_t, TModelRecord> records_;
+    std::vector<std::int64_t> order_;
+    std::int64_t current_ = NoRecord;
+    TPending pending_;
+    int sort_ = 0;
+    bool filtered_ = false;
+    bool adopt_ = false;
+    bool stale_ = false;  // another connection changed the engine's table during an edit
+    int tokens_ = 0;
+    std::size_t step_ = 0;
+};
+
+}  // namespace grid::testing
