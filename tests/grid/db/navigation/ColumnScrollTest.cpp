@@ -114,6 +114,21 @@ TEST_F(ColumnScrollTest, EveryWayBackBringsTheFirstShownColumnIntoView)
                  t.Paint();
              }
          }},
+        {"Right to the end from a click on \"Ano\", then Left",
+         [](ColumnScrollTest& t) {
+             t.HScroll(plat::SB_LEFT);
+             const int ano = t.grid.DBCol(3)->DisplayCol();
+             t.sim.Click(&t.grid, t.grid.ColLeft(ano) + 5, t.grid.RowTop(1) + 5);
+             t.Paint();
+             for (int i = 0; i < 20; ++i) {
+                 t.sim.PressKey(plat::GetFocus(), plat::VK_RIGHT);
+                 t.Paint();
+             }
+             for (int i = 0; i < 30; ++i) {
+                 t.sim.PressKey(plat::GetFocus(), plat::VK_LEFT);
+                 t.Paint();
+             }
+         }},
         {"the bar's left arrow",
          [](ColumnScrollTest& t) {
              for (int i = 0; i < 30; ++i)
