@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,72 @@ TEST_F(KeyboardReachTest, ASpinEditKeepsATypedTextThatIsNoNumberAndTakesTheNumbe
         spin.SetValue(c.max > 0 ? 5 : 1950);
         EXPECT_EQ(spin.Text(), c.max > 0 ? "5" : "1950");
         EXPECT_EQ(FromQ(edit->text()), spin.Text());
+    }
+}
+
+// The spin edit holds what the person types and what the program sets. Against a
+// plain model (the value, the text shown) after every step of a random run: a
+// value set or stepped shows as its number, a typed text stays as typed, and the
+// value is the last whole number the text held while it was typed. The seeds are
+// fixed; TORVANE_SPIN_SEEDS asks for that many more.
+TEST_F(KeyboardReachTest, ASpinEditHoldsWhatIsTypedAndSetInAnyOrder)
+{
+    std::vector<std::uint32_t> seeds = {1, 7, 2024};
+    if (const char* more = std::getenv("TORVANE_SPIN_SEEDS"))
+        for (std::uint32_t i = 0, n = static_cast<std::uint32_t>(std::atoi(more)); i < n; ++i)
+            seeds.push_back(1000 + i);
+    for (const std::uint32_t seed : seeds) {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        TSpinEdit spin(nullptr);
+        spin.SetValue(1990);
+        auto* box = qobject_cast<QSpinBox*>(spin.Widget());
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        int value = 1990;
+        std::string text = "1990";
+        std::string done;
+        for (int step = 0; step < 30; ++step) {
+            switch (pick(4)) {
+            case 0: {
+                // A text typed over the whole box: no leading zero, at most six characters.
+                std::string typed(1, "123456789x"[pick(10)]);
+                for (int n = pick(6); n > 0; --n)
+                    typed += "0123456789x"[pick(11)];
+                done += " type \"" + typed + "\"";
+                edit->selectAll();
+                TypeInto(edit, typed);
+                for (std::size_t k = 1; k <= typed.size(); ++k)
+                    if (typed.find('x') >= k)
+                        value = std::stoi(typed.substr(0, k));
+                text = typed;
+                break;
+            }
+            case 1: {
+                const int v = 1900 + pick(200);
+                done += " set " + std::to_string(v);
+                spin.SetValue(v);
+                value = v;
+                text = std::to_string(v);
+                break;
+            }
+            case 2: {
+                const int steps = pick(2) == 0 ? -1 : 1;
+                done += steps < 0 ? " down" : " up";
+                box->stepBy(steps);
+                value += steps;
+                text = std::to_string(value);
+                break;
+            }
+            default:
+                done += " leave";
+                Leave(box);
+                break;
+            }
+            const std::string where = "seed " + std::to_string(seed) + ":" + done;
+            ASSERT_EQ(spin.Value(), value) << where;
+            ASSERT_EQ(spin.Text(), text) << where;
+            ASSERT_EQ(FromQ(edit->text()), text) << where;
+        }
     }
 }
 
