@@ -384,6 +384,8 @@ void Person::ClickWith(QPoint screen, unsigned modifiers)
         held.push_back(XKeysymToKeycode(d, XK_Shift_L));
     if (modifiers & kCtrl)
         held.push_back(XKeysymToKeycode(d, XK_Control_L));
+    if (modifiers & kAlt)
+        held.push_back(XKeysymToKeycode(d, XK_Alt_L));
     for (const KeyCode m : held)
         XTestFakeKeyEvent(d, m, True, CurrentTime);
     XSync(d, False);
@@ -645,6 +647,8 @@ void Person::Key(const std::string& name, unsigned modifiers)
         held.push_back(XKeysymToKeycode(d, XK_Shift_L));
     if (modifiers & kCtrl)
         held.push_back(XKeysymToKeycode(d, XK_Control_L));
+    if (modifiers & kAlt)
+        held.push_back(XKeysymToKeycode(d, XK_Alt_L));
     for (const KeyCode m : held)
         XTestFakeKeyEvent(d, m, True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);

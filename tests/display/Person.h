@@ -134,8 +134,8 @@ public:
     // Opens a form's main menu by the mouse and clicks the item at the end of the
     // path of captions ('&' ignored).
     void ClickMenu(plat::TForm* form, const std::vector<std::string>& path, const Where& where = Where::current());
-    // A key by its X name ("Tab", "Return", "Escape", "F2"), with the modifiers held.
-    static constexpr unsigned kShift = 1, kCtrl = 2;
+    // A key by its X name ("Tab", "Return", "Escape", "F2", "9"), with the modifiers held.
+    static constexpr unsigned kShift = 1, kCtrl = 2, kAlt = 4;
     void Key(const std::string& name, unsigned modifiers = 0);
     // Types text, character by character (ASCII).
     void Type(const std::string& text);

@@ -8,6 +8,7 @@
 // and dates go as typed values, never as text in the short date format.
 #include "app/analysis/results/Result.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -199,6 +200,16 @@ void TfrmResult::MostrarResultados()
         if (const int linha = dbgResultado->CurrentDataRow(); linha > 0)
             dbgResultado->SetCurrentCell(primeira, dbgResultado->DisplayRowOf(linha), false, false);
         dbgResultado->SetTopLeft(primeira, dbgResultado->TopRow(), false);
+        // The keep column shows beside the values without scrolling: the window widens
+        // by what the grid lacks for it, as far as the screen allows, and the anchored
+        // pages and grid widen with it (they follow from the window's making on).
+        int precisa = dbgResultado->RowBarWidth() + 24;  // the grid's frame and its vertical bar
+        for (int c = tipo == engine::tcAnual ? colAno : colMes; c <= colGravar; ++c)
+            precisa += dbgResultado->DBCol(c)->Width() + 1;
+        if (const int falta = precisa - dbgResultado->Width(); falta > 0) {
+            Widget();
+            SetClientWidth(std::min(ClientWidth() + falta, plat::Screen().Width() - 16));
+        }
         const bool mensal = tipo == engine::tcMensalMediasMensais;
         for (plat::TControl* c : std::initializer_list<plat::TControl*>{lblMes, cbMes, btnAntMes, btnProxMes})
             c->SetVisible(mensal);

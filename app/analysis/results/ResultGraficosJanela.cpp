@@ -6,6 +6,7 @@
 // button instead. Behaviour lives in ResultGraficos.cpp and ResultGraficoDiario.cpp.
 #include "app/analysis/results/Result.h"
 
+#include "app/analysis/results/Ancoras.h"
 #include "app/shell/shared/Componentes.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
@@ -27,6 +28,7 @@
 namespace app {
 
 namespace {
+
 
 // A chart drawn flat, without a title unless one is given.
 template <class C>
@@ -121,6 +123,7 @@ void TfrmResult::CriaGraficoDiario()
                         [this](plat::TObject* s) { btnZoomClick(s); });
 
     chatDiario = NovoGrafico<plat::TChart>(*this, p, "chatDiario", plat::Bounds(4, 34, 432, 450), "");
+    Ancora(*chatDiario, Esticado);
     chatDiario->Title().SetText("Dados Diários");
     chatDiario->Legend().SetVisible(true);
     chatDiario->BottomAxis().Title().SetText("Dia");
@@ -144,6 +147,10 @@ void TfrmResult::CriaGraficoDiario()
                               [this](plat::TObject* s) { btnTodasGrafDClick(s); });
     btnDMarcarGrafD = NovoBotao(*this, p, "btnDMarcarGrafD", "&Desmarcar Todas", plat::Bounds(442, 454, 186, 25),
                                 [this](plat::TObject* s) { btnDMarcarGrafDClick(s); });
+    Ancora(*cbEstacaoPrincipal, ADireita);
+    Ancora(*cklbEstacoes, AltoADireita);
+    Ancora(*btnTodasGrafD, EmbaixoADireita);
+    Ancora(*btnDMarcarGrafD, EmbaixoADireita);
 }
 
 void TfrmResult::CriaDuploAcumulativas()
@@ -152,6 +159,9 @@ void TfrmResult::CriaDuploAcumulativas()
     DBChartBrutos = NovoGrafico<plat::TDBChart>(*this, p, "DBChartBrutos", plat::Bounds(4, 4, 310, 400), "Dados Brutos");
     DBChartConsistidos = NovoGrafico<plat::TDBChart>(*this, p, "DBChartConsistidos", plat::Bounds(318, 4, 310, 400),
                                                      "Dados Consistidos");
+    // Side by side: the raw curve keeps its width, the consisted one takes what the page gains.
+    Ancora(*DBChartBrutos, Esquerda | Topo | Base);
+    Ancora(*DBChartConsistidos, Esticado);
     SeriesBrutos = NovaSerie<plat::TLineSeries>(*this, *DBChartBrutos, "SeriesBrutos");
     SeriesConsistidos = NovaSerie<plat::TLineSeries>(*this, *DBChartConsistidos, "SeriesConsistidos");
     for (plat::TDBChart* g : {DBChartBrutos, DBChartConsistidos}) {
@@ -174,13 +184,17 @@ void TfrmResult::CriaDuploAcumulativas()
     MenuItem2 = MenuCopiar(*this, *DBChartConsistidos, "pmConsistidos", "MenuItem2", pmConsistidos,
                            [this](plat::TObject* s) { MenuItem2Click(s); });
 
-    NovoRotulo(*this, p,
-               "Obs.: Os dados consistidos são os dados marcados na tabela da pasta de \"Correções Sugeridas\".", 8, 412);
+    Ancora(*NovoRotulo(*this, p,
+                       "Obs.: Os dados consistidos são os dados marcados na tabela da pasta de \"Correções Sugeridas\".",
+                       8, 412),
+           EmbaixoAEsquerda);
     cbVerAnos = NovoControle<plat::TCheckBox>(*this, p, "cbVerAnos", plat::Bounds(8, 440, 140, 17));
+    Ancora(*cbVerAnos, EmbaixoAEsquerda);
     cbVerAnos->SetCaption("Visualizar os anos");
     cbVerAnos->OnClick = [this](plat::TObject* s) { cbVerAnosClick(s); };
     btnZoom2 = NovoBotao(*this, p, "btnZoom2", "Zoom Normal", plat::Bounds(540, 436, 88, 25),
                          [this](plat::TObject* s) { btnZoom2Click(s); });
+    Ancora(*btnZoom2, EmbaixoADireita);
 }
 
 void TfrmResult::CriaHietogramas()
@@ -233,6 +247,7 @@ void TfrmResult::CriaIndice()
 {
     plat::TTabSheet& p = *tsIndicePlu;
     dbcIndicePlu = NovoGrafico<plat::TDBChart>(*this, p, "dbcIndicePlu", plat::Bounds(4, 4, 460, 480), "");
+    Ancora(*dbcIndicePlu, Esticado);
     dbcIndicePlu->Legend().SetVisible(false);
     dbcIndicePlu->SetAllowZoom(false);
     // The years run along the bottom by value, whatever labels the gaps carry.
@@ -249,6 +264,7 @@ void TfrmResult::CriaIndice()
                            [this](plat::TObject* s) { MenuItem5Click(s); });
 
     sgIndPlu = NovoControle<grid::TtsGrid>(*this, p, "sgIndPlu", plat::Bounds(470, 4, 158, 480));
+    Ancora(*sgIndPlu, AltoADireita);
     sgIndPlu->SetStoreData(true);
     sgIndPlu->SetCols(2);
     sgIndPlu->SetRows(0);
@@ -267,6 +283,7 @@ void TfrmResult::CriaGraficoMensal()
     // The chart across the page, so its legend leaves the plot room; the list below it
     // wide enough for a station's whole caption.
     chartDadosChuva = NovoGrafico<plat::TDBChart>(*this, p, "chartDadosChuva", plat::Bounds(4, 4, 624, 300), "");
+    Ancora(*chartDadosChuva, Esticado);
     chartDadosChuva->Legend().SetVisible(true);
     chartDadosChuva->BottomAxis().SetLabelsAngle(90);
     chartDadosChuva->BottomAxis().SetDateTimeFormat("mm/yy");
@@ -289,6 +306,10 @@ void TfrmResult::CriaGraficoMensal()
                               plat::Bounds(408, 368, 220, 25), [this](plat::TObject* s) { btnAreaTransfClick(s); });
     btnZoom3 = NovoBotao(*this, p, "btnZoom3", "Zoom Normal", plat::Bounds(408, 398, 220, 25),
                          [this](plat::TObject* s) { btnZoom3Click(s); });
+    Ancora(*clbListaEstacao, Esquerda | Direita | Base);
+    for (plat::TControl* c : std::initializer_list<plat::TControl*>{btnMarcarGrafDados, btnDesmarcarGrafDados,
+                                                                   btnAreaTransf, btnZoom3})
+        Ancora(*c, EmbaixoADireita);
 }
 
 }  // namespace app

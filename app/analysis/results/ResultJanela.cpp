@@ -7,6 +7,7 @@
 
 #include "app/analysis/results/Result.h"
 
+#include "app/analysis/results/Ancoras.h"
 #include "app/analysis/setup/Main.h"
 #include "app/shell/shared/Componentes.h"
 #include "engine/Funcoes.h"
@@ -33,6 +34,7 @@ namespace app {
 namespace {
 
 TfrmResult* resultadoAtual = nullptr;
+
 
 plat::TTabSheet* NovaPagina(plat::TForm& form, plat::TPageControl& paginas, const std::string& nome,
                             const std::string& titulo)
@@ -186,6 +188,7 @@ void TfrmResult::CriaDados()
 void TfrmResult::CriaControles()
 {
     pcResultado = NovoControle<plat::TPageControl>(*this, *this, "pcResultado", plat::Bounds(4, 4, 640, 516));
+    Ancora(*pcResultado, Esticado);
     pcResultado->OnChange = [this](plat::TObject* s) { pcResultadoChange(s); };
     tsCorrecao = NovaPagina(*this, *pcResultado, "tsCorrecao", "Correções Sugeridas");
     tsDadosEstatisticos = NovaPagina(*this, *pcResultado, "tsDadosEstatisticos", "Dados Estatísticos");
@@ -210,6 +213,7 @@ void TfrmResult::CriaControles()
 void TfrmResult::CriaCorrecao()
 {
     dbgResultado = NovaGradeDados<GradeDeMeses>(*this, *tsCorrecao, "dbgResultado", plat::Bounds(4, 4, 624, 480), DSResultado);
+    Ancora(*dbgResultado, Esticado);
     dbgResultado->SetVisible(false);
     DefineColunas(*dbgResultado, {{"Data", "Data"},
                                   {"Mes", "Mês"},
@@ -320,6 +324,8 @@ void TfrmResult::CriaEstatisticos()
                                   {"F2", "Dsv. Pd RxS2"}});
     dbgDadosEst2->SetVisible(false);
     for (grid::TtsCustomDBGrid* g : {dbgDadosEst, dbgDadosEst2})
+        Ancora(*g, EmLargura);
+    for (grid::TtsCustomDBGrid* g : {dbgDadosEst, dbgDadosEst2})
         g->OnGetDrawInfo = [this](plat::TObject* s, int c, const plat::Variant& r, grid::TtsDrawInfo& d) {
             dbgDadosEstGetDrawInfo(s, c, r, d);
         };
@@ -327,6 +333,7 @@ void TfrmResult::CriaEstatisticos()
     NovoRotulo(*this, p, "Identificação das Estações", 8, 260);
     dbgEstacoes = NovaGradeDados(*this, p, "dbgEstacoes", plat::Bounds(4, 276, 624, 208), DSDadosEstacoes);
     DefineColunas(*dbgEstacoes, ColunasEstacoes);
+    Ancora(*dbgEstacoes, Esticado);
     dbgEstacoes->OnGetDrawInfo = [this](plat::TObject* s, int c, const plat::Variant& r, grid::TtsDrawInfo& d) {
         dbgEstacoesGetDrawInfo(s, c, r, d);
     };
@@ -352,6 +359,7 @@ void TfrmResult::CriaDiarios()
                                  [this](plat::TObject* s) { btnGraficoDiarioClick(s); });
 
     dbgDadosDiarios = NovaGradeDados(*this, p, "dbgDadosDiarios", plat::Bounds(4, 36, 624, 230), DSDadosDiarios);
+    Ancora(*dbgDadosDiarios, EmLargura);
     dbgDadosDiarios->SetFieldState(grid::fsCustomized);
     dbgDadosDiarios->SetCols(33);
     dbgDadosDiarios->DBCol(1)->SetFieldName("EstacaoCodigo");
@@ -372,6 +380,7 @@ void TfrmResult::CriaDiarios()
 
     dbgEstacoes2 = NovaGradeDados(*this, p, "dbgEstacoes2", plat::Bounds(4, 272, 624, 212), DSDadosEstacoes);
     DefineColunas(*dbgEstacoes2, ColunasEstacoes);
+    Ancora(*dbgEstacoes2, Esticado);
     dbgEstacoes2->OnGetDrawInfo = [this](plat::TObject* s, int c, const plat::Variant& r, grid::TtsDrawInfo& d) {
         dbgEstacoesGetDrawInfo(s, c, r, d);
     };
@@ -381,6 +390,7 @@ void TfrmResult::CriaConsistidos()
 {
     tsgConsistido = NovoControle<grid::TtsGrid>(*this, *tsDadosConsistidos, "tsgConsistido",
                                                 plat::Bounds(4, 4, 624, 480));
+    Ancora(*tsgConsistido, Esticado);
     tsgConsistido->SetStoreData(true);
     tsgConsistido->SetCols(14);
     tsgConsistido->SetRows(0);
@@ -444,6 +454,13 @@ void TfrmResult::CriaPainel()
                           [this](plat::TObject* s) { btnFecharClick(s); });
     // Help has no page to open.
     btnAjuda = NovoBotao(*this, *this, "btnAjuda", "&Ajuda", plat::Bounds(652, 526, 132, 26), nullptr);
+    // The panel of commands keeps to the right edge, closing to the bottom corner.
+    for (plat::TControl* c : std::initializer_list<plat::TControl*>{btnMarcarTodas, btnDesmarcarTodas,
+                                                                   btnSalvarCorrecoes, btnMapa, btnRelatorio,
+                                                                   btnExportar, gbLegenda})
+        Ancora(*c, ADireita);
+    Ancora(*btnFechar, EmbaixoADireita);
+    Ancora(*btnAjuda, EmbaixoADireita);
 }
 
 // The window through its interfaces --------------------------------------------------

@@ -61,6 +61,8 @@ public:
     void Executar(int Codigo, const plat::TStrings& Candidatas, plat::TDateTime DataIni, plat::TDateTime DataFim);
 
     // --- The analysis's state, read by the other windows ---
+    // Calendar years of the station's data, both ends counted (the period's years
+    // when the station has no dated rows).
     int NumAnos = 0;
     TListaCodigos Candidatas;
     std::string CodigoEstacao;
@@ -68,6 +70,11 @@ public:
     std::string CamadaEstacoes;
     plat::TDateTime DataInicial{};
     plat::TDateTime DataFinal{};
+    // The station's first and last rainfall dates; DadosConhecidos is false when
+    // it has no dated rows.
+    plat::TDateTime DadosInicio{};
+    plat::TDateTime DadosFim{};
+    bool DadosConhecidos = false;
     double Latitude = 0;
     double Longitude = 0;
     std::string Altitude;
@@ -85,6 +92,8 @@ public:
     // --- Handlers ---
     void FormClose(plat::TObject* Sender, plat::TCloseAction& Action);
     void FormCloseQuery(plat::TObject* Sender, bool& CanClose);
+    // Alt+I, Alt+E and Alt+9 press ">", "<" and "9", whose captions have no letter to mark.
+    void FormKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState Shift);
     void btnFecharClick(plat::TObject* Sender);
     void btnAdicionarClick(plat::TObject* Sender);
     void dbgApoiosDblClick(plat::TObject* Sender) { btnAdicionarClick(Sender); }
@@ -131,7 +140,7 @@ public:
     plat::TButton* btnMoverUp;
     plat::TButton* btnMoverDown;
     plat::TSpinEdit* SpinEdit1;
-    plat::TSpeedButton* btnGrafEstacao;
+    plat::TButton* btnGrafEstacao;
     plat::TButton* btnMapa;
     plat::TGroupBox* gbPeriodo;
     plat::TComboBox* MesIni;
@@ -193,6 +202,8 @@ private:
     void TestadosPeloSpin();
     // "&Calcular" steps 1 to 9; false when a check failed (its message shown).
     bool ValidaCalculo();
+    // A period beyond the station's data is run only when the analyst says so.
+    bool ConfirmaPeriodo();
     bool ValidaFaixa(plat::TEdit& edit, const std::string& nome, double minimo, double maximo);
     void Calcula();
     void FechaMapa();

@@ -10,6 +10,7 @@
 #include "platform/data/dataset/Field.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/VirtualKeys.h"
 
 namespace app {
@@ -107,6 +108,20 @@ void TfrmMain::LimpaApoios()
         adoqApoios->First();
     lbEstApoio->Items().Clear();
     Apoios->Clear();
+}
+
+// The list's buttons by the keyboard: Tab reaches them, and Alt with the letter their
+// hints name presses them, as a caption's marked letter would.
+void TfrmMain::FormKeyDown(plat::TObject*, std::uint16_t& Key, plat::TShiftState Shift)
+{
+    if (!(Shift & plat::ssAlt) || (Shift & plat::ssCtrl) || calculando_)
+        return;
+    plat::TButton* botao = Key == 'I' ? btnAdicionar : Key == 'E' ? btnApagar : Key == '9' ? btnAddCorrel : nullptr;
+    if (botao == nullptr || !botao->CanFocus())
+        return;
+    Key = 0;
+    botao->SetFocus();
+    botao->Click();
 }
 
 // Moving ------------------------------------------------------------------------------

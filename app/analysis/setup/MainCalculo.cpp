@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/analysis/stationmap/Mapa.h"
+#include "app/shell/shared/PeriodoEscolhido.h"
 #include "app/analysis/hooks/RegistroAnalise.h"
 #include "engine/FrmCalculo.h"
 #include "engine/Funcoes.h"
@@ -107,8 +108,13 @@ void TfrmMain::btnCalcularClick(plat::TObject*)
     if (calculando_)
         return;
     FechaMapa();
-    if (ValidaCalculo())
+    if (ValidaCalculo() && ConfirmaPeriodo())
         Calcula();
+}
+
+bool TfrmMain::ConfirmaPeriodo()
+{
+    return !DadosConhecidos || ConfirmaPeriodoAlemDosDados(DataInicial, DataFinal, DadosInicio, DadosFim);
 }
 
 void TfrmMain::HabilitarBotoes(bool habilitar)

@@ -17,6 +17,7 @@
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"
@@ -33,14 +34,26 @@ namespace {
 
 
 // The rainfall dates arrive as dates or as the database's text of them.
-std::string TextoData(const plat::TField& campo)
+bool LeData(const plat::TField& campo, plat::TDateTime& data)
 {
     if (campo.IsNull())
-        return "";
-    plat::TDateTime data;
+        return false;
     if (plat::TryIsoToDate(campo.AsString(), data))
-        return plat::DateToStr(data);
-    return campo.AsString();
+        return true;
+    try {
+        data = campo.AsDateTime();
+        return true;
+    } catch (const plat::Exception&) {
+        return false;
+    }
+}
+
+std::string TextoData(const plat::TField& campo)
+{
+    plat::TDateTime data;
+    if (campo.IsNull())
+        return "";
+    return LeData(campo, data) ? plat::DateToStr(data) : campo.AsString();
 }
 
 }  // namespace
@@ -76,7 +89,10 @@ void TfrmMain::Executar(int Codigo, const plat::TStrings& candidatas, plat::TDat
     CalcularCorrelacao();
     SetCaption("TORVANE. Estação em análise: " + CodigoEstacao + " - " + NomeEstacao);
     if (adoqApoios->Active() && !adoqApoios->IsEmpty()) {
-        NumAnos = plat::YearOf(DataFim) - plat::YearOf(DataIni) + 1;
+        // "Anual" asks whether the station has ten years of data, whatever period
+        // the main window chose (the period has its own rule).
+        NumAnos = DadosConhecidos ? plat::YearOf(DadosFim) - plat::YearOf(DadosInicio) + 1
+                                  : plat::YearOf(DataFim) - plat::YearOf(DataIni) + 1;
         ShowModal();
     } else {
         Candidatas->Clear();
@@ -119,6 +135,8 @@ void TfrmMain::CarregarDadosEstacao()
     lblLatitude->SetCaption(plat::FormatFloat("0.0000", Latitude));
     lblLongitude->SetCaption(plat::FormatFloat("0.0000", Longitude));
     lblAltitude->SetCaption(Altitude);
+    DadosConhecidos = LeData(*QDadosEstacoes->FieldByName("DadosInicio"), DadosInicio) &&
+                      LeData(*QDadosEstacoes->FieldByName("DadosFim"), DadosFim);
     lblDadosIni->SetCaption(TextoData(*QDadosEstacoes->FieldByName("DadosInicio")));
     lblDadosFim->SetCaption(TextoData(*QDadosEstacoes->FieldByName("DadosFim")));
     QDadosEstacoes->Close();

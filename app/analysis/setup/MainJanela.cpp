@@ -6,7 +6,6 @@
 #include "app/analysis/setup/Main.h"
 
 #include <string>
-#include <type_traits>
 
 #include "app/analysis/daily/CaixaMes.h"
 #include "app/shell/shared/Componentes.h"
@@ -21,7 +20,6 @@
 #include "platform/ui/controls/GroupBox.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/RadioGroup.h"
-#include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/VirtualKeys.h"
@@ -34,32 +32,18 @@ TfrmMain* mainAtual = nullptr;
 
 plat::TRect Limites(int left, int top, int width, int height) { return plat::Bounds(left, top, width, height); }
 
-template <class Botao>
-Botao* NovoBotaoComDica(plat::TForm& form, plat::TWinControl& pai, const std::string& nome, const std::string& texto,
-                       const std::string& dica, const plat::TRect& limites, plat::TNotifyEvent aoClicar)
+// A push button with its hint, reached by Tab; accel is the Alt key of a caption
+// that has no letter to mark (0 for none), named in the hint (the window's key
+// preview presses it).
+plat::TButton* NovoBotaoComDica(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
+                                const std::string& texto, const std::string& dica, char accel,
+                                const plat::TRect& limites, plat::TNotifyEvent aoClicar)
 {
-    auto* botao = NovoControle<Botao>(form, pai, nome, limites);
+    auto* botao = NovoControle<plat::TButton>(form, pai, nome, limites);
     botao->SetCaption(texto);
-    botao->SetHint(dica);
-    if constexpr (std::is_same_v<Botao, plat::TSpeedButton>)
-        botao->SetShowHint(true);
+    botao->SetHint(accel != 0 ? dica + " (Alt+" + std::string(1, accel) + ")" : dica);
     botao->OnClick = std::move(aoClicar);
     return botao;
-}
-
-// The support list's buttons: a person who works by the keyboard reaches them by Tab.
-plat::TButton* NovoBotaoLista(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
-                              const std::string& texto, const std::string& dica, const plat::TRect& limites,
-                              plat::TNotifyEvent aoClicar)
-{
-    return NovoBotaoComDica<plat::TButton>(form, pai, nome, texto, dica, limites, std::move(aoClicar));
-}
-
-plat::TSpeedButton* NovoBotaoRapido(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
-                                    const std::string& texto, const std::string& dica, const plat::TRect& limites,
-                                    plat::TNotifyEvent aoClicar)
-{
-    return NovoBotaoComDica<plat::TSpeedButton>(form, pai, nome, texto, dica, limites, std::move(aoClicar));
 }
 
 plat::TLabel* NovoValor(plat::TForm& form, plat::TWinControl& pai, const std::string& nome, int left, int top)
@@ -105,6 +89,8 @@ TfrmMain::TfrmMain(plat::TComponent* owner)
     CriaControles();
     OnClose = [this](plat::TObject* s, plat::TCloseAction& a) { FormClose(s, a); };
     OnCloseQuery = [this](plat::TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    SetKeyPreview(true);
+    OnKeyDown = [this](plat::TObject* s, std::uint16_t& k, plat::TShiftState sh) { FormKeyDown(s, k, sh); };
     mainAtual = this;
 
     // FormCreate: the parameters in the locale's format, the date columns' widths.
@@ -239,12 +225,15 @@ void TfrmMain::CriaApoios(plat::TWinControl& pai)
         }
     };
 
-    btnAdicionar = NovoBotaoLista(*this, pai, "btnAdicionar", ">", "Adicionar estação de apoio",
-                                   Limites(274, 378, 28, 24), [this](plat::TObject* s) { btnAdicionarClick(s); });
-    btnApagar = NovoBotaoLista(*this, pai, "btnApagar", "<", "Eliminar estação de apoio", Limites(274, 406, 28, 24),
-                                [this](plat::TObject* s) { btnApagarClick(s); });
-    btnAddCorrel = NovoBotaoLista(*this, pai, "btnAddCorrel", "9", "Adiciona as 9 primeiras estações pelo critério da Correlação",
-                                   Limites(274, 434, 28, 24), [this](plat::TObject* s) { btnAddCorrelClick(s); });
+    // The support list's buttons: a person who works by the keyboard reaches them by
+    // Tab, or presses them with Alt and the letter their hints name.
+    btnAdicionar = NovoBotaoComDica(*this, pai, "btnAdicionar", ">", "Adicionar estação de apoio", 'I',
+                                    Limites(274, 378, 28, 24), [this](plat::TObject* s) { btnAdicionarClick(s); });
+    btnApagar = NovoBotaoComDica(*this, pai, "btnApagar", "<", "Eliminar estação de apoio", 'E',
+                                 Limites(274, 406, 28, 24), [this](plat::TObject* s) { btnApagarClick(s); });
+    btnAddCorrel = NovoBotaoComDica(*this, pai, "btnAddCorrel", "9",
+                                    "Adiciona as 9 primeiras estações pelo critério da Correlação", '9',
+                                    Limites(274, 434, 28, 24), [this](plat::TObject* s) { btnAddCorrelClick(s); });
     btnMoverUp = NovoBotao(*this, pai, "btnMoverUp", "", Limites(274, 462, 28, 24),
                            [this](plat::TObject* s) { btnMoverUpClick(s); });
     btnMoverDown = NovoBotao(*this, pai, "btnMoverDown", "", Limites(274, 490, 28, 24),
@@ -256,8 +245,8 @@ void TfrmMain::CriaApoios(plat::TWinControl& pai)
     SpinEdit1 = NovoControle<plat::TSpinEdit>(*this, pai, "SpinEdit1", Limites(222, 520, 48, 22));
     SpinEdit1->SetValue(2);
     SpinEdit1->OnChange = [this](plat::TObject* s) { SpinEdit1Change(s); };
-    btnGrafEstacao = NovoBotaoRapido(*this, pai, "btnGrafEstacao", "Diagrama de Barras", "Verificar ausência de dados",
-                                     Limites(312, 378, 130, 26), [this](plat::TObject* s) { btnGrafEstacaoClick(s); });
+    btnGrafEstacao = NovoBotaoComDica(*this, pai, "btnGrafEstacao", "&Diagrama de Barras", "Verificar ausência de dados",
+                                      0, Limites(312, 378, 130, 26), [this](plat::TObject* s) { btnGrafEstacaoClick(s); });
     btnMapa = NovoBotao(*this, pai, "btnMapa", "Mapa da Estação", Limites(312, 410, 130, 26),
                         [this](plat::TObject* s) { btnMapaClick(s); });
 }

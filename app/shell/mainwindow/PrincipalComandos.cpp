@@ -50,17 +50,6 @@ bool TFPrincipal::ObtemPeriodo(plat::TDateTime& inicio, plat::TDateTime& fim)
     return PeriodoEscolhido(*MesIni, *AnoIni, *MesFim, *AnoFim, inicio, fim);
 }
 
-namespace {
-
-plat::TDateTime PrimeiroDiaDoMes(plat::TDateTime data)
-{
-    int a = 0, m = 0, d = 0;
-    plat::DecodeDate(data, a, m, d);
-    return plat::EncodeDate(a, m, 1);
-}
-
-}  // namespace
-
 bool TFPrincipal::ConfirmaPeriodoForaDosDados(plat::TDateTime inicio, plat::TDateTime fim)
 {
     if (!qryPeriodo->Active() || qryPeriodo->IsEmpty())
@@ -69,16 +58,7 @@ bool TFPrincipal::ConfirmaPeriodoForaDosDados(plat::TDateTime inicio, plat::TDat
     plat::TField* dadosFim = qryPeriodo->FieldByName("DadosFim");
     if (dadosInicio->IsNull() || dadosFim->IsNull())
         return true;
-    const plat::TDateTime primeiro = PrimeiroDiaDoMes(dadosInicio->AsDateTime());
-    const plat::TDateTime ultimo = PrimeiroDiaDoMes(dadosFim->AsDateTime());
-    if (inicio.Value >= primeiro.Value && fim.Value <= ultimo.Value)
-        return true;
-    // The months outside the record would be filled with estimates, every year alike.
-    auto mes = [](plat::TDateTime data) { return plat::FormatDateTime("mm/yyyy", data); };
-    const std::string texto = "O período escolhido (" + mes(inicio) + " a " + mes(fim) +
-                              ") vai além dos dados da estação (" + mes(primeiro) + " a " + mes(ultimo) +
-                              "): os meses sem dados serão estimados. Deseja continuar?";
-    return engine::MensagemDlg(texto, engine::tmConfirmacao, {engine::bmSim, engine::bmNao}, 0) == plat::mrYes;
+    return ConfirmaPeriodoAlemDosDados(inicio, fim, dadosInicio->AsDateTime(), dadosFim->AsDateTime());
 }
 
 void TFPrincipal::btnCalcularClick(plat::TObject*)

@@ -16,21 +16,59 @@ bool PeriodoEscolhido(const plat::TComboBox& mesIni, const plat::TSpinEdit& anoI
 {
     if (mesIni.ItemIndex() < 0 || mesFim.ItemIndex() < 0)
         return false;
-    // A year no date can hold would otherwise end the request without a word.
-    for (const plat::TSpinEdit* ano : {&anoIni, &anoFim})
-        if (ano->Value() < AnoMinimo || ano->Value() > AnoMaximo) {
-            engine::MostraMensagem("O ano " + std::to_string(ano->Value()) + " não é válido: informe um ano entre " +
+    // A year no date can hold, or a text that is no year, would otherwise end the
+    // request without a word (or run it over another year); the box keeps what was
+    // typed for the analyst to mend.
+    int anos[2] = {0, 0};
+    int i = 0;
+    for (const plat::TSpinEdit* ano : {&anoIni, &anoFim}) {
+        const std::string texto = plat::Trim(ano->Text());
+        if (!plat::TryStrToInt(texto, anos[i])) {
+            const std::string faixa = "um ano entre " + std::to_string(AnoMinimo) + " e " + std::to_string(AnoMaximo) + ".";
+            engine::MostraMensagem(texto.empty() ? "Informe " + faixa : "\"" + texto + "\" não é um ano: informe " + faixa);
+            return false;
+        }
+        if (anos[i] < AnoMinimo || anos[i] > AnoMaximo) {
+            engine::MostraMensagem("O ano " + std::to_string(anos[i]) + " não é válido: informe um ano entre " +
                                    std::to_string(AnoMinimo) + " e " + std::to_string(AnoMaximo) + ".");
             return false;
         }
-    if (!plat::TryEncodeDate(anoIni.Value(), mesIni.ItemIndex() + 1, 1, inicio) ||
-        !plat::TryEncodeDate(anoFim.Value(), mesFim.ItemIndex() + 1, 1, fim))
+        ++i;
+    }
+    if (!plat::TryEncodeDate(anos[0], mesIni.ItemIndex() + 1, 1, inicio) ||
+        !plat::TryEncodeDate(anos[1], mesFim.ItemIndex() + 1, 1, fim))
         return false;
     if (inicio.Value > fim.Value) {
         engine::MostraMensagem("A data inicial deve ser anterior à data final.");
         return false;
     }
     return true;
+}
+
+namespace {
+
+plat::TDateTime PrimeiroDiaDoMes(plat::TDateTime data)
+{
+    int a = 0, m = 0, d = 0;
+    plat::DecodeDate(data, a, m, d);
+    return plat::EncodeDate(a, m, 1);
+}
+
+}  // namespace
+
+bool ConfirmaPeriodoAlemDosDados(plat::TDateTime inicio, plat::TDateTime fim, plat::TDateTime dadosInicio,
+                                 plat::TDateTime dadosFim)
+{
+    const plat::TDateTime primeiro = PrimeiroDiaDoMes(dadosInicio);
+    const plat::TDateTime ultimo = PrimeiroDiaDoMes(dadosFim);
+    if (inicio.Value >= primeiro.Value && fim.Value <= ultimo.Value)
+        return true;
+    // The months outside the record would be filled with estimates, every year alike.
+    auto mes = [](plat::TDateTime data) { return plat::FormatDateTime("mm/yyyy", data); };
+    const std::string texto = "O período escolhido (" + mes(inicio) + " a " + mes(fim) +
+                              ") vai além dos dados da estação (" + mes(primeiro) + " a " + mes(ultimo) +
+                              "): os meses sem dados serão estimados. Deseja continuar?";
+    return engine::MensagemDlg(texto, engine::tmConfirmacao, {engine::bmSim, engine::bmNao}, 0) == plat::mrYes;
 }
 
 }  // namespace app

@@ -137,12 +137,15 @@ struct GeometryAxis {
         return n;
     }
 
+    // The view may start on any shown one after the fixed ones: one the keys skip
+    // (read-only) must still scroll back into view.
     int FirstScrollable() const
     {
-        if (Shown(fixed))
-            return fixed;
-        const int next = NextFocusable(fixed);
-        return next >= 0 ? next : fixed;
+        const int items = visible->ItemCount();
+        for (int pos = std::max(PositionOf(fixed), 1); pos <= items; ++pos)
+            if (visible->Get(pos) >= fixed)
+                return visible->Get(pos);
+        return fixed;
     }
 
     bool Valid(int wished, int& result) const

@@ -161,6 +161,17 @@ bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
     }
     const bool editing = EditModeActive();
     const bool moves = editing || FocusShown();
+    // Left (Right) with no cell in the row that way to take the focus moves the
+    // view instead, while it can go: the columns the keys skip (read-only) must
+    // still scroll into sight.
+    const auto cellTowards = [this](bool right) {
+        for (int c = right ? Col() + 1 : Col() - 1; c >= 1 && c < ColCount(); c += right ? 1 : -1)
+            if (CellTakesFocus(c, Row()))
+                return true;
+        return false;
+    };
+    const bool leftMoves = moves && (cellTowards(false) || LeftCol() <= FirstVisibleScrollCol());
+    const bool rightMoves = moves && (cellTowards(true) || LeftCol() >= MaxLeftCol());
     auto done = [&key] {
         key = 0;
         return true;
@@ -220,13 +231,13 @@ bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
     case plat::VK_PRIOR: PageUp(); return done();
     case plat::VK_NEXT: PageDown(); return done();
     case plat::VK_LEFT:
-        if (moves)
+        if (leftMoves)
             PrevCell();
         else
             ScrollViewColumn(false);
         return done();
     case plat::VK_RIGHT:
-        if (moves)
+        if (rightMoves)
             NextCell(plat::VK_RIGHT);
         else
             ScrollViewColumn(true);

@@ -181,6 +181,11 @@ void TCustomMaskEdit::KeyDown(std::uint16_t& key, TShiftState shift)
         else if (extend)
             Perform(WM_PASTE);
         break;
+    case 'A':
+        // Ctrl+A takes the whole text, as every edit of the window system does.
+        if ((shift & ssCtrl) && !(shift & ssAlt))
+            SelectAll();
+        break;
     default:
         break;
     }

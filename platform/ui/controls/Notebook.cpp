@@ -13,6 +13,9 @@
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/VirtualKeys.h"
+#include "platform/ui/input/Input.h"
 
 namespace plat {
 
@@ -194,6 +197,48 @@ void TPageControl::UserSelectTab(TTabSheet* sheet)
     SetActivePage(sheet);
     if (OnChange)
         OnChange(this);
+}
+
+void TPageControl::SelectNextPage(bool forward)
+{
+    const std::vector<TTabSheet*> tabs = VisibleTabs();
+    if (tabs.empty())
+        return;
+    const auto at = std::find(tabs.begin(), tabs.end(), active_);
+    const std::size_t n = tabs.size();
+    std::size_t next = 0;
+    if (at != tabs.end()) {
+        const auto index = static_cast<std::size_t>(at - tabs.begin());
+        next = forward ? (index + 1) % n : (index + n - 1) % n;
+    }
+    TTabSheet* left = active_;
+    bool focusWasOnSheet = false;
+    for (TWinControl* f = GetFocus(); f != nullptr && left != nullptr; f = f->Parent())
+        focusWasOnSheet = focusWasOnSheet || f == left;
+    UserSelectTab(tabs[next]);
+    if (active_ == left || active_ == nullptr)
+        return;
+    if (focusWasOnSheet || GetFocus() == nullptr || !GetFocus()->CanFocus()) {
+        if (TWinControl* first = active_->FindNextControl(nullptr, true))
+            first->SetFocus();
+        else if (CanFocus())
+            SetFocus();
+    }
+}
+
+void TPageControl::WndProc(TMessage& message)
+{
+    if (message.Msg == CM_DIALOGKEY) {
+        const auto shift = static_cast<TShiftState>(message.LParam);
+        const auto key = static_cast<std::uint16_t>(message.WParam);
+        if ((shift & ssCtrl) && (key == VK_TAB || key == VK_NEXT || key == VK_PRIOR) && CanFocus() &&
+            !VisibleTabs().empty()) {
+            SelectNextPage(key == VK_TAB ? !(shift & ssShift) : key == VK_NEXT);
+            message.Result = 1;
+            return;
+        }
+    }
+    TWinControl::WndProc(message);
 }
 
 QTabBar* TPageControl::TabBar() const

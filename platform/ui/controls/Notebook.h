@@ -86,6 +86,10 @@ public:
 
     // What the user does: clicks the tab of sheet; OnChanging may refuse, OnChange follows.
     void UserSelectTab(TTabSheet* sheet);
+    // The next (previous) sheet with its tab shown, after the last the first, as
+    // Ctrl+Tab (Ctrl+Shift+Tab) and Ctrl+PgDn (Ctrl+PgUp) choose it; the focus, when
+    // it was on the sheet left, goes to the first control of the sheet shown.
+    void SelectNextPage(bool forward);
     std::function<void(TObject* sender, bool& allowChange)> OnChanging;
     TNotifyEvent OnChange;
 
@@ -93,6 +97,7 @@ protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void InitWidget(QWidget* widget) override;
     void BoundsChanged() override;
+    void WndProc(TMessage& message) override;
 
 private:
     friend class TTabSheet;

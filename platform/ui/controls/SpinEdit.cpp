@@ -1,20 +1,70 @@
 #include "platform/ui/controls/SpinEdit.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
 #include <limits>
 
+#include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/KeyForwarding.h"
 #include "platform/ui/core/QtConvert.h"
 
 namespace plat {
 
+namespace {
+
+// The standard spin box, but one that takes every text typed into it: only a
+// whole number changes its value, and a text that is none stays on show (also
+// when the box is left) until the program shows a value.
+class TextKeepingSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    QLineEdit* Edit() const { return lineEdit(); }
+    // The user is typing: the text shown is the user's, not the value's.
+    bool typing = false;
+    // The program's value replaces whatever was typed.
+    void ShowValue(int value)
+    {
+        showing_ = true;
+        setValue(value);
+        if (lineEdit()->text() != QString::number(this->value()))
+            lineEdit()->setText(QString::number(this->value()));
+        showing_ = false;
+    }
+
+protected:
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    void fixup(QString&) const override {}
+    int valueFromText(const QString& text) const override
+    {
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok);
+        return ok ? v : value();
+    }
+    QString textFromValue(int v) const override
+    {
+        const QString shown = lineEdit()->text();
+        bool number = false;
+        shown.trimmed().toInt(&number);
+        if (!showing_ && !number && !shown.trimmed().isEmpty() && v == value())
+            return shown;
+        return QString::number(v);
+    }
+
+private:
+    bool showing_ = false;
+};
+
+}  // namespace
+
 TSpinEdit::TSpinEdit(TComponent* owner) : TWinControl(owner)
 {
     SetBounds(0, 0, 121, 22);
     SetColor(clWindow);
+    SetCaption("0");
 }
 
 int TSpinEdit::Bounded(int value) const
@@ -27,8 +77,16 @@ int TSpinEdit::Bounded(int value) const
 void TSpinEdit::SetValue(int value)
 {
     value = Bounded(value);
-    if (value == value_)
+    auto* spin = dynamic_cast<TextKeepingSpinBox*>(WidgetIfAny());
+    const bool typing = spin != nullptr && spin->typing;
+    // The text follows a value the program sets; while the user types it is the user's.
+    if (!typing)
+        SetCaption(std::to_string(value));
+    if (value == value_) {
+        if (!typing)
+            SyncWidget();
         return;
+    }
     value_ = value;
     SyncWidget();
     if (OnChange)
@@ -55,10 +113,28 @@ void TSpinEdit::SetIncrement(int value)
 
 QWidget* TSpinEdit::CreateWidget(QWidget* parentWidget)
 {
-    auto* spin = new KeyForwarding<QSpinBox>(parentWidget);
+    auto* spin = new KeyForwarding<TextKeepingSpinBox>(parentWidget);
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [spin](int value) {
         if (auto* self = dynamic_cast<TSpinEdit*>(ControlOfWidget(spin)))
             GuardedCall([self, value] { self->UserType(value); });
+    });
+    // Every text the box comes to show by the user's hand, typed or the bounded
+    // number it puts back when it is left, is the control's text; a whole number
+    // in it is the value.
+    QObject::connect(spin->Edit(), &QLineEdit::textChanged, spin, [spin](const QString&) {
+        auto* self = dynamic_cast<TSpinEdit*>(ControlOfWidget(spin));
+        if (self == nullptr)
+            return;
+        // The box may have put the bounded number back meanwhile: what it shows counts.
+        GuardedCall([self, spin] {
+            const std::string shown = FromQ(spin->Edit()->text());
+            spin->typing = true;
+            self->SetCaption(shown);
+            int v = 0;
+            if (TryStrToInt(Trim(shown), v))
+                self->UserType(v);
+            spin->typing = false;
+        });
     });
     return spin;
 }
@@ -71,16 +147,20 @@ void TSpinEdit::InitWidget(QWidget* widget)
 
 void TSpinEdit::SyncWidget()
 {
-    auto* spin = qobject_cast<QSpinBox*>(WidgetIfAny());
+    auto* spin = dynamic_cast<TextKeepingSpinBox*>(WidgetIfAny());
     if (spin == nullptr)
         return;
     const QSignalBlocker block(spin);
+    const QSignalBlocker blockEdit(spin->Edit());
     if (minValue_ == maxValue_)
         spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     else
         spin->setRange(std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
     spin->setSingleStep(increment_);
-    spin->setValue(value_);
+    if (spin->typing)
+        spin->setValue(value_);
+    else
+        spin->ShowValue(value_);
 }
 
 }  // namespace plat

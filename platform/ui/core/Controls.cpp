@@ -1,6 +1,7 @@
 #include "platform/ui/core/Controls.h"
 
 #include <QPalette>
+#include <QSize>
 #include <QVariant>
 #include <algorithm>
 
@@ -15,6 +16,37 @@
 #include "platform/ui/core/QtConvert.h"
 
 namespace plat {
+
+namespace {
+
+// The client size a window's anchored children were last placed for.
+constexpr const char* kAnchoredSize = "plat.anchoredSize";
+
+// The anchors as the class library streams them: akLeft, akTop, akRight, akBottom.
+constexpr unsigned kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8;
+
+void FollowAnchors(TControl& c, int dw, int dh)
+{
+    const unsigned a = c.KeptSettings().Anchors;
+    if ((a & (kAnchorRight | kAnchorBottom)) == 0)
+        return;
+    int left = c.Left(), top = c.Top(), w = c.Width(), h = c.Height();
+    if (a & kAnchorRight) {
+        if (a & kAnchorLeft)
+            w = std::max(0, w + dw);
+        else
+            left += dw;
+    }
+    if (a & kAnchorBottom) {
+        if (a & kAnchorTop)
+            h = std::max(0, h + dh);
+        else
+            top += dh;
+    }
+    c.SetBounds(left, top, w, h);
+}
+
+}  // namespace
 
 namespace {
 constexpr const char* kControlProperty = "plat.control";
@@ -631,6 +663,8 @@ void TWinControl::SetFocus() { SetFocusTo(this); }
 void TWinControl::InitWidget(QWidget* widget)
 {
     TControl::InitWidget(widget);
+    // The children stand where they were placed for the size the control has now.
+    widget->setProperty(kAnchoredSize, QSize(ClientWidth(), ClientHeight()));
     const auto children = controls_;
     for (TControl* c : children)
         c->AttachWidget();
@@ -645,6 +679,7 @@ void TWinControl::FontChanged()
 }
 
 void TWinControl::BoundsChanged() { AlignControls(); }
+
 
 void TWinControl::AlignControls()
 {
@@ -684,6 +719,21 @@ void TWinControl::AlignControls()
     aligning_ = true;
     for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient})
         place(a);
+    // The anchored children follow the change of the client size since they were
+    // last placed (kept on the window, so it starts with the window): both sides
+    // anchored stretch, the far side alone moves.
+    if (QWidget* w = WidgetIfAny()) {
+        const QSize now(ClientWidth(), ClientHeight());
+        const QVariant placed = w->property(kAnchoredSize);
+        if (placed.isValid() && placed.toSize() != now) {
+            const int dw = now.width() - placed.toSize().width();
+            const int dh = now.height() - placed.toSize().height();
+            for (TControl* c : controls_)
+                if (c->Align() == alNone)
+                    FollowAnchors(*c, dw, dh);
+        }
+        w->setProperty(kAnchoredSize, now);
+    }
     aligning_ = false;
 }
 

@@ -104,15 +104,19 @@ public:
         bool eaten = false;
         GuardedCall([&] { eaten = form->IsShortCut(key, shift) || form->PreviewKey(key, shift); });
         // Tab goes by the form's tab order, as it does from self-drawn controls,
-        // rather than by Qt's chain of widgets (which knows no TabStop). The key
-        // may come to a widget inside a control's (a spin box's edit).
-        if (!eaten && key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+        // rather than by Qt's chain of widgets (which knows no TabStop); Ctrl+Tab
+        // and Ctrl+PgDn/PgUp turn pages. The key may come to a widget inside a
+        // control's (a spin box's edit).
+        if (!eaten && (key == VK_TAB || key == VK_NEXT || key == VK_PRIOR) && !(shift & ssAlt)) {
             const QWidget* owner = w;
             while (owner != nullptr && ControlOfWidget(owner) == nullptr)
                 owner = owner->parentWidget();
             if (auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(owner))) {
                 input::SyncModifiers(shift);
-                GuardedCall([&] { eaten = input::TabKey(control); });
+                if (shift & ssCtrl)
+                    GuardedCall([&] { eaten = input::PageKey(control, key, shift); });
+                else if (key == VK_TAB)
+                    GuardedCall([&] { eaten = input::TabKey(control); });
             }
         }
         return eaten;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/Caret.h"
@@ -486,7 +487,7 @@ void Key(TWinControl* target, std::uint16_t vk, bool down)
         if (form != nullptr && form != target && !used) {
             GuardedCall([&] {
                 std::uint16_t key = vk;
-                if (form->PreviewKey(key, KeyboardShiftState())) {
+                if (form->PreviewKey(key, KeyboardShiftState()) || PageKey(target, vk, KeyboardShiftState())) {
                     used = true;
                     return;
                 }
@@ -513,9 +514,37 @@ bool TabKey(TWinControl* target)
     const auto code = static_cast<unsigned>(target->Perform(WM_GETDLGCODE));
     if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
         return false;
-    if (TWinControl* next = form->FindNextControl(target, (KeyboardShiftState() & ssShift) == 0))
+    if (TWinControl* next = form->FindNextControl(target, (KeyboardShiftState() & ssShift) == 0)) {
+        // Moved by the keyboard: from now on the window shows where the focus is
+        // (a push button's focus mark), as the window system does after Tab.
+        if (form->HasWidget())
+            form->Widget()->setAttribute(Qt::WA_KeyboardFocusChange, true);
         SetFocusTo(next);
+    }
     return true;
+}
+
+bool PageKey(TWinControl* target, std::uint16_t vk, TShiftState shift)
+{
+    if (target == nullptr || !(shift & ssCtrl) || (shift & ssAlt) || (vk != VK_TAB && vk != VK_NEXT && vk != VK_PRIOR))
+        return false;
+    TForm* form = target->ParentForm();
+    const auto takes = [vk, shift](TWinControl* c) {
+        return c->Perform(CM_DIALOGKEY, vk, static_cast<LPARAM>(shift)) != 0;
+    };
+    for (TWinControl* c = target; c != nullptr && c != form; c = c->Parent())
+        if (takes(c))
+            return true;
+    if (form == nullptr)
+        return false;
+    std::function<bool(TWinControl*)> anyOf = [&](TWinControl* w) {
+        for (int i = 0; i < w->ControlCount(); ++i)
+            if (auto* child = dynamic_cast<TWinControl*>(w->Controls(i)); child != nullptr && child->Visible())
+                if (takes(child) || anyOf(child))
+                    return true;
+        return false;
+    };
+    return anyOf(form);
 }
 
 void Chars(TWinControl* target, const std::string& utf8)

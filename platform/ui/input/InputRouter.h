@@ -21,6 +21,11 @@ void Key(TWinControl* target, std::uint16_t vk, bool down);
 // platform's tab order, unless the control asks for Tab (WM_GETDLGCODE); true when
 // the key was used so. Standard widgets' Tab comes here too, not to Qt's own chain.
 bool TabKey(TWinControl* target);
+// Ctrl+Tab (Shift back) and Ctrl+PgDn (PgUp back) turn the pages of the page
+// control that holds the focus, else of the form's first one: CM_DIALOGKEY goes up
+// from the target to the form, then to the form's other controls, until one takes
+// it (LParam carries the shift state). True when a control took it.
+bool PageKey(TWinControl* target, std::uint16_t vk, TShiftState shift);
 // Typed text: one WM_CHAR per byte.
 void Chars(TWinControl* target, const std::string& utf8);
 // The held state of modifier keys as the window system reports it.

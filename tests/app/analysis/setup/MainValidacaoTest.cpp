@@ -136,16 +136,66 @@ TEST_F(MainValidacaoTest, AnnualIsRefusedWhenChosenOverTooShortAPeriodAndMonthly
         EXPECT_TRUE(j.cbTipoCalculo->Visible());
         EXPECT_EQ(j.lbEstApoio->Items().Count(), 0) << "back to Mensal, the candidates were correlated again";
     });
-    // A station whose handed period covers fewer than ten calendar years.
-    TfrmMain curta(nullptr);
-    Roda(curta, 194802, Candidatas, Mes(1991, 1), Mes(1999, 12), [&](TfrmMain& j) {
+}
+
+// "Anual" asks first whether the station has ten years of data (its own first and
+// last rows, whatever period the main window handed over), then whether the period
+// in the window spans ten.
+TEST_F(MainValidacaoTest, AnnualCountsTheStationsYearsOfDataAndThePeriodsOwnRuleSpeaksForThePeriod)
+{
+    struct Caso {
+        const char* nome;
+        int desde;          // the station's rows begin in this year (its data run to 2000)
+        int inicio, fim;    // the period handed over
+        int anoIni;         // the start year typed in the window before "Anual"
+        int anos;           // NumAnos
+        const char* mensagem;  // none: "Anual" stands
+    };
+    const std::vector<Caso> casos = {
+        {"twelve years of data, a nine-year period widened", 1989, 1991, 1999, 1980, 12, nullptr},
+        {"twelve years of data, a six-year period", 1989, 1995, 2000, 1995, 12,
+         "O período de análise deve ter um período mínimo de 10 anos."},
+        {"six years of data, a period of twenty", 1995, 1995, 2000, 1980, 6,
+         "A estação principal possui menos de 10 anos de dados."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.desde > 1989)
+            Sqlite(Banco(), "DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND Data < '" + std::to_string(caso.desde) +
+                                "-01-01'");
+        TfrmMain janela(nullptr);
+        Roda(janela, 194802, Candidatas, Mes(caso.inicio, 1), Mes(caso.fim, 12), [&](TfrmMain& j) {
+            Mensagens();
+            EXPECT_EQ(j.NumAnos, caso.anos);
+            j.AnoIni->SetValue(caso.anoIni);
+            j.rgTipoCalculo->SetItemIndex(1);
+            EXPECT_EQ(Mensagens(), caso.mensagem != nullptr ? std::vector<std::string>{caso.mensagem}
+                                                            : std::vector<std::string>{});
+            EXPECT_EQ(j.rgTipoCalculo->ItemIndex(), caso.mensagem != nullptr ? 0 : 1);
+        });
+    }
+}
+
+// The set-up window's own period is asked about as the main window's is: a start
+// before the station's data would write estimates back for the months without any.
+// "Não" calculates nothing; a period within the data is not asked about.
+TEST_F(MainValidacaoTest, APeriodBeyondTheStationsDataIsAskedAboutBeforeTheCalculation)
+{
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
         Mensagens();
-        EXPECT_EQ(j.NumAnos, 9);
-        j.AnoIni->SetValue(1980);
-        j.rgTipoCalculo->SetItemIndex(1);
-        EXPECT_EQ(Mensagens(), std::vector<std::string>{"A estação principal possui menos de 10 anos de dados."});
-        EXPECT_EQ(j.rgTipoCalculo->ItemIndex(), 0);
+        j.btnAddCorrelClick(&j);
+        Padrao(j);
+        j.AnoIni->SetValue(1950);
+        prompter.Answer(plat::ClickButton("Não"));
+        j.btnCalcularClick(&j);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                                   "O período escolhido (01/1950 a 12/2000) vai além dos dados da estação (01/1989 a "
+                                   "12/2000): os meses sem dados serão estimados. Deseja continuar?"});
+        EXPECT_FALSE(j.Calculando());
     });
+    EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM sqlite_master WHERE name = 'Resultado'"), "0")
+        << "\"Não\" ran the calculation";
 }
 
 TEST_F(MainValidacaoTest, TheG5BoxEmptiesAndLocksItsEdit)

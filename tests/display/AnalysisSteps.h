@@ -1,0 +1,39 @@
+#pragma once
+// The steps of an analysis that the display tests share, all by the mouse and the
+// keyboard: the station chosen on the main window's map, the set-up window opened
+// and closed, a calculation run to its results window, and the message dialog
+// showing a text.
+#include <functional>
+#include <string>
+
+#include "tests/display/ProgramOnDisplay.h"
+
+namespace app {
+class TFPrincipal;
+class TfrmMain;
+class TfrmResult;
+}  // namespace app
+
+namespace engine {
+class TMessageForm;
+}
+
+namespace display {
+
+// Answers the start-up question and chooses station 194802 on the map with the
+// candidates within 111 km.
+app::TFPrincipal* ChooseStation(Person& p, ProgramOnDisplayTest& test, std::function<app::TFPrincipal*()> main,
+                                const Where& where = Where::current());
+// The set-up window while it shows (none before or after).
+app::TfrmMain* SetUpWindow();
+// "&Calcular" of the main window, until the set-up window lists its candidates.
+app::TfrmMain* OpenSetUp(Person& p, app::TFPrincipal* main, const Where& where = Where::current());
+// "&Fechar" of the set-up window once it takes commands, until it has gone.
+void CloseSetUp(Person& p, app::TfrmMain* setUp, const Where& where = Where::current());
+// The message dialog shown now, with its text; none when no such dialog shows.
+engine::TMessageForm* MessageShown(const std::string& text);
+// Runs the calculation of the set-up window with the best supports and waits for its
+// results window.
+app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where = Where::current());
+
+}  // namespace display
