@@ -96,9 +96,12 @@ protected:
     }
 
 private:
+    // An emptied box is no value typed: Qt puts the last value back, as before.
     bool Holds() const
     {
         QString text = cleanText();
+        if (text.trimmed().isEmpty())
+            return true;
         int pos = 0;
         return QSpinBox::validate(text, pos) == QValidator::Acceptable;
     }
