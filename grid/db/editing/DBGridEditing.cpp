@@ -9,6 +9,8 @@
 // refuses are raised as the grid's errors, its name in front; the record stays
 // in edit, the typed text stays in the editor and the current cell stays.
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "grid/control/common/Guards.h"
 #include "grid/control/selection/CurrentCell.h"
@@ -59,12 +61,19 @@ std::string RowSeen(TtsCustomDBGrid& grid, int dataCol)
 std::string CellErrorText(TtsCustomDBGrid& grid, TtsDBCol& col, int dataCol, std::string message)
 {
     const std::string field = col.FieldWrapper() != nullptr ? col.FieldWrapper()->Field().DisplayLabel() : "";
-    const std::string named = "para o campo \"" + field + "\"";
-    const std::string heading = "na coluna \"" + col.GetHeading() + "\"";
-    if (const std::size_t at = message.find(named); !field.empty() && at != std::string::npos)
-        message.replace(at, named.size(), heading);
-    else
-        message = "Coluna \"" + col.GetHeading() + "\": " + message;
+    const std::string heading = "\"" + col.GetHeading() + "\"";
+    bool named = false;
+    for (const auto& [ofField, ofColumn] : {std::pair<std::string, std::string>{"para o campo ", "na coluna "},
+                                           {"do campo ", "da coluna "},
+                                           {"o campo ", "a coluna "}}) {
+        const std::string said = ofField + "\"" + field + "\"";
+        for (std::size_t at = message.find(said); !field.empty() && at != std::string::npos; at = message.find(said)) {
+            message.replace(at, said.size(), ofColumn + heading);
+            named = true;
+        }
+    }
+    if (!named)
+        message = "Coluna " + heading + ": " + message;
     const std::string row = RowSeen(grid, dataCol);
     if (row.empty())
         return message;
