@@ -383,6 +383,9 @@ void EstradaTest::ImprimeSemImpressora(reports::TRepVisualizar& v)
     // No printer is installed here: the analyst names the PDF file the pages go to.
     const std::string pdf = (saida_ / (v.Relatorio->Name() + ".pdf")).string();
     prompter.AnswerFile(pdf);
+    // Reports of one kind share a name: the analyst replaces the last one.
+    if (fs::exists(pdf))
+        prompter.Answer(plat::ClickButton("Sim"));
     maos.Clica(*v.tbImprimir);
     ASSERT_FALSE(prompter.FileDialogs().empty());
     EXPECT_EQ(prompter.FileDialogs().back().request.fileName, v.Relatorio->Name() + ".pdf");

@@ -16,6 +16,10 @@ std::string TextoDeFalha(const std::string& acao, const std::string& arquivo, co
         motivo.pop_back();
     if (!motivo.empty() && motivo.back() != '.' && motivo.back() != '!' && motivo.back() != '?')
         motivo += '.';
+    // A reason that names the file already ("Não foi possível abrir o banco de dados
+    // ...") says it whole.
+    if (motivo.find("\"" + arquivo + "\"") != std::string::npos)
+        return motivo;
     return "Não foi possível " + acao + " \"" + arquivo + "\": " + motivo;
 }
 

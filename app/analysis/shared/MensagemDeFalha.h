@@ -12,7 +12,8 @@ class TADOConnection;
 
 namespace app {
 
-// "Não foi possível " + acao + " \"" + arquivo + "\": " + the reason.
+// "Não foi possível " + acao + " \"" + arquivo + "\": " + the reason; the reason
+// alone when it names the file itself.
 std::string TextoDeFalha(const std::string& acao, const std::string& arquivo, const std::exception& erro);
 // Shows TextoDeFalha as an error with an OK button.
 void MostraFalha(const std::string& acao, const std::string& arquivo, const std::exception& erro);
