@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/connection/SqliteErrors.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace demo {
@@ -21,17 +22,20 @@ std::unique_ptr<sqlite3, Closer> Open(const std::filesystem::path& file)
     const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<sqlite3, Closer> db(raw);
     if (rc != SQLITE_OK)
-        throw plat::EDatabaseError("Cannot open " + file.string() + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
+        throw plat::EDatabaseError("Não foi possível abrir o banco de dados \"" + file.string() +
+                                   "\": " + plat::SqliteErrorText(raw));
     return db;
 }
 
-void Run(sqlite3* db, const char* sql)
+// SQLite's reason in the words the program's own messages use (a full disk is
+// "não há espaço livre no disco."), with the file it was writing.
+void Run(sqlite3* db, const std::filesystem::path& file, const char* sql)
 {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : "unknown error";
         sqlite3_free(message);
-        throw plat::EDatabaseError(text);
+        throw plat::EDatabaseError("Não foi possível gravar o banco de dados \"" + file.string() +
+                                   "\": " + plat::SqliteErrorText(db));
     }
 }
 
@@ -42,13 +46,13 @@ void CreateEmptyDatabase(const std::filesystem::path& file)
     std::filesystem::remove(file);
     std::filesystem::remove(file.string() + "-journal");
     const auto db = Open(file);
-    Run(db.get(), "PRAGMA page_size = 4096; PRAGMA auto_vacuum = NONE; PRAGMA encoding = 'UTF-8'; VACUUM;");
+    Run(db.get(), file, "PRAGMA page_size = 4096; PRAGMA auto_vacuum = NONE; PRAGMA encoding = 'UTF-8'; VACUUM;");
 }
 
 void SettleDatabase(const std::filesystem::path& file)
 {
     const auto db = Open(file);
-    Run(db.get(), "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; PRAGMA auto_vacuum = NONE; VACUUM;");
+    Run(db.get(), file, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; PRAGMA auto_vacuum = NONE; VACUUM;");
 }
 
 }  // namespace demo

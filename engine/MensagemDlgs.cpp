@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/dialogs/MessageText.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ void TMessageForm::AjudaClick(plat::TObject* /*sender*/)
     plat::Application().HelpContext(HelpContext());
 }
 
-std::unique_ptr<TMessageForm> CriarDialogoMensagem(const std::string& msg, TTipoMensagem tipo,
+std::unique_ptr<TMessageForm> CriarDialogoMensagem(const std::string& mensagemInteira, TTipoMensagem tipo,
                                                    TBotoesMensagem botoes, const std::string& idioma)
 {
     auto form = std::make_unique<TMessageForm>(&plat::Application());
@@ -62,7 +63,11 @@ std::unique_ptr<TMessageForm> CriarDialogoMensagem(const std::string& msg, TTipo
 
     // The message keeps every '&' it holds: it is the analyst's text, not a caption
     // with accelerators.
-    plat::TRect texto = plat::Rect(0, 0, plat::Screen().Width() / 2, 0);
+    // A long value in the message (a typed text, a file's name) is cut with an
+    // ellipsis: the window, its buttons with it, stays on the screen.
+    const std::string msg = plat::FitMessageText(canvas, mensagemInteira, plat::MessageTextMaxWidth(),
+                                                 plat::MessageTextMaxHeight());
+    plat::TRect texto = plat::Rect(0, 0, plat::MessageTextMaxWidth(), 0);
     canvas.DrawText(msg, texto, plat::DT_CALCRECT | plat::DT_WORDBREAK | plat::DT_EXPANDTABS | plat::DT_NOPREFIX);
     const int icone = IconeDoTipo(tipo);
     entrada.larguraTexto = texto.Width();

@@ -65,13 +65,33 @@ public:
         connect(chart, &QChart::plotAreaChanged, this, [this] { Place(); });
     }
 
+    // Each text centred over its point; a text that would print over one placed
+    // before it (wide values on narrow bars) goes up a line at a time until it
+    // stands clear, so every value stays readable.
     void Place()
     {
+        std::vector<QRectF> placed;
         for (auto& [mark, item] : items_) {
             const QPointF at = chart_->mapToPosition(mark.At, mark.Series);
             const QRectF box = item->boundingRect();
-            item->setPos(at.x() - box.width() / 2, at.y() - box.height() - 3);
-            item->setVisible(chart_->plotArea().adjusted(-1, -1, 1, 1).contains(at));
+            const QRectF first(at.x() - box.width() / 2, at.y() - box.height() - 3, box.width(), box.height());
+            QRectF where = first;
+            const bool visible = chart_->plotArea().adjusted(-1, -1, 1, 1).contains(at);
+            for (std::size_t guard = 0; visible && guard <= placed.size(); ++guard) {
+                const auto over = std::find_if(placed.begin(), placed.end(), [&](const QRectF& other) {
+                    return other.adjusted(-2, 0, 2, 0).intersects(where);
+                });
+                if (over == placed.end())
+                    break;
+                where.moveBottom(over->top() - 1);
+            }
+            // Never off the chart: there the text stays where it was.
+            if (where.top() < chart_->rect().top())
+                where = first;
+            item->setPos(where.topLeft());
+            item->setVisible(visible);
+            if (visible)
+                placed.push_back(where);
         }
     }
 

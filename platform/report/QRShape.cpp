@@ -14,10 +14,13 @@ void TQRShape::Print(const TQRPrintContext&, double bandWidth, std::vector<TQRPa
     const double left = AlignedLeft(Width(), bandWidth);
     const double top = Top();
     switch (shape_) {
-    case qrsHorLine:
+    case qrsHorLine: {
+        // A rule aligned to its band runs across the band, whatever the page's orientation.
+        const double width = AlignToBand() ? bandWidth : Width();
         item.kind = TQRPageItem::Kind::Line;
-        item.rect = QRectF(QPointF(left, top + Height() / 2.0), QPointF(left + Width(), top + Height() / 2.0));
+        item.rect = QRectF(QPointF(left, top + Height() / 2.0), QPointF(left + width, top + Height() / 2.0));
         break;
+    }
     case qrsVertLine:
         item.kind = TQRPageItem::Kind::Line;
         item.rect = QRectF(QPointF(left + Width() / 2.0, top), QPointF(left + Width() / 2.0, top + Height()));

@@ -157,17 +157,19 @@ struct ColunaIdentificacao {
     plat::TAlignment alinhamento;
 };
 
-// "Dados" spans the two dates joined by "a".
+// "Dados" spans the two dates joined by "a". The entity takes the room of an
+// agency's acronym ("CODEVASF"); the name, free text of fifty characters, is the
+// column that gives way and is cut with an ellipsis.
 const ColunaIdentificacao kIdentificacao[] = {
-    {"Apoios", "Codigo", 0, 56, plat::taLeftJustify},
-    {"Nome da Estação", "Nome", 60, 176, plat::taLeftJustify},
-    {"SB", "SB", 238, 26, plat::taRightJustify},
-    {"Distância", "Distancia", 266, 64, plat::taRightJustify},
-    {"Altitude", "Altitude", 332, 52, plat::taRightJustify},
-    {"Latitude", "Latitude", 392, 58, plat::taLeftJustify},
-    {"Longitude", "Longitude", 452, 66, plat::taLeftJustify},
-    {"Entidade", "Entidade", 520, 62, plat::taLeftJustify},
-    {"Dados", "DadosInicio", 586, 52, plat::taLeftJustify},
+    {"Apoios", "Codigo", 0, 50, plat::taLeftJustify},
+    {"Nome da Estação", "Nome", 54, 176, plat::taLeftJustify},
+    {"SB", "SB", 232, 26, plat::taRightJustify},
+    {"Distância", "Distancia", 260, 64, plat::taRightJustify},
+    {"Altitude", "Altitude", 326, 52, plat::taRightJustify},
+    {"Latitude", "Latitude", 380, 62, plat::taLeftJustify},
+    {"Longitude", "Longitude", 444, 66, plat::taLeftJustify},
+    {"Entidade", "Entidade", 512, 78, plat::taLeftJustify},
+    {"Dados", "DadosInicio", 592, 54, plat::taLeftJustify},
 };
 
 }  // namespace
@@ -188,8 +190,8 @@ TLinhaIdentificacao CriarLinhaIdentificacao(plat::TQRBand& banda, plat::TDataSet
             linha.Codigo = texto;
         inicio = texto;
     }
-    NovoRotulo(banda, "", "a", 643, 2);
-    plat::TQRDBText* fim = NovoTextoBD(banda, "", dados, "DadosFim", 656, 2, 60);
+    NovoRotulo(banda, "", "a", 649, 2);
+    plat::TQRDBText* fim = NovoTextoBD(banda, "", dados, "DadosFim", 662, 2, 54);
     for (plat::TQRDBText* data : {inicio, fim})
         data->OnPrint = [](plat::TObject*, std::string& valor) { valor = MesAnoDoTexto(valor); };
     return linha;

@@ -38,7 +38,8 @@ TRotulosEstacao CriarRotulosEstacao(plat::TQRBand& banda, int top)
     r.qrlCodigo = Rotulo(banda, "qrlCodigo", 270, top);
     r.qrlLatitude = Rotulo(banda, "qrlLatitude", 390, top);
     r.qrlSB = Rotulo(banda, "qrlSB", 520, top);
-    r.qrlEntidade = Rotulo(banda, "qrlEntidade", 600, top);
+    // Far enough from the right margin for an agency's acronym ("Entidade: CODEVASF").
+    r.qrlEntidade = Rotulo(banda, "qrlEntidade", 580, top);
     r.qrlLocal = Rotulo(banda, "qrlLocal", 0, top + 18);
     r.qrlAltitude = Rotulo(banda, "qrlAltitude", 270, top + 18);
     r.qrlLongitude = Rotulo(banda, "qrlLongitude", 390, top + 18);

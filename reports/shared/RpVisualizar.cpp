@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/shell/shared/PastasUsadas.h"
+#include "engine/MensagemDlgs.h"
+#include "platform/report/Printers.h"
 #include "platform/report/QRPreview.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/ActnList.h"
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/core/application/Screen.h"
@@ -43,6 +48,25 @@ std::string TrocarNome(std::string texto)
         }
     }
     return texto;
+}
+
+// The PDF file the pages go to: the save dialog opens where the last report was
+// saved with the report's name; an existing file is replaced only when the analyst
+// says so. Empty when nothing was chosen.
+std::string EscolherArquivoPdf(const std::string& nome)
+{
+    plat::TSaveDialog dialogo(nullptr);
+    dialogo.SetTitle("Salvar relatório");
+    dialogo.SetFilter("PDF (*.pdf)|*.pdf|Todos (*.*)|*.*");
+    dialogo.SetDefaultExt("pdf");
+    if (!app::EscolherArquivo(dialogo, app::PastaRelatorioPdf, nome))
+        return {};
+    const std::string arquivo = dialogo.FileName();
+    if (plat::FileExists(arquivo) &&
+        engine::MensagemDlg("O arquivo já existe. Deseja substitui-lo?", engine::tmConfirmacao,
+                            {engine::bmSim, engine::bmNao}, 0) != plat::mrYes)
+        return {};
+    return arquivo;
 }
 
 // A bar shown or hidden by its action, whose check mark follows it.
@@ -291,7 +315,28 @@ void TRepVisualizar::acConfigurarImpressaoExecute(TObject*)
     Close();
 }
 
-void TRepVisualizar::acImprimirExecute(TObject*) { Relatorio->Imprimir(); }
+void TRepVisualizar::acImprimirExecute(TObject*)
+{
+    // With no printer installed the pages go to a PDF file that the analyst names,
+    // as any desktop program offers, rather than over the last one beside the
+    // program. A file the caller set for the report is where it wants the pages.
+    plat::TQRPrinterSettings& ajustes = Relatorio->PrinterSettings();
+    if (!ajustes.OutputFileName.empty() || !plat::Printer().Printers().empty()) {
+        Relatorio->Imprimir();
+        return;
+    }
+    const std::string arquivo = EscolherArquivoPdf(Relatorio->Name() + ".pdf");
+    if (arquivo.empty())
+        return;
+    ajustes.OutputFileName = arquivo;
+    try {
+        Relatorio->Imprimir();
+    } catch (...) {
+        ajustes.OutputFileName.clear();
+        throw;
+    }
+    ajustes.OutputFileName.clear();
+}
 
 void TRepVisualizar::acFecharExecute(TObject*) { Close(); }
 

@@ -52,6 +52,8 @@ plat::TQRShape* NovaLinha(plat::TQRBand& banda, const std::string& nome, int top
     linha->SetTop(top);
     linha->SetWidth(kLarguraUtil);
     linha->SetHeight(2);
+    // Across the band on a landscape page too.
+    linha->SetAlignToBand(true);
     return linha;
 }
 

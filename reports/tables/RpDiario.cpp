@@ -69,13 +69,15 @@ TRepDiario::TRepDiario(plat::TComponent* owner) : TRepDados(owner), Meses(std::m
     QRSubDetail1->SetForceNewPage(true);
     plat::TQRBand& m = *QRSubDetail1;
     QRLabel1 = NovoRotulo(m, "QRLabel1", "Análise:", 0, 4);
-    Estacao.qrlCodigo = NovoRotulo(m, "qrlCodigo", "", 300, 4);
-    Estacao.qrlLatitude = NovoRotulo(m, "qrlLatitude", "", 420, 4);
-    Estacao.qrlSB = NovoRotulo(m, "qrlSB", "", 556, 4);
-    Estacao.qrlEntidade = NovoRotulo(m, "qrlEntidade", "", 616, 4);
+    // The columns of the other analysis reports' header; the entity last, far enough
+    // from the right margin for an agency's acronym.
+    Estacao.qrlCodigo = NovoRotulo(m, "qrlCodigo", "", 270, 4);
+    Estacao.qrlLatitude = NovoRotulo(m, "qrlLatitude", "", 390, 4);
+    Estacao.qrlSB = NovoRotulo(m, "qrlSB", "", 530, 4);
+    Estacao.qrlEntidade = NovoRotulo(m, "qrlEntidade", "", 576, 4);
     Estacao.qrlLocal = NovoRotulo(m, "qrlLocal", "", 0, 22);
-    Estacao.qrlAltitude = NovoRotulo(m, "qrlAltitude", "", 300, 22);
-    Estacao.qrlLongitude = NovoRotulo(m, "qrlLongitude", "", 420, 22);
+    Estacao.qrlAltitude = NovoRotulo(m, "qrlAltitude", "", 270, 22);
+    Estacao.qrlLongitude = NovoRotulo(m, "qrlLongitude", "", 390, 22);
     NovaLinha(m, "", 42);
     QRLabel9 = NovoRotulo(m, "QRLabel9", "Análise", kValorLeft, 48, kLargura, plat::taRightJustify);
     for (int k = 1; k <= 9; ++k) {

@@ -17,7 +17,9 @@ namespace reports {
 
 namespace {
 
-const int kApoioLeft = 242;
+// A value column holds "9999,9" in bold (a corrected value) and "-999,9".
+const int kValorLargura = 48;
+const int kApoioLeft = 244;
 const int kApoioPasso = 53;
 const int kApoioLargura = 50;
 
@@ -71,7 +73,7 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
     } titulos[] = {{"Data", 0, 56}, {"Observd", 50, 52}, {"1a. Corr.", 106, 52}, {"2a. Corr.", 164, 52}};
     for (const auto& t : titulos)
         NovoRotulo(*QRBand2, "", t.texto, t.left, 18, t.width, t.left > 0 ? plat::taRightJustify : plat::taLeftJustify);
-    NovaLinhaVertical(*QRBand2, "", 238, 0, 38);
+    NovaLinhaVertical(*QRBand2, "", 241, 0, 38);
     for (int k = 1; k <= 9; ++k) {
         const int left = kApoioLeft + (k - 1) * kApoioPasso;
         qrlApoioN[k - 1] = NovoRotulo(*QRBand2, "qrlApoioN" + std::to_string(k), "Apoio " + std::to_string(k), left, 2,
@@ -87,20 +89,20 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
     const auto numero = [this](plat::TObject* s, std::string& v) { QRDBText2Print(s, v); };
     qrdbtData = NovoTextoBD(d, "qrdbtData", dados, "Data", 0, 1, 56);
     qrdbtData->OnPrint = [this](plat::TObject* s, std::string& v) { QRDBText1Print(s, v); };
-    qrdbtObservd = NovoTextoBD(d, "qrdbtObservd", dados, "Observd", 58, 1, 44, plat::taRightJustify);
-    qrdbtOcorr1 = NovoTextoBD(d, "qrdbtOcorr1", dados, "Ocorr1", 104, 1, 44, plat::taRightJustify);
-    qrdbtA1 = NovoTextoBD(d, "qrdbtA1", dados, "A1", 150, 1, 8);
-    qrdbtOcorr2 = NovoTextoBD(d, "qrdbtOcorr2", dados, "Ocorr2", 160, 1, 44, plat::taRightJustify);
-    qrdbtA2 = NovoTextoBD(d, "qrdbtA2", dados, "A2", 206, 1, 10);
+    qrdbtObservd = NovoTextoBD(d, "qrdbtObservd", dados, "Observd", 58, 1, kValorLargura, plat::taRightJustify);
+    qrdbtOcorr1 = NovoTextoBD(d, "qrdbtOcorr1", dados, "Ocorr1", 108, 1, kValorLargura, plat::taRightJustify);
+    qrdbtA1 = NovoTextoBD(d, "qrdbtA1", dados, "A1", 158, 1, 7);
+    qrdbtOcorr2 = NovoTextoBD(d, "qrdbtOcorr2", dados, "Ocorr2", 167, 1, kValorLargura, plat::taRightJustify);
+    qrdbtA2 = NovoTextoBD(d, "qrdbtA2", dados, "A2", 217, 1, 8);
     for (plat::TQRDBText* t : {qrdbtObservd, qrdbtOcorr1, qrdbtOcorr2})
         t->OnPrint = numero;
     qrsGravar = new plat::TQRShape(this);
     qrsGravar->SetName("qrsGravar");
     qrsGravar->SetParent(&d);
-    qrsGravar->SetBounds(218, 2, 13, 13);
-    qrdbtGravar = NovoTextoBD(d, "qrdbtGravar", dados, "gravar", 219, 1, 12, plat::taCenter);
+    qrsGravar->SetBounds(226, 2, 13, 13);
+    qrdbtGravar = NovoTextoBD(d, "qrdbtGravar", dados, "gravar", 227, 1, 12, plat::taCenter);
     qrdbtGravar->OnPrint = [this](plat::TObject* s, std::string& v) { QRDBText3Print(s, v); };
-    NovaLinhaVertical(d, "", 238, 0, 17);
+    NovaLinhaVertical(d, "", 241, 0, 17);
     for (int k = 1; k <= 9; ++k) {
         qrdbtApoio[k - 1] = NovoTextoBD(d, "qrdbtApoio" + std::to_string(k), dados, "Apoio" + std::to_string(k - 1),
                                         kApoioLeft + (k - 1) * kApoioPasso, 1, kApoioLargura, plat::taRightJustify);

@@ -3,7 +3,10 @@
 // ended by the kernel's signal halfway through a file, and takes away what it made.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "DemoFolderFixture.h"
+#include "demo/SqliteFile.h"
 #include "tests/platform/rtl/LimitedChild.h"
 
 namespace demo::testing {
@@ -72,6 +76,43 @@ TEST(DemoGenerator, PastAFileSizeLimitAFolderItFoundKeepsItsFilesWhole)
     EXPECT_EQ(left, (std::vector<std::string>{"Vazel.mdb", "bd", "bd/bacias.shp", "leiame.txt"}));
     EXPECT_EQ(Read(out / "Vazel.mdb"), "a base written before");
     EXPECT_EQ(Read(out / "bd" / "bacias.shp"), "a layer written before");
+    std::filesystem::remove_all(folder);
+}
+
+// The base's last rewrite on a disk that fills: the reason is said in Portuguese,
+// as every other message of the program says it, with the file it was writing.
+TEST(DemoGenerator, ADiskThatFillsWhileTheBaseIsSettledIsSaidInPortugueseWithTheFile)
+{
+    const auto folder = FreshFolder("disco-cheio");
+    std::filesystem::create_directories(folder);
+    const auto base = folder / "Vazel.mdb";
+    CreateEmptyDatabase(base);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(base.string().c_str(), &db), SQLITE_OK);
+        const std::string fill = "CREATE TABLE t (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                 "WHERE i < 4000) INSERT INTO t SELECT randomblob(100) FROM n;";
+        ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(std::filesystem::file_size(base), 256u * 1024);
+    const auto said = folder / "message.txt";
+    const int ended = test::RunUnderFileSizeLimit(64 * 1024, [&] {
+        ::setenv("SQLITE_TMPDIR", folder.string().c_str(), 1);
+        try {
+            SettleDatabase(base);
+        } catch (const std::exception& e) {
+            std::ofstream(said) << e.what();
+            return true;
+        }
+        return false;
+    });
+    ASSERT_EQ(ended, 0) << "the rewrite past the limit must fail with a message";
+    const std::string message = Read(said);
+    EXPECT_EQ(message.rfind("Não foi possível gravar o banco de dados \"" + base.string() + "\": ", 0), 0u) << message;
+    const std::string reason = message.substr(std::min(message.size(), message.find("\": ") + 3));
+    for (const char* english : {"disk", "error", "full", "database"})
+        EXPECT_EQ(reason.find(english), std::string::npos) << message;
     std::filesystem::remove_all(folder);
 }
 

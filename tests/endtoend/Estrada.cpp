@@ -380,14 +380,16 @@ void EstradaTest::AdicionaPelaTabela(const std::string& codigo)
 
 void EstradaTest::ImprimeSemImpressora(reports::TRepVisualizar& v)
 {
-    // No printer is installed here: the pages go to a file, and the analyst is told which.
-    const std::size_t vistos = prompter.Shown().size();
-    prompter.Answer(plat::ClickButton("OK"));
+    // No printer is installed here: the analyst names the PDF file the pages go to.
+    const std::string pdf = (saida_ / (v.Relatorio->Name() + ".pdf")).string();
+    prompter.AnswerFile(pdf);
+    // Reports of one kind share a name: the analyst replaces the last one.
+    if (fs::exists(pdf))
+        prompter.Answer(plat::ClickButton("Sim"));
     maos.Clica(*v.tbImprimir);
-    ASSERT_EQ(prompter.Shown().size(), vistos + 1) << "the notice of the file printed";
-    const std::string aviso = prompter.Last().Text();
-    EXPECT_NE(aviso.find("Nenhuma impressora instalada: o relatório foi gravado no arquivo "), std::string::npos) << aviso;
-    EXPECT_NE(aviso.find(".pdf"), std::string::npos) << aviso;
+    ASSERT_FALSE(prompter.FileDialogs().empty());
+    EXPECT_EQ(prompter.FileDialogs().back().request.fileName, v.Relatorio->Name() + ".pdf");
+    EXPECT_TRUE(fs::exists(pdf)) << pdf;
 }
 
 void EstradaTest::ImprimeRelatorioInicial()

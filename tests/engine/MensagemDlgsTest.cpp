@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/dialogs/MessageBox.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace engine {
@@ -164,6 +167,67 @@ TEST_F(MensagemDlgsTest, LongTextWrapsAtHalfTheScreenAndTheDialogIsLaidOutAround
     // Centred on the screen.
     EXPECT_EQ(f.bounds.Left, 1024 / 2 - f.bounds.Width() / 2);
     EXPECT_EQ(f.bounds.Top, 768 / 2 - f.bounds.Height() / 2);
+}
+
+// A value pasted into a message can be a word of thousands of characters or run to
+// thousands of lines: the window, the system's and the platform's alike, stays on
+// the screen with its buttons, the text ends with an ellipsis where it was cut,
+// and an ordinary text is shown as it was.
+TEST_F(MensagemDlgsTest, AMessageWithAHugeValueStaysOnTheScreenWithItsButtonsAndEndsInAnEllipsis)
+{
+    const std::string palavra(10000, 'W');
+    std::string linhas;
+    for (int i = 0; i < 2000; ++i)
+        linhas += "linha " + std::to_string(i) + "\n";
+    std::string palavras;
+    while (palavras.size() < 10000)
+        palavras += "precipitação ";
+    std::string longoAcentuado;
+    for (int i = 0; i < 4000; ++i)
+        longoAcentuado += "ç";
+    const struct {
+        const char* nome;
+        std::string texto;
+        bool cortado;
+    } casos[] = {
+        {"a 10,000-character value", "O valor \"" + palavra + "\" não é válido.", true},
+        {"2,000 lines", linhas, true},
+        {"10,000 characters of words", palavras, true},
+        {"a long accented word", "Arquivo " + longoAcentuado, true},
+        {"an ordinary text", "Não foi possível gravar o arquivo \"serie.txt\".", false},
+    };
+    const auto mostra = [&](const std::string& texto, bool doSistema) {
+        prompter.Answer(ClickButton("OK"));
+        if (doSistema)
+            MensagemDlg(texto, tmErro, {bmOK}, 0);
+        else
+            plat::MessageBox(texto, "Torvane", plat::MB_OK | plat::MB_ICONSTOP);
+        return prompter.Last();
+    };
+    for (const auto& c : casos)
+        for (const bool doSistema : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (doSistema ? " (MensagemDlg)" : " (MessageBox)"));
+            const plat::ShownForm f = mostra(c.texto, doSistema);
+            EXPECT_GE(f.bounds.Left, 0);
+            EXPECT_GE(f.bounds.Top, 0);
+            EXPECT_LE(f.bounds.Right, 1024);
+            EXPECT_LE(f.bounds.Bottom, 768);
+            ASSERT_FALSE(f.buttons.empty());
+            for (const auto& b : f.buttons) {
+                EXPECT_LE(b.bounds.Right, f.clientWidth);
+                EXPECT_LE(b.bounds.Bottom, f.clientHeight);
+            }
+            const std::string visto = f.Text();
+            if (c.cortado) {
+                EXPECT_NE(visto.find("\xE2\x80\xA6"), std::string::npos) << visto.substr(0, 200);
+                EXPECT_LT(visto.size(), c.texto.size());
+                EXPECT_EQ(visto.substr(0, 8), c.texto.substr(0, 8));
+                // A cut never splits a character: the text is still valid UTF-8.
+                EXPECT_TRUE(QString::fromStdString(visto).toStdString() == visto);
+            } else {
+                EXPECT_EQ(visto, c.texto);
+            }
+        }
 }
 
 TEST_F(MensagemDlgsTest, PositionGivenByTheCallerAndSpanishCaptions)

@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include <cmath>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "engine/TipoCalculo.h"
 #include "engine/UntProgresso.h"
 #include "platform/data/dataset/ADODataSet.h"
+#include "platform/report/Printers.h"
 #include "platform/report/QRPrinter.h"
 #include "platform/report/QRPrinterSetupDialog.h"
 #include "platform/rtl/text/StringList.h"
@@ -68,41 +71,64 @@ QRectF Tinta(const plat::TQRPageItem& item)
     return item.clip ? tinta.intersected(item.rect) : tinta;
 }
 
-// The texts of a report's pages a person cannot read whole or that print over
-// another, one line each. An ellipsis counts as cut unless reticencias allows it.
-std::vector<std::string> Problemas(const plat::TQRPrinter& paginas, bool reticencias)
+// The texts of a report's pages a person cannot read whole, that print over
+// another or touch it (less than a pixel and a half apart on the same line), and the
+// rules that start at the left margin across most of the page but stop short of the
+// right one. An ellipsis counts as cut unless podeCortar allows the text it cut.
+std::vector<std::string> Problemas(const plat::TQRPrinter& paginas,
+                                   const std::function<bool(const std::string&)>& podeCortar)
 {
     std::vector<std::string> problemas;
     const double margem = 10 * 96 / 25.4;
     for (int p = 1; p <= paginas.PageCount(); ++p) {
         const plat::TQRPageContent& pagina = paginas.Page(p);
+        const double direita = pagina.size.width() - margem;
         std::vector<const plat::TQRPageItem*> textos;
         for (const plat::TQRPageItem& item : pagina.items)
             if (item.kind == plat::TQRPageItem::Kind::Text && !item.text.trimmed().isEmpty())
                 textos.push_back(&item);
         const std::string onde = "page " + std::to_string(p) + ": ";
+        for (const plat::TQRPageItem& item : pagina.items) {
+            const QRectF& r = item.rect;
+            const bool horizontal = item.kind == plat::TQRPageItem::Kind::Line && std::abs(r.top() - r.bottom()) < 0.5;
+            if (horizontal && std::abs(std::min(r.left(), r.right()) - margem) < 1 &&
+                std::abs(r.width()) > (direita - margem) / 2 && std::max(r.left(), r.right()) < direita - 1)
+                problemas.push_back(onde + "a rule at " + std::to_string(static_cast<int>(r.top())) + " stops at " +
+                                    std::to_string(static_cast<int>(std::max(r.left(), r.right()))) + " of " +
+                                    std::to_string(static_cast<int>(direita)));
+        }
         for (const plat::TQRPageItem* item : textos) {
             const double precisa = QFontMetricsF(item->font).horizontalAdvance(item->text);
-            if (item->elided && !reticencias)
+            if (item->elided && !podeCortar(item->text.toStdString()))
                 problemas.push_back(onde + "\"" + item->text.toStdString() + "\" cut with an ellipsis at " +
                                     std::to_string(static_cast<int>(item->rect.left())) + "," +
-                                    std::to_string(static_cast<int>(item->rect.top())));
+                                    std::to_string(static_cast<int>(item->rect.top())) + " in a box of " +
+                                    std::to_string(static_cast<int>(item->rect.width())));
             if (item->clip && precisa > item->rect.width() + 0.5)
                 problemas.push_back(onde + "\"" + item->text.toStdString() + "\" needs " + std::to_string(precisa) +
                                     ", has " + std::to_string(item->rect.width()));
             const QRectF tinta = Tinta(*item);
-            if (tinta.left() < margem - 0.5 || tinta.right() > pagina.size.width() - margem + 0.5)
+            if (tinta.left() < margem - 0.5 || tinta.right() > direita + 0.5)
                 problemas.push_back(onde + "\"" + item->text.toStdString() + "\" past the page's margin");
         }
         for (std::size_t i = 0; i < textos.size(); ++i)
             for (std::size_t k = i + 1; k < textos.size(); ++k) {
-                const QRectF comum = Tinta(*textos[i]).intersected(Tinta(*textos[k]));
-                if (comum.width() > 0.5 && comum.height() > 0.5)
-                    problemas.push_back(onde + "\"" + textos[i]->text.toStdString() + "\" over \"" +
-                                        textos[k]->text.toStdString() + "\"");
+                const QRectF a = Tinta(*textos[i]);
+                const QRectF b = Tinta(*textos[k]);
+                const double altura = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                const double folga = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+                if (altura > 0.5 && folga < 1.5)
+                    problemas.push_back(onde + "\"" + textos[i]->text.toStdString() + "\" " +
+                                        (folga < 0 ? "over" : "touching") + " \"" + textos[k]->text.toStdString() +
+                                        "\"");
             }
     }
     return problemas;
+}
+
+std::vector<std::string> Problemas(const plat::TQRPrinter& paginas, bool reticencias)
+{
+    return Problemas(paginas, [reticencias](const std::string&) { return reticencias; });
 }
 
 // The fixture ------------------------------------------------------------------------------
@@ -122,7 +148,9 @@ protected:
     }
 
     // The request's report, generated for its preview, measured; name: problem.
-    void Mede(const std::string& nome, const std::function<void()>& pedido, bool reticencias)
+    using Cortavel = std::function<bool(const std::string&)>;
+
+    void Mede(const std::string& nome, const std::function<void()>& pedido, const Cortavel& reticencias)
     {
         int paginas = 0;
         reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& janela) {
@@ -148,6 +176,11 @@ protected:
     // chart window.
     void TodosOsRelatorios(TfrmMain& j, bool reticencias)
     {
+        TodosOsRelatorios(j, [reticencias](const std::string&) { return reticencias; }, {});
+    }
+    // preparar changes the window's tables before the first report.
+    void TodosOsRelatorios(TfrmMain& j, const Cortavel& reticencias, const std::function<void(TfrmResult&)>& preparar)
+    {
         prompter.Answer([&](plat::TForm& f) {
             auto& g = dynamic_cast<TfrmGrafEstacoes&>(f);
             Mede("monthly chart window", [&] { g.btnRelatResultClick(&g); }, reticencias);
@@ -155,6 +188,8 @@ protected:
         });
         j.btnGrafEstacaoClick(&j);
         Calcula(j, [&](TfrmResult& r) {
+            if (preparar)
+                preparar(r);
             r.adoqResultado->Locate("Data", plat::Variant(Mes(1990, 1)));
             Mede("identification", [&] { r.miIdentEstClick(&r); }, reticencias);
             Pagina(r, r.tsDadosEstatisticos);
@@ -372,6 +407,69 @@ TEST_F(CaptionsTest, WithAFiftyCharacterNameAndMunicipalityNoTwoLabelsOfAnyRepor
     });
     EXPECT_EQ(medidos, 12);
     EXPECT_EQ(problemas, std::vector<std::string>{});
+}
+
+// Every report with the widest values its columns hold: four digits and a decimal
+// in every value (a negative one every other month), the station table's fifty
+// characters in every name and municipality, an agency's acronym as the entity,
+// printed in portrait and in landscape. No two texts touch or overlap, no text is
+// cut but a name or a municipality (with an ellipsis before the next label), and
+// every rule across the page reaches its right margin.
+TEST_F(CaptionsTest, WithTheWidestValuesNoTextOfAnyReportTouchesAnotherOrIsCutInEitherOrientation)
+{
+    const std::string nome = "ESTACAO EXPERIMENTAL DO MUNDO NOVO DE MINAS WWWWWW";
+    const std::string municipio = "SAO SEBASTIAO DO PARAISO DE MINAS GERAIS MMMMMMMMM";
+    Sqlite(Banco(), "UPDATE Estacao SET Nome = '" + nome + "'");
+    Sqlite(Banco(), "UPDATE Municipio SET Nome = '" + municipio + "'");
+    Sqlite(Banco(), "UPDATE Entidade SET Sigla = 'CODEVASF'");
+    // Only the free texts of fifty characters may end in an ellipsis.
+    const auto podeCortar = [&](const std::string& texto) {
+        return texto.find(nome.substr(0, 12)) != std::string::npos ||
+               texto.find(municipio.substr(0, 12)) != std::string::npos;
+    };
+    const auto maiores = [&](TfrmResult& r) {
+        const std::string valor = "(CASE WHEN CAST(strftime('%m', Data) AS INTEGER) % 2 = 0 THEN 9999.9 ELSE -999.9 END)";
+        std::string colunas = "Observd = " + valor + ", Ocorr1 = " + valor + ", Ocorr2 = " + valor +
+                              ", A1 = '*', A2 = '*', Gravar = 1";
+        for (int k = 0; k < 9; ++k)
+            if (Valor("SELECT count(*) FROM pragma_table_info('Resultado') WHERE name = 'Apoio" + std::to_string(k) +
+                      "'") == "1")
+                colunas += ", Apoio" + std::to_string(k) + " = " + valor;
+        Valor("UPDATE Resultado SET " + colunas);
+        Valor("UPDATE Correl SET Maximo = 9999.9, Media = 9999.9, NDC = 999, DesvPadrao = 9999.9, R0 = -0.99, "
+              "R1 = -0.99, R2 = -0.99, F1 = 99.99, F3 = 99.99, F2 = 99.99, F4 = 99.99");
+        Valor("UPDATE TempIdentificacao SET Distancia = 9999.9, Altitude = 9999.9, Latitude = -33.9999, "
+              "Longitude = -73.9999, SB = 99");
+        std::string dias = "Total = 9999.9";
+        for (int d = 1; d <= 31; ++d)
+            dias += std::string(", Chuva") + (d < 10 ? "0" : "") + std::to_string(d) + " = 999.9";
+        Valor("UPDATE ChuvasTemp SET " + dias);
+        for (plat::TDataSet* dados : std::initializer_list<plat::TDataSet*>{r.adoqResultado, r.adoqCorrel,
+                                                                            r.adoqDadosEstacoes}) {
+            dados->Close();
+            dados->Open();
+        }
+        r.adotChuvasTemp->Close();
+        r.adotChuvasTemp->Open();
+    };
+    std::vector<std::string> vistos;
+    for (const plat::TPrinterOrientation orientacao : {plat::poPortrait, plat::poLandscape}) {
+        const std::string nomeOrientacao = orientacao == plat::poPortrait ? "portrait" : "landscape";
+        plat::Printer().SetOrientation(orientacao);
+        problemas.clear();
+        medidos = 0;
+        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+            ASSERT_EQ(j.lblNome->Caption(), nome);
+            TodosOsRelatorios(j, podeCortar, maiores);
+        });
+        EXPECT_EQ(medidos, 12) << nomeOrientacao;
+        for (const std::string& p : problemas)
+            vistos.push_back(nomeOrientacao + ", " + p);
+    }
+    plat::Printer().SetOrientation(plat::poPortrait);
+    for (const std::string& v : vistos)
+        std::cout << "found: " << v << "\n";
+    EXPECT_EQ(vistos, std::vector<std::string>{});
 }
 
 // The report of the chosen stations comes from the main window, before any analysis:

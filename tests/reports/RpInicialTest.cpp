@@ -90,6 +90,8 @@ TEST_F(RpInicialTest, WithNoCandidateTheReportStillPrintsTheStationBlock)
 TEST_F(JanelaPrincipalTest, WithoutARegisteredReportRelatorioWritesOnlyThePicture)
 {
     TFPrincipal& janela = Abre();
+    // With a station chosen: without one the report is not asked for at all.
+    ClicaNaEstacao("194802");
     janela.btnRelatorioClick(&janela);
     EXPECT_TRUE(fs::exists(Pasta() / "mapa.bmp"));
 }

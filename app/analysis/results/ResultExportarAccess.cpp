@@ -7,14 +7,15 @@
 #include "app/analysis/results/Result.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "app/analysis/results/LinhasConsistidas.h"
 #include "app/analysis/setup/Main.h"
+#include "app/analysis/shared/MensagemDeFalha.h"
 #include "app/analysis/shared/RegistrosChuvas.h"
+#include "app/shell/shared/PastasUsadas.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"
@@ -34,13 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string PastaPessoal()
-{
-    const char* home = std::getenv("HOME");
-    return home != nullptr && *home != '\0' ? plat::IncludeTrailingPathDelimiter(home)
-                                            : plat::Application().ProgramFolder();
-}
-
 bool MesmaPasta(const std::string& a, const std::string& b)
 {
     std::error_code erro;
@@ -58,7 +52,6 @@ std::string CampoDoDia(int dia, const char* sufixo)
     return std::string("Chuva") + (dia < 10 ? "0" : "") + std::to_string(dia) + sufixo;
 }
 
-void MostraErro(const std::exception& e) { engine::MensagemDlg(plat::ExceptionText(e), engine::tmErro, {engine::bmOK}, 0); }
 
 // The target already holds a record the export copies: the series was exported there.
 class RegistrosJaExportados : public plat::Exception {
@@ -85,8 +78,7 @@ void TfrmResult::BtnExportarDadosClick(plat::TObject*)
 {
     if (!Enabled())
         return;
-    SdExport->SetFileName(PastaPessoal());
-    if (!SdExport->Execute())
+    if (!EscolherArquivo(*SdExport, PastaExportacaoAccess))
         return;
     std::string arquivo = SdExport->FileName();
     bool criado = false;
@@ -131,7 +123,7 @@ void TfrmResult::BtnExportarDadosClick(plat::TObject*)
             std::error_code erro;
             fs::remove(arquivo, erro);
         }
-        MostraErro(e);
+        MostraFalha("exportar os dados para o arquivo", arquivo, e);
         return;
     }
     engine::MostraMensagem("Arquivo gerado com sucesso !");

@@ -6,6 +6,7 @@
 #include "app/analysis/results/Result.h"
 
 #include "app/analysis/setup/Main.h"
+#include "app/shell/shared/PastasUsadas.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
@@ -49,18 +50,17 @@ std::string Linha(const std::vector<std::string>& campos, char separador)
 
 namespace {
 
-// The dialog on the filter given; when confirmed, the file written and the dialog
-// left in its folder for the next time.
+// The dialog on the filter given, opening in the folder of the last text export
+// with an empty name; when confirmed, the file written.
 void ExportaEscolhido(TfrmResult& janela, const std::string& filtro, const std::string& extensao, char separador)
 {
     if (!janela.Enabled())
         return;
     janela.sdResult->SetFilter(filtro);
     janela.sdResult->SetDefaultExt(extensao);
-    if (!janela.sdResult->Execute())
+    if (!EscolherArquivo(*janela.sdResult, PastaExportacaoTexto))
         return;
     janela.ExportarTexto(separador);
-    janela.sdResult->SetFileName(plat::ExtractFilePath(janela.sdResult->FileName()));
 }
 
 }  // namespace

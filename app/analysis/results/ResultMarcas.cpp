@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/analysis/results/LinhasConsistidas.h"
+#include "app/analysis/shared/MensagemDeFalha.h"
 
 #include "app/analysis/shared/Ampulheta.h"
 #include "app/analysis/daily/Diario.h"
@@ -65,7 +66,11 @@ int Pergunta(const std::string& texto, engine::TBotoesMensagem botoes)
     return engine::MensagemDlg(texto, engine::tmConfirmacao, botoes, 0);
 }
 
-void MostraErro(const std::exception& e) { engine::MensagemDlg(plat::ExceptionText(e), engine::tmErro, {engine::bmOK}, 0); }
+// A refusal of the working database, named by what the analyst asked and the database's file.
+void MostraErro(const std::string& acao, const std::exception& e)
+{
+    MostraFalha(acao, BancoDaConexao(engine::ConexaoTrabalho()), e);
+}
 
 }  // namespace
 
@@ -173,7 +178,7 @@ void TfrmResult::btnMarcarTodasClick(plat::TObject*)
         if (conexao.InTransaction())
             conexao.RollbackTrans();
         RelerResultado();
-        MostraErro(e);
+        MostraErro("marcar as correções no banco de dados", e);
     }
 }
 
@@ -263,7 +268,7 @@ bool TfrmResult::SalvaCorrecoes()
         // The table's rows read again as the database holds them after the rollback.
         temp.Close();
         temp.Open();
-        MostraErro(e);
+        MostraErro("salvar as correções no banco de dados", e);
         return false;
     }
     CorrecoesSalvas = true;
@@ -402,7 +407,7 @@ bool TfrmResult::GravarConsistencia()
             return false;
         EscreveConsistencia();
     } catch (const plat::Exception& e) {
-        MostraErro(e);
+        MostraErro("gravar a consistência no banco de dados", e);
         return false;
     }
     return true;

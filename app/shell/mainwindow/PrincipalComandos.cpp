@@ -97,6 +97,12 @@ void TFPrincipal::btnRelatorioClick(plat::TObject*)
 {
     if (importando_)
         return;
+    // The report describes the station under analysis: without one it would be empty.
+    int codigo = 0;
+    if (!plat::TryStrToInt(plat::Trim(DBLookupComboBox1->Text()), codigo)) {
+        AvisaSemEstacao();
+        return;
+    }
     // The export replaces the file whole, so the last map stays when the new one cannot be written.
     Map1->ExportMap(plat::moExportBMP, plat::Application().ProgramFolder() + "mapa.bmp", 1.0);
     if (const TRelatorioInicial& relatorio = RelatorioInicial()) {

@@ -9,6 +9,8 @@
 // refuses are raised as the grid's errors, its name in front; the record stays
 // in edit, the typed text stays in the editor and the current cell stays.
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "grid/control/common/Guards.h"
 #include "grid/control/selection/CurrentCell.h"
@@ -19,11 +21,68 @@
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSMask.h"
 #include "platform/data/dataset/DataSet.h"
+#include "platform/data/dataset/Field.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
 
 // ---- Keys and errors ----------------------------------------------------------------
+
+namespace {
+
+// The row a person sees the cell in: the headings and texts of the first two
+// shown columns before the cell's own ("Mês 5, Ano 1990"), read from the record
+// being edited.
+std::string RowSeen(TtsCustomDBGrid& grid, int dataCol)
+{
+    std::string row;
+    int named = 0;
+    for (int display = 1; display <= grid.Cols() && named < 2; ++display) {
+        const int other = grid.DataColOf(display);
+        TtsDBCol* col = other >= 1 && other != dataCol ? grid.DBCol(other) : nullptr;
+        if (other == dataCol)
+            break;
+        if (col == nullptr || !col->Visible() || col->FieldWrapper() == nullptr)
+            continue;
+        std::string text;
+        try {
+            text = col->FieldWrapper()->GetDisplayText();
+        } catch (const plat::Exception&) {
+            continue;
+        }
+        row += (named++ > 0 ? ", " : "") + col->GetHeading() + " " + text;
+    }
+    return row;
+}
+
+// A value the cell's field refuses, said with the column's heading and the row as
+// the person sees them rather than the field's name.
+std::string CellErrorText(TtsCustomDBGrid& grid, TtsDBCol& col, int dataCol, std::string message)
+{
+    const std::string field = col.FieldWrapper() != nullptr ? col.FieldWrapper()->Field().DisplayLabel() : "";
+    const std::string heading = "\"" + col.GetHeading() + "\"";
+    bool named = false;
+    for (const auto& [ofField, ofColumn] : {std::pair<std::string, std::string>{"para o campo ", "na coluna "},
+                                           {"do campo ", "da coluna "},
+                                           {"o campo ", "a coluna "}}) {
+        const std::string said = ofField + "\"" + field + "\"";
+        for (std::size_t at = message.find(said); !field.empty() && at != std::string::npos; at = message.find(said)) {
+            message.replace(at, said.size(), ofColumn + heading);
+            named = true;
+        }
+    }
+    if (!named)
+        message = "Coluna " + heading + ": " + message;
+    const std::string row = RowSeen(grid, dataCol);
+    if (row.empty())
+        return message;
+    while (!message.empty() && (message.back() == '.' || message.back() == ' '))
+        message.pop_back();
+    return message + " (" + row + ").";
+}
+
+}  // namespace
 
 plat::Variant TtsCustomDBGrid::EditKey()
 {
@@ -210,6 +269,13 @@ bool TtsCustomDBGrid::CanEndRowEdit()
     try {
         UpdateData();
         dataSet->Post();
+    } catch (const EInvalidGridOperation&) {
+        throw;
+    } catch (const plat::EDatabaseError& error) {
+        // The database's refusal of the row, named by the row the person sees.
+        const std::string row = RowSeen(*this, 0);
+        RaiseGridError("Não foi possível gravar a linha" + (row.empty() ? std::string() : " (" + row + ")") + ": " +
+                       error.Message());
     } catch (...) {
         RethrowAsGridError();
     }
@@ -251,6 +317,8 @@ void TtsCustomDBGrid::UpdateData()
     if (!handled) {
         try {
             WriteFieldValue(*col, controlType, value);
+        } catch (const plat::EDatabaseError& error) {
+            RaiseGridError(CellErrorText(*this, *col, CurrentDataCol(), error.Message()));
         } catch (...) {
             RethrowAsGridError();
         }

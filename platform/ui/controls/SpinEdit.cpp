@@ -1,5 +1,7 @@
 #include "platform/ui/controls/SpinEdit.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -10,6 +12,7 @@
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/KeyForwarding.h"
 #include "platform/ui/core/QtConvert.h"
+#include "platform/ui/dialogs/ShowMessage.h"
 
 namespace plat {
 
@@ -42,7 +45,7 @@ protected:
     {
         bool ok = false;
         const int v = text.trimmed().toInt(&ok);
-        return ok ? v : value();
+        return ok && v >= minimum() && v <= maximum() ? v : value();
     }
     QString textFromValue(int v) const override
     {
@@ -111,9 +114,73 @@ void TSpinEdit::SetIncrement(int value)
     SyncWidget();
 }
 
+namespace {
+
+// Qt's spin box drops a keystroke that cannot lead to a value it holds: a minus
+// typed into a box of positive numbers vanished, and "-5" became 5 without a word.
+// Here every keystroke stays in the text; a text that is no value the box can
+// hold is refused with a message when the analyst ends it (Enter, or leaving the
+// box), and the box keeps the text and the focus to mend it. Its value stays the
+// last one it held meanwhile.
+class SpinBox : public KeyForwarding<TextKeepingSpinBox> {
+public:
+    using KeyForwarding<TextKeepingSpinBox>::KeyForwarding;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Accepted())
+            return;
+        KeyForwarding<TextKeepingSpinBox>::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (!refusing_ && !Holds()) {
+            // Qt would put the last value back over the analyst's text. Another
+            // window or a menu taking the focus is no end of the typing.
+            QWidget::focusOutEvent(event);
+            if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+                Accepted();
+            return;
+        }
+        KeyForwarding<TextKeepingSpinBox>::focusOutEvent(event);
+    }
+
+private:
+    // An emptied box is no value typed: Qt puts the last value back, as before.
+    bool Holds() const
+    {
+        QString text = cleanText();
+        if (text.trimmed().isEmpty())
+            return true;
+        int pos = 0;
+        return QSpinBox::validate(text, pos) == QValidator::Acceptable;
+    }
+    // Whether the text is a value the box holds; when not, the analyst is told.
+    bool Accepted()
+    {
+        if (Holds() || refusing_)
+            return true;
+        refusing_ = true;
+        const std::string text = FromQ(cleanText());
+        const bool bounded = minimum() != std::numeric_limits<int>::min() || maximum() != std::numeric_limits<int>::max();
+        const std::string range = bounded ? ": informe um número inteiro de " + std::to_string(minimum()) + " a " +
+                                                std::to_string(maximum()) + "."
+                                          : ": informe um número inteiro.";
+        GuardedCall([&] { ShowMessage("O valor \"" + text + "\" não é válido" + range); });
+        refusing_ = false;
+        setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+    bool refusing_ = false;
+};
+
+}  // namespace
+
 QWidget* TSpinEdit::CreateWidget(QWidget* parentWidget)
 {
-    auto* spin = new KeyForwarding<TextKeepingSpinBox>(parentWidget);
+    auto* spin = new SpinBox(parentWidget);
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [spin](int value) {
         if (auto* self = dynamic_cast<TSpinEdit*>(ControlOfWidget(spin)))
             GuardedCall([self, value] { self->UserType(value); });

@@ -59,7 +59,7 @@ bool TOpenDialog::Run(bool save)
 {
     Application();
     const std::optional<FileDialogAnswer> chosen = CurrentPrompter().ChooseFile(
-        FileDialogRequest{filter_, fileName_, save, title_, defaultExt_, filterIndex_});
+        FileDialogRequest{filter_, fileName_, save, title_, defaultExt_, filterIndex_, initialDir_});
     if (!chosen)
         return false;
     filterIndex_ = chosen->filterIndex;

@@ -28,6 +28,9 @@ public:
     // Without the dot.
     const std::string& DefaultExt() const { return defaultExt_; }
     void SetDefaultExt(const std::string& ext) { defaultExt_ = ext; }
+    // The folder the dialog opens in; empty opens where the platform chooses.
+    const std::string& InitialDir() const { return initialDir_; }
+    void SetInitialDir(const std::string& folder) { initialDir_ = folder; }
 
     // True when a file was chosen; FileName then holds it. A cancelled dialog
     // leaves FileName and FilterIndex as they were.
@@ -42,6 +45,7 @@ private:
     int filterIndex_ = 1;
     std::string title_;
     std::string defaultExt_;
+    std::string initialDir_;
 };
 
 // Names a file to write, which need not exist. A name given without an

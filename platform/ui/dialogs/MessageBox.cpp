@@ -11,6 +11,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/core/application/Screen.h"
+#include "platform/ui/dialogs/MessageText.h"
 #include "platform/ui/controls/StdCtrls.h"
 
 namespace plat {
@@ -71,7 +72,7 @@ constexpr int kIcon = 32;
 
 }  // namespace
 
-int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+int MessageBox(const std::string& fullText, const std::string& caption, unsigned flags)
 {
     TForm form(nullptr);
     form.SetName("MessageBox");
@@ -81,7 +82,9 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
     form.SetCaption(caption);
 
     const int icon = IconOf(flags);
-    TRect textRect = Rect(0, 0, Screen().Width() / 2, 0);
+    // A long value in the text must not take the window and its buttons off the screen.
+    const std::string text = FitMessageText(form.Canvas(), fullText, MessageTextMaxWidth(), MessageTextMaxHeight());
+    TRect textRect = Rect(0, 0, MessageTextMaxWidth(), 0);
     form.Canvas().DrawText(text, textRect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
     const int textLeft = kMargin + (icon != 0 ? kIcon + kSpacing : 0);
     const int bodyHeight = std::max(textRect.Height(), icon != 0 ? kIcon : 0);

@@ -67,6 +67,8 @@ public:
             dialog.setNameFilters(filters);
             dialog.selectNameFilter(filters.at(StartFilterIndex(request) - 1));
         }
+        if (!request.initialDir.empty())
+            dialog.setDirectory(ToQ(request.initialDir));
         // A name with wildcards only filters, as in the platform's dialog.
         const QString name = ToQ(request.fileName);
         if (!name.isEmpty() && !name.contains(u'*') && !name.contains(u'?'))

@@ -22,6 +22,7 @@ struct FileDialogRequest {
     std::string title;  // empty: the platform's own caption
     std::string defaultExt;
     int filterIndex = 1;
+    std::string initialDir;  // the folder it opens in; empty: the platform's choice
 };
 
 // The file as the user named it, with the filter chosen last.

@@ -5,6 +5,7 @@
 #include "platform/ui/graphics/PrintJob.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -33,7 +34,8 @@ struct TPrintJob::Document {
 TPrintJob::TPrintJob(QPrinter& printer) : printer_(printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        fileName_ = printer.outputFileName().toStdString();
+        // Named with its folder: a message about it tells where the file was meant to go.
+        fileName_ = QFileInfo(printer.outputFileName()).absoluteFilePath().toStdString();
         document_ = std::make_unique<Document>(printer);
     }
 }

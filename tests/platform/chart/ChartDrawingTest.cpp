@@ -1,6 +1,9 @@
 // Charts drawn into bitmap files and read back: the series' colours must stand
 // where their values put them.
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "ChartTestSupport.h"
 #include "platform/chart/BarSeries.h"
@@ -54,6 +57,62 @@ TEST_F(ChartTest, BarsSavedAsBitmapStandInTheirColourAsHighAsTheirValues)
     EXPECT_NEAR(static_cast<double>(fev.Height()) / jan.Height(), 2.0, 0.1);
     EXPECT_NEAR(static_cast<double>(mar.Height()) / jan.Height(), 3.0, 0.1);
     EXPECT_EQ(mar.Top, all.Top);
+}
+
+// The dark ink of the marks above the blue bars: the longest run of it along a
+// row (pixels less than four apart joined), and its pixel count.
+struct TintaDasMarcas {
+    int MaiorTrecho = 0;
+    int Pixels = 0;
+};
+
+TintaDasMarcas MarcasSobreAsBarras(const QImage& image)
+{
+    const ColourBox barras = FindColour(image, clBlue);
+    TintaDasMarcas tinta;
+    for (int y = 0; y < barras.Top; ++y) {
+        int inicio = -1;
+        int ultimo = -100;
+        for (int x = std::max(0, barras.Left - 40); x < std::min(image.width(), barras.Right + 40); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) >= 110 || qGreen(p) >= 110 || qBlue(p) >= 110)
+                continue;
+            ++tinta.Pixels;
+            if (x - ultimo > 3)
+                inicio = x;
+            ultimo = x;
+            tinta.MaiorTrecho = std::max(tinta.MaiorTrecho, x - inicio + 1);
+        }
+    }
+    return tinta;
+}
+
+// Twelve years of wide totals on a hietogram page: each value printed over its bar
+// stands clear of its neighbours' (a line higher where they would meet), none lost.
+TEST_F(ChartTest, WideValuesOverNarrowBarsStandClearOfEachOther)
+{
+    const auto grafico = [](int barras) {
+        auto chart = std::make_unique<TChart>(nullptr);
+        chart->SetBounds(0, 0, 630, 216);
+        chart->Legend().SetVisible(false);
+        // The value axis's labels stand beside the marks' rows: only the marks are ink here.
+        chart->LeftAxis().SetLabels(false);
+        auto* serie = new TBarSeries(chart.get());
+        serie->SetParentChart(chart.get());
+        serie->SetSeriesColor(clBlue);
+        serie->Marks().SetVisible(true);
+        serie->Marks().SetBold(true);
+        serie->Marks().SetStyle(smsValue);
+        serie->SetValueFormat("#,##0.0");
+        for (int i = 0; i < 12; ++i)
+            serie->Add(i < barras ? 12345.6 : 0.0, std::to_string(1990 + i), clBlue);
+        return chart->RenderImage(630, 216);
+    };
+    const TintaDasMarcas uma = MarcasSobreAsBarras(grafico(1));
+    ASSERT_GT(uma.MaiorTrecho, 20);
+    const TintaDasMarcas doze = MarcasSobreAsBarras(grafico(12));
+    EXPECT_LE(doze.MaiorTrecho, uma.MaiorTrecho + 2) << "one value's text runs into another";
+    EXPECT_NEAR(doze.Pixels, 12 * uma.Pixels, 12 * uma.Pixels / 10) << "every value printed whole";
 }
 
 TEST_F(ChartTest, LineRisesWithItsValuesAndBreaksAtANullPoint)

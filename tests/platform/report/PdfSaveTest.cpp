@@ -80,6 +80,20 @@ TEST(ReportPdf, AFileThatCannotBeWrittenRaisesTheErrorNamingIt)
     EXPECT_TRUE(FailsNamingTheFile(*toFullDevice, "/dev/full"));
 }
 
+// A file named without its folder is named with it when it cannot be written: the
+// message says where the report was meant to go.
+TEST(ReportPdf, AFileNamedWithoutItsFolderIsNamedWithItWhenItCannotBeWritten)
+{
+    Application();
+    reporttest::TTempFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.File(""));
+    auto report = Report("nao-existe/estacoes.pdf", "Estações");
+    const bool named = FailsNamingTheFile(*report, (std::filesystem::current_path() / "nao-existe" / "estacoes.pdf").string());
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(named);
+}
+
 TEST(ReportPdf, PastAFileSizeLimitTheEarlierPdfStaysWholeAndNoTemporaryFileIsLeft)
 {
     Application();

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
@@ -11,6 +13,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/dialogs/ShowMessage.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -84,6 +87,77 @@ TEST_F(ListAndSpinControlsTest, SpinEditIsBoundedOnlyWhenItsLimitsDiffer)
     box->setValue(12);
     EXPECT_EQ(spin.Value(), 12);
     EXPECT_EQ(seen, (std::vector<int>{-5, 1990, 31, 1, 12}));
+}
+
+// What a person types into a spin box stays as typed, a minus sign too; a text the
+// box cannot hold is refused with a message when the typing ends (Enter, or the
+// focus leaving for another box), the box keeps the text and its last value, and
+// the Enter goes no further. A value it holds is taken as before.
+TEST_F(ListAndSpinControlsTest, SpinEditRefusesATextItCannotHoldWithAMessageAndKeepsIt)
+{
+    const struct {
+        const char* digitado;
+        bool fimPorEnter;
+        int valor;          // the box's value afterwards
+        const char* aviso;  // the message, "" for none
+    } casos[] = {
+        {"-5", true, 1, "O valor \"-5\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"-5", false, 1, "O valor \"-5\" não é válido: informe um número inteiro de 1 a 1000."},
+        // "100" was a value while it was typed.
+        {"1001", true, 100, "O valor \"1001\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"dez", true, 1, "O valor \"dez\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"150", true, 150, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.fimPorEnter ? " Enter" : " Tab"));
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 300, 200);
+        auto* spin = new TSpinEdit(&form);
+        spin->SetParent(&form);
+        spin->SetMinValue(1);
+        spin->SetMaxValue(1000);
+        spin->SetValue(1);
+        auto* outro = new TSpinEdit(&form);
+        outro->SetParent(&form);
+        outro->SetTop(40);
+        int enters = 0;
+        spin->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) {
+            if (key == VK_RETURN)
+                ++enters;
+        };
+        form.Show();
+        auto* box = qobject_cast<QSpinBox*>(spin->Widget());
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        for (const QChar ch : QString::fromUtf8(c.digitado)) {
+            QKeyEvent press(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch == u'-' ? Qt::Key_Minus : Qt::Key_unknown,
+                            Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+        }
+        const std::size_t antes = prompter.Shown().size();
+        if (*c.aviso != '\0')
+            prompter.Answer(ClickButton("OK"));
+        if (c.fimPorEnter) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(box, &enter);
+        } else {
+            qobject_cast<QSpinBox*>(outro->Widget())->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(spin->Value(), c.valor);
+        if (*c.aviso != '\0') {
+            ASSERT_EQ(prompter.Shown().size(), antes + 1);
+            EXPECT_EQ(prompter.Last().Text(), c.aviso);
+            EXPECT_EQ(FromQ(box->text()), c.digitado) << "the box keeps the text";
+            EXPECT_EQ(enters, 0) << "a refused Enter goes no further";
+        } else {
+            EXPECT_EQ(prompter.Shown().size(), antes);
+            EXPECT_EQ(enters, c.fimPorEnter ? 1 : 0);
+        }
+        EXPECT_EQ(prompter.Unanswered(), 0);
+    }
 }
 
 TEST_F(ListAndSpinControlsTest, SpeedButtonClicksAndShowsItsHintOnlyWhenAsked)

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/files/SystemErrors.h"
+#include "platform/ui/dialogs/ErrorText.h"
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/ui/core/QtConvert.h"
 
@@ -116,7 +117,7 @@ void TApplication::ShowException(const std::exception& e)
         return;
     handling_ = true;
     try {
-        MessageBox(ExceptionText(e), title_, MB_OK | MB_ICONSTOP);
+        MessageBox(ErrorTextForPerson(e), title_, MB_OK | MB_ICONSTOP);
     } catch (...) {
     }
     handling_ = false;

@@ -153,11 +153,15 @@ TEST_F(ExportarTest, TextAndCsvWriteTheHeaderAndEveryRowByteForByte)
                 EXPECT_EQ(textoPedido.title, "Salvar arquivo com as correções");
                 EXPECT_EQ(textoPedido.filter, "Texto (*.TXT)|*.txt|CSV (*.CSV)|*.csv|Todos (*.*)|*.*");
                 EXPECT_EQ(textoPedido.defaultExt, "txt");
-                EXPECT_EQ(textoPedido.fileName, Pasta().string() + "/") << "first in the program's folder";
+                // Each dialog opens with an empty name, in the folder of the last text
+                // export: the program's folder the first time.
+                EXPECT_EQ(textoPedido.fileName, "");
+                EXPECT_EQ(textoPedido.initialDir, Pasta().string() + "/") << "first in the program's folder";
                 const auto& csvPedido = dialogos.back().request;
                 EXPECT_EQ(csvPedido.filter, "CSV (*.CSV)|*.csv|Texto (*.TXT)|*.txt|Todos (*.*)|*.*");
                 EXPECT_EQ(csvPedido.defaultExt, "csv");
-                EXPECT_EQ(csvPedido.fileName, saida.Path().string() + "/") << "then in the folder of the last file";
+                EXPECT_EQ(csvPedido.fileName, "");
+                EXPECT_EQ(csvPedido.initialDir, saida.Path().string() + "/") << "then in the folder of the last file";
                 EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Arquivo \"" + txt.string() + "\" criado com sucesso.",
                                                                  "Arquivo \"" + csv.string() + "\" criado com sucesso."}));
                 Responde({"Não"});
@@ -448,13 +452,13 @@ TEST_F(ExportarTest, WhatStopsAnExportBeforeAnyRowLeavesEveryFileAsItWas)
                 ASSERT_EQ(mensagens.size(), 1u);
                 EXPECT_NE(mensagens[0].find((Pasta() / "Dados.mdb").string()), std::string::npos) << mensagens[0];
                 EXPECT_FALSE(fs::exists(saida.Path() / "novo.mdb"));
-                // A cancelled dialog does nothing; the dialog starts in the analyst's home folder.
+                // A cancelled dialog does nothing; the dialog opens with an empty name in
+                // the folder of the last Access file chosen.
                 prompter.CancelFile();
                 r.BtnExportarDadosClick(&r);
                 EXPECT_TRUE(Mensagens().empty());
-                const char* home = std::getenv("HOME");
-                ASSERT_NE(home, nullptr);
-                EXPECT_EQ(prompter.FileDialogs().back().request.fileName, std::string(home) + "/");
+                EXPECT_EQ(prompter.FileDialogs().back().request.fileName, "");
+                EXPECT_EQ(prompter.FileDialogs().back().request.initialDir, saida.Path().string() + "/");
                 Responde({"Não"});
             },
             {});

@@ -269,7 +269,8 @@ TEST_P(RefusalTest, KeepsTheRecordInEdit)
     ASSERT_TRUE(grid.CurrentCell().SetValue(plat::Variant(c.typed), true, false));
     Press(plat::VK_DOWN);
     ASSERT_FALSE(prompter.Shown().empty()) << "the refusal is shown";
-    EXPECT_EQ(LastMessage().rfind("dbgRegistro: ", 0), 0u) << LastMessage();
+    // The person reads no control's name; the log keeps it.
+    EXPECT_EQ(LastMessage().find("dbgRegistro"), std::string::npos) << LastMessage();
     EXPECT_NE(LastMessage().find(c.message), std::string::npos) << LastMessage();
     EXPECT_EQ(table.State(), TDataSetState::dsEdit);
     EXPECT_EQ(grid.CurrentDataRow(), 1);
