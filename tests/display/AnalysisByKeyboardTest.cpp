@@ -64,6 +64,21 @@ void TypeYear(Person& p, plat::TSpinEdit* year, const std::string& text)
     p.WaitUntil("the year is typed", [year, text] { return year->Text() == text; }, 5000);
 }
 
+// The platform's own message box shown now with text; none when no such box shows.
+plat::TForm* BoxMessageShown(const std::string& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
+        if (f == nullptr || !w->isVisible() || f->Name() != "MessageBox")
+            continue;
+        for (int i = 0; i < f->ComponentCount(); ++i)
+            if (auto* label = dynamic_cast<plat::TLabel*>(f->Components(i));
+                label != nullptr && label->Caption().find(text) != std::string::npos)
+                return f;
+    }
+    return nullptr;
+}
+
 // Clicks OK on the message showing text.
 void Acknowledge(Person& p, const std::string& text, const Where& where = Where::current())
 {
@@ -84,9 +99,12 @@ TEST_F(AnalysisByKeyboardTest, TheSetUpWindowStopsAYearThatIsNoYearAndAsksAboutA
         // A letter in the year: refused with a message, the box keeps the text.
         TypeYear(p, start, "19x1");
         EXPECT_EQ(p.Ask([start] { return ShownYear(start); }), "19x1") << "the box shows what was typed";
+        // Leaving the box for "Calcular" refuses the text before anything runs.
         p.ClickButton(setUp, "&Calcular");
-        p.WaitUntil("the year's message shows", [] { return MessageShown("\"19x1\" não é um ano") != nullptr; });
-        Acknowledge(p, "\"19x1\" não é um ano");
+        const std::string refusal = "O valor \"19x1\" não é válido";
+        p.WaitUntil("the box's message shows", [refusal] { return BoxMessageShown(refusal) != nullptr; });
+        p.ClickButton(p.Ask([refusal] { return BoxMessageShown(refusal); }), "OK");
+        p.WaitUntil("the box's message goes", [refusal] { return BoxMessageShown(refusal) == nullptr; });
         EXPECT_EQ(p.Ask([start] { return ShownYear(start); }), "19x1") << "the box keeps the text";
         EXPECT_FALSE(p.Ask([this] { return Calculated(); })) << "a year with a letter was calculated";
 

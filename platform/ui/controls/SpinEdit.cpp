@@ -185,9 +185,8 @@ QWidget* TSpinEdit::CreateWidget(QWidget* parentWidget)
         if (auto* self = dynamic_cast<TSpinEdit*>(ControlOfWidget(spin)))
             GuardedCall([self, value] { self->UserType(value); });
     });
-    // Every text the box comes to show by the user's hand, typed or the bounded
-    // number it puts back when it is left, is the control's text; a whole number
-    // in it is the value.
+    // Every text the box comes to show by the user's hand is the control's text; a
+    // whole number in its range is the value.
     QObject::connect(spin->Edit(), &QLineEdit::textChanged, spin, [spin](const QString&) {
         auto* self = dynamic_cast<TSpinEdit*>(ControlOfWidget(spin));
         if (self == nullptr)
@@ -197,8 +196,9 @@ QWidget* TSpinEdit::CreateWidget(QWidget* parentWidget)
             const std::string shown = FromQ(spin->Edit()->text());
             spin->typing = true;
             self->SetCaption(shown);
+            // A number the box cannot hold changes nothing: leaving the box refuses it.
             int v = 0;
-            if (TryStrToInt(Trim(shown), v))
+            if (TryStrToInt(Trim(shown), v) && v >= spin->minimum() && v <= spin->maximum())
                 self->UserType(v);
             spin->typing = false;
         });

@@ -76,7 +76,7 @@ TEST_F(KeyboardReachTest, ASpinEditKeepsATypedTextThatIsNoNumberAndTakesTheNumbe
         {"19x1", 0, 0, "19x1", 19},  // the digits before the letter were a number
         {"1971", 0, 0, "1971", 1971},
         {"abc", 0, 0, "abc", 2000},
-        {"40", 1, 31, "31", 31},     // a number past the bounds shows the bound once left
+        {"40", 1, 31, "40", 4},      // a number past the bounds is refused: the "4" typed was a value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
