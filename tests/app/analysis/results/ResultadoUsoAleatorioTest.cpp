@@ -12,7 +12,8 @@
 //
 // One calculation serves every run: between runs Resultado, ChuvasTemp and the
 // station's consisted rows go back to what the calculation left. TORVANE_SEMENTES
-// sets the number of random seeds for a longer run.
+// sets the number of random seeds for a longer run; the seeds are dealt to six parts
+// that run as tests of their own.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -802,8 +803,19 @@ private:
     int* impressos_ = nullptr;
 };
 
-TEST_F(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIsWhatTheSavedMarksPredict)
+// The runs are dealt to parts that ctest runs side by side: one process drives one
+// window at a time, and the runs of all the seeds in one would take minutes.
+constexpr int kPartes = 6;
+
+class ResultadoUsoAleatorioParte : public ResultadoUsoAleatorio, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResultadoUsoAleatorioParte, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIsWhatTheSavedMarksPredict)
 {
+    std::vector<std::uint32_t> sementes;
+    const std::vector<std::uint32_t> todas = Sementes();
+    for (std::size_t i = 0; i < todas.size(); ++i)
+        if (static_cast<int>(i % kPartes) == GetParam())
+            sementes.push_back(todas[i]);
     int impressos = 0;
     TRelatoriosResultado relatorios;
     relatorios.Relatorio = [&](TRelatorioResultado relatorio) {
@@ -822,7 +834,7 @@ TEST_F(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
         const Modelo inicial = LeModelo();
         ASSERT_GT(inicial.meses.size(), 100u);
         int escritas = 0;
-        for (const std::uint32_t semente : Sementes()) {
+        for (const std::uint32_t semente : sementes) {
             for (const char* sql : {"DELETE FROM Resultado", "INSERT INTO Resultado SELECT * FROM CopiaResultado",
                                     "DELETE FROM ChuvasTemp", "INSERT INTO ChuvasTemp SELECT * FROM CopiaChuvasTemp",
                                     "DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"})
@@ -833,10 +845,12 @@ TEST_F(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
             ASSERT_EQ(falha, "") << rodada.Relato();
             escritas += rodada.Escritas() > 0;
         }
-        EXPECT_GT(escritas, static_cast<int>(Sementes().size()) / 4) << "runs that wrote back";
+        EXPECT_GT(escritas, static_cast<int>(sementes.size()) / 4) << "runs that wrote back";
     });
     RegistrarRelatoriosResultado({});
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, ResultadoUsoAleatorioParte, ::testing::Range(0, kPartes));
 
 }  // namespace
 }  // namespace app::test
