@@ -1,14 +1,21 @@
 // The print preview on a real display, by the keyboard and the mouse: Esc leaves
-// it as "&Fechar" does, wherever the focus is, and the first click after a message
-// the preview showed is the click the person meant.
+// it as "&Fechar" does, wherever the focus is, and the first click after the save
+// dialog and the message that printing without a printer showed is the click the
+// person meant. The preview is asked for by "Relatório" of the main window, which
+// reports on the station chosen on its map.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 
+#include <filesystem>
 #include <string>
 
 #include "app/shell/mainwindow/Principal.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "reports/shared/RpVisualizar.h"
+#include "tests/display/AnalysisSteps.h"
 #include "tests/display/ProgramOnDisplay.h"
 
 namespace display {
@@ -17,6 +24,7 @@ namespace {
 using PreviewTest = ProgramOnDisplayTest;
 
 const char* const kPreview = "TORVANE - Visualizar impressão";
+const char* const kSaveDialog = "Salvar relatório";
 
 // The preview's tool button of an action, on the screen.
 QPoint ToolButtonAt(Person& p, plat::TToolButton* reports::TRepVisualizar::*button)
@@ -38,7 +46,7 @@ plat::TForm* OpenPreview(Person& p, app::TFPrincipal* main, const Where& where =
 TEST_F(PreviewTest, EscLeavesThePreviewWhereverTheFocusIs)
 {
     Run([&](Person& p) {
-        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
         // Just opened; after a click on the page; after a click on a zoom button.
         for (int where = 0; where < 3; ++where) {
             SCOPED_TRACE(where);
@@ -67,47 +75,109 @@ plat::TForm* ModalShown()
     return nullptr;
 }
 
-TEST_F(PreviewTest, TheFirstClickOnFecharAfterTheMessageOfPrintingClosesThePreview)
+// The save dialog shown now, or none.
+QFileDialog* SaveDialogShown()
 {
-    // Printing asked by the tool button, by Ctrl+P or by the menu; its message
-    // answered by the mouse or by Enter; then one click on "Fechar".
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d != nullptr && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// Waits until the window upper is stacked above the preview, where the person sees it.
+void ExpectAboveThePreview(Person& p, unsigned long upper, const std::string& what)
+{
+    const unsigned long preview = p.WaitWindow(kPreview);
+    bool seen = false;
+    for (int look = 0; look < 30 && !seen; ++look) {
+        seen = p.StackedAbove(upper, preview);
+        if (!seen)
+            p.Pause(100);
+    }
+    EXPECT_TRUE(seen) << what << " is above the preview";
+}
+
+TEST_F(PreviewTest, TheFirstClickOnFecharAfterTheDialogsOfPrintingClosesThePreview)
+{
+    // With no printer, printing asked by the tool button, by Ctrl+P or by the menu
+    // offers the save dialog, answered by Enter, by a click on its save button or
+    // left by Esc; a file saved before is replaced only after a question answered
+    // the same way; then one click on "Fechar".
+    enum class Answer { enter, click, esc };
     struct Way {
         const char* name;
-        int print;   // 0 the tool button, 1 Ctrl+P, 2 the menu
-        bool enter;  // the message answered by Enter, else by a click on "OK"
+        int print;  // 0 the tool button, 1 Ctrl+P, 2 the menu
+        Answer answer;
     };
-    const Way ways[] = {{"button, click", 0, false}, {"Ctrl+P, Enter", 1, true}, {"button, Enter", 0, true},
-                        {"menu, click", 2, false}, {"Ctrl+P, click", 1, false}};
+    const Way ways[] = {{"button, Enter", 0, Answer::enter}, {"Ctrl+P, click", 1, Answer::click},
+                        {"menu, Esc", 2, Answer::esc},       {"Ctrl+P, Enter", 1, Answer::enter},
+                        {"menu, click", 2, Answer::click},   {"button, Esc", 0, Answer::esc}};
     Run([&](Person& p) {
-        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        // The first time the dialog opens in the program's folder; then where the
+        // report was saved last, the same folder here.
+        const fs::path pdf = Folder() / "RepInicial.pdf";
         for (const Way& way : ways) {
             SCOPED_TRACE(way.name);
             plat::TForm* preview = OpenPreview(p, main);
+            const bool saved = fs::exists(pdf);
+            const auto before = saved ? fs::last_write_time(pdf) : fs::file_time_type{};
             if (way.print == 0)
                 p.Click(ToolButtonAt(p, &reports::TRepVisualizar::tbImprimir));
             else if (way.print == 1)
                 p.Key("p", Person::kCtrl);
             else
                 p.ClickMenu(preview, {"&Página", "&Imprimir"});
-            // Whatever printing has to say comes in a message above the preview.
-            p.WaitUntil("printing shows its message", [] { return ModalShown() != nullptr; }, 20000);
-            plat::TForm* message = p.Ask(ModalShown);
-            // The message comes above the preview, where the person sees it.
-            const unsigned long above = p.Ask([message] { return static_cast<unsigned long>(message->Widget()->winId()); });
-            const unsigned long below = p.WaitWindow(kPreview);
-            bool seen = false;
-            for (int look = 0; look < 30 && !seen; ++look) {
-                seen = p.StackedAbove(above, below);
-                if (!seen)
-                    p.Pause(100);
-            }
-            EXPECT_TRUE(seen) << "the message is above the preview";
-            p.Screenshot("preview-print-message");
-            if (way.enter)
+
+            // The save dialog, above the preview, with the report's name in the folder.
+            const unsigned long dialog = p.WaitWindow(kSaveDialog, 20000);
+            p.WaitUntil("the save dialog takes the keys", [] {
+                return SaveDialogShown() != nullptr && SaveDialogShown()->isActiveWindow();
+            });
+            ExpectAboveThePreview(p, dialog, "the save dialog");
+            const auto offered = p.Ask([] {
+                QFileDialog* d = SaveDialogShown();
+                return std::make_pair(d->directory().absolutePath().toStdString(),
+                                      d->selectedFiles().value(0).toStdString());
+            });
+            EXPECT_EQ(fs::path(offered.first), Folder());
+            EXPECT_EQ(fs::path(offered.second), pdf);
+            if (way.answer == Answer::enter) {
                 p.Key("Return");
-            else
-                p.ClickButton(message, "OK");
-            p.WaitUntil("the message is gone", [] { return ModalShown() == nullptr; });
+            } else if (way.answer == Answer::esc) {
+                p.Key("Escape");
+            } else {
+                p.Click(p.Ask([] {
+                    const auto* box = SaveDialogShown()->findChild<QDialogButtonBox*>();
+                    for (QAbstractButton* b : box->buttons())
+                        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                            return b->mapToGlobal(b->rect().center());
+                    return QPoint();
+                }));
+            }
+            p.WaitWindowGone(kSaveDialog, 5000);
+
+            if (way.answer != Answer::esc) {
+                if (saved) {
+                    // The question about the file saved before comes above the preview.
+                    p.WaitUntil("printing asks before replacing the file", [] { return ModalShown() != nullptr; }, 20000);
+                    plat::TForm* message = p.Ask(ModalShown);
+                    ExpectAboveThePreview(
+                        p, p.Ask([message] { return static_cast<unsigned long>(message->Widget()->winId()); }),
+                        "the question");
+                    p.Screenshot("preview-print-message");
+                    if (way.answer == Answer::enter)
+                        p.Key("Return");
+                    else
+                        p.ClickButton(message, "Sim");
+                }
+                p.WaitUntil("the report is saved", [&pdf, saved, before] {
+                    return fs::exists(pdf) && fs::file_size(pdf) > 0 && (!saved || fs::last_write_time(pdf) != before);
+                }, 20000);
+            }
+            p.WaitUntil("no message is shown", [] { return ModalShown() == nullptr && SaveDialogShown() == nullptr; });
+            if (way.answer == Answer::esc)
+                EXPECT_EQ(fs::exists(pdf), saved) << "left by Esc, the dialog saves nothing";
             // One click on "Fechar", as a person gives it.
             p.Click(ToolButtonAt(p, &reports::TRepVisualizar::tbFechar));
             p.WaitWindowGone(kPreview, 3000);
