@@ -767,9 +767,12 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
 {
     // Every exported row read back field by field, against the station's row of
     // ChuvasTemp and its month of Resultado: a kept correction gives the month its
-    // second correction as total, with the status of its mark and the days left
-    // empty and inferred; a reconciled month keeps its days and takes its total; any
-    // other month is the station's row as it was; all are level 2.
+    // second correction as total, with the status of its mark, the days left empty
+    // and inferred, and the maximum, its day and the number of rainy days (with
+    // their statuses) empty; a reconciled month keeps its days and takes its total;
+    // any other month is the station's row as it was; a row with an annual total
+    // carries the sum of its year's twelve exported monthly totals, or none (nor its
+    // status) when the period holds fewer; all are level 2.
     const auto nomes = [](const fs::path& banco, const char* tabela) {
         return Campos(testsupport::PrimeiroValor(banco, std::string("SELECT group_concat(name, ',') FROM "
                                                                     "pragma_table_info('") + tabela + "')"),
@@ -781,7 +784,21 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
         return std::any_of(temporarias.begin(), temporarias.end(),
                            [&](const std::string& t) { return plat::SameText(t, c); });
     };
-    const std::string mantida = "(r.Gravar = 1 AND coalesce(t.compatibilizar, 0) <> 1)";
+    const auto mantidaEm = [](const std::string& r, const std::string& t) {
+        return "(" + r + ".Gravar = 1 AND coalesce(" + t + ".compatibilizar, 0) <> 1)";
+    };
+    const std::string mantida = mantidaEm("r", "t");
+    // The total a month of Resultado goes out with: the second correction where the
+    // calculation supplied the month, a correction was kept or the month reconciled,
+    // the station's own total elsewhere.
+    const auto totalDoMes = [&](const std::string& r, const std::string& t) {
+        return "CASE WHEN " + t + ".RegistroID IS NULL OR " + mantidaEm(r, t) + " OR " + t +
+               ".compatibilizar = 1 THEN " + r + ".Ocorr2 ELSE " + t + ".Total END";
+    };
+    const std::string meses = " FROM Resultado m LEFT JOIN ChuvasTemp n ON n.RegistroID = m.RegistroID AND "
+                              "n.EstacaoCodigo = 194802 AND n.NivelConsistencia = 1 WHERE strftime('%Y', m.Data) "
+                              "= strftime('%Y', r.Data) AND " + totalDoMes("m", "n") + " IS NOT NULL";
+    const std::string anoCompleto = "((SELECT count(DISTINCT strftime('%m', m.Data))" + meses + ") = 12)";
     std::string lido, regra;
     for (const std::string& c : colunas) {
         const std::string separador = lido.empty() ? "" : " || '|' || ";
@@ -791,7 +808,17 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
         if (plat::SameText(c, "NivelConsistencia"))
             valor = "2";
         else if (plat::SameText(c, "Total"))
-            valor = "CASE WHEN " + mantida + " OR t.compatibilizar = 1 THEN r.Ocorr2 ELSE " + daTemp + " END";
+            valor = totalDoMes("r", "t");
+        else if (plat::SameText(c, "TotalAnual"))
+            valor = "CASE WHEN " + daTemp + " IS NOT NULL AND " + anoCompleto + " THEN (SELECT round(sum(" +
+                    totalDoMes("m", "n") + "), 6)" + meses + ") END";
+        else if (plat::SameText(c, "TotalAnualStatus"))
+            valor = "CASE WHEN " + std::string(temColuna("TotalAnual") ? "t.TotalAnual" : "NULL") + " IS NULL OR " +
+                    anoCompleto + " THEN " + daTemp + " END";
+        else if (plat::SameText(c, "Maxima") || plat::SameText(c, "DiaMaxima") ||
+                 plat::SameText(c, "NumDiasDeChuva") || plat::SameText(c, "MaximaStatus") ||
+                 plat::SameText(c, "NumDiasDeChuvaStatus"))
+            valor = "CASE WHEN " + mantida + " THEN NULL ELSE " + daTemp + " END";
         else if (plat::SameText(c, "TotalStatus"))
             valor = "CASE WHEN " + mantida + " THEN CASE r.A2 WHEN 'd' THEN 3 ELSE 2 END ELSE " + daTemp + " END";
         else if (c.size() == 7 && plat::SameText(c.substr(0, 5), "Chuva"))
