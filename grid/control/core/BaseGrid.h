@@ -1930,6 +1930,8 @@ public:
     // copy), a refusal puts the copy back, and a stream read whole drops it.
     void KeepFormStreamCopy();
     void RestoreFormStreamCopy();
+    // While the copy is put back: what a refused stream never reached stays.
+    bool RestoringFormStream() const { return restoringFormStream_; }
     // Runs one reading step of a form stream; a step that fails restores the grid first.
     template <typename Step>
     void ReadFormStreamStep(Step&& step)

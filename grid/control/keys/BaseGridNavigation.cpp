@@ -585,16 +585,23 @@ void TtsBaseGrid::FirstColInRow() { EdgeMove(false, true, false, 2); }
 void TtsBaseGrid::LastColInRow() { EdgeMove(true, true, false, 0); }
 
 // Left and Right outside editing move the view a column at a time, the
-// current column going with it.
+// current column going with it. Where the keys move the current cell but no
+// cell that way takes it, the view moves alone: the cell stays on the one cell
+// that takes it, even when that leaves it out of sight.
 void TtsBaseGrid::ScrollViewColumn(bool right)
 {
     const TtsVisibleItems& items = VisibleCols();
     bool found = false;
     const int pos = items.Find(LeftCol(), found);
+    const bool cellStays = EditModeActive() || FocusShown();
     if (right) {
         if (LeftCol() >= MaxLeftCol() || pos + 1 > items.ItemCount())
             return;
         const int left = items.Get(pos + 1);
+        if (cellStays) {
+            MoveToCell(Col(), Row(), left, TopRow());
+            return;
+        }
         if (!CanLeaveCell(left, Row()))
             return;
         const int next = NextFocusableCol(Col(), false, false);
@@ -605,6 +612,10 @@ void TtsBaseGrid::ScrollViewColumn(bool right)
         const int left = items.Get(pos - 1);
         if (left < FixedCols())
             return;
+        if (cellStays) {
+            MoveToCell(Col(), Row(), left, TopRow());
+            return;
+        }
         const int prev = PrevFocusableCol(Col(), false, false);
         MoveToCell(prev >= 0 ? prev : Col(), Row(), left, TopRow());
     }

@@ -5,7 +5,10 @@
 // settings are copied with the grid's own, the data source last, so that the
 // copy binds with them (only a copy through Assign: the grid control's resets
 // and trial copies run the same steps and must not bind); a source bound to its own automatic lookup leaves the
-// copy unbound, as that source belongs to the grid that made it.
+// copy unbound, as that source belongs to the grid that made it. A refused form
+// stream never reaches the record-keyed sets (its items wait in collections of
+// their own and the refusal drops them), and the grid's copy, unbound, holds
+// none: putting the copy back leaves the sets and the record selection as they are.
 #include <memory>
 #include <string>
 
@@ -30,6 +33,9 @@ std::string ClassNameOf(const plat::TPersistent* object)
     const plat::TPropTable* props = object->PublishedProps();
     return props != nullptr ? props->ClassName() : "TObject";
 }
+
+// Whether the record-keyed sets stay as they are through this copy.
+bool RecordSetsStay(const TtsCustomDBGrid& grid) { return grid.DataBound() && grid.RestoringFormStream(); }
 
 }  // namespace
 
@@ -82,6 +88,8 @@ void TtsCustomDBGrid::AssignProperties(const TtsBaseGrid& source, const std::str
 
 void TtsCustomDBGrid::AssignRowProps(const TtsBaseGrid& source)
 {
+    if (RecordSetsStay(*this))
+        return;
     const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
     if (!dataBound_ || grid == nullptr) {
         TtsBaseGrid::AssignRowProps(source);
@@ -92,6 +100,8 @@ void TtsCustomDBGrid::AssignRowProps(const TtsBaseGrid& source)
 
 void TtsCustomDBGrid::AssignCellProps(const TtsBaseGrid& source)
 {
+    if (RecordSetsStay(*this))
+        return;
     const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
     if (!dataBound_ || grid == nullptr) {
         TtsBaseGrid::AssignCellProps(source);
@@ -108,6 +118,8 @@ void TtsCustomDBGrid::AssignCellProps(const TtsBaseGrid& source)
 
 void TtsCustomDBGrid::AssignRowSelection(const TtsBaseGrid& source)
 {
+    if (RecordSetsStay(*this))
+        return;
     const auto* grid = dynamic_cast<const TtsCustomDBGrid*>(&source);
     if (!dataBound_ || grid == nullptr) {
         TtsBaseGrid::AssignRowSelection(source);

@@ -23,10 +23,11 @@ using testing::ComboScene;
 
 class ComboValueTypeTest : public plat::test::UiTest {};
 
-constexpr const char* kText = "Grid1: Invalid cell value. A text column requires a value of type string";
+// The person reads the message without the grid's name; the log keeps it.
+constexpr const char* kText = "Invalid cell value. A text column requires a value of type string";
 constexpr const char* kCheck =
-    "Grid1: Invalid cell value. A checkbox column requires a value of type TCheckBoxState or string";
-constexpr const char* kPicture = "Grid1: Invalid cell value. A picture column requires a value of type TBitmap or string";
+    "Invalid cell value. A checkbox column requires a value of type TCheckBoxState or string";
+constexpr const char* kPicture = "Invalid cell value. A picture column requires a value of type TBitmap or string";
 
 // How the entry is taken.
 enum class Way { Enter, Click, Typed };

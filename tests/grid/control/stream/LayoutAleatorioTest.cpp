@@ -358,7 +358,9 @@ class LayoutAleatorio : public plat::test::UiTest {};
 
 // The seeds that once found a fault stay here: 24757 (Page Down put the top
 // row past the current row; a read-back grid wrote its cell records in another
-// order) and 594925 (a read-back grid painted otherwise).
+// order) and 594925 (a read-back grid painted otherwise; Left with no cell that
+// way to take the focus put the current cell on a read-only one as it moved
+// the view).
 const std::vector<std::uint32_t> FixedSeeds{24757, 594925};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
@@ -421,8 +423,10 @@ const Key Keys[] = {{plat::VK_LEFT, 0, "Left"},       {plat::VK_RIGHT, 0, "Right
 // The current cell shows as far as the window lets it: a scrollable row
 // (column) lies at or after the top row (left column) and begins inside the
 // window, unless the fixed rows (columns) fill the window, where no scrollable
-// one can show.
-std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid)
+// one can show. The column is not asked for while the view moved alone: Left
+// (Right) with no cell that way to take the focus moves the view and leaves
+// the current cell where it was, until a key moves the cell.
+std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
 {
     std::ostringstream out;
     if (grid.Row() >= grid.FixedRows() && grid.FixedAreaHeight() < grid.ClientHeight()) {
@@ -430,7 +434,7 @@ std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid)
         if (grid.Row() < grid.TopRow() || top < 0 || top >= grid.ClientHeight())
             out << "row " << grid.Row() << " out of view (top row " << grid.TopRow() << ")";
     }
-    if (grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth()) {
+    if (!viewMovedAlone && grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth()) {
         const int left = grid.ColLeft(grid.Col());
         if (grid.Col() < grid.LeftCol() || left < 0 || left >= grid.ClientWidth())
             out << "column " << grid.Col() << " out of view (left column " << grid.LeftCol() << ")";
@@ -463,9 +467,11 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
             continue;
         grid.SetCurrentCellDisplay(startCol, startRow);
         std::string keys;
+        bool viewMovedAlone = false;
         for (int step = 0; step < 30; ++step) {
             const Key& key = Keys[std::uniform_int_distribution<int>(0, std::size(Keys) - 1)(random)];
             keys += std::string(" ") + key.name;
+            const int col = grid.Col(), row = grid.Row(), left = grid.LeftCol();
             plat::input::SyncModifiers(key.shift);
             sim.KeyDown(&grid, key.vk);
             sim.KeyUp(&grid, key.vk);
@@ -473,7 +479,17 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
             const std::string what = Describe(seed, actions) + "; keys" + keys;
             ASSERT_TRUE(grid.CellFocusable(grid.CurrentDataCol(), grid.CurrentDataRow()))
                 << "cell " << grid.Col() << "," << grid.Row() << " takes no focus; " << what;
-            ASSERT_EQ(ShownAsFarAsTheWindowAllows(grid), "") << what;
+            if (grid.Col() != col || grid.Row() != row) {
+                viewMovedAlone = false;
+            } else if (grid.LeftCol() != left && (key.vk == plat::VK_LEFT || key.vk == plat::VK_RIGHT)) {
+                // The view moves alone only where no cell that way takes the focus.
+                const int way = key.vk == plat::VK_RIGHT ? 1 : -1;
+                for (int c = col + way; c >= 1 && c <= grid.Cols(); c += way)
+                    ASSERT_FALSE(grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(row)))
+                        << "the view moved while cell " << c << "," << row << " takes the focus; " << what;
+                viewMovedAlone = true;
+            }
+            ASSERT_EQ(ShownAsFarAsTheWindowAllows(grid, viewMovedAlone), "") << what;
         }
     }
 }
