@@ -4,6 +4,7 @@
 
 #include "grid/support/definitions/CheckBoxValues.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/VirtualKeys.h"
 
 namespace grid {
 
@@ -175,6 +176,13 @@ void TtsGridCheckBox::WndProc(plat::TMessage& m)
         Invalidate();
         break;
     case plat::WM_KILLFOCUS:
+        // A space held while the focus leaves is let go without a toggle: its
+        // release goes elsewhere, and the box must not wait for it.
+        if (pressedByKey_) {
+            pressedByKey_ = false;
+            Repaint();
+        }
+        keyRefused_ = false;
         TtsGridControl::WndProc(m);
         if (Visible() && !Destroying())
             Invalidate();
@@ -214,6 +222,17 @@ void TtsGridCheckBox::KeyPressText(std::string& text)
     TtsGridControl::KeyPressText(text);
     if (text == " ") {
         text.clear();
+        // The grid hands on the space typed while it held the focus: the key's
+        // release went to the grid or came before the character, so the box
+        // would wait for it in vain. Such a space is the whole keystroke.
+        if (!Focused() || plat::GetKeyState(plat::VK_SPACE) >= 0) {
+            if (CanStartEdit(true)) {
+                Toggle();
+                Invalidate();
+                TellKeyToggle();
+            }
+            return;
+        }
         keyRefused_ = true;
         if (CanStartEdit(true)) {
             keyRefused_ = false;
@@ -243,13 +262,17 @@ void TtsGridCheckBox::KeyUp(std::uint16_t& key, plat::TShiftState shift)
     }
     if (key != 0 && OnAfterKeyUp)
         OnAfterKeyUp(this, key, shift);
+    if (toggled)
+        TellKeyToggle();
+}
+
+void TtsGridCheckBox::TellKeyToggle()
+{
     // The grid learns of the new state before the click reaches the application,
     // so a handler that posts the row posts the toggled value, as after a mouse click.
-    if (toggled) {
-        FireChange(true);
-        FireEdited(true, false, true);
-        plat::TCustomControl::Click();
-    }
+    FireChange(true);
+    FireEdited(true, false, true);
+    plat::TCustomControl::Click();
 }
 
 void TtsGridCheckBox::MouseDown(plat::TMouseButton button, plat::TShiftState shift, int x, int y)

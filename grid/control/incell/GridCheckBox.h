@@ -74,6 +74,8 @@ protected:
 
 private:
     bool InputBlocked() const { return pressedByMouse_ || pressedByKey_ || keyRefused_; }
+    // A toggle by the keyboard told to the grid, then as a click.
+    void TellKeyToggle();
     void SetPressedByMouse(bool on);
 
     int savedState_ = plat::cbUnchecked;

@@ -45,6 +45,41 @@ protected:
             textos.push_back(prompter.Shown()[i].Text());
         return textos;
     }
+
+    // A monthly analysis whose results window is on screen with its grid taking the
+    // analyst's keys and clicks; the questions about the daily values, `perguntas` of
+    // them, are answered "Não", then the closing one.
+    void NaGradeMensal(int perguntas,
+                       const std::function<void(TfrmResult&, grid::TtsCustomDBGrid&, plat::InputSimulator&)>& corpo)
+    {
+        std::vector<std::string> respostas(static_cast<std::size_t>(perguntas) + 1, "Não");
+        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+            Calcula(
+                j,
+                [&](TfrmResult& r) {
+                    NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) { corpo(r, g, entrada); });
+                },
+                respostas);
+        });
+    }
+
+    // The row of `data` after its keep box was turned: posted with its mark a2 and the
+    // keep mark `gravar` ("0" or "1"), current, its box showing what it holds, and the
+    // question about the daily values asked only when it became kept.
+    void ConfereAlternada(TfrmResult& r, const std::string& data, const std::string& a2, const std::string& gravar,
+                          bool pergunta, std::size_t mostradas)
+    {
+        EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+        EXPECT_EQ(Valor("SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '" + data + "'"),
+                  a2 + "/" + gravar);
+        EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), data)
+            << "the row turned is current";
+        grid::TtsCustomDBGrid& g = *r.dbgResultado;
+        EXPECT_EQ(plat::VarToStr(g.Cell(TfrmResult::colGravar, g.CurrentDataRow())), gravar)
+            << "the box shows what the row holds";
+        EXPECT_EQ(MostradasDesde(mostradas), pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
+                                                      : std::vector<std::string>{});
+    }
 };
 
 // The current cell moved to a data column by the arrow keys, which scroll it into view.
@@ -64,6 +99,14 @@ void Espaco(plat::InputSimulator& entrada)
     entrada.KeyDown(plat::GetFocus(), plat::VK_SPACE);
     entrada.Type(plat::GetFocus(), " ");
     entrada.KeyUp(plat::GetFocus(), plat::VK_SPACE);
+}
+
+// A click in the middle of the keep cell of a display row.
+void ClicaNaCaixa(plat::InputSimulator& entrada, grid::TtsCustomDBGrid& g, int linha)
+{
+    const plat::TRect celula = g.CellBounds(g.DBCol(TfrmResult::colGravar)->DisplayCol(), linha);
+    ASSERT_GT(celula.Right, celula.Left);
+    entrada.Click(&g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
 }
 
 enum class Acao { DigitaOcorr2, EscolheA2 };
@@ -167,47 +210,27 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
         {"a row never examined stays clear by a click", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd",
          Modo::Clique, "0", false},
     };
-    std::vector<std::string> respostas;
+    int perguntas = 0;
     for (const Caso& c : casos)
-        if (c.pergunta)
-            respostas.push_back("Não");
-    respostas.push_back("Não");
-    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
-        Calcula(
-            j,
-            [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
-                const int coluna = g.DBCol(TfrmResult::colGravar)->DisplayCol();
-                for (const Caso& c : casos) {
-                    SCOPED_TRACE(c.nome);
-                    Linha(r, "1990-05-01", c.inicio);
-                    const std::string a2 = Campo(r, "A2");
-                    VaiParaColuna(entrada, g, TfrmResult::colGravar);
-                    ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
-                    ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
-                    g.Invalidate();
-                    g.Update();
-                    const std::size_t mostradas = prompter.Shown().size();
-                    if (c.modo == Modo::Clique) {
-                        const plat::TRect celula = g.CellBounds(coluna, g.Row());
-                        ASSERT_GT(celula.Right, celula.Left);
-                        entrada.Click(&g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
-                    } else {
-                        Espaco(entrada);
-                    }
-                    plat::DispatchPendingMessages();
-                    EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
-                    EXPECT_EQ(Valor("SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '1990-05-01'"),
-                              a2 + "/" + c.gravar);
-                    EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
-                    // The box shows what the row holds.
-                    EXPECT_EQ(plat::VarToStr(g.Cell(TfrmResult::colGravar, g.CurrentDataRow())),
-                              std::string(c.gravar));
-                    EXPECT_EQ(MostradasDesde(mostradas),
-                              c.pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
-                                         : std::vector<std::string>{});
-                }
-            }); },
-            respostas);
+        perguntas += c.pergunta ? 1 : 0;
+    NaGradeMensal(perguntas, [&](TfrmResult& r, grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            Linha(r, "1990-05-01", c.inicio);
+            const std::string a2 = Campo(r, "A2");
+            VaiParaColuna(entrada, g, TfrmResult::colGravar);
+            ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
+            ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+            g.Invalidate();
+            g.Update();
+            const std::size_t mostradas = prompter.Shown().size();
+            if (c.modo == Modo::Clique)
+                ClicaNaCaixa(entrada, g, g.Row());
+            else
+                Espaco(entrada);
+            plat::DispatchPendingMessages();
+            ConfereAlternada(r, "1990-05-01", a2, c.gravar, c.pergunta, mostradas);
+        }
     });
 }
 
@@ -235,56 +258,88 @@ TEST_F(ResultadoMarcasTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
         {"a row examined and kept stays clear", "A1 = ' ', A2 = ' ', Gravar = 0, Ocorr2 = Observd",
          TfrmResult::colOcorr2, "0", false},
     };
-    std::vector<std::string> respostas;
+    int perguntas = 0;
     for (const Caso& c : casos)
-        if (c.pergunta)
-            respostas.push_back("Não");
-    respostas.push_back("Não");
-    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
-        Calcula(
-            j,
-            [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
-                const int coluna = g.DBCol(TfrmResult::colGravar)->DisplayCol();
-                const std::string data = "1990-06-01";
-                const std::string linha = "SELECT coalesce(A2, 'null') || '/' || Gravar FROM Resultado WHERE Data = '" +
-                                          data + "'";
-                for (const Caso& c : casos) {
-                    SCOPED_TRACE(c.nome);
-                    Valor("UPDATE Resultado SET A2 = '*', Gravar = 0 WHERE Data = '1990-05-01'");
-                    Linha(r, data, c.inicio);
-                    const std::string a2 = Campo(r, "A2");
-                    // The keep column scrolled into view, then the current cell moved left
-                    // and up, as the keys take it.
-                    VaiParaColuna(entrada, g, TfrmResult::colGravar);
-                    VaiParaColuna(entrada, g, c.colunaAntes);
-                    ASSERT_EQ(g.CurrentDataCol(), c.colunaAntes);
-                    entrada.PressKey(plat::GetFocus(), plat::VK_UP, 0);
-                    plat::DispatchPendingMessages();
-                    ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
-                    ASSERT_EQ(g.CurrentDataCol(), c.colunaAntes);
-                    g.Invalidate();
-                    g.Update();
-                    const std::size_t mostradas = prompter.Shown().size();
-                    // Well apart from the case before: one click, no double click.
-                    relogio.Advance(2000);
-                    const plat::TRect celula = g.CellBounds(coluna, g.Row() + 1);
-                    ASSERT_GT(celula.Right, celula.Left);
-                    entrada.Click(&g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
-                    plat::DispatchPendingMessages();
-                    EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), data)
-                        << "the clicked row is current";
-                    EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
-                    EXPECT_EQ(Valor(linha), a2 + "/" + c.gravar);
-                    EXPECT_EQ(plat::VarToStr(g.Cell(TfrmResult::colGravar, g.CurrentDataRow())), std::string(c.gravar))
-                        << "the box shows what the row holds";
-                    EXPECT_EQ(MostradasDesde(mostradas),
-                              c.pergunta ? std::vector<std::string>{"Deseja compatibilizar os dados diários?"}
-                                         : std::vector<std::string>{});
-                    // The row above was left as it was.
-                    EXPECT_EQ(Valor("SELECT A2 || '/' || Gravar FROM Resultado WHERE Data = '1990-05-01'"), "*/0");
-                }
-            }); },
-            respostas);
+        perguntas += c.pergunta ? 1 : 0;
+    NaGradeMensal(perguntas, [&](TfrmResult& r, grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+        const std::string data = "1990-06-01";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            Valor("UPDATE Resultado SET A2 = '*', Gravar = 0 WHERE Data = '1990-05-01'");
+            Linha(r, data, c.inicio);
+            const std::string a2 = Campo(r, "A2");
+            // The keep column scrolled into view, then the current cell moved left
+            // and up, as the keys take it.
+            VaiParaColuna(entrada, g, TfrmResult::colGravar);
+            VaiParaColuna(entrada, g, c.colunaAntes);
+            ASSERT_EQ(g.CurrentDataCol(), c.colunaAntes);
+            entrada.PressKey(plat::GetFocus(), plat::VK_UP, 0);
+            plat::DispatchPendingMessages();
+            ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
+            ASSERT_EQ(g.CurrentDataCol(), c.colunaAntes);
+            g.Invalidate();
+            g.Update();
+            const std::size_t mostradas = prompter.Shown().size();
+            // Well apart from the case before: one click, no double click.
+            relogio.Advance(2000);
+            ClicaNaCaixa(entrada, g, g.Row() + 1);
+            plat::DispatchPendingMessages();
+            ConfereAlternada(r, data, a2, c.gravar, c.pergunta, mostradas);
+            // The row above was left as it was.
+            EXPECT_EQ(Valor("SELECT A2 || '/' || Gravar FROM Resultado WHERE Data = '1990-05-01'"), "*/0");
+        }
+    });
+}
+
+// The keep box of one row turned again and again where it stands, as a person
+// changes his mind: by Space, by clicks a moment apart, and by the two mixed. Each
+// toggle is taken and posted; becoming kept asks about the daily values each time.
+TEST_F(ResultadoMarcasTest, TheKeepBoxOfOneRowTakesEveryToggleBySpaceOrClickInTurn)
+{
+    enum class Modo { Clique, Espaco };
+    struct Caso {
+        const char* nome;
+        std::vector<Modo> toques;
+        bool mantida = false;
+    };
+    const Caso casos[] = {
+        {"Space three times", {Modo::Espaco, Modo::Espaco, Modo::Espaco}},
+        {"three clicks", {Modo::Clique, Modo::Clique, Modo::Clique}},
+        {"Space, a click, Space", {Modo::Espaco, Modo::Clique, Modo::Espaco}},
+        {"a click, Space, a click", {Modo::Clique, Modo::Espaco, Modo::Clique}},
+        {"a kept row, Space twice", {Modo::Espaco, Modo::Espaco}, true},
+        {"a kept row, two clicks", {Modo::Clique, Modo::Clique}, true},
+    };
+    // A question each time the row becomes kept.
+    int perguntas = 0;
+    for (const Caso& c : casos)
+        perguntas += static_cast<int>(c.toques.size() + (c.mantida ? 0 : 1)) / 2;
+    NaGradeMensal(perguntas, [&](TfrmResult& r, grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+        const std::string data = "1990-05-01";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            Linha(r, data, std::string("A2 = '*', Gravar = ") + (c.mantida ? "1" : "0") + ", Ocorr2 = Observd + 1");
+            // The row reached from the one above by Down in the keep column.
+            Linha(r, "1990-04-01", "A2 = A2");
+            VaiParaColuna(entrada, g, TfrmResult::colGravar);
+            ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
+            entrada.PressKey(plat::GetFocus(), plat::VK_DOWN, 0);
+            plat::DispatchPendingMessages();
+            ASSERT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), data);
+            bool mantida = c.mantida;
+            for (std::size_t i = 0; i < c.toques.size(); ++i) {
+                SCOPED_TRACE("toggle " + std::to_string(i + 1));
+                const std::size_t mostradas = prompter.Shown().size();
+                relogio.Advance(1000);
+                if (c.toques[i] == Modo::Clique)
+                    ClicaNaCaixa(entrada, g, g.Row());
+                else
+                    Espaco(entrada);
+                plat::DispatchPendingMessages();
+                mantida = !mantida;
+                ConfereAlternada(r, data, "*", mantida ? "1" : "0", mantida, mostradas);
+            }
+        }
     });
 }
 

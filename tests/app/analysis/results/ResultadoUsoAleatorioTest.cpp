@@ -6,9 +6,8 @@
 // answer). After every write-back the station's consisted rows must keep the rules a
 // written series keeps and be the rows the model predicts from the marks saved.
 //
-// The keep cell is reached by the arrow keys and toggled by Space or a click; before
-// each toggle the cell is left and entered again, as a second toggle on the cell
-// just toggled is not taken.
+// The keep cell is reached by the arrow keys and toggled by Space or a click, again
+// and again where it stands when the action asks it.
 //
 // One calculation serves every run: between runs Resultado, ChuvasTemp and the
 // station's consisted rows go back to what the calculation left. TORVANE_SEMENTES
@@ -218,7 +217,7 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
 std::vector<std::uint32_t> Sementes()
 {
     // Seeds that once failed stay here, whatever the number of new ones.
-    std::vector<std::uint32_t> sementes{1000, 1005, 1009, 1024};
+    std::vector<std::uint32_t> sementes{1000, 1001, 1005, 1009, 1024};
     int novas = 200;
     if (const char* n = std::getenv("TORVANE_SEMENTES"); n != nullptr && *n != '\0')
         novas = std::max(1, std::atoi(n));
@@ -601,9 +600,6 @@ private:
     // The keep cell of the current row: Space, or a click on it.
     static void Alterna(TfrmResult& r, Analista& a, bool clique)
     {
-        // A second toggle on the cell just toggled is not taken (Space or click):
-        // the cell is left and entered again first.
-        a.VaiParaColuna(TfrmResult::colA2);
         a.VaiParaColuna(TfrmResult::colGravar);
         if (!clique) {
             a.Espaco();
@@ -845,7 +841,10 @@ TEST_P(ResultadoUsoAleatorioParte, WhatTheWindowWritesBackKeepsTheRulesOfASeries
             ASSERT_EQ(falha, "") << rodada.Relato();
             escritas += rodada.Escritas() > 0;
         }
-        EXPECT_GT(escritas, static_cast<int>(sementes.size()) / 4) << "runs that wrote back";
+        // A share of the runs reach a write-back; a handful of seeds may all miss it.
+        if (sementes.size() >= 8) {
+            EXPECT_GT(escritas, static_cast<int>(sementes.size()) / 4) << "runs that wrote back";
+        }
     });
     RegistrarRelatoriosResultado({});
 }
