@@ -12,7 +12,9 @@
 #include <QTimer>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/analysis/daily/Diario.h"
 #include "app/analysis/results/Result.h"
@@ -587,22 +589,27 @@ TEST_F(AnalysisTest, TheDailyEditorTakesTheFirstClickAndRefusesABadValueOnce)
 
 // The keep column of the corrections grid on a real display: the keep cell of a row
 // with a suggested correction made current by a click on the row and the arrow keys,
-// then Space or a click on it. A kept row loses its mark without a question; an
-// unkept one is kept and asks about the daily values. Either way the row is posted
-// at once, with the grid's box showing what the base holds.
+// then Space or a click on it, once or again and again where it stands (the clicks a
+// moment apart). A kept row loses its mark without a question; an unkept one is kept
+// and asks about the daily values. Either way the row is posted at once, with the
+// grid's box showing what the base holds.
 TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
 {
     struct Case {
         const char* name;
         const char* date;
-        int kept;     // before
-        bool space;   // else a click
+        int kept;                  // before
+        std::vector<bool> spaces;  // each turn: Space, else a click
     };
     const Case cases[] = {
-        {"a kept row unkept by Space", "1990-05-01", 1, true},
-        {"an unkept row kept by Space", "1990-06-01", 0, true},
-        {"a kept row unkept by a click", "1990-07-01", 1, false},
-        {"an unkept row kept by a click", "1990-08-01", 0, false},
+        {"a kept row unkept by Space", "1990-05-01", 1, {true}},
+        {"an unkept row kept by Space", "1990-06-01", 0, {true}},
+        {"a kept row unkept by a click", "1990-07-01", 1, {false}},
+        {"an unkept row kept by a click", "1990-08-01", 0, {false}},
+        {"a kept row turned by Space three times", "1990-09-01", 1, {true, true, true}},
+        {"a kept row turned by three clicks", "1990-10-01", 1, {false, false, false}},
+        {"a kept row turned by Space, a click, Space", "1990-11-01", 1, {true, false, true}},
+        {"an unkept row turned by a click, Space, a click", "1990-12-01", 0, {false, true, false}},
     };
     const std::string question = "Deseja compatibilizar os dados diários?";
     Run([&](Person& p) {
@@ -634,22 +641,29 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
                 p.Key("Right");
             ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), app::TfrmResult::colGravar);
             p.Pause(200);
-            if (c.space)
-                p.Key("space");
-            else
-                p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar); })));
-            const std::string now = c.kept ? "0" : "1";
-            if (!c.kept)
-                p.ClickButton(WaitMessage(p, question), "Não");
-            p.WaitUntil("the row is posted with its keep mark turned", [&] { return gravar(date) == now; }, 5000);
-            // No question (another, or this one again) follows.
-            p.Pause(700);
-            EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
-            EXPECT_EQ(gravar(date), now) << "the base holds the turned mark";
-            EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "the row is posted";
-            const std::string box =
-                p.Ask([grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
-            EXPECT_EQ(box == "True" || box == "1", c.kept == 0) << "the box shows what the row holds: " << box;
+            bool kept = c.kept != 0;
+            for (std::size_t i = 0; i < c.spaces.size(); ++i) {
+                SCOPED_TRACE("turn " + std::to_string(i + 1));
+                if (c.spaces[i])
+                    p.Key("space");
+                else
+                    p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar); })));
+                kept = !kept;
+                const std::string now = kept ? "1" : "0";
+                if (kept)
+                    p.ClickButton(WaitMessage(p, question), "Não");
+                p.WaitUntil("the row is posted with its keep mark turned", [&] { return gravar(date) == now; }, 5000);
+                // No question (another, or this one again) follows; the next click is
+                // no double click.
+                p.Pause(700);
+                EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
+                EXPECT_EQ(gravar(date), now) << "the base holds the turned mark";
+                EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse)
+                    << "the row is posted";
+                const std::string box = p.Ask(
+                    [grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
+                EXPECT_EQ(box == "True" || box == "1", kept) << "the box shows what the row holds: " << box;
+            }
         }
         p.Screenshot("keep-column");
         p.ClickButton(r, "&Fechar");
