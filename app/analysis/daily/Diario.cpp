@@ -296,10 +296,30 @@ void TfrmDiario::btnCancelarClick(plat::TObject* /*Sender*/) { Close(); }
 
 void TfrmDiario::btnGravarClick(plat::TObject* /*Sender*/)
 {
-    if (!DiasValidos())
+    if (!DiasValidos() || !TotalValido())
         return;
     Gravar();
     Close();
+}
+
+bool TfrmDiario::TotalValido()
+{
+    // Days each within the daily record can still add up to a month no gauge has
+    // recorded; such a total would go into the month's row and, if the analyst
+    // agrees, into the suggested correction. A total as stored is left alone.
+    const std::string texto = DBEdit32->Text();
+    double valor = 0;
+    const plat::TField& guardado = *adoqDadosDiarios->FieldByName("Total");
+    if (!plat::TryStrToFloat(texto, valor) || (!guardado.IsNull() && valor == guardado.AsFloat()))
+        return true;
+    const std::string recusa =
+        RecusaDeChuva("do total de " + plat::FormatFloat("00", plat::MonthOf(Data)) + "/" + plat::IntToStr(plat::YearOf(Data)),
+                      texto, kMaximoChuvaMensal);
+    if (recusa.empty())
+        return true;
+    engine::MostraMensagem(recusa);
+    btnRecalcular->SetFocus();
+    return false;
 }
 
 void TfrmDiario::Gravar()

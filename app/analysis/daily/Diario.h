@@ -78,6 +78,9 @@ private:
     // that does not is told by one message naming the day and takes the focus with
     // its text selected.
     bool DiasValidos();
+    // The month's total as the total box shows it, when it is a new one, is a
+    // monthly rainfall there can be; otherwise one message naming the month says why.
+    bool TotalValido();
 
     TabelasResultado& resultado_;
     std::array<plat::TDBEdit*, 31> dias_{};

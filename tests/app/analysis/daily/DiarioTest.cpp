@@ -600,6 +600,56 @@ TEST_F(DiarioTest, TwoRefusedBoxesHandTheFocusBackOnceWithoutRecursion)
     EXPECT_EQ(Dias(3), "10/1 null/1 5,5/1 ");
 }
 
+// Days each within the daily record that add up past any month's rainfall: "&Gravar"
+// after "&Recalcular" refuses the new total with one message naming the month, writes
+// nothing (days, total, the suggested correction) and keeps the editor open; the
+// greatest monthly total ever recorded is taken, and its question asked.
+TEST_F(DiarioTest, ANewTotalNoMonthCanHaveIsRefusedNamingTheMonthBeforeAnythingIsWritten)
+{
+    struct Caso {
+        const char* dia6;      // with days 1, 3, 4 and 5 at 2000 (the others add 6.5)
+        const char* mensagem;  // none: taken
+    };
+    const Caso casos[] = {
+        {"2000", "O valor do total de 03/1990 (\"10006,5\") passa de 10.000 mm, mais do que qualquer chuva já registrada."},
+        {"1993,5", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.dia6);
+        Recomecar();
+        const std::size_t antes = prompter.Shown().size();
+        prompter.Answer([&](plat::TForm& form) {
+            TfrmDiario& e = Editor(form);
+            for (const int dia : {1, 3, 4, 5})
+                Digitar(dia, "2000")(form);
+            Digitar(6, c.dia6)(form);
+            plat::InputSimulator input;
+            input.Click(e.btnRecalcular, 5, 5);
+            input.Click(e.btnGravar, 5, 5);
+            EXPECT_EQ(form.Modal() && form.ModalResult() == plat::mrNone, c.mensagem != nullptr) << "the editor stays";
+        });
+        if (c.mensagem != nullptr) {
+            prompter.Answer(ClickButton("OK"));
+            prompter.Answer(ClickButton("Cancelar"));
+        } else {
+            for (int i = 0; i < 6; ++i)
+                prompter.Answer(ClickButton("Sim"));
+        }
+        Abrir();
+        const std::vector<std::string> perguntas = Perguntas(antes);
+        if (c.mensagem != nullptr) {
+            EXPECT_EQ(perguntas, std::vector<std::string>{c.mensagem});
+            EXPECT_EQ(Dias(6), "10/1 null/1 5,5/1 20/1 0/1 0/1 ");
+            EXPECT_EQ(Valor("Total") + " " + Ocorr2(), "42 40,5");
+            EXPECT_EQ(Valor("compatibilizar"), "null");
+        } else {
+            ASSERT_FALSE(perguntas.empty());
+            EXPECT_EQ(perguntas.back(), kPerguntaTotal);
+            EXPECT_EQ(Valor("Total") + " " + Ocorr2(), "10000 10000");
+        }
+    }
+}
+
 // Whole English words that no Portuguese message holds.
 bool ParecIngles(const std::string& texto)
 {
