@@ -35,6 +35,9 @@ void fuzz::FuzzOne(std::string_view input)
 {
     if (input.empty())
         return;
+    // Paint requests of the last input's grid, which is gone: they end here and do
+    // not pile up, since no event loop runs.
+    QCoreApplication::sendPostedEvents();
     grid::TtsGrid grid(nullptr);
     grid.SetName("Grid1");
     grid.GridCols().Item(1)->SetFieldName("Codigo");

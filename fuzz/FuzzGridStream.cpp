@@ -14,8 +14,8 @@
 // every input and freed with it, so every input meets the same grid, as it does when
 // replayed alone (a copy back from a twin grid misses what a copy leaves out: a store's
 // picture ids, a bound grid's columns). The events a freed grid posted run before the
-// next input, so no paint is ever run and none piles up; the bounds a stream may give
-// keep every window image small.
+// next input, so no paint is ever run and none piles up; a grid never painted or shown
+// makes no window image, whatever bounds a stream gives it.
 // Fonts and pictures need the offscreen application.
 #include <QApplication>
 #include <cstdlib>

@@ -167,7 +167,15 @@ void TtsBaseGrid::DrawValueNow(int displayCol, int displayRow, const Variant& va
         return;
     }
     const TRect rect = CellBounds(displayCol, displayRow);
-    if (rect.IsEmpty() || !CanPaintNow() || !BeginBufferedPaint(rect))
+    if (rect.IsEmpty() || !CanPaintNow())
+        return;
+    // A window not yet drawn on or shown paints the cell with the rest when it first is:
+    // drawing the one cell now would make its whole window image.
+    if (WindowImage().isNull()) {
+        plat::InvalidateRect(this, &rect, false);
+        return;
+    }
+    if (!BeginBufferedPaint(rect))
         return;
     struct End {
         TtsBaseGrid& grid;

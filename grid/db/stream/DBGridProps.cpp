@@ -36,6 +36,9 @@ const plat::TPropTable& TtsCustomDBGrid::ClassProps()
                 p = plat::IntegerProp<G>(
                     "Rows", [](const G& g) { return g.Rows(); },
                     [](G& g, std::int64_t rows) {
+                        // A stream's count meets the plain grid's limit, bound or not.
+                        if (g.HasState(plat::TComponentStateFlag::Reading))
+                            TtsBaseGrid::CheckStreamCount("Rows", rows, TtsBaseGrid::MaxStreamRows);
                         if (!g.DataBound() || g.IsLoadingGrid())
                             g.SetRows(static_cast<int>(rows));
                     });

@@ -93,6 +93,7 @@ protected:
             p.setPen(Qt::black);
             p.drawRect(all.adjusted(0, 0, -1, -1));
         }
+        c->MakeImage();
         p.drawImage(b, b, c->WindowImage());
         if (c->Bar(SB_HORZ).visible && c->Bar(SB_VERT).visible)
             p.fillRect(QRect(b + c->ClientWidth(), b + c->ClientHeight(), GetSystemMetrics(SM_CXVSCROLL),
@@ -231,7 +232,9 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), dc_(std:
 {
     dc_->image = &image_;
     dc_->onDrawn = [this] { Shown(); };
+    dc_->onUse = [this] { MakeImage(); };
     SetColor(clWindow);
+    dc_->firstFill = ToQColor(Color()).rgb();
     ResizeImage();
 }
 
@@ -241,6 +244,7 @@ TCustomControl::~TCustomControl()
     ForgetWindow(this);
     *alive_ = false;
     dc_->onDrawn = nullptr;
+    dc_->onUse = nullptr;
 }
 
 TCanvas& TCustomControl::Canvas()
@@ -368,6 +372,7 @@ void TCustomControl::WndProc(TMessage& m)
                 dc->clip = QRegion();
             }
         } endPaint{dc_.get()};
+        MakeImage();
         dc_->clip = region;
         dc_->hasClip = true;
         if (erase)
@@ -380,6 +385,7 @@ void TCustomControl::WndProc(TMessage& m)
         if (!(ControlStyle() & csOpaque)) {
             raster::Pattern fill;
             fill.color = raster::FromColorRef(ColorToRGB(Color()));
+            MakeImage();
             raster::PatBlt(image_, dc_->Visible(), PATCOPY, fill);
         }
         m.Result = 1;
@@ -411,21 +417,27 @@ void TCustomControl::ResizeImage()
 {
     const int w = std::min(ClientWidth(), kMaxImageSide);
     const int h = std::min(ClientHeight(), kMaxImageSide);
-    if (w == image_.width() && h == image_.height())
+    if (w == imageSize_.width() && h == imageSize_.height())
         return;
-    const QRect old = image_.rect();
-    QImage next;
-    if (w > 0 && h > 0) {
-        next = QImage(w, h, QImage::Format_RGB32);
-        next.fill(ToQColor(Color()).rgb());
-        // The pixels both sizes share, row by row: both images are of the same format, and
-        // a painter made for each resize costs more than the copy.
-        const int rows = std::min(h, image_.height());
-        const auto bytes = static_cast<std::size_t>(std::min(w, image_.width())) * sizeof(QRgb);
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(next.scanLine(y), image_.constScanLine(y), bytes);
+    const QRect old(QPoint(0, 0), imageSize_);
+    imageSize_ = QSize(w, h);
+    // A made image follows the size at once; one not made yet is made at the last size.
+    if (image_.isNull()) {
+        dc_->firstFill = ToQColor(Color()).rgb();
+    } else {
+        QImage next;
+        if (w > 0 && h > 0) {
+            next = QImage(w, h, QImage::Format_RGB32);
+            next.fill(ToQColor(Color()).rgb());
+            // The pixels both sizes share, row by row: both images are of the same format, and
+            // a painter made for each resize costs more than the copy.
+            const int rows = std::min(h, image_.height());
+            const auto bytes = static_cast<std::size_t>(std::min(w, image_.width())) * sizeof(QRgb);
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(next.scanLine(y), image_.constScanLine(y), bytes);
+        }
+        image_ = std::move(next);
     }
-    image_ = std::move(next);
     const QRect client(0, 0, w, h);
     update_ = update_.intersected(client);
     if (redrawOnResize_) {
@@ -439,6 +451,14 @@ void TCustomControl::ResizeImage()
         erase_ = true;
         SchedulePaint();
     }
+}
+
+void TCustomControl::MakeImage()
+{
+    if (!image_.isNull() || imageSize_.isEmpty())
+        return;
+    image_ = QImage(imageSize_, QImage::Format_RGB32);
+    image_.fill(dc_->firstFill);
 }
 
 void TCustomControl::ColorChanged()

@@ -5,6 +5,9 @@
 // once through Update) paints the invalid part with the canvas clipped to it;
 // Qt's paint event only shows the image, the frame, the scroll bars and the
 // caret. Tests read the image.
+// The image is made only when something first draws on, reads or shows it; until
+// then a size change only records the size, so a control built, sized and read but
+// never shown (a grid loaded to be checked) costs no pixels.
 #include <QImage>
 #include <QRegion>
 #include <memory>
@@ -27,6 +30,7 @@ public:
     // surface and back, as the grid does with its memory canvas).
     TCanvas& Canvas();
     HDC WindowDC();
+    // Null until the image is first drawn on or shown.
     const QImage& WindowImage() const { return image_; }
     TColor WindowPixel(int x, int y) const;
 
@@ -92,10 +96,14 @@ protected:
 private:
     friend class ControlWidget;
     void ResizeImage();
+    // Makes the image at its size, in the control's colour, if it is not made yet.
+    void MakeImage();
     void SchedulePaint();
     void Shown();
 
     QImage image_;
+    // The image's size, kept while the image itself is not made yet.
+    QSize imageSize_{0, 0};
     std::unique_ptr<TDeviceContext> dc_;
     std::unique_ptr<TCanvas> canvas_;
     QRegion update_;

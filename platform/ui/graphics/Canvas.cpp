@@ -166,7 +166,7 @@ QPainter::CompositionMode CompositionOf(TPenMode mode)
 template <class F>
 static void Paint(HDC dc, F&& paint)
 {
-    if (dc == nullptr || dc->image == nullptr || dc->image->isNull())
+    if (dc == nullptr || dc->Surface() == nullptr || dc->image->isNull())
         return;
     {
         QPainter p(dc->image);
@@ -181,7 +181,7 @@ static void Paint(HDC dc, F&& paint)
 
 void TCanvas::LineTo(int x, int y)
 {
-    if (dc_ != nullptr && dc_->image != nullptr && pen_.Style() != psClear) {
+    if (dc_ != nullptr && dc_->Surface() != nullptr && pen_.Style() != psClear) {
         if (pen_.Width() <= 1) {
             raster::Line(*dc_->image, dc_->Visible(), penPos_.X, penPos_.Y, x, y, Rgb(pen_.Color()), pen_.Mode(),
                          pen_.Style());
@@ -249,7 +249,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
         outline.SetColor(pen_.Color());
         const TRect r = Rect(left, top, right, bottom);
         const raster::Pattern pat = PatternOf(outline);
-        if (dc_ != nullptr && dc_->image != nullptr) {
+        if (dc_ != nullptr && dc_->Surface() != nullptr) {
             QRegion frame(ToQ(r));
             frame -= QRegion(ToQ(Rect(left + w, top + w, right - w, bottom - w)));
             raster::PatBlt(*dc_->image, frame.intersected(dc_->Visible()), PATCOPY, pat);
@@ -283,7 +283,7 @@ void TCanvas::FrameRect(const TRect& r)
         return;
     QRegion frame(ToQ(r));
     frame -= QRegion(ToQ(Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1)));
-    if (dc_ != nullptr && dc_->image != nullptr) {
+    if (dc_ != nullptr && dc_->Surface() != nullptr) {
         raster::PatBlt(*dc_->image, frame.intersected(dc_->Visible()), PATCOPY, PatternOf(brush_));
         dc_->Drawn();
     }
@@ -293,7 +293,7 @@ void TCanvas::InvertRect(const TRect& r) { PatBlt(r, DSTINVERT); }
 
 void TCanvas::PatBlt(const TRect& r, unsigned rop)
 {
-    if (dc_ == nullptr || dc_->image == nullptr || r.IsEmpty())
+    if (dc_ == nullptr || dc_->Surface() == nullptr || r.IsEmpty())
         return;
     raster::PatBlt(*dc_->image, dc_->Visible().intersected(ToQ(r)), rop, PatternOf(brush_));
     dc_->Drawn();
@@ -301,7 +301,7 @@ void TCanvas::PatBlt(const TRect& r, unsigned rop)
 
 void TCanvas::DrawFocusRect(const TRect& r)
 {
-    if (dc_ == nullptr || dc_->image == nullptr || r.IsEmpty())
+    if (dc_ == nullptr || dc_->Surface() == nullptr || r.IsEmpty())
         return;
     raster::FocusFrame(*dc_->image, dc_->Visible(), ToQ(r));
     dc_->Drawn();
@@ -389,14 +389,14 @@ void TCanvas::DrawEdge(TRect& r, unsigned edge, unsigned flags)
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (dc_ == nullptr || dc_->image == nullptr || !dc_->image->rect().contains(x, y))
+    if (dc_ == nullptr || dc_->Surface() == nullptr || !dc_->image->rect().contains(x, y))
         return clNone;
     return raster::ToColorRef(dc_->image->pixel(x, y) & 0xFFFFFF);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    if (dc_ == nullptr || dc_->image == nullptr || !dc_->Visible().contains(QPoint(x, y)))
+    if (dc_ == nullptr || dc_->Surface() == nullptr || !dc_->Visible().contains(QPoint(x, y)))
         return;
     dc_->image->setPixel(x, y, 0xFF000000u | Rgb(color));
     dc_->Drawn();
@@ -543,7 +543,7 @@ void TCanvas::ResetClip() { SelectClipRect(dc_, nullptr); }
 
 TRect GetClipBox(HDC dc)
 {
-    if (dc == nullptr || dc->image == nullptr)
+    if (dc == nullptr || dc->Surface() == nullptr)
         return TRect{};
     return FromQRect(dc->Visible().boundingRect());
 }
@@ -581,7 +581,7 @@ QImage SourceAt(const QImage& source, const TRect& sourceRect, const TRect& dest
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect)
 {
-    if (dc_ == nullptr || dc_->image == nullptr || source.dc_ == nullptr || source.dc_->image == nullptr)
+    if (dc_ == nullptr || dc_->Surface() == nullptr || source.dc_ == nullptr || source.dc_->Surface() == nullptr)
         return;
     QPoint origin;
     const QImage src = SourceAt(*source.dc_->image, sourceRect, dest, origin);
@@ -612,7 +612,7 @@ void TCanvas::StretchDraw(const TRect& dest, TBitmap& bitmap)
 
 void TCanvas::TransparentCopy(const TRect& dest, TCanvas& source, const TRect& sourceRect, TColor transparent)
 {
-    if (dc_ == nullptr || dc_->image == nullptr || source.dc_ == nullptr || source.dc_->image == nullptr)
+    if (dc_ == nullptr || dc_->Surface() == nullptr || source.dc_ == nullptr || source.dc_->Surface() == nullptr)
         return;
     QPoint origin;
     const QImage src = SourceAt(*source.dc_->image, sourceRect, dest, origin);
@@ -622,7 +622,7 @@ void TCanvas::TransparentCopy(const TRect& dest, TCanvas& source, const TRect& s
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap& source, const TRect& sourceRect, TColor color)
 {
-    if (dc_ == nullptr || dc_->image == nullptr || source.Empty())
+    if (dc_ == nullptr || dc_->Surface() == nullptr || source.Empty())
         return;
     QPoint origin;
     QImage src = SourceAt(source.Image(), sourceRect, dest, origin).copy();
@@ -640,10 +640,10 @@ void TCanvas::BrushCopy(const TRect& dest, TBitmap& source, const TRect& sourceR
 
 void BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, unsigned rop)
 {
-    if (dest == nullptr || dest->image == nullptr)
+    if (dest == nullptr || dest->Surface() == nullptr)
         return;
     static const QImage kNone;
-    const QImage& src = source != nullptr && source->image != nullptr ? *source->image : kNone;
+    const QImage& src = source != nullptr && source->Surface() != nullptr ? *source->image : kNone;
     raster::Pattern black;
     black.color = 0;
     raster::BitBlt(*dest->image, QRect(x, y, width, height), dest->Visible(), src, QPoint(sx, sy), rop, black);

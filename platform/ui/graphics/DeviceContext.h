@@ -18,8 +18,25 @@ struct TDeviceContext {
     bool hasClip = false;
     // Told after drawing (a window then shows its image again).
     std::function<void()> onDrawn;
+    // Told before anything draws on, reads or clips the surface: a window makes its
+    // image only then, so a window nobody draws on costs no pixels.
+    std::function<void()> onUse;
+    // The colour such a surface's image is made in: a window's colour when its size last
+    // changed, as an image made then would have been.
+    QRgb firstFill = 0xFFFFFFFFu;
 
-    QRect Bounds() const { return image != nullptr ? image->rect() : QRect(); }
+    // The image to draw on or read, made first if the surface defers it.
+    QImage* Surface() const
+    {
+        if (onUse)
+            onUse();
+        return image;
+    }
+    QRect Bounds() const
+    {
+        const QImage* surface = Surface();
+        return surface != nullptr ? surface->rect() : QRect();
+    }
     // Where drawing may land: the device clip within the image.
     QRegion Visible() const { return hasClip ? clip.intersected(Bounds()) : QRegion(Bounds()); }
     void Drawn() const

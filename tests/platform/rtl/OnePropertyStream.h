@@ -25,6 +25,13 @@ inline void WriteIntegerProperties(plat::TMemoryStream& stream, const std::strin
     stream.SetPosition(0);
 }
 
+// A value a stream gives one property, and whether the reader must refuse it.
+struct StreamValueCase {
+    const char* property;
+    std::int64_t value;
+    bool refused;
+};
+
 // The reader's answer to a value a property cannot take from a stream.
 inline std::string RefusalOf(const std::string& property, std::int64_t value)
 {

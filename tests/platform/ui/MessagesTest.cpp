@@ -262,6 +262,7 @@ TEST_F(MessagesTest, TheCursorComesFromTheControlUnlessTheScreenForcesOne)
 
 TEST_F(MessagesTest, ScrollBarsFollowThePlatformsRules)
 {
+    UpdateWindow(a);  // painted once, the window image follows the client area from then on
     const int fullWidth = a->ClientWidth();
     TScrollInfo si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;

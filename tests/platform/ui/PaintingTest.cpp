@@ -370,11 +370,7 @@ TEST_F(PaintingTest, ACanvasThatKeepsTextWidthsMeasuresEachFontAsAFreshCanvasDoe
 // it, so a 57-byte stream cannot make a window image of a gigabyte.
 TEST_F(PaintingTest, BoundsFromAStreamBeyondWhatAWindowCanBeAreRefusedByName)
 {
-    struct Case {
-        const char* property;
-        std::int64_t value;
-        bool refused;
-    };
+    using Case = ::test::StreamValueCase;
     const Case cases[] = {
         {"Height", 1000000, true},   {"Height", 1700000000, true}, {"Width", 32768, true},
         {"Width", -1, true},         {"Left", -32768, true},       {"Top", 1LL << 33, true},
@@ -395,7 +391,7 @@ TEST_F(PaintingTest, BoundsFromAStreamBeyondWhatAWindowCanBeAreRefusedByName)
             EXPECT_TRUE(c.refused) << context;
             EXPECT_EQ(std::string(e.what()), ::test::RefusalOf(c.property, c.value));
             EXPECT_EQ(target.BoundsRect(), Rect(0, 0, 100, 60)) << context;
-            EXPECT_EQ(target.WindowImage().size(), QSize(100, 60)) << context;
+            EXPECT_TRUE(target.WindowImage().isNull()) << context;  // nothing drew on it
         }
     }
 }
@@ -405,9 +401,9 @@ TEST_F(PaintingTest, BoundsFromAStreamBeyondWhatAWindowCanBeAreRefusedByName)
 TEST_F(PaintingTest, TheImageOfAWindowLargerThanAnyScreenHoldsItsTopLeftPart)
 {
     control.SetBounds(0, 0, 32767, 32767);
-    EXPECT_EQ(control.WindowImage().size(), QSize(8192, 8192));
     EXPECT_EQ(control.ClientWidth(), 32767);
     control.Update();
+    EXPECT_EQ(control.WindowImage().size(), QSize(8192, 8192));
     EXPECT_EQ(control.WindowPixel(10, 10), clRed);
     EXPECT_EQ(control.WindowPixel(49, 40), clBlack);
     EXPECT_EQ(control.WindowPixel(8191, 8191), clWhite);
@@ -419,6 +415,92 @@ TEST_F(PaintingTest, TheImageOfAWindowLargerThanAnyScreenHoldsItsTopLeftPart)
     EXPECT_EQ(control.WindowPixel(3191, 8191), clBlue);
     control.SetBounds(0, 0, 100, 60);
     EXPECT_EQ(control.WindowImage().size(), QSize(100, 60));
+}
+
+// A window's image is made when something first draws on it, reads it or shows it:
+// a control built, sized over and over and read but never shown holds none, and the
+// first paint after all those sizes fills the last one as if the image had followed
+// each of them.
+TEST_F(PaintingTest, AControlNeverDrawnOnHoldsNoImageAndItsFirstPaintFillsItsLastSize)
+{
+    struct Case {
+        const char* name;
+        bool redrawOnResize;
+    };
+    const Case cases[] = {{"repainted on resize", true}, {"kept on resize", false}};
+    for (const Case& c : cases) {
+        CellControl fresh(nullptr);
+        fresh.SetRedrawOnResize(c.redrawOnResize);
+        fresh.SetColor(clYellow);
+        const int sizes[][2] = {{300, 200}, {20, 8}, {0, 0}, {8000, 40}, {70, 300}, {5, 5}, {140, 90}};
+        for (const auto& size : sizes) {
+            fresh.SetBounds(3, 4, size[0], size[1]);
+            fresh.SetBorderWidth(size[0] % 3);
+            EXPECT_EQ(fresh.ClientRect(), Rect(0, 0, size[0] - 2 * (size[0] % 3), std::max(0, size[1] - 2 * (size[0] % 3))))
+                << c.name;
+        }
+        fresh.SetBorderWidth(0);
+        EXPECT_TRUE(fresh.WindowImage().isNull()) << c.name;
+        EXPECT_EQ(fresh.WindowPixel(0, 0), clNone) << c.name;
+        EXPECT_EQ(fresh.paints, 0) << c.name;
+        ASSERT_EQ(fresh.UpdateBounds(), Rect(0, 0, 140, 90)) << c.name << ": the whole window waits to be painted";
+
+        fresh.Update();
+        EXPECT_EQ(fresh.paints, 1) << c.name;
+        ASSERT_EQ(fresh.WindowImage().size(), QSize(140, 90)) << c.name;
+        struct Probe {
+            int x, y;
+            TColor expected;
+        };
+        const Probe probes[] = {
+            {10, 10, clRed}, {29, 19, clRed}, {30, 19, clYellow}, {0, 40, clBlack}, {49, 40, clBlack},
+            {50, 40, clYellow}, {139, 89, clYellow}, {100, 5, clYellow}, {6, 80, clYellow},
+        };
+        for (const Probe& p : probes)
+            EXPECT_EQ(fresh.WindowPixel(p.x, p.y), p.expected) << c.name << " at " << p.x << "," << p.y;
+
+        // Made once, the image follows each later size at once, keeping what both share.
+        fresh.SetRedrawOnResize(false);
+        fresh.SetBounds(3, 4, 160, 50);
+        EXPECT_EQ(fresh.WindowImage().size(), QSize(160, 50)) << c.name;
+        EXPECT_EQ(fresh.WindowPixel(29, 19), clRed) << c.name;
+        EXPECT_EQ(fresh.UpdateRects(), std::vector<TRect>{Rect(140, 0, 160, 50)}) << c.name;
+    }
+}
+
+// Drawing at any moment, reading a pixel through the canvas and being shown all make the
+// image, at the control's size and in the colour it had then, before they touch it.
+TEST_F(PaintingTest, DrawingReadingOrShowingAControlMakesItsImageFirst)
+{
+    CellControl drawn(nullptr);
+    drawn.Canvas().Brush().SetColor(clBlue);
+    drawn.Canvas().FillRect(Rect(90, 50, 200, 200));
+    ASSERT_EQ(drawn.WindowImage().size(), QSize(100, 60));
+    EXPECT_EQ(drawn.WindowPixel(95, 55), clBlue);
+    EXPECT_EQ(drawn.WindowPixel(89, 55), clWhite);
+    EXPECT_EQ(drawn.paints, 0);
+
+    CellControl read(nullptr);
+    EXPECT_EQ(read.Canvas().Pixel(99, 59), clWhite);
+    EXPECT_EQ(read.Canvas().ClipRect(), Rect(0, 0, 100, 60));
+    EXPECT_EQ(read.WindowImage().size(), QSize(100, 60));
+
+    CellControl clipped(nullptr);
+    clipped.Canvas().ExcludeClipRect(Rect(0, 0, 50, 60));
+    clipped.Canvas().Brush().SetColor(clGreen);
+    clipped.Canvas().FillRect(Rect(0, 0, 100, 60));
+    EXPECT_EQ(clipped.WindowPixel(49, 30), clWhite) << "the excluded part stays as it was";
+    EXPECT_EQ(clipped.WindowPixel(50, 30), clGreen);
+
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 120);
+    auto* shown = new CellControl(&form);
+    shown->SetParent(&form);
+    form.Show();
+    const QImage screen = shown->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown->WindowImage().size(), QSize(100, 60));
+    ASSERT_EQ(screen.size(), QSize(100, 60));
+    EXPECT_EQ(screen.pixel(99, 0) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/rtl/objects/PropInfo.h"
 #include "platform/rtl/files/Streams.h"
 #include "tests/grid/control/stream/StreamedComboScene.h"
+#include "tests/platform/rtl/OnePropertyStream.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace grid {
@@ -92,6 +93,68 @@ TEST_F(FormStreamTest, CountsAndSizesBeyondTheLimitsAreRefusedByName)
     ReadFormStream(within, good);
     EXPECT_EQ(within.Rows(), 4);
     EXPECT_EQ(within.DefaultColWidth(), 50);
+}
+
+// Every other size and count of the grid a stream gives meets the same limits: the
+// heading's height, the row bar's width, the buttons' sizes, the fixed and printed
+// counts. A value past them is refused by the property's name and the grid keeps
+// every property it had; a value within them is taken.
+TEST_F(FormStreamTest, TheGridsOtherSizesAndCountsBeyondTheLimitsAreRefusedByName)
+{
+    using Case = ::test::StreamValueCase;
+    const Case cases[] = {
+        {"HeadingHeight", 1000000, true},
+        {"HeadingHeight", -1, true},
+        {"RowBarWidth", TtsBaseGrid::MaxStreamSize + 1, true},
+        {"RowBarWidth", -3, true},
+        {"ButtonEdgeWidth", 1 << 30, true},
+        {"DefaultButtonHeight", 32768, true},
+        {"DefaultButtonWidth", -1, true},
+        {"SpinButtonHeight", 100000, true},
+        {"SpinButtonWidth", 2000000000, true},
+        {"FixedColCount", TtsBaseGrid::MaxStreamCols + 1, true},
+        {"FixedRowCount", TtsBaseGrid::MaxStreamRows + 1, true},
+        {"FixedRowCount", -2, true},
+        {"PrintCols", -1, true},
+        {"PrintLinesPerPage", TtsBaseGrid::MaxStreamRows + 1, true},
+        {"HeadingHeight", TtsBaseGrid::MaxStreamSize, false},
+        {"RowBarWidth", 0, false},
+        {"SpinButtonWidth", 40, false},
+        {"FixedColCount", 2, false},
+        {"PrintLinesPerPage", 60, false},
+    };
+    TtsGrid source(nullptr);
+    source.SetHeadingHeight(20);
+    source.SetRowBarWidth(18);
+    source.SetButtonEdgeWidth(3);
+    source.SetDefaultButtonHeight(10);
+    source.SetDefaultButtonWidth(12);
+    source.SetSpinButtonHeight(10);
+    source.SetSpinButtonWidth(12);
+    source.SetFixedColCount(1);
+    source.SetFixedRowCount(1);
+    source.SetPrintCols(2);
+    source.SetPrintLinesPerPage(30);
+    const std::string good = FormStreamOf(source);
+    for (const Case& c : cases) {
+        const std::string context = std::string(c.property) + " = " + std::to_string(c.value);
+        TtsGrid target(nullptr);
+        target.SetCols(3);
+        target.SetHeadingHeight(17);
+        target.SetFixedRowCount(1);
+        const std::string before = FormStreamOf(target);
+        try {
+            ReadFormStream(target, WithInteger(good, c.property, c.value));
+            EXPECT_FALSE(c.refused) << context << " accepted";
+            const plat::TPropInfo* info = target.PublishedProps()->Find(c.property);
+            ASSERT_NE(info, nullptr) << context;
+            EXPECT_EQ(info->GetOrd(target), c.value) << context;
+        } catch (const plat::EReadError& e) {
+            EXPECT_TRUE(c.refused) << context << " refused: " << e.what();
+            EXPECT_EQ(std::string(e.what()), ::test::RefusalOf(c.property, c.value));
+            EXPECT_EQ(FormStreamOf(target), before) << context << " changed the grid";
+        }
+    }
 }
 
 // A refusal found late in a stream leaves the grid as it was before the
