@@ -409,8 +409,9 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // row past the current row; a read-back grid wrote its cell records in another
 // order), 594925 (Left with no cell that way to take the focus put the current
 // cell on a read-only one as it moved the view), 1838208 (a read-back grid
-// showed the vertical bar and not the horizontal one the columns then needed).
-const std::vector<std::uint32_t> FixedSeeds{24757, 594925, 1838208};
+// showed the vertical bar and not the horizontal one the columns then needed),
+// 9567152 (Page Up over a tall row left the current row below the window).
+const std::vector<std::uint32_t> FixedSeeds{24757, 594925, 1838208, 9567152};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
