@@ -410,8 +410,10 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // order), 594925 (Left with no cell that way to take the focus put the current
 // cell on a read-only one as it moved the view), 1838208 (a read-back grid
 // showed the vertical bar and not the horizontal one the columns then needed),
-// 9567152 (Page Up over a tall row left the current row below the window).
-const std::vector<std::uint32_t> FixedSeeds{24757, 594925, 1838208, 9567152};
+// 9567152 (Page Up over a tall row left the current row below the window),
+// 15062938 (a new fixed area moved the current cell and left the value read
+// for its editor on the cell left, hiding a value set there later).
+const std::vector<std::uint32_t> FixedSeeds{24757, 594925, 1838208, 9567152, 15062938};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
