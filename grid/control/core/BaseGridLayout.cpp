@@ -195,7 +195,15 @@ void TtsBaseGrid::ApplyFixedColCount(int count)
     const bool editorShown = CellEditorShown();
     if (editorShown)
         HideCellEditor();
+    const TGridCoord before = Current();
     SetFixedCols(fixed);
+    if (Current() != before) {
+        // The base grid put the current cell on the first cell that scrolls;
+        // the grid's own move lets go of what the editor held for the cell
+        // left, which would otherwise hide a value set there later.
+        SetCurrentCell(Col(), Row(), false, false);
+        CurrentCellChanged();
+    }
     fixedColsEff_ = std::max(0, FixedCols() - 1);
     ShiftTopLeft(LeftCol(), TopRow());
     RecalcFixedAreaWidth();
@@ -213,7 +221,13 @@ void TtsBaseGrid::ApplyFixedRowCount(int count)
     if (std::max(0, fixed - 1) == fixedRowsEff_)
         return;
     HideCellEditor();
+    const TGridCoord before = Current();
     SetFixedRows(fixed);
+    if (Current() != before) {
+        // As with the fixed columns.
+        SetCurrentCell(Col(), Row(), false, false);
+        CurrentCellChanged();
+    }
     fixedRowsEff_ = std::max(0, FixedRows() - 1);
     ShiftTopLeft(LeftCol(), TopRow());
     RecalcFixedAreaHeight();

@@ -182,8 +182,18 @@ void TtsBaseGrid::UpdateScrollBars()
     }
     updatingScrollBars_ = true;
     const AtExit done([this] { updatingScrollBars_ = false; });
-    SetHorzBar(HorzScrollBarVisible());
-    SetVertBar(VertScrollBarVisible());
+    // Each bar takes room from the other: a vertical bar shown after the
+    // horizontal one was weighed may leave the columns too wide for what is
+    // left, and one hidden may leave room for them all. The change of size asks
+    // for the bars again; they are weighed again at once, not after a paint
+    // that would show them wrong, until neither changes (a few rounds at most).
+    for (int round = 0; round < 3; ++round) {
+        scrollBarsAgain_ = false;
+        SetHorzBar(HorzScrollBarVisible());
+        SetVertBar(VertScrollBarVisible());
+        if (!scrollBarsAgain_)
+            break;
+    }
     scrollBarsPending_ = false;
 }
 

@@ -534,6 +534,18 @@ void TtsBaseGrid::PageMove(bool down)
     // past the current row.
     if (target >= FixedRows() && top > target)
         top = target;
+    // A page counts rows, not pixels: a tall row between the top row and the
+    // one reached may push that one out of the window; the view then moves on
+    // until it begins inside the window.
+    if (target >= FixedRows() && top <= target) {
+        int y = FixedAreaHeight();
+        for (int p = items.Find(top, found); p >= 1 && p <= items.ItemCount() && items.Get(p) < target; ++p)
+            y += GetRowHeights(items.Get(p));
+        for (int p = items.Find(top, found); y >= ClientHeight() && top < target && p < items.ItemCount(); ++p) {
+            y -= GetRowHeights(top);
+            top = items.Get(p + 1);
+        }
+    }
     MoveToCell(Col(), target, LeftCol(), top);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The records of a property set in the order a grid writes them: each record
-// before its left and then its right subtree. The walk keeps its own stack, so
-// that a set of many records costs no stack depth.
+// The records of a property set: each record before its left and then its
+// right subtree, and the cell records in the order a grid writes them. The walk
+// keeps its own stack, so that a set of many records costs no stack depth.
 #include <vector>
 
 #include "grid/support/sets/SetTree.h"
@@ -32,6 +32,8 @@ std::vector<const Element*> tsPreOrderElements(const TtsCustomSet& set)
     return elements;
 }
 
+// The cell records by data column, then data row: one order for the same cells
+// however they came into the set.
 std::vector<const TtsCellElement*> tsCellElements(const TtsCellPropSet& set);
 
 }  // namespace grid

@@ -25,10 +25,13 @@ public:
 };
 
 // Every client pixel of a grid, painted afresh: two grids that show the same
-// thing give equal images.
+// thing give equal images. Bars the grid could not weigh before follow its
+// paint, and a bar that goes uncovers a strip the window paints next: the
+// image is taken once that is painted too, as a person sees the window settle.
 inline std::vector<plat::TColor> WindowImage(TtsGrid& grid)
 {
     grid.Invalidate();
+    grid.Update();
     grid.Update();
     std::vector<plat::TColor> pixels;
     for (int y = 0; y < grid.ClientHeight(); ++y)

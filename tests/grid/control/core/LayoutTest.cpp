@@ -7,6 +7,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/LayoutGrid.h"
 
@@ -131,6 +132,35 @@ TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
     EXPECT_EQ(grid.CellProps().Count(), 1);
     EXPECT_TRUE(grid.Cell(4, 1).IsEmpty());
     EXPECT_EQ(grid.Cell(2, 3).AsString(), "kept");
+}
+
+// A new fixed area puts the current cell on the first cell that scrolls; the
+// value the current cell held for its editor is let go with the move, so a
+// value set later on the cell left is the value that cell holds.
+TEST_F(LayoutTest, AFixedCountThatMovesTheCurrentCellLeavesNoHeldValueBehind)
+{
+    struct Case {
+        int fixedCols, fixedRows;
+        int col, row;  // where the current cell goes
+    };
+    const Case cases[] = {{0, 2, 1, 3}, {2, 0, 3, 1}, {1, 1, 2, 2}, {0, 5, 1, 5}};
+    for (const Case& c : cases) {
+        LayoutGrid fresh;
+        fresh.SetStoreData(true);
+        fresh.SetCols(4);
+        fresh.SetRows(5);
+        fresh.SetCell(1, 1, plat::Variant("read"));
+        fresh.SetCell(c.col, c.row, plat::Variant("there"));
+        ASSERT_EQ(fresh.CurrentCell().GetValue().AsString(), "read");
+        fresh.SetFixedColCount(c.fixedCols);
+        fresh.SetFixedRowCount(c.fixedRows);
+        const std::string what = std::to_string(c.fixedCols) + "/" + std::to_string(c.fixedRows);
+        EXPECT_EQ(fresh.Col(), c.col) << what;
+        EXPECT_EQ(fresh.Row(), c.row) << what;
+        fresh.SetCell(1, 1, plat::Variant("set later"));
+        EXPECT_EQ(fresh.Cell(1, 1).AsString(), "set later") << what;
+        EXPECT_EQ(fresh.CurrentCell().GetValue().AsString(), "there") << what;
+    }
 }
 
 TEST_F(LayoutTest, NestedUpdatesDeferTheirWorkToTheLastEndAndDoItOnce)

@@ -192,6 +192,40 @@ TEST_F(ScrollingTest, BarsAskedForWhileTheGridCannotPaintFollowTheNextPaint)
     EXPECT_EQ(Bar(grid, plat::SB_VERT).nMax, 300);
 }
 
+// Each bar takes room from the other. Rows that need the vertical bar leave
+// too little width for columns that fitted the window without it, and rows
+// dropped leave room for columns that needed the horizontal bar only beside
+// the vertical one: the bars shown once the change is painted are the ones
+// the grid needs, whichever bar brings the other. A bar that comes covers
+// pixels and uncovers none, so no second paint would mend a wrong one.
+TEST_F(ScrollingTest, ABarShownOrHiddenWeighsTheOtherAgainAtOnce)
+{
+    struct Case {
+        const char* what;
+        int width, colsBefore, rowsBefore, colsAfter, rowsAfter;
+        bool horz, vert;
+    };
+    // Columns of 60 behind a row bar of 14; five rows show whole in 115 pixels.
+    const std::vector<Case> cases = {
+        {"rows that need the vertical bar leave the columns too little width", 200, 3, 3, 3, 300, true, true},
+        {"columns that need the horizontal bar leave the rows too little height", 250, 3, 5, 10, 5, true, true},
+        {"rows dropped leave the columns room without the vertical bar", 200, 3, 300, 3, 3, false, false},
+        {"columns dropped leave the rows room without the horizontal bar", 250, 10, 5, 3, 5, false, false},
+    };
+    for (const Case& c : cases) {
+        ScrollGrid grid(c.rowsBefore);
+        grid.SetCols(c.colsBefore);
+        grid.SetBounds(0, 0, c.width, 115);
+        grid.SetCols(c.colsAfter);
+        grid.SetRows(c.rowsAfter);
+        grid.Invalidate();
+        grid.Update();
+        EXPECT_EQ(plat::ScrollBarVisible(&grid, plat::SB_HORZ), c.horz) << c.what;
+        EXPECT_EQ(plat::ScrollBarVisible(&grid, plat::SB_VERT), c.vert) << c.what;
+        EXPECT_EQ(grid.ClientWidth(), c.width - (c.vert ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0)) << c.what;
+    }
+}
+
 // Whatever way a mode moves the pixels, what the window shows once the
 // invalid part is painted is what a full repaint shows: nothing is smeared.
 TEST_F(ScrollingTest, EveryScrollModeLeavesTheImageOfAFullRepaint)

@@ -256,6 +256,37 @@ TEST_F(KeyMapTest, PageDownKeepsTheLastPageFullAndPageUpMirrorsIt)
     }
 }
 
+// A page counts rows, not pixels: where a tall row lies between the new top
+// row and the row a page reaches, the view stops where that row still shows.
+TEST_F(KeyMapTest, APageOverATallRowKeepsTheRowItReachesInView)
+{
+    struct Case {
+        const char* what;
+        std::uint16_t vk;
+        int tallRow, startRow, startTop, row;
+    };
+    // Rows of 20 under a heading of 15, five whole rows in the window; the tall
+    // row takes 80 pixels.
+    const std::vector<Case> cases = {
+        {"Page Up from the last page", plat::VK_PRIOR, 12, 20, 16, 15},
+        {"Page Down from the middle of the first page", plat::VK_NEXT, 6, 3, 1, 8},
+    };
+    for (const Case& c : cases) {
+        KeyGrid grid;
+        grid.SetRows(20);
+        grid.SetBounds(0, 0, 200, 115);
+        grid.SetRowHeightProp(c.tallRow, 80);
+        grid.StartAt(1, c.startRow);
+        grid.SetViewTopRow(c.startTop);
+        ASSERT_EQ(grid.TopRow(), c.startTop) << c.what;
+        grid.Press(c.vk);
+        EXPECT_EQ(grid.Row(), c.row) << c.what;
+        const int top = grid.CellRect(1, grid.Row()).Top;
+        EXPECT_TRUE(grid.TopRow() <= grid.Row() && top >= 15 && top < grid.ClientHeight())
+            << c.what << ": row " << grid.Row() << " at " << top << ", top row " << grid.TopRow();
+    }
+}
+
 // Alt and a character click the first heading, in display order, whose
 // accelerator it is, without regard to case; "&&" is no accelerator.
 TEST_F(KeyMapTest, AltAndACharacterClickTheHeadingWithThatAccelerator)

@@ -6,6 +6,7 @@
 
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/props/Columns.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/moving/MoveGrid.h"
@@ -74,6 +75,12 @@ TEST(TopLeft, AScrollForgetsTheHotButtonAndAScrollThatGoesNowhereKeepsIt)
     grid.HandleNeeded();
     ASSERT_EQ(grid.HotLookRows(), std::vector<int>{});
     plat::InputSimulator sim;
+    // The pointer moves with no button held: a press that an earlier run left
+    // down would make every move a drag, which shows no hot button. It is let
+    // go past the last column, where no cell or button is.
+    sim.MouseUp(&grid, grid.ClientWidth() - 2, 5);
+    ASSERT_EQ(plat::GetKeyState(plat::VK_LBUTTON), 0);
+    ASSERT_EQ(grid.HotRow(), -1);
     const auto hover = [&](int row) {
         const plat::TRect cell = grid.CellBounds(1, row);
         sim.MouseMove(&grid, cell.Right - 5, cell.Top + 5);

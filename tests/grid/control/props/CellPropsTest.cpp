@@ -8,10 +8,12 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/PropSet.h"
+#include "platform/rtl/CheckBoxState.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/CountingGrid.h"
 #include "tests/grid/control/GridTestSupport.h"
+#include "tests/grid/control/dropdown/ComboSceneSupport.h"
 
 namespace grid {
 namespace {
@@ -160,24 +162,78 @@ TEST_F(CellPropsTest, AMaskNameAppliesToTheEditorOfTheCurrentCellWithoutRepaint)
     EXPECT_EQ(grid.GetCellMaskName(2, 1), "Date");
 }
 
-TEST_F(CellPropsTest, ControlTypesButtonsAndCombosTellTheGridWhatTheyChange)
+// The pixels of one cell of a painted grid.
+std::vector<plat::TColor> CellPixels(TtsBaseGrid& grid, int displayCol, int displayRow)
 {
-    grid.SetCellControlType(2, 2, ctCheck);
-    grid.SetCellControlType(2, 2, ctCheck);  // unchanged: nothing to check again
-    EXPECT_EQ(grid.storedKindChecks, 1);
-    grid.SetCellButtonType(2, 2, btCombo);
-    EXPECT_EQ(grid.defaultCombos, 1);
+    const plat::TRect rect = grid.CellRect(displayCol, displayRow);
+    std::vector<plat::TColor> pixels;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            pixels.push_back(grid.WindowPixel(x, y));
+    return pixels;
+}
 
-    TtsCombo list(&grid);
+// What a cell's control type, button and list change, as a person sees it on a
+// grid in a window: a value the new type cannot show goes and the cell is
+// painted as an empty one of that type; a cell given a combo button opens a
+// list from its button; a click into a cell given a list-only list of its own
+// opens a copy of that list with its entries, and F4 opens none once the list
+// and the button are taken away.
+TEST_F(CellPropsTest, ControlTypesButtonsAndCombosChangeWhatTheCellShowsAndOpens)
+{
+    plat::FakeClock clock;
+    testing::ComboScene scene(clock);
+    TtsBaseGrid& shown = scene.grid;
+    shown.SetCellControlType(2, 2, ctCheck);
+    shown.SetCellControlType(2, 3, ctCheck);
+    shown.SetCell(2, 2, plat::Variant(static_cast<int>(plat::cbChecked)));
+    scene.Paint();
+    ASSERT_NE(CellPixels(shown, 2, 2), CellPixels(shown, 2, 3));  // a checked box beside an empty one
+    for (const TtsControlType type : {ctText, ctText}) {  // the second time changes nothing
+        shown.SetCellControlType(2, 2, type);
+        shown.SetCellControlType(2, 3, type);
+        scene.Paint();
+        EXPECT_TRUE(shown.Cell(2, 2).IsEmpty());
+        EXPECT_EQ(CellPixels(shown, 2, 2), CellPixels(shown, 2, 3));
+    }
+
+    // A combo button on a cell: its press opens the cell's list.
+    shown.SetCellButtonType(3, 2, btCombo);
+    scene.sim.Click(&shown, shown.CellRect(3, 2).Left + 5, shown.CellRect(3, 2).Top + 5);
+    scene.Paint();
+    ASSERT_TRUE(shown.IsCurrentCell(3, 2));
+    const plat::TRect cell = shown.CellRect(3, 2);
+    scene.sim.Click(&shown, cell.Right - 4, cell.Top + cell.Height() / 2);
+    plat::DispatchPendingMessages();
+    EXPECT_TRUE(shown.ComboDropDownVisible());
+    scene.Press(plat::VK_ESCAPE);
+    EXPECT_FALSE(shown.ComboDropDownVisible());
+
+    // A list of the cell's own: a copy of the one given, with its entries.
+    TtsCombo list(&shown);
     list.SetDropDownStyle(ddDropDownList);
-    grid.SetCellComboObject(3, 3, &list);
-    TtsCombo* own = grid.GetCellComboObject(3, 3);
-    ASSERT_NE(own, nullptr);
-    EXPECT_NE(own, &list);  // the cell keeps a copy
-    EXPECT_EQ(grid.GetCellDropDownStyle(3, 3), ddDropDownList);
-    EXPECT_FALSE(grid.GetCellParentCombo(3, 3));
-    grid.SetCellComboObject(3, 3, nullptr);
-    EXPECT_EQ(grid.GetCellComboObject(3, 3), nullptr);
+    list.ComboGrid()->SetStoreData(true);
+    list.ComboGrid()->SetRows(2);
+    list.ComboGrid()->SetCell(1, 1, plat::Variant("north"));
+    list.ComboGrid()->SetCell(1, 2, plat::Variant("south"));
+    shown.SetCellComboObject(3, 3, &list);
+    shown.SetCellButtonType(3, 3, btCombo);
+    EXPECT_NE(shown.GetCellComboObject(3, 3), &list);
+    EXPECT_EQ(shown.GetCellDropDownStyle(3, 3), ddDropDownList);
+    EXPECT_FALSE(shown.GetCellParentCombo(3, 3));
+    scene.sim.Click(&shown, shown.CellRect(3, 3).Left + 5, shown.CellRect(3, 3).Top + 5);
+    plat::DispatchPendingMessages();
+    ASSERT_TRUE(shown.IsCurrentCell(3, 3));
+    ASSERT_TRUE(shown.ComboDropDownVisible());
+    EXPECT_EQ(scene.List().Rows(), 2);
+    EXPECT_EQ(plat::VarToStr(scene.List().Cell(1, 1)), "north");
+    EXPECT_EQ(plat::VarToStr(scene.List().Cell(1, 2)), "south");
+    scene.Press(plat::VK_ESCAPE);
+    shown.SetCellComboObject(3, 3, nullptr);
+    shown.SetCellButtonType(3, 3, btDefault);
+    EXPECT_EQ(shown.GetCellComboObject(3, 3), nullptr);
+    scene.Open();
+    EXPECT_FALSE(shown.ComboDropDownVisible());
 
     // A drop-down grid's cells take no button and no combo.
     TtsComboGrid dropDown(nullptr);

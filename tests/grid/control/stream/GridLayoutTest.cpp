@@ -203,6 +203,51 @@ TEST_F(GridLayoutTest, PlacesAreWrittenForEveryColumnOnceOneMoved)
     EXPECT_EQ(places(Layout(grid)), 0);
 }
 
+// The same cells with their own properties write the same layout and form
+// stream whatever order their properties were set in, and a grid read back
+// writes its stream again byte for byte: reading lays the cells down in the
+// order they were written, which is not the order the first grid had them.
+TEST_F(GridLayoutTest, CellPropertiesAreWrittenInOneOrderHoweverTheyWereSet)
+{
+    const auto formStream = [](TtsBaseGrid& grid) {
+        plat::TMemoryStream stream;
+        plat::TWriter writer(stream);
+        writer.WriteRootComponent(grid);
+        return Bytes(stream);
+    };
+    const auto readForm = [](TtsBaseGrid& grid, const std::string& bytes) {
+        plat::TMemoryStream stream;
+        Fill(stream, bytes);
+        plat::TReader reader(stream);
+        reader.ReadRootComponent(&grid);
+    };
+    const std::vector<std::vector<int>> orders{{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, {3, 6, 1, 5, 2, 4}};
+    std::vector<std::string> layouts, forms;
+    for (const std::vector<int>& order : orders) {
+        PaintGrid grid;
+        grid.SetCols(6);
+        grid.SetRows(6);
+        for (const int n : order) {
+            grid.SetCellColor(n, 7 - n, plat::clAqua);
+            grid.SetCellReadOnly(n, n, roOn);
+        }
+        layouts.push_back(Layout(grid));
+        forms.push_back(formStream(grid));
+        PaintGrid fromLayout;
+        plat::TMemoryStream stream;
+        Fill(stream, layouts.back());
+        fromLayout.LoadFromStream(stream, true);
+        EXPECT_TRUE(Layout(fromLayout) == layouts.back()) << "layout read back, order " << order.front();
+        PaintGrid fromForm;
+        readForm(fromForm, forms.back());
+        EXPECT_TRUE(formStream(fromForm) == forms.back()) << "form stream read back, order " << order.front();
+    }
+    for (std::size_t i = 1; i < orders.size(); ++i) {
+        EXPECT_TRUE(layouts[i] == layouts.front()) << "layout, order " << orders[i].front();
+        EXPECT_TRUE(forms[i] == forms.front()) << "form stream, order " << orders[i].front();
+    }
+}
+
 TEST_F(GridLayoutTest, ARegistryKeyOrValueThatIsMissingLoadsNothing)
 {
     EXPECT_FALSE(target.LoadFromRegistry("Software\\Torvane\\Nothing", "Layout", true));

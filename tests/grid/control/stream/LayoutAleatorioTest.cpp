@@ -298,6 +298,55 @@ std::string Answers(RandomGrid& grid)
 
 std::vector<plat::TColor> Picture(RandomGrid& grid) { return testing::WindowImage(grid); }
 
+// The read-back grid's current cell and view set as the first grid's: neither
+// travels in a stream.
+void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first)
+{
+    grid.SetCurrentCellDisplay(first.Col(), first.Row());
+    grid.SetViewLeftCol(first.LeftCol());
+    grid.SetViewTopRow(first.TopRow());
+}
+
+// Where two pictures of a grid differ: the count of pixels and their bounds.
+std::string PictureDifference(const std::vector<plat::TColor>& got, const std::vector<plat::TColor>& first,
+                              RandomGrid& grid)
+{
+    if (got.size() != first.size())
+        return "pictures of " + std::to_string(got.size()) + " and " + std::to_string(first.size()) + " pixels";
+    const int width = std::max(1, grid.ClientWidth());
+    int count = 0, left = 0, top = 0, right = 0, bottom = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (got[i] == first[i])
+            continue;
+        const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
+        left = count == 0 ? x : std::min(left, x), right = std::max(right, x);
+        top = count == 0 ? y : top, bottom = y;
+        ++count;
+    }
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " pixels differ within (" + std::to_string(left) + "," + std::to_string(top) +
+           ")-(" + std::to_string(right) + "," + std::to_string(bottom) + ")";
+}
+
+// Where two streams part: the offset and the bytes from there (others as dots).
+std::string ByteDifference(const std::string& got, const std::string& first)
+{
+    if (got == first)
+        return {};
+    std::size_t at = 0;
+    while (at < got.size() && at < first.size() && got[at] == first[at])
+        ++at;
+    const auto from = [at](const std::string& bytes) {
+        std::ostringstream out;
+        for (std::size_t i = at; i < std::min(bytes.size(), at + 24); ++i)
+            out << (bytes[i] >= 32 && bytes[i] < 127 ? bytes[i] : '.');
+        return out.str();
+    };
+    return "streams of " + std::to_string(got.size()) + " and " + std::to_string(first.size()) + " bytes part at " +
+           std::to_string(at) + ": '" + from(got) + "' against '" + from(first) + "'";
+}
+
 std::string SavedLayout(TtsBaseGrid& grid)
 {
     plat::TMemoryStream stream;
@@ -358,10 +407,13 @@ class LayoutAleatorio : public plat::test::UiTest {};
 
 // The seeds that once found a fault stay here: 24757 (Page Down put the top
 // row past the current row; a read-back grid wrote its cell records in another
-// order) and 594925 (a read-back grid painted otherwise; Left with no cell that
-// way to take the focus put the current cell on a read-only one as it moved
-// the view).
-const std::vector<std::uint32_t> FixedSeeds{24757, 594925};
+// order), 594925 (Left with no cell that way to take the focus put the current
+// cell on a read-only one as it moved the view), 1838208 (a read-back grid
+// showed the vertical bar and not the horizontal one the columns then needed),
+// 9567152 (Page Up over a tall row left the current row below the window),
+// 15062938 (a new fixed area moved the current cell and left the value read
+// for its editor on the cell left, hiding a value set there later).
+const std::vector<std::uint32_t> FixedSeeds{24757, 594925, 1838208, 9567152, 15062938};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
@@ -379,29 +431,17 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         fromLayout.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
         LoadLayout(fromLayout, layout);
         ASSERT_EQ(Answers(fromLayout), answers) << "layout, " << what;
-        fromLayout.SetCurrentCellDisplay(grid.Col(), grid.Row());
-        fromLayout.SetViewLeftCol(grid.LeftCol());
-        fromLayout.SetViewTopRow(grid.TopRow());
-        if (std::getenv("TORVANE_LAYOUT_OPEN"))
-            EXPECT_TRUE(Picture(fromLayout) == picture) << "layout paints otherwise, " << what;
-        // Still open, checked only with TORVANE_LAYOUT_OPEN set: a grid read back
-        // may write its cell records in another order (seed 24757: the walk of
-        // the record set follows the shape its insertions gave it) or paint
-        // otherwise (seed 594925).
-        if (std::getenv("TORVANE_LAYOUT_OPEN"))
-            EXPECT_EQ(SavedLayout(fromLayout), layout) << "layout bytes, " << what;
+        ShowAsTheFirst(fromLayout, grid);
+        EXPECT_EQ(PictureDifference(Picture(fromLayout), picture, grid), "") << "layout, " << what;
+        EXPECT_EQ(ByteDifference(SavedLayout(fromLayout), layout), "") << "layout, " << what;
 
         const std::string form = FormStream(grid);
         RandomGrid fromForm;
         ReadFormStream(fromForm, form);
         ASSERT_EQ(Answers(fromForm), answers) << "form stream, " << what;
-        fromForm.SetCurrentCellDisplay(grid.Col(), grid.Row());
-        fromForm.SetViewLeftCol(grid.LeftCol());
-        fromForm.SetViewTopRow(grid.TopRow());
-        if (std::getenv("TORVANE_LAYOUT_OPEN"))
-            EXPECT_TRUE(Picture(fromForm) == picture) << "form stream paints otherwise, " << what;
-        if (std::getenv("TORVANE_LAYOUT_OPEN"))
-            EXPECT_EQ(FormStream(fromForm), form) << "form stream bytes, " << what;
+        ShowAsTheFirst(fromForm, grid);
+        EXPECT_EQ(PictureDifference(Picture(fromForm), picture, grid), "") << "form stream, " << what;
+        EXPECT_EQ(ByteDifference(FormStream(fromForm), form), "") << "form stream, " << what;
     }
 }
 
