@@ -103,4 +103,11 @@ app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where)
     return r;
 }
 
+void CloseResultsAndSetUp(Person& p, app::TfrmResult* r, app::TfrmMain* setUp, const Where& where)
+{
+    p.ClickButton(r, "&Fechar", where);
+    p.ClickButton(p.WaitForm("Confirmação", 10000, where), "Não", where);
+    CloseSetUp(p, setUp, where);
+}
+
 }  // namespace display

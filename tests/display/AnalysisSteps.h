@@ -36,4 +36,8 @@ engine::TMessageForm* MessageShown(const std::string& text);
 // results window.
 app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where = Where::current());
 
+// "&Fechar" of the results window answered "Não" (nothing written back), then the
+// set-up window closed.
+void CloseResultsAndSetUp(Person& p, app::TfrmResult* r, app::TfrmMain* setUp, const Where& where = Where::current());
+
 }  // namespace display

@@ -53,7 +53,20 @@
 namespace display {
 namespace {
 
-using AnalysisTest = ProgramOnDisplayTest;
+class AnalysisTest : public ProgramOnDisplayTest {
+protected:
+    // The keep mark Resultado holds for the month at date (ISO).
+    std::string KeepMark(const std::string& date) const
+    {
+        return Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = '" + date + "'");
+    }
+    // The month at date as the calculation may leave it, an inferred value kept or
+    // not, made the results window's current row.
+    bool InferredRowMadeCurrent(Person& p, app::TfrmResult* r, const std::string& date, int kept) const;
+};
+
+// Asked as a month becomes kept.
+const char* const kDailyQuestion = "Deseja compatibilizar os dados diários?";
 
 // The focus is on the control or one of its own (a grid's in-cell editor).
 bool FocusWithin(const plat::TWinControl* control)
@@ -379,6 +392,13 @@ bool CurrentRow(Person& p, app::TfrmResult* r, const std::string& date)
     });
 }
 
+bool AnalysisTest::InferredRowMadeCurrent(Person& p, app::TfrmResult* r, const std::string& date, int kept) const
+{
+    Sqlite(Base(), "UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1, Gravar = " + std::to_string(kept) +
+                       " WHERE Data = '" + date + "'");
+    return CurrentRow(p, r, date);
+}
+
 // The corrections grid over the months of the analysis: Ctrl+End, then Down past the
 // last row, Ins, a value typed and Up: no row is added to Resultado.
 TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
@@ -414,9 +434,7 @@ TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
         EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado"), rows);
         EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado WHERE Data IS NULL"), "0");
         p.Screenshot("corrections-grid-last-row");
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 
@@ -450,9 +468,7 @@ TEST_F(AnalysisTest, TheAccessExportEndsWithItsMessageAndTheProgramAlive)
             return true;
         });
         EXPECT_EQ(p.Ask([main] { return main->Progresso() == nullptr; }), true) << "the progress window is gone";
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
     EXPECT_NE(Sqlite(target, "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), "0");
 }
@@ -520,6 +536,17 @@ TEST_F(AnalysisTest, TheProgressWindowIsPaintedAtOnceWithItsCaptionWhole)
     });
 }
 
+// After a refusal the focus is back in the refused day's box, shown there by the
+// window system, with the refused text selected: what the person types next
+// replaces it.
+void CorrectedWhereRefused(Person& p, plat::TWinControl* box, const Where& where = Where::current())
+{
+    p.WaitUntil("the focus is back in the refused box", [box] { return plat::GetFocus() == box && FocusAgrees(); },
+                3000, where);
+    p.Type("5");
+    p.WaitUntil("what is typed replaces the refused text", [box] { return box->Text() == "5"; }, 3000, where);
+}
+
 // The daily-value editor of a corrected month, right after it opened: a click into
 // day 27 puts the focus and the caret there at once, so what is typed goes into day
 // 27; a value that is no number, then "Recalcular", gives one message naming the day,
@@ -569,6 +596,7 @@ TEST_F(AnalysisTest, TheDailyEditorTakesTheFirstClickAndRefusesABadValueOnce)
         const std::string message = "'0,6,5' não é um número válido para o campo \"dia 05\".";
         plat::TForm* shown = WaitMessage(p, message);
         p.ClickButton(shown, "OK");
+        CorrectedWhereRefused(p, day5);
         // No second message follows.
         p.Pause(1000);
         EXPECT_EQ(p.Ask([] {
@@ -581,9 +609,7 @@ TEST_F(AnalysisTest, TheDailyEditorTakesTheFirstClickAndRefusesABadValueOnce)
         }), 0) << "no message is up";
         p.ClickButton(editor, "Cancelar");
         p.WaitWindowGone(caption);
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 
@@ -611,23 +637,16 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
         {"a kept row turned by Space, a click, Space", "1990-11-01", 1, {true, false, true}},
         {"an unkept row turned by a click, Space, a click", "1990-12-01", 0, {false, true, false}},
     };
-    const std::string question = "Deseja compatibilizar os dados diários?";
     Run([&](Person& p) {
         app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
         app::TfrmMain* setUp = OpenSetUp(p, main);
         app::TfrmResult* r = Calculate(p, setUp);
         auto* grid = p.Ask([r] { return r->dbgResultado; });
-        const auto gravar = [this](const std::string& date) {
-            return Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = '" + date + "'");
-        };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const std::string date = c.date;
-            // The row as the calculation may leave it: an inferred value, kept or not.
-            Sqlite(Base(), "UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1, Gravar = " + std::to_string(c.kept) +
-                               " WHERE Data = '" + date + "'");
-            ASSERT_TRUE(CurrentRow(p, r, date));
-            ASSERT_EQ(gravar(date), std::to_string(c.kept));
+            ASSERT_TRUE(InferredRowMadeCurrent(p, r, date, c.kept));
+            ASSERT_EQ(KeepMark(date), std::to_string(c.kept));
             // A click on the row's date, then Right up to the keep cell.
             const auto cellOf = [grid](int dataCol) {
                 const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), grid->Row());
@@ -651,13 +670,13 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
                 kept = !kept;
                 const std::string now = kept ? "1" : "0";
                 if (kept)
-                    p.ClickButton(WaitMessage(p, question), "Não");
-                p.WaitUntil("the row is posted with its keep mark turned", [&] { return gravar(date) == now; }, 5000);
+                    p.ClickButton(WaitMessage(p, kDailyQuestion), "Não");
+                p.WaitUntil("the row is posted with its keep mark turned", [&] { return KeepMark(date) == now; }, 5000);
                 // No question (another, or this one again) follows; the next click is
                 // no double click.
                 p.Pause(700);
                 EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
-                EXPECT_EQ(gravar(date), now) << "the base holds the turned mark";
+                EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
                 EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse)
                     << "the row is posted";
                 const std::string box = p.Ask(
@@ -666,9 +685,7 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
             }
         }
         p.Screenshot("keep-column");
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 
@@ -690,22 +707,15 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
         {"an unkept row kept from the keep column", "1990-08-01", 0, app::TfrmResult::colGravar},
         {"a kept row unkept from the keep column", "1990-09-01", 1, app::TfrmResult::colGravar},
     };
-    const std::string question = "Deseja compatibilizar os dados diários?";
     Run([&](Person& p) {
         app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
         app::TfrmMain* setUp = OpenSetUp(p, main);
         app::TfrmResult* r = Calculate(p, setUp);
         auto* grid = p.Ask([r] { return r->dbgResultado; });
-        const auto gravar = [this](const std::string& date) {
-            return Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = '" + date + "'");
-        };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             const std::string date = c.date;
-            // The row as the calculation may leave it: an inferred value, kept or not.
-            Sqlite(Base(), "UPDATE Resultado SET A2 = '*', Ocorr2 = Observd + 1, Gravar = " + std::to_string(c.kept) +
-                               " WHERE Data = '" + date + "'");
-            ASSERT_TRUE(CurrentRow(p, r, date));
+            ASSERT_TRUE(InferredRowMadeCurrent(p, r, date, c.kept));
             const auto cellOf = [grid](int dataCol, int displayRow) {
                 const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
                 return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
@@ -725,7 +735,7 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
             p.Key("Up");
             p.WaitUntil("the row above is current", [grid, row] { return grid->Row() == row - 1; }, 5000);
             ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), c.startColumn);
-            ASSERT_EQ(gravar(date), std::to_string(c.kept));
+            ASSERT_EQ(KeepMark(date), std::to_string(c.kept));
             const std::string before = c.startColumn == app::TfrmResult::colGravar
                                            ? std::string()
                                            : Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = date('" + date +
@@ -734,12 +744,12 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
             p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar, row); })));
             const std::string now = c.kept ? "0" : "1";
             if (!c.kept)
-                p.ClickButton(WaitMessage(p, question), "Não");
-            p.WaitUntil("the clicked row is posted with its keep mark turned", [&] { return gravar(date) == now; },
+                p.ClickButton(WaitMessage(p, kDailyQuestion), "Não");
+            p.WaitUntil("the clicked row is posted with its keep mark turned", [&] { return KeepMark(date) == now; },
                         5000);
             p.Pause(700);
             EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
-            EXPECT_EQ(gravar(date), now) << "the base holds the turned mark";
+            EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
             EXPECT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), date)
                 << "the clicked row is current";
             EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "the row is posted";
@@ -753,9 +763,7 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
             }
         }
         p.Screenshot("keep-column-direct");
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 
@@ -799,9 +807,7 @@ TEST_F(AnalysisTest, TheDailyEditorRefusesANegativeDayOnceAndCancelarClosesAtThe
                                  "AND NivelConsistencia = 1 AND Data = '1989-12-01'"),
                   stored)
             << "nothing written";
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 
@@ -848,9 +854,7 @@ TEST_F(AnalysisTest, BothMonthListsMoveByTheArrowKeys)
             EXPECT_EQ(p.Ask([month] { return month->Text(); }), expected) << "Down then Up comes back";
         }
         p.Screenshot("month-lists-by-keys");
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 

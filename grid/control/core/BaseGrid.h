@@ -2607,6 +2607,10 @@ public:
     // The key operations of the key map.
     virtual void NextCell(std::uint16_t key);
     virtual void PrevCell();
+    // Tab past the last cell, or Shift+Tab before the first, of a grid whose cells
+    // wrap from row to row: the focus goes on to the window's next (previous)
+    // control, past the grid's own in-cell controls, as it leaves any other control.
+    void TabOutOfGrid(bool forward);
     virtual void RowUp();
     virtual void RowDown();
     virtual void ScrollRowUp();

@@ -13,6 +13,8 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/VisibleItems.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/input/Input.h"
 
 namespace grid {
 
@@ -394,6 +396,8 @@ void TtsBaseGrid::NextCell(std::uint16_t key)
             InvalidateRowCells(Row());
             CurrentCell().SelectAll();
         }
+        if (key == plat::VK_TAB && tabRowWrap_)
+            TabOutOfGrid(true);
         return;
     }
     const TGridCoord from = Current();
@@ -418,6 +422,26 @@ void TtsBaseGrid::PrevCell()
     TGridCoord target;
     if (FindPrevCell(target))
         MoveByKey(target.X, target.Y, 0);
+    else if (tabRowWrap_ && plat::GetKeyState(plat::VK_TAB) < 0)
+        TabOutOfGrid(false);  // Shift+Tab; Left at the first cell stays
+}
+
+void TtsBaseGrid::TabOutOfGrid(bool forward)
+{
+    plat::TForm* form = ParentForm();
+    if (form == nullptr || form == static_cast<plat::TWinControl*>(this))
+        return;
+    auto ownControl = [this](const plat::TControl* c) {
+        for (; c != nullptr; c = c->Parent())
+            if (c == this)
+                return true;
+        return false;
+    };
+    plat::TWinControl* next = form->FindNextControl(this, forward);
+    for (int guard = 0; next != nullptr && ownControl(next) && guard < 64; ++guard)
+        next = form->FindNextControl(next, forward);
+    if (next != nullptr && !ownControl(next))
+        next->SetFocus();
 }
 
 void TtsBaseGrid::RowDown()

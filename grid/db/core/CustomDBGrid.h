@@ -956,9 +956,6 @@ public:
     // Tab and Enter at the last column go on to the next record (appending one
     // below the last when allowed); Shift+Tab at the first to the previous one.
     void NextCell(std::uint16_t key) override;
-    // Tab at the last cell of a grid that appends nothing: the focus goes on to the
-    // window's next control, past the grid's own in-cell controls.
-    void TabOutOfGrid();
     void PrevCell() override;
     // Esc also cancels the dataset's edit or insert when nothing typed is left to undo.
     void CancelEditKey() override;

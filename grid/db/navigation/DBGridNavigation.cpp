@@ -13,7 +13,6 @@
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/strategy/GridData.h"
 #include "platform/data/dataset/DataSet.h"
-#include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {
@@ -446,30 +445,12 @@ void TtsCustomDBGrid::NextCell(std::uint16_t key)
     }
     if (IsReadOnlyDataset() || !(AutoInsert() || GridMode() == gmEditInsert)) {
         if (key == plat::VK_TAB)
-            TabOutOfGrid();
+            TabOutOfGrid(true);
         return;
     }
     const LayoutLock lock(*this);
     MoveToColumnOfRow(target);
     AppendRecord();
-}
-
-void TtsCustomDBGrid::TabOutOfGrid()
-{
-    plat::TForm* form = ParentForm();
-    if (form == nullptr || form == static_cast<plat::TWinControl*>(this))
-        return;
-    auto ownControl = [this](const plat::TControl* c) {
-        for (; c != nullptr; c = c->Parent())
-            if (c == this)
-                return true;
-        return false;
-    };
-    plat::TWinControl* next = form->FindNextControl(this, true);
-    for (int guard = 0; next != nullptr && ownControl(next) && guard < 64; ++guard)
-        next = form->FindNextControl(next, true);
-    if (next != nullptr && !ownControl(next))
-        next->SetFocus();
 }
 
 void TtsCustomDBGrid::PrevCell()
@@ -490,8 +471,15 @@ void TtsCustomDBGrid::PrevCell()
     int top = 0;
     int row = 0;
     int scroll = 0;
-    if (!LeaveRowToColumn(2, target) || CalcScrollUp(1, SkipReadOnlyActive(), top, row, scroll) == 0)
+    if (!LeaveRowToColumn(2, target))
         return;
+    if (CalcScrollUp(1, SkipReadOnlyActive(), top, row, scroll) == 0) {
+        // Shift+Tab at the first cell of the first record leaves the grid backwards,
+        // as Tab at the last cell leaves it forwards; Left there stays.
+        if (plat::GetKeyState(plat::VK_TAB) < 0)
+            TabOutOfGrid(false);
+        return;
+    }
     MoveToColumnOfRow(target);
     if (!isStandard_)
         ShowBufferedKeyMove(-scroll, row, top, true);

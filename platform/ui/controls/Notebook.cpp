@@ -251,6 +251,8 @@ QWidget* TPageControl::CreateWidget(QWidget* parentWidget)
 {
     auto* frame = new QWidget(parentWidget);
     auto* bar = new QTabBar(frame);
+    // The tab bar holds the control's focus, and shows it on the current tab.
+    frame->setFocusProxy(bar);
     QObject::connect(bar, &QTabBar::currentChanged, bar, [frame, bar](int tab) {
         auto* self = dynamic_cast<TPageControl*>(ControlOfWidget(frame));
         if (self == nullptr || self->syncing_ || tab < 0)

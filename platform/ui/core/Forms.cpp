@@ -80,9 +80,16 @@ public:
         if (!watched->isWidgetType())
             return false;
         const auto* w = static_cast<QWidget*>(watched);
-        // Focus reaching a standard control is recorded as the platform's focus.
+        // Focus reaching a standard control is recorded as the platform's focus,
+        // also when it lands on a widget of the control's own (the tab bar a page
+        // control hands its focus to), which a window activated may give it.
         if (event->type() == QEvent::FocusIn) {
-            input::WidgetFocused(dynamic_cast<TWinControl*>(ControlOfWidget(w)));
+            const QWidget* owner = w;
+            while (owner != nullptr && ControlOfWidget(owner) == nullptr && !owner->isWindow())
+                owner = owner->parentWidget();
+            auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(owner));
+            if (dynamic_cast<TForm*>(control) == nullptr)
+                input::WidgetFocused(control);
             return false;
         }
         if (event->type() == QEvent::KeyRelease)

@@ -192,6 +192,23 @@ void SetFocusTo(TWinControl* control)
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     };
+    // Also when a handler refuses the change by throwing (a box whose value does not
+    // convert takes the focus back first, then raises): the widgets' focus ends where
+    // the platform's did, else the window hands it back, once the refusal's message
+    // has closed, to the control the person had clicked.
+    struct SyncAtEnd {
+        const int& depth;
+        ~SyncAtEnd()
+        {
+            if (depth != 0)
+                return;
+            try {
+                SyncWidgetFocus();
+            } catch (...) {
+            }
+        }
+    };
+    const SyncAtEnd sync{s.focusDepth};
     {
         const Depth depth(s.focusDepth);
         if (old != nullptr) {
@@ -204,8 +221,6 @@ void SetFocusTo(TWinControl* control)
             control->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
         }
     }
-    if (s.focusDepth == 0)
-        SyncWidgetFocus();
 }
 
 void input::WidgetFocused(TWinControl* control)

@@ -288,7 +288,9 @@ TEST_F(ComboDropDownTest, TheListsMovingAndClosingKeysFollowTheCellsStyle)
         EXPECT_EQ(scene.grid.ComboDropDownVisible(), c.open) << c.what;
         EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 1)), "beta") << c.what;
         EXPECT_EQ(scene.List().CurrentDataRow(), c.listRow) << c.what;
-        EXPECT_TRUE(scene.GridHasFocus()) << c.what;
+        // Shift+Tab goes on after closing the list; from the first cell it leaves
+        // the grid for the window's previous control, as Tab leaves the last.
+        EXPECT_EQ(scene.GridHasFocus(), c.key != plat::VK_TAB) << c.what;
         scene.grid.CloseDropDown(false);
     }
 }
