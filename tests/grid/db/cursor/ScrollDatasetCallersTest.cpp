@@ -10,6 +10,7 @@
 
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/editing/DBCurrentCell.h"
+#include "grid/db/strategy/GridData.h"
 #include "platform/data/dataset/DataSet.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
@@ -91,6 +92,29 @@ INSTANTIATE_TEST_SUITE_P(JustBeforeJustAfterAndAboveTheWindow, ScrollDatasetInse
                          ::testing::Values(InsertedBesideCase{95, {20, 30, 40, 50, 60, 70, 80, 90, 95, 100}},
                                            InsertedBesideCase{105, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
                                            InsertedBesideCase{5, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}}));
+
+// A refresh of the grid after another connection changed the table shows the table
+// as it is now, in every row: the current record's own values as well, which the
+// dataset had read before the change, the record put in and without the one taken out.
+TEST_F(ScrollDatasetOtherConnection, ARefreshShowsWhatAnotherConnectionChangedTheCurrentRecordIncluded)
+{
+    keyboard.Press(plat::VK_DOWN);
+    keyboard.Press(plat::VK_DOWN);
+    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 30);
+    file.Run("UPDATE Serie SET Nome = 'mudado' WHERE Id = 30");
+    file.Run("INSERT INTO Serie VALUES (15, 'N15', 0)");
+    file.Run("DELETE FROM Serie WHERE Id = 50");
+    grid.Refresh(false);
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 30);
+    EXPECT_EQ(table.FieldByName("Nome")->AsString(), "mudado");
+    std::vector<std::string> names;
+    for (int r = 1; r <= 6; ++r) {
+        const TtsActiveRowGuard guard(grid.GridData());
+        grid.GridData().SetActiveRecord(r);
+        names.push_back(table.FieldByName("Nome")->AsString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"N10", "N15", "N20", "mudado", "N40", "N60"}));
+}
 
 // GotoBookmarkTop answers whether the bookmark named a record; one that names none
 // leaves the window, the top row and the current record where they were.
