@@ -116,6 +116,36 @@ TEST_F(ScrollDatasetOtherConnection, ARefreshShowsWhatAnotherConnectionChangedTh
     EXPECT_EQ(names, (std::vector<std::string>{"N10", "N15", "N20", "mudado", "N40", "N60"}));
 }
 
+// A record appended through the grid and a record before it, selected together and
+// deleted: both leave the file and nothing is reported, also though the first one
+// deleted no longer has a place among the selected records still to go.
+TEST_F(ScrollDatasetOtherConnection, ARangeWithARecordAppendedThroughTheGridIsDeletedWhole)
+{
+    keyboard.Press(plat::VK_END, plat::ssCtrl);
+    keyboard.Press(plat::VK_END, plat::ssCtrl);
+    keyboard.Press(plat::VK_DOWN);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    keyboard.Type("7");
+    keyboard.Press(plat::VK_UP);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    ASSERT_EQ(FileText(file.FileName(), "SELECT COUNT(*) FROM Serie WHERE Valor = 7"), "1");
+    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 300);
+    const std::string first = table.Bookmark();
+    std::string last;
+    grid.GridData().GetNextBookmark(first, last);
+    grid.RecordSelection().SetBookmarkRangeSelected(first, last, true);
+    grid.SetConfirmDelete(false);
+    std::string message = "no error";
+    try {
+        grid.DeleteRecords();
+    } catch (const plat::Exception& error) {
+        message = error.Message();
+    }
+    EXPECT_EQ(message, "no error");
+    EXPECT_EQ(FileText(file.FileName(), "SELECT COUNT(*) FROM Serie WHERE Id = 300 OR Valor = 7"), "0");
+    EXPECT_EQ(FileText(file.FileName(), "SELECT COUNT(*) FROM Serie"), "29");
+}
+
 // GotoBookmarkTop answers whether the bookmark named a record; one that names none
 // leaves the window, the top row and the current record where they were.
 struct NoRecordCase {
