@@ -218,5 +218,27 @@ TEST_F(ScrollDatasetInsertRow, BringsTheColumnIntoViewThenAppends)
     EXPECT_TRUE(grid.GridData().GetRowBookmark(grid.Row()).empty()) << "the current cell is in the new record";
 }
 
+// Ins over an empty table opens the new record's row, the current one, and what
+// is typed there is the new record when it is posted.
+TEST_F(ScrollDatasetInsertRow, InsOverAnEmptyTableOpensTheNewRecordsRow)
+{
+    MakeRecords(0);
+    Bind(grid);
+    grid.SetGridMode(gmEdit);
+    grid.SetAlwaysShowEditor(true);
+    GridKeyboard keyboard{grid, clock};
+    keyboard.Focus();
+    keyboard.Press(plat::VK_INSERT);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    EXPECT_EQ(grid.GridData().GetRecordCount(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    keyboard.Press(plat::VK_TAB);
+    keyboard.Type("novo");
+    keyboard.Press(plat::VK_TAB);
+    table.Post();
+    EXPECT_EQ(FileText(file.FileName(), "SELECT Nome FROM Serie"), "novo");
+    EXPECT_EQ(grid.GridData().GetRecordCount(), 1);
+}
+
 }  // namespace
 }  // namespace grid::testing
