@@ -75,6 +75,8 @@ TEST_F(DBGridEdicaoAleatoria, TypedTextReachesItsOwnRecordBeforeTheRecordsMove)
          {{A::CloseOpen, 0, 0}, {A::Insert, 0, 0}, {A::BarThenType, 0, 0}}},
         {"two clicks on one place, actions apart",
          {{A::TypeAndClick, 0, 2}, {A::TypeAndUp, 0, 0}, {A::TypeAndClick, 0, 2}}},
+        {"a name typed, then the dataset closed and opened, a value typed and Esc",
+         {{A::TypeOnly, 0, 0}, {A::CloseOpen, 0, 0}, {A::TypeOnly, 1, 7}, {A::Esc, 0, 0}}},
     };
     for (const TEditSetup& setup : EditSetups()) {
         for (const TFixedCase& c : cases) {
@@ -106,7 +108,7 @@ std::vector<TActionKind> Kinds(const TEditSetup& setup)
 // whatever the number of new ones.
 const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
                           29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
-                          199, 203, 209, 213, 274, 284};
+                          199, 203, 209, 213, 274, 284, 353};
 
 TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
 {
