@@ -1,8 +1,7 @@
 // What a person and a calling program do to a bound grid over a real SQLite file,
 // chosen by the input bytes: the first byte chooses the table's key (an integer, a
 // text, the hidden rowid) and the record strategy, then every three bytes make one
-// action of the kinds the random-sequence test runs by default (typing, a sort, a
-// requery, a close and open).
+// action of any kind (the byte's number among all kinds).
 // A plain model of the table follows the actions; the file, the grid's window and
 // its current record must agree with it after each one, as in the random-sequence
 // test of the grid's editing.
@@ -39,7 +38,7 @@ void fuzz::FuzzOne(std::string_view input)
         return;
     const std::vector<grid::testing::TEditSetup> setups = grid::testing::EditSetups();
     const grid::testing::TEditSetup setup = setups[static_cast<unsigned char>(input[0]) % setups.size()];
-    const auto actions = grid::testing::ActionsFromBytes(std::string(input.substr(1)), grid::testing::SteadyKinds());
+    const auto actions = grid::testing::ActionsFromBytes(std::string(input.substr(1)), grid::testing::AllKinds());
     grid::testing::TRandomEditRun run(fuzz::ScratchFolder() + "/Edicao.mdb", setup, *fakeClockOfRuns);
     const std::string failure = run.Run(actions);
     if (!failure.empty()) {

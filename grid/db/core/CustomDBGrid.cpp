@@ -204,6 +204,11 @@ void TtsCustomDBGrid::LinkActive(bool active)
     try {
         ClearRowElementCache();
         InvalidateCellCache();
+        // A close drops the dataset's edit without a word to the grid: its row edit
+        // goes too, or the next edit would take it for a cell already done in the
+        // row and Esc would undo that cell alone, leaving the record in edit.
+        SetCurrentRowPending(false);
+        FinishRowEdit(CurrentDataRow());
         ResetRecordState();
         ResetCurrentCellEditor();
         HideCellEditor();

@@ -19,6 +19,12 @@ namespace grid {
 
 void TtsCustomDBGrid::BeginBufferedInsert()
 {
+    // An empty window has no record to open the row before: the new record is
+    // the window's one row, as an append makes it.
+    if (gridData_->GetRecordCount() == 0) {
+        BeginBufferedAppend();
+        return;
+    }
     plat::TDataSet* dataSet = GetDataSet();
     insertStartCount_ = dataSet != nullptr ? dataSet->RecordCount() : 0;
     std::string pending;

@@ -165,10 +165,16 @@ void TtsScrollDataset::Close()
     ResetState();
 }
 
+// A new clone and the table's records read anew when another user changed them: a
+// refreshed grid shows what the table holds, the dataset's own current record
+// included, and never a mixture of the old rows and the new. An edit under way keeps
+// the records it stands on.
 void TtsScrollDataset::Reopen()
 {
     Close();
     Open();
+    if (active_ && dataSet_->State() == plat::TDataSetState::dsBrowse)
+        CheckResult(cursor_->ForceReread());
 }
 
 std::uint8_t TtsScrollDataset::ReadCursorOption() const

@@ -1,8 +1,10 @@
 // Deleting the selected records (Ctrl+Del, or DeleteSelectedRows while bound).
 // The records go from the last selected to the first, each reached by its
 // bookmark, so a deletion never shifts a record not yet deleted out from under
-// the walk. Whatever happens, also when the database refuses a deletion, the
+// the walk; the bookmarks are listed before the first deletion. Whatever happens, also when the database refuses a deletion, the
 // selection is dropped and the dataset's controls are enabled again.
+#include <vector>
+
 #include "grid/control/common/Guards.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/selection/DBSelection.h"
@@ -64,16 +66,22 @@ void TtsCustomDBGrid::DeleteSelectedRecords()
     });
     dataSet->DisableControls();
     try {
+        // The selected records are listed before the first goes: a deleted record's
+        // bookmark no longer has a place in the order, so walking the selection
+        // while deleting could come back to a record already gone.
+        std::vector<std::string> bookmarks;
         Variant key;
         recordSelection_->GetLastSelected(key);
         while (!key.IsEmptyOrNull() && !plat::VarToStr(key).empty()) {
+            bookmarks.push_back(plat::VarToStr(key));
             Variant prior;
             recordSelection_->GetPriorSelected(key, prior);
-            const std::string bookmark = plat::VarToStr(key);
+            key = prior;
+        }
+        for (const std::string& bookmark : bookmarks) {
             if (dataSet->Bookmark() != bookmark)
                 dataSet->SetBookmark(bookmark);
             dataSet->Delete();
-            key = prior;
         }
     } catch (...) {
         RethrowAsGridError();

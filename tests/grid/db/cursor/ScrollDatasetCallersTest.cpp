@@ -10,6 +10,7 @@
 
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/editing/DBCurrentCell.h"
+#include "grid/db/strategy/GridData.h"
 #include "platform/data/dataset/DataSet.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
@@ -92,6 +93,59 @@ INSTANTIATE_TEST_SUITE_P(JustBeforeJustAfterAndAboveTheWindow, ScrollDatasetInse
                                            InsertedBesideCase{105, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
                                            InsertedBesideCase{5, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}}));
 
+// A refresh of the grid after another connection changed the table shows the table
+// as it is now, in every row: the current record's own values as well, which the
+// dataset had read before the change, the record put in and without the one taken out.
+TEST_F(ScrollDatasetOtherConnection, ARefreshShowsWhatAnotherConnectionChangedTheCurrentRecordIncluded)
+{
+    keyboard.Press(plat::VK_DOWN);
+    keyboard.Press(plat::VK_DOWN);
+    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 30);
+    file.Run("UPDATE Serie SET Nome = 'mudado' WHERE Id = 30");
+    file.Run("INSERT INTO Serie VALUES (15, 'N15', 0)");
+    file.Run("DELETE FROM Serie WHERE Id = 50");
+    grid.Refresh(false);
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 30);
+    EXPECT_EQ(table.FieldByName("Nome")->AsString(), "mudado");
+    std::vector<std::string> names;
+    for (int r = 1; r <= 6; ++r) {
+        const TtsActiveRowGuard guard(grid.GridData());
+        grid.GridData().SetActiveRecord(r);
+        names.push_back(table.FieldByName("Nome")->AsString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"N10", "N15", "N20", "mudado", "N40", "N60"}));
+}
+
+// A record appended through the grid and a record before it, selected together and
+// deleted: both leave the file and nothing is reported, also though the first one
+// deleted no longer has a place among the selected records still to go.
+TEST_F(ScrollDatasetOtherConnection, ARangeWithARecordAppendedThroughTheGridIsDeletedWhole)
+{
+    keyboard.Press(plat::VK_END, plat::ssCtrl);
+    keyboard.Press(plat::VK_END, plat::ssCtrl);
+    keyboard.Press(plat::VK_DOWN);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    keyboard.Type("7");
+    keyboard.Press(plat::VK_UP);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    ASSERT_EQ(FileText(file.FileName(), "SELECT COUNT(*) FROM Serie WHERE Valor = 7"), "1");
+    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 300);
+    const std::string first = table.Bookmark();
+    std::string last;
+    grid.GridData().GetNextBookmark(first, last);
+    grid.RecordSelection().SetBookmarkRangeSelected(first, last, true);
+    grid.SetConfirmDelete(false);
+    std::string message = "no error";
+    try {
+        grid.DeleteRecords();
+    } catch (const plat::Exception& error) {
+        message = error.Message();
+    }
+    EXPECT_EQ(message, "no error");
+    EXPECT_EQ(FileText(file.FileName(), "SELECT COUNT(*) FROM Serie WHERE Id = 300 OR Valor = 7"), "0");
+    EXPECT_EQ(FileText(file.FileName(), "SELECT COUNT(*) FROM Serie"), "29");
+}
+
 // GotoBookmarkTop answers whether the bookmark named a record; one that names none
 // leaves the window, the top row and the current record where they were.
 struct NoRecordCase {
@@ -162,6 +216,28 @@ TEST_F(ScrollDatasetInsertRow, BringsTheColumnIntoViewThenAppends)
     EXPECT_EQ(grid.CurrentDataCol(), 1);
     EXPECT_GE(grid.Row(), grid.TopRow());
     EXPECT_TRUE(grid.GridData().GetRowBookmark(grid.Row()).empty()) << "the current cell is in the new record";
+}
+
+// Ins over an empty table opens the new record's row, the current one, and what
+// is typed there is the new record when it is posted.
+TEST_F(ScrollDatasetInsertRow, InsOverAnEmptyTableOpensTheNewRecordsRow)
+{
+    MakeRecords(0);
+    Bind(grid);
+    grid.SetGridMode(gmEdit);
+    grid.SetAlwaysShowEditor(true);
+    GridKeyboard keyboard{grid, clock};
+    keyboard.Focus();
+    keyboard.Press(plat::VK_INSERT);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    EXPECT_EQ(grid.GridData().GetRecordCount(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    keyboard.Press(plat::VK_TAB);
+    keyboard.Type("novo");
+    keyboard.Press(plat::VK_TAB);
+    table.Post();
+    EXPECT_EQ(FileText(file.FileName(), "SELECT Nome FROM Serie"), "novo");
+    EXPECT_EQ(grid.GridData().GetRecordCount(), 1);
 }
 
 }  // namespace

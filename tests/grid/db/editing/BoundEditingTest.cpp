@@ -102,6 +102,36 @@ TEST_F(BoundEditingTest, EscUndoesTheCellAndThenTheRecord)
     EXPECT_EQ(FileText("SELECT Total FROM Registro WHERE Id = 1"), "10.0");
 }
 
+// A close drops the record's edit; the grid's row edit must go with it, or the
+// next edit's Esc takes the cell for a second one of the old row and undoes it
+// alone, leaving the record in edit.
+TEST_F(BoundEditingTest, AfterTheDatasetIsClosedAndOpenedEscCancelsTheNextEditAtOnce)
+{
+    for (const bool leftByTab : {false, true}) {
+        SCOPED_TRACE(leftByTab ? "the name left by Tab" : "the name still in its cell");
+        ToColumn(2);
+        Replace("Zeca");
+        if (leftByTab)
+            Press(plat::VK_TAB);
+        table.Close();
+        table.Open();
+        ASSERT_EQ(table.State(), TDataSetState::dsBrowse);
+        ToColumn(3);
+        Replace("99");
+        ASSERT_EQ(table.State(), TDataSetState::dsEdit);
+
+        Press(plat::VK_ESCAPE);
+        EXPECT_EQ(table.State(), TDataSetState::dsBrowse) << "one Esc cancels the only edit under way";
+        EXPECT_EQ(Field("Nome"), "A");
+        EXPECT_EQ(Field("Total"), "10");
+        Press(plat::VK_DOWN);
+        Press(plat::VK_UP);
+        EXPECT_EQ(FileText("SELECT Nome || ':' || Total FROM Registro WHERE Id = 1"), "A:10.0");
+        while (grid.CurrentDataCol() > 1)
+            Press(plat::VK_TAB, plat::ssShift);
+    }
+}
+
 struct NewRecordCase {
     std::string name;
     std::function<void(BoundEditingTest&)> begin;

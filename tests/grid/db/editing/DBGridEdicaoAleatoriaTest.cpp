@@ -4,10 +4,12 @@
 // a case that once went wrong or a road that must stay sound, then random sequences
 // from a fixed seed. A failure names the set-up, the seed and the actions.
 // TORVANE_RANDOM_SEQUENCES raises the number of random sequences for a long run,
-// TORVANE_EDIT_KINDS chooses the kinds of action.
+// TORVANE_EDIT_KINDS narrows the kinds of action (every kind by default).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,6 +58,25 @@ TEST_F(DBGridEdicaoAleatoria, TypedTextReachesItsOwnRecordBeforeTheRecordsMove)
         {"a new record left untouched, then a sort", {{A::Insert, 0, 0}, {A::Sort, 0, 0}}},
         {"a name typed, then another connection's insert and a refresh",
          {{A::TypeOnly, 0, 0}, {A::OtherInsert, 5, 40}}},
+        {"a record appended, then deleted with the one before it",
+         {{A::AppendByDown, 0, 0}, {A::TypeAndUp, 0, 0}, {A::DeleteRange, 0, 1}}},
+        {"a record inserted, then deleted with the one before it",
+         {{A::TypeAndDown, 0, 0}, {A::Insert, 0, 0}, {A::TypeAndUp, 0, 0}, {A::DeleteRange, 0, 1}}},
+        {"a filtered table emptied, then a record appended and typed",
+         {{A::Filter, 0, 0}, {A::DeleteRange, 0, 2}, {A::DeleteCurrent, 0, 0}, {A::TypeAndDown, 1, 5},
+          {A::TypeAndDown, 0, 0}}},
+        {"the table emptied, then Ins and typing", {{A::DeleteRange, 0, 2}, {A::DeleteRange, 0, 2},
+                                                     {A::DeleteRange, 0, 2}, {A::Insert, 0, 0},
+                                                     {A::TypeAndDown, 0, 0}}},
+        {"a record changed by another connection, then the refresh",
+         {{A::TypeAndDown, 0, 0}, {A::OtherUpdate, 1, 77}, {A::OtherInsert, 3, 60}, {A::TypeAndTab, 1, 9}}},
+        {"Ins left untouched, then the bar", {{A::Insert, 0, 0}, {A::BarThenType, 0, 0}}},
+        {"reopened, Ins left untouched, then the bar",
+         {{A::CloseOpen, 0, 0}, {A::Insert, 0, 0}, {A::BarThenType, 0, 0}}},
+        {"two clicks on one place, actions apart",
+         {{A::TypeAndClick, 0, 2}, {A::TypeAndUp, 0, 0}, {A::TypeAndClick, 0, 2}}},
+        {"a name typed, then the dataset closed and opened, a value typed and Esc",
+         {{A::TypeOnly, 0, 0}, {A::CloseOpen, 0, 0}, {A::TypeOnly, 1, 7}, {A::Esc, 0, 0}}},
     };
     for (const TEditSetup& setup : EditSetups()) {
         for (const TFixedCase& c : cases) {
@@ -65,18 +86,29 @@ TEST_F(DBGridEdicaoAleatoria, TypedTextReachesItsOwnRecordBeforeTheRecordsMove)
     }
 }
 
-// The steady kinds, or those TORVANE_EDIT_KINDS lists by number (",0,3,").
-std::vector<TActionKind> Kinds()
+// Every kind over the snapshot; over the engine's window the kinds it holds to now
+// (inserts, appends, the bar and the other connection's changes are not yet sound
+// there). TORVANE_EDIT_KINDS lists others by number (",0,3,").
+std::vector<TActionKind> Kinds(const TEditSetup& setup)
 {
     const char* only = std::getenv("TORVANE_EDIT_KINDS");
+    if (only == nullptr && !setup.Cursor)
+        return AllKinds();
     if (only == nullptr)
-        return SteadyKinds();
+        return {A::TypeAndDown, A::TypeAndUp, A::TypeAndTab, A::TypeAndClick, A::TypeOnly, A::Esc,
+                A::DeleteCurrent, A::DeleteRange, A::Sort, A::Filter, A::Requery, A::CloseOpen};
     std::vector<TActionKind> kinds;
     for (int k = 0; k < static_cast<int>(TActionKind::Count); ++k)
         if (std::string(only).find("," + std::to_string(k) + ",") != std::string::npos)
             kinds.push_back(static_cast<TActionKind>(k));
     return kinds;
 }
+
+// The sequences (seed + number, over every kind) that once broke a rule, kept
+// whatever the number of new ones.
+const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
+                          29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
+                          199, 203, 209, 213, 274, 284, 353};
 
 TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
 {
@@ -85,12 +117,21 @@ TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGri
     if (const char* more = std::getenv("TORVANE_RANDOM_SEQUENCES"))
         sequences = std::max(sequences, std::atoi(more));
     const std::vector<TEditSetup> setups = EditSetups();
+    std::vector<int> numbers(std::begin(failedOnce), std::end(failedOnce));
+    for (int i = 0; i < sequences; ++i)
+        if (std::find(numbers.begin(), numbers.end(), i) == numbers.end())
+            numbers.push_back(i);
+    // In order: the runs share the application's clock and input state, as one
+    // person's session does.
+    std::sort(numbers.begin(), numbers.end());
     int failures = 0;
-    for (int i = 0; i < sequences && failures < 20; ++i) {
+    for (const int i : numbers) {
+        if (failures >= 20)
+            break;
         std::mt19937 rng(seed + static_cast<unsigned>(i));
         const int count = std::uniform_int_distribution<int>(20, 60)(rng);
-        const std::vector<TEditAction> actions = RandomActions(rng, count, Kinds());
         const TEditSetup& setup = setups[static_cast<std::size_t>(i) % setups.size()];
+        const std::vector<TEditAction> actions = RandomActions(rng, count, Kinds(setup));
         const std::string failure = Run(setup, actions);
         if (!failure.empty()) {
             ++failures;
