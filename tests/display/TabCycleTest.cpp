@@ -18,6 +18,8 @@
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/variant/Variant.h"
 #include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Forms.h"
 #include "tests/display/AnalysisSteps.h"
@@ -172,6 +174,13 @@ TEST_F(TabCycleTest, EveryPageOfTheResultsAndTheWindowsItOpensGoRoundEveryContro
                                  }));
                              },
                              "Dados Diários da Estação em Análise", "Cancelar"));
+    windows.push_back(Dialog("the month chooser of the daily report",
+                             [](Person& p, Road& road) {
+                                 p.Click(p.Ask([&road] { return static_cast<plat::TControl*>(road.results->btnRelatorio); }));
+                                 p.WaitUntil("the report panel opens", [&road] { return road.results->pnlRelat->Visible(); });
+                                 p.Click(p.Ask([&road] { return static_cast<plat::TControl*>(road.results->pnlButton1); }));
+                             },
+                             "Relatório de dados diários", "&Cancelar"));
     windows.push_back(Dialog("the question as the results window closes",
                              [](Person& p, Road& road) { p.ClickButton(road.results, "&Fechar"); }, "Confirmação",
                              "Não"));

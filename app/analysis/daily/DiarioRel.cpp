@@ -9,7 +9,6 @@
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"
 #include "platform/ui/dialogs/ShowMessage.h"
-#include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 
@@ -48,10 +47,9 @@ TfrmDiarioRel::TfrmDiarioRel(plat::TComponent* owner) : plat::TForm(owner)
 
     NovoRotulo(*this, *this, "Meses selecionados", 8, 8);
     clbMeses = NovoControle<plat::TCheckListBox>(*this, *this, "clbMeses", plat::Bounds(8, 24, 145, 233));
-    btnAdicionar = NovoControle<plat::TSpeedButton>(*this, *this, "btnAdicionar", plat::Bounds(160, 24, 23, 22));
+    btnAdicionar = NovoControle<plat::TButton>(*this, *this, "btnAdicionar", plat::Bounds(160, 24, 23, 22));
     btnAdicionar->SetCaption("<<");
     btnAdicionar->SetHint("Adicionar estação de apoio");
-    btnAdicionar->SetShowHint(true);
     btnAdicionar->OnClick = [this](plat::TObject* sender) { btnAdicionarClick(sender); };
 
     gbPeriodo = NovoControle<plat::TGroupBox>(*this, *this, "gbPeriodo", plat::Bounds(192, 8, 200, 81));

@@ -9,7 +9,6 @@ class TButton;
 class TCheckListBox;
 class TComboBox;
 class TGroupBox;
-class TSpeedButton;
 class TSpinEdit;
 class TStringList;
 }  // namespace plat
@@ -31,7 +30,7 @@ public:
     void btnDesmarcarTodasClick(plat::TObject* Sender);
 
     plat::TCheckListBox* clbMeses;
-    plat::TSpeedButton* btnAdicionar;
+    plat::TButton* btnAdicionar;  // a push button, so that Tab reaches it
     plat::TGroupBox* gbPeriodo;
     plat::TComboBox* MesIni;
     plat::TSpinEdit* AnoIni;

@@ -79,7 +79,7 @@ TEST_F(DiarioRelTest, ListsTheMonthsOfThePeriodWithTheRangePresetAndCancelReturn
     }
     const plat::ShownForm& f = prompter.Last();
     EXPECT_EQ(f.caption, "Relatório de dados diários");
-    EXPECT_EQ(f.ButtonCaptions(), "&Ajuda|&Cancelar|Relatório...|&Desmarcar Todas");
+    EXPECT_EQ(f.ButtonCaptions(), "<<|&Ajuda|&Cancelar|Relatório...|&Desmarcar Todas");
     EXPECT_EQ(f.texts, (std::vector<std::string>{"Meses selecionados", "Início:", "de", "Fim:", "de"}));
 }
 
