@@ -527,7 +527,21 @@ void TtsScrollDataset::Resync(int row, bool reread)
         }
         // Row 0 reads the window again from before the first record.
         row = std::clamp(row, 0, Buffered());
-        CheckResult(SyncCursorToRow(row));
+        // A row whose record went before the cursor's last renumbering but one (a
+        // run of deletions leaves the window so) has no place left in the order: it
+        // leaves the window, and the next row whose record stayed takes its place.
+        TDbiResult synced = SyncCursorToRow(row);
+        while (synced == plat::dbiErrNoSuchBookmark && row >= 1) {
+            ShiftSlots(row, row + 1, Buffered() - row);
+            --bottomPos_;
+            if (Buffered() <= 0) {
+                First();
+                return;
+            }
+            row = std::min(row, Buffered());
+            synced = SyncCursorToRow(row);
+        }
+        CheckResult(synced);
         if (row > 1)
             atEnd_ = false;
         if (row == 1)

@@ -3,6 +3,8 @@
 // bookmark, so a deletion never shifts a record not yet deleted out from under
 // the walk; the bookmarks are listed before the first deletion. Whatever happens, also when the database refuses a deletion, the
 // selection is dropped and the dataset's controls are enabled again.
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "grid/control/common/Guards.h"
@@ -54,18 +56,21 @@ void TtsCustomDBGrid::DeleteSelectedRecords()
     plat::TDataSet* dataSet = GetDataSet();
     if (dataSet == nullptr)
         return;
-    const AtExit finish([this, dataSet] {
-        recordSelection_->Clear();
-        dataSet->EnableControls();
-        ShowCellEditor();
-        CurrentCellChanged();
-        SelectCurrentRow(false);
-        FlushSelectChanged(false);
-        NotifyTopLeft(false);
-        UpdateGridStatus();
-    });
+    // Enabling the controls again resyncs the grid, which may fail in its turn: the
+    // closing steps run in the open, not from a destructor, and the first failure,
+    // of a deletion or of a closing step, reaches the caller as the grid's error
+    // once every closing step had its turn.
+    std::exception_ptr failure;
+    const auto step = [&failure](const auto& run) {
+        try {
+            run();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
     dataSet->DisableControls();
-    try {
+    step([&] {
         // The selected records are listed before the first goes: a deleted record's
         // bookmark no longer has a place in the order, so walking the selection
         // while deleting could come back to a record already gone.
@@ -83,6 +88,21 @@ void TtsCustomDBGrid::DeleteSelectedRecords()
                 dataSet->SetBookmark(bookmark);
             dataSet->Delete();
         }
+    });
+    step([&] { recordSelection_->Clear(); });
+    step([&] { dataSet->EnableControls(); });
+    step([&] {
+        ShowCellEditor();
+        CurrentCellChanged();
+        SelectCurrentRow(false);
+        FlushSelectChanged(false);
+        NotifyTopLeft(false);
+        UpdateGridStatus();
+    });
+    if (!failure)
+        return;
+    try {
+        std::rethrow_exception(failure);
     } catch (...) {
         RethrowAsGridError();
     }

@@ -108,7 +108,7 @@ std::vector<TActionKind> Kinds(const TEditSetup& setup)
 // whatever the number of new ones.
 const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
                           29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
-                          199, 203, 209, 213, 274, 284, 353};
+                          199, 203, 209, 213, 274, 284, 353, 1538, 1598, 1949};
 
 TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
 {

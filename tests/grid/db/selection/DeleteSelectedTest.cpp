@@ -2,7 +2,8 @@
 // record?" for one, "Delete all selected records?" for more) unless
 // ConfirmDelete is off, and a Cancel keeps records and selection; with nothing
 // selected the key goes on; a deletion the database refuses is shown with the grid's name, the records not yet deleted
-// stay in the file and the dataset's controls are enabled again.
+// stay in the file and the dataset's controls are enabled again; a failure once
+// they are enabled again reaches the caller too.
 #include <string>
 #include <vector>
 
@@ -63,6 +64,35 @@ TEST_F(DeleteSelectedTest, ADeletionTheDatabaseRefusesStopsWithTheGridsName)
     EXPECT_EQ(FileCount("RegistroID BETWEEN 10 AND 15"), 6);
     EXPECT_FALSE(table.ControlsDisabled());
     EXPECT_FALSE(grid.RecordSelection().HasSelection());
+}
+
+// The program's own handler of the data change refuses the change the enabled
+// controls report once the records went: the failure reaches the caller as the
+// grid's error, the records stay deleted and the grid is left usable.
+TEST_F(DeleteSelectedTest, AFailureWhenTheControlsAreEnabledAgainReachesTheCaller)
+{
+    bool armed = true;
+    source.OnDataChange = [&armed](plat::TObject*, plat::TField*) {
+        if (armed) {
+            armed = false;
+            throw plat::Exception("consulta recusada");
+        }
+    };
+    SelectIds(10, 20);
+    std::string message = "no error";
+    try {
+        grid.DeleteSelectedRows();
+    } catch (const plat::Exception& error) {
+        message = error.Message();
+    }
+    EXPECT_NE(message.find("consulta recusada"), std::string::npos) << message;
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 10 AND 20"), 0);
+    EXPECT_EQ(FileCount(), 989);
+    EXPECT_FALSE(table.ControlsDisabled());
+    EXPECT_FALSE(grid.RecordSelection().HasSelection());
+    Press(plat::VK_DOWN);
+    EXPECT_GT(CurrentId(), 0);
 }
 
 // Ctrl+Del of one record and of a range, asked and answered, or not asked at all.
