@@ -47,7 +47,7 @@ TfrmDiarioRel::TfrmDiarioRel(plat::TComponent* owner) : plat::TForm(owner)
 
     NovoRotulo(*this, *this, "Meses selecionados", 8, 8);
     clbMeses = NovoControle<plat::TCheckListBox>(*this, *this, "clbMeses", plat::Bounds(8, 24, 145, 233));
-    btnAdicionar = NovoControle<plat::TButton>(*this, *this, "btnAdicionar", plat::Bounds(160, 24, 23, 22));
+    btnAdicionar = NovoControle<plat::TButton>(*this, *this, "btnAdicionar", plat::Bounds(160, 24, 28, 24));
     btnAdicionar->SetCaption("<<");
     btnAdicionar->SetHint("Adicionar estação de apoio");
     btnAdicionar->OnClick = [this](plat::TObject* sender) { btnAdicionarClick(sender); };
