@@ -179,7 +179,13 @@ TabCycle WalkTabCycle(Person& p, plat::TForm* form, const Where& where)
                 p.Key(forward ? "End" : "Home", Person::kCtrl);
             }
             p.Key("Tab", forward ? 0 : Person::kShift);
-            const Stop next = stopNow();
+            // A loaded machine (a checked build) may take its time over the keys: the
+            // focus is read again for a while before it counts as staying.
+            Stop next = stopNow();
+            for (int wait = 0; wait < 60 && next.fault.empty() && next.holder == at.holder; ++wait) {
+                p.Pause(50);
+                next = stopNow();
+            }
             if (!next.fault.empty())
                 cycle.faults.push_back(key + " from " + at.name + ": " + next.fault);
             if (next.holder == at.holder) {
