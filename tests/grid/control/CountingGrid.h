@@ -1,9 +1,9 @@
 #pragma once
 // A plain grid of 10 x 10 data cells named "Grid1" that counts how its cells are
-// shown again and what a property change asks of the grid's later parts.
-#include <vector>
-
+// shown again and how often a change has its stored values checked; every
+// counted call goes on to the grid's own, so the grid behaves as any other.
 #include "grid/control/plain/CustomGridControl.h"
+#include "platform/ui/input/InputSimulator.h"
 
 namespace grid::testing {
 
@@ -17,12 +17,7 @@ public:
     }
     int redraws = 0;
     int invalidations = 0;
-    int editorRefreshes = 0;
-    int maskApplies = 0;
-    int dateTimeResets = 0;
     int storedKindChecks = 0;
-    int defaultCombos = 0;
-    std::vector<TtsCombo*> removedCombos;
 
     bool RedrawCell(int col, int row) override
     {
@@ -34,12 +29,26 @@ public:
         ++invalidations;
         TtsBaseGrid::InvalidateCell(col, row);
     }
-    void RefreshEditor() override { ++editorRefreshes; }
-    void ApplyEditorMask() override { ++maskApplies; }
-    void ResetDateTimeState() override { ++dateTimeResets; }
-    void CheckStoredKinds(int, int) override { ++storedKindChecks; }
-    void PrepareDefaultCombo() override { ++defaultCombos; }
-    void ResetCounts() { redraws = invalidations = editorRefreshes = storedKindChecks = defaultCombos = 0; }
+    void CheckStoredKinds(int col, int row) override
+    {
+        ++storedKindChecks;
+        TtsBaseGrid::CheckStoredKinds(col, row);
+    }
+    void ResetCounts() { redraws = invalidations = storedKindChecks = 0; }
+    // Shown in a window of 250 x 150 without border, cells of 60 x 20, holding
+    // its own values, given the focus and painted, so a test sees what a person
+    // sees of it: the editor stands on the current cell (1, 1).
+    void ShowInWindow(plat::InputSimulator& sim)
+    {
+        SetBorderStyle(plat::bsNone);
+        SetDefaultColWidth(60);
+        SetDefaultRowHeight(20);
+        SetStoreData(true);
+        SetBounds(0, 0, 250, 150);
+        sim.Focus(this);
+        Invalidate();
+        Update();
+    }
 };
 
 }  // namespace grid::testing

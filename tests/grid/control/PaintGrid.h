@@ -40,4 +40,15 @@ inline std::vector<plat::TColor> WindowImage(TtsGrid& grid)
     return pixels;
 }
 
+// The pixels of one cell as the grid last painted it.
+inline std::vector<plat::TColor> CellPixels(TtsBaseGrid& grid, int displayCol, int displayRow)
+{
+    const plat::TRect rect = grid.CellRect(displayCol, displayRow);
+    std::vector<plat::TColor> pixels;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            pixels.push_back(grid.WindowPixel(x, y));
+    return pixels;
+}
+
 }  // namespace grid::testing

@@ -14,6 +14,8 @@
 #include "grid/control/props/Cell.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/incell/CheckGridControl.h"
+#include "grid/control/incell/EditGridControl.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/PropIds.h"
@@ -487,15 +489,30 @@ TEST(CellAttributesTest, PictureOptionsReplaceTheGridsOnlyWhereALevelSetsOne)
     EXPECT_TRUE(grid.PictureOptionsOf(1, 1, true).shrink);
 }
 
+// Putting the rows on top of the columns changes the control type cells
+// resolve to: a value the new type cannot hold goes, and the current cell's
+// editor becomes the new type's. The order the grid already has changes nothing.
 TEST(CellAttributesTest, ChangingTheOverlapAndFontsReachesWhatDependsOnThem)
 {
     CountingGrid grid;
+    grid.GridCols().Item(1)->SetControlType(ctText);
+    grid.SetRowControlType(1, ctCheck);
+    grid.SetRowControlType(2, ctPicture);
+    plat::InputSimulator sim;
+    grid.ShowInWindow(sim);
+    grid.SetCell(1, 2, plat::Variant("chuva"));
+    ASSERT_TRUE(grid.IsCurrentCell(1, 1));
+    ASSERT_EQ(grid.ActiveControl(), &grid.EditAdapter());
+
     grid.ResetCounts();
     grid.SetDrawOverlap(doDrawColOnTop);  // unchanged: nothing happens
     EXPECT_EQ(grid.storedKindChecks, 0);
+    EXPECT_EQ(plat::VarToStr(grid.Cell(1, 2)), "chuva");
+    EXPECT_EQ(grid.ActiveControl(), &grid.EditAdapter());
     grid.SetDrawOverlap(doDrawRowOnTop);
-    EXPECT_EQ(grid.storedKindChecks, 1);
-    EXPECT_EQ(grid.editorRefreshes, 1);
+    EXPECT_EQ(grid.CellControlType(1, 2), ctPicture);
+    EXPECT_TRUE(grid.Cell(1, 2).IsEmpty());
+    EXPECT_EQ(grid.ActiveControl(), &grid.CheckAdapter());
 
     // A cell selected for property editing keeps a copy of the font it follows,
     // and the copy follows a change of its row's font and of the grid's.

@@ -11,6 +11,7 @@
 #include "grid/control/props/PropSet.h"
 #include "platform/ui/input/Clipboard.h"
 #include "platform/ui/input/InputSimulator.h"
+#include "tests/grid/control/DigitsMask.h"
 #include "tests/grid/control/GridTestSupport.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -21,27 +22,7 @@ namespace {
 using plat::TColor;
 using plat::Variant;
 
-// Only digits go in, as a concrete mask component's definition would say.
-class DigitsMask : public TtsMaskDef {
-public:
-    unsigned Options() const override { return moCheckInput; }
-    unsigned Flags() const override { return 0; }
-    bool CheckInput(const std::string&, std::string& insert, bool, int, int) const override
-    {
-        return insert.find_first_not_of("0123456789") == std::string::npos;
-    }
-    bool CheckText(const std::string&, bool, std::string&) const override { return true; }
-};
-
-class Masks : public TtsMaskDefsComponent {
-public:
-    using TtsMaskDefsComponent::TtsMaskDefsComponent;
-    TtsMaskDef* FindMask(const Variant& name) const override
-    {
-        return plat::VarToStr(name) == "Digitos" ? const_cast<DigitsMask*>(&digits) : nullptr;
-    }
-    DigitsMask digits;
-};
+using Masks = testing::DigitsMasks;
 
 // The painted grid with the editor's steps within reach of the tests: moving
 // the current cell hides the editor and shows it on the new cell.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,57 @@ TEST_F(DateTimeDropDownTest, TheToolWindowKindIsAModalWindowCentredOnTheWorkArea
     scene.Press(plat::VK_F4);
     EXPECT_EQ(scene.Value(), "14/03/2020");
     EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+}
+
+// Between two openings on the same cell, the cell is given a date-time button of
+// its own, then another definition of its own: each next opening loads the
+// picker afresh, as the new kind (dropped under the cell) and with the new
+// definition's settings, instead of the picker the cell showed before.
+TEST_F(DateTimeDropDownTest, ACellsNewDateTimeButtonOrDefinitionOpensThePickerAfresh)
+{
+    TestDateTimeDef other(nullptr);
+    other.Value().caption = "Outra data";
+    TestDateTimeDef third(nullptr);
+    third.Value().caption = "Terceira data";
+    DateTimeScene scene(clock);
+    scene.Goto(3);
+    // A definition of the cell's own waits for a button of the cell's own: the
+    // column's tool window opens.
+    scene.grid.SetCellDateTimeDef(3, 1, &other);
+    std::string caption;
+    prompter.Answer([&](plat::TForm& form) {
+        caption = form.Caption();
+        scene.instance->Picker_().Perform(plat::WM_KEYDOWN, plat::VK_ESCAPE, 0);
+    });
+    scene.Press(plat::VK_F4);
+    ASSERT_EQ(caption, "Escolha a data");
+    ASSERT_TRUE(scene.instance->Value().standAlone);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* caption;
+    };
+    const Step steps[] = {
+        {"a drop-down button of the cell's own", [&] { scene.grid.SetCellButtonType(3, 1, btDateTimeDropDown); },
+         "Outra data"},
+        {"another definition of the cell's own", [&] { scene.grid.SetCellDateTimeDef(3, 1, &third); },
+         "Terceira data"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        scene.log.clear();
+        step.change();
+        scene.Press(plat::VK_F4);
+        ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+        EXPECT_FALSE(scene.instance->Value().standAlone);
+        EXPECT_EQ(scene.instance->Value().caption, step.caption);
+        scene.Press(plat::VK_ESCAPE);
+        EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+        EXPECT_EQ(scene.log, (Strings{"Init(3,1)", "DropDown(3,1)", "RollUp(3,1)"}));
+        EXPECT_EQ(scene.Value(), "15/03/2020");
+    }
+    scene.grid.SetCellDateTimeDef(3, 1, nullptr);
 }
 
 TEST_F(DateTimeDropDownTest, TheTextFollowsTheKindAndAMidnightValueGivesTheDateOnly)

@@ -6,18 +6,23 @@
 
 #include "grid/control/props/Cell.h"
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/incell/EditGridControl.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/PropSet.h"
 #include "platform/rtl/CheckBoxState.h"
 #include "grid/support/common/GridErrors.h"
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/CountingGrid.h"
+#include "tests/grid/control/DigitsMask.h"
 #include "tests/grid/control/GridTestSupport.h"
+#include "tests/grid/control/PaintGrid.h"
 #include "tests/grid/control/dropdown/ComboSceneSupport.h"
 
 namespace grid {
 namespace {
 
+using testing::CellPixels;
 using testing::CountingGrid;
 
 class CellPropsTest : public ::testing::Test {
@@ -151,26 +156,30 @@ TEST_F(CellPropsTest, TheFirstRecordOfAnEmptySetIsMadeAndIndexed)
     EXPECT_NE(grid.CellIndexByRow().GetSet(7)->Find(6), nullptr);
 }
 
+// A mask given to the current cell takes hold of the editor a person is typing
+// in at once, and nothing of the grid is painted again for it; a mask given to
+// another cell leaves that editor as it was.
 TEST_F(CellPropsTest, AMaskNameAppliesToTheEditorOfTheCurrentCellWithoutRepaint)
 {
+    testing::DigitsMasks masks(nullptr);
+    grid.SetMaskDefs(&masks);
+    plat::InputSimulator sim;
+    grid.ShowInWindow(sim);
     ASSERT_TRUE(grid.IsCurrentCell(1, 1));
-    grid.SetCellMaskName(1, 1, "Date");
-    EXPECT_EQ(grid.maskApplies, 1);
-    EXPECT_EQ(grid.redraws + grid.invalidations, 0);
-    grid.SetCellMaskName(2, 1, "Date");
-    EXPECT_EQ(grid.maskApplies, 1);
-    EXPECT_EQ(grid.GetCellMaskName(2, 1), "Date");
-}
+    ASSERT_EQ(grid.ActiveControl(), &grid.EditAdapter());
+    TtsGridEditBox& box = grid.EditAdapter().Box();
 
-// The pixels of one cell of a painted grid.
-std::vector<plat::TColor> CellPixels(TtsBaseGrid& grid, int displayCol, int displayRow)
-{
-    const plat::TRect rect = grid.CellRect(displayCol, displayRow);
-    std::vector<plat::TColor> pixels;
-    for (int y = rect.Top; y < rect.Bottom; ++y)
-        for (int x = rect.Left; x < rect.Right; ++x)
-            pixels.push_back(grid.WindowPixel(x, y));
-    return pixels;
+    grid.SetCellMaskName(2, 1, "Digitos");
+    EXPECT_EQ(grid.GetCellMaskName(2, 1), "Digitos");
+    sim.Type(&box, "a1");
+    EXPECT_EQ(box.Text(), "a1");
+
+    grid.ResetCounts();
+    grid.SetCellMaskName(1, 1, "Digitos");
+    EXPECT_EQ(box.MaskName(), "Digitos");
+    EXPECT_EQ(grid.redraws + grid.invalidations, 0);
+    sim.Type(&box, "2b3");
+    EXPECT_EQ(box.Text(), "a123");
 }
 
 // What a cell's control type, button and list change, as a person sees it on a

@@ -11,11 +11,13 @@
 #include "platform/rtl/files/Streams.h"
 #include "platform/ui/core/application/Application.h"
 #include "tests/grid/control/CountingGrid.h"
+#include "tests/grid/control/PaintGrid.h"
 
 namespace grid {
 namespace {
 
 using plat::Variant;
+using testing::CellPixels;
 using testing::CountingGrid;
 
 class PropSetTest : public ::testing::Test {
@@ -114,8 +116,14 @@ TEST_F(PropSetTest, CellsAreOrderedByRowThenColumn)
     EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{3, 1}, {5, 1}, {1, 2}}));
 }
 
+// A red, bold, word-wrapped cell whose drawing properties are reset together
+// is painted once, as the plain cell below it holding the same text.
 TEST_F(PropSetTest, ResettingSeveralDrawingPropertiesRepaintsTheCellOnce)
 {
+    plat::InputSimulator sim;
+    grid.ShowInWindow(sim);
+    grid.SetCell(2, 3, Variant("chuva"));
+    grid.SetCell(2, 4, Variant("chuva"));
     Set(2, 3, Variant(0xFF), prColor);
     plat::TFont bold;
     bold.SetStyle(plat::fsBold);
@@ -126,12 +134,17 @@ TEST_F(PropSetTest, ResettingSeveralDrawingPropertiesRepaintsTheCellOnce)
     ASSERT_NE(cell->Font(), nullptr);
     EXPECT_TRUE(cell->Font()->HasStyle(plat::fsBold));
     EXPECT_FALSE(cell->ParentFont());
+    grid.Invalidate();
+    grid.Update();
+    ASSERT_NE(CellPixels(grid, 2, 3), CellPixels(grid, 2, 4));
 
     grid.redraws = 0;
     grid.CellProps().ResetProps(cell, TtsPropIdSet{prColor, prFont, prWordWrap, prParentFont}, true);
-    EXPECT_EQ(grid.redraws, 1);
     EXPECT_EQ(cell, nullptr);  // all default again: the record went
     EXPECT_EQ(grid.CellProps().Count(), 0);
+    grid.Update();  // only what the reset asked to be painted again
+    EXPECT_EQ(CellPixels(grid, 2, 3), CellPixels(grid, 2, 4));
+    EXPECT_EQ(grid.redraws, 1);
 }
 
 TEST_F(PropSetTest, AnOwnComboDecidesTheDropDownStyle)
@@ -149,14 +162,6 @@ TEST_F(PropSetTest, AnOwnComboDecidesTheDropDownStyle)
     cell->SetParentCombo(true);
     EXPECT_EQ(cell->Combo(), nullptr);
     EXPECT_EQ(cell->DropDownStyle(), ddDropDownList);
-}
-
-TEST_F(PropSetTest, ButtonTypesAndDateTimeDefinitionsDropTheDateTimeState)
-{
-    Set(1, 1, Variant::Byte(btNormal), prButtonType);
-    EXPECT_EQ(grid.dateTimeResets, 0);
-    Set(1, 1, Variant::Byte(btDateTimePopup), prButtonType);
-    EXPECT_EQ(grid.dateTimeResets, 1);
 }
 
 TEST_F(PropSetTest, TheCacheAnswersRepeatedLookupsOfACellWithoutRecord)
