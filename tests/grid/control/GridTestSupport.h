@@ -29,9 +29,7 @@ class EditGuardGrid : public TtsGrid {
 public:
     EditGuardGrid() : TtsGrid(nullptr) { SetName("Grid1"); }
     bool editMayEnd = true;
-    int editorRefreshes = 0;
     bool CheckEndEdit(int, int, bool) override { return editMayEnd; }
-    void RefreshEditor() override { ++editorRefreshes; }
 };
 
 // The scroll scene the scrolling tests share: Grid1 with cols columns of 60 and rows
