@@ -35,7 +35,6 @@ namespace {
 
 TfrmResult* resultadoAtual = nullptr;
 
-
 plat::TTabSheet* NovaPagina(plat::TForm& form, plat::TPageControl& paginas, const std::string& nome,
                             const std::string& titulo)
 {
