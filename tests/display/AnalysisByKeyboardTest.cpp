@@ -130,7 +130,7 @@ TEST_F(AnalysisByKeyboardTest, TheSetUpWindowStopsAYearThatIsNoYearAndAsksAboutA
         p.Click(QPoint(caixa.left() + caixa.width() * 3 / 4 - 20, caixa.top() + caixa.height() * 2 / 3));
         Acknowledge(p, "O período de análise deve ter um período mínimo de 10 anos.");
         EXPECT_EQ(p.Ask([setUp] { return setUp->rgTipoCalculo->ItemIndex(); }), 0) << "back to \"Mensal\"";
-        CloseSetUp(p, p.Ask(SetUpWindow));
+        CloseSetUp(p, setUp);
     });
 }
 
@@ -298,15 +298,7 @@ TEST_F(AnalysisByKeyboardTest, TheCorrectionsGridScrollsBackAndThePagesTurnByKey
         p.ClickTab(paginas, "Índice Pluviométrico");
         EXPECT_EQ(p.Ask([grafico] { return QSize(grafico->Width(), grafico->Height()); }), graficoAntes + QSize(160, 120))
             << "the index chart follows the window";
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        p.WaitUntil("the results window closes", [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (dynamic_cast<app::TfrmResult*>(plat::ControlOfWidget(w)) != nullptr && w->isVisible())
-                    return false;
-            return true;
-        });
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 
