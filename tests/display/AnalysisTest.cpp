@@ -433,7 +433,8 @@ TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
         p.Pause(300);
         EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado"), rows);
         EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado WHERE Data IS NULL"), "0");
-        p.Screenshot("corrections-grid-last-row");
+        EXPECT_GT(Count(p.Screenshot("corrections-grid-last-row"), p.Rect(grid), 0, 0, 0), 100)
+            << "the grid's values on the screen";
         CloseResultsAndSetUp(p, r, setUp);
     });
 }
@@ -684,7 +685,8 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
                 EXPECT_EQ(box == "True" || box == "1", kept) << "the box shows what the row holds: " << box;
             }
         }
-        p.Screenshot("keep-column");
+        EXPECT_GT(Count(p.Screenshot("keep-column"), p.Rect(grid), 0, 0, 0), 100)
+            << "the grid's values on the screen";
         CloseResultsAndSetUp(p, r, setUp);
     });
 }
@@ -762,7 +764,8 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
                     << "the row above keeps its mark";
             }
         }
-        p.Screenshot("keep-column-direct");
+        EXPECT_GT(Count(p.Screenshot("keep-column-direct"), p.Rect(grid), 0, 0, 0), 100)
+            << "the grid's values on the screen";
         CloseResultsAndSetUp(p, r, setUp);
     });
 }
