@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "platform/ui/input/Input.h"
 #include "tests/display/AnalysisSteps.h"
 #include "tests/display/ProgramOnDisplay.h"
+#include "tests/display/TabCycle.h"
 
 namespace display {
 namespace {
@@ -182,29 +184,18 @@ TEST_F(AnalysisByKeyboardTest, TabReachesEveryControlOfTheSetUpWindowAndShowsWhe
                     enabled.push_back(c);
             return enabled;
         });
-        // Round the Tab cycle from "mm" back to it.
+        // Round the Tab cycle from "mm" back to it, and back again by Shift+Tab.
         plat::TWinControl* mm = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->LimValue); });
         p.Click(mm);
         p.WaitUntil("the focus is in \"mm\"", [mm] { return plat::GetFocus() == mm; });
-        // The controls the focus stood in after each Tab, with those holding it (a
-        // grid holds its in-cell editor, a radio group its buttons).
-        std::vector<plat::TWinControl*> reached;
-        plat::TWinControl* last = nullptr;
-        for (int i = 0; i < 250 && last != mm; ++i) {
-            p.Key("Tab");
-            last = p.Ask([&reached] {
-                for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
-                    reached.push_back(f);
-                return plat::GetFocus();
-            });
-        }
-        EXPECT_EQ(last, mm) << "Tab came back to \"mm\"";
+        const TabCycle cycle = WalkTabCycle(p, setUp);
+        EXPECT_TRUE(cycle.faults.empty()) << Told(cycle);
         for (plat::TWinControl* c : wanted) {
-            bool found = false;
-            for (plat::TWinControl* r : reached)
-                found = found || r == c;
-            EXPECT_TRUE(found) << p.Ask([c] { return c->Name(); }) << " is not in the Tab cycle";
+            const std::string name = p.Ask([c] { return c->Name(); });
+            EXPECT_NE(std::find(cycle.forward.begin(), cycle.forward.end(), name), cycle.forward.end())
+                << name << " is not in the Tab cycle";
         }
+        p.WaitUntil("the walk ends back in \"mm\"", [mm] { return plat::GetFocus() == mm; });
 
         // From "mm", Tab comes to "&Calcular", which shows the focus mark.
         plat::TControl* calcular = p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnCalcular); });
