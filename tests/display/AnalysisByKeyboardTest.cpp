@@ -268,19 +268,23 @@ TEST_F(AnalysisByKeyboardTest, TheCorrectionsGridScrollsBackAndThePagesTurnByKey
         p.Ask([r] { r->Widget()->resize(r->Widget()->width() + 160, r->Widget()->height() + 120); });
         p.WaitUntil("the window manager shows the window larger",
                     [&p, janela, antes] { return p.ClientRect(janela).width() >= antes.width() + 150; }, 5000);
-        p.Pause(500);
-        const QSize gradeDepois = p.Ask([grade] { return QSize(grade->Width(), grade->Height()); });
-        EXPECT_EQ(gradeDepois, gradeAntes + QSize(160, 120)) << "the corrections grid follows the window";
+        p.WaitUntil("the corrections grid follows the window", [grade, gradeAntes] {
+            return QSize(grade->Width(), grade->Height()) == gradeAntes + QSize(160, 120);
+        }, 5000);
         EXPECT_EQ(p.Ask([r] { return r->ClientWidth() - r->btnFechar->Left(); }), fecharAntes)
             << "\"&Fechar\" keeps to the right edge";
-        const QImage shot = p.Screenshot("results-larger");
         // The grid paints its cells into the band the window gained: little of it
         // is the bare face of the window, which shows between the pages and the
-        // commands.
+        // commands. The screen is read again until the cells show, or a while.
         const QRect grid = p.Rect(grade);
         const QRect ganho(grid.right() - 150, grid.top() + 30, 120, 60);
         const QPoint vao = p.At(r, QPoint(p.Ask([r] { return r->pcResultado->Left() + r->pcResultado->Width() + 3; }),
                                            p.Ask([r] { return r->gbLegenda->Top() + r->gbLegenda->Height() + 20; })));
+        QImage shot = p.Screenshot("results-larger");
+        for (int look = 0; look < 30 && Count(shot, ganho, 255, 255, 255) <= 120 * 60 / 5; ++look) {
+            p.Pause(100);
+            shot = p.Screenshot("results-larger");
+        }
         const QColor face = shot.pixelColor(vao);
         EXPECT_LT(Count(shot, ganho, face.red(), face.green(), face.blue()), 120 * 60 / 5)
             << "the grid's new band shows the window's face";
