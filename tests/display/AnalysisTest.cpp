@@ -77,6 +77,24 @@ bool FocusWithin(const plat::TWinControl* control)
     return false;
 }
 
+// The centre of a data column's cell in a display row, in the grid's pixels.
+QPoint CellCentre(grid::TtsCustomDBGrid* grid, int dataCol, int displayRow)
+{
+    const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
+    return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+}
+
+// A click on the current row's date, then Right up to the keep column, which
+// scrolls it into view.
+void ToTheKeepCell(Person& p, grid::TtsCustomDBGrid* grid, const Where& where = Where::current())
+{
+    p.Click(p.At(grid, p.Ask([grid] { return CellCentre(grid, app::TfrmResult::colData, grid->Row()); }, where), where));
+    p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); }, 10000, where);
+    for (int guard = 0;
+         guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }, where) != app::TfrmResult::colGravar; ++guard)
+        p.Key("Right");
+}
+
 // The platform's focus and the window system's agree: the widget Qt has focused is
 // the focused control's.
 bool FocusAgrees()
@@ -410,11 +428,7 @@ TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
         auto* grid = p.Ask([r] { return r->dbgResultado; });
         const std::string rows = Sqlite(Base(), "SELECT count(*) FROM Resultado");
         const std::string last = Sqlite(Base(), "SELECT max(Data) FROM Resultado");
-        const auto cellOf = [grid](int dataCol) {
-            const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), grid->Row());
-            return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-        };
-        p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colAno); })));
+        p.Click(p.At(grid, p.Ask([grid] { return CellCentre(grid, app::TfrmResult::colAno, grid->Row()); })));
         p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
         p.Key("End", Person::kCtrl);
         p.WaitUntil("Ctrl+End goes to the last month",
@@ -648,17 +662,8 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
             const std::string date = c.date;
             ASSERT_TRUE(InferredRowMadeCurrent(p, r, date, c.kept));
             ASSERT_EQ(KeepMark(date), std::to_string(c.kept));
-            // A click on the row's date, then Right up to the keep cell.
-            const auto cellOf = [grid](int dataCol) {
-                const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), grid->Row());
-                return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-            };
-            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colData); })));
-            p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+            ToTheKeepCell(p, grid);
             ASSERT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), date);
-            for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colGravar;
-                 ++guard)
-                p.Key("Right");
             ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), app::TfrmResult::colGravar);
             p.Pause(200);
             bool kept = c.kept != 0;
@@ -667,7 +672,9 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
                 if (c.spaces[i])
                     p.Key("space");
                 else
-                    p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar); })));
+                    p.Click(p.At(grid, p.Ask([grid] {
+                        return CellCentre(grid, app::TfrmResult::colGravar, grid->Row());
+                    })));
                 kept = !kept;
                 const std::string now = kept ? "1" : "0";
                 if (kept)
@@ -718,19 +725,11 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
             SCOPED_TRACE(c.name);
             const std::string date = c.date;
             ASSERT_TRUE(InferredRowMadeCurrent(p, r, date, c.kept));
-            const auto cellOf = [grid](int dataCol, int displayRow) {
-                const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
-                return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-            };
-            // A click on the row's date, Right up to the keep column (in view then), Left
-            // back to the starting column and Up to the row above.
-            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colData, grid->Row()); })));
-            p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+            // To the keep column (in view then), Left back to the starting column and Up
+            // to the row above.
+            ToTheKeepCell(p, grid);
             const int row = p.Ask([grid] { return grid->Row(); });
             ASSERT_GT(row, 1);
-            for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colGravar;
-                 ++guard)
-                p.Key("Right");
             for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != c.startColumn; ++guard)
                 p.Key("Left");
             ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), c.startColumn);
@@ -743,7 +742,7 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
                                            : Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = date('" + date +
                                                                 "', '-1 month')");
             p.Pause(200);
-            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar, row); })));
+            p.Click(p.At(grid, p.Ask([grid, row] { return CellCentre(grid, app::TfrmResult::colGravar, row); })));
             const std::string now = c.kept ? "0" : "1";
             if (!c.kept)
                 p.ClickButton(WaitMessage(p, kDailyQuestion), "Não");
