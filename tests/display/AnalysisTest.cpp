@@ -63,6 +63,12 @@ protected:
     // The month at date as the calculation may leave it, an inferred value kept or
     // not, made the results window's current row.
     bool InferredRowMadeCurrent(Person& p, app::TfrmResult* r, const std::string& date, int kept) const;
+    // The keep cell of the current row at date just turned to kept or not: the
+    // question about the daily values answered "Não" as it becomes kept, the row
+    // posted at once with its mark, no question following, and the grid's box
+    // showing what the row holds.
+    void ExpectTurned(Person& p, app::TfrmResult* r, const std::string& date, bool kept,
+                      const Where& where = Where::current()) const;
 };
 
 // Asked as a month becomes kept.
@@ -417,6 +423,28 @@ bool AnalysisTest::InferredRowMadeCurrent(Person& p, app::TfrmResult* r, const s
     return CurrentRow(p, r, date);
 }
 
+void AnalysisTest::ExpectTurned(Person& p, app::TfrmResult* r, const std::string& date, bool kept,
+                                const Where& where) const
+{
+    const std::string now = kept ? "1" : "0";
+    if (kept)
+        p.ClickButton(WaitMessage(p, kDailyQuestion, where), "Não", where);
+    p.WaitUntil("the row is posted with its keep mark turned", [&] { return KeepMark(date) == now; }, 5000, where);
+    // No question (another, or this one again) follows; the next click is no double
+    // click.
+    p.Pause(700);
+    EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
+    EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
+    EXPECT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }, where), date)
+        << "the turned row is current";
+    EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }, where), plat::TDataSetState::dsBrowse)
+        << "the row is posted";
+    grid::TtsCustomDBGrid* grid = p.Ask([r] { return r->dbgResultado; }, where);
+    const std::string box =
+        p.Ask([grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); }, where);
+    EXPECT_EQ(box == "True" || box == "1", kept) << "the box shows what the row holds: " << box;
+}
+
 // The corrections grid over the months of the analysis: Ctrl+End, then Down past the
 // last row, Ins, a value typed and Up: no row is added to Resultado.
 TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
@@ -676,20 +704,7 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
                         return CellCentre(grid, app::TfrmResult::colGravar, grid->Row());
                     })));
                 kept = !kept;
-                const std::string now = kept ? "1" : "0";
-                if (kept)
-                    p.ClickButton(WaitMessage(p, kDailyQuestion), "Não");
-                p.WaitUntil("the row is posted with its keep mark turned", [&] { return KeepMark(date) == now; }, 5000);
-                // No question (another, or this one again) follows; the next click is
-                // no double click.
-                p.Pause(700);
-                EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
-                EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
-                EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse)
-                    << "the row is posted";
-                const std::string box = p.Ask(
-                    [grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
-                EXPECT_EQ(box == "True" || box == "1", kept) << "the box shows what the row holds: " << box;
+                ExpectTurned(p, r, date, kept);
             }
         }
         EXPECT_GT(Count(p.Screenshot("keep-column"), p.Rect(grid), 0, 0, 0), 100)
@@ -743,20 +758,7 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
                                                                 "', '-1 month')");
             p.Pause(200);
             p.Click(p.At(grid, p.Ask([grid, row] { return CellCentre(grid, app::TfrmResult::colGravar, row); })));
-            const std::string now = c.kept ? "0" : "1";
-            if (!c.kept)
-                p.ClickButton(WaitMessage(p, kDailyQuestion), "Não");
-            p.WaitUntil("the clicked row is posted with its keep mark turned", [&] { return KeepMark(date) == now; },
-                        5000);
-            p.Pause(700);
-            EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
-            EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
-            EXPECT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), date)
-                << "the clicked row is current";
-            EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "the row is posted";
-            const std::string box =
-                p.Ask([grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
-            EXPECT_EQ(box == "True" || box == "1", c.kept == 0) << "the box shows what the row holds: " << box;
+            ExpectTurned(p, r, date, c.kept == 0);
             if (!before.empty()) {
                 EXPECT_EQ(Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = date('" + date + "', '-1 month')"),
                           before)
