@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "platform/ui/input/Input.h"
 #include "tests/display/AnalysisSteps.h"
 #include "tests/display/ProgramOnDisplay.h"
+#include "tests/display/TabCycle.h"
 
 namespace display {
 namespace {
@@ -130,7 +132,7 @@ TEST_F(AnalysisByKeyboardTest, TheSetUpWindowStopsAYearThatIsNoYearAndAsksAboutA
         p.Click(QPoint(caixa.left() + caixa.width() * 3 / 4 - 20, caixa.top() + caixa.height() * 2 / 3));
         Acknowledge(p, "O período de análise deve ter um período mínimo de 10 anos.");
         EXPECT_EQ(p.Ask([setUp] { return setUp->rgTipoCalculo->ItemIndex(); }), 0) << "back to \"Mensal\"";
-        CloseSetUp(p, p.Ask(SetUpWindow));
+        CloseSetUp(p, setUp);
     });
 }
 
@@ -182,29 +184,18 @@ TEST_F(AnalysisByKeyboardTest, TabReachesEveryControlOfTheSetUpWindowAndShowsWhe
                     enabled.push_back(c);
             return enabled;
         });
-        // Round the Tab cycle from "mm" back to it.
+        // Round the Tab cycle from "mm" back to it, and back again by Shift+Tab.
         plat::TWinControl* mm = p.Ask([setUp] { return static_cast<plat::TWinControl*>(setUp->LimValue); });
         p.Click(mm);
         p.WaitUntil("the focus is in \"mm\"", [mm] { return plat::GetFocus() == mm; });
-        // The controls the focus stood in after each Tab, with those holding it (a
-        // grid holds its in-cell editor, a radio group its buttons).
-        std::vector<plat::TWinControl*> reached;
-        plat::TWinControl* last = nullptr;
-        for (int i = 0; i < 250 && last != mm; ++i) {
-            p.Key("Tab");
-            last = p.Ask([&reached] {
-                for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
-                    reached.push_back(f);
-                return plat::GetFocus();
-            });
-        }
-        EXPECT_EQ(last, mm) << "Tab came back to \"mm\"";
+        const TabCycle cycle = WalkTabCycle(p, setUp);
+        EXPECT_TRUE(cycle.faults.empty()) << Told(cycle);
         for (plat::TWinControl* c : wanted) {
-            bool found = false;
-            for (plat::TWinControl* r : reached)
-                found = found || r == c;
-            EXPECT_TRUE(found) << p.Ask([c] { return c->Name(); }) << " is not in the Tab cycle";
+            const std::string name = p.Ask([c] { return c->Name(); });
+            EXPECT_NE(std::find(cycle.forward.begin(), cycle.forward.end(), name), cycle.forward.end())
+                << name << " is not in the Tab cycle";
         }
+        p.WaitUntil("the walk ends back in \"mm\"", [mm] { return plat::GetFocus() == mm; });
 
         // From "mm", Tab comes to "&Calcular", which shows the focus mark.
         plat::TControl* calcular = p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnCalcular); });
@@ -277,19 +268,23 @@ TEST_F(AnalysisByKeyboardTest, TheCorrectionsGridScrollsBackAndThePagesTurnByKey
         p.Ask([r] { r->Widget()->resize(r->Widget()->width() + 160, r->Widget()->height() + 120); });
         p.WaitUntil("the window manager shows the window larger",
                     [&p, janela, antes] { return p.ClientRect(janela).width() >= antes.width() + 150; }, 5000);
-        p.Pause(500);
-        const QSize gradeDepois = p.Ask([grade] { return QSize(grade->Width(), grade->Height()); });
-        EXPECT_EQ(gradeDepois, gradeAntes + QSize(160, 120)) << "the corrections grid follows the window";
+        p.WaitUntil("the corrections grid follows the window", [grade, gradeAntes] {
+            return QSize(grade->Width(), grade->Height()) == gradeAntes + QSize(160, 120);
+        }, 5000);
         EXPECT_EQ(p.Ask([r] { return r->ClientWidth() - r->btnFechar->Left(); }), fecharAntes)
             << "\"&Fechar\" keeps to the right edge";
-        const QImage shot = p.Screenshot("results-larger");
         // The grid paints its cells into the band the window gained: little of it
         // is the bare face of the window, which shows between the pages and the
-        // commands.
+        // commands. The screen is read again until the cells show, or a while.
         const QRect grid = p.Rect(grade);
         const QRect ganho(grid.right() - 150, grid.top() + 30, 120, 60);
         const QPoint vao = p.At(r, QPoint(p.Ask([r] { return r->pcResultado->Left() + r->pcResultado->Width() + 3; }),
                                            p.Ask([r] { return r->gbLegenda->Top() + r->gbLegenda->Height() + 20; })));
+        QImage shot = p.Screenshot("results-larger");
+        for (int look = 0; look < 30 && Count(shot, ganho, 255, 255, 255) <= 120 * 60 / 5; ++look) {
+            p.Pause(100);
+            shot = p.Screenshot("results-larger");
+        }
         const QColor face = shot.pixelColor(vao);
         EXPECT_LT(Count(shot, ganho, face.red(), face.green(), face.blue()), 120 * 60 / 5)
             << "the grid's new band shows the window's face";
@@ -298,15 +293,7 @@ TEST_F(AnalysisByKeyboardTest, TheCorrectionsGridScrollsBackAndThePagesTurnByKey
         p.ClickTab(paginas, "Índice Pluviométrico");
         EXPECT_EQ(p.Ask([grafico] { return QSize(grafico->Width(), grafico->Height()); }), graficoAntes + QSize(160, 120))
             << "the index chart follows the window";
-        p.ClickButton(r, "&Fechar");
-        p.ClickButton(p.WaitForm("Confirmação", 10000), "Não");
-        p.WaitUntil("the results window closes", [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (dynamic_cast<app::TfrmResult*>(plat::ControlOfWidget(w)) != nullptr && w->isVisible())
-                    return false;
-            return true;
-        });
-        CloseSetUp(p, setUp);
+        CloseResultsAndSetUp(p, r, setUp);
     });
 }
 

@@ -63,6 +63,12 @@ protected:
     // The month at date as the calculation may leave it, an inferred value kept or
     // not, made the results window's current row.
     bool InferredRowMadeCurrent(Person& p, app::TfrmResult* r, const std::string& date, int kept) const;
+    // The keep cell of the current row at date just turned to kept or not: the
+    // question about the daily values answered "Não" as it becomes kept, the row
+    // posted at once with its mark, no question following, and the grid's box
+    // showing what the row holds.
+    void ExpectTurned(Person& p, app::TfrmResult* r, const std::string& date, bool kept,
+                      const Where& where = Where::current()) const;
 };
 
 // Asked as a month becomes kept.
@@ -75,6 +81,24 @@ bool FocusWithin(const plat::TWinControl* control)
         if (f == control)
             return true;
     return false;
+}
+
+// The centre of a data column's cell in a display row, in the grid's pixels.
+QPoint CellCentre(grid::TtsCustomDBGrid* grid, int dataCol, int displayRow)
+{
+    const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
+    return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+}
+
+// A click on the current row's date, then Right up to the keep column, which
+// scrolls it into view.
+void ToTheKeepCell(Person& p, grid::TtsCustomDBGrid* grid, const Where& where = Where::current())
+{
+    p.Click(p.At(grid, p.Ask([grid] { return CellCentre(grid, app::TfrmResult::colData, grid->Row()); }, where), where));
+    p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); }, 10000, where);
+    for (int guard = 0;
+         guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }, where) != app::TfrmResult::colGravar; ++guard)
+        p.Key("Right");
 }
 
 // The platform's focus and the window system's agree: the widget Qt has focused is
@@ -399,6 +423,28 @@ bool AnalysisTest::InferredRowMadeCurrent(Person& p, app::TfrmResult* r, const s
     return CurrentRow(p, r, date);
 }
 
+void AnalysisTest::ExpectTurned(Person& p, app::TfrmResult* r, const std::string& date, bool kept,
+                                const Where& where) const
+{
+    const std::string now = kept ? "1" : "0";
+    if (kept)
+        p.ClickButton(WaitMessage(p, kDailyQuestion, where), "Não", where);
+    p.WaitUntil("the row is posted with its keep mark turned", [&] { return KeepMark(date) == now; }, 5000, where);
+    // No question (another, or this one again) follows; the next click is no double
+    // click.
+    p.Pause(700);
+    EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
+    EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
+    EXPECT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }, where), date)
+        << "the turned row is current";
+    EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }, where), plat::TDataSetState::dsBrowse)
+        << "the row is posted";
+    grid::TtsCustomDBGrid* grid = p.Ask([r] { return r->dbgResultado; }, where);
+    const std::string box =
+        p.Ask([grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); }, where);
+    EXPECT_EQ(box == "True" || box == "1", kept) << "the box shows what the row holds: " << box;
+}
+
 // The corrections grid over the months of the analysis: Ctrl+End, then Down past the
 // last row, Ins, a value typed and Up: no row is added to Resultado.
 TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
@@ -410,11 +456,7 @@ TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
         auto* grid = p.Ask([r] { return r->dbgResultado; });
         const std::string rows = Sqlite(Base(), "SELECT count(*) FROM Resultado");
         const std::string last = Sqlite(Base(), "SELECT max(Data) FROM Resultado");
-        const auto cellOf = [grid](int dataCol) {
-            const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), grid->Row());
-            return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-        };
-        p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colAno); })));
+        p.Click(p.At(grid, p.Ask([grid] { return CellCentre(grid, app::TfrmResult::colAno, grid->Row()); })));
         p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
         p.Key("End", Person::kCtrl);
         p.WaitUntil("Ctrl+End goes to the last month",
@@ -433,7 +475,8 @@ TEST_F(AnalysisTest, TheCorrectionsGridAddsNoMonthByDownOrIns)
         p.Pause(300);
         EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado"), rows);
         EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Resultado WHERE Data IS NULL"), "0");
-        p.Screenshot("corrections-grid-last-row");
+        EXPECT_GT(Count(p.Screenshot("corrections-grid-last-row"), p.Rect(grid), 0, 0, 0), 100)
+            << "the grid's values on the screen";
         CloseResultsAndSetUp(p, r, setUp);
     });
 }
@@ -647,17 +690,8 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
             const std::string date = c.date;
             ASSERT_TRUE(InferredRowMadeCurrent(p, r, date, c.kept));
             ASSERT_EQ(KeepMark(date), std::to_string(c.kept));
-            // A click on the row's date, then Right up to the keep cell.
-            const auto cellOf = [grid](int dataCol) {
-                const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), grid->Row());
-                return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-            };
-            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colData); })));
-            p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+            ToTheKeepCell(p, grid);
             ASSERT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), date);
-            for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colGravar;
-                 ++guard)
-                p.Key("Right");
             ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), app::TfrmResult::colGravar);
             p.Pause(200);
             bool kept = c.kept != 0;
@@ -666,25 +700,15 @@ TEST_F(AnalysisTest, TheKeepCellTogglesAKeptAndAnUnkeptRowBySpaceAndByAClick)
                 if (c.spaces[i])
                     p.Key("space");
                 else
-                    p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar); })));
+                    p.Click(p.At(grid, p.Ask([grid] {
+                        return CellCentre(grid, app::TfrmResult::colGravar, grid->Row());
+                    })));
                 kept = !kept;
-                const std::string now = kept ? "1" : "0";
-                if (kept)
-                    p.ClickButton(WaitMessage(p, kDailyQuestion), "Não");
-                p.WaitUntil("the row is posted with its keep mark turned", [&] { return KeepMark(date) == now; }, 5000);
-                // No question (another, or this one again) follows; the next click is
-                // no double click.
-                p.Pause(700);
-                EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
-                EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
-                EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse)
-                    << "the row is posted";
-                const std::string box = p.Ask(
-                    [grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
-                EXPECT_EQ(box == "True" || box == "1", kept) << "the box shows what the row holds: " << box;
+                ExpectTurned(p, r, date, kept);
             }
         }
-        p.Screenshot("keep-column");
+        EXPECT_GT(Count(p.Screenshot("keep-column"), p.Rect(grid), 0, 0, 0), 100)
+            << "the grid's values on the screen";
         CloseResultsAndSetUp(p, r, setUp);
     });
 }
@@ -716,19 +740,11 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
             SCOPED_TRACE(c.name);
             const std::string date = c.date;
             ASSERT_TRUE(InferredRowMadeCurrent(p, r, date, c.kept));
-            const auto cellOf = [grid](int dataCol, int displayRow) {
-                const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
-                return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-            };
-            // A click on the row's date, Right up to the keep column (in view then), Left
-            // back to the starting column and Up to the row above.
-            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colData, grid->Row()); })));
-            p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+            // To the keep column (in view then), Left back to the starting column and Up
+            // to the row above.
+            ToTheKeepCell(p, grid);
             const int row = p.Ask([grid] { return grid->Row(); });
             ASSERT_GT(row, 1);
-            for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colGravar;
-                 ++guard)
-                p.Key("Right");
             for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != c.startColumn; ++guard)
                 p.Key("Left");
             ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), c.startColumn);
@@ -741,28 +757,16 @@ TEST_F(AnalysisTest, AClickOnTheKeepBoxOfARowNotCurrentTogglesThatRow)
                                            : Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = date('" + date +
                                                                 "', '-1 month')");
             p.Pause(200);
-            p.Click(p.At(grid, p.Ask([&] { return cellOf(app::TfrmResult::colGravar, row); })));
-            const std::string now = c.kept ? "0" : "1";
-            if (!c.kept)
-                p.ClickButton(WaitMessage(p, kDailyQuestion), "Não");
-            p.WaitUntil("the clicked row is posted with its keep mark turned", [&] { return KeepMark(date) == now; },
-                        5000);
-            p.Pause(700);
-            EXPECT_EQ(MessagesUp(p), 0) << "no message is up";
-            EXPECT_EQ(KeepMark(date), now) << "the base holds the turned mark";
-            EXPECT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), date)
-                << "the clicked row is current";
-            EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsBrowse) << "the row is posted";
-            const std::string box =
-                p.Ask([grid] { return plat::VarToStr(grid->Cell(app::TfrmResult::colGravar, grid->CurrentDataRow())); });
-            EXPECT_EQ(box == "True" || box == "1", c.kept == 0) << "the box shows what the row holds: " << box;
+            p.Click(p.At(grid, p.Ask([grid, row] { return CellCentre(grid, app::TfrmResult::colGravar, row); })));
+            ExpectTurned(p, r, date, c.kept == 0);
             if (!before.empty()) {
                 EXPECT_EQ(Sqlite(Base(), "SELECT Gravar FROM Resultado WHERE Data = date('" + date + "', '-1 month')"),
                           before)
                     << "the row above keeps its mark";
             }
         }
-        p.Screenshot("keep-column-direct");
+        EXPECT_GT(Count(p.Screenshot("keep-column-direct"), p.Rect(grid), 0, 0, 0), 100)
+            << "the grid's values on the screen";
         CloseResultsAndSetUp(p, r, setUp);
     });
 }

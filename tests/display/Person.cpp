@@ -376,16 +376,27 @@ void Person::Click(QPoint screen, int button)
     lastClickAt_ = screen;
 }
 
+namespace {
+
+// The keys held down for the modifiers (Person::kShift, kCtrl, kAlt).
+std::vector<KeyCode> ModifierKeys(Display* d, unsigned modifiers)
+{
+    std::vector<KeyCode> held;
+    if (modifiers & Person::kShift)
+        held.push_back(XKeysymToKeycode(d, XK_Shift_L));
+    if (modifiers & Person::kCtrl)
+        held.push_back(XKeysymToKeycode(d, XK_Control_L));
+    if (modifiers & Person::kAlt)
+        held.push_back(XKeysymToKeycode(d, XK_Alt_L));
+    return held;
+}
+
+}  // namespace
+
 void Person::ClickWith(QPoint screen, unsigned modifiers)
 {
     Display* d = x_->display;
-    std::vector<KeyCode> held;
-    if (modifiers & kShift)
-        held.push_back(XKeysymToKeycode(d, XK_Shift_L));
-    if (modifiers & kCtrl)
-        held.push_back(XKeysymToKeycode(d, XK_Control_L));
-    if (modifiers & kAlt)
-        held.push_back(XKeysymToKeycode(d, XK_Alt_L));
+    const std::vector<KeyCode> held = ModifierKeys(d, modifiers);
     for (const KeyCode m : held)
         XTestFakeKeyEvent(d, m, True, CurrentTime);
     XSync(d, False);
@@ -642,13 +653,7 @@ void Person::Key(const std::string& name, unsigned modifiers)
 {
     Display* d = x_->display;
     const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(name.c_str()));
-    std::vector<KeyCode> held;
-    if (modifiers & kShift)
-        held.push_back(XKeysymToKeycode(d, XK_Shift_L));
-    if (modifiers & kCtrl)
-        held.push_back(XKeysymToKeycode(d, XK_Control_L));
-    if (modifiers & kAlt)
-        held.push_back(XKeysymToKeycode(d, XK_Alt_L));
+    const std::vector<KeyCode> held = ModifierKeys(d, modifiers);
     for (const KeyCode m : held)
         XTestFakeKeyEvent(d, m, True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);

@@ -165,7 +165,8 @@ TEST_F(PreviewTest, TheFirstClickOnFecharAfterTheDialogsOfPrintingClosesThePrevi
                     ExpectAboveThePreview(
                         p, p.Ask([message] { return static_cast<unsigned long>(message->Widget()->winId()); }),
                         "the question");
-                    p.Screenshot("preview-print-message");
+                    EXPECT_GT(Count(p.Screenshot("preview-print-message"), p.Rect(message), 0, 0, 0), 50)
+                        << "the question's text on the screen";
                     if (way.answer == Answer::enter)
                         p.Key("Return");
                     else

@@ -90,7 +90,9 @@ Window Page(const char* name, std::function<plat::TPageControl*(Road&)> pages, c
             [pages, caption](Person& p, Road& road) {
                 plat::TPageControl* pc = p.Ask([&road, pages] { return pages(road); });
                 p.ClickTab(pc, caption);
-                p.Pause(300);
+                p.WaitUntil("the page \"" + caption + "\" is shown", [pc, caption] {
+                    return pc->ActivePage() != nullptr && pc->ActivePage()->Caption() == caption;
+                });
                 return Active(p, p.Ask([pc] { return pc->ParentForm(); }));
             },
             std::move(close)};

@@ -312,9 +312,7 @@ bool TfrmDiario::TotalValido()
     const plat::TField& guardado = *adoqDadosDiarios->FieldByName("Total");
     if (!plat::TryStrToFloat(texto, valor) || (!guardado.IsNull() && valor == guardado.AsFloat()))
         return true;
-    const std::string recusa =
-        RecusaDeChuva("do total de " + plat::FormatFloat("00", plat::MonthOf(Data)) + "/" + plat::IntToStr(plat::YearOf(Data)),
-                      texto, kMaximoChuvaMensal);
+    const std::string recusa = RecusaDeChuva("do total de " + engine::FormatarMesAno(Data), texto, kMaximoChuvaMensal);
     if (recusa.empty())
         return true;
     engine::MostraMensagem(recusa);

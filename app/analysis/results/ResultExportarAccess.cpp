@@ -52,7 +52,6 @@ std::string CampoDoDia(int dia, const char* sufixo)
     return std::string("Chuva") + (dia < 10 ? "0" : "") + std::to_string(dia) + sufixo;
 }
 
-
 // The target already holds a record the export copies: the series was exported there.
 class RegistrosJaExportados : public plat::Exception {
 public:

@@ -29,7 +29,6 @@ namespace app {
 
 namespace {
 
-
 // A chart drawn flat, without a title unless one is given.
 template <class C>
 C* NovoGrafico(plat::TForm& form, plat::TWinControl& pai, const std::string& nome, const plat::TRect& limites,

@@ -35,7 +35,6 @@ namespace {
 
 TfrmResult* resultadoAtual = nullptr;
 
-
 plat::TTabSheet* NovaPagina(plat::TForm& form, plat::TPageControl& paginas, const std::string& nome,
                             const std::string& titulo)
 {
@@ -323,12 +322,12 @@ void TfrmResult::CriaEstatisticos()
                                   {"R2", "RxS2"},
                                   {"F2", "Dsv. Pd RxS2"}});
     dbgDadosEst2->SetVisible(false);
-    for (grid::TtsCustomDBGrid* g : {dbgDadosEst, dbgDadosEst2})
+    for (grid::TtsCustomDBGrid* g : {dbgDadosEst, dbgDadosEst2}) {
         Ancora(*g, EmLargura);
-    for (grid::TtsCustomDBGrid* g : {dbgDadosEst, dbgDadosEst2})
         g->OnGetDrawInfo = [this](plat::TObject* s, int c, const plat::Variant& r, grid::TtsDrawInfo& d) {
             dbgDadosEstGetDrawInfo(s, c, r, d);
         };
+    }
 
     NovoRotulo(*this, p, "Identificação das Estações", 8, 260);
     dbgEstacoes = NovaGradeDados(*this, p, "dbgEstacoes", plat::Bounds(4, 276, 624, 208), DSDadosEstacoes);

@@ -185,7 +185,7 @@ void TfrmResult::adoqResultadoAfterScroll(plat::TDataSet* DataSet)
     if (DataSet == nullptr || DataSet->IsEmpty())
         return;
     const plat::TDateTime data = DataSet->FieldByName("Data")->AsDateTime();
-    const std::string mes = plat::FormatFloat("00", plat::MonthOf(data)) + "/" + std::to_string(plat::YearOf(data));
+    const std::string mes = engine::FormatarMesAno(data);
     edtData->SetText(mes);
     edtDataGraf->SetText(mes);
 }

@@ -7,6 +7,7 @@
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/shared/LimitesChuva.h"
+#include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
@@ -23,9 +24,8 @@ void TfrmResult::dbgResultadoUpdateField(plat::TObject*, int DataCol, const plat
         return;
     const bool anual = Main().TipoCalculo == engine::tcAnual;
     const plat::TDateTime data = adoqResultado->FieldByName("Data")->AsDateTime();
-    const std::string quando = anual ? "do ano " + plat::IntToStr(plat::YearOf(data))
-                                     : "de " + plat::FormatFloat("00", plat::MonthOf(data)) + "/" +
-                                           plat::IntToStr(plat::YearOf(data));
+    const std::string quando =
+        anual ? "do ano " + plat::IntToStr(plat::YearOf(data)) : "de " + engine::FormatarMesAno(data);
     // The cell's editor hands over text; a value put in by a program may be a number.
     const std::string texto = Value.IsNumeric() ? plat::FloatToStr(Value.AsDouble()) : plat::VarToStr(Value);
     const std::string recusa = RecusaDeChuva("de 2a. Corr. " + quando, texto,

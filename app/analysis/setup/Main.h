@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/text/DateTime.h"
@@ -92,7 +93,7 @@ public:
     // --- Handlers ---
     void FormClose(plat::TObject* Sender, plat::TCloseAction& Action);
     void FormCloseQuery(plat::TObject* Sender, bool& CanClose);
-    // Alt+I, Alt+E and Alt+9 press ">", "<" and "9", whose captions have no letter to mark.
+    // Alt with a key of teclasAlt_ presses its button, as a caption's marked letter would.
     void FormKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState Shift);
     void btnFecharClick(plat::TObject* Sender);
     void btnAdicionarClick(plat::TObject* Sender);
@@ -215,6 +216,9 @@ private:
     int testadosNaExecucao_ = 2;
     // Every control that takes input, disabled as one while a calculation runs.
     std::vector<plat::TControl*> entradas_;
+    // The support list's buttons whose captions have no letter to mark, each with
+    // the key that Alt presses it by, named in its hint.
+    std::vector<std::pair<std::uint16_t, plat::TButton*>> teclasAlt_;
 };
 
 std::vector<std::string> ListaParaVetor(const plat::TStrings& lista);

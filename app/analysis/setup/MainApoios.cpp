@@ -116,12 +116,13 @@ void TfrmMain::FormKeyDown(plat::TObject*, std::uint16_t& Key, plat::TShiftState
 {
     if (!(Shift & plat::ssAlt) || (Shift & plat::ssCtrl) || calculando_)
         return;
-    plat::TButton* botao = Key == 'I' ? btnAdicionar : Key == 'E' ? btnApagar : Key == '9' ? btnAddCorrel : nullptr;
-    if (botao == nullptr || !botao->CanFocus())
-        return;
-    Key = 0;
-    botao->SetFocus();
-    botao->Click();
+    for (const auto& [tecla, botao] : teclasAlt_)
+        if (tecla == Key && botao->CanFocus()) {
+            Key = 0;
+            botao->SetFocus();
+            botao->Click();
+            return;
+        }
 }
 
 // Moving ------------------------------------------------------------------------------

@@ -32,7 +32,6 @@ namespace app {
 
 namespace {
 
-
 // The rainfall dates arrive as dates or as the database's text of them.
 bool LeData(const plat::TField& campo, plat::TDateTime& data)
 {
@@ -48,11 +47,12 @@ bool LeData(const plat::TField& campo, plat::TDateTime& data)
     }
 }
 
+// The date as the locale writes it; a text that is no date, as it stands.
 std::string TextoData(const plat::TField& campo)
 {
-    plat::TDateTime data;
     if (campo.IsNull())
         return "";
+    plat::TDateTime data;
     return LeData(campo, data) ? plat::DateToStr(data) : campo.AsString();
 }
 

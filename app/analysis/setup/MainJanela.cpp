@@ -32,16 +32,14 @@ TfrmMain* mainAtual = nullptr;
 
 plat::TRect Limites(int left, int top, int width, int height) { return plat::Bounds(left, top, width, height); }
 
-// A push button with its hint, reached by Tab; accel is the Alt key of a caption
-// that has no letter to mark (0 for none), named in the hint (the window's key
-// preview presses it).
+// A push button with its hint, reached by Tab.
 plat::TButton* NovoBotaoComDica(plat::TForm& form, plat::TWinControl& pai, const std::string& nome,
-                                const std::string& texto, const std::string& dica, char accel,
-                                const plat::TRect& limites, plat::TNotifyEvent aoClicar)
+                                const std::string& texto, const std::string& dica, const plat::TRect& limites,
+                                plat::TNotifyEvent aoClicar)
 {
     auto* botao = NovoControle<plat::TButton>(form, pai, nome, limites);
     botao->SetCaption(texto);
-    botao->SetHint(accel != 0 ? dica + " (Alt+" + std::string(1, accel) + ")" : dica);
+    botao->SetHint(dica);
     botao->OnClick = std::move(aoClicar);
     return botao;
 }
@@ -227,13 +225,16 @@ void TfrmMain::CriaApoios(plat::TWinControl& pai)
 
     // The support list's buttons: a person who works by the keyboard reaches them by
     // Tab, or presses them with Alt and the letter their hints name.
-    btnAdicionar = NovoBotaoComDica(*this, pai, "btnAdicionar", ">", "Adicionar estação de apoio", 'I',
+    btnAdicionar = NovoBotaoComDica(*this, pai, "btnAdicionar", ">", "Adicionar estação de apoio",
                                     Limites(274, 378, 28, 24), [this](plat::TObject* s) { btnAdicionarClick(s); });
-    btnApagar = NovoBotaoComDica(*this, pai, "btnApagar", "<", "Eliminar estação de apoio", 'E',
-                                 Limites(274, 406, 28, 24), [this](plat::TObject* s) { btnApagarClick(s); });
+    btnApagar = NovoBotaoComDica(*this, pai, "btnApagar", "<", "Eliminar estação de apoio", Limites(274, 406, 28, 24),
+                                 [this](plat::TObject* s) { btnApagarClick(s); });
     btnAddCorrel = NovoBotaoComDica(*this, pai, "btnAddCorrel", "9",
-                                    "Adiciona as 9 primeiras estações pelo critério da Correlação", '9',
+                                    "Adiciona as 9 primeiras estações pelo critério da Correlação",
                                     Limites(274, 434, 28, 24), [this](plat::TObject* s) { btnAddCorrelClick(s); });
+    teclasAlt_ = {{'I', btnAdicionar}, {'E', btnApagar}, {'9', btnAddCorrel}};
+    for (const auto& [tecla, botao] : teclasAlt_)
+        botao->SetHint(botao->Hint() + " (Alt+" + static_cast<char>(tecla) + ")");
     btnMoverUp = NovoBotao(*this, pai, "btnMoverUp", "", Limites(274, 462, 28, 24),
                            [this](plat::TObject* s) { btnMoverUpClick(s); });
     btnMoverDown = NovoBotao(*this, pai, "btnMoverDown", "", Limites(274, 490, 28, 24),
@@ -246,7 +247,7 @@ void TfrmMain::CriaApoios(plat::TWinControl& pai)
     SpinEdit1->SetValue(2);
     SpinEdit1->OnChange = [this](plat::TObject* s) { SpinEdit1Change(s); };
     btnGrafEstacao = NovoBotaoComDica(*this, pai, "btnGrafEstacao", "&Diagrama de Barras", "Verificar ausência de dados",
-                                      0, Limites(312, 378, 130, 26), [this](plat::TObject* s) { btnGrafEstacaoClick(s); });
+                                      Limites(312, 378, 130, 26), [this](plat::TObject* s) { btnGrafEstacaoClick(s); });
     btnMapa = NovoBotao(*this, pai, "btnMapa", "Mapa da Estação", Limites(312, 410, 130, 26),
                         [this](plat::TObject* s) { btnMapaClick(s); });
 }

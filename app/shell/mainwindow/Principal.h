@@ -11,6 +11,7 @@
 // base and progress window) and PrincipalComandos.cpp (the commands).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ServicosPrincipal.h"
@@ -121,6 +122,9 @@ public:
     void BSelecionarRaioClick(plat::TObject* Sender);
     // The error dialog of "Selecionar" when no station is under analysis.
     void AvisaSemEstacao();
+    // The code of the station under analysis; none, with AvisaSemEstacao shown, when
+    // the list holds no station's code.
+    std::optional<int> EstacaoEmAnalise();
     void SpinEdit1KeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState Shift);
     void Button2Click(plat::TObject* Sender);
     void EBuscaKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState Shift);

@@ -66,11 +66,9 @@ void TFPrincipal::btnCalcularClick(plat::TObject*)
     if (importando_)
         return;
     // Without a station under analysis nothing starts and nothing changes.
-    int codigo = 0;
-    if (!plat::TryStrToInt(plat::Trim(DBLookupComboBox1->Text()), codigo)) {
-        AvisaSemEstacao();
+    const std::optional<int> codigo = EstacaoEmAnalise();
+    if (!codigo)
         return;
-    }
     if (RadioNivelConsistencia->ItemIndex() == 0)
         nivelConsistencia_ = 1;
     else if (RadioNivelConsistencia->ItemIndex() == 1)
@@ -88,7 +86,7 @@ void TFPrincipal::btnCalcularClick(plat::TObject*)
     if (!VerificaBaseLocal())
         return;
     if (const TAbreAnalise& abre = AbreAnalise())
-        abre(*this, CamadaDeEstacoes(), codigo, candidatas_, inicio, fim);
+        abre(*this, CamadaDeEstacoes(), *codigo, candidatas_, inicio, fim);
 }
 
 // Report and About ---------------------------------------------------------------------
@@ -98,11 +96,8 @@ void TFPrincipal::btnRelatorioClick(plat::TObject*)
     if (importando_)
         return;
     // The report describes the station under analysis: without one it would be empty.
-    int codigo = 0;
-    if (!plat::TryStrToInt(plat::Trim(DBLookupComboBox1->Text()), codigo)) {
-        AvisaSemEstacao();
+    if (!EstacaoEmAnalise())
         return;
-    }
     // The export replaces the file whole, so the last map stays when the new one cannot be written.
     Map1->ExportMap(plat::moExportBMP, plat::Application().ProgramFolder() + "mapa.bmp", 1.0);
     if (const TRelatorioInicial& relatorio = RelatorioInicial()) {

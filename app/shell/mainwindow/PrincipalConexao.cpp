@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shell/connection/ConexaoBanco.h"
+#include "app/shell/shared/ArquivoIni.h"
 #include "app/shell/stationlayer/CrShape.h"
 #include "app/shell/connection/FrmConectarBanco.h"
 #include "engine/MensagemDlgs.h"
@@ -27,8 +28,6 @@ namespace app {
 namespace {
 
 const char* const SecaoConexao = "ConectBD";
-
-std::string ArquivoIni() { return plat::Application().ProgramFolder() + "Torvane.ini"; }
 
 }  // namespace
 

@@ -173,6 +173,15 @@ void TFPrincipal::AvisaSemEstacao()
                         {engine::bmOK}, 0);
 }
 
+std::optional<int> TFPrincipal::EstacaoEmAnalise()
+{
+    int codigo = 0;
+    if (plat::TryStrToInt(plat::Trim(DBLookupComboBox1->Text()), codigo))
+        return codigo;
+    AvisaSemEstacao();
+    return std::nullopt;
+}
+
 void TFPrincipal::BSelecionarRaioClick(plat::TObject*)
 {
     if (importando_)

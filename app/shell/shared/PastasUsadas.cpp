@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/shell/shared/ArquivoIni.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/SysUtils.h"
@@ -17,8 +18,6 @@ namespace app {
 namespace {
 
 const char* const SecaoPastas = "Pastas";
-
-std::string ArquivoIni() { return plat::Application().ProgramFolder() + "Torvane.ini"; }
 
 }  // namespace
 

@@ -11,41 +11,25 @@
 
 namespace app {
 
-bool PeriodoEscolhido(const plat::TComboBox& mesIni, const plat::TSpinEdit& anoIni, const plat::TComboBox& mesFim,
-                      const plat::TSpinEdit& anoFim, plat::TDateTime& inicio, plat::TDateTime& fim)
+namespace {
+
+// The year a box holds; a year no date can hold, or a text that is no year, is
+// said (the box keeps what was typed for the analyst to mend), as it would
+// otherwise end the request without a word or run it over another year.
+bool AnoDaCaixa(const plat::TSpinEdit& caixa, int& ano)
 {
-    if (mesIni.ItemIndex() < 0 || mesFim.ItemIndex() < 0)
+    const std::string faixa = "um ano entre " + std::to_string(AnoMinimo) + " e " + std::to_string(AnoMaximo) + ".";
+    const std::string texto = plat::Trim(caixa.Text());
+    if (!plat::TryStrToInt(texto, ano)) {
+        engine::MostraMensagem(texto.empty() ? "Informe " + faixa : "\"" + texto + "\" não é um ano: informe " + faixa);
         return false;
-    // A year no date can hold, or a text that is no year, would otherwise end the
-    // request without a word (or run it over another year); the box keeps what was
-    // typed for the analyst to mend.
-    int anos[2] = {0, 0};
-    int i = 0;
-    for (const plat::TSpinEdit* ano : {&anoIni, &anoFim}) {
-        const std::string texto = plat::Trim(ano->Text());
-        if (!plat::TryStrToInt(texto, anos[i])) {
-            const std::string faixa = "um ano entre " + std::to_string(AnoMinimo) + " e " + std::to_string(AnoMaximo) + ".";
-            engine::MostraMensagem(texto.empty() ? "Informe " + faixa : "\"" + texto + "\" não é um ano: informe " + faixa);
-            return false;
-        }
-        if (anos[i] < AnoMinimo || anos[i] > AnoMaximo) {
-            engine::MostraMensagem("O ano " + std::to_string(anos[i]) + " não é válido: informe um ano entre " +
-                                   std::to_string(AnoMinimo) + " e " + std::to_string(AnoMaximo) + ".");
-            return false;
-        }
-        ++i;
     }
-    if (!plat::TryEncodeDate(anos[0], mesIni.ItemIndex() + 1, 1, inicio) ||
-        !plat::TryEncodeDate(anos[1], mesFim.ItemIndex() + 1, 1, fim))
-        return false;
-    if (inicio.Value > fim.Value) {
-        engine::MostraMensagem("A data inicial deve ser anterior à data final.");
+    if (ano < AnoMinimo || ano > AnoMaximo) {
+        engine::MostraMensagem("O ano " + std::to_string(ano) + " não é válido: informe " + faixa);
         return false;
     }
     return true;
 }
-
-namespace {
 
 plat::TDateTime PrimeiroDiaDoMes(plat::TDateTime data)
 {
@@ -55,6 +39,25 @@ plat::TDateTime PrimeiroDiaDoMes(plat::TDateTime data)
 }
 
 }  // namespace
+
+bool PeriodoEscolhido(const plat::TComboBox& mesIni, const plat::TSpinEdit& anoIni, const plat::TComboBox& mesFim,
+                      const plat::TSpinEdit& anoFim, plat::TDateTime& inicio, plat::TDateTime& fim)
+{
+    if (mesIni.ItemIndex() < 0 || mesFim.ItemIndex() < 0)
+        return false;
+    int anoInicial = 0;
+    int anoFinal = 0;
+    if (!AnoDaCaixa(anoIni, anoInicial) || !AnoDaCaixa(anoFim, anoFinal))
+        return false;
+    if (!plat::TryEncodeDate(anoInicial, mesIni.ItemIndex() + 1, 1, inicio) ||
+        !plat::TryEncodeDate(anoFinal, mesFim.ItemIndex() + 1, 1, fim))
+        return false;
+    if (inicio.Value > fim.Value) {
+        engine::MostraMensagem("A data inicial deve ser anterior à data final.");
+        return false;
+    }
+    return true;
+}
 
 bool ConfirmaPeriodoAlemDosDados(plat::TDateTime inicio, plat::TDateTime fim, plat::TDateTime dadosInicio,
                                  plat::TDateTime dadosFim)

@@ -72,6 +72,7 @@ TEST_F(MensagensDeErroTest, ARefusalIsSaidWithWhatTheAnalystSeesAndTheStatementG
         std::function<void(TfrmResult&)> recusa;  // drives the window into the refusal
         std::function<std::string()> mensagem;     // the message expected
         std::vector<std::string> noLog;            // texts the log on standard error holds
+        std::size_t mostradas = 1;                 // windows shown: a question first, then the message
     };
     const fs::path alvo = saida.Path() / "recusa.mdb";
     const std::vector<Caso> casos = {
@@ -108,7 +109,8 @@ TEST_F(MensagensDeErroTest, ARefusalIsSaidWithWhatTheAnalystSeesAndTheStatementG
              return "Não foi possível salvar as correções no banco de dados \"" + Banco().string() +
                     "\": linha recusada.";
          },
-         {"ChuvasTemp"}},
+         {"ChuvasTemp"},
+         2},
         {"the Access export refused",
          [&](TfrmResult& r) {
              fs::copy_file(Pasta() / "Dados.mdb", alvo, fs::copy_options::overwrite_existing);
@@ -129,7 +131,7 @@ TEST_F(MensagensDeErroTest, ARefusalIsSaidWithWhatTheAnalystSeesAndTheStatementG
                 ::testing::internal::CaptureStderr();
                 c.recusa(r);
                 const std::string log = ::testing::internal::GetCapturedStderr();
-                ASSERT_EQ(prompter.Shown().size(), antes + 1 + (std::string(c.nome).find("Salvar") != std::string::npos));
+                ASSERT_EQ(prompter.Shown().size(), antes + c.mostradas);
                 EXPECT_EQ(prompter.Last().Text(), c.mensagem());
                 for (const std::string& texto : c.noLog)
                     EXPECT_NE(log.find(texto), std::string::npos) << texto << " not in the log: " << log;

@@ -1,7 +1,8 @@
 // The set-up window by the simulated keyboard on the real controls: the candidate
 // grid is browsed, never added to (Down past the last row, Tab through every cell,
 // Ins), and Tab leaves it at its last cell; the support list's buttons ">", "<"
-// and "9" are reached by Tab and act on a click; a year no date holds is said.
+// and "9" are reached by Tab, act on a click and are pressed by the Alt keys their
+// hints name; a year no date holds is said.
 #include <string>
 #include <vector>
 
@@ -97,6 +98,41 @@ TEST_F(MainTecladoTest, TabReachesTheSupportListsButtons)
         relogio.Advance(1000);
         entrada.Click(j.btnApagar, 5, 5);
         EXPECT_EQ(j.lbEstApoio->Items().Count(), 4);
+    });
+}
+
+// The buttons whose captions have no letter to mark name their Alt key in their
+// hints, and Alt with it presses them, the focus elsewhere.
+TEST_F(MainTecladoTest, TheSupportListsButtonsNameTheirAltKeyInTheHintAndAltPressesThem)
+{
+    TfrmMain janela(nullptr);
+    plat::InputSimulator entrada(&relogio);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        Mensagens();
+        struct Caso {
+            plat::TButton* botao;
+            std::uint16_t tecla;
+            const char* dica;
+            int apoios;  // in the list after the key
+        };
+        // "9" from the candidate grid, "<" on the last support, ">" the grid's current
+        // candidate back.
+        const Caso casos[] = {
+            {j.btnAddCorrel, '9', "Adiciona as 9 primeiras estações pelo critério da Correlação (Alt+9)", 5},
+            {j.btnApagar, 'E', "Eliminar estação de apoio (Alt+E)", 4},
+            {j.btnAdicionar, 'I', "Adicionar estação de apoio (Alt+I)", 5},
+        };
+        entrada.Focus(j.dbgApoios);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.dica);
+            EXPECT_EQ(c.botao->Hint(), c.dica);
+            if (c.botao == j.btnApagar)
+                j.lbEstApoio->SetItemIndex(j.lbEstApoio->Items().Count() - 1);
+            relogio.Advance(1000);
+            entrada.PressKey(plat::GetFocus(), c.tecla, plat::ssAlt);
+            EXPECT_EQ(j.lbEstApoio->Items().Count(), c.apoios);
+        }
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
     });
 }
 
