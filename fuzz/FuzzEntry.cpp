@@ -1,10 +1,13 @@
 // The libFuzzer entry point shared by every target, and the shared helpers. Under
 // libFuzzer an exception other than the project's own escapes and is reported as a
 // crash; the replay program (ReplayMain.cpp) calls the same entry point.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/rtl/Exceptions.h"
@@ -54,6 +57,23 @@ std::string WriteScratchFile(const std::string& name, std::string_view bytes)
     return path;
 }
 
+// ---------------------------------------------------------------------------
+// Verdicts
+
+namespace {
+
+std::string& Verdict()
+{
+    static std::string verdict;
+    return verdict;
+}
+
+}  // namespace
+
+void Report(std::string_view result) { Verdict() = "read " + std::to_string(std::hash<std::string_view>{}(result)); }
+
+const std::string& LastVerdict() { return Verdict(); }
+
 void Check(bool condition, const char* what)
 {
     if (condition)
@@ -69,10 +89,13 @@ void Check(bool condition, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    fuzz::Verdict() = "read";
     try {
         fuzz::FuzzOne(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const plat::Exception&) {
+    } catch (const plat::Exception& e) {
         // The reader refused the input with the project's own error: a proper answer.
+        fuzz::Verdict() = std::string("refused ") + e.what();
+        std::replace(fuzz::Verdict().begin(), fuzz::Verdict().end(), '\n', ' ');
     }
     return 0;
 }

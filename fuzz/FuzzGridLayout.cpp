@@ -54,5 +54,5 @@ void fuzz::FuzzOne(std::string_view input)
         fuzz::Check(Saved(grid) == before, "a refused layout changed the grid");
         throw;
     }
-    Saved(grid);
+    fuzz::Report(Saved(grid));
 }

@@ -157,6 +157,6 @@ void fuzz::FuzzOne(std::string_view input)
     if (closed)
         table.Open();
     plat::TMemoryStream out;
-    plat::TWriter writer(out);
-    writer.WriteProperties(grid);
+    plat::TWriter(out).WriteProperties(grid);
+    fuzz::Report({reinterpret_cast<const char*>(out.Memory()), out.Bytes().size()});
 }

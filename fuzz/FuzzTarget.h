@@ -22,6 +22,13 @@ std::string WriteScratchFile(const std::string& name, std::string_view bytes);
 // Stops the process as a finding when a property of the reader does not hold.
 void Check(bool condition, const char* what);
 
+// What a target's reader made of an input it took (e.g. the object written out
+// again), so that the replay can tell two readings of one input apart.
+void Report(std::string_view result);
+// What the last input gave: the project's error that refused it, or what the
+// target reported of it.
+const std::string& LastVerdict();
+
 }  // namespace fuzz
 
 // A target that needs set-up (an application object, a table to bind to) defines

@@ -259,9 +259,10 @@ void TtsBaseGrid::AssignCellProps(const TtsBaseGrid& source)
 void TtsBaseGrid::AssignData(const TtsBaseGrid& source)
 {
     SetStoreData(source.StoreData());
+    // A stream gives the picture names whether or not the grid keeps data.
+    imageListIds_.Assign(&source.imageListIds_);
     if (!store_)
         return;
-    imageListIds_.Assign(&source.imageListIds_);
     if (!source.store_)
         return;
     if (!InDesignMode()) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "grid/control/plain/Grid.h"
+#include "grid/control/props/Columns.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/files/Streams.h"
@@ -81,6 +82,37 @@ TEST(RefusedStream, AValueNoGridCanHoldIsRefusedByNameWithinBoundedMemory)
         }
         EXPECT_LT(PeakKilobytes() - peakBefore, 200L * 1024) << c.file;
         EXPECT_EQ(Written(grid), before) << c.file;
+    }
+}
+
+// A stream refused after it gave the picture names of a grid that keeps no data puts
+// the names back too: the grid's next stream, or a layout that makes it keep data,
+// would otherwise carry names of pictures it never had.
+TEST(RefusedStream, ARefusalAfterThePictureNamesPutsThemBack)
+{
+    for (const bool dataAware : {false, true}) {
+        grid::TtsGrid plainSource(nullptr);
+        grid::TtsCustomDBGrid boundSource(nullptr);
+        grid::TtsBaseGrid& source = dataAware ? static_cast<grid::TtsBaseGrid&>(boundSource) : plainSource;
+        source.ImageListIds().SetCommaText("Estacoes,Bandeiras");
+        source.GridCols().Item(1)->SetFieldName("Codigo");
+        const std::string written = Written(source);
+        // Cut inside the column items, which come after the names.
+        const std::size_t cols = written.find("ColProperties");
+        ASSERT_NE(cols, std::string::npos);
+        ASSERT_LT(written.find("Bandeiras"), cols);
+        const std::string cut = written.substr(0, cols + std::string("ColProperties").size() + 4);
+
+        grid::TtsGrid plain(nullptr);
+        grid::TtsCustomDBGrid bound(nullptr);
+        grid::TtsBaseGrid& grid = dataAware ? static_cast<grid::TtsBaseGrid&>(bound) : plain;
+        const std::string before = Written(grid);
+        plat::TMemoryStream stream;
+        stream.WriteBuffer(cut.data(), static_cast<std::int64_t>(cut.size()));
+        stream.SetPosition(0);
+        EXPECT_THROW(plat::TReader(stream).ReadProperties(grid), plat::EReadError) << dataAware;
+        EXPECT_EQ(grid.ImageListIds().Count(), 0) << dataAware;
+        EXPECT_EQ(Written(grid), before) << dataAware;
     }
 }
 

@@ -1,0 +1,37 @@
+# Every input of a corpus gives the same verdict replayed alone as in one run of the
+# whole corpus: what an input leaves behind in the state a target keeps between inputs
+# would otherwise change what the next one meets, and a finding of a long run could
+# not be replayed. Run as cmake -DTARGET=<program> -DFOLDERS=<folder|...> -P <this file>.
+string(REPLACE "|" ";" FOLDERS "${FOLDERS}")
+execute_process(COMMAND ${TARGET} -verdicts ${FOLDERS}
+  RESULT_VARIABLE result OUTPUT_VARIABLE together ERROR_VARIABLE ignored)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the run of the whole corpus failed (${result})")
+endif()
+string(REPLACE "\n" ";" lines "${together}")
+set(count 0)
+set(differ 0)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([^\t]+)\t(.*)$")
+    continue()
+  endif()
+  set(file "${CMAKE_MATCH_1}")
+  set(verdict "${CMAKE_MATCH_2}")
+  execute_process(COMMAND ${TARGET} -verdicts ${file}
+    RESULT_VARIABLE result OUTPUT_VARIABLE alone ERROR_VARIABLE ignored)
+  if(NOT result EQUAL 0)
+    message(SEND_ERROR "${file}: the run of it alone failed (${result})")
+    math(EXPR differ "${differ} + 1")
+  elseif(NOT alone MATCHES "\t([^\n]*)\n")
+    message(SEND_ERROR "${file}: the run of it alone gave no verdict")
+    math(EXPR differ "${differ} + 1")
+  elseif(NOT CMAKE_MATCH_1 STREQUAL verdict)
+    message(SEND_ERROR "${file}:\n  in one run: ${verdict}\n  alone:      ${CMAKE_MATCH_1}")
+    math(EXPR differ "${differ} + 1")
+  endif()
+  math(EXPR count "${count} + 1")
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "no input was replayed")
+endif()
+message(STATUS "${count} inputs, ${differ} with another verdict alone")
