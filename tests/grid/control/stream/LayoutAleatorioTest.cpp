@@ -63,6 +63,7 @@ public:
     using TtsBaseGrid::FixedAreaWidth;
     using TtsBaseGrid::SetCurrentCellDisplay;
     using TtsBaseGrid::FocusableCol;
+    using TtsBaseGrid::MaxLeftCol;
     using TtsBaseGrid::FocusableRow;
     using TtsBaseGrid::SizingHitTest;
 };
@@ -211,15 +212,15 @@ int ButtonOf(RandomGrid& grid, int c, int r)
     return grid.CellButtonType(c, r, style) * 10 + style;
 }
 
-// Whether the window shows display column (row) d whole, at least a few pixels
+// Whether the window shows display column (row) d whole, at least some pixels
 // wide (high), so that a person can take hold of it.
-bool ShownWhole(RandomGrid& grid, bool rows, int d)
+bool ShownWhole(RandomGrid& grid, bool rows, int d, int least = 6)
 {
     if (d < 0 || d >= (rows ? grid.RowCount() : grid.ColCount()))
         return false;
     const int start = rows ? grid.RowTop(d) : grid.ColLeft(d);
     const int size = rows ? grid.GetRowHeights(d) : grid.GetColWidths(d);
-    return start >= 0 && size >= 6 && start + size <= (rows ? grid.ClientHeight() : grid.ClientWidth());
+    return start >= 0 && size >= least && start + size <= (rows ? grid.ClientHeight() : grid.ClientWidth());
 }
 
 // The middle of display column (row) d.
@@ -252,13 +253,14 @@ bool DragEdge(Hand& hand, RandomGrid& grid, bool rows, int d, int delta)
 // click on its heading (row-bar cell) selects it, a press on it again starts
 // the move, the release in the middle of the column (row) at to drops it there,
 // and a Ctrl+click on it where it landed takes it out of the selection again.
-// Only scrollable columns (rows) the window shows whole are taken and dropped.
+// Only scrollable columns (rows) the window shows whole, high (wide) enough
+// that their middle is no edge to size by, are taken and dropped.
 bool DragToMove(Hand& hand, RandomGrid& grid, bool rows, int d, int to)
 {
     grid.Update();
     const int fixed = rows ? grid.FixedRows() : grid.FixedCols();
     if (!(rows ? grid.RowBarOn() && grid.RowMoving() : grid.HeadingOn() && grid.ColMoving()) || d < fixed ||
-        to < fixed || d == to || !ShownWhole(grid, rows, d) || !ShownWhole(grid, rows, to) ||
+        to < fixed || d == to || !ShownWhole(grid, rows, d, 12) || !ShownWhole(grid, rows, to, 12) ||
         !(rows ? grid.FocusableRow(d) && grid.FocusableRow(to) : grid.FocusableCol(d) && grid.FocusableCol(to)))
         return false;
     const int across = rows ? grid.GetColWidths(0) / 2 : grid.GetRowHeights(0) / 2;
@@ -274,6 +276,7 @@ bool DragToMove(Hand& hand, RandomGrid& grid, bool rows, int d, int to)
     const int x = rows ? across : at(d), y = rows ? at(d) : across;
     const int toX = rows ? across : at(to), toY = rows ? at(to) : across;
     hand.sim.MouseDown(&grid, x, y);
+
     hand.sim.MouseMove(&grid, toX, toY, plat::ssLeft);
     hand.sim.MouseUp(&grid, toX, toY);
     grid.Update();
@@ -610,9 +613,11 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // wrote an empty row object the read-back grid did not), 64352, 452383,
 // 1529367 and 3057734 (the person's focus, changed rows and a view kept by a
 // row drag past the last top row a scroll reaches), 5275054 and 34242756 (the
-// first drags of edges by a person).
+// first drags of edges by a person), 20717104 (Ctrl+End onto a column of
+// width 0 just right of columns that fill the window), 5876898 (a row too low
+// to take hold of without sizing it).
 const std::vector<std::uint32_t> FixedSeeds{24757,  594925, 1838208, 9567152, 15062938, 8919,    56433,
-                                            64352,  452383, 1529367, 3057734, 5275054,  34242756};
+                                            64352,  452383, 1529367, 3057734, 5275054,  34242756, 20717104, 5876898};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
@@ -668,7 +673,9 @@ const Key Keys[] = {{plat::VK_LEFT, 0, "Left"},       {plat::VK_RIGHT, 0, "Right
 // The current cell shows as far as the window lets it: a scrollable row
 // (column) lies at or after the top row (left column) and begins inside the
 // window, unless the fixed rows (columns) fill the window, where no scrollable
-// one can show. The column is not asked for while the view moved alone: Left
+// one can show; a column of width 0 (visible, so it takes the focus) right
+// of the window counts as shown when no scroll reaches further. The column is
+// not asked for while the view moved alone: Left
 // (Right) with no cell that way to take the focus moves the view and leaves
 // the current cell where it was, until a key moves the cell.
 std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
@@ -680,8 +687,12 @@ std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
             out << "row " << grid.Row() << " out of view (top row " << grid.TopRow() << ")";
     }
     if (!viewMovedAlone && grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth()) {
+        // A column of width 0 at the window's right edge is as far in view as
+        // it goes once the view stands at its last left column.
         const int left = grid.ColLeft(grid.Col());
-        if (grid.Col() < grid.LeftCol() || left < 0 || left >= grid.ClientWidth())
+        const bool pastRightEdge = left < 0 || left >= grid.ClientWidth();
+        if (grid.Col() < grid.LeftCol() ||
+            (pastRightEdge && (grid.GetColWidths(grid.Col()) > 0 || grid.LeftCol() < grid.MaxLeftCol())))
             out << "column " << grid.Col() << " out of view (left column " << grid.LeftCol() << ")";
     }
     return out.str();
