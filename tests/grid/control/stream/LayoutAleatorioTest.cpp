@@ -2,7 +2,9 @@
 // what a person and a program do to a grid (move, size, hide and show columns
 // and rows, fixed areas, cell, row and column properties, lists and date-time
 // cells, sort marks, data typed), each action also applied to a plain model of
-// the display order and the values. Each grid is saved as a layout and as a
+// the display order and the values. The person works through the input
+// simulator on what the window shows: drags the edges of headings and row-bar
+// cells, drags headings and row-bar cells to other places, types into cells. Each grid is saved as a layout and as a
 // form stream, read into a new grid and saved again: the new grid shows and
 // answers as the first does, and its stream is the first byte for byte. From
 // the same seeds, random keys on grids with fixed areas of every size keep the
