@@ -1932,6 +1932,9 @@ public:
     void RestoreFormStreamCopy();
     // While the copy is put back: what a refused stream never reached stays.
     bool RestoringFormStream() const { return restoringFormStream_; }
+    // While the grid takes over another grid's settings: what the copy resizes
+    // was not resized by the program or the user.
+    bool AssigningGrid() const { return assigning_; }
     // Runs one reading step of a form stream; a step that fails restores the grid first.
     template <typename Step>
     void ReadFormStreamStep(Step&& step)

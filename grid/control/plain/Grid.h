@@ -26,6 +26,12 @@ public:
 // Every published entry of the plain grid's table, typed on the engine, for the
 // tables of the grids that share them.
 std::vector<plat::TPropInfo> tsGridPropInfos();
+// The entry with every setter run as a step of the grid's form stream, so that
+// a stream refused at a later property leaves the grid as it was before it.
+plat::TPropInfo tsFormStreamStep(plat::TPropInfo info);
+// A grid table's own entries, the inherited control's entries it does not
+// override added, each a form stream step.
+std::vector<plat::TPropInfo> tsFormStreamSteps(std::vector<plat::TPropInfo> own);
 // The settings a drop-down list publishes, typed on the engine so that every
 // kind of list shares them: ComboDisplayCol only where it is kept.
 std::vector<plat::TPropInfo> tsComboListPropInfos(bool withDisplayCol, bool autoLookupDefault);

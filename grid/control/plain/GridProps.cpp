@@ -232,7 +232,9 @@ void AsFormStreamStep(std::function<void(plat::TObject&, Value)>& set)
     };
 }
 
-plat::TPropInfo FormStreamStep(plat::TPropInfo info)
+}  // namespace
+
+plat::TPropInfo tsFormStreamStep(plat::TPropInfo info)
 {
     AsFormStreamStep<std::int64_t>(info.SetOrd);
     AsFormStreamStep<double>(info.SetFloat);
@@ -242,22 +244,19 @@ plat::TPropInfo FormStreamStep(plat::TPropInfo info)
     return info;
 }
 
-std::vector<plat::TPropInfo> PlainGridProps()
+std::vector<plat::TPropInfo> tsFormStreamSteps(std::vector<plat::TPropInfo> own)
 {
-    std::vector<plat::TPropInfo> own = tsGridPropInfos();
     for (const plat::TPropInfo* inherited : plat::TControl::ClassProps().Properties())
         if (std::none_of(own.begin(), own.end(), [&](const plat::TPropInfo& p) { return p.Name == inherited->Name; }))
             own.push_back(*inherited);
     for (plat::TPropInfo& info : own)
-        info = FormStreamStep(std::move(info));
+        info = tsFormStreamStep(std::move(info));
     return own;
 }
 
-}  // namespace
-
 const plat::TPropTable& TtsGrid::ClassProps()
 {
-    static const plat::TPropTable table("TtsGrid", &plat::TControl::ClassProps(), PlainGridProps());
+    static const plat::TPropTable table("TtsGrid", &plat::TControl::ClassProps(), tsFormStreamSteps(tsGridPropInfos()));
     return table;
 }
 

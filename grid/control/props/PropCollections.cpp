@@ -151,7 +151,9 @@ const plat::TPropTable& TtsRowItem::ClassProps()
                                         {plat::IntegerProp<I>("DataRow", &I::DataRow, &I::SetDataRow),
                                          plat::IntegerProp<I>("DisplayRow", &I::DisplayRow, &I::SetDisplayRow),
                                          plat::BoolProp<I>("Selected", &I::Selected, &I::SetSelected, false),
-                                         plat::ClassProp<I>("Row", &I::Row, nullptr)});
+                                         plat::ClassProp<I>("Row", &I::Row, nullptr).Stored([](const plat::TObject& o) {
+                                             return static_cast<const I&>(o).RowHoldsSomething();
+                                         })});
     return table;
 }
 
@@ -182,6 +184,15 @@ void TtsRowItem::SetSelected(bool value)
 }
 
 TtsRow* TtsRowItem::Row() const { return bound_ ? Grid().GridRows().Item(dataRow_) : nullptr; }
+
+// However the row came to its default height (set back by the program or
+// dragged back by the user), a row with nothing else of its own writes nothing:
+// a reader would drop the object, and the stream must not depend on the road.
+bool TtsRowItem::RowHoldsSomething() const
+{
+    const TtsRow* row = Row();
+    return row != nullptr && !row->HoldsOnlyDefaults();
+}
 
 void TtsRowItem::Bind(int dataRow, int displayRow)
 {
@@ -261,7 +272,7 @@ std::unique_ptr<TtsPropCollection> TtsBaseGrid::GetRowCollection(bool nonDefault
     for (int displayRow = 1; displayRow <= Rows(); ++displayRow) {
         const int dataRow = DataRownr(displayRow);
         const TtsRow* row = rows_->Item(dataRow);
-        if (!moved && displayRow == dataRow && (row == nullptr || row->IsDefault()))
+        if (!moved && displayRow == dataRow && (row == nullptr || row->HoldsOnlyDefaults()))
             continue;
         static_cast<TtsRowItem*>(collection->Add())->Bind(dataRow, displayRow);
     }

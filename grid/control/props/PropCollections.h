@@ -115,6 +115,8 @@ public:
     void SetSelected(bool value);
     // The row object of the bound data row, none while it has none.
     TtsRow* Row() const;
+    // Whether the row object is written: it holds more than the defaults.
+    bool RowHoldsSomething() const;
     // For writing: the item names a data row at a display row.
     void Bind(int dataRow, int displayRow);
     // Frees the row object of the bound data row when it is all default.

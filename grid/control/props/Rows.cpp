@@ -92,6 +92,8 @@ bool TtsRow::IsDefault() const
     return SharedPropsDefault() && Height() == grid_->DefaultRowHeight() && DesignedHeight() == Height();
 }
 
+bool TtsRow::HoldsOnlyDefaults() const { return SharedPropsDefault() && Height() == grid_->DefaultRowHeight(); }
+
 void TtsRow::AssignProps(const TtsRow& source)
 {
     AssignSharedProps(source);

@@ -38,6 +38,9 @@ public:
 
     // Every property at its default, the grid's default height set and kept.
     virtual bool IsDefault() const;
+    // Every property at its default and the grid's default height, whatever
+    // height was last designed: nothing a stream would carry.
+    bool HoldsOnlyDefaults() const;
     virtual bool CanRelease() const { return IsDefault(); }
     virtual void AssignProps(const TtsRow& source);
     // Makes dest a copy of this row: this row's grid, then its properties.

@@ -248,10 +248,11 @@ void TtsCustomDBGrid::SetColFieldName(int displayPos, const std::string& fieldNa
 }
 
 // A width the grid takes from the user or the program stops following the field,
-// already when the resize is reported.
+// already when the resize is reported. A copy of another grid takes the
+// source's flags with each column, whatever its own widths did meanwhile.
 void TtsCustomDBGrid::ColResized(int dataCol)
 {
-    if (!constructing_ && !layoutBusy_ && dataCol >= 1 && dataCol < GridCols().Count()) {
+    if (!constructing_ && !layoutBusy_ && !AssigningGrid() && dataCol >= 1 && dataCol < GridCols().Count()) {
         auto* col = dynamic_cast<TtsDBCol*>(GridCols().Item(dataCol));
         if (col != nullptr && !col->ApplyingWidth())
             col->MarkAssigned(dbaWidth);

@@ -5,6 +5,8 @@
 // the grid is unbound (or its form is being read); Cols is stored while bound
 // only for columns the application laid out, the rest following the fields.
 // The data source goes by name and is found again when the form is read.
+// Every setter, the control's too, runs as a step of the grid's form stream,
+// so that a stream refused at any property leaves the grid as it was.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ const plat::TPropTable& TtsCustomDBGrid::ClassProps()
         props.push_back(enumProp("RecordSelection", {"rseBookmarkRange", "rseBookmarkSet"},
                                  &G::StoredRecordSelection, &G::SetRecordSelection, rseBookmarkRange));
         props.push_back(plat::BoolProp<G>("UseRecordIds", &G::UseRecordIds, &G::SetUseRecordIds, false));
-        return props;
+        return tsFormStreamSteps(std::move(props));
     };
     static const plat::TPropTable table("TtsDBGrid", &plat::TControl::ClassProps(), make());
     return table;

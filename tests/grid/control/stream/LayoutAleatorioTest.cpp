@@ -2,7 +2,9 @@
 // what a person and a program do to a grid (move, size, hide and show columns
 // and rows, fixed areas, cell, row and column properties, lists and date-time
 // cells, sort marks, data typed), each action also applied to a plain model of
-// the display order and the values. Each grid is saved as a layout and as a
+// the display order and the values. The person works through the input
+// simulator on what the window shows: drags the edges of headings and row-bar
+// cells, drags headings and row-bar cells to other places, types into cells. Each grid is saved as a layout and as a
 // form stream, read into a new grid and saved again: the new grid shows and
 // answers as the first does, and its stream is the first byte for byte. From
 // the same seeds, random keys on grids with fixed areas of every size keep the
@@ -27,6 +29,8 @@
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/files/Streams.h"
 #include "platform/rtl/variant/Variant.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/PaintGrid.h"
@@ -60,6 +64,17 @@ public:
     using TtsBaseGrid::FixedAreaHeight;
     using TtsBaseGrid::FixedAreaWidth;
     using TtsBaseGrid::SetCurrentCellDisplay;
+    using TtsBaseGrid::FocusableCol;
+    using TtsBaseGrid::MaxLeftCol;
+    using TtsBaseGrid::FocusableRow;
+    using TtsBaseGrid::SizingHitTest;
+};
+
+// A person's hand on the grid: the mouse, and the time between presses, so
+// that no two presses make a double click.
+struct Hand {
+    plat::FakeClock& clock;
+    plat::InputSimulator sim{&clock};
 };
 
 struct Action {
@@ -88,7 +103,14 @@ struct Action {
         ColDateTime,
         SortMark,
         Value,
-        KindCount
+        KindCount,
+        // What a person does, drawn apart from the program's calls, on display
+        // positions as the window shows them; c is 1 when the window let it be done.
+        DragColEdge,
+        DragRowEdge,
+        DragHeading,
+        DragRowBar,
+        TypeInCell
     } kind;
     int a = 0, b = 0, c = 0;
     std::string text;
@@ -98,7 +120,8 @@ const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "
                                  "ColVisible",  "RowVisible",  "FixedCols",    "FixedRows",       "CellColor",
                                  "CellReadOnly", "CellControlType", "RowColor", "RowReadOnly",     "ColColor",
                                  "ColReadOnly", "ColHeading",  "ColControlType", "ColAlignment",  "ColCombo",
-                                 "RowCombo",    "ColDateTime", "SortMark",     "Value"};
+                                 "RowCombo",    "ColDateTime", "SortMark",     "Value",           "",
+                                 "DragColEdge", "DragRowEdge", "DragHeading",  "DragRowBar",      "TypeInCell"};
 
 std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
 {
@@ -183,6 +206,115 @@ Action Draw(std::mt19937& random, const RandomGrid& grid, bool withCellReadOnly)
     return a;
 }
 
+// --- what a person does ---------------------------------------------------------------
+
+int ButtonOf(RandomGrid& grid, int c, int r)
+{
+    TtsDropDownStyle style = ddDropDown;
+    return grid.CellButtonType(c, r, style) * 10 + style;
+}
+
+// Whether the window shows display column (row) d whole, at least some pixels
+// wide (high), so that a person can take hold of it.
+bool ShownWhole(RandomGrid& grid, bool rows, int d, int least = 6)
+{
+    if (d < 0 || d >= (rows ? grid.RowCount() : grid.ColCount()))
+        return false;
+    const int start = rows ? grid.RowTop(d) : grid.ColLeft(d);
+    const int size = rows ? grid.GetRowHeights(d) : grid.GetColWidths(d);
+    return start >= 0 && size >= least && start + size <= (rows ? grid.ClientHeight() : grid.ClientWidth());
+}
+
+// The middle of display column (row) d.
+int Middle(RandomGrid& grid, bool rows, int d)
+{
+    return rows ? grid.RowTop(d) + grid.GetRowHeights(d) / 2 : grid.ColLeft(d) + grid.GetColWidths(d) / 2;
+}
+
+// Drags the far edge of display column (row) d in the heading (row bar) by
+// delta pixels, where the window shows that edge as one to size by.
+bool DragEdge(Hand& hand, RandomGrid& grid, bool rows, int d, int delta)
+{
+    grid.Update();
+    if (d >= (rows ? grid.RowCount() : grid.ColCount()) || !(rows ? grid.RowBarOn() : grid.HeadingOn()))
+        return false;
+    const int start = rows ? grid.RowTop(d) : grid.ColLeft(d);
+    const int edge = start + (rows ? grid.GetRowHeights(d) : grid.GetColWidths(d)) - 1;
+    const int x = rows ? 3 : edge, y = rows ? edge : 3;
+    if (start < 0 || edge >= (rows ? grid.ClientHeight() : grid.ClientWidth()) ||
+        grid.SizingHitTest(x, y, rows ? 0 : d, rows ? d : 0) != (rows ? msRowResize : msColResize))
+        return false;
+    hand.clock.Advance(1000);
+    hand.sim.MouseDown(&grid, x, y);
+    hand.sim.MouseMove(&grid, rows ? x : x + delta, rows ? y + delta : y, plat::ssLeft);
+    hand.sim.MouseUp(&grid, rows ? x : x + delta, rows ? y + delta : y);
+    return true;
+}
+
+// Moves display column (row) d to display position to as a person does: a
+// click on its heading (row-bar cell) selects it, a press on it again starts
+// the move, the release in the middle of the column (row) at to drops it there,
+// and a Ctrl+click on it where it landed takes it out of the selection again.
+// Only scrollable columns (rows) the window shows whole, high (wide) enough
+// that their middle is no edge to size by, are taken and dropped.
+bool DragToMove(Hand& hand, RandomGrid& grid, bool rows, int d, int to)
+{
+    grid.Update();
+    const int fixed = rows ? grid.FixedRows() : grid.FixedCols();
+    if (!(rows ? grid.RowBarOn() && grid.RowMoving() : grid.HeadingOn() && grid.ColMoving()) || d < fixed ||
+        to < fixed || d == to || !ShownWhole(grid, rows, d, 12) || !ShownWhole(grid, rows, to, 12) ||
+        !(rows ? grid.FocusableRow(d) && grid.FocusableRow(to) : grid.FocusableCol(d) && grid.FocusableCol(to)))
+        return false;
+    const int across = rows ? grid.GetColWidths(0) / 2 : grid.GetRowHeights(0) / 2;
+    const auto at = [&](int position) { return Middle(grid, rows, position); };
+    const auto click = [&](int position, plat::TShiftState shift) {
+        hand.clock.Advance(1000);
+        const int x = rows ? across : at(position), y = rows ? at(position) : across;
+        hand.sim.MouseDown(&grid, x, y, plat::mbLeft, shift);
+        hand.sim.MouseUp(&grid, x, y, plat::mbLeft, shift);
+    };
+    click(d, 0);
+    hand.clock.Advance(1000);
+    const int x = rows ? across : at(d), y = rows ? at(d) : across;
+    const int toX = rows ? across : at(to), toY = rows ? at(to) : across;
+    hand.sim.MouseDown(&grid, x, y);
+
+    hand.sim.MouseMove(&grid, toX, toY, plat::ssLeft);
+    hand.sim.MouseUp(&grid, toX, toY);
+    grid.Update();
+    if (ShownWhole(grid, rows, to))
+        click(to, plat::ssCtrl);
+    return true;
+}
+
+// Clicks the middle of a data cell the window shows whole and types the text
+// into its editor, ending with Enter. Only an empty text cell without a button
+// that takes the focus is typed into: what a person types elsewhere, and over
+// a value, is checked by the editing tests.
+bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, const std::string& text)
+{
+    grid.Update();
+    if (displayCol < grid.FixedCols() || displayRow < grid.FixedRows() || !ShownWhole(grid, false, displayCol) ||
+        !ShownWhole(grid, true, displayRow))
+        return false;
+    const int c = grid.DataColOf(displayCol), r = grid.DataRowOf(displayRow);
+    if (!grid.CellFocusable(c, r) || grid.CellControlType(c, r) == ctCheck || ButtonOf(grid, c, r) / 10 != btNone ||
+        !plat::VarToStr(grid.Cell(c, r)).empty())
+        return false;
+    hand.clock.Advance(1000);
+    hand.sim.Click(&grid, Middle(grid, false, displayCol), Middle(grid, true, displayRow));
+    plat::DispatchPendingMessages();
+    if (grid.CurrentDataCol() != c || grid.CurrentDataRow() != r)
+        return false;
+    plat::TWinControl* focus = plat::GetFocus();
+    hand.sim.Type(focus != nullptr ? focus : &grid, text);
+    plat::DispatchPendingMessages();
+    focus = plat::GetFocus();
+    hand.sim.PressKey(focus != nullptr ? focus : &grid, plat::VK_RETURN);
+    plat::DispatchPendingMessages();
+    return true;
+}
+
 void Apply(const Action& a, RandomGrid& grid, Model& model)
 {
     const auto col = [&grid](int c) { return grid.GridCols().Item(c); };
@@ -243,10 +375,65 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
     }
 }
 
+// What a person does, done where the window lets it be done (a.c says whether
+// it was), and what the model makes of it.
+void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
+{
+    bool done = false;
+    switch (a.kind) {
+    case Action::DragColEdge:
+    case Action::DragRowEdge: done = DragEdge(hand, grid, a.kind == Action::DragRowEdge, a.a, a.b); break;
+    case Action::DragHeading:
+    case Action::DragRowBar: {
+        const bool rows = a.kind == Action::DragRowBar;
+        const int item = rows ? grid.DataRowOf(a.a) : grid.DataColOf(a.a);
+        done = DragToMove(hand, grid, rows, a.a, a.b);
+        if (done)
+            Model::Move(rows ? model.rowOrder : model.colOrder, item, a.b);
+        break;
+    }
+    case Action::TypeInCell: {
+        const int c = a.a < grid.ColCount() ? grid.DataColOf(a.a) : 0;
+        const int r = a.b < grid.RowCount() ? grid.DataRowOf(a.b) : 0;
+        done = TypeInto(hand, grid, a.a, a.b, a.text);
+        if (done)
+            model.values[{c, r}] = a.text;
+        break;
+    }
+    default: break;
+    }
+    a.c = done ? 1 : 0;
+}
+
+// A person's action on the grid as it stands.
+Action DrawPerson(std::mt19937& person, const RandomGrid& grid)
+{
+    const auto draw = [&person](int low, int high) { return std::uniform_int_distribution<int>(low, high)(person); };
+    const auto kind = static_cast<Action::Kind>(draw(Action::DragColEdge, Action::TypeInCell));
+    const bool rows = kind == Action::DragRowEdge || kind == Action::DragRowBar;
+    const int count = rows ? grid.Rows() : grid.Cols();
+    Action a{kind};
+    switch (kind) {
+    case Action::DragColEdge:
+    case Action::DragRowEdge: a.a = draw(1, count), a.b = draw(-15, 25); break;
+    case Action::DragHeading:
+    case Action::DragRowBar: a.a = draw(1, count), a.b = draw(1, count); break;
+    default:
+        a.a = draw(1, grid.Cols()), a.b = draw(1, grid.Rows());
+        a.text = std::string(1, static_cast<char>('a' + draw(0, 25))) + std::to_string(draw(0, 999));
+        break;
+    }
+    return a;
+}
+
 // A grid of the random size the seed gives, then its actions.
-std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, int steps, bool withCellReadOnly)
+std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, int steps, bool withCellReadOnly,
+                          Hand& hand)
 {
     std::mt19937 random(seed);
+    // The person's actions come from a generator of their own, so that a seed
+    // gives the program's calls it always gave.
+    std::mt19937 person(seed ^ 0x9e3779b9u);
     grid.SetStoreData(true);
     grid.SetDefaultColWidth(std::uniform_int_distribution<int>(20, 70)(random));
     grid.SetDefaultRowHeight(std::uniform_int_distribution<int>(12, 30)(random));
@@ -258,17 +445,15 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
     for (int step = 0; step < steps; ++step) {
         actions.push_back(Draw(random, grid, withCellReadOnly));
         Apply(actions.back(), grid, model);
+        if (std::uniform_int_distribution<int>(0, 2)(person) == 0) {
+            actions.push_back(DrawPerson(person, grid));
+            Act(actions.back(), hand, grid, model);
+        }
     }
     return actions;
 }
 
 // --- what a grid shows and answers ----------------------------------------------------------
-
-int ButtonOf(RandomGrid& grid, int c, int r)
-{
-    TtsDropDownStyle style = ddDropDown;
-    return grid.CellButtonType(c, r, style) * 10 + style;
-}
 
 std::string Answers(RandomGrid& grid)
 {
@@ -298,13 +483,26 @@ std::string Answers(RandomGrid& grid)
 
 std::vector<plat::TColor> Picture(RandomGrid& grid) { return testing::WindowImage(grid); }
 
-// The read-back grid's current cell and view set as the first grid's: neither
-// travels in a stream.
+// The read-back grid's current cell and view set as the first grid's, and the
+// rows the person changed marked as changed: none of them travels in a stream.
 void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first)
 {
     grid.SetCurrentCellDisplay(first.Col(), first.Row());
     grid.SetViewLeftCol(first.LeftCol());
     grid.SetViewTopRow(first.TopRow());
+    for (int r = 1; r <= first.Rows(); ++r)
+        if (first.GetRowChanged(r))
+            grid.SetRowChanged(r, true);
+}
+
+// A row sized by a drag keeps its place on the screen, which can leave the
+// view past the last top row a scroll reaches (blank below the last row); the
+// read-back grid cannot be scrolled there, so the first grid is scrolled to
+// where the read-back one stands before the two pictures are taken.
+void ScrollAsTheReadBack(RandomGrid& first, RandomGrid& grid)
+{
+    first.SetViewLeftCol(grid.LeftCol());
+    first.SetViewTopRow(grid.TopRow());
 }
 
 // Where two pictures of a grid differ: the count of pixels and their bounds.
@@ -412,19 +610,31 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // showed the vertical bar and not the horizontal one the columns then needed),
 // 9567152 (Page Up over a tall row left the current row below the window),
 // 15062938 (a new fixed area moved the current cell and left the value read
-// for its editor on the cell left, hiding a value set there later).
-const std::vector<std::uint32_t> FixedSeeds{24757, 594925, 1838208, 9567152, 15062938};
+// for its editor on the cell left, hiding a value set there later), 8919 and
+// 56433 (a row dragged to its own height and brought back to the default one
+// wrote an empty row object the read-back grid did not), 64352, 452383,
+// 1529367 and 3057734 (the person's focus, changed rows and a view kept by a
+// row drag past the last top row a scroll reaches), 5275054 and 34242756 (the
+// first drags of edges by a person), 20717104 (Ctrl+End onto a column of
+// width 0 just right of columns that fill the window), 5876898 (a row too low
+// to take hold of without sizing it).
+const std::vector<std::uint32_t> FixedSeeds{24757,  594925, 1838208, 9567152, 15062938, 8919,    56433,
+                                            64352,  452383, 1529367, 3057734, 5275054,  34242756, 20717104, 5876898};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
     for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
         RandomGrid grid;
         Model model;
-        const std::vector<Action> actions = Build(seed, grid, model, 24, true);
+        Hand hand{clock};
+        const std::vector<Action> actions = Build(seed, grid, model, 24, true, hand);
         const std::string what = Describe(seed, actions);
         ASSERT_EQ(AgainstModel(grid, model), "") << what;
         const std::string answers = Answers(grid);
-        const std::vector<plat::TColor> picture = Picture(grid);
+        // The person turns to another window: no grid shows the focus.
+        RandomGrid elsewhere;
+        hand.sim.Focus(&elsewhere);
+        plat::DispatchPendingMessages();
 
         const std::string layout = SavedLayout(grid);
         RandomGrid fromLayout;
@@ -432,6 +642,8 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         LoadLayout(fromLayout, layout);
         ASSERT_EQ(Answers(fromLayout), answers) << "layout, " << what;
         ShowAsTheFirst(fromLayout, grid);
+        ScrollAsTheReadBack(grid, fromLayout);
+        const std::vector<plat::TColor> picture = Picture(grid);
         EXPECT_EQ(PictureDifference(Picture(fromLayout), picture, grid), "") << "layout, " << what;
         EXPECT_EQ(ByteDifference(SavedLayout(fromLayout), layout), "") << "layout, " << what;
 
@@ -463,7 +675,9 @@ const Key Keys[] = {{plat::VK_LEFT, 0, "Left"},       {plat::VK_RIGHT, 0, "Right
 // The current cell shows as far as the window lets it: a scrollable row
 // (column) lies at or after the top row (left column) and begins inside the
 // window, unless the fixed rows (columns) fill the window, where no scrollable
-// one can show. The column is not asked for while the view moved alone: Left
+// one can show; a column of width 0 (visible, so it takes the focus) right
+// of the window counts as shown when no scroll reaches further. The column is
+// not asked for while the view moved alone: Left
 // (Right) with no cell that way to take the focus moves the view and leaves
 // the current cell where it was, until a key moves the cell.
 std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
@@ -475,8 +689,12 @@ std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
             out << "row " << grid.Row() << " out of view (top row " << grid.TopRow() << ")";
     }
     if (!viewMovedAlone && grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth()) {
+        // A column of width 0 at the window's right edge is as far in view as
+        // it goes once the view stands at its last left column.
         const int left = grid.ColLeft(grid.Col());
-        if (grid.Col() < grid.LeftCol() || left < 0 || left >= grid.ClientWidth())
+        const bool pastRightEdge = left < 0 || left >= grid.ClientWidth();
+        if (grid.Col() < grid.LeftCol() ||
+            (pastRightEdge && (grid.GetColWidths(grid.Col()) > 0 || grid.LeftCol() < grid.MaxLeftCol())))
             out << "column " << grid.Col() << " out of view (left column " << grid.LeftCol() << ")";
     }
     return out.str();
@@ -488,7 +706,8 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
     for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
         RandomGrid grid;
         Model model;
-        std::vector<Action> actions = Build(seed, grid, model, 12, false);
+        Hand hand{clock};
+        std::vector<Action> actions = Build(seed, grid, model, 12, false, hand);
         std::mt19937 random(seed ^ 0x5bd1e995u);
         // Fixed areas of every size, the window's own too.
         const Action fixedCols{Action::FixedCols, std::uniform_int_distribution<int>(0, grid.Cols())(random), 0, 0, {}};
