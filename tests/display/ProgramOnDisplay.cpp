@@ -15,6 +15,7 @@
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
+#include "platform/ui/graphics/Graphics.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/PastaDemo.h"
 #include "tests/app/PontoDaEstacao.h"
@@ -158,5 +159,54 @@ plat::TForm* WaitMessage(Person& p, const std::string& text, const Where& where)
 }
 
 int Count(const QImage& image, const QRect& area, int r, int g, int b) { return testsupport::Conta(image, area, r, g, b); }
+
+// --- what a saved picture shows ------------------------------------------------
+
+QImage ScreenshotShowing(Person& p, const std::string& name, const std::function<bool(const QImage&)>& shows)
+{
+    QImage shot = p.Screenshot(name);
+    for (int attempt = 0; attempt < 30 && !shows(shot); ++attempt) {
+        p.Pause(100);
+        shot = p.Screenshot(name);
+    }
+    return shot;
+}
+
+QColor ScreenColour(Person& p, std::int32_t colour)
+{
+    const plat::TColor rgb = p.Ask([colour] { return plat::ColorToRGB(colour); });
+    return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)};
+}
+
+void ExpectFormPainted(Person& p, plat::TForm* form, const std::string& name, const Where& where)
+{
+    const QRect area = p.Rect(form, where);
+    const QColor face = ScreenColour(p, plat::clBtnFace);
+    const int total = area.width() * area.height();
+    const auto faces = [&](const QImage& shot) { return Count(shot, area, face.red(), face.green(), face.blue()); };
+    const auto texts = [&](const QImage& shot) { return Count(shot, area, 0, 0, 0); };
+    const QImage shot =
+        ScreenshotShowing(p, name, [&](const QImage& s) { return faces(s) > total / 4 && texts(s) > 20; });
+    EXPECT_GT(faces(shot), total / 4) << name << ": the window's face, at " << where.line();
+    EXPECT_GT(texts(shot), 20) << name << ": its texts, at " << where.line();
+}
+
+void ExpectTextIn(Person& p, const QRect& area, const std::string& name, int least, const Where& where)
+{
+    const QImage shot = ScreenshotShowing(p, name, [&](const QImage& s) { return Count(s, area, 0, 0, 0) >= least; });
+    EXPECT_GE(Count(shot, area, 0, 0, 0), least) << name << ": the text within the area, at " << where.line();
+}
+
+void ExpectMapDrawn(Person& p, const QRect& area, const std::string& name, const Where& where)
+{
+    const QColor face = ScreenColour(p, plat::clBtnFace);
+    const int total = area.width() * area.height();
+    const auto faces = [&](const QImage& s) { return Count(s, area, face.red(), face.green(), face.blue()); };
+    const auto blacks = [&](const QImage& s) { return Count(s, area, 0, 0, 0); };
+    const QImage shot =
+        ScreenshotShowing(p, name, [&](const QImage& s) { return faces(s) < total / 2 && blacks(s) < total / 2; });
+    EXPECT_LT(faces(shot), total / 2) << name << ": the map is drawn, at " << where.line();
+    EXPECT_LT(blacks(shot), total / 2) << name << ": the map is on the screen, at " << where.line();
+}
 
 }  // namespace display
