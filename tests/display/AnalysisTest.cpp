@@ -526,7 +526,7 @@ TEST_F(AnalysisTest, TheAccessExportEndsWithItsMessageAndTheProgramAlive)
             return field != nullptr ? QRect(field->mapToGlobal(QPoint(0, 0)), field->size()) : QRect();
         });
         ASSERT_FALSE(nameField.isEmpty()) << "the export dialog has its name field";
-        ExpectTextIn(p, nameField, "export-file-named", 100);
+        ExpectTextIn(p, nameField, "export-file-named", 40);
         p.Key("Return");
         plat::TForm* done = WaitMessage(p, "Arquivo gerado com sucesso !");
         // The progress window's one-second tick comes due while the message is up.
