@@ -16,6 +16,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/analysis/daily/Diario.h"
@@ -115,6 +116,26 @@ void ExpectGridPainted(Person& p, plat::TControl* grid, const std::string& name,
     EXPECT_GT(Count(shot, area, 255, 255, 255), cells) << name << ": the grid's cells, at " << where.line();
 }
 
+// The screenshot name shows the row bar's mark on the grid's current row, and none
+// on another row's bar.
+void ExpectCurrentRowMarked(Person& p, grid::TtsCustomDBGrid* grid, const std::string& name,
+                            const Where& where = Where::current())
+{
+    const auto bar = [grid](int row) {
+        const plat::TRect b = grid->CellBounds(0, row);
+        return QRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+    };
+    const auto [current, other] = p.Ask([grid, bar] {
+        const int row = grid->Row();
+        return std::pair{bar(row), bar(row == 1 ? 2 : 1)};
+    }, where);
+    const QRect mark(p.At(grid, current.topLeft(), where), current.size());
+    const QRect none(p.At(grid, other.topLeft(), where), other.size());
+    const QImage shot = ScreenshotShowing(p, name, [&](const QImage& s) { return Count(s, mark, 0, 0, 0) > 10; });
+    EXPECT_GT(Count(shot, mark, 0, 0, 0), 10) << name << ": the current row's mark, at " << where.line();
+    EXPECT_LT(Count(shot, none, 0, 0, 0), 3) << name << ": a mark on another row, at " << where.line();
+}
+
 // The platform's focus and the window system's agree: the widget Qt has focused is
 // the focused control's.
 bool FocusAgrees()
@@ -184,6 +205,9 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
         p.Click(QPoint(g.left() + 60, g.top() + 30));
         p.WaitUntil("a click puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
         ExpectGridPainted(p, grid, "grid-focused");
+        auto* rows = p.Ask([setUp] { return setUp->dbgApoios; });
+        EXPECT_EQ(p.Ask([rows] { return rows->Row(); }), 2) << "the click made the second row current";
+        ExpectCurrentRowMarked(p, rows, "grid-focused");
         // Tab moves the grid's current cell; Ctrl+Tab leaves the grid for the next
         // control of the window, and Shift+Tab there comes back.
         p.Key("Tab");
@@ -194,6 +218,7 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
         p.Key("Tab", Person::kShift);
         p.WaitUntil("Shift+Tab brings it back", [&] { return inGrid() && FocusAgrees(); });
         ExpectGridPainted(p, grid, "grid-refocused");
+        ExpectCurrentRowMarked(p, rows, "grid-refocused");
         // Out by the mouse, into the supports' list, and back into the grid by the
         // mouse, again and again: on the current cell, on another row, on the first.
         const QPoint cells[] = {QPoint(g.left() + 60, g.top() + 30), QPoint(g.left() + 60, g.top() + 30),
@@ -229,6 +254,7 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
             p.WaitUntil("a click back on a cell puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
         }
         ExpectGridPainted(p, grid, "grid-clicked-again");
+        ExpectCurrentRowMarked(p, rows, "grid-clicked-again");
         CloseSetUp(p, setUp);
     });
 }
