@@ -8,12 +8,15 @@
 // and the import from an ODBC server ending with the program alive, and the progress
 // window they show painted whole at once.
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QTimer>
 
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/analysis/daily/Diario.h"
@@ -101,6 +104,38 @@ void ToTheKeepCell(Person& p, grid::TtsCustomDBGrid* grid, const Where& where = 
         p.Key("Right");
 }
 
+// The screenshot name shows the grid's rows: its window colour with dark text on it.
+void ExpectGridPainted(Person& p, plat::TControl* grid, const std::string& name, const Where& where = Where::current())
+{
+    const QRect area = p.Rect(grid, where);
+    const int cells = area.width() * area.height() / 10;
+    const QImage shot = ScreenshotShowing(p, name, [&](const QImage& s) {
+        return Count(s, area, 0, 0, 0) > 50 && Count(s, area, 255, 255, 255) > cells;
+    });
+    EXPECT_GT(Count(shot, area, 0, 0, 0), 50) << name << ": the grid's texts, at " << where.line();
+    EXPECT_GT(Count(shot, area, 255, 255, 255), cells) << name << ": the grid's cells, at " << where.line();
+}
+
+// The screenshot name shows the row bar's mark on the grid's current row, and none
+// on another row's bar.
+void ExpectCurrentRowMarked(Person& p, grid::TtsCustomDBGrid* grid, const std::string& name,
+                            const Where& where = Where::current())
+{
+    const auto bar = [grid](int row) {
+        const plat::TRect b = grid->CellBounds(0, row);
+        return QRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+    };
+    const auto [current, other] = p.Ask([grid, bar] {
+        const int row = grid->Row();
+        return std::pair{bar(row), bar(row == 1 ? 2 : 1)};
+    }, where);
+    const QRect mark(p.At(grid, current.topLeft(), where), current.size());
+    const QRect none(p.At(grid, other.topLeft(), where), other.size());
+    const QImage shot = ScreenshotShowing(p, name, [&](const QImage& s) { return Count(s, mark, 0, 0, 0) > 10; });
+    EXPECT_GT(Count(shot, mark, 0, 0, 0), 10) << name << ": the current row's mark, at " << where.line();
+    EXPECT_LT(Count(shot, none, 0, 0, 0), 3) << name << ": a mark on another row, at " << where.line();
+}
+
 // The platform's focus and the window system's agree: the widget Qt has focused is
 // the focused control's.
 bool FocusAgrees()
@@ -123,7 +158,7 @@ TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithThePro
             plat::TWinControl* f = plat::GetFocus();
             return f != nullptr && f->ParentForm() == setUp && FocusAgrees();
         });
-        p.Screenshot("setup-opened");
+        ExpectGridPainted(p, p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->dbgApoios); }), "setup-opened");
         p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnAddCorrel); }));
         p.WaitUntil("the nine best candidates become supports", [setUp] { return setUp->lbEstApoio->Items().Count() > 0; });
         p.ClickButton(setUp, "&Calcular");
@@ -149,7 +184,7 @@ TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithThePro
         CloseSetUp(p, setUp);
         // The program is alive and answers: the main window's "&Calcular" opens the
         // set-up window once more, which closes again.
-        p.Screenshot("setup-closed");
+        ExpectMapDrawn(p, p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); })), "setup-closed");
         for (const char* table : {"Apoios", "Chuva"})
             EXPECT_EQ(Sqlite(Base(), std::string("SELECT name FROM sqlite_master WHERE name = '") + table + "'"), "")
                 << table << " is dropped";
@@ -169,7 +204,10 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
         const QRect g = p.Rect(grid);
         p.Click(QPoint(g.left() + 60, g.top() + 30));
         p.WaitUntil("a click puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
-        p.Screenshot("grid-focused");
+        ExpectGridPainted(p, grid, "grid-focused");
+        auto* rows = p.Ask([setUp] { return setUp->dbgApoios; });
+        EXPECT_EQ(p.Ask([rows] { return rows->Row(); }), 2) << "the click made the second row current";
+        ExpectCurrentRowMarked(p, rows, "grid-focused");
         // Tab moves the grid's current cell; Ctrl+Tab leaves the grid for the next
         // control of the window, and Shift+Tab there comes back.
         p.Key("Tab");
@@ -179,7 +217,8 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
         p.WaitUntil("Ctrl+Tab takes the focus out of the grid", [&] { return !inGrid() && FocusAgrees(); });
         p.Key("Tab", Person::kShift);
         p.WaitUntil("Shift+Tab brings it back", [&] { return inGrid() && FocusAgrees(); });
-        p.Screenshot("grid-refocused");
+        ExpectGridPainted(p, grid, "grid-refocused");
+        ExpectCurrentRowMarked(p, rows, "grid-refocused");
         // Out by the mouse, into the supports' list, and back into the grid by the
         // mouse, again and again: on the current cell, on another row, on the first.
         const QPoint cells[] = {QPoint(g.left() + 60, g.top() + 30), QPoint(g.left() + 60, g.top() + 30),
@@ -214,7 +253,8 @@ TEST_F(AnalysisTest, TheFocusGoesIntoAndOutOfTheBoundGridAndItsEditorByMouseAndT
             p.Click(cells[round]);
             p.WaitUntil("a click back on a cell puts the focus into the grid", [&] { return inGrid() && FocusAgrees(); });
         }
-        p.Screenshot("grid-clicked-again");
+        ExpectGridPainted(p, grid, "grid-clicked-again");
+        ExpectCurrentRowMarked(p, rows, "grid-clicked-again");
         CloseSetUp(p, setUp);
     });
 }
@@ -255,7 +295,8 @@ TEST_F(AnalysisTest, TheStationMapOpensAndClosesByTheMouse)
                 p.Pause(100);
         }
         EXPECT_TRUE(above) << "the set-up window comes above the map";
-        p.Screenshot("setup-above-map");
+        // Where the two overlap, the screen shows the set-up window, not the map's white.
+        ExpectFormPainted(p, setUp, "setup-above-map");
         const QRect calcular = p.Rect(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnCalcular); }));
         const QImage shown = p.Screenshot("setup-calcular-shown");
         EXPECT_GT(Count(shown, calcular, 0, 0, 0), 10) << "\"Calcular\" shows its caption";
@@ -305,7 +346,11 @@ TEST_F(AnalysisTest, TheEntityBoxesKeepTheChosenStationInThePanelAndCalcularAnal
         EXPECT_EQ(p.Ask([main] { return main->DBELatitude->Text(); }), latitude);
         EXPECT_EQ(p.Ask([main] { return main->lblMunicipio->Text(); }), municipality);
         EXPECT_EQ(p.Ask([main] { return main->ListBox1->Items().Count(); }), 0) << "the candidates went with the list";
-        p.Screenshot("entities-station-kept");
+        // The panel shows the station's name; the emptied list shows no text.
+        ExpectTextIn(p, p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->DBENome); })),
+                     "entities-station-kept");
+        const QRect list = p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->ListBox1); }));
+        EXPECT_LT(Count(p.Screenshot("entities-station-kept"), list, 0, 0, 0), 5) << "the emptied list shows no text";
         // The radius search again, and "&Calcular" analyses the station the panel shows.
         p.ClickButton(main, "Selecionar");
         p.WaitUntil("the radius search lists the candidates", [main] { return main->ListBox1->Items().Count() == 5; });
@@ -338,7 +383,7 @@ TEST_F(AnalysisTest, TheCandidateGridAddsNoRowByDownOrTabAndTabLeavesIt)
             p.Key("Tab");
         EXPECT_FALSE(p.Ask(inGrid)) << "Tab never left the grid";
         EXPECT_EQ(p.Ask([setUp] { return setUp->adoqApoios->RecordCount(); }), 5) << "Tab added a row";
-        p.Screenshot("grid-tabbed-out");
+        ExpectGridPainted(p, grid, "grid-tabbed-out");
         // "9" finds every candidate.
         p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnAddCorrel); }));
         p.WaitUntil("the nine best candidates become supports", [setUp] { return setUp->lbEstApoio->Items().Count() == 5; });
@@ -365,7 +410,8 @@ TEST_F(AnalysisTest, AYearOutOfRangeIsSaidAndAPeriodBeyondTheDataIsAsked)
         p.ClickButton(main, "&Calcular");
         p.WaitUntil("the year's message shows",
                     [] { return MessageShown("O ano 99999 não é válido: informe um ano entre 1 e 9999.") != nullptr; });
-        p.Screenshot("year-out-of-range");
+        ExpectFormPainted(p, p.Ask([] { return static_cast<plat::TForm*>(MessageShown("O ano 99999")); }),
+                          "year-out-of-range");
         p.ClickButton(p.Ask([] { return static_cast<plat::TForm*>(MessageShown("O ano 99999")); }), "OK");
         p.WaitUntil("the message goes", [] { return MessageShown("O ano 99999") == nullptr; });
         EXPECT_EQ(p.Ask(SetUpWindow), nullptr);
@@ -376,7 +422,7 @@ TEST_F(AnalysisTest, AYearOutOfRangeIsSaidAndAPeriodBeyondTheDataIsAsked)
             p.ClickButton(main, "&Calcular");
             plat::TForm* question = p.WaitForm("Confirmação");
             EXPECT_NE(p.Ask([] { return MessageShown("vai além dos dados da estação (01/1989 a 12/2000)"); }), nullptr);
-            p.Screenshot(std::string("period-beyond-data-") + (answer[0] == 'S' ? "yes" : "no"));
+            ExpectFormPainted(p, question, std::string("period-beyond-data-") + (answer[0] == 'S' ? "yes" : "no"));
             p.ClickButton(question, answer);
             p.WaitWindowGone("Confirmação");
             if (answer[0] == 'N') {
@@ -494,11 +540,19 @@ TEST_F(AnalysisTest, TheAccessExportEndsWithItsMessageAndTheProgramAlive)
         app::TfrmMain* setUp = OpenSetUp(p, main);
         app::TfrmResult* r = Calculate(p, setUp);
         p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnExportar); }));
-        p.WaitWindow("Exportar Dados");
+        const unsigned long exportDialog = p.WaitWindow("Exportar Dados");
         p.Pause(500);
         p.Type(target.string());
         p.Pause(300);
-        p.Screenshot("export-file-named");
+        // The dialog is painted, its name field showing the typed name.
+        ExpectTextIn(p, p.ClientRect(exportDialog), "export-file-named", 100);
+        const QRect nameField = p.Ask([] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            const QLineEdit* field = dialog != nullptr ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            return field != nullptr ? QRect(field->mapToGlobal(QPoint(0, 0)), field->size()) : QRect();
+        });
+        ASSERT_FALSE(nameField.isEmpty()) << "the export dialog has its name field";
+        ExpectTextIn(p, nameField, "export-file-named", 40);
         p.Key("Return");
         plat::TForm* done = WaitMessage(p, "Arquivo gerado com sucesso !");
         // The progress window's one-second tick comes due while the message is up.
@@ -857,7 +911,9 @@ TEST_F(AnalysisTest, BothMonthListsMoveByTheArrowKeys)
             p.Pause(300);
             EXPECT_EQ(p.Ask([month] { return month->Text(); }), expected) << "Down then Up comes back";
         }
-        p.Screenshot("month-lists-by-keys");
+        // The last page's list and edit show the month the keys took.
+        ExpectTextIn(p, p.Rect(pages[1].list), "month-lists-by-keys");
+        ExpectTextIn(p, p.Rect(pages[1].month), "month-lists-by-keys");
         CloseResultsAndSetUp(p, r, setUp);
     });
 }

@@ -4,6 +4,7 @@
 // one pressed first to the one Shift-clicked is selected, the records outside
 // that span are not, and the window shows its rows in the selection colour.
 #include <string>
+#include <vector>
 
 #include "tests/display/ProgramOnDisplay.h"
 #include "tests/display/RecordsWindow.h"
@@ -23,7 +24,18 @@ TEST_F(BoundGridTest, APersonDragsDownTheRowBarAndShiftClicksFarBelow)
             return !w.Selected(1) && w.Selected(2) && w.Selected(3) && w.Selected(4) && w.Selected(5) &&
                    !w.Selected(6);
         });
-        p.Screenshot("boundgrid-dragged");
+        // The window shows records 2 to 5 in the selection colour, the rows around them not.
+        std::vector<QPoint> cells;
+        for (int row = 1; row <= 6; ++row)
+            cells.push_back(p.At(w.grid, p.Ask([&] { return w.DataCell(row); })));
+        const auto selectedShown = [&cells](const QImage& s, int row) {
+            return s.pixelColor(cells[static_cast<std::size_t>(row - 1)]) == QColor(255, 0, 0);
+        };
+        const QImage dragged = ScreenshotShowing(p, "boundgrid-dragged", [&](const QImage& s) {
+            return !selectedShown(s, 1) && selectedShown(s, 2) && selectedShown(s, 5) && !selectedShown(s, 6);
+        });
+        for (int row = 1; row <= 6; ++row)
+            EXPECT_EQ(selectedShown(dragged, row), row >= 2 && row <= 5) << "window row " << row << " after the drag";
         // Page after page down, by the scroll bar's trough below its thumb.
         const QRect client = p.Rect(w.grid);
         const QPoint trough(client.right() + 8, client.bottom() - 30);

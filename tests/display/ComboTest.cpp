@@ -13,6 +13,7 @@
 #include "platform/ui/core/application/Activation.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/graphics/Graphics.h"
 #include "tests/display/ProgramOnDisplay.h"
 
 namespace display {
@@ -110,6 +111,7 @@ TEST_F(ComboTest, APersonOpensACellsListByItsButtonAndPicksAnEntryByClickAndByDr
         EXPECT_GT(gamma.y(), cell.top()) << "the list lies below the grid's top";
         EXPECT_TRUE(p.Ask([&w] { return w.GridHasFocus(); })) << "the open list leaves the focus on the grid";
         const QImage shot = p.Screenshot("combo-open");
+        const QRect listArea = p.Rect(p.Ask([&w] { return static_cast<plat::TControl*>(w.List()); }));
         // The entries are drawn where the grid put the list: dark text on the third row.
         EXPECT_GT(Count(shot, QRect(gamma - QPoint(15, 6), QSize(60, 12)), 0, 0, 0), 3) << "the entry's text";
         // The list does not search (AutoSearch asNone): it opens on its first
@@ -135,7 +137,26 @@ TEST_F(ComboTest, APersonOpensACellsListByItsButtonAndPicksAnEntryByClickAndByDr
         p.WaitUntil("the release on alpha takes it", [&w] { return !w.Open(); });
         p.WaitUntil("alpha is in the cell", [&w] { return w.Value() == "alpha"; });
         EXPECT_TRUE(p.Ask([&w] { return w.GridHasFocus(); }));
-        p.Screenshot("combo-taken");
+        // The cell shows the entry taken, and the list's texts are gone from the screen.
+        const QPoint cellAt = p.At(w.grid, p.Ask([&w] {
+            const plat::TRect cell = w.grid->CellBounds(1, 1);
+            return QPoint(cell.Left, cell.Top);
+        }));
+        const QSize cellSize = p.Ask([&w] {
+            const plat::TRect cell = w.grid->CellBounds(1, 1);
+            return QSize(cell.Right - cell.Left - 16, cell.Bottom - cell.Top);
+        });
+        // The editor shows the text taken selected: the highlight behind it.
+        const QRect cellArea(cellAt, cellSize);
+        const QColor highlight = ScreenColour(p, plat::clHighlight);
+        const auto marked = [&](const QImage& s) {
+            return Count(s, cellArea, highlight.red(), highlight.green(), highlight.blue());
+        };
+        const QImage taken = ScreenshotShowing(p, "combo-taken", [&](const QImage& s) { return marked(s) > 20; });
+        EXPECT_GT(marked(taken), 20) << "the cell shows the entry taken";
+        // The open list's selected row was dark; closed, the grid's light cells show there.
+        EXPECT_LT(Count(taken, listArea, 0, 0, 0), Count(shot, listArea, 0, 0, 0) / 2)
+            << "the closed list's entries are still on the screen";
         (void)window;
     });
 }

@@ -83,7 +83,8 @@ TEST_F(GridMenuTest, ARightClickOnTheEditorAndTheMenuKeyShowTheGridsMenu)
 
         p.Click(p.At(w.Editor()), 3);
         p.WaitUntil("a right click on the editor shows the grid's menu", [&] { return ShownMenu() == gridMenu; });
-        p.Screenshot("grid-menu-editor");
+        // The menu is drawn with its three captions.
+        ExpectTextIn(p, p.Ask([] { return QApplication::activePopupWidget()->frameGeometry(); }), "grid-menu-editor", 30);
         p.Key("Escape");
         p.WaitUntil("Esc closes the menu", [] { return ShownMenu().empty(); });
 

@@ -102,7 +102,10 @@ TEST_F(MainWindowMapTest, ZoomOrArrastarAndVoltarKeepEveryFieldOfTheStationAndTh
             EXPECT_EQ(p.Ask([main] { return static_cast<int>(main->NivelVisao()); }), 2);
             EXPECT_EQ(Panel(p, main), chosen) << "after " << tool.name << " and Voltar";
         }
-        p.Screenshot("panel-after-zoom-pan-voltar");
+        // The panel shows the station's code, and the map is drawn again at the sub-basin.
+        ExpectTextIn(p, p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->DBLookupComboBox1); })),
+                     "panel-after-zoom-pan-voltar");
+        ExpectMapDrawn(p, p.Rect(map), "panel-after-zoom-pan-voltar");
 
         // The report prints what the panel shows: printed to a file of the test's by Ctrl+P.
         p.ClickButton(main, "Relatório");
@@ -175,7 +178,7 @@ TEST_F(MainWindowMapTest, TheProgramsExportTemplateIsRefusedByOneMessageNamingIt
         plat::TForm* message = WaitMessage(p, said);
         // The one message: no question before it, nothing else beside it.
         EXPECT_FALSE(p.WindowShown("Confirmação"));
-        p.Screenshot("export-template-refused");
+        ExpectFormPainted(p, message, "export-template-refused");
         p.ClickButton(message, "OK");
         // The dialog comes back with the name typed; nothing else was shown meanwhile.
         p.WaitUntil("the dialog asks again", [] {

@@ -27,34 +27,6 @@ namespace {
 
 using MainWindowTest = ProgramOnDisplayTest;
 
-QColor PlatformColor(Person& p, plat::TColor color)
-{
-    const plat::TColor rgb = p.Ask([color] { return plat::ColorToRGB(color); });
-    return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)};
-}
-
-// A screenshot of a form's window whose client area is mostly the button face,
-// with some dark text on it.
-void CheckDialogPicture(Person& p, plat::TForm* form, const std::string& name, const Where& where = Where::current())
-{
-    const QRect area = p.Rect(form, where);
-    const QColor face = PlatformColor(p, plat::clBtnFace);
-    const int total = area.width() * area.height();
-    // A window just mapped on a busy machine may not be painted yet: the screen is
-    // looked at again for a few seconds before the picture counts.
-    int faces = 0, texts = 0;
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        const QImage shot = p.Screenshot(name);
-        faces = Count(shot, area, face.red(), face.green(), face.blue());
-        texts = Count(shot, area, 0, 0, 0);
-        if (faces > total / 4 && texts > 20)
-            break;
-        p.Pause(100);
-    }
-    EXPECT_GT(faces, total / 4) << name << ": the dialog's face, at " << where.line();
-    EXPECT_GT(texts, 20) << name << ": its texts, at " << where.line();
-}
-
 // The main window answers the mouse: its menu opens (and closes with Esc), a check
 // box toggles, a click on the map at the country level goes into a basin.
 void CheckMainAnswers(Person& p, app::TFPrincipal* main, const Where& where = Where::current())
@@ -83,21 +55,16 @@ TEST_F(MainWindowTest, StartsWithItsQuestionAnsweredByTheMouseAndShowsTheCountry
 {
     Run([&](Person& p) {
         plat::TForm* question = p.WaitForm("Confirmação");
-        CheckDialogPicture(p, question, "startup-question");
+        ExpectFormPainted(p, question, "startup-question");
         p.ClickButton(question, "Não");
         p.WaitWindowGone("Confirmação");
         p.WaitForm("TORVANE");
         p.WaitUntil("the main window is made", [this] { return Main() != nullptr; });
         app::TFPrincipal* main = p.Ask([this] { return Main(); });
         p.WaitUntil("the map is drawn", [main] { return main->Map1->Widget()->isVisible(); });
-        const QImage shot = p.Screenshot("startup-main");
-        const QRect map = p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); }));
         // The country's basins fill part of the map in colours of their own: the map
         // is neither empty nor the window's background.
-        const QColor face = PlatformColor(p, plat::clBtnFace);
-        const int total = map.width() * map.height();
-        EXPECT_LT(Count(shot, map, face.red(), face.green(), face.blue()), total / 2) << "the map is drawn";
-        EXPECT_LT(Count(shot, map, 0, 0, 0), total / 2) << "the map is on the screen";
+        ExpectMapDrawn(p, p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); })), "startup-main");
         CheckMainAnswers(p, main);
     });
 }
@@ -121,7 +88,7 @@ TEST_F(MainWindowTest, TheStartUpQuestionComesAboveTheSplashAndTheSplashAndTheMa
         // The window manager stacks the question above the splash, and the screen shows it.
         p.Pause(300);
         EXPECT_TRUE(p.StackedAbove(asked, splash)) << "the question is above the splash";
-        CheckDialogPicture(p, question, "startup-question-above-splash");
+        ExpectFormPainted(p, question, "startup-question-above-splash");
         // The splash (borderless, 522 x 375) stands in the middle of the 1280 x 1024 screen.
         const QPoint splashAt = p.ClientOrigin(splash);
         EXPECT_NEAR(splashAt.x(), (1280 - 522) / 2, 2);
@@ -138,7 +105,9 @@ TEST_F(MainWindowTest, TheStartUpQuestionComesAboveTheSplashAndTheSplashAndTheMa
         const QRect client = p.Rect(main);
         EXPECT_NEAR(client.center().x(), 640, 8) << "centred across";
         EXPECT_NEAR(client.center().y(), 512, 24) << "centred down";
-        p.Screenshot("startup-main-centred");
+        // With the splash gone, the map is drawn where the window stands.
+        ExpectMapDrawn(p, p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); })),
+                       "startup-main-centred");
     });
 }
 
@@ -184,7 +153,7 @@ TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowA
                             return f;
                 return nullptr;
             });
-            CheckDialogPicture(p, dialog, std::string("modal-") + w.name);
+            ExpectFormPainted(p, dialog, std::string("modal-") + w.name);
             if (*w.closeButton != '\0') {
                 p.ClickButton(dialog, w.closeButton);
             } else {
@@ -203,7 +172,8 @@ TEST_F(MainWindowTest, EveryModalWindowOpensAndClosesByTheMouseAndTheMainWindowA
         const QPoint into = p.Ask([main] { return StationPixel(*main, "194802"); });
         p.Click(p.At(map, into));
         p.WaitUntil("a click on the map goes into the basin", [main] { return main->NivelVisao() == 1; });
-        p.Screenshot("modal-after-all");
+        // No dialog is left over the map, which shows the basin.
+        ExpectMapDrawn(p, p.Rect(map), "modal-after-all");
     });
 }
 
@@ -261,7 +231,9 @@ TEST_F(MainWindowTest, TheConnectionDialogConfirmedByTheMouseConnectsAndTheWindo
         });
         EXPECT_TRUE(p.Ask([main] { return main->Conectado(); }));
         CheckMainAnswers(p, main);
-        p.Screenshot("connect-confirmed");
+        // The map of the base connected again is drawn, the dialog gone from above it.
+        ExpectMapDrawn(p, p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); })),
+                       "connect-confirmed");
     });
 }
 

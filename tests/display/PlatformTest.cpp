@@ -125,7 +125,7 @@ TEST_F(PlatformTest, AControlThatHandsItsFocusOnIsFocusedOnceByMouseAndTab)
         p.WaitUntil("back in the child", [&] { return plat::GetFocus() == redirecting->child; });
         p.Key("Tab");
         p.WaitUntil("Tab leaves it", [&] { return plat::GetFocus() != redirecting->child && plat::GetFocus() != redirecting; });
-        p.Screenshot("platform-focus");
+        ExpectFormPainted(p, w.form.get(), "platform-focus");
         CheckAnswers(p, w, "ok");
     });
 }
@@ -147,7 +147,7 @@ TEST_F(PlatformTest, AModalWindowOpenedByAPressLeavesTheMouseFreeAndEveryWindowU
         for (int round = 0; round < 2; ++round) {
             p.Click(pressing);
             plat::TForm* box = p.WaitForm("Aviso");
-            p.Screenshot("platform-press-modal");
+            ExpectFormPainted(p, box, "platform-press-modal");
             p.ClickButton(box, "OK");
             p.WaitWindowGone("Aviso");
             EXPECT_EQ(p.Ask([] { return plat::GetCapture(); }), nullptr) << "no control keeps the mouse";
@@ -300,7 +300,7 @@ TEST_P(FailureTest, IsShownAsTheErrorMessageAndLeavesEveryWindowUsable)
                             return f;
                 return nullptr;
             });
-            p.Screenshot("platform-error-" + std::to_string(static_cast<int>(kind)));
+            ExpectFormPainted(p, box, "platform-error-" + std::to_string(static_cast<int>(kind)));
             p.ClickButton(box, "OK");
         };
         switch (kind) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <vector>
 
 #include "app/shell/startup/Inicio.h"
 #include "app/shell/mainwindow/Principal.h"
@@ -14,7 +15,9 @@
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
+#include "platform/ui/graphics/Graphics.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/PastaDemo.h"
 #include "tests/app/PontoDaEstacao.h"
@@ -158,5 +161,89 @@ plat::TForm* WaitMessage(Person& p, const std::string& text, const Where& where)
 }
 
 int Count(const QImage& image, const QRect& area, int r, int g, int b) { return testsupport::Conta(image, area, r, g, b); }
+
+// --- what a saved picture shows ------------------------------------------------
+
+QImage ScreenshotShowing(Person& p, const std::string& name, const std::function<bool(const QImage&)>& shows)
+{
+    QImage shot = p.Screenshot(name);
+    for (int attempt = 0; attempt < 30 && !shows(shot); ++attempt) {
+        p.Pause(100);
+        shot = p.Screenshot(name);
+    }
+    return shot;
+}
+
+QColor ScreenColour(Person& p, std::int32_t colour)
+{
+    const plat::TColor rgb = p.Ask([colour] { return plat::ColorToRGB(colour); });
+    return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)};
+}
+
+void ExpectFormPainted(Person& p, plat::TForm* form, const std::string& name, const Where& where)
+{
+    const QRect area = p.Rect(form, where);
+    // Where the form's shown captions lie: another window's face and texts behind a
+    // form that is not on the screen would pass for it, its own texts in place not.
+    const std::vector<plat::TControl*> labels = p.Ask([form] {
+        std::vector<plat::TControl*> shown;
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* label = dynamic_cast<plat::TLabel*>(form->Components(i));
+                label != nullptr && !label->Caption().empty() && label->HasWidget() && label->Widget()->isVisible())
+                shown.push_back(label);
+        return shown;
+    }, where);
+    std::vector<QRect> captions;
+    for (plat::TControl* label : labels)
+        captions.push_back(p.Rect(label, where));
+    const QColor face = ScreenColour(p, plat::clBtnFace);
+    const int total = area.width() * area.height();
+    const auto faces = [&](const QImage& shot) { return Count(shot, area, face.red(), face.green(), face.blue()); };
+    const auto texts = [&](const QImage& shot) { return Count(shot, area, 0, 0, 0); };
+    // Dark text on the face: the screen's black around a window is no caption.
+    const auto captionTexts = [&](const QImage& shot) {
+        int n = 0;
+        for (const QRect& r : captions)
+            n += Count(shot, r, 0, 0, 0);
+        return n;
+    };
+    const auto captionFaces = [&](const QImage& shot) {
+        int n = 0;
+        for (const QRect& r : captions)
+            n += Count(shot, r, face.red(), face.green(), face.blue());
+        return n;
+    };
+    int captionArea = 0;
+    for (const QRect& r : captions)
+        captionArea += r.width() * r.height();
+    const auto captionsShown = [&](const QImage& shot) {
+        return captions.empty() || (captionTexts(shot) > 10 && captionFaces(shot) > captionArea / 3);
+    };
+    const QImage shot = ScreenshotShowing(
+        p, name, [&](const QImage& s) { return faces(s) > total / 4 && texts(s) > 20 && captionsShown(s); });
+    EXPECT_GT(faces(shot), total / 4) << name << ": the window's face, at " << where.line();
+    EXPECT_GT(texts(shot), 20) << name << ": its texts, at " << where.line();
+    EXPECT_TRUE(captionsShown(shot)) << name << ": its captions in place (" << captionTexts(shot) << " dark and "
+                                     << captionFaces(shot) << " face pixels in " << captions.size() << " labels), at "
+                                     << where.line();
+}
+
+void ExpectTextIn(Person& p, const QRect& area, const std::string& name, int least, const Where& where)
+{
+    const QImage shot = ScreenshotShowing(p, name, [&](const QImage& s) { return Count(s, area, 0, 0, 0) >= least; });
+    EXPECT_GE(Count(shot, area, 0, 0, 0), least) << name << ": the text within the area, at " << where.line();
+}
+
+void ExpectMapDrawn(Person& p, const QRect& area, const std::string& name, const Where& where)
+{
+    const QColor face = ScreenColour(p, plat::clBtnFace);
+    const int total = area.width() * area.height();
+    const auto faces = [&](const QImage& s) { return Count(s, area, face.red(), face.green(), face.blue()); };
+    const auto blacks = [&](const QImage& s) { return Count(s, area, 0, 0, 0); };
+    const QImage shot =
+        ScreenshotShowing(p, name, [&](const QImage& s) { return faces(s) < total / 2 && blacks(s) < total / 2; });
+    EXPECT_LT(faces(shot), total / 2) << name << ": the map is drawn, at " << where.line();
+    EXPECT_LT(blacks(shot), total / 2) << name << ": the map is on the screen, at " << where.line();
+}
 
 }  // namespace display

@@ -6,10 +6,15 @@
 // folder. Run hands the screen to a person and turns the program's event loop until
 // the person is done; then whatever is still open is closed, so a failed step ends
 // the test instead of hanging it.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -70,5 +75,22 @@ plat::TForm* WaitMessage(Person& p, const std::string& text, const Where& where 
 
 // The screen's pixels within area whose colour is within 8 of (r, g, b).
 int Count(const QImage& image, const QRect& area, int r, int g, int b);
+
+// --- what a saved picture shows ------------------------------------------------
+// A window just mapped or changed may not be painted yet on a busy machine: the
+// screen is taken as the screenshot name again, for a few seconds, until shows
+// holds of it; the last picture taken is returned for the test to check.
+QImage ScreenshotShowing(Person& p, const std::string& name, const std::function<bool(const QImage&)>& shows);
+// A platform colour (clBtnFace, ...) as the screen shows it.
+QColor ScreenColour(Person& p, std::int32_t colour);
+// The screenshot name shows the form: its client area mostly the button face, with
+// some dark text on it.
+void ExpectFormPainted(Person& p, plat::TForm* form, const std::string& name, const Where& where = Where::current());
+// The screenshot name shows dark text (at least `least` pixels of it) within area.
+void ExpectTextIn(Person& p, const QRect& area, const std::string& name, int least = 10,
+                  const Where& where = Where::current());
+// The screenshot name shows a map drawn in area: neither the window's face nor
+// black (unpainted) covers half of it.
+void ExpectMapDrawn(Person& p, const QRect& area, const std::string& name, const Where& where = Where::current());
 
 }  // namespace display
