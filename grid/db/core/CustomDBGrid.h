@@ -712,6 +712,7 @@ public:
     void AddInsertRow() override;
     void PostInsertRow() override;
     void KeyDownGrid(std::uint16_t& key, plat::TShiftState shift) override;
+    void GridKeyPress(std::string& typed) override;
     // Puts the dataset into edit; markCellPending notes that a typed value waits.
     void EditRecord(bool markCellPending);
     // Ins: a record inserted before the current one; true when the key was used.
@@ -1193,6 +1194,7 @@ private:
     // Brings a current record the cursor strategy's bar left out of view back for a
     // key that acts from it (cursor/DBGridCursorMoves.cpp).
     void ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftState shift);
+    void ShowCurrentRecord();
     void MoveToColumnOfRow(int displayCol);
     void EdgeCell(bool last);
     // Ctrl+Up and Ctrl+Down: the first (last) record in the current column.
