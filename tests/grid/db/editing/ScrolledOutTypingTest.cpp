@@ -1,7 +1,8 @@
 // Typing into the current cell of the cursor strategy after the scroll bar took it
-// out of view, and the window of a record appended while another connection adds
-// records: what a person types reaches the record the grid stands on, the grid
-// shows that record while the person types, and a record posted stays in view.
+// out of view, and the window while another connection adds records: what a person
+// types reaches the record the grid stands on, the grid shows that record while the
+// person types, a record posted stays in view, and a grid that shows records stands
+// on one of them.
 // Over a real SQLite file: Serie with Ids 10, 20, ... 200, five rows in view.
 #include <gtest/gtest.h>
 
@@ -136,6 +137,26 @@ TEST_F(ScrolledOutTypingTest, ARecordAppendedStaysInViewWhenAnotherConnectionAdd
     Press(plat::VK_DOWN);
     EXPECT_EQ(InView(), (std::vector<int>{200, 201, 205, 206, 0})) << "posted by Down, then the next appended";
     EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 206"), "8");
+}
+
+// The table emptied here and filled by another user: the refresh shows the records
+// and the grid stands on the first, where typing then lands.
+TEST_F(ScrolledOutTypingTest, AGridEmptiedStandsOnTheFirstRecordAnotherConnectionAdds)
+{
+    file.Run("DELETE FROM Serie");
+    grid.Refresh(false);
+    ASSERT_EQ(Window(), std::vector<int>{});
+    file.Run("INSERT INTO Serie VALUES (30, 'Outro', 1)");
+    file.Run("INSERT INTO Serie VALUES (40, 'Mais', 2)");
+    grid.Refresh(false);
+    EXPECT_EQ(InView(), (std::vector<int>{30, 40}));
+    EXPECT_EQ(grid.Row(), 1) << "the grid stands on the record it shows first";
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 30);
+    Press(plat::VK_TAB);
+    grid.CurrentCell().SelectAll();
+    Type("Zeca");
+    Press(plat::VK_DOWN);
+    EXPECT_EQ(FileText("SELECT group_concat(Id || ':' || Nome) FROM Serie"), "30:Zeca,40:Mais");
 }
 
 }  // namespace
