@@ -687,6 +687,7 @@ public:
     void ScrollRowIntoViewFull() override;
     // A press that starts a row selection keeps the record selection it found.
     void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
+    void MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
     void SetMouseRowOffset(int row);
     // The painted rows follow a record window that moved by distance records.
     void ScrollWindowForRecord(const std::string& bookmark, int distance);
@@ -1141,6 +1142,9 @@ protected:
     plat::Variant lastTopKey_;
     plat::Variant mouseDownKey_;
     plat::Variant mouseUpKey_;
+    // The row and record a press on a cell went to, while the press ends the edit it left.
+    int pressedRow_ = 0;
+    std::string pressedBookmark_;
     bool paintCacheInvalid_ = true;
     std::string paintCacheKey_;
     int paintCacheRow_ = -1;

@@ -1061,8 +1061,9 @@ private:
         case TActionKind::OtherUpdate:
         case TActionKind::OtherDelete:
             // Not yet sound on the engine's window while an edit waits to be posted:
-            // the window the person clicks on is not read again until the post, and
-            // the click lands on the record that the post's read puts in that row.
+            // after such a change, typing then Down following the bar has left the
+            // record in edit, and Down from the last record of a filtered window has
+            // gone to a record where the model appends.
             if (setup_.Cursor && pending_.Active)
                 return "";
             return OtherConnection(a);
