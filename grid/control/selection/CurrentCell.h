@@ -66,7 +66,7 @@ public:
     int SelLength();
     void SetSelStart(int chars);
     void SetSelLength(int chars);
-    void SelectAll();
+    virtual void SelectAll();
     // True for a cell without text, else when the whole text is selected.
     bool AllSelected();
     // The editor's selection to and from the clipboard; false when not done.

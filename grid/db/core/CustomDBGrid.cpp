@@ -490,6 +490,12 @@ void TtsCustomDBGrid::RefreshAll(bool toTop)
         gridData_->SaveIndex();
         ClearBookmarks();
     }
+    // A dataset that was empty stands on no record when another user's records come
+    // in: it goes to the first, so the grid stands on a record it shows.
+    if (!isStandard_ && gridData_->GetRecordCount() > 0 && gridData_->GetCursorBookmark().empty() && !editing_) {
+        if (plat::TDataSet* dataSet = GetDataSet(); dataSet != nullptr && dataSet->State() == plat::TDataSetState::dsBrowse)
+            dataSet->First();
+    }
     SetCurrentRecord(Col(), gridData_->GetCursorBookmark(), false, false);
     Invalidate();
 }

@@ -687,6 +687,7 @@ public:
     void ScrollRowIntoViewFull() override;
     // A press that starts a row selection keeps the record selection it found.
     void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
+    void MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
     void SetMouseRowOffset(int row);
     // The painted rows follow a record window that moved by distance records.
     void ScrollWindowForRecord(const std::string& bookmark, int distance);
@@ -712,6 +713,7 @@ public:
     void AddInsertRow() override;
     void PostInsertRow() override;
     void KeyDownGrid(std::uint16_t& key, plat::TShiftState shift) override;
+    void GridKeyPress(std::string& typed) override;
     // Puts the dataset into edit; markCellPending notes that a typed value waits.
     void EditRecord(bool markCellPending);
     // Ins: a record inserted before the current one; true when the key was used.
@@ -1140,6 +1142,9 @@ protected:
     plat::Variant lastTopKey_;
     plat::Variant mouseDownKey_;
     plat::Variant mouseUpKey_;
+    // The row and record a press on a cell went to, while the press ends the edit it left.
+    int pressedRow_ = 0;
+    std::string pressedBookmark_;
     bool paintCacheInvalid_ = true;
     std::string paintCacheKey_;
     int paintCacheRow_ = -1;
@@ -1193,6 +1198,7 @@ private:
     // Brings a current record the cursor strategy's bar left out of view back for a
     // key that acts from it (cursor/DBGridCursorMoves.cpp).
     void ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftState shift);
+    void ShowCurrentRecord();
     void MoveToColumnOfRow(int displayCol);
     void EdgeCell(bool last);
     // Ctrl+Up and Ctrl+Down: the first (last) record in the current column.

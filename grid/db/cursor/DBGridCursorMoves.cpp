@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "grid/control/common/Guards.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/input/Input.h"
@@ -120,8 +121,7 @@ int TtsCustomDBGrid::CalcBufferedEndMove(bool last, bool& windowReloaded, int& c
 // record the user left current, as it does under the standard strategy.
 void TtsCustomDBGrid::ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftState shift)
 {
-    if (!dataBound_ || !dataActive_ || isStandard_ || currentBookmark_.empty() ||
-        (shift & (plat::ssCtrl | plat::ssAlt)) != 0)
+    if ((shift & (plat::ssCtrl | plat::ssAlt)) != 0)
         return;
     switch (key) {
     case plat::VK_UP:
@@ -136,7 +136,38 @@ void TtsCustomDBGrid::ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftSta
     case plat::VK_RETURN: break;
     default: return;
     }
-    if (gridData_->BookmarkRow(currentBookmark_) > 0 || gridData_->GetRecordCount() == 0)
+    ShowCurrentRecord();
+}
+
+// A character typed while the current cell is out of view edits the current record,
+// so it is shown first: the text lands where the person sees it, in an editor loaded
+// from that record as it is when the cell is in view.
+void TtsCustomDBGrid::GridKeyPress(std::string& typed)
+{
+    if (!typed.empty() && static_cast<unsigned char>(typed[0]) >= 32 && !CellEditorShown() && !CurrentCellInView()) {
+        // A whole-text selection asked for while out of view holds for the editor shown.
+        const bool selectAll = EditorSelectMode() == 0;
+        ShowCurrentRecord();
+        if (selectAll && CurrentCellInView())
+            CurrentCell().SelectAll();
+    }
+    TtsBaseGrid::GridKeyPress(typed);
+}
+
+// The record being inserted is not in the cursor: its row comes back where the
+// window is read from its insert position.
+void TtsCustomDBGrid::ShowCurrentRecord()
+{
+    if (!dataBound_ || !dataActive_ || isStandard_ || gridData_->GetRecordCount() == 0)
+        return;
+    if (InsertingRecord() && currentBookmark_.empty()) {
+        if (gridData_->BookmarkRow(currentBookmark_) > 0)
+            return;
+        ShowRecordAtTop(currentBookmark_);
+        NotifyTopLeft(false);
+        return;
+    }
+    if (currentBookmark_.empty() || gridData_->BookmarkRow(currentBookmark_) > 0)
         return;
     const bool afterWindow = CompareBookmarks(currentBookmark_, gridData_->GetRowBookmark(1)) > 0;
     PutCellInView(CurrentDataCol(), plat::Variant(currentBookmark_), 2, afterWindow ? 1 : 0);

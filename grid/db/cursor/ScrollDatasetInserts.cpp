@@ -239,6 +239,11 @@ void TtsScrollDataset::EndInsert(std::string& bookmark, bool cancelled, bool& mo
         return;
     try {
         RelocateRecord(bookmark, previous, moved, false, targetRow);
+        // Records that others inserted meanwhile among the window's rows pushed the
+        // new one past the window read again from its first row: it keeps the
+        // placeholder's row, the window read again up to it.
+        if (BookmarkRow(bookmark) == 0)
+            RelocateRecord(bookmark, previous, moved, true, row);
     } catch (...) {
         // The window is as it was, but the insert is over: the placeholder goes,
         // and the posted record shows when the window reads it.

@@ -85,6 +85,19 @@ bool TtsDBCurrentCell::SetValue(const plat::Variant& value, bool asUserEdit, boo
     return true;
 }
 
+// A record the bar took out of view has no editor over it to select in; the
+// selection waits for the editor's next load, so what is typed next replaces the
+// text as it does in view.
+void TtsDBCurrentCell::SelectAll()
+{
+    TtsCustomDBGrid& grid = *grid_;
+    if (grid.DataBound() && grid.DataActive() && !grid.CurrentCellInView()) {
+        grid.SetEditorSelectMode(0);
+        return;
+    }
+    TtsCurrentCell::SelectAll();
+}
+
 void TtsDBCurrentCell::InsertRow(int dataCol)
 {
     TtsCustomDBGrid& grid = *grid_;

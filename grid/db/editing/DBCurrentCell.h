@@ -26,6 +26,9 @@ public:
     // Out of view the value goes straight into the current record's field.
     bool SetValue(const plat::Variant& value, bool asUserEdit, bool repaint) override;
     void InsertRow(int dataCol) override;
+    // Out of view the whole text is selected when the editor is loaded for the
+    // record again, as typing brings it back.
+    void SelectAll() override;
     // Brings the current record's cell into view.
     void Refresh() override;
 

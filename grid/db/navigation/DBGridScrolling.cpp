@@ -392,6 +392,12 @@ void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repain
     const int oldDataCol = CurrentDataCol();
     const int oldCol = Col();
     const int oldRow = Row();
+    if (pressedRow_ > 0 && displayRow == pressedRow_ && !pressedBookmark_.empty() &&
+        CompareBookmarks(gridData_->GetRowBookmark(DataRownr(displayRow)), pressedBookmark_) != 0) {
+        const int at = gridData_->BookmarkRow(pressedBookmark_);
+        if (at > 0)
+            displayRow = DisplayRowOf(at);
+    }
     StoreRecordCell(displayCol, displayRow);
     if (displayRow > 0)
         MoveToRowRecord(oldRow, DataRownr(displayRow));

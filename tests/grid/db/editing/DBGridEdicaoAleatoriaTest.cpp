@@ -86,17 +86,12 @@ TEST_F(DBGridEdicaoAleatoria, TypedTextReachesItsOwnRecordBeforeTheRecordsMove)
     }
 }
 
-// Every kind over the snapshot; over the engine's window the kinds it holds to now
-// (inserts, appends, the bar and the other connection's changes are not yet sound
-// there). TORVANE_EDIT_KINDS lists others by number (",0,3,").
-std::vector<TActionKind> Kinds(const TEditSetup& setup)
+// Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").
+std::vector<TActionKind> Kinds()
 {
     const char* only = std::getenv("TORVANE_EDIT_KINDS");
-    if (only == nullptr && !setup.Cursor)
-        return AllKinds();
     if (only == nullptr)
-        return {A::TypeAndDown, A::TypeAndUp, A::TypeAndTab, A::TypeAndClick, A::TypeOnly, A::Esc,
-                A::DeleteCurrent, A::DeleteRange, A::Sort, A::Filter, A::Requery, A::CloseOpen};
+        return AllKinds();
     std::vector<TActionKind> kinds;
     for (int k = 0; k < static_cast<int>(TActionKind::Count); ++k)
         if (std::string(only).find("," + std::to_string(k) + ",") != std::string::npos)
@@ -108,7 +103,8 @@ std::vector<TActionKind> Kinds(const TEditSetup& setup)
 // whatever the number of new ones.
 const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
                           29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
-                          199, 203, 209, 213, 274, 284, 353, 1538, 1598, 1949};
+                          84, 123, 129, 143, 163, 179, 183, 199, 203, 209, 213, 224, 253, 268, 274, 284,
+                          288, 289, 353, 1538, 1598, 1949};
 
 TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
 {
@@ -131,7 +127,7 @@ TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGri
         std::mt19937 rng(seed + static_cast<unsigned>(i));
         const int count = std::uniform_int_distribution<int>(20, 60)(rng);
         const TEditSetup& setup = setups[static_cast<std::size_t>(i) % setups.size()];
-        const std::vector<TEditAction> actions = RandomActions(rng, count, Kinds(setup));
+        const std::vector<TEditAction> actions = RandomActions(rng, count, Kinds());
         const std::string failure = Run(setup, actions);
         if (!failure.empty()) {
             ++failures;

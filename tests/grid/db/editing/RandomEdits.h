@@ -620,6 +620,16 @@ private:
         return NoRecord;
     }
 
+    std::int64_t RowidOfKey(const TModelRecord& shown)
+    {
+        if (!HasKeyField())
+            return RowidOf(shown);
+        for (const auto& [rowid, r] : records_)
+            if (r.Key == shown.Key)
+                return rowid;
+        return NoRecord;
+    }
+
     // The model's record that the grid's current row shows; NewRecord for the row of
     // a record being inserted, NoRecord when the row shows none of the model's.
     std::int64_t GridCurrent()
@@ -764,12 +774,6 @@ private:
     void TypeText(const std::string& text)
     {
         Paint();
-        // A current cell the bar took out of sight has no editor to select in: it
-        // is brought back first, as the program's current-cell refresh does.
-        if (!grid_->EditorShownNow() && Data().State() != plat::TDataSetState::dsInsert) {
-            grid_->CurrentCell().Refresh();
-            Paint();
-        }
         grid_->CurrentCell().SelectAll();
         sim_.Type(Target(), text);
         plat::DispatchPendingMessages();
@@ -872,14 +876,6 @@ private:
         case TActionKind::TypeAndDown:
         case TActionKind::TypeAndUp:
         case TActionKind::BarThenType: {
-            // Not yet sound on the engine's window: a new record the bar took out of
-            // sight is not posted by the Down that follows the typing.
-            if (a.Kind == TActionKind::BarThenType && setup_.Cursor && pending_.Active && pending_.IsNew)
-                return "";
-            // Nor on the snapshot after some roads: the bar over a new record left
-            // untouched has once posted it empty.
-            if (a.Kind == TActionKind::BarThenType && pending_.Active && pending_.IsNew && !Typed())
-                return "";
             if (a.Kind == TActionKind::BarThenType) {
                 if (!setup_.Cursor)
                     SettleForProgram();  // the standard strategy's bar moves the dataset
@@ -923,12 +919,16 @@ private:
             if (row == grid_->Row())
                 return "";
             const auto target = RowRecord(row);
-            const std::int64_t targetId = target ? RowidOf(*target) : NewRecord;
+            // A window not read again since another connection's change shows the
+            // record's old values: its key still names it.
+            const std::int64_t targetId = !target ? NewRecord : stale_ ? RowidOfKey(*target) : RowidOf(*target);
             ClickRow(row);
             const bool wasNew = pending_.IsNew;
             const int before = IndexOf(from);
             const std::int64_t posted = Settle();
-            if (targetId == NewRecord || wasNew || (posted != NoRecord && IndexOf(posted) != before))
+            // A record another connection deleted meanwhile is no place to land on.
+            if (targetId == NewRecord || targetId == NoRecord || wasNew ||
+                (posted != NoRecord && IndexOf(posted) != before))
                 adopt_ = true;
             else
                 current_ = targetId;
@@ -946,6 +946,11 @@ private:
                 pending_ = TPending{};
                 if (wasNew)
                     current_ = before != NoRecord && IndexOf(before) >= 0 ? before : LastVisible();
+                // The refresh another connection's change waited for, now the edit is over.
+                if (stale_) {
+                    stale_ = false;
+                    return Refreshed();
+                }
             }
             return "";
         }
@@ -1046,19 +1051,21 @@ private:
         case TActionKind::CloseOpen:
             // Closing drops an edit under way, as the class library's Close does.
             pending_ = TPending{};
+            stale_ = false;  // opening reads the table as it is now
             Data().Close();
             Data().Open();
             ResetOrder();
             current_ = FirstVisible();
             return "";
         case TActionKind::OtherInsert:
-            // Not yet sound on the engine's window: a record appended while another
-            // connection inserted one leaves the window when it is posted.
-            if (setup_.Cursor && pending_.Active && pending_.IsNew)
-                return "";
-            return OtherConnection(a);
         case TActionKind::OtherUpdate:
         case TActionKind::OtherDelete:
+            // Not yet sound on the engine's window while an edit waits to be posted:
+            // after such a change, typing then Down following the bar has left the
+            // record in edit, and Down from the last record of a filtered window has
+            // gone to a record where the model appends.
+            if (setup_.Cursor && pending_.Active)
+                return "";
             return OtherConnection(a);
         case TActionKind::Count: break;
         }
@@ -1150,13 +1157,20 @@ private:
             // The engine's table is read again when the edit is posted.
             stale_ = true;
         } else {
-            grid_->Refresh(false);
-            ResetOrder();
-            if (VisibleOrder().empty())
-                current_ = NoRecord, adopt_ = false;
-            else if (current_ > 0 && IndexOf(current_) < 0)
-                adopt_ = true;  // the change hid the current record
+            return Refreshed();
         }
+        return "";
+    }
+
+    // The engine's table read again by a refresh of the grid.
+    std::string Refreshed()
+    {
+        grid_->Refresh(false);
+        ResetOrder();
+        if (VisibleOrder().empty())
+            current_ = NoRecord, adopt_ = false;
+        else if (current_ == NewRecord || current_ == NoRecord || IndexOf(current_) < 0)
+            adopt_ = true;  // the change hid the current record, or brought the first
         return "";
     }
 

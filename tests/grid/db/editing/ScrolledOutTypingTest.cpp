@@ -1,0 +1,188 @@
+// Typing into the current cell of the cursor strategy after the scroll bar took it
+// out of view, and the window while another connection adds records: what a person
+// types reaches the record the grid stands on, the grid shows that record while the
+// person types, a record posted stays in view, and a grid that shows records stands
+// on one of them.
+// Over a real SQLite file: Serie with Ids 10, 20, ... 200, five rows in view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/selection/CurrentCell.h"
+#include "platform/data/dataset/DataSet.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "tests/grid/db/cursor/ScrollDatasetFixture.h"
+#include "tests/grid/db/GridKeyboard.h"
+
+namespace grid::testing {
+namespace {
+
+class ScrolledOutTypingTest : public ScrollDatasetScene {
+protected:
+    void SetUp() override
+    {
+        MakeRecords(20);
+        // Room between the Ids for another connection's records.
+        file.Run("UPDATE Serie SET Id = Id * 10 + 1000");
+        file.Run("UPDATE Serie SET Id = Id - 1000");
+        grid.SizeForRows(5);
+        Bind(grid);
+        ASSERT_FALSE(grid.IsStandardDataset());
+        grid.SetGridMode(gmEdit);
+        grid.SetAlwaysShowEditor(true);
+        keys.Focus();
+    }
+    void Press(std::uint16_t vk, plat::TShiftState shift = 0) { keys.Press(vk, shift); }
+    void Type(const std::string& text) { keys.Type(text); }
+    void Bar(int code)
+    {
+        grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(code, 0));
+        plat::DispatchPendingMessages();
+    }
+    // The Ids of the rows in view, 0 for the row of a record being inserted.
+    std::vector<int> InView()
+    {
+        std::vector<int> ids;
+        const std::vector<int> window = Window();
+        for (int r = grid.TopRow(); r < grid.TopRow() + grid.VisibleRowCount() && r <= static_cast<int>(window.size()); ++r)
+            ids.push_back(window[static_cast<std::size_t>(r - 1)]);
+        return ids;
+    }
+    std::string FileText(const std::string& sql) { return grid::testing::FileText(file.FileName(), sql); }
+    GridKeyboard keys{grid, clock};
+};
+
+enum class Start { Edit, Insert, Append };
+
+struct OutOfViewCase {
+    const char* name;
+    Start start;
+    int bar;  // the bar's move that takes the current row out of view
+    const char* typedInto;  // the record that takes the typing, as the file holds it after
+    int records;            // the records on file after
+};
+
+class ScrolledOutTypingCases : public ScrolledOutTypingTest, public ::testing::WithParamInterface<OutOfViewCase> {};
+
+// The program selects the cell's whole text, as before a person types over it in
+// view; the typing replaces the text, lands on the current record, and the grid
+// shows that record while it is typed into. Down then posts it.
+TEST_P(ScrolledOutTypingCases, TypingIntoACellTheBarTookOutOfViewActsOnItsOwnRecordAsInView)
+{
+    const OutOfViewCase& c = GetParam();
+    // Nome of the second record, then the new record where the case puts it.
+    Press(plat::VK_DOWN);
+    Press(plat::VK_TAB);
+    ASSERT_EQ(grid.CurrentDataCol(), 2);
+    if (c.start == Start::Insert)
+        Press(plat::VK_INSERT);
+    if (c.start == Start::Append) {
+        Press(plat::VK_END, plat::ssCtrl);
+        Press(plat::VK_END, plat::ssCtrl);
+        Press(plat::VK_DOWN);
+        Press(plat::VK_TAB, plat::ssShift);
+        ASSERT_EQ(grid.CurrentDataCol(), 2);
+    }
+    ASSERT_EQ(table.State(), c.start == Start::Edit ? plat::TDataSetState::dsBrowse : plat::TDataSetState::dsInsert);
+    for (int i = 0; i < 3; ++i)
+        Bar(c.bar);
+    ASSERT_FALSE(grid.CurrentCellInView()) << "the bar left the current cell out of view";
+
+    grid.CurrentCell().SelectAll();
+    Type("Lia");
+    EXPECT_TRUE(grid.CurrentCellInView()) << "the record typed into shows";
+    Press(plat::VK_DOWN);
+    if (table.State() == plat::TDataSetState::dsInsert)
+        Press(plat::VK_ESCAPE);  // Down from the last record appended another
+
+    EXPECT_EQ(FileText("SELECT group_concat(Id || Nome) FROM Serie WHERE Nome LIKE '%Lia%'"), c.typedInto)
+        << "typed once, in one record, over its text";
+    EXPECT_EQ(FileText("SELECT count(*) FROM Serie"), std::to_string(c.records));
+    EXPECT_EQ(FileText("SELECT count(*) FROM Serie WHERE Id <= 200 AND Nome = 'N' || (Id / 10)"),
+              c.start == Start::Edit ? "19" : "20")
+        << "every other record as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CursorStrategy, ScrolledOutTypingCases,
+    ::testing::Values(OutOfViewCase{"RecordCell", Start::Edit, plat::SB_PAGEDOWN, "20Lia", 20},
+                      OutOfViewCase{"InsertedRecord", Start::Insert, plat::SB_PAGEDOWN, "201Lia", 21},
+                      OutOfViewCase{"AppendedRecord", Start::Append, plat::SB_PAGEUP, "201Lia", 21}),
+    [](const ::testing::TestParamInfo<OutOfViewCase>& param) { return std::string(param.param.name); });
+
+// Another connection adds a record among the last ones while a record is appended:
+// the record posted keeps the row it was typed in, whether Down or the program
+// posts it, and Down from it appends the next one below it.
+TEST_F(ScrolledOutTypingTest, ARecordAppendedStaysInViewWhenAnotherConnectionAddsOneBeforeIt)
+{
+    Press(plat::VK_END, plat::ssCtrl);
+    Press(plat::VK_END, plat::ssCtrl);
+    Press(plat::VK_DOWN);
+    ASSERT_EQ(InView(), (std::vector<int>{170, 180, 190, 200, 0}));
+    file.Run("INSERT INTO Serie VALUES (195, 'Outro', 1)");
+    Type("7");
+    Press(plat::VK_TAB, plat::ssShift);
+    table.Post();
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(InView(), (std::vector<int>{180, 190, 195, 200, 201}));
+    EXPECT_EQ(grid.Row(), grid.TopRow() + 4) << "the posted record stays current, on its row";
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 201);
+
+    file.Run("INSERT INTO Serie VALUES (205, 'Outro', 1)");
+    Press(plat::VK_DOWN);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    Type("8");
+    Press(plat::VK_DOWN);
+    EXPECT_EQ(InView(), (std::vector<int>{200, 201, 205, 206, 0})) << "posted by Down, then the next appended";
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 206"), "8");
+}
+
+// The table emptied here and filled by another user: the refresh shows the records
+// and the grid stands on the first, where typing then lands.
+TEST_F(ScrolledOutTypingTest, AGridEmptiedStandsOnTheFirstRecordAnotherConnectionAdds)
+{
+    file.Run("DELETE FROM Serie");
+    grid.Refresh(false);
+    ASSERT_EQ(Window(), std::vector<int>{});
+    file.Run("INSERT INTO Serie VALUES (30, 'Outro', 1)");
+    file.Run("INSERT INTO Serie VALUES (40, 'Mais', 2)");
+    grid.Refresh(false);
+    EXPECT_EQ(InView(), (std::vector<int>{30, 40}));
+    EXPECT_EQ(grid.Row(), 1) << "the grid stands on the record it shows first";
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 30);
+    Press(plat::VK_TAB);
+    grid.CurrentCell().SelectAll();
+    Type("Zeca");
+    Press(plat::VK_DOWN);
+    EXPECT_EQ(FileText("SELECT group_concat(Id || ':' || Nome) FROM Serie"), "30:Zeca,40:Mais");
+}
+
+// A name typed and not posted, another user deletes a record above the one the person
+// then clicks: the click's post reads the window again, one row shorter above, and
+// the grid goes to the record clicked, not to the one that came into its row.
+TEST_F(ScrolledOutTypingTest, AClickThatPostsGoesToTheRecordClickedWhenAnotherUserMovedTheRows)
+{
+    Press(plat::VK_TAB);
+    grid.CurrentCell().SelectAll();
+    Type("Zeca");
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
+    file.Run("DELETE FROM Serie WHERE Id = 20");
+    ASSERT_EQ(InView(), (std::vector<int>{10, 20, 30, 40, 50}));
+    grid.Invalidate();
+    grid.Update();
+    const plat::TRect cell = grid.CellRect(grid.DisplayColOf(2), 4);
+    clock.Advance(2000);
+    plat::InputSimulator mouse(&clock);
+    mouse.Click(&grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 10"), "Zeca");
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 40) << "the record clicked";
+    EXPECT_EQ(Window()[static_cast<std::size_t>(grid.Row() - 1)], 40);
+}
+
+}  // namespace
+}  // namespace grid::testing
