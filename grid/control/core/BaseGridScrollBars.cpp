@@ -27,6 +27,34 @@ int PositionIn(const TtsVisibleItems& items, int display)
     return items.Find(display, found);
 }
 
+struct BarsShown {
+    bool horz = false;
+    bool vert = false;
+};
+
+// Room a bar takes from the other's window, whether each is forced, and the
+// client with no bar at all.
+struct BarRoom {
+    int wholeWidth, wholeHeight, vertWidth, horzHeight;
+    bool horzForced, vertForced;
+};
+
+// The bars the content needs in the whole window, whichever show now: the
+// client with no bar at all is weighed first; a bar shown (or forced) takes
+// its room from the other's window.
+template <typename HorzNeeded, typename VertNeeded>
+BarsShown BarsWanted(const BarRoom& room, HorzNeeded horzNeeded, VertNeeded vertNeeded)
+{
+    const auto width = [&](bool vertTakesRoom) { return room.wholeWidth - (vertTakesRoom ? room.vertWidth : 0); };
+    const auto height = [&](bool horzTakesRoom) { return room.wholeHeight - (horzTakesRoom ? room.horzHeight : 0); };
+    BarsShown bars{horzNeeded(width(room.vertForced)), vertNeeded(height(room.horzForced))};
+    if (bars.horz && !bars.vert)
+        bars.vert = vertNeeded(height(true));
+    else if (bars.vert && !bars.horz)
+        bars.horz = horzNeeded(width(true));
+    return bars;
+}
+
 }  // namespace
 
 void TtsBaseGrid::ScrollRangeOf(bool rows, int& count, int& range, int& first, int& last, bool& scaled) const
@@ -148,14 +176,20 @@ bool TtsBaseGrid::VertScrollBarNeeded(int clientHeight) const { return ScrollBar
 
 bool TtsBaseGrid::HorzScrollBarVisible() const
 {
-    const int forcedBar = !vertBarShown_ && ForceVertBar() ? VertScrollBarWidth() : 0;
-    return HorzScrollBarNeeded(ClientWidth() - forcedBar);
+    const BarRoom room{std::max(0, Width() - 2 * BorderWidth()), std::max(0, Height() - 2 * BorderWidth()),
+                       VertScrollBarWidth(), HorzScrollBarHeight(), ForceHorzBar(), ForceVertBar()};
+    return BarsWanted(room, [this](int w) { return HorzScrollBarNeeded(w); },
+                      [this](int h) { return VertScrollBarNeeded(h); })
+        .horz;
 }
 
 bool TtsBaseGrid::VertScrollBarVisible() const
 {
-    const int forcedBar = !horzBarShown_ && ForceHorzBar() ? HorzScrollBarHeight() : 0;
-    return VertScrollBarNeeded(ClientHeight() - forcedBar);
+    const BarRoom room{std::max(0, Width() - 2 * BorderWidth()), std::max(0, Height() - 2 * BorderWidth()),
+                       VertScrollBarWidth(), HorzScrollBarHeight(), ForceHorzBar(), ForceVertBar()};
+    return BarsWanted(room, [this](int w) { return HorzScrollBarNeeded(w); },
+                      [this](int h) { return VertScrollBarNeeded(h); })
+        .vert;
 }
 
 bool TtsBaseGrid::ForceHorzBar() const
@@ -182,15 +216,21 @@ void TtsBaseGrid::UpdateScrollBars()
     }
     updatingScrollBars_ = true;
     const AtExit done([this] { updatingScrollBars_ = false; });
-    // Each bar takes room from the other: a vertical bar shown after the
-    // horizontal one was weighed may leave the columns too wide for what is
-    // left, and one hidden may leave room for them all. The change of size asks
-    // for the bars again; they are weighed again at once, not after a paint
-    // that would show them wrong, until neither changes (a few rounds at most).
+    // Which bars show is decided from the content and the whole window alone,
+    // never from the bars shown now: weighed against the client left by the
+    // bars of the moment, a grid that once showed both could keep them, and one
+    // that showed neither could stay so, with the same columns in the same
+    // window. A bar shown (or forced) takes its room from the other's window;
+    // the first answer is from the whole window, the other bar is weighed again
+    // only in what the first one leaves, which settles at once.
+    const bool horz = HorzScrollBarVisible();
+    const bool vert = VertScrollBarVisible();
+    // Showing a bar changes the client, which asks for the bars again; the
+    // pages and positions are then written again for the client they now have.
     for (int round = 0; round < 3; ++round) {
         scrollBarsAgain_ = false;
-        SetHorzBar(HorzScrollBarVisible());
-        SetVertBar(VertScrollBarVisible());
+        SetHorzBar(horz);
+        SetVertBar(vert);
         if (!scrollBarsAgain_)
             break;
     }

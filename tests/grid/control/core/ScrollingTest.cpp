@@ -226,6 +226,64 @@ TEST_F(ScrollingTest, ABarShownOrHiddenWeighsTheOtherAgainAtOnce)
     }
 }
 
+// Which bars a grid shows follows from its content and its window alone, not
+// from the road that built it. Three columns and five rows fill 194 by 115
+// exactly: with both bars they would not fit beside them, so a grid that once
+// showed both could go on showing them; six rows need the vertical bar, and
+// the columns then the horizontal one, however the grid came to them.
+TEST_F(ScrollingTest, TheBarsShownDependOnTheContentAndTheWindowNotOnTheRoad)
+{
+    struct Road {
+        const char* what;
+        void (*build)(ScrollGrid& grid, int rows);
+    };
+    const std::vector<Road> roads = {
+        {"built so", [](ScrollGrid& grid, int rows) { grid.SetRows(rows); }},
+        {"shrunk to show both bars and grown back",
+         [](ScrollGrid& grid, int rows) {
+             grid.SetRows(rows);
+             grid.SetBounds(0, 0, 120, 70);
+             grid.Invalidate();
+             grid.Update();
+             grid.SetBounds(0, 0, 194, 115);
+         }},
+        {"300 rows dropped", [](ScrollGrid& grid, int rows) {
+             grid.SetRows(300);
+             grid.Invalidate();
+             grid.Update();
+             grid.SetRows(rows);
+         }},
+        {"10 columns dropped", [](ScrollGrid& grid, int rows) {
+             grid.SetRows(rows);
+             grid.SetCols(10);
+             grid.Invalidate();
+             grid.Update();
+             grid.SetCols(3);
+         }},
+    };
+    struct Content {
+        int rows;
+        bool bars;
+    };
+    const int cx = plat::GetSystemMetrics(plat::SM_CXVSCROLL);
+    const int cy = plat::GetSystemMetrics(plat::SM_CYHSCROLL);
+    for (const Content content : {Content{5, false}, Content{6, true}})
+        for (const Road& road : roads) {
+            ScrollGrid grid(5);
+            grid.SetBounds(0, 0, 194, 115);
+            grid.Invalidate();
+            grid.Update();
+            road.build(grid, content.rows);
+            grid.Invalidate();
+            grid.Update();
+            const std::string what = std::string(road.what) + ", rows " + std::to_string(content.rows);
+            EXPECT_EQ(plat::ScrollBarVisible(&grid, plat::SB_HORZ), content.bars) << what;
+            EXPECT_EQ(plat::ScrollBarVisible(&grid, plat::SB_VERT), content.bars) << what;
+            EXPECT_EQ(grid.ClientWidth(), 194 - (content.bars ? cx : 0)) << what;
+            EXPECT_EQ(grid.ClientHeight(), 115 - (content.bars ? cy : 0)) << what;
+        }
+}
+
 // Whatever way a mode moves the pixels, what the window shows once the
 // invalid part is painted is what a full repaint shows: nothing is smeared.
 TEST_F(ScrollingTest, EveryScrollModeLeavesTheImageOfAFullRepaint)

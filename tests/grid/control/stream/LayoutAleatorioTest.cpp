@@ -617,9 +617,10 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // row drag past the last top row a scroll reaches), 5275054 and 34242756 (the
 // first drags of edges by a person), 20717104 (Ctrl+End onto a column of
 // width 0 just right of columns that fill the window), 5876898 (a row too low
-// to take hold of without sizing it).
+// to take hold of without sizing it), 30465393 and 33815130 (a grid that
+// settled on other scroll bars than its read-back grid by the road it took).
 const std::vector<std::uint32_t> FixedSeeds{24757,  594925, 1838208, 9567152, 15062938, 8919,    56433,
-                                            64352,  452383, 1529367, 3057734, 5275054,  34242756, 20717104, 5876898};
+                                            64352,  452383, 1529367, 3057734, 5275054,  34242756, 20717104, 5876898, 30465393, 33815130};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
