@@ -32,26 +32,25 @@ struct BarsShown {
     bool vert = false;
 };
 
-// Room a bar takes from the other's window, whether each is forced, and the
-// client with no bar at all.
-struct BarRoom {
-    int wholeWidth, wholeHeight, vertWidth, horzHeight;
-    bool horzForced, vertForced;
-};
-
 // The bars the content needs in the whole window, whichever show now: the
 // client with no bar at all is weighed first; a bar shown (or forced) takes
 // its room from the other's window.
-template <typename HorzNeeded, typename VertNeeded>
-BarsShown BarsWanted(const BarRoom& room, HorzNeeded horzNeeded, VertNeeded vertNeeded)
+BarsShown BarsWanted(const TtsBaseGrid& grid)
 {
-    const auto width = [&](bool vertTakesRoom) { return room.wholeWidth - (vertTakesRoom ? room.vertWidth : 0); };
-    const auto height = [&](bool horzTakesRoom) { return room.wholeHeight - (horzTakesRoom ? room.horzHeight : 0); };
-    BarsShown bars{horzNeeded(width(room.vertForced)), vertNeeded(height(room.horzForced))};
+    const int wholeWidth = std::max(0, grid.Width() - 2 * grid.BorderWidth());
+    const int wholeHeight = std::max(0, grid.Height() - 2 * grid.BorderWidth());
+    const auto width = [&](bool vertTakesRoom) {
+        return wholeWidth - (vertTakesRoom ? TtsBaseGrid::VertScrollBarWidth() : 0);
+    };
+    const auto height = [&](bool horzTakesRoom) {
+        return wholeHeight - (horzTakesRoom ? TtsBaseGrid::HorzScrollBarHeight() : 0);
+    };
+    BarsShown bars{grid.HorzScrollBarNeeded(width(grid.ForceVertBar())),
+                   grid.VertScrollBarNeeded(height(grid.ForceHorzBar()))};
     if (bars.horz && !bars.vert)
-        bars.vert = vertNeeded(height(true));
+        bars.vert = grid.VertScrollBarNeeded(height(true));
     else if (bars.vert && !bars.horz)
-        bars.horz = horzNeeded(width(true));
+        bars.horz = grid.HorzScrollBarNeeded(width(true));
     return bars;
 }
 
@@ -174,23 +173,9 @@ bool TtsBaseGrid::HorzScrollBarNeeded(int clientWidth) const { return ScrollBarN
 
 bool TtsBaseGrid::VertScrollBarNeeded(int clientHeight) const { return ScrollBarNeededOf(true, clientHeight); }
 
-bool TtsBaseGrid::HorzScrollBarVisible() const
-{
-    const BarRoom room{std::max(0, Width() - 2 * BorderWidth()), std::max(0, Height() - 2 * BorderWidth()),
-                       VertScrollBarWidth(), HorzScrollBarHeight(), ForceHorzBar(), ForceVertBar()};
-    return BarsWanted(room, [this](int w) { return HorzScrollBarNeeded(w); },
-                      [this](int h) { return VertScrollBarNeeded(h); })
-        .horz;
-}
+bool TtsBaseGrid::HorzScrollBarVisible() const { return BarsWanted(*this).horz; }
 
-bool TtsBaseGrid::VertScrollBarVisible() const
-{
-    const BarRoom room{std::max(0, Width() - 2 * BorderWidth()), std::max(0, Height() - 2 * BorderWidth()),
-                       VertScrollBarWidth(), HorzScrollBarHeight(), ForceHorzBar(), ForceVertBar()};
-    return BarsWanted(room, [this](int w) { return HorzScrollBarNeeded(w); },
-                      [this](int h) { return VertScrollBarNeeded(h); })
-        .vert;
-}
+bool TtsBaseGrid::VertScrollBarVisible() const { return BarsWanted(*this).vert; }
 
 bool TtsBaseGrid::ForceHorzBar() const
 {
