@@ -492,14 +492,15 @@ private:
         const auto at = std::find(shown.begin(), shown.end(), rowid);
         return at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
     }
-    // The visible record that stands where a hidden one stood: the first that follows
-    // it in the dataset's order, else the last.
-    std::int64_t InPlaceOf(std::int64_t hidden)
+    // The visible record that stands where a hidden one stood: the first that followed
+    // it in the order before it was hidden, else the last. The engine's order is the
+    // one its post read the record in, not the one its new values would give it.
+    std::int64_t InPlaceOf(std::int64_t hidden, const std::vector<std::int64_t>& orderBefore)
     {
         const auto shown = VisibleOrder();
-        const auto at = std::find(order_.begin(), order_.end(), hidden);
-        for (auto i = at; i != order_.end(); ++i)
-            if (Visible(*i))
+        const auto at = std::find(orderBefore.begin(), orderBefore.end(), hidden);
+        for (auto i = at; i != orderBefore.end(); ++i)
+            if (std::find(shown.begin(), shown.end(), *i) != shown.end())
                 return *i;
         return shown.empty() ? NoRecord : shown.back();
     }
@@ -957,10 +958,12 @@ private:
         case TActionKind::Insert: {
             if (pending_.Active && pending_.IsNew)
                 return "";
+            VisibleOrder();
+            const std::vector<std::int64_t> orderBefore = order_;
             Press(plat::VK_INSERT);
             const std::int64_t posted = Settle();
             if (posted != NoRecord && IndexOf(posted) < 0)
-                current_ = InPlaceOf(posted);  // a filter hid it
+                current_ = InPlaceOf(posted, orderBefore);  // a filter hid it
             pending_.Active = true;
             pending_.IsNew = true;
             pending_.Before = current_ > 0 ? current_ : NoRecord;
