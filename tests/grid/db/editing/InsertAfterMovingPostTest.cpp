@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,7 +29,7 @@ struct MovingPostCase {
     const char* value;    // what is typed
     int standsBefore;     // the record the new row opens before
     std::vector<int> order;  // the records the dataset shows after the post
-    int pages = 0;        // the bar pages down before Ins, the edit still pending
+    int pages = 0;        // the bar pages down (up when less than 0) before Ins, the edit still pending
 };
 
 const MovingPostCase movingPostCases[] = {
@@ -49,6 +50,7 @@ const MovingPostCase outOfSightCases[] = {
     {"hidden out of sight when it was the first record", 30, true, 3, "5", 4, {}, 2},
     {"moved out of sight", 30, false, 4, "305", 4, {}, 1},
     {"moved to the start out of sight", 30, false, 12, "1", 12, {}, 2},
+    {"hidden out of sight when it was the last record", 30, true, 30, "5", 29, {}, -2},
 };
 
 class InsertAfterMovingPostTest : public ScrollDatasetScene,
@@ -147,8 +149,8 @@ TEST_P(InsertAfterMovingPostTest, OpensTheNewRowBeforeTheRecordTheDatasetStandsO
     grid.CurrentCell().SelectAll();
     keyboard.Type(c.value);
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
-    for (int i = 0; i < c.pages; ++i) {
-        grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_PAGEDOWN, 0));
+    for (int i = 0; i < std::abs(c.pages); ++i) {
+        grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(c.pages > 0 ? plat::SB_PAGEDOWN : plat::SB_PAGEUP, 0));
         plat::DispatchPendingMessages();
     }
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
