@@ -104,7 +104,9 @@ std::vector<TActionKind> Kinds()
 const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
                           29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
                           84, 123, 129, 143, 163, 179, 183, 199, 203, 209, 213, 224, 253, 268, 274, 284,
-                          288, 289, 353, 669, 784, 1538, 1598, 1949, 2183, 2483, 2993};
+                          288, 289, 353, 1538, 1598, 1949,
+                          // Ins over a record in edit that its post moved or the filter hid
+                          669, 784, 2183, 2483, 2993};
 
 TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
 {
