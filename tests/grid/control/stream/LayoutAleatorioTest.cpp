@@ -487,22 +487,15 @@ std::vector<plat::TColor> Picture(RandomGrid& grid) { return testing::WindowImag
 // rows the person changed marked as changed: none of them travels in a stream.
 void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first)
 {
+    // The window shows what was read before anyone scrolls it: the bars
+    // weighed at that paint take their room before the view is set.
+    grid.Update();
     grid.SetCurrentCellDisplay(first.Col(), first.Row());
     grid.SetViewLeftCol(first.LeftCol());
     grid.SetViewTopRow(first.TopRow());
     for (int r = 1; r <= first.Rows(); ++r)
         if (first.GetRowChanged(r))
             grid.SetRowChanged(r, true);
-}
-
-// A row sized by a drag keeps its place on the screen, which can leave the
-// view past the last top row a scroll reaches (blank below the last row); the
-// read-back grid cannot be scrolled there, so the first grid is scrolled to
-// where the read-back one stands before the two pictures are taken.
-void ScrollAsTheReadBack(RandomGrid& first, RandomGrid& grid)
-{
-    first.SetViewLeftCol(grid.LeftCol());
-    first.SetViewTopRow(grid.TopRow());
 }
 
 // Where two pictures of a grid differ: the count of pixels and their bounds.
@@ -601,6 +594,23 @@ std::string AgainstModel(RandomGrid& grid, const Model& model)
     return out.str();
 }
 
+// The view stands where a scroll can take it: a top row (left column) past
+// the last one a scroll reaches would show blank room that earlier rows
+// (columns) could fill, and no scroll would bring it back. Where the last
+// one a scroll reaches is no row (column) a view can begin with (no
+// scrollable one takes the focus), the view stays where it is.
+std::string WhereAScrollReaches(RandomGrid& grid)
+{
+    grid.Update();
+    std::ostringstream out;
+    int usable = 0;
+    if (grid.TopRow() > grid.MaxTopRow() && grid.ValidTopRow(grid.MaxTopRow(), usable) && usable < grid.TopRow())
+        out << "top row " << grid.TopRow() << " past the last one a scroll reaches, " << usable << "; ";
+    if (grid.LeftCol() > grid.MaxLeftCol() && grid.ValidLeftCol(grid.MaxLeftCol(), usable) && usable < grid.LeftCol())
+        out << "left column " << grid.LeftCol() << " past the last one a scroll reaches, " << usable;
+    return out.str();
+}
+
 class LayoutAleatorio : public plat::test::UiTest {};
 
 // The seeds that once found a fault stay here: 24757 (Page Down put the top
@@ -618,9 +628,13 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // first drags of edges by a person), 20717104 (Ctrl+End onto a column of
 // width 0 just right of columns that fill the window), 5876898 (a row too low
 // to take hold of without sizing it), 30465393 and 33815130 (a grid that
-// settled on other scroll bars than its read-back grid by the road it took).
-const std::vector<std::uint32_t> FixedSeeds{24757,  594925, 1838208, 9567152, 15062938, 8919,    56433,
-                                            64352,  452383, 1529367, 3057734, 5275054,  34242756, 20717104, 5876898, 30465393, 33815130};
+// settled on other scroll bars than its read-back grid by the road it took),
+// 25167582 and 27012709 (a column made read-only left the view past the last
+// left column a scroll reaches), 8973227 (a read-back grid given its view
+// before it weighed its bars).
+const std::vector<std::uint32_t> FixedSeeds{24757,    594925,   1838208,  9567152, 15062938, 8919,     56433,
+                                            64352,    452383,   1529367,  3057734, 5275054,  34242756, 20717104,
+                                            5876898,  30465393, 33815130, 25167582, 27012709, 8973227};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
@@ -631,6 +645,7 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         const std::vector<Action> actions = Build(seed, grid, model, 24, true, hand);
         const std::string what = Describe(seed, actions);
         ASSERT_EQ(AgainstModel(grid, model), "") << what;
+        ASSERT_EQ(WhereAScrollReaches(grid), "") << what;
         const std::string answers = Answers(grid);
         // The person turns to another window: no grid shows the focus.
         RandomGrid elsewhere;
@@ -643,7 +658,6 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         LoadLayout(fromLayout, layout);
         ASSERT_EQ(Answers(fromLayout), answers) << "layout, " << what;
         ShowAsTheFirst(fromLayout, grid);
-        ScrollAsTheReadBack(grid, fromLayout);
         const std::vector<plat::TColor> picture = Picture(grid);
         EXPECT_EQ(PictureDifference(Picture(fromLayout), picture, grid), "") << "layout, " << what;
         EXPECT_EQ(ByteDifference(SavedLayout(fromLayout), layout), "") << "layout, " << what;
@@ -750,6 +764,7 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
                 viewMovedAlone = true;
             }
             ASSERT_EQ(ShownAsFarAsTheWindowAllows(grid, viewMovedAlone), "") << what;
+            ASSERT_EQ(WhereAScrollReaches(grid), "") << what;
         }
     }
 }
