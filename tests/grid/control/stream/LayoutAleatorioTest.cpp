@@ -68,6 +68,8 @@ public:
     using TtsBaseGrid::MaxLeftCol;
     using TtsBaseGrid::FocusableRow;
     using TtsBaseGrid::SizingHitTest;
+    using TtsBaseGrid::HorzLineWidth;
+    using TtsBaseGrid::VertLineWidth;
 };
 
 // A person's hand on the grid: the mouse, and the time between presses, so
@@ -631,10 +633,15 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // settled on other scroll bars than its read-back grid by the road it took),
 // 25167582 and 27012709 (a column made read-only left the view past the last
 // left column a scroll reaches), 8973227 (a read-back grid given its view
-// before it weighed its bars).
-const std::vector<std::uint32_t> FixedSeeds{24757,    594925,   1838208,  9567152, 15062938, 8919,     56433,
-                                            64352,    452383,   1529367,  3057734, 5275054,  34242756, 20717104,
-                                            5876898,  30465393, 33815130, 25167582, 27012709, 8973227};
+// before it weighed its bars), 48298981 (Right on a current row the fixed
+// rows leave no room for), 50334164 and 67653017 (a current row of height 0
+// below the window and on its bottom edge), 105014859 (a current column of
+// width 0 that only its grid line kept out of the window), 119015651 (Left
+// with no cell that way, from a current column out of view).
+const std::vector<std::uint32_t> FixedSeeds{
+    24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
+    3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
+    48298981, 50334164, 67653017, 105014859, 119015651};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
@@ -687,31 +694,56 @@ const Key Keys[] = {{plat::VK_LEFT, 0, "Left"},       {plat::VK_RIGHT, 0, "Right
                     {plat::VK_HOME, plat::ssCtrl, "Ctrl+Home"}, {plat::VK_END, plat::ssCtrl, "Ctrl+End"},
                     {plat::VK_PRIOR, 0, "PgUp"},      {plat::VK_NEXT, 0, "PgDn"}};
 
-// The current cell shows as far as the window lets it: a scrollable row
-// (column) lies at or after the top row (left column) and begins inside the
-// window, unless the fixed rows (columns) fill the window, where no scrollable
-// one can show; a column of width 0 (visible, so it takes the focus) right
-// of the window counts as shown when no scroll reaches further. The column is
-// not asked for while the view moved alone: Left
-// (Right) with no cell that way to take the focus moves the view and leaves
-// the current cell where it was, until a key moves the cell.
+// Where display row (column) d of size 0 begins: the end of the shown one
+// before it, -1 when none is shown.
+int StartOfEmpty(RandomGrid& grid, bool rows, int d)
+{
+    for (int p = d - 1; p >= 0; --p) {
+        const int start = rows ? grid.RowTop(p) : grid.ColLeft(p);
+        if (start >= 0 && (rows ? grid.GetRowHeights(p) : grid.GetColWidths(p)) > 0)
+            return start + (rows ? grid.GetRowHeights(p) : grid.GetColWidths(p));
+    }
+    return -1;
+}
+
+// Whether display row (column) d, scrollable, shows as far as the window lets
+// it: it lies at or after the top row (left column) and begins inside the
+// window. The grid counts a row whole when no more than its own grid line is
+// cut by the window's edge, and a row of height 0 is no more than that line:
+// it counts as shown when it begins within a line past the edge, and further
+// out when no scroll reaches further.
+bool ShownAsFarAsItCan(RandomGrid& grid, bool rows, int d)
+{
+    const int first = rows ? grid.TopRow() : grid.LeftCol();
+    if (d < first)
+        return false;
+    const int client = rows ? grid.ClientHeight() : grid.ClientWidth();
+    const int start = rows ? grid.RowTop(d) : grid.ColLeft(d);
+    const int size = rows ? grid.GetRowHeights(d) : grid.GetColWidths(d);
+    if (size > 0)
+        return start >= 0 && start < client;
+    if (start >= 0 && start <= client)
+        return true;
+    const int empty = StartOfEmpty(grid, rows, d);
+    if (empty >= 0 && empty <= client + (rows ? grid.HorzLineWidth() : grid.VertLineWidth()))
+        return true;
+    return first >= (rows ? grid.MaxTopRow() : grid.MaxLeftCol());
+}
+
+// The current cell shows as far as the window lets it (above), unless the
+// fixed rows (columns) fill the window, where no scrollable one can show. The
+// column is not asked for while the view moved alone: Left (Right) with no
+// cell that way to take the focus moves the view and leaves the current cell
+// where it was, until a key moves the cell.
 std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
 {
     std::ostringstream out;
-    if (grid.Row() >= grid.FixedRows() && grid.FixedAreaHeight() < grid.ClientHeight()) {
-        const int top = grid.RowTop(grid.Row());
-        if (grid.Row() < grid.TopRow() || top < 0 || top >= grid.ClientHeight())
-            out << "row " << grid.Row() << " out of view (top row " << grid.TopRow() << ")";
-    }
-    if (!viewMovedAlone && grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth()) {
-        // A column of width 0 at the window's right edge is as far in view as
-        // it goes once the view stands at its last left column.
-        const int left = grid.ColLeft(grid.Col());
-        const bool pastRightEdge = left < 0 || left >= grid.ClientWidth();
-        if (grid.Col() < grid.LeftCol() ||
-            (pastRightEdge && (grid.GetColWidths(grid.Col()) > 0 || grid.LeftCol() < grid.MaxLeftCol())))
-            out << "column " << grid.Col() << " out of view (left column " << grid.LeftCol() << ")";
-    }
+    if (grid.Row() >= grid.FixedRows() && grid.FixedAreaHeight() < grid.ClientHeight() &&
+        !ShownAsFarAsItCan(grid, true, grid.Row()))
+        out << "row " << grid.Row() << " out of view (top row " << grid.TopRow() << ")";
+    if (!viewMovedAlone && grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth() &&
+        !ShownAsFarAsItCan(grid, false, grid.Col()))
+        out << "column " << grid.Col() << " out of view (left column " << grid.LeftCol() << ")";
     return out.str();
 }
 
@@ -755,13 +787,24 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
                 << "cell " << grid.Col() << "," << grid.Row() << " takes no focus; " << what;
             if (grid.Col() != col || grid.Row() != row) {
                 viewMovedAlone = false;
-            } else if (grid.LeftCol() != left && (key.vk == plat::VK_LEFT || key.vk == plat::VK_RIGHT)) {
-                // The view moves alone only where no cell that way takes the focus.
+            } else if (key.vk == plat::VK_LEFT || key.vk == plat::VK_RIGHT) {
+                // The view moves alone only where no cell that way takes the
+                // focus, or where the fixed rows leave no room for a scrollable
+                // row: a current cell in one cannot move sideways, while its
+                // column is still brought whole into sight. With no cell that
+                // way, a current column out of view is first brought into
+                // sight and the view then moves on, which can end where it was.
                 const int way = key.vk == plat::VK_RIGHT ? 1 : -1;
-                for (int c = col + way; c >= 1 && c <= grid.Cols(); c += way)
-                    ASSERT_FALSE(grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(row)))
-                        << "the view moved while cell " << c << "," << row << " takes the focus; " << what;
-                viewMovedAlone = true;
+                const bool rowRoom = row < grid.FixedRows() || grid.RowTop(grid.TopRow()) >= 0;
+                int takes = 0;
+                for (int c = col + way; takes == 0 && c >= 1 && c <= grid.Cols(); c += way)
+                    if (grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(row)))
+                        takes = c;
+                if (grid.LeftCol() != left)
+                    ASSERT_FALSE(rowRoom && takes > 0)
+                        << "the view moved while cell " << takes << "," << row << " takes the focus; " << what;
+                if (grid.LeftCol() != left || takes == 0)
+                    viewMovedAlone = true;
             }
             ASSERT_EQ(ShownAsFarAsTheWindowAllows(grid, viewMovedAlone), "") << what;
             ASSERT_EQ(WhereAScrollReaches(grid), "") << what;
