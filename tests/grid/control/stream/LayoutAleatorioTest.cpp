@@ -4,11 +4,14 @@
 // cells, sort marks, data typed), each action also applied to a plain model of
 // the display order and the values. The person works through the input
 // simulator on what the window shows: drags the edges of headings and row-bar
-// cells, drags headings and row-bar cells to other places, types into cells. Each grid is saved as a layout and as a
-// form stream, read into a new grid and saved again: the new grid shows and
-// answers as the first does, and its stream is the first byte for byte. From
-// the same seeds, random keys on grids with fixed areas of every size keep the
-// current cell on a cell that takes it, shown as far as the window allows.
+// cells, drags headings and row-bar cells to other places, types into cells.
+// Each grid stands where a scroll reaches. Each is saved as a layout and as a
+// form stream, read into a new grid and saved again: the new grid, given the
+// first one's current cell and view, shows and answers as the first does, and
+// its stream is the first byte for byte. From the same seeds, random keys on
+// grids with fixed areas of every size keep the current cell on a cell that
+// takes it, shown as far as the window allows, and the view where a scroll
+// reaches.
 //
 // A failure prints the seed and the actions; a seed that once failed stays in
 // the fixed list. TORVANE_SEEDS raises the number of fresh seeds for a long run.
