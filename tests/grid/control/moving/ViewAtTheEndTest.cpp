@@ -20,8 +20,9 @@
 namespace grid {
 namespace {
 
-// Sixteen data columns 40 wide and forty data rows 20 high behind a row bar
-// of 14 and a heading of 15, in a window that shows a part of them; the last
+// Data columns 40 wide and data rows 20 high (sixteen and forty unless told
+// otherwise) behind a row bar of 14 and a heading of 15, in a window of
+// 300 x 230 that shows a part of them; the last
 // data column and the last data row are red, so that where they end shows in
 // the painted picture.
 class EndGrid : public TtsGrid {
@@ -45,8 +46,8 @@ public:
 
 // What a person sees: the painted window.
 struct Seen {
-    int redRight = -1;   // last x of red in the middle of the heading-free rows
-    int redBottom = -1;  // last y of red down the middle of the data columns
+    int redRight = -1;   // last x of red along the first row below the fixed ones
+    int redBottom = -1;  // last y of red down the first column right of the fixed ones
 };
 
 Seen Look(EndGrid& grid)
