@@ -122,6 +122,10 @@ void TtsBaseGrid::ColResized(int dataCol)
         NoteResetSize(false);
     DoColResized(dataCol);
     UpdateScrollBars();
+    // A column made smaller near the end would leave blank room past the last
+    // one, and a view that no scroll reaches: the view is pulled back to the
+    // last one a scroll gives, with the bars as they now stand.
+    RefreshTopLeft(false);
 }
 
 void TtsBaseGrid::ColWidthsChangedNotify()

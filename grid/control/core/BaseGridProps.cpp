@@ -469,6 +469,7 @@ void TtsBaseGrid::SetSkipReadOnly(bool on)
         return;
     // The current column may now be one the moves pass over.
     GotoCol(Col(), false, false, SkipReadOnlyActive());
+    RefreshTopLeft(false);
 }
 
 void TtsBaseGrid::SetThumbTracking(bool on)

@@ -85,6 +85,10 @@ void TtsBaseGrid::RowResized(int dataRow)
         NoteResetSize(true);
     DoRowResized(dataRow);
     UpdateScrollBars();
+    // A row made smaller near the end would leave blank room past the last
+    // one, and a view that no scroll reaches: the view is pulled back to the
+    // last one a scroll gives, with the bars as they now stand.
+    RefreshTopLeft(false);
 }
 
 void TtsBaseGrid::RowHeightsChangedNotify()

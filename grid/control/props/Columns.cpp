@@ -180,6 +180,9 @@ void TtsCol::ReadOnlyChanged()
     const int current = grid_->Col();
     if (HoldsCurrentCell() || current < 1 || current >= grid_->ColCount())
         grid_->GotoCol(current, false, false, grid_->SkipReadOnlyActive());
+    // The last column a scroll reaches is a focusable one: a view past it
+    // would stand where no scroll brings it back.
+    grid_->RefreshTopLeft(false);
 }
 
 void TtsCol::ControlTypeChanged()

@@ -127,6 +127,9 @@ void TtsRow::ReadOnlyChanged()
     const int current = grid_->Row();
     if (HoldsCurrentCell() || current < 1 || current >= grid_->RowCount())
         grid_->GotoRow(current, false, false, grid_->SkipReadOnlyActive());
+    // The last row a scroll reaches is a focusable one: a view past it
+    // would stand where no scroll brings it back.
+    grid_->RefreshTopLeft(false);
 }
 
 void TtsRow::ControlTypeChanged()

@@ -4,11 +4,14 @@
 // cells, sort marks, data typed), each action also applied to a plain model of
 // the display order and the values. The person works through the input
 // simulator on what the window shows: drags the edges of headings and row-bar
-// cells, drags headings and row-bar cells to other places, types into cells. Each grid is saved as a layout and as a
-// form stream, read into a new grid and saved again: the new grid shows and
-// answers as the first does, and its stream is the first byte for byte. From
-// the same seeds, random keys on grids with fixed areas of every size keep the
-// current cell on a cell that takes it, shown as far as the window allows.
+// cells, drags headings and row-bar cells to other places, types into cells.
+// Each grid stands where a scroll reaches. Each is saved as a layout and as a
+// form stream, read into a new grid and saved again: the new grid, given the
+// first one's current cell and view, shows and answers as the first does, and
+// its stream is the first byte for byte. From the same seeds, random keys on
+// grids with fixed areas of every size keep the current cell on a cell that
+// takes it, shown as far as the window allows, and the view where a scroll
+// reaches.
 //
 // A failure prints the seed and the actions; a seed that once failed stays in
 // the fixed list. TORVANE_SEEDS raises the number of fresh seeds for a long run.
@@ -68,6 +71,8 @@ public:
     using TtsBaseGrid::MaxLeftCol;
     using TtsBaseGrid::FocusableRow;
     using TtsBaseGrid::SizingHitTest;
+    using TtsBaseGrid::HorzLineWidth;
+    using TtsBaseGrid::VertLineWidth;
 };
 
 // A person's hand on the grid: the mouse, and the time between presses, so
@@ -487,22 +492,15 @@ std::vector<plat::TColor> Picture(RandomGrid& grid) { return testing::WindowImag
 // rows the person changed marked as changed: none of them travels in a stream.
 void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first)
 {
+    // The window shows what was read before anyone scrolls it: the bars
+    // weighed at that paint take their room before the view is set.
+    grid.Update();
     grid.SetCurrentCellDisplay(first.Col(), first.Row());
     grid.SetViewLeftCol(first.LeftCol());
     grid.SetViewTopRow(first.TopRow());
     for (int r = 1; r <= first.Rows(); ++r)
         if (first.GetRowChanged(r))
             grid.SetRowChanged(r, true);
-}
-
-// A row sized by a drag keeps its place on the screen, which can leave the
-// view past the last top row a scroll reaches (blank below the last row); the
-// read-back grid cannot be scrolled there, so the first grid is scrolled to
-// where the read-back one stands before the two pictures are taken.
-void ScrollAsTheReadBack(RandomGrid& first, RandomGrid& grid)
-{
-    first.SetViewLeftCol(grid.LeftCol());
-    first.SetViewTopRow(grid.TopRow());
 }
 
 // Where two pictures of a grid differ: the count of pixels and their bounds.
@@ -601,6 +599,23 @@ std::string AgainstModel(RandomGrid& grid, const Model& model)
     return out.str();
 }
 
+// The view stands where a scroll can take it: a top row (left column) past
+// the last one a scroll reaches would show blank room that earlier rows
+// (columns) could fill, and no scroll would bring it back. Where the last
+// one a scroll reaches is no row (column) a view can begin with (no
+// scrollable one takes the focus), the view stays where it is.
+std::string WhereAScrollReaches(RandomGrid& grid)
+{
+    grid.Update();
+    std::ostringstream out;
+    int usable = 0;
+    if (grid.TopRow() > grid.MaxTopRow() && grid.ValidTopRow(grid.MaxTopRow(), usable) && usable < grid.TopRow())
+        out << "top row " << grid.TopRow() << " past the last one a scroll reaches, " << usable << "; ";
+    if (grid.LeftCol() > grid.MaxLeftCol() && grid.ValidLeftCol(grid.MaxLeftCol(), usable) && usable < grid.LeftCol())
+        out << "left column " << grid.LeftCol() << " past the last one a scroll reaches, " << usable;
+    return out.str();
+}
+
 class LayoutAleatorio : public plat::test::UiTest {};
 
 // The seeds that once found a fault stay here: 24757 (Page Down put the top
@@ -618,9 +633,18 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // first drags of edges by a person), 20717104 (Ctrl+End onto a column of
 // width 0 just right of columns that fill the window), 5876898 (a row too low
 // to take hold of without sizing it), 30465393 and 33815130 (a grid that
-// settled on other scroll bars than its read-back grid by the road it took).
-const std::vector<std::uint32_t> FixedSeeds{24757,  594925, 1838208, 9567152, 15062938, 8919,    56433,
-                                            64352,  452383, 1529367, 3057734, 5275054,  34242756, 20717104, 5876898, 30465393, 33815130};
+// settled on other scroll bars than its read-back grid by the road it took),
+// 25167582 and 27012709 (a column made read-only left the view past the last
+// left column a scroll reaches), 8973227 (a read-back grid given its view
+// before it weighed its bars), 48298981 (Right on a current row the fixed
+// rows leave no room for), 50334164 and 67653017 (a current row of height 0
+// below the window and on its bottom edge), 105014859 (a current column of
+// width 0 that only its grid line kept out of the window), 119015651 (Left
+// with no cell that way, from a current column out of view).
+const std::vector<std::uint32_t> FixedSeeds{
+    24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
+    3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
+    48298981, 50334164, 67653017, 105014859, 119015651};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
@@ -631,6 +655,7 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         const std::vector<Action> actions = Build(seed, grid, model, 24, true, hand);
         const std::string what = Describe(seed, actions);
         ASSERT_EQ(AgainstModel(grid, model), "") << what;
+        ASSERT_EQ(WhereAScrollReaches(grid), "") << what;
         const std::string answers = Answers(grid);
         // The person turns to another window: no grid shows the focus.
         RandomGrid elsewhere;
@@ -643,7 +668,6 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         LoadLayout(fromLayout, layout);
         ASSERT_EQ(Answers(fromLayout), answers) << "layout, " << what;
         ShowAsTheFirst(fromLayout, grid);
-        ScrollAsTheReadBack(grid, fromLayout);
         const std::vector<plat::TColor> picture = Picture(grid);
         EXPECT_EQ(PictureDifference(Picture(fromLayout), picture, grid), "") << "layout, " << what;
         EXPECT_EQ(ByteDifference(SavedLayout(fromLayout), layout), "") << "layout, " << what;
@@ -673,31 +697,56 @@ const Key Keys[] = {{plat::VK_LEFT, 0, "Left"},       {plat::VK_RIGHT, 0, "Right
                     {plat::VK_HOME, plat::ssCtrl, "Ctrl+Home"}, {plat::VK_END, plat::ssCtrl, "Ctrl+End"},
                     {plat::VK_PRIOR, 0, "PgUp"},      {plat::VK_NEXT, 0, "PgDn"}};
 
-// The current cell shows as far as the window lets it: a scrollable row
-// (column) lies at or after the top row (left column) and begins inside the
-// window, unless the fixed rows (columns) fill the window, where no scrollable
-// one can show; a column of width 0 (visible, so it takes the focus) right
-// of the window counts as shown when no scroll reaches further. The column is
-// not asked for while the view moved alone: Left
-// (Right) with no cell that way to take the focus moves the view and leaves
-// the current cell where it was, until a key moves the cell.
+// Where display row (column) d of size 0 begins: the end of the shown one
+// before it, -1 when none is shown.
+int StartOfEmpty(RandomGrid& grid, bool rows, int d)
+{
+    for (int p = d - 1; p >= 0; --p) {
+        const int start = rows ? grid.RowTop(p) : grid.ColLeft(p);
+        if (start >= 0 && (rows ? grid.GetRowHeights(p) : grid.GetColWidths(p)) > 0)
+            return start + (rows ? grid.GetRowHeights(p) : grid.GetColWidths(p));
+    }
+    return -1;
+}
+
+// Whether display row (column) d, scrollable, shows as far as the window lets
+// it: it lies at or after the top row (left column) and begins inside the
+// window. The grid counts a row whole when no more than its own grid line is
+// cut by the window's edge, and a row of height 0 is no more than that line:
+// it counts as shown when it begins within a line past the edge, and further
+// out when no scroll reaches further.
+bool ShownAsFarAsItCan(RandomGrid& grid, bool rows, int d)
+{
+    const int first = rows ? grid.TopRow() : grid.LeftCol();
+    if (d < first)
+        return false;
+    const int client = rows ? grid.ClientHeight() : grid.ClientWidth();
+    const int start = rows ? grid.RowTop(d) : grid.ColLeft(d);
+    const int size = rows ? grid.GetRowHeights(d) : grid.GetColWidths(d);
+    if (size > 0)
+        return start >= 0 && start < client;
+    if (start >= 0 && start <= client)
+        return true;
+    const int empty = StartOfEmpty(grid, rows, d);
+    if (empty >= 0 && empty <= client + (rows ? grid.HorzLineWidth() : grid.VertLineWidth()))
+        return true;
+    return first >= (rows ? grid.MaxTopRow() : grid.MaxLeftCol());
+}
+
+// The current cell shows as far as the window lets it (above), unless the
+// fixed rows (columns) fill the window, where no scrollable one can show. The
+// column is not asked for while the view moved alone: Left (Right) with no
+// cell that way to take the focus moves the view and leaves the current cell
+// where it was, until a key moves the cell.
 std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
 {
     std::ostringstream out;
-    if (grid.Row() >= grid.FixedRows() && grid.FixedAreaHeight() < grid.ClientHeight()) {
-        const int top = grid.RowTop(grid.Row());
-        if (grid.Row() < grid.TopRow() || top < 0 || top >= grid.ClientHeight())
-            out << "row " << grid.Row() << " out of view (top row " << grid.TopRow() << ")";
-    }
-    if (!viewMovedAlone && grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth()) {
-        // A column of width 0 at the window's right edge is as far in view as
-        // it goes once the view stands at its last left column.
-        const int left = grid.ColLeft(grid.Col());
-        const bool pastRightEdge = left < 0 || left >= grid.ClientWidth();
-        if (grid.Col() < grid.LeftCol() ||
-            (pastRightEdge && (grid.GetColWidths(grid.Col()) > 0 || grid.LeftCol() < grid.MaxLeftCol())))
-            out << "column " << grid.Col() << " out of view (left column " << grid.LeftCol() << ")";
-    }
+    if (grid.Row() >= grid.FixedRows() && grid.FixedAreaHeight() < grid.ClientHeight() &&
+        !ShownAsFarAsItCan(grid, true, grid.Row()))
+        out << "row " << grid.Row() << " out of view (top row " << grid.TopRow() << ")";
+    if (!viewMovedAlone && grid.Col() >= grid.FixedCols() && grid.FixedAreaWidth() < grid.ClientWidth() &&
+        !ShownAsFarAsItCan(grid, false, grid.Col()))
+        out << "column " << grid.Col() << " out of view (left column " << grid.LeftCol() << ")";
     return out.str();
 }
 
@@ -741,15 +790,27 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
                 << "cell " << grid.Col() << "," << grid.Row() << " takes no focus; " << what;
             if (grid.Col() != col || grid.Row() != row) {
                 viewMovedAlone = false;
-            } else if (grid.LeftCol() != left && (key.vk == plat::VK_LEFT || key.vk == plat::VK_RIGHT)) {
-                // The view moves alone only where no cell that way takes the focus.
+            } else if (key.vk == plat::VK_LEFT || key.vk == plat::VK_RIGHT) {
+                // The view moves alone only where no cell that way takes the
+                // focus, or where the fixed rows leave no room for a scrollable
+                // row: a current cell in one cannot move sideways, while its
+                // column is still brought whole into sight. With no cell that
+                // way, a current column out of view is first brought into
+                // sight and the view then moves on, which can end where it was.
                 const int way = key.vk == plat::VK_RIGHT ? 1 : -1;
-                for (int c = col + way; c >= 1 && c <= grid.Cols(); c += way)
-                    ASSERT_FALSE(grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(row)))
-                        << "the view moved while cell " << c << "," << row << " takes the focus; " << what;
-                viewMovedAlone = true;
+                const bool rowRoom = row < grid.FixedRows() || grid.RowTop(grid.TopRow()) >= 0;
+                int takes = 0;
+                for (int c = col + way; takes == 0 && c >= 1 && c <= grid.Cols(); c += way)
+                    if (grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(row)))
+                        takes = c;
+                if (grid.LeftCol() != left)
+                    ASSERT_FALSE(rowRoom && takes > 0)
+                        << "the view moved while cell " << takes << "," << row << " takes the focus; " << what;
+                if (grid.LeftCol() != left || takes == 0)
+                    viewMovedAlone = true;
             }
             ASSERT_EQ(ShownAsFarAsTheWindowAllows(grid, viewMovedAlone), "") << what;
+            ASSERT_EQ(WhereAScrollReaches(grid), "") << what;
         }
     }
 }
