@@ -21,7 +21,9 @@ if(TORVANE_SANITIZE)
   endif()
 endif()
 if(TORVANE_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # The C++ library's own plumbing is left out of the coverage (see the list).
+  add_compile_options(-fsanitize=fuzzer-no-link
+    -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/CoverageIgnore.txt)
 endif()
 
 # Every executable of a sanitizer build carries the sanitizers' settings and the leak

@@ -6,6 +6,7 @@
 // between its painted and its edited look. Every move hides the control and
 // shows it again on the new cell.
 #include <algorithm>
+#include <utility>
 
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/incell/CheckGridControl.h"
@@ -21,6 +22,20 @@ namespace grid {
 using plat::TColor;
 
 // --- the adapters ----------------------------------------------------------
+
+namespace {
+
+// A handler that hands an editor's event to the grid's own method. It holds the
+// grid alone, so the event's function keeps it in place: two adapters of every
+// grid bind some twenty handlers each, and a bound member pointer would take a
+// block of memory apiece.
+template <auto Method>
+auto ToGrid(TtsBaseGrid* grid)
+{
+    return [grid](auto&&... args) { return (grid->*Method)(std::forward<decltype(args)>(args)...); };
+}
+
+}  // namespace
 
 void TtsBaseGrid::CreateCellControls()
 {
@@ -53,32 +68,31 @@ void TtsBaseGrid::CreateCellControls()
 
 void TtsBaseGrid::BindEditorHandlers(TtsCustomGridControl& control)
 {
-    using namespace std::placeholders;
-    control.SetOnAfterKeyDown(std::bind(&TtsBaseGrid::EditorProcessKey, this, _1, _2, _3));
-    control.SetOnAfterKeyPress(std::bind(&TtsBaseGrid::EditorKeyChar, this, _1, _2));
-    control.SetOnChange(std::bind(&TtsBaseGrid::EditorChanged, this, _1, _2));
+    control.SetOnAfterKeyDown(ToGrid<&TtsBaseGrid::EditorProcessKey>(this));
+    control.SetOnAfterKeyPress(ToGrid<&TtsBaseGrid::EditorKeyChar>(this));
+    control.SetOnChange(ToGrid<&TtsBaseGrid::EditorChanged>(this));
     control.SetOnEdited([this](plat::TObject*, bool edited, bool byUser, bool fromKeyboard) {
         NoteCellModified(edited, byUser, fromKeyboard);
     });
-    control.SetOnStartEdit(std::bind(&TtsBaseGrid::EditorStartEdit, this, _1, _2));
-    control.SetOnReadOnlyQuery(std::bind(&TtsBaseGrid::EditorReadOnlyQuery, this, _1, _2, _3));
-    control.SetOnExitEdit(std::bind(&TtsBaseGrid::EditorExit, this, _1, _2, _3));
-    control.SetOnKeyDown(std::bind(&TtsBaseGrid::EditorKeyDown, this, _1, _2, _3));
-    control.SetOnKeyUp(std::bind(&TtsBaseGrid::EditorKeyUp, this, _1, _2, _3));
-    control.SetOnKeyPress(std::bind(&TtsBaseGrid::EditorKeyPress, this, _1, _2));
-    control.SetOnClick(std::bind(&TtsBaseGrid::EditorClick, this, _1));
-    control.SetOnDblClick(std::bind(&TtsBaseGrid::EditorDblClick, this, _1));
-    control.SetOnMouseDown(std::bind(&TtsBaseGrid::EditorMouseDown, this, _1, _2, _3, _4, _5));
-    control.SetOnMouseUp(std::bind(&TtsBaseGrid::EditorMouseUp, this, _1, _2, _3, _4, _5));
-    control.SetOnMouseMove(std::bind(&TtsBaseGrid::EditorMouseMove, this, _1, _2, _3, _4));
-    control.SetOnDragDrop(std::bind(&TtsBaseGrid::EditorDragDrop, this, _1, _2, _3, _4));
-    control.SetOnDragOver(std::bind(&TtsBaseGrid::EditorDragOver, this, _1, _2, _3, _4, _5, _6));
-    control.SetOnEndDrag(std::bind(&TtsBaseGrid::EditorEndDrag, this, _1, _2, _3, _4));
-    control.SetOnStartDrag(std::bind(&TtsBaseGrid::EditorStartDrag, this, _1, _2));
-    control.SetOnKillFocus(std::bind(&TtsBaseGrid::EditorKillFocus, this, _1));
-    control.SetOnWantsEscape(std::bind(&TtsBaseGrid::EditorWantsEscape, this, _1, _2, _3));
-    control.SetOnInvalidKeys(std::bind(&TtsBaseGrid::EditorInvalidKeys, this, _1, _2, _3));
-    control.SetOnTextResized(std::bind(&TtsBaseGrid::EditorTextResized, this, _1, _2));
+    control.SetOnStartEdit(ToGrid<&TtsBaseGrid::EditorStartEdit>(this));
+    control.SetOnReadOnlyQuery(ToGrid<&TtsBaseGrid::EditorReadOnlyQuery>(this));
+    control.SetOnExitEdit(ToGrid<&TtsBaseGrid::EditorExit>(this));
+    control.SetOnKeyDown(ToGrid<&TtsBaseGrid::EditorKeyDown>(this));
+    control.SetOnKeyUp(ToGrid<&TtsBaseGrid::EditorKeyUp>(this));
+    control.SetOnKeyPress(ToGrid<&TtsBaseGrid::EditorKeyPress>(this));
+    control.SetOnClick(ToGrid<&TtsBaseGrid::EditorClick>(this));
+    control.SetOnDblClick(ToGrid<&TtsBaseGrid::EditorDblClick>(this));
+    control.SetOnMouseDown(ToGrid<&TtsBaseGrid::EditorMouseDown>(this));
+    control.SetOnMouseUp(ToGrid<&TtsBaseGrid::EditorMouseUp>(this));
+    control.SetOnMouseMove(ToGrid<&TtsBaseGrid::EditorMouseMove>(this));
+    control.SetOnDragDrop(ToGrid<&TtsBaseGrid::EditorDragDrop>(this));
+    control.SetOnDragOver(ToGrid<&TtsBaseGrid::EditorDragOver>(this));
+    control.SetOnEndDrag(ToGrid<&TtsBaseGrid::EditorEndDrag>(this));
+    control.SetOnStartDrag(ToGrid<&TtsBaseGrid::EditorStartDrag>(this));
+    control.SetOnKillFocus(ToGrid<&TtsBaseGrid::EditorKillFocus>(this));
+    control.SetOnWantsEscape(ToGrid<&TtsBaseGrid::EditorWantsEscape>(this));
+    control.SetOnInvalidKeys(ToGrid<&TtsBaseGrid::EditorInvalidKeys>(this));
+    control.SetOnTextResized(ToGrid<&TtsBaseGrid::EditorTextResized>(this));
 }
 
 TtsCustomGridControl* TtsBaseGrid::GetEditControl(TtsControlType controlType) const

@@ -56,14 +56,20 @@ TPropTable::TPropTable(std::string className, const TPropTable* parent, std::vec
     for (const TPropInfo& p : own_)
         if (std::find(all_.begin(), all_.end(), &p) == all_.end())
             all_.push_back(&p);
+    // Readers look a property up by name for every value they meet and copies list
+    // them all, so the order by name is made once per class. Being stable, it keeps
+    // the first of two names equal but for case first, as a walk in order would.
+    byName_ = all_;
+    std::stable_sort(byName_.begin(), byName_.end(), NameBefore);
 }
+
+bool TPropTable::NameBefore(const TPropInfo* a, const TPropInfo* b) { return CompareText(a->Name, b->Name) < 0; }
 
 const TPropInfo* TPropTable::Find(const std::string& name) const
 {
-    for (const TPropInfo* p : all_)
-        if (SameText(p->Name, name))
-            return p;
-    return nullptr;
+    const auto at = std::lower_bound(byName_.begin(), byName_.end(), name,
+                                     [](const TPropInfo* p, const std::string& n) { return CompareText(p->Name, n) < 0; });
+    return at != byName_.end() && SameText((*at)->Name, name) ? *at : nullptr;
 }
 
 bool TPropTable::InheritsFrom(const std::string& className) const
@@ -78,10 +84,9 @@ std::vector<const TPropInfo*> GetPropList(const TPersistent& object, TTypeKinds 
 {
     std::vector<const TPropInfo*> list;
     if (const TPropTable* table = object.PublishedProps())
-        for (const TPropInfo* p : table->Properties())
+        for (const TPropInfo* p : table->ByName())
             if (KindIn(p->Kind, kinds))
                 list.push_back(p);
-    std::stable_sort(list.begin(), list.end(), [](const TPropInfo* a, const TPropInfo* b) { return CompareText(a->Name, b->Name) < 0; });
     return list;
 }
 

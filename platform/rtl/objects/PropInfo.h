@@ -105,15 +105,20 @@ public:
     const TPropTable* Parent() const { return parent_; }
     // The ancestors' properties first, each class's in declaration order.
     const std::vector<const TPropInfo*>& Properties() const { return all_; }
+    // The same, sorted by name ignoring case (names equal but for case in the order above).
+    const std::vector<const TPropInfo*>& ByName() const { return byName_; }
     // By name ignoring case; a class's own property hides an ancestor's of the same name.
     const TPropInfo* Find(const std::string& name) const;
     bool InheritsFrom(const std::string& className) const;
 
 private:
+    static bool NameBefore(const TPropInfo* a, const TPropInfo* b);
+
     std::string className_;
     const TPropTable* parent_;
     std::vector<TPropInfo> own_;
     std::vector<const TPropInfo*> all_;
+    std::vector<const TPropInfo*> byName_;
 };
 
 // The published properties of the object's class whose kind is in kinds, sorted by name.

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/objects/Collection.h"
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/objects/PropInfo.h"
 #include "platform/rtl/files/Streams.h"
+#include "tests/Seeds.h"
 #include "tests/platform/rtl/OnePropertyStream.h"
 
 using namespace plat;
@@ -351,5 +359,92 @@ TEST(Filer, AnEnumerationGivenAnIntegerBeyondItsMembersIsRefusedByName)
             EXPECT_EQ(target.Count(), 3);
         }
         EXPECT_EQ(target.Title(), "antes") << context;
+    }
+}
+
+// --- looking properties up by name -------------------------------------------------
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// An object of whatever class a test makes up.
+class Listed : public TPersistent {
+public:
+    explicit Listed(const TPropTable& table) : table_(table) {}
+    const TPropTable* PublishedProps() const override { return &table_; }
+
+private:
+    const TPropTable& table_;
+};
+
+using testsupport::Seeds;
+
+}  // namespace
+
+// Classes three deep made up from a few names in mixed case, some redeclared, some
+// twice in one class. Whatever a class declares, a lookup answers the class's own
+// first declaration of the name before any ancestor's, ignoring case, and a list by
+// name is the declaration order sorted by name, names equal but for case as declared.
+TEST(PropInfo, LookupsAndListsByNameFollowTheDeclarationsOfEveryMadeUpClass)
+{
+    const std::vector<std::string> pool = {"Cor", "cor", "COR", "Altura", "altura", "Nome", "Ativo", "ativo",
+                                           "A", "a", "Ab", "Largura", "Z", ""};
+    const std::vector<TTypeKind> kinds = {TTypeKind::tkInteger, TTypeKind::tkString, TTypeKind::tkFloat,
+                                          TTypeKind::tkEnumeration};
+    for (const std::uint32_t seed : Seeds({1, 77}, 200)) {
+        std::mt19937 random(seed);
+        std::ostringstream made;
+        made << "seed " << seed << ":";
+        // Each generation's own declarations, as the model keeps them.
+        std::vector<std::vector<std::pair<std::string, TTypeKind>>> generations(3);
+        std::vector<std::unique_ptr<TPropTable>> tables;
+        for (std::size_t g = 0; g < generations.size(); ++g) {
+            std::vector<TPropInfo> own;
+            const int count = static_cast<int>(random() % 7);
+            made << " [";
+            for (int i = 0; i < count; ++i) {
+                TPropInfo p;
+                p.Name = pool[random() % pool.size()];
+                p.Kind = kinds[random() % kinds.size()];
+                generations[g].emplace_back(p.Name, p.Kind);
+                made << " '" << p.Name << "'/" << static_cast<int>(p.Kind);
+                own.push_back(std::move(p));
+            }
+            made << " ]";
+            tables.push_back(std::make_unique<TPropTable>("T" + std::to_string(g), g == 0 ? nullptr : tables.back().get(),
+                                                          std::move(own)));
+        }
+        const TPropTable& table = *tables.back();
+        for (const std::string& name : pool) {
+            // The model: the youngest class that declares the name, its first declaration.
+            std::optional<std::pair<std::string, TTypeKind>> expected;
+            for (std::size_t g = generations.size(); g-- > 0 && !expected;)
+                for (const auto& declared : generations[g])
+                    if (Lower(declared.first) == Lower(name)) {
+                        expected = declared;
+                        break;
+                    }
+            const TPropInfo* found = table.Find(name);
+            ASSERT_EQ(found != nullptr, expected.has_value()) << made.str() << " looking up '" << name << "'";
+            if (found) {
+                EXPECT_EQ(found->Name, expected->first) << made.str() << " looking up '" << name << "'";
+                EXPECT_EQ(found->Kind, expected->second) << made.str() << " looking up '" << name << "'";
+            }
+        }
+        // A list of some kinds: the declaration order, filtered, stably sorted by name.
+        std::vector<const TPropInfo*> expected;
+        for (const TPropInfo* p : table.Properties())
+            if (p->Kind == TTypeKind::tkInteger || p->Kind == TTypeKind::tkString)
+                expected.push_back(p);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const TPropInfo* a, const TPropInfo* b) { return Lower(a->Name) < Lower(b->Name); });
+        const Listed object(table);
+        EXPECT_EQ(GetPropList(object, KindBit(TTypeKind::tkInteger) | KindBit(TTypeKind::tkString)), expected) << made.str();
     }
 }

@@ -36,6 +36,7 @@
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/InputSimulator.h"
+#include "tests/Seeds.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -44,15 +45,7 @@ namespace {
 
 // --- seeds ----------------------------------------------------------------------------
 
-std::vector<std::uint32_t> Seeds(const std::vector<std::uint32_t>& fixed, int fresh)
-{
-    if (const char* more = std::getenv("TORVANE_SEEDS"))
-        fresh = std::max(fresh, std::atoi(more));
-    std::vector<std::uint32_t> seeds = fixed;
-    for (int i = 0; i < fresh; ++i)
-        seeds.push_back(1000u + static_cast<std::uint32_t>(i) * 7919u);
-    return seeds;
-}
+using testsupport::Seeds;
 
 // --- the grid and its actions ------------------------------------------------------------
 
