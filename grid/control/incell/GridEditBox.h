@@ -176,6 +176,9 @@ private:
     void SplitLines();
     void Relayout();
     void SetCaret(int p, bool preferNextLine);
+    // Where a load of the text and a select-all put the caret: the text end for
+    // right-aligned text on one line, else the start.
+    void SetCaretHome();
     void ComputeCaretPos();
     int FirstTop(const Metrics& m);
     int Width(int from, int to);
@@ -210,6 +213,9 @@ private:
     int caretLine_ = 0;
     int caretColumn_ = 0;
     bool preferNextLine_ = true;
+    // The caret stands where a load of the text or a select-all put it, at the
+    // start or the end by the layout: a new layout puts it where they would now.
+    bool caretAtHome_ = true;
     bool caretCreated_ = false;
     bool caretVisible_ = false;
     bool caretAllowed_ = true;

@@ -618,9 +618,14 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // first drags of edges by a person), 20717104 (Ctrl+End onto a column of
 // width 0 just right of columns that fill the window), 5876898 (a row too low
 // to take hold of without sizing it), 30465393 and 33815130 (a grid that
-// settled on other scroll bars than its read-back grid by the road it took).
-const std::vector<std::uint32_t> FixedSeeds{24757,  594925, 1838208, 9567152, 15062938, 8919,    56433,
-                                            64352,  452383, 1529367, 3057734, 5275054,  34242756, 20717104, 5876898, 30465393, 33815130};
+// settled on other scroll bars than its read-back grid by the road it took),
+// 26600921 (Enter at the end of a row left the editor's text scrolled as the
+// typing had left it), 25579370 (a new alignment kept the caret of the old one
+// in an editor nobody had typed in) and 30029848 (a read-only last row was no
+// visible row where all rows fit, so the current row's arrow went unpainted).
+const std::vector<std::uint32_t> FixedSeeds{24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,
+                                            64352,    452383,   1529367,  3057734,  5275054,  34242756, 20717104,
+                                            5876898,  30465393, 33815130, 26600921, 25579370, 30029848};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
