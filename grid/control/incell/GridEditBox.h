@@ -67,6 +67,9 @@ public:
     // Puts the caret at p (and the line it belongs to at a soft line break), then
     // scrolls it into view: the program setting the selection start.
     void PlaceCaret(int p, bool preferNextLine);
+    // Puts the caret on the text position under the client point (x, y) and
+    // collapses the selection there, as a press of the box does.
+    void PlaceCaretAtPoint(int x, int y);
 
     // --- layout ---
     int HorzOffset() const { return horzOffset_; }

@@ -222,6 +222,14 @@ void TtsGridEditBox::PlaceCaret(int p, bool preferNextLine)
     ScrollCaret(true, 0.25);
 }
 
+void TtsGridEditBox::PlaceCaretAtPoint(int x, int y)
+{
+    const Hit hit = PositionAt(x, y);
+    SetCaret(hit.position, hit.preferNextLine);
+    SetSelStart(caret_);
+    ScrollCaret(true, 0);
+}
+
 bool TtsGridEditBox::ScrollCaret(bool repaint, double fraction)
 {
     const Metrics m = GetMetrics();

@@ -13,6 +13,7 @@
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/variant/Variant.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -132,6 +133,49 @@ TEST_F(EditedCellLookTest, ANewAlignmentOfTheCurrentCellShowsItsValueAsAFreshLoa
                 shape(fresh, wrap, to);
                 EXPECT_EQ(testing::WindowImage(changed), testing::WindowImage(fresh)) << what;
             }
+}
+
+// A click on a cell that holds text shows its editor with the caret where the
+// click landed, and what the person types goes in there: past the end of a
+// left-aligned value, before a right-aligned one, between the characters
+// clicked between. Nothing is selected on entry, so nothing is replaced.
+TEST_F(EditedCellLookTest, TextTypedAfterAClickGoesInWhereTheClickPutTheCaret)
+{
+    plat::TCanvas measure;
+    struct Case {
+        const char* what;
+        TtsHorzAlignment alignment;
+        int x;  // from the cell's left edge; -1 for its middle
+        std::string expected;
+    };
+    PaintGrid probe;
+    measure.Font().Assign(&probe.Font());
+    // The text stands 3 pixels right of a left-aligned cell's edge; the click
+    // falls a pixel after "y7".
+    const int between = 3 + measure.TextWidth("y7") + 1;
+    const Case cases[] = {
+        {"left-aligned, clicked past the end", htaLeft, -1, "y744n41"},
+        {"right-aligned, clicked before the start", htaRight, -1, "n41y744"},
+        {"left-aligned, clicked between y7 and 44", htaLeft, between, "y7n4144"},
+    };
+    for (const Case& c : cases) {
+        PaintGrid grid;
+        grid.GridCols().Item(2)->SetHorzAlignment(c.alignment);
+        grid.SetCell(2, 2, plat::Variant("y744"));
+        sim.Focus(&grid);
+        grid.Update();
+        const plat::TRect r = grid.CellBounds(2, 2);
+        clock.Advance(1000);
+        sim.Click(&grid, c.x < 0 ? (r.Left + r.Right) / 2 : r.Left + c.x, (r.Top + r.Bottom) / 2);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(grid.Col(), 2) << c.what;
+        ASSERT_EQ(grid.Row(), 2) << c.what;
+        sim.Type(Focused(grid), "n41");
+        plat::DispatchPendingMessages();
+        sim.PressKey(Focused(grid), plat::VK_RETURN);
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(plat::VarToStr(grid.Cell(2, 2)), c.expected) << c.what;
+    }
 }
 
 }  // namespace
