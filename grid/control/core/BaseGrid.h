@@ -2352,6 +2352,10 @@ public:
     // so the caret lands where the user pressed; a press that was a double
     // click goes without the button, and starts no double click of the control.
     void PassMouseDownToEditor(int x, int y, bool doubleClick);
+    // A press at client (x, y) that made a cell current and placed its editor,
+    // which shows only once the cell paints: the cell's value is loaded into
+    // the editor now and its caret goes where the user pressed.
+    void PlaceEditorCaretAt(int x, int y);
     // Leaves the editing state (not with AlwaysShowEditor); false when the edit may not end.
     bool StopEditing();
     // Loads a value into the active control of the current cell.

@@ -456,6 +456,16 @@ void TtsBaseGrid::PassMouseDownToEditor(int x, int y, bool doubleClick)
         activeControl_->SetFocus();
 }
 
+void TtsBaseGrid::PlaceEditorCaretAt(int x, int y)
+{
+    if (activeControl_ == nullptr || !editorShown_ || CurrentControlType() != ctText)
+        return;
+    CurrentCell().LoadValue();
+    const plat::TPoint at = activeControl_->ScreenToClient(ClientToScreen(plat::TPoint{x, y}));
+    if (at.X >= 0 && at.Y >= 0 && at.X < activeControl_->GetWidth() && at.Y < activeControl_->GetHeight())
+        activeControl_->PlaceCaretAt(at.X, at.Y);
+}
+
 void TtsBaseGrid::ChangeEditorLock(bool release)
 {
     if (!release)

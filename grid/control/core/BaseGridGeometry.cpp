@@ -162,12 +162,10 @@ struct GeometryAxis {
         return true;
     }
 
-    // The last focusable one; without any, the last one listed as visible.
-    int LastFocusable() const
+    // The last one listed as visible: where all fit, the last one the window
+    // shows, whether or not the keys may stop on it.
+    int LastShown() const
     {
-        const int found = PrevFocusable(count, 1);
-        if (found >= 0)
-            return found;
         const int items = visible->ItemCount();
         return items > 0 ? visible->Get(items) : 0;
     }
@@ -299,7 +297,7 @@ int TtsBaseGrid::LastVisibleCol() const
     if (!HandleAllocated())
         return -1;
     if (VisibleColCount() + LeftCol() == ColCount())
-        return GeometryAxisOf(false).LastFocusable();
+        return GeometryAxisOf(false).LastShown();
     return XToCol(ClientWidth() - 1);
 }
 
@@ -311,7 +309,7 @@ int TtsBaseGrid::LastVisibleRow() const
         return YToRow(ClientHeight() - 1);
     if (gridMode_ == gmEditInsert)
         return RowCount() - 1;
-    return GeometryAxisOf(true).LastFocusable();
+    return GeometryAxisOf(true).LastShown();
 }
 
 int TtsBaseGrid::LastVisibleColFrom(int first) const

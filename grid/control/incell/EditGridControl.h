@@ -40,6 +40,7 @@ public:
     void CopyToClipboard() override { box_.CopyToClipboard(); }
     bool PasteFromClipboard(bool byUser) override { return box_.PasteFromClipboard(byUser); }
     void SelectAll() override { box_.SelectAll(); }
+    void PlaceCaretAt(int x, int y) override { box_.PlaceCaretAtPoint(x, y); }
 
 private:
     TtsGridEditBox& box_;

@@ -164,6 +164,8 @@ public:
     // False when the clipboard held no text.
     virtual bool PasteFromClipboard(bool /*byUser*/) { return false; }
     virtual void SelectAll() {}
+    // The caret of a control with text goes to the client point (x, y).
+    virtual void PlaceCaretAt(int /*x*/, int /*y*/) {}
     virtual void PerformDblClick();
 
 private:

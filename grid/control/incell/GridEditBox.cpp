@@ -57,10 +57,7 @@ void TtsGridEditBox::ReplaceText(const std::string& s, bool edited, bool byUser)
         TextChanged(byUser);
     horzOffset_ = IsRightAligned() ? Length() : 0;
     SetSelStart(0);
-    if (WrapMode() || !IsRightAligned())
-        SetCaret(0, true);
-    else
-        SetCaret(Length(), false);
+    SetCaretHome();
     SetSelStart(caret_);
     Invalidate();
     FireChange(true);
@@ -135,11 +132,10 @@ void TtsGridEditBox::SetSelection(int start, int length)
 
 void TtsGridEditBox::SelectAll()
 {
-    if (WrapMode() || !IsRightAligned())
-        SetCaret(0, true);
-    else
-        SetCaret(Length(), false);
+    SetCaretHome();
     SetSelection(0, Length());
+    // A text typed past the box's edge shows from where the caret now stands.
+    ScrollCaret(false, 0.25);
     Invalidate();
 }
 

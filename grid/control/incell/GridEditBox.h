@@ -67,6 +67,9 @@ public:
     // Puts the caret at p (and the line it belongs to at a soft line break), then
     // scrolls it into view: the program setting the selection start.
     void PlaceCaret(int p, bool preferNextLine);
+    // Puts the caret on the text position under the client point (x, y) and
+    // collapses the selection there, as a press of the box does.
+    void PlaceCaretAtPoint(int x, int y);
 
     // --- layout ---
     int HorzOffset() const { return horzOffset_; }
@@ -176,6 +179,9 @@ private:
     void SplitLines();
     void Relayout();
     void SetCaret(int p, bool preferNextLine);
+    // Where a load of the text and a select-all put the caret: the text end for
+    // right-aligned text on one line, else the start.
+    void SetCaretHome();
     void ComputeCaretPos();
     int FirstTop(const Metrics& m);
     int Width(int from, int to);
@@ -210,6 +216,9 @@ private:
     int caretLine_ = 0;
     int caretColumn_ = 0;
     bool preferNextLine_ = true;
+    // The caret stands where a load of the text or a select-all put it, at the
+    // start or the end by the layout: a new layout puts it where they would now.
+    bool caretAtHome_ = true;
     bool caretCreated_ = false;
     bool caretVisible_ = false;
     bool caretAllowed_ = true;

@@ -44,7 +44,16 @@ void TtsGridEditBox::Relayout()
 {
     SplitLines();
     horzOffset_ = IsRightAligned() ? Length() : 0;
-    SetCaret(caret_, preferNextLine_);
+    if (caretAtHome_) {
+        // A text nobody has moved the caret in shows as a fresh load of it
+        // would in the new layout: a right-aligned value from its end.
+        const bool allSelected = selLength_ > 0 && AllSelected();
+        SetCaretHome();
+        if (!allSelected)
+            SetSelStart(caret_);
+    } else {
+        SetCaret(caret_, preferNextLine_);
+    }
     ScrollCaret(true, 0.25);
 }
 
@@ -91,8 +100,19 @@ void TtsGridEditBox::FontChanged()
 
 // --- caret position -------------------------------------------------------------
 
+void TtsGridEditBox::SetCaretHome()
+{
+    if (WrapMode() || !IsRightAligned())
+        SetCaret(0, true);
+    else
+        SetCaret(Length(), false);
+    caretAtHome_ = true;
+}
+
 void TtsGridEditBox::SetCaret(int p, bool preferNextLine)
 {
+    if (std::clamp(p, 0, Length()) != caret_)
+        caretAtHome_ = false;
     caret_ = std::clamp(p, 0, Length());
     preferNextLine_ = preferNextLine;
     const int count = lines_.Count();
@@ -200,6 +220,14 @@ void TtsGridEditBox::PlaceCaret(int p, bool preferNextLine)
 {
     SetCaret(p, preferNextLine);
     ScrollCaret(true, 0.25);
+}
+
+void TtsGridEditBox::PlaceCaretAtPoint(int x, int y)
+{
+    const Hit hit = PositionAt(x, y);
+    SetCaret(hit.position, hit.preferNextLine);
+    SetSelStart(caret_);
+    ScrollCaret(true, 0);
 }
 
 bool TtsGridEditBox::ScrollCaret(bool repaint, double fraction)

@@ -100,6 +100,10 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
         relayPoint_ = plat::Point(x, y);
         relayPress_ = Col() == displayCol && committed &&
                       EditControlVisible(CellControlType(CurrentDataCol(), CurrentDataRow()));
+        // An editor that shows only once the cell paints takes no press, but
+        // its caret still goes where the person clicked.
+        if (!relayPress_ && Col() == displayCol && committed)
+            PlaceEditorCaretAt(x, y);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "grid/support/customgrid/MemoryCanvas.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/input/InputSimulator.h"
 
 namespace grid {
 namespace {
@@ -324,6 +325,51 @@ TEST_F(PaintTest, HeadingsAndTheRowBarShowTheirTextEdgesAndTheCurrentRowArrow)
     EXPECT_EQ(Pixel(heading.Left + 20, 14), 0x000000);
     EXPECT_EQ(Pixel(heading.Left + 20, 0), face);
     EXPECT_EQ(Count(grid.CellBounds(0, 1), 0x000000), 36);
+}
+
+// Where every row (column) fits the window, the last one shows and is painted
+// as any other although the keys pass it by: read-only under SkipReadOnly. The
+// person clicks the last cell: on the read-only last row the row bar shows the
+// current row's arrow (a read-only last column keeps the current cell where it
+// was), and a colour given to the other axis reaches the last row (column) too.
+TEST_F(PaintTest, TheLastRowOrColumnThatTheKeysSkipIsStillPaintedWhereAllFit)
+{
+    struct Case {
+        const char* what;
+        bool row;  // the last row read-only, else the last column
+    };
+    for (const Case& c : {Case{"last row read-only", true}, Case{"last column read-only", false}}) {
+        PaintGrid g;
+        if (c.row)
+            g.SetRowReadOnly(3, true);
+        else
+            g.GridCols().Item(3)->SetReadOnly(true);
+        g.Invalidate();
+        g.Update();
+        plat::InputSimulator sim;
+        const TRect last = g.CellBounds(3, 3);
+        sim.Click(&g, (last.Left + last.Right) / 2, (last.Top + last.Bottom) / 2);
+        ASSERT_EQ(g.Row(), 3) << c.what;
+        g.Invalidate();
+        g.Update();
+        EXPECT_EQ(g.LastVisibleRow(), 3) << c.what;
+        EXPECT_EQ(g.LastVisibleCol(), 3) << c.what;
+        int arrow = 0;
+        const TRect bar = g.CellBounds(0, 3);
+        for (int y = bar.Top; y < bar.Bottom; ++y)
+            for (int x = bar.Left; x < bar.Right; ++x)
+                arrow += g.WindowPixel(x, y) == 0x000000 ? 1 : 0;
+        EXPECT_EQ(arrow, 36) << c.what;
+
+        // Only invalidated, then painted: the cell at the far end takes the colour.
+        if (c.row)
+            g.GridCols().Item(1)->SetColor(plat::clRed);
+        else
+            g.SetRowColor(1, plat::clRed);
+        g.Update();
+        const TRect far = c.row ? g.CellBounds(1, 3) : g.CellBounds(3, 1);
+        EXPECT_EQ(g.WindowPixel(far.Left + 2, far.Bottom - 3), plat::ColorToRGB(plat::clRed)) << c.what;
+    }
 }
 
 TEST_F(PaintTest, GridLinesTakeLineColorAndFixedLineColorAndGoWithGlNone)

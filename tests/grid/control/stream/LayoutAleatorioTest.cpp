@@ -4,14 +4,14 @@
 // cells, sort marks, data typed), each action also applied to a plain model of
 // the display order and the values. The person works through the input
 // simulator on what the window shows: drags the edges of headings and row-bar
-// cells, drags headings and row-bar cells to other places, types into cells.
-// Each grid stands where a scroll reaches. Each is saved as a layout and as a
-// form stream, read into a new grid and saved again: the new grid, given the
-// first one's current cell and view, shows and answers as the first does, and
-// its stream is the first byte for byte. From the same seeds, random keys on
-// grids with fixed areas of every size keep the current cell on a cell that
-// takes it, shown as far as the window allows, and the view where a scroll
-// reaches.
+// cells, drags headings and row-bar cells to other places, types into cells,
+// empty or over a value, where the click puts the caret. Each grid stands where
+// a scroll reaches. Each is saved as a layout and as a form stream, read into a
+// new grid and saved again: the new grid, given the first one's current cell
+// and view, shows and answers as the first does, and its stream is the first
+// byte for byte. From the same seeds, random keys on grids with fixed areas of
+// every size keep the current cell on a cell that takes it, shown as far as the
+// window allows, and the view where a scroll reaches.
 //
 // A failure prints the seed and the actions; a seed that once failed stays in
 // the fixed list. TORVANE_SEEDS raises the number of fresh seeds for a long run.
@@ -32,6 +32,7 @@
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/files/Streams.h"
 #include "platform/rtl/variant/Variant.h"
+#include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
@@ -285,19 +286,76 @@ bool DragToMove(Hand& hand, RandomGrid& grid, bool rows, int d, int to)
     return true;
 }
 
+// What a person's click in the middle of a data cell and the text typed then
+// make of the value it holds: the click puts the editor's caret on the
+// character boundary nearest to it, and the text goes in there. A left-aligned
+// value stands 3 pixels right of the cell's edge and shows from its start; a
+// right-aligned one that leaves the middle clear takes the text in front. A
+// row high enough to wrap may put the caret at the end of a click below the
+// text, so there only a click past the end counts. `known` is false where
+// the caret's place is left to the editing tests: a click within a pixel of
+// two boundaries alike, centred values, values wider than the cell.
+std::string AfterTyping(RandomGrid& grid, int displayCol, int displayRow, const std::string& value,
+                        const std::string& typed, bool& known)
+{
+    known = true;
+    if (value.empty())
+        return typed;
+    known = false;
+    plat::TCanvas measure;
+    measure.Font().Assign(&grid.Font());
+    const int width = measure.TextWidth(value);
+    const int cell = grid.GetColWidths(displayCol);
+    const int middle = cell / 2;
+    const bool mayWrap = grid.GetRowHeights(displayRow) >= measure.TextHeight("X") * 4 / 3 - 2;
+    switch (grid.GridCols().Item(grid.DataColOf(displayCol))->HorzAlignment()) {
+    case htaRight:
+        if (cell - 2 - width - middle >= 3 && !mayWrap) {
+            known = true;
+            return typed + value;
+        }
+        return {};
+    case htaCenter: return {};
+    default: break;
+    }
+    if (3 + width + 3 > cell - 4)
+        return {};
+    // The boundaries of the value's characters, from the text's left edge.
+    std::size_t best = 0;
+    int bestDistance = 1 << 20, secondDistance = 1 << 20;
+    for (std::size_t k = 0; k <= value.size(); ++k) {
+        const int distance = std::abs(3 + measure.TextWidth(value.substr(0, k)) - middle);
+        if (distance < bestDistance) {
+            secondDistance = bestDistance;
+            bestDistance = distance;
+            best = k;
+        } else if (distance < secondDistance) {
+            secondDistance = distance;
+        }
+    }
+    if (secondDistance - bestDistance < 2 || (mayWrap && best != value.size()))
+        return {};
+    known = true;
+    return value.substr(0, best) + typed + value.substr(best);
+}
+
 // Clicks the middle of a data cell the window shows whole and types the text
-// into its editor, ending with Enter. Only an empty text cell without a button
-// that takes the focus is typed into: what a person types elsewhere, and over
-// a value, is checked by the editing tests.
-bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, const std::string& text)
+// into its editor, ending with Enter: a text cell without a button that takes
+// the focus, empty or holding a value the click leaves as the model knows it.
+// What a person types elsewhere is checked by the editing tests.
+bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, const std::string& text,
+              std::string& result)
 {
     grid.Update();
     if (displayCol < grid.FixedCols() || displayRow < grid.FixedRows() || !ShownWhole(grid, false, displayCol) ||
         !ShownWhole(grid, true, displayRow))
         return false;
     const int c = grid.DataColOf(displayCol), r = grid.DataRowOf(displayRow);
-    if (!grid.CellFocusable(c, r) || grid.CellControlType(c, r) == ctCheck || ButtonOf(grid, c, r) / 10 != btNone ||
-        !plat::VarToStr(grid.Cell(c, r)).empty())
+    if (!grid.CellFocusable(c, r) || grid.CellControlType(c, r) == ctCheck || ButtonOf(grid, c, r) / 10 != btNone)
+        return false;
+    bool known = false;
+    result = AfterTyping(grid, displayCol, displayRow, plat::VarToStr(grid.Cell(c, r)), text, known);
+    if (!known)
         return false;
     hand.clock.Advance(1000);
     hand.sim.Click(&grid, Middle(grid, false, displayCol), Middle(grid, true, displayRow));
@@ -393,9 +451,10 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
     case Action::TypeInCell: {
         const int c = a.a < grid.ColCount() ? grid.DataColOf(a.a) : 0;
         const int r = a.b < grid.RowCount() ? grid.DataRowOf(a.b) : 0;
-        done = TypeInto(hand, grid, a.a, a.b, a.text);
+        std::string result;
+        done = TypeInto(hand, grid, a.a, a.b, a.text, result);
         if (done)
-            model.values[{c, r}] = a.text;
+            model.values[{c, r}] = result;
         break;
     }
     default: break;
@@ -633,11 +692,15 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // rows leave no room for), 50334164 and 67653017 (a current row of height 0
 // below the window and on its bottom edge), 105014859 (a current column of
 // width 0 that only its grid line kept out of the window), 119015651 (Left
-// with no cell that way, from a current column out of view).
+// with no cell that way, from a current column out of view), 26600921 (Enter
+// at the end of a row left the editor's text scrolled as the typing had left
+// it), 25579370 (a new alignment kept the caret of the old one in an editor
+// nobody had typed in) and 30029848 (a read-only last row was no visible row
+// where all rows fit, so the current row's arrow went unpainted).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
-    48298981, 50334164, 67653017, 105014859, 119015651};
+    48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
