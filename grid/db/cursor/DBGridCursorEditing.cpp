@@ -82,9 +82,19 @@ void TtsCustomDBGrid::EndBufferedEdit()
     if (moved) {
         UpdateRowCount(true);
         Invalidate();
-    } else {
-        InvalidateCurrentRow();
+        return;
     }
+    // Records another user added or removed before it shift the record within the
+    // window read again: the current row follows it, so the key that posted the edit
+    // moves on from where the record stands now, not from the row it had.
+    const int now = scrollData_->BookmarkRow(bookmark);
+    if (now > 0 && now != Row()) {
+        UpdateRowCount(true);
+        StoreRecordCell(Col(), now);
+        Invalidate();
+        return;
+    }
+    InvalidateCurrentRow();
 }
 
 // The count of the dataset's records tells a post from a cancel: an insert left

@@ -104,7 +104,9 @@ std::vector<TActionKind> Kinds()
 const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
                           29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
                           84, 123, 129, 143, 163, 179, 183, 199, 203, 209, 213, 224, 253, 268, 274, 284,
-                          288, 289, 353, 1538, 1598, 1949};
+                          288, 289, 353, 1538, 1598, 1949,
+                          // another user's change while an edit waits to be posted, the grid refreshed or not
+                          88, 103, 128, 188, 223, 243, 249, 254, 298};
 
 TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
 {

@@ -1060,12 +1060,6 @@ private:
         case TActionKind::OtherInsert:
         case TActionKind::OtherUpdate:
         case TActionKind::OtherDelete:
-            // Not yet sound on the engine's window while an edit waits to be posted:
-            // after such a change, typing then Down following the bar has left the
-            // record in edit, and Down from the last record of a filtered window has
-            // gone to a record where the model appends.
-            if (setup_.Cursor && pending_.Active)
-                return "";
             return OtherConnection(a);
         case TActionKind::Count: break;
         }
@@ -1154,8 +1148,11 @@ private:
             ResetOrder();
             FollowRecNo(recNo);
         } else if (pending_.Active) {
-            // The engine's table is read again when the edit is posted.
+            // The engine's table is read again when the edit is posted; a refresh of
+            // the grid the program asks for meanwhile keeps the edit on its row.
             stale_ = true;
+            if ((a.A + a.B) % 2 == 0)
+                grid_->Refresh(false);
         } else {
             return Refreshed();
         }

@@ -14,27 +14,13 @@
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
-#include "tests/grid/db/cursor/ScrollDatasetFixture.h"
-#include "tests/grid/db/GridKeyboard.h"
+#include "tests/grid/db/editing/SpacedSerieScene.h"
 
 namespace grid::testing {
 namespace {
 
-class ScrolledOutTypingTest : public ScrollDatasetScene {
+class ScrolledOutTypingTest : public SpacedSerieScene {
 protected:
-    void SetUp() override
-    {
-        MakeRecords(20);
-        // Room between the Ids for another connection's records.
-        file.Run("UPDATE Serie SET Id = Id * 10 + 1000");
-        file.Run("UPDATE Serie SET Id = Id - 1000");
-        grid.SizeForRows(5);
-        Bind(grid);
-        ASSERT_FALSE(grid.IsStandardDataset());
-        grid.SetGridMode(gmEdit);
-        grid.SetAlwaysShowEditor(true);
-        keys.Focus();
-    }
     void Press(std::uint16_t vk, plat::TShiftState shift = 0) { keys.Press(vk, shift); }
     void Type(const std::string& text) { keys.Type(text); }
     void Bar(int code)
@@ -51,8 +37,6 @@ protected:
             ids.push_back(window[static_cast<std::size_t>(r - 1)]);
         return ids;
     }
-    std::string FileText(const std::string& sql) { return grid::testing::FileText(file.FileName(), sql); }
-    GridKeyboard keys{grid, clock};
 };
 
 enum class Start { Edit, Insert, Append };
