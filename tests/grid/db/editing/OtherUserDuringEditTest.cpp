@@ -130,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Esc, 150}),
     [](const ::testing::TestParamInfo<OtherUserCase>& param) { return std::string(param.param.name); });
 
+// A name typed into the first record; another user adds a record above the one the
+// person then clicks on the last row. The click's post reads the window again, which
+// pushes the record clicked out of it: the grid still goes to that record, on the row
+// clicked, not to the record that came into the row.
+TEST_F(OtherUserDuringEditTest, AClickGoesToTheRecordClickedWhenAnotherUserPushedItOutOfTheWindow)
+{
+    TypeFirstName("Zeca");
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
+    file.Run("INSERT INTO Serie VALUES (15, 'Outro', 1)");
+    ASSERT_EQ(Window(), (std::vector<int>{10, 20, 30, 40, 50}));
+    ClickName(5);
+
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 10"), "Zeca");
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    EXPECT_EQ(CurrentId(), 50) << "the record clicked";
+    EXPECT_EQ(grid.Row(), 5) << "on the row clicked";
+    EXPECT_EQ(RowId(grid.Row()), 50);
+}
+
 // A record being inserted (Ins before 150) or appended, typed into; another user
 // adds a record and the program refreshes the grid. The new record keeps its row and
 // what was typed, and Down posts it and appends after it, its Id being the last.

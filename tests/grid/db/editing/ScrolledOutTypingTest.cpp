@@ -13,7 +13,6 @@
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
-#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/editing/SpacedSerieScene.h"
 
 namespace grid::testing {
@@ -149,19 +148,11 @@ TEST_F(ScrolledOutTypingTest, AGridEmptiedStandsOnTheFirstRecordAnotherConnectio
 // the grid goes to the record clicked, not to the one that came into its row.
 TEST_F(ScrolledOutTypingTest, AClickThatPostsGoesToTheRecordClickedWhenAnotherUserMovedTheRows)
 {
-    Press(plat::VK_TAB);
-    grid.CurrentCell().SelectAll();
-    Type("Zeca");
+    TypeFirstName("Zeca");
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
     file.Run("DELETE FROM Serie WHERE Id = 20");
     ASSERT_EQ(InView(), (std::vector<int>{10, 20, 30, 40, 50}));
-    grid.Invalidate();
-    grid.Update();
-    const plat::TRect cell = grid.CellRect(grid.DisplayColOf(2), 4);
-    clock.Advance(2000);
-    plat::InputSimulator mouse(&clock);
-    mouse.Click(&grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
-    plat::DispatchPendingMessages();
+    ClickName(4);
     EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 10"), "Zeca");
     EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 40) << "the record clicked";

@@ -6,6 +6,10 @@
 
 #include <string>
 
+#include "grid/control/selection/CurrentCell.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 
@@ -26,6 +30,24 @@ protected:
         keys.Focus();
     }
     std::string FileText(const std::string& sql) { return grid::testing::FileText(file.FileName(), sql); }
+    // Text typed over the Nome of the first record, left unposted.
+    void TypeFirstName(const std::string& text)
+    {
+        keys.Press(plat::VK_TAB);
+        grid.CurrentCell().SelectAll();
+        keys.Type(text);
+    }
+    // A person's click on the Nome cell of display row r, apart from any click before.
+    void ClickName(int row)
+    {
+        grid.Invalidate();
+        grid.Update();
+        const plat::TRect cell = grid.CellRect(grid.DisplayColOf(2), row);
+        clock.Advance(2000);
+        plat::InputSimulator mouse(&clock);
+        mouse.Click(&grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
+        plat::DispatchPendingMessages();
+    }
     GridKeyboard keys{grid, clock};
 };
 
