@@ -25,8 +25,7 @@ void TtsCustomDBGrid::BeginBufferedInsert()
         BeginBufferedAppend();
         return;
     }
-    plat::TDataSet* dataSet = GetDataSet();
-    insertStartCount_ = dataSet != nullptr ? dataSet->RecordCount() : 0;
+    insertStartBookmark_ = currentBookmark_;
     std::string pending;
     scrollData_->StartInsert(InsertRowBeyondView() || CurrentRowBeyondView(), currentBookmark_, pending);
     pendingBookmark_ = pending;
@@ -41,8 +40,7 @@ void TtsCustomDBGrid::BeginBufferedInsert()
 
 void TtsCustomDBGrid::BeginBufferedAppend()
 {
-    plat::TDataSet* dataSet = GetDataSet();
-    insertStartCount_ = dataSet != nullptr ? dataSet->RecordCount() : 0;
+    insertStartBookmark_ = currentBookmark_;
     // The empty insert row of gmEditInsert becomes the new record's row: the
     // placeholder takes its place instead of showing above it.
     if (GridMode() == gmEditInsert && InsertRowCount() == 1)
@@ -97,12 +95,13 @@ void TtsCustomDBGrid::EndBufferedEdit()
     InvalidateCurrentRow();
 }
 
-// The count of the dataset's records tells a post from a cancel: an insert left
-// by Esc after typing is cancelled as much as one never typed in.
+// Where the dataset stands tells a post from a cancel: an insert left by Esc
+// after typing is cancelled as much as one never typed in, and a post stands on
+// the new record whatever records other users added or deleted meanwhile.
 void TtsCustomDBGrid::EndBufferedInsert(bool append)
 {
     plat::TDataSet* dataSet = GetDataSet();
-    const bool cancelled = dataSet == nullptr || dataSet->RecordCount() <= insertStartCount_;
+    const bool cancelled = dataSet == nullptr || CompareBookmarks(dataSet->Bookmark(), insertStartBookmark_) == 0;
     // An append may have let the window grow past the rows on screen.
     if (append && scrollData_->WindowSize() > VisibleDataRows())
         scrollData_->ResizeBufferBy(VisibleDataRows() - scrollData_->WindowSize());

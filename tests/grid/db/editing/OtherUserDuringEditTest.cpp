@@ -149,6 +149,27 @@ TEST_F(OtherUserDuringEditTest, AClickGoesToTheRecordClickedWhenAnotherUserPushe
     EXPECT_EQ(RowId(grid.Row()), 50);
 }
 
+// Ins on the first record, the new record given an Id that puts it first; another
+// user deletes a record further on. Down posts the new record, which stays on its
+// row, and moves to the record after it, as it does when nobody else is at work.
+TEST_F(OtherUserDuringEditTest, DownFromARecordInsertedFirstGoesToTheNextWhenAnotherUserDeletedOne)
+{
+    keys.Press(plat::VK_INSERT);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    ASSERT_EQ(grid.CurrentDataCol(), 1);
+    keys.Type("5");
+    keys.Press(plat::VK_TAB);
+    keys.Type("Zeca");
+    file.Run("DELETE FROM Serie WHERE Id = 170");
+    keys.Press(plat::VK_DOWN);
+
+    EXPECT_EQ(FileText("SELECT group_concat(Id || ':' || Nome) FROM Serie WHERE Id < 10"), "5:Zeca");
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse) << "Down from a record with others after it moves on";
+    EXPECT_EQ(CurrentId(), 10);
+    EXPECT_EQ(RowId(grid.Row()), 10);
+    EXPECT_EQ(RowId(grid.Row() - 1), 5);
+}
+
 // A record being inserted (Ins before 150) or appended, typed into; another user
 // adds a record and the program refreshes the grid. The new record keeps its row and
 // what was typed, and Down posts it and appends after it, its Id being the last.
