@@ -21,14 +21,16 @@ namespace {
 
 class OtherUserDuringEditTest : public SpacedSerieScene {
 protected:
-    // Goes to the Nome cell of record id by the keys, as a person does.
-    void GoToName(int id)
+    // Goes to the Nome cell of record id by the keys, as a person does: down from the
+    // first record, or up from the last.
+    void GoToName(int id, bool fromEnd = false)
     {
-        keys.Press(plat::VK_HOME, plat::ssCtrl);
-        keys.Press(plat::VK_HOME, plat::ssCtrl);
+        const std::uint16_t end = fromEnd ? plat::VK_END : plat::VK_HOME;
+        keys.Press(end, plat::ssCtrl);
+        keys.Press(end, plat::ssCtrl);
         for (int guard = 0; guard < 30 && table.FieldByName("Id")->AsInteger() != id; ++guard)
-            keys.Press(plat::VK_DOWN);
-        keys.Press(plat::VK_TAB);
+            keys.Press(fromEnd ? plat::VK_UP : plat::VK_DOWN);
+        keys.Press(plat::VK_TAB, fromEnd ? plat::ssShift : 0);
     }
     int CurrentId() { return table.FieldByName("Id")->AsInteger(); }
     int RowId(int row)
@@ -46,6 +48,7 @@ struct OtherUserCase {
     std::uint16_t key;    // the key that ends the row
     int landsOn;          // the record current after the key; 0: a new record appended
     const char* filter = "";  // the records shown, all when empty
+    bool fromEnd = false;     // the record reached up from the last one
 };
 
 const std::uint16_t Down = plat::VK_DOWN;
@@ -62,7 +65,7 @@ TEST_P(OtherUserDuringEditCases, TheTypingReachesItsRecordAndTheKeyActsOnTheTabl
         table.SetFilter(c.filter);
         table.SetFiltered(true);
     }
-    GoToName(c.edited);
+    GoToName(c.edited, c.fromEnd);
     ASSERT_EQ(CurrentId(), c.edited);
     ASSERT_EQ(grid.CurrentDataCol(), 2);
     grid.CurrentCell().SelectAll();
@@ -108,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "UPDATE Serie SET Valor = 99 WHERE Id = 150", false, Down, 0, "Valor >= 30"},
         OtherUserCase{"OneRecordShownAnotherChangedIntoViewAfterDownGoesToIt", 190,
                       "UPDATE Serie SET Valor = 99 WHERE Id = 200", false, Down, 200, "Valor >= 28.5 AND Id < 200 OR Valor > 50"},
+        OtherUserCase{"LastRowsOneInsertedAboveDownGoesToTheNext", 190,
+                      "INSERT INTO Serie VALUES (175, 'Outro', 1)", false, Down, 200, "", true},
+        OtherUserCase{"LastRowsOneInsertedAboveRefreshedDownGoesToTheNext", 190,
+                      "INSERT INTO Serie VALUES (175, 'Outro', 1)", true, Down, 200, "", true},
         OtherUserCase{"LastRecordOneInsertedAfterDownGoesToIt", 200, "INSERT INTO Serie VALUES (210, 'Outro', 1)",
                       false, Down, 210},
         OtherUserCase{"LastRecordOneInsertedAfterRefreshedDownGoesToIt", 200,

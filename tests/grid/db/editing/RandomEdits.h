@@ -512,6 +512,7 @@ private:
         bool IsNew = false;      // an insert (Ins, or an append when Before is NoRecord)
         std::int64_t Target = NoRecord;
         std::int64_t Before = NoRecord;  // an insert: the record it stands before
+        std::int64_t From = NoRecord;    // an append: the record it began from, the last then
         std::map<int, std::string> Written;  // column -> text written into the field
         std::optional<std::pair<int, std::string>> Editor;  // typed, still in the cell
     };
@@ -851,6 +852,7 @@ private:
                 pending_.Active = true;
                 pending_.IsNew = true;
                 pending_.Before = NoRecord;
+                pending_.From = origin;
             } else {
                 adopt_ = true;
             }
@@ -865,6 +867,7 @@ private:
             pending_.Active = true;
             pending_.IsNew = true;
             pending_.Before = NoRecord;
+            pending_.From = origin;
         } else {
             current_ = shown[static_cast<std::size_t>(target)];
         }
@@ -943,9 +946,15 @@ private:
             } else if (pending_.Active) {
                 const bool wasNew = pending_.IsNew;
                 const std::int64_t before = pending_.Before;
+                const std::int64_t start = pending_.From;
                 pending_ = TPending{};
+                // The dataset goes back to the record the new one began from: the one
+                // it stood before, or for an append the last one then, which another
+                // user's records may since have followed.
                 if (wasNew)
-                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before : LastVisible();
+                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before
+                               : start != NoRecord && IndexOf(start) >= 0 ? start
+                                                                         : LastVisible();
                 // The refresh another connection's change waited for, now the edit is over.
                 if (stale_) {
                     stale_ = false;
@@ -978,6 +987,7 @@ private:
             Press(plat::VK_END, plat::ssCtrl);
             Press(plat::VK_END, plat::ssCtrl);
             Press(plat::VK_DOWN);
+            pending_.From = LastVisible();
             current_ = NewRecord;
             pending_.Active = true;
             pending_.IsNew = true;
