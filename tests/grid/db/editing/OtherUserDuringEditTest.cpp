@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "INSERT INTO Serie VALUES (175, 'Outro', 1)", false, Down, 200, "", true},
         OtherUserCase{"LastRowsOneInsertedAboveRefreshedDownGoesToTheNext", 190,
                       "INSERT INTO Serie VALUES (175, 'Outro', 1)", true, Down, 200, "", true},
+        OtherUserCase{"AllShownOneInsertedAboveBringsTheBarDownGoesToTheNext", 190,
+                      "INSERT INTO Serie VALUES (165, 'Outro', 1)", false, Down, 200, "Id >= 160", true},
         OtherUserCase{"LastRecordOneInsertedAfterDownGoesToIt", 200, "INSERT INTO Serie VALUES (210, 'Outro', 1)",
                       false, Down, 210},
         OtherUserCase{"LastRecordOneInsertedAfterRefreshedDownGoesToIt", 200,
