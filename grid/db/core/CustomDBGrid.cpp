@@ -478,7 +478,14 @@ void TtsCustomDBGrid::InvalidateCurrentRow()
 void TtsCustomDBGrid::RefreshAll(bool toTop)
 {
     ClearRowCaches();
-    if (!isStandard_ && dataActive_) {
+    // While a record is edited or inserted the cursor strategy's window stays where
+    // it is: read again from the first record it would take the record being typed
+    // into out of view and drop the row of one being inserted, and what was typed
+    // with it. The post reads the table again; after a cancel the next refresh does.
+    const plat::TDataSet* dataSet = GetDataSet();
+    const bool recordOpen = dataSet != nullptr && (dataSet->State() == plat::TDataSetState::dsEdit ||
+                                                   dataSet->State() == plat::TDataSetState::dsInsert);
+    if (!isStandard_ && dataActive_ && !recordOpen) {
         scrollData_->Reopen();
         scrollData_->First();
     }
@@ -493,8 +500,8 @@ void TtsCustomDBGrid::RefreshAll(bool toTop)
     // A dataset that was empty stands on no record when another user's records come
     // in: it goes to the first, so the grid stands on a record it shows.
     if (!isStandard_ && gridData_->GetRecordCount() > 0 && gridData_->GetCursorBookmark().empty() && !editing_) {
-        if (plat::TDataSet* dataSet = GetDataSet(); dataSet != nullptr && dataSet->State() == plat::TDataSetState::dsBrowse)
-            dataSet->First();
+        if (plat::TDataSet* browsing = GetDataSet(); browsing != nullptr && browsing->State() == plat::TDataSetState::dsBrowse)
+            browsing->First();
     }
     SetCurrentRecord(Col(), gridData_->GetCursorBookmark(), false, false);
     Invalidate();

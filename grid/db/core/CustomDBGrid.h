@@ -1185,9 +1185,10 @@ private:
     void BeginBufferedAppend();
     void EndBufferedEdit();
     void EndBufferedInsert(bool append);
-    // The dataset's record count when a new record began: a smaller or equal count
-    // at its end says it was cancelled.
-    int insertStartCount_ = 0;
+    // The dataset's record when a new record began: a cancel leaves the dataset on
+    // it, a post on the new record (its count cannot tell, as other users' records
+    // come and go with the post's reading).
+    std::string insertStartBookmark_;
     // The last row undo cancelled an insert: the record under the cell is another.
     bool undoReplacedRecord_ = false;
     unsigned orderVersion_ = 0;

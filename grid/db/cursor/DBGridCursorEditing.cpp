@@ -25,8 +25,7 @@ void TtsCustomDBGrid::BeginBufferedInsert()
         BeginBufferedAppend();
         return;
     }
-    plat::TDataSet* dataSet = GetDataSet();
-    insertStartCount_ = dataSet != nullptr ? dataSet->RecordCount() : 0;
+    insertStartBookmark_ = currentBookmark_;
     std::string pending;
     scrollData_->StartInsert(InsertRowBeyondView() || CurrentRowBeyondView(), currentBookmark_, pending);
     pendingBookmark_ = pending;
@@ -41,8 +40,7 @@ void TtsCustomDBGrid::BeginBufferedInsert()
 
 void TtsCustomDBGrid::BeginBufferedAppend()
 {
-    plat::TDataSet* dataSet = GetDataSet();
-    insertStartCount_ = dataSet != nullptr ? dataSet->RecordCount() : 0;
+    insertStartBookmark_ = currentBookmark_;
     // The empty insert row of gmEditInsert becomes the new record's row: the
     // placeholder takes its place instead of showing above it.
     if (GridMode() == gmEditInsert && InsertRowCount() == 1)
@@ -82,17 +80,28 @@ void TtsCustomDBGrid::EndBufferedEdit()
     if (moved) {
         UpdateRowCount(true);
         Invalidate();
-    } else {
-        InvalidateCurrentRow();
+        return;
     }
+    // Records another user added or removed before it shift the record within the
+    // window read again: the current row follows it, so the key that posted the edit
+    // moves on from where the record stands now, not from the row it had.
+    const int now = scrollData_->BookmarkRow(bookmark);
+    if (now > 0 && now != Row()) {
+        UpdateRowCount(true);
+        StoreRecordCell(Col(), now);
+        Invalidate();
+        return;
+    }
+    InvalidateCurrentRow();
 }
 
-// The count of the dataset's records tells a post from a cancel: an insert left
-// by Esc after typing is cancelled as much as one never typed in.
+// Where the dataset stands tells a post from a cancel: an insert left by Esc
+// after typing is cancelled as much as one never typed in, and a post stands on
+// the new record whatever records other users added or deleted meanwhile.
 void TtsCustomDBGrid::EndBufferedInsert(bool append)
 {
     plat::TDataSet* dataSet = GetDataSet();
-    const bool cancelled = dataSet == nullptr || dataSet->RecordCount() <= insertStartCount_;
+    const bool cancelled = dataSet == nullptr || CompareBookmarks(dataSet->Bookmark(), insertStartBookmark_) == 0;
     // An append may have let the window grow past the rows on screen.
     if (append && scrollData_->WindowSize() > VisibleDataRows())
         scrollData_->ResizeBufferBy(VisibleDataRows() - scrollData_->WindowSize());

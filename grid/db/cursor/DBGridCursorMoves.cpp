@@ -28,7 +28,11 @@ int TtsCustomDBGrid::CalcBufferedScrollBy(int n, int& topRow, int& currentRow, i
     topRow = TopRow();
     currentRow = Row();
     rowsToScroll = 0;
-    gridData_->SetActiveRecord(Row());
+    // The move counts from the row it starts on: counting the rows again may bring
+    // the scroll bar in, and the grid, resized, puts its current row back on the
+    // record it stood on, which the window's scroll has taken a row up.
+    const int from = Row();
+    gridData_->SetActiveRecord(from);
     int scrolled = 0;
     const int moved = gridData_->MoveBy(n, scrolled);
     UpdateRowCount(true);
@@ -38,13 +42,13 @@ int TtsCustomDBGrid::CalcBufferedScrollBy(int n, int& topRow, int& currentRow, i
     }
     const int m = std::abs(moved);
     if (n < 0) {
-        currentRow = std::max(1, Row() + moved - scrolled);
-        rowsToScroll = std::max(0, m + TopRow() - Row());
+        currentRow = std::max(1, from + moved - scrolled);
+        rowsToScroll = std::max(0, m + TopRow() - from);
         if (currentRow < topRow)
             topRow = std::max(currentRow, FixedRows());
         return m;
     }
-    int row = Row() + moved - scrolled;
+    int row = from + moved - scrolled;
     const int visible = std::max(1, VisibleRowCount());
     // A partly shown last row: the window scrolls on until the row is wholly shown.
     const int lastWhole = TopRow() + visible - 1;
@@ -54,7 +58,7 @@ int TtsCustomDBGrid::CalcBufferedScrollBy(int n, int& topRow, int& currentRow, i
         UpdateRowCount(true);
     }
     currentRow = std::min(row, std::max(1, gridData_->GetRecordCount()));
-    rowsToScroll = std::max(0, m + Row() - TopRow() - visible + 1);
+    rowsToScroll = std::max(0, m + from - TopRow() - visible + 1);
     if (currentRow >= TopRow() + visible)
         topRow = std::max(currentRow - visible + 1, FixedRows());
     return m;

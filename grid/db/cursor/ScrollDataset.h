@@ -225,6 +225,8 @@ private:
     void ShowSlotInFields();
 
     // The engine
+    // The clone reads the table anew, as others may have changed it.
+    void RereadTable();
     plat::TDbiResult FetchRecord(int row, int direction);
     plat::TDbiResult FillSlots(int from, int to, int& count, int direction);
     plat::TDbiResult FillSlots(int from, int to, int direction);

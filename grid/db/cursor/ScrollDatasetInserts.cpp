@@ -301,7 +301,7 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
             return;
         }
         // The posted values are read again: what the cursor read ahead is stale.
-        CheckResult(cursor_->ForceReread());
+        RereadTable();
         // A bookmark names its record wherever the post put it, so the place the
         // record left is told by a record of the window that stayed, and a first row
         // whose record went elsewhere cannot anchor the window read again: the second
@@ -366,7 +366,7 @@ bool TtsScrollDataset::RelocateRecord(const std::string& bookmark, const std::st
         const int keptCounted = counted_;
         const int keptPos = cursorPos_;
         // The clone takes the table as it is now, the posted record included.
-        CheckResult(cursor_->ForceReread());
+        RereadTable();
         bool fix = false;
         answer = RefillAround(bookmark, row, moved, fix, atRow);
         if (fix) {

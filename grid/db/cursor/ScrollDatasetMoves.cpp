@@ -197,6 +197,17 @@ bool TtsScrollDataset::CheckEof()
 // Moving the cursor
 // ---------------------------------------------------------------------------
 
+// Another user's records may now stand beyond either end of the window, so the
+// ends it had reached are asked of the cursor again (CheckBof, CheckEof) when a
+// move needs them: a window left at its end would otherwise never scroll on to a
+// record added after it, and Down would append instead of going there. A read
+// that reaches an end (First, Last) sets its flag again.
+void TtsScrollDataset::RereadTable()
+{
+    CheckResult(cursor_->ForceReread());
+    atStart_ = atEnd_ = false;
+}
+
 TDbiResult TtsScrollDataset::MoveCursor(int distance)
 {
     int moved = 0;
@@ -520,7 +531,7 @@ void TtsScrollDataset::Resync(int row, bool reread)
         return;
     WholeMove([&] {
         if (reread)
-            CheckResult(cursor_->ForceReread());
+            RereadTable();
         if (Buffered() <= 0) {
             First();
             return;

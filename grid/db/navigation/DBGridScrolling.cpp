@@ -11,6 +11,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/DataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"
 
@@ -394,7 +395,21 @@ void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repain
     const int oldRow = Row();
     if (pressedRow_ > 0 && displayRow == pressedRow_ && !pressedBookmark_.empty() &&
         CompareBookmarks(gridData_->GetRowBookmark(DataRownr(displayRow)), pressedBookmark_) != 0) {
-        const int at = gridData_->BookmarkRow(pressedBookmark_);
+        int at = gridData_->BookmarkRow(pressedBookmark_);
+        // Records that came in above it pushed it out of the window read again: the
+        // window is read back so that it stands on the row pressed. A record that
+        // is gone leaves the row to the record that took it.
+        if (at == 0) {
+            bool moved = false;
+            try {
+                if (scrollData_->RelocateRecord(pressedBookmark_, pressedBookmark_, moved, true, DataRownr(displayRow))) {
+                    UpdateRowCount(true);
+                    Invalidate();
+                    at = gridData_->BookmarkRow(pressedBookmark_);
+                }
+            } catch (const plat::Exception&) {
+            }
+        }
         if (at > 0)
             displayRow = DisplayRowOf(at);
     }

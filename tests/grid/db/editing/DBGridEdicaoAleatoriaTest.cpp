@@ -106,7 +106,10 @@ const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18
                           84, 123, 129, 143, 163, 179, 183, 199, 203, 209, 213, 224, 253, 268, 274, 284,
                           288, 289, 353, 1538, 1598, 1949,
                           // Ins over a record in edit that its post moved or the filter hid
-                          669, 784, 2183, 2483, 2993};
+                          669, 784, 2183, 2483, 2993,
+                          // another user's change while an edit waits to be posted, the grid refreshed or not
+                          88, 103, 128, 188, 223, 243, 249, 254, 298, 498, 523, 574, 928, 1149, 1703, 2279,
+                          2304, 2494};
 
 TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
 {

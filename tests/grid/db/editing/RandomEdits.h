@@ -513,6 +513,7 @@ private:
         bool IsNew = false;      // an insert (Ins, or an append when Before is NoRecord)
         std::int64_t Target = NoRecord;
         std::int64_t Before = NoRecord;  // an insert: the record it stands before
+        std::int64_t From = NoRecord;    // an append: the record it began from, the last then
         std::map<int, std::string> Written;  // column -> text written into the field
         std::optional<std::pair<int, std::string>> Editor;  // typed, still in the cell
     };
@@ -852,6 +853,7 @@ private:
                 pending_.Active = true;
                 pending_.IsNew = true;
                 pending_.Before = NoRecord;
+                pending_.From = origin;
             } else {
                 adopt_ = true;
             }
@@ -866,6 +868,7 @@ private:
             pending_.Active = true;
             pending_.IsNew = true;
             pending_.Before = NoRecord;
+            pending_.From = origin;
         } else {
             current_ = shown[static_cast<std::size_t>(target)];
         }
@@ -944,9 +947,15 @@ private:
             } else if (pending_.Active) {
                 const bool wasNew = pending_.IsNew;
                 const std::int64_t before = pending_.Before;
+                const std::int64_t start = pending_.From;
                 pending_ = TPending{};
+                // The dataset goes back to the record the new one began from: the one
+                // it stood before, or for an append the last one then, which another
+                // user's records may since have followed.
                 if (wasNew)
-                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before : LastVisible();
+                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before
+                               : start != NoRecord && IndexOf(start) >= 0 ? start
+                                                                         : LastVisible();
                 // The refresh another connection's change waited for, now the edit is over.
                 if (stale_) {
                     stale_ = false;
@@ -981,6 +990,7 @@ private:
             Press(plat::VK_END, plat::ssCtrl);
             Press(plat::VK_END, plat::ssCtrl);
             Press(plat::VK_DOWN);
+            pending_.From = LastVisible();
             current_ = NewRecord;
             pending_.Active = true;
             pending_.IsNew = true;
@@ -1063,12 +1073,6 @@ private:
         case TActionKind::OtherInsert:
         case TActionKind::OtherUpdate:
         case TActionKind::OtherDelete:
-            // Not yet sound on the engine's window while an edit waits to be posted:
-            // after such a change, typing then Down following the bar has left the
-            // record in edit, and Down from the last record of a filtered window has
-            // gone to a record where the model appends.
-            if (setup_.Cursor && pending_.Active)
-                return "";
             return OtherConnection(a);
         case TActionKind::Count: break;
         }
@@ -1157,8 +1161,11 @@ private:
             ResetOrder();
             FollowRecNo(recNo);
         } else if (pending_.Active) {
-            // The engine's table is read again when the edit is posted.
+            // The engine's table is read again when the edit is posted; a refresh of
+            // the grid the program asks for meanwhile keeps the edit on its row.
             stale_ = true;
+            if ((a.A + a.B) % 2 == 0)
+                grid_->Refresh(false);
         } else {
             return Refreshed();
         }

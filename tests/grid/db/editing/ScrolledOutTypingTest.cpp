@@ -13,28 +13,13 @@
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
-#include "platform/ui/input/InputSimulator.h"
-#include "tests/grid/db/cursor/ScrollDatasetFixture.h"
-#include "tests/grid/db/GridKeyboard.h"
+#include "tests/grid/db/editing/SpacedSerieScene.h"
 
 namespace grid::testing {
 namespace {
 
-class ScrolledOutTypingTest : public ScrollDatasetScene {
+class ScrolledOutTypingTest : public SpacedSerieScene {
 protected:
-    void SetUp() override
-    {
-        MakeRecords(20);
-        // Room between the Ids for another connection's records.
-        file.Run("UPDATE Serie SET Id = Id * 10 + 1000");
-        file.Run("UPDATE Serie SET Id = Id - 1000");
-        grid.SizeForRows(5);
-        Bind(grid);
-        ASSERT_FALSE(grid.IsStandardDataset());
-        grid.SetGridMode(gmEdit);
-        grid.SetAlwaysShowEditor(true);
-        keys.Focus();
-    }
     void Press(std::uint16_t vk, plat::TShiftState shift = 0) { keys.Press(vk, shift); }
     void Type(const std::string& text) { keys.Type(text); }
     void Bar(int code)
@@ -51,8 +36,6 @@ protected:
             ids.push_back(window[static_cast<std::size_t>(r - 1)]);
         return ids;
     }
-    std::string FileText(const std::string& sql) { return grid::testing::FileText(file.FileName(), sql); }
-    GridKeyboard keys{grid, clock};
 };
 
 enum class Start { Edit, Insert, Append };
@@ -165,19 +148,11 @@ TEST_F(ScrolledOutTypingTest, AGridEmptiedStandsOnTheFirstRecordAnotherConnectio
 // the grid goes to the record clicked, not to the one that came into its row.
 TEST_F(ScrolledOutTypingTest, AClickThatPostsGoesToTheRecordClickedWhenAnotherUserMovedTheRows)
 {
-    Press(plat::VK_TAB);
-    grid.CurrentCell().SelectAll();
-    Type("Zeca");
+    TypeFirstName("Zeca");
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
     file.Run("DELETE FROM Serie WHERE Id = 20");
     ASSERT_EQ(InView(), (std::vector<int>{10, 20, 30, 40, 50}));
-    grid.Invalidate();
-    grid.Update();
-    const plat::TRect cell = grid.CellRect(grid.DisplayColOf(2), 4);
-    clock.Advance(2000);
-    plat::InputSimulator mouse(&clock);
-    mouse.Click(&grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
-    plat::DispatchPendingMessages();
+    ClickName(4);
     EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 10"), "Zeca");
     EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 40) << "the record clicked";
