@@ -13,6 +13,7 @@
 #include "grid/control/common/Guards.h"
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/props/Columns.h"
+#include "grid/control/selection/CurrentCell.h"
 
 namespace grid {
 
@@ -182,7 +183,11 @@ void TtsBaseGrid::SetCurrentCell(int displayCol, int displayRow, bool repaint, b
     const int oldDataCol = storedDataCol_;
     const int oldDataRow = storedDataRow_;
     StoreCurrentCell(displayCol, displayRow);
-    if (storedDataCol_ != oldDataCol || storedDataRow_ != oldDataRow) {
+    // The cell kept may be one the current cell left by another road (a cut of
+    // the rows takes it up); a value the editor holds for the cell arrived at
+    // is still that cell's own.
+    if ((storedDataCol_ != oldDataCol || storedDataRow_ != oldDataRow) &&
+        !CurrentCell().IsEditValueAt(storedDataCol_, storedDataRow_)) {
         // What was typed belongs to the cell left.
         ResetCurrentCellEditor();
         SetEditing(alwaysShowEditor_, false, editorSelectMode_);

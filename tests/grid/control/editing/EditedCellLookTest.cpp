@@ -178,5 +178,46 @@ TEST_F(EditedCellLookTest, TextTypedAfterAClickGoesInWhereTheClickPutTheCaret)
     }
 }
 
+// The same holds when the editor already showed the clicked cell's text: when
+// the cell left held the same value, and when the program cut the rows below
+// the current one, which took the current cell up to a row whose value it
+// then set. The first key must not load the value again over the caret.
+TEST_F(EditedCellLookTest, TextTypedAfterAClickGoesInWhereTheClickPutTheCaretWhateverTheEditorShowedBefore)
+{
+    plat::TCanvas measure;
+    PaintGrid probe;
+    measure.Font().Assign(&probe.Font());
+    const int between = 3 + measure.TextWidth("y7") + 1;
+    const char* const cases[] = {"the cell left held the same value",
+                                 "the rows cut below the current cell, its new one given the value"};
+    for (const char* what : cases) {
+        PaintGrid grid;
+        sim.Focus(&grid);
+        int row = 2;
+        if (what == cases[0]) {
+            grid.SetCell(2, 1, plat::Variant("y744"));
+            grid.SetCell(2, 2, plat::Variant("y744"));
+            ClickCell(grid, 2, 1);
+        } else {
+            ClickCell(grid, 2, 3);
+            grid.SetRows(2);
+            row = grid.Row();
+            grid.SetCell(2, row, plat::Variant("y744"));
+        }
+        grid.Update();
+        const plat::TRect r = grid.CellBounds(2, row);
+        clock.Advance(1000);
+        sim.Click(&grid, r.Left + between, (r.Top + r.Bottom) / 2);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(grid.Col(), 2) << what;
+        ASSERT_EQ(grid.Row(), row) << what;
+        sim.Type(Focused(grid), "n41");
+        plat::DispatchPendingMessages();
+        sim.PressKey(Focused(grid), plat::VK_RETURN);
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(plat::VarToStr(grid.Cell(2, row)), "y7n4144") << what;
+    }
+}
+
 }  // namespace
 }  // namespace grid
