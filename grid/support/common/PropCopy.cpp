@@ -13,8 +13,13 @@ std::vector<const plat::TPropInfo*> tsGetPropList(const plat::TPersistent& objec
 
 void tsCopyPropValue(plat::TPersistent& dest, const plat::TPersistent& source, const plat::TPropInfo& prop)
 {
-    // The destination's own descriptor is used: the two objects may be of different classes.
-    const plat::TPropInfo* target = plat::GetPropInfo(dest, prop.Name);
+    // The destination's own descriptor is used: the two objects may be of different
+    // classes. Of the same class it is the source's own: a grid's copy kept while it
+    // reads a form stream copies every property, and finding each again by name took
+    // about a tenth of the read.
+    const plat::TPropTable* table = dest.PublishedProps();
+    const plat::TPropInfo* target =
+        table != nullptr && table == source.PublishedProps() ? &prop : plat::GetPropInfo(dest, prop.Name);
     if (!target || target->Kind != prop.Kind || target->IsReadOnly())
         return;
     switch (prop.Kind) {
