@@ -127,6 +127,9 @@ void TtsBaseGrid::AfterTopLeftShift(TGridCoord previous)
 
 void TtsBaseGrid::RefreshTopLeft(bool withoutLayoutLock)
 {
+    // A grid being made stands on its first cells, where every scroll reaches.
+    if (initializing_)
+        return;
     if (Updating()) {
         topLeftRefreshPending_ = true;
         return;
