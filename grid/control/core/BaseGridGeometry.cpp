@@ -40,20 +40,31 @@ struct GeometryAxis {
         return visible->Find(d, found);
     }
     bool Focusable(int d) const { return d > 0 && d < count && Shown(d) && focusable(d); }
-    int NextFocusable(int after) const
+    // The first one after `after` that passes the test.
+    template <typename Test>
+    int NextWhere(int after, Test test) const
     {
         for (int d = std::max(after + 1, 1); d < count; ++d)
-            if (Focusable(d))
+            if (test(d))
                 return d;
         return -1;
     }
-    // The last focusable one before `before`, not below `lowest`.
-    int PrevFocusable(int before, int lowest) const
+    // The last one before `before`, not below `lowest`, that passes the test.
+    template <typename Test>
+    int PrevWhere(int before, int lowest, Test test) const
     {
         for (int d = std::min(before, count) - 1; d >= std::max(lowest, 1); --d)
-            if (Focusable(d))
+            if (test(d))
                 return d;
         return -1;
+    }
+    int NextFocusable(int after) const
+    {
+        return NextWhere(after, [this](int d) { return Focusable(d); });
+    }
+    int PrevFocusable(int before, int lowest) const
+    {
+        return PrevWhere(before, lowest, [this](int d) { return Focusable(d); });
     }
 
     // The fixed ones from the left first, then the scrollable ones from the
@@ -153,8 +164,16 @@ struct GeometryAxis {
         result = std::max(wished, fixed);
         if (Shown(result))
             return true;
-        const int prev = PrevFocusable(result, fixed);
-        const int next = NextFocusable(result);
+        int prev = PrevFocusable(result, fixed);
+        int next = NextFocusable(result);
+        if (prev < 0 && next < 0) {
+            // None takes the focus (the shown ones all read-only, or every column
+            // fixed): the view still begins on a shown one, not on a hidden one
+            // that leaves the window blank with no scroll to bring the rest back.
+            const auto shown = [this](int d) { return Shown(d); };
+            prev = PrevWhere(result, fixed, shown);
+            next = NextWhere(result, shown);
+        }
         const int found = wished < first ? (prev >= 0 ? prev : next) : (next >= 0 ? next : prev);
         if (found < 0)
             return false;

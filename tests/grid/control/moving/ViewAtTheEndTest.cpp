@@ -214,5 +214,54 @@ TEST(ViewAtTheEnd, RowsOrColumnsMadeReadOnlyPastTheViewLeaveItWhereAScrollReache
         }
 }
 
+// Where no row (column) left shown takes the focus, the view still begins on a
+// shown one: the first row (column) hidden, the view scrolled to the end, every
+// one made read-only and passed over, and the last ones hidden there leave the
+// second one at the top (left), painted, not a blank window with no scroll bar
+// to bring it back.
+TEST(ViewAtTheEnd, TheLastOnesHiddenWhereNoneTakesTheFocusLeaveTheViewOnOneShown)
+{
+    for (const bool rows : {true, false}) {
+        EndGrid grid(4, 4);
+        for (int item = 1; item <= 4; ++item) {
+            if (rows)
+                grid.SetRowHeightProp(item, 80);
+            else
+                grid.GridCols().Item(item)->SetWidth(110);
+        }
+        if (rows) {
+            grid.SetRowVisible(1, false);
+            grid.SetRowColor(2, plat::clBlue);
+        } else {
+            grid.GridCols().Item(1)->SetVisible(false);
+            grid.GridCols().Item(2)->SetColor(plat::clBlue);
+        }
+        grid.HandleNeeded();
+        grid.SetViewTopRow(1000);
+        grid.SetViewLeftCol(1000);
+        testing::WindowImage(grid);
+        ASSERT_EQ(rows ? grid.TopRow() : grid.LeftCol(), 3) << (rows ? "rows" : "columns");
+        for (int item = 1; item <= 4; ++item) {
+            if (rows)
+                grid.SetRowReadOnly(item, true);
+            else
+                grid.GridCols().Item(item)->SetReadOnly(true);
+        }
+        for (int item = 3; item <= 4; ++item) {
+            if (rows)
+                grid.SetRowVisible(item, false);
+            else
+                grid.GridCols().Item(item)->SetVisible(false);
+        }
+        EXPECT_EQ(rows ? grid.TopRow() : grid.LeftCol(), 2) << (rows ? "rows" : "columns");
+        const std::vector<plat::TColor> image = testing::WindowImage(grid);
+        const int x = rows ? grid.FixedAreaWidth() + 5 : grid.FixedAreaWidth() + 50;
+        const int y = rows ? grid.FixedAreaHeight() + 40 : grid.FixedAreaHeight() + 5;
+        EXPECT_EQ(plat::ColorToRGB(image[static_cast<std::size_t>(y * grid.ClientWidth() + x)]),
+                  plat::ColorToRGB(plat::clBlue))
+            << (rows ? "rows" : "columns") << ": the one left shown is painted";
+    }
+}
+
 }  // namespace
 }  // namespace grid
