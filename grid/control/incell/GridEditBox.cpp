@@ -51,6 +51,8 @@ void TtsGridEditBox::ReplaceText(const std::string& s, bool edited, bool byUser)
         modified_ = false;
     text_ = s;
     SplitLines();
+    // A new text shows from its first line, wherever the last one was scrolled.
+    firstLine_ = 0;
     SetCaret(0, true);
     SetSelStart(0);
     if (edited)
