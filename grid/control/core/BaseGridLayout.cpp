@@ -99,6 +99,9 @@ void TtsBaseGrid::ApplyColCount(int count)
     }
     if (HandleAllocated() && oldColCount != ColCount())
         Invalidate();
+    // Columns cut from the count may have stood among the fixed ones, and
+    // others moved up in their place.
+    RecalcFixedAreaWidth();
     CheckRowBarFixed();
     NotifyTopLeft(false);
     UpdateScrollBars();
@@ -162,6 +165,9 @@ void TtsBaseGrid::ApplyRowCount(int count)
     }
     if (HandleAllocated() && oldRowCount != RowCount())
         Invalidate();
+    // Rows cut from the count may have stood among the fixed ones, and others
+    // moved up in their place.
+    RecalcFixedAreaHeight();
     CheckHeadingFixed();
     NotifyTopLeft(false);
     UpdateScrollBars();

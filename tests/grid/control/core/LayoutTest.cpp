@@ -59,6 +59,30 @@ TEST_F(LayoutTest, TheFixedAreaFollowsTheCountsWhileTheFixedCountsKeepWhatWasSet
     EXPECT_EQ(grid.FixedAreaHeight(), 20 + 2 * 14);
 }
 
+// A cut of the count that takes away a row (column) moved into the fixed area
+// brings the next one up into it: the fixed area is then as high (wide) as the
+// ones standing there.
+TEST_F(LayoutTest, ACutOfTheCountsKeepsTheFixedAreaTheSizeOfWhatStandsThere)
+{
+    grid.SetRows(6);
+    grid.SetFixedRowCount(2);
+    grid.SetRowHeightProp(6, 40);
+    grid.SetRowHeightProp(2, 9);
+    grid.SetRowDisplayRow(6, 1);
+    ASSERT_EQ(grid.FixedAreaHeight(), 15 + 40 + 14);
+    grid.SetRows(5);
+    EXPECT_EQ(grid.FixedAreaHeight(), 15 + 14 + 9);
+
+    grid.SetCols(6);
+    grid.SetFixedColCount(2);
+    grid.GridCols().Item(6)->SetWidth(100);
+    grid.GridCols().Item(2)->SetWidth(30);
+    grid.GridCols().Item(6)->SetDisplayCol(1);
+    ASSERT_EQ(grid.FixedAreaWidth(), 14 + 100 + 64);
+    grid.SetCols(5);
+    EXPECT_EQ(grid.FixedAreaWidth(), 14 + 64 + 30);
+}
+
 TEST_F(LayoutTest, TheInsertRowComesWithItsModeAndBecomesADataRowWhenPosted)
 {
     grid.SetGridMode(gmEditInsert);
