@@ -115,7 +115,8 @@ void TtsCol::SetVisible(bool value)
             const TtsBaseGrid::LayoutLock lock(*grid_);
             if (HoldsCurrentCell())
                 grid_->LeaveForCol(displayCol);
-            if (displayCol >= grid_->LeftCol())
+            // A fixed column hidden gives the scrolled ones more room too.
+            if (displayCol >= grid_->LeftCol() || displayCol < grid_->FixedCols())
                 grid_->RefreshTopLeft(true);
         }
         grid_->CellRangeColHidden(displayCol);

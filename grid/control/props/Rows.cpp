@@ -75,7 +75,8 @@ void TtsRow::SetVisible(bool value)
             const TtsBaseGrid::LayoutLock lock(*grid_);
             if (HoldsCurrentCell())
                 grid_->GotoRow(displayRow, true, grid_->IsListBoxSingle(), grid_->SkipReadOnlyActive());
-            if (displayRow >= grid_->TopRow())
+            // A fixed row hidden gives the scrolled ones more room too.
+            if (displayRow >= grid_->TopRow() || displayRow < grid_->FixedRows())
                 grid_->RefreshTopLeft(true);
         }
         grid_->CellRangeRowHidden(displayRow);

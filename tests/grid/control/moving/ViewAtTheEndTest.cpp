@@ -163,6 +163,18 @@ TEST(ViewAtTheEnd, WhatMakesTheEndSmallerLeavesTheViewWhereAScrollReaches)
         {"a column made narrower by the program", false, [](Scene& s) { s.grid.GridCols().Item(14)->SetWidth(6); }},
         {"a row hidden", true, [](Scene& s) { s.grid.SetRowVisible(37, false); }},
         {"a column hidden", false, [](Scene& s) { s.grid.GridCols().Item(13)->SetVisible(false); }},
+        {"a fixed row hidden", true,
+         [](Scene& s) {
+             s.grid.SetFixedRowCount(2);
+             s.grid.SetViewTopRow(1000);
+             s.grid.SetRowVisible(1, false);
+         }},
+        {"a fixed column hidden", false,
+         [](Scene& s) {
+             s.grid.SetFixedColCount(2);
+             s.grid.SetViewLeftCol(1000);
+             s.grid.GridCols().Item(1)->SetVisible(false);
+         }},
         {"the window made taller", true, [](Scene& s) { s.grid.SetBounds(0, 0, 300, 271); }},
         {"the window made wider", false, [](Scene& s) { s.grid.SetBounds(0, 0, 367, 230); }},
     };
