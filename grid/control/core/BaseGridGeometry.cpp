@@ -164,16 +164,13 @@ struct GeometryAxis {
         result = std::max(wished, fixed);
         if (Shown(result))
             return true;
-        int prev = PrevFocusable(result, fixed);
-        int next = NextFocusable(result);
-        if (prev < 0 && next < 0) {
-            // None takes the focus (the shown ones all read-only, or every column
-            // fixed): the view still begins on a shown one, not on a hidden one
-            // that leaves the window blank with no scroll to bring the rest back.
-            const auto shown = [this](int d) { return Shown(d); };
-            prev = PrevWhere(result, fixed, shown);
-            next = NextWhere(result, shown);
-        }
+        // A hidden one gives way to the nearest shown one, read-only or not: the
+        // keys pass over a read-only one, the view does not, and a view begun on
+        // the next one the keys take would hide the rows (columns) before it
+        // where all fit, or leave the window blank where none takes the focus.
+        const auto shown = [this](int d) { return Shown(d); };
+        const int prev = PrevWhere(result, fixed, shown);
+        const int next = NextWhere(result, shown);
         const int found = wished < first ? (prev >= 0 ? prev : next) : (next >= 0 ? next : prev);
         if (found < 0)
             return false;

@@ -704,13 +704,14 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // 455628584 (a value loaded into an editor whose wrapped text had been
 // scrolled down showed from the line the old text had been scrolled to),
 // 425449275 (a cut of the rows brought a lower row into the fixed area, which
-// kept the old height, so the grid showed a vertical bar it did not need) and
+// kept the old height, so the grid showed a vertical bar it did not need),
 // 690149769 (a fixed row hidden left the view past the last top row a scroll
-// reaches).
+// reaches) and 674359283 (a read-back grid told to begin its view on a hidden
+// row began it past the read-only row after it, where all rows fit).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
-    48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769};
+    48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
