@@ -35,6 +35,14 @@ auto ToGrid(TtsBaseGrid* grid)
     return [grid](auto&&... args) { return (grid->*Method)(std::forward<decltype(args)>(args)...); };
 }
 
+// The grid's client point (x, y) in the control's own client; false where it lies
+// outside the control (in the cell's margin beside it, say).
+bool PointInControl(TtsBaseGrid& grid, TtsCustomGridControl& control, int x, int y, plat::TPoint& at)
+{
+    at = control.ScreenToClient(grid.ClientToScreen(plat::TPoint{x, y}));
+    return at.X >= 0 && at.Y >= 0 && at.X < control.GetWidth() && at.Y < control.GetHeight();
+}
+
 }  // namespace
 
 void TtsBaseGrid::CreateCellControls()
@@ -438,10 +446,9 @@ void TtsBaseGrid::PassMouseDownToEditor(int x, int y, bool doubleClick)
 {
     if (activeControl_ == nullptr || !activeControl_->GetVisible())
         return;
-    const plat::TPoint at = activeControl_->ScreenToClient(ClientToScreen(plat::TPoint{x, y}));
     // A press in the cell's margin beside the control places no caret, but
     // the control takes the focus all the same.
-    if (at.X >= 0 && at.Y >= 0 && at.X < activeControl_->GetWidth() && at.Y < activeControl_->GetHeight()) {
+    if (plat::TPoint at; PointInControl(*this, *activeControl_, x, y, at)) {
         const plat::TMouseEvent bound = activeControl_->GetOnMouseDown();
         if (doubleClick)
             activeControl_->SetOnMouseDown(nullptr);
@@ -461,8 +468,7 @@ void TtsBaseGrid::PlaceEditorCaretAt(int x, int y)
     if (activeControl_ == nullptr || !editorShown_ || CurrentControlType() != ctText)
         return;
     CurrentCell().LoadValue();
-    const plat::TPoint at = activeControl_->ScreenToClient(ClientToScreen(plat::TPoint{x, y}));
-    if (at.X >= 0 && at.Y >= 0 && at.X < activeControl_->GetWidth() && at.Y < activeControl_->GetHeight())
+    if (plat::TPoint at; PointInControl(*this, *activeControl_, x, y, at))
         activeControl_->PlaceCaretAt(at.X, at.Y);
 }
 
