@@ -7,8 +7,8 @@
 // cells, drags headings and row-bar cells to other places, types into cells,
 // empty or over a value, where the click puts the caret. Each grid stands where
 // a scroll reaches. Each is saved as a layout and as a form stream, read into a
-// new grid and saved again: the new grid, given the first one's current cell
-// and view, shows and answers as the first does, and its stream is the first
+// new grid and saved again: the new grid, given the first one's current cell,
+// view and focus, shows and answers as the first does, and its stream is the first
 // byte for byte. From the same seeds, random keys on grids with fixed areas of
 // every size keep the current cell on a cell that takes it, shown as far as the
 // window allows, and the view where a scroll reaches.
@@ -57,6 +57,7 @@ public:
         SetName("Grid1");
         SetBorderStyle(plat::bsNone);
     }
+    using TtsBaseGrid::CellEditorShown;
     using TtsBaseGrid::CellFocusable;
     using TtsBaseGrid::FixedAreaHeight;
     using TtsBaseGrid::FixedAreaWidth;
@@ -540,9 +541,14 @@ std::string Answers(RandomGrid& grid)
 
 std::vector<plat::TColor> Picture(RandomGrid& grid) { return testing::WindowImage(grid); }
 
-// The read-back grid's current cell and view set as the first grid's, and the
-// rows the person changed marked as changed: none of them travels in a stream.
-void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first)
+// The read-back grid's current cell and view set as the first grid's, the rows
+// the person changed marked as changed, and the focus it had: none of them
+// travels in a stream. A grid that has had the focus keeps its editor open on
+// the current cell after the person turns to another window, and the editor
+// draws the cell's text by its own rule (whole letters, nothing left of where
+// the text starts), so the read-back grid is given the focus and left as the
+// first one was.
+void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first, Hand& hand, RandomGrid& elsewhere)
 {
     // The window shows what was read before anyone scrolls it: the bars
     // weighed at that paint take their room before the view is set.
@@ -553,6 +559,12 @@ void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first)
     for (int r = 1; r <= first.Rows(); ++r)
         if (first.GetRowChanged(r))
             grid.SetRowChanged(r, true);
+    if (first.CellEditorShown()) {
+        hand.sim.Focus(&grid);
+        plat::DispatchPendingMessages();
+        hand.sim.Focus(&elsewhere);
+        plat::DispatchPendingMessages();
+    }
 }
 
 // Where two pictures of a grid differ: the count of pixels and their bounds.
@@ -706,12 +718,17 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // 425449275 (a cut of the rows brought a lower row into the fixed area, which
 // kept the old height, so the grid showed a vertical bar it did not need),
 // 690149769 (a fixed row hidden left the view past the last top row a scroll
-// reaches) and 674359283 (a read-back grid told to begin its view on a hidden
-// row began it past the read-only row after it, where all rows fit).
+// reaches), 674359283 (a read-back grid told to begin its view on a hidden
+// row began it past the read-only row after it, where all rows fit), and
+// 180007789 and 211042350 (the first grid's editor, left open when the person
+// turned away, drew its text without the tail of a "j" left of where the text
+// starts and without the part of a letter its narrow cell cut, where the
+// read-back grid, never focused, painted the cell).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
-    48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283};
+    48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
+    180007789, 211042350};
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
@@ -734,7 +751,7 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         fromLayout.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
         LoadLayout(fromLayout, layout);
         ASSERT_EQ(Answers(fromLayout), answers) << "layout, " << what;
-        ShowAsTheFirst(fromLayout, grid);
+        ShowAsTheFirst(fromLayout, grid, hand, elsewhere);
         const std::vector<plat::TColor> picture = Picture(grid);
         EXPECT_EQ(PictureDifference(Picture(fromLayout), picture, grid), "") << "layout, " << what;
         EXPECT_EQ(ByteDifference(SavedLayout(fromLayout), layout), "") << "layout, " << what;
@@ -743,7 +760,7 @@ TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
         RandomGrid fromForm;
         ReadFormStream(fromForm, form);
         ASSERT_EQ(Answers(fromForm), answers) << "form stream, " << what;
-        ShowAsTheFirst(fromForm, grid);
+        ShowAsTheFirst(fromForm, grid, hand, elsewhere);
         EXPECT_EQ(PictureDifference(Picture(fromForm), picture, grid), "") << "form stream, " << what;
         EXPECT_EQ(ByteDifference(FormStream(fromForm), form), "") << "form stream, " << what;
     }
