@@ -132,6 +132,10 @@ void TtsBaseGrid::AfterStreamLoad()
 void TtsBaseGrid::ReadData(plat::TStream& stream)
 {
     SetStoreData(true);
+    // A grid bound to a dataset shows its records' fields and keeps no cells of its
+    // own, so stored values a layout brings have nowhere to go and are passed over.
+    if (!store_)
+        return;
     store_->LoadFromStream(stream, LoadByDataCol() ? nullptr : &loadColMap_);
 }
 

@@ -1,6 +1,8 @@
 // A bound grid's record-keyed layout in its form stream and in its saved
 // layouts: the items name records, wait while the dataset is closed, reach the
 // same records once it is open, and a damaged stream leaves the layout as it was.
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -433,4 +435,29 @@ TEST_F(DBLayoutStream, AReopenedWindowShowsTheLayoutOnTheSameRecords)
     EXPECT_TRUE(reopened.GetRowSelectedByKey(keyOf(5)));
     EXPECT_FALSE(reopened.GetRowSelectedByKey(keyOf(1)));
     EXPECT_EQ(reopened.RecordRowProps().Count() + reopened.RecordCellProps().Count(), 2);
+}
+
+// A layout holding stored values (the cells of a grid that keeps its own), read
+// into a grid bound to a dataset: the bound grid has no cells to put them in and
+// goes on showing its records' fields. The fuzz corpus's input: the stream's
+// bytes after its first, which tells the fuzz target how to read them.
+TEST_F(DBLayoutStream, StoredValuesInABoundGridsLayoutLeaveItShowingItsRecords)
+{
+    std::ifstream in(std::string(TORVANE_SOURCE_DIR) +
+                         "/fuzz/corpus/grid_stream/bound/stored-values-in-a-bound-grids-layout",
+                     std::ios::binary);
+    const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(input.size(), 1u);
+    ASSERT_NE(input.find("Data"), std::string::npos);
+    OpenTable();
+    other.SetName("dbgChuvas");
+    other.SetDataSourceProp(&source);
+    plat::TMemoryStream stream;
+    stream.WriteBuffer(input.data() + 1, static_cast<std::int64_t>(input.size() - 1));
+    stream.SetPosition(0);
+    other.LoadFromStream(stream, false);
+    EXPECT_TRUE(other.DataBound());
+    EXPECT_FALSE(other.StoreData());
+    EXPECT_EQ(plat::VarToStr(other.Cell(1, 1)), "1");
+    EXPECT_EQ(plat::VarToStr(other.Cell(2, 2)), "20");
 }
