@@ -136,19 +136,25 @@ public:
         }
         if (result.Kind == TStatementKind::Insert)
             insertSelectAt = InsertSelectStart(result.InsertSelectTable);
+        // The clause a dropped table or view takes goes after the statement's last
+        // word, before the ";" and the comment that may end the text.
+        const std::size_t what = result.Kind == TStatementKind::Drop && dialect_.DropCascades ? Significant(1) : NoIndex;
+        const bool cascades = what != NoIndex && (tokens_[what].IsWord("table") || tokens_[what].IsWord("view"));
+        const std::size_t last = cascades ? LastBeforeEnd() : NoIndex;
+        std::size_t cascadeAt = std::string::npos;
         result.Text.reserve(sql_size() + 16);
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (i == insertSelectAt)
                 result.InsertSelectOffset = result.Text.size();
             if (i == fromAt)
                 result.FromOffset = result.Text.size();
+            const std::size_t first = i;
             i = EmitToken(i, tokens_.size(), result.Text);
+            if (last != NoIndex && first <= last && last <= i)
+                cascadeAt = result.Text.size();
         }
-        if (result.Kind == TStatementKind::Drop && dialect_.DropCascades) {
-            const std::size_t what = Significant(1);
-            if (what != NoIndex && (tokens_[what].IsWord("table") || tokens_[what].IsWord("view")))
-                result.Text += " CASCADE";
-        }
+        if (cascades)
+            result.Text.insert(cascadeAt == std::string::npos ? result.Text.size() : cascadeAt, " CASCADE");
         return result;
     }
 
@@ -168,6 +174,16 @@ private:
     {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].Kind != TSqlTokenKind::Space && n-- == 0)
+                return i;
+        }
+        return NoIndex;
+    }
+
+    // Index of the last token that is neither a blank nor a ";" (NoIndex when none is).
+    std::size_t LastBeforeEnd() const
+    {
+        for (std::size_t i = tokens_.size(); i-- > 0;) {
+            if (tokens_[i].Kind != TSqlTokenKind::Space && !tokens_[i].Is(';'))
                 return i;
         }
         return NoIndex;

@@ -108,6 +108,9 @@ TEST(SqlTranslator, PostgresRulesComeFromTheSameTable)
         // a drop takes the views over the table along, as the system makes them anew
         {"DROP TABLE Chuva", "DROP TABLE Chuva CASCADE"},
         {"DROP VIEW Pareado", "DROP VIEW Pareado CASCADE"},
+        // ... before the ";" and the comment that may end the text, not after them
+        {"DROP TABLE Chuva;", "DROP TABLE Chuva CASCADE;"},
+        {"DROP TABLE [Chuva] ; -- a tabela", "DROP TABLE \"chuva\" CASCADE ;  "},
         {"DROP INDEX ChuvaData", "DROP INDEX ChuvaData"},
         // a bracketed name as the server holds a name written without quotes
         {"SELECT * FROM [ChuvasTemp]", "SELECT * FROM \"chuvastemp\""},
