@@ -51,6 +51,7 @@ using TEndDragEvent = std::function<void(TObject* sender, TObject* target, int x
 using TStartDragEvent = std::function<void(TObject* sender, TObject*& dragObject)>;
 
 class TWinControl;
+class TCustomControl;
 class TPopupMenu;
 class TForm;
 
@@ -268,6 +269,10 @@ public:
 
     // Whether the window exists (a self-drawn control's image exists from the start).
     virtual bool HandleAllocated() const { return HasWidget(); }
+    // The self-drawn control this is, or none. The window and scroll-bar routines
+    // ask on every call, and a grid makes many: a cast through the type
+    // information compares class names on each step of the hierarchy.
+    virtual TCustomControl* AsCustomControl() { return nullptr; }
     void HandleNeeded() { Widget(); }
 
     bool TabStop() const { return tabStop_; }

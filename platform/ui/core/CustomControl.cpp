@@ -525,11 +525,13 @@ void TCustomControl::SyncBars()
 
 namespace {
 
+TCustomControl* SelfDrawn(TWinControl* control) { return control != nullptr ? control->AsCustomControl() : nullptr; }
+
 TCustomControl* WithBars(TWinControl* control, int bar)
 {
     if (bar != SB_HORZ && bar != SB_VERT)
         return nullptr;
-    return dynamic_cast<TCustomControl*>(control);
+    return SelfDrawn(control);
 }
 
 int MaxPos(const TCustomControl::BarState& s) { return s.max - std::max(static_cast<int>(s.page) - 1, 0); }
@@ -675,7 +677,7 @@ bool InvalidateRect(TWinControl* control, const TRect* r, bool erase)
 {
     if (control == nullptr)
         return false;
-    if (auto* c = dynamic_cast<TCustomControl*>(control))
+    if (auto* c = SelfDrawn(control))
         c->InvalidateRect(r, erase);
     else
         control->Invalidate();
@@ -684,7 +686,7 @@ bool InvalidateRect(TWinControl* control, const TRect* r, bool erase)
 
 bool ValidateRect(TWinControl* control, const TRect* r)
 {
-    auto* c = dynamic_cast<TCustomControl*>(control);
+    auto* c = SelfDrawn(control);
     if (c == nullptr)
         return false;
     c->ValidateRect(r);
@@ -693,7 +695,7 @@ bool ValidateRect(TWinControl* control, const TRect* r)
 
 bool UpdateWindow(TWinControl* control)
 {
-    if (auto* c = dynamic_cast<TCustomControl*>(control)) {
+    if (auto* c = SelfDrawn(control)) {
         c->Update();
         return true;
     }
@@ -702,7 +704,7 @@ bool UpdateWindow(TWinControl* control)
 
 bool GetUpdateRect(TWinControl* control, TRect& r)
 {
-    auto* c = dynamic_cast<TCustomControl*>(control);
+    auto* c = SelfDrawn(control);
     r = c != nullptr ? c->UpdateBounds() : TRect{};
     return c != nullptr && c->HasUpdate();
 }
@@ -710,7 +712,7 @@ bool GetUpdateRect(TWinControl* control, TRect& r)
 bool ScrollWindowEx(TWinControl* control, int dx, int dy, const TRect* scrollRect, const TRect* clipRect,
                     bool invalidate)
 {
-    auto* c = dynamic_cast<TCustomControl*>(control);
+    auto* c = SelfDrawn(control);
     if (c == nullptr)
         return false;
     c->ScrollWindowEx(dx, dy, scrollRect, clipRect, invalidate);

@@ -48,6 +48,7 @@ public:
     void SetClientHeight(int height) override;
 
     bool HandleAllocated() const override { return true; }
+    TCustomControl* AsCustomControl() override { return this; }
 
     void Invalidate() override;
     // nullptr means the whole client area.
