@@ -57,6 +57,9 @@ struct TCanvas::Impl {
 
     std::optional<QFont> qfont;
     std::optional<QFontMetrics> metrics;
+    // The metrics as the platform gives them, kept with the Qt metrics they are read
+    // from: a grid's editor lays out its lines, and each font query goes to the font engine.
+    std::optional<TTextMetric> textMetric;
     bool fontStale = true;
     std::vector<Widths> widths;  // the current font's first
 
@@ -73,6 +76,7 @@ const QFont& TCanvas::Impl::Font(const TFont& font)
         if (!qfont || widths.empty() || !widths.front().key.Matches(font)) {
             qfont = ToQFont(font);
             metrics.reset();
+            textMetric.reset();
             const auto known = std::find_if(widths.begin(), widths.end(),
                                             [&](const Widths& w) { return w.key.Matches(font); });
             if (known != widths.end()) {
@@ -456,6 +460,8 @@ TSize TCanvas::TextExtent(const std::string& text)
 TTextMetric TCanvas::TextMetrics()
 {
     const QFontMetrics& fm = impl_->Metrics(font_);
+    if (impl_->textMetric)
+        return *impl_->textMetric;
     TTextMetric tm;
     tm.tmAscent = fm.ascent();
     tm.tmDescent = fm.descent();
@@ -465,6 +471,7 @@ TTextMetric TCanvas::TextMetrics()
     tm.tmAveCharWidth = fm.averageCharWidth();
     tm.tmMaxCharWidth = fm.maxWidth();
     tm.tmOverhang = 0;
+    impl_->textMetric = tm;
     return tm;
 }
 
