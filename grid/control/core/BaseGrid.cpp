@@ -38,7 +38,8 @@ void ResizeIdentity(std::vector<int>& map, int count)
 
 }  // namespace
 
-TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
+// The grid manages its scroll bars itself; the base control shows none.
+TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner, ssNone)
 {
     cellCache_ = {};
     // The columns and rows carry their sizes in the grid's own collections.
@@ -60,8 +61,6 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner)
     visibleCols_->SetCount(Cols(), 1);
     visibleRows_->SetCount(Rows(), 1);
     rowChanged_.assign(static_cast<std::size_t>(RowCount()), false);
-    // The grid manages its scroll bars itself; the base control shows none.
-    SetScrollBars(ssNone);
     memoryCanvas_ = &GridMemoryCanvas();
     CreateCellControls();
     // The grid fires OnClick and OnDblClick from its own mouse handling.
@@ -142,6 +141,8 @@ void TtsBaseGrid::InitDefaults()
     headingFont_->OnChange = [this](plat::TObject*) { HeadingFontChanged(); };
     headingParentFont_ = true;
     initializing_ = false;
+    if (scrollBarsPending_)
+        UpdateScrollBars();
 }
 
 TtsBaseGrid::~TtsBaseGrid()

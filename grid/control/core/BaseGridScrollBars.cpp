@@ -191,7 +191,9 @@ void TtsBaseGrid::UpdateScrollBars()
 {
     if (!HandleAllocated())
         return;
-    if (!CanPaintNow()) {
+    // A grid being made weighs its bars once, for the defaults it ends with:
+    // which bars show is decided from the content and the window alone.
+    if (!CanPaintNow() || initializing_) {
         scrollBarsPending_ = true;
         return;
     }

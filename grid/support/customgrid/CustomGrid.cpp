@@ -16,7 +16,10 @@ namespace grid {
 
 using plat::TRect;
 
-TCustomGrid_ts::TCustomGrid_ts(plat::TComponent* owner) : plat::TCustomControl(owner)
+TCustomGrid_ts::TCustomGrid_ts(plat::TComponent* owner) : TCustomGrid_ts(owner, ssBoth) {}
+
+TCustomGrid_ts::TCustomGrid_ts(plat::TComponent* owner, TScrollStyle scrollBars)
+    : plat::TCustomControl(owner), scrollBars_(scrollBars)
 {
     fixedColor_ = plat::clBtnFace;
     SetControlStyle(plat::csCaptureMouse | plat::csOpaque | plat::csDoubleClicks);

@@ -60,6 +60,13 @@ public:
     explicit TCustomGrid_ts(plat::TComponent* owner);
     ~TCustomGrid_ts() override;
 
+protected:
+    // A grid that keeps its scroll bars itself starts without the base's, which
+    // it would weigh for the first size only to take them away.
+    TCustomGrid_ts(plat::TComponent* owner, TScrollStyle scrollBars);
+
+public:
+
     // Counts and sizes.
     int ColCount() const { return colCount_; }
     void SetColCount(int count);
