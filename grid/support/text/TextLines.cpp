@@ -203,6 +203,12 @@ void tsSplitLines(plat::TCanvas& canvas, std::string_view text, int availableHei
                   TtsIntegerList& lines, bool wordWrap, TtsHorzAlignment alignment, int width)
 {
     lines.Clear();
+    // An empty text is one empty line in any font: an in-cell editor lays out its
+    // empty text on every size change, and a font's metrics are costly to read.
+    if (text.empty()) {
+        lines.Add(0);
+        return;
+    }
     const plat::TTextMetric tm = canvas.TextMetrics();
     const int extra = tsLineExtra(tm);
     if (wordWrap && tsHasRoomForLine(availableHeight - extra, tm.tmHeight + extra)) {

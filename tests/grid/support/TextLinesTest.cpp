@@ -64,6 +64,18 @@ TEST_F(TextLinesTest, ATrailingLineBreakMakesOneMoreEmptyLine)
     EXPECT_EQ(tsTextHeight(C(), "a\nb", 500, true, htaLeft).height, 2 * C().TextMetrics().tmHeight);
 }
 
+TEST_F(TextLinesTest, AnEmptyTextIsOneEmptyLineInPlaceOfTheLinesBefore)
+{
+    for (const bool wordWrap : {true, false}) {
+        TtsIntegerList list;
+        tsSplitLines(C(), "um dois tres", 1000, 0, list, true, htaLeft, W("um") + 1);
+        ASSERT_GT(list.Count(), 1);
+        tsSplitLines(C(), "", 1000, 0, list, wordWrap, htaLeft, W("um") + 1);
+        ASSERT_EQ(list.Count(), 1) << wordWrap;
+        EXPECT_EQ(list.Get(0), 0) << wordWrap;
+    }
+}
+
 TEST_F(TextLinesTest, RightAlignedLinesEndAfterTheirLastWord)
 {
     const int width = W("abc  d") + 1;  // "abc   def" does not fit
