@@ -1,5 +1,7 @@
 #include "grid/support/common/PropCopy.h"
 
+#include <algorithm>
+
 #include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
@@ -48,9 +50,13 @@ void tsCopyNamedProp(const std::string& name, plat::TPersistent& dest, const pla
 
 void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const std::string& exclusions)
 {
-    const std::vector<std::string> excluded = tsNameList(exclusions);
+    // The names left out are sorted once and each property is looked up by halves:
+    // a copy of a grid weighs some hundred and fifty properties against twenty names.
+    const auto before = [](const std::string& a, const std::string& b) { return plat::CompareText(a, b) < 0; };
+    std::vector<std::string> excluded = tsNameList(exclusions);
+    std::sort(excluded.begin(), excluded.end(), before);
     for (const plat::TPropInfo* prop : tsGetPropList(source, plat::tkProperties))
-        if (!tsNameInList(prop->Name, excluded))
+        if (!std::binary_search(excluded.begin(), excluded.end(), prop->Name, before))
             tsCopyPropValue(dest, source, *prop);
 }
 
