@@ -50,14 +50,20 @@ void tsCopyNamedProp(const std::string& name, plat::TPersistent& dest, const pla
 
 void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const std::string& exclusions)
 {
-    // The names left out are sorted once and each property is looked up by halves:
-    // a copy of a grid weighs some hundred and fifty properties against twenty names.
+    // The properties come in the order of their names ignoring case; the names left
+    // out are put in that order too, and one walk down both finds each of them: a
+    // copy of a grid weighs some hundred and fifty properties against twenty names,
+    // and a copy of every column and row item runs the same walk.
     const auto before = [](const std::string& a, const std::string& b) { return plat::CompareText(a, b) < 0; };
     std::vector<std::string> excluded = tsNameList(exclusions);
     std::sort(excluded.begin(), excluded.end(), before);
-    for (const plat::TPropInfo* prop : tsGetPropList(source, plat::tkProperties))
-        if (!std::binary_search(excluded.begin(), excluded.end(), prop->Name, before))
+    auto next = excluded.cbegin();
+    for (const plat::TPropInfo* prop : tsGetPropList(source, plat::tkProperties)) {
+        while (next != excluded.cend() && before(*next, prop->Name))
+            ++next;
+        if (next == excluded.cend() || before(prop->Name, *next))
             tsCopyPropValue(dest, source, *prop);
+    }
 }
 
 std::vector<std::string> tsNameList(const std::string& names)

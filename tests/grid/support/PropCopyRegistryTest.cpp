@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "grid/support/common/PropCopy.h"
@@ -81,9 +82,11 @@ private:
 
 }  // namespace
 
-TEST(PropCopy, CopiesByNameExceptExclusionsAndEvents)
+namespace {
+
+// A value other than the default in every property a copy writes.
+void Dress(Column& source)
 {
-    Column source(nullptr);
     source.SetName("Fonte");
     source.SetTag(4);
     source.SetWidth(120);
@@ -92,6 +95,57 @@ TEST(PropCopy, CopiesByNameExceptExclusionsAndEvents)
     source.SetReadOnly(true);
     source.SetKey(plat::Variant("k"));
     source.SetLink(&source);
+}
+
+// Which of the column's properties a copy wrote, by name.
+std::set<std::string> CopiedOf(const std::string& exclusions)
+{
+    Column source(nullptr);
+    Dress(source);
+    Column dest(nullptr);
+    tsCopyProps(dest, source, exclusions);
+    std::set<std::string> copied;
+    const std::pair<const char*, bool> written[] = {
+        {"Name", dest.Name() == "Fonte"},         {"Tag", dest.Tag() == 4},
+        {"Width", dest.Width() == 120},           {"Title", dest.Title() == "Precipitação"},
+        {"Step", dest.Step() == 0.5},             {"ReadOnly", dest.ReadOnly()},
+        {"Key", dest.Key() == plat::Variant("k")}, {"Link", dest.Link() == &source}};
+    for (const auto& [name, wrote] : written)
+        if (wrote)
+            copied.insert(name);
+    return copied;
+}
+
+}  // namespace
+
+TEST(PropCopy, LeavesOutExactlyTheNamedPropertiesInAnyOrderAndCase)
+{
+    using Names = std::set<std::string>;
+    const Names all{"Key", "Link", "Name", "ReadOnly", "Step", "Tag", "Title", "Width"};
+    const auto allBut = [&](const Names& out) {
+        Names rest;
+        for (const std::string& n : all)
+            if (out.count(n) == 0)
+                rest.insert(n);
+        return rest;
+    };
+    const std::pair<std::string, Names> cases[] = {
+        {"", all},
+        {"Missing;Widths;Nam", all},
+        {"zz;Width;aa", allBut({"Width"})},
+        {"WIDTH;key;Step", allBut({"Width", "Key", "Step"})},
+        {"title;Tag;name;link", allBut({"Title", "Tag", "Name", "Link"})},
+        {"Width;Title;Tag;Step;ReadOnly;Name;Link;Key", {}},
+        {"Key;Key;kEY;Readonly", allBut({"Key", "ReadOnly"})},
+    };
+    for (const auto& [exclusions, copied] : cases)
+        EXPECT_EQ(CopiedOf(exclusions), copied) << exclusions;
+}
+
+TEST(PropCopy, CopiesByNameExceptExclusionsAndEvents)
+{
+    Column source(nullptr);
+    Dress(source);
     int clicks = 0;
     source.SetOnClick([&clicks](int n) { clicks += n; });
 
