@@ -66,7 +66,6 @@ protected:
     TCustomGrid_ts(plat::TComponent* owner, TScrollStyle scrollBars);
 
 public:
-
     // Counts and sizes.
     int ColCount() const { return colCount_; }
     void SetColCount(int count);

@@ -141,7 +141,7 @@ public:
         const std::size_t what = result.Kind == TStatementKind::Drop && dialect_.DropCascades ? Significant(1) : NoIndex;
         const bool cascades = what != NoIndex && (tokens_[what].IsWord("table") || tokens_[what].IsWord("view"));
         const std::size_t last = cascades ? LastBeforeEnd() : NoIndex;
-        std::size_t cascadeAt = std::string::npos;
+        std::size_t cascadeAt = 0;  // found below: the drop's own "table" or "view" comes before it
         result.Text.reserve(sql_size() + 16);
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (i == insertSelectAt)
@@ -150,11 +150,11 @@ public:
                 result.FromOffset = result.Text.size();
             const std::size_t first = i;
             i = EmitToken(i, tokens_.size(), result.Text);
-            if (last != NoIndex && first <= last && last <= i)
+            if (cascades && first <= last && last <= i)
                 cascadeAt = result.Text.size();
         }
         if (cascades)
-            result.Text.insert(cascadeAt == std::string::npos ? result.Text.size() : cascadeAt, " CASCADE");
+            result.Text.insert(cascadeAt, " CASCADE");
         return result;
     }
 
