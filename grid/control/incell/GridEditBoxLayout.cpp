@@ -102,7 +102,9 @@ void TtsGridEditBox::FontChanged()
 
 void TtsGridEditBox::SetCaretHome()
 {
-    if (WrapMode() || !IsRightAligned())
+    // Only a right-aligned box asks whether it wraps: that reads the font's metrics,
+    // and every box is laid out, and its caret sent home, as soon as it is sized.
+    if (!IsRightAligned() || WrapMode())
         SetCaret(0, true);
     else
         SetCaret(Length(), false);
