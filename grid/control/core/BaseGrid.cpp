@@ -39,7 +39,7 @@ void ResizeIdentity(std::vector<int>& map, int count)
 }  // namespace
 
 // The grid manages its scroll bars itself; the base control shows none.
-TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner, ssNone)
+TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner, TtsGridUse use) : TCustomGrid_ts(owner, ssNone)
 {
     cellCache_ = {};
     // The columns and rows carry their sizes in the grid's own collections.
@@ -62,7 +62,10 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner) : TCustomGrid_ts(owner, ssNone
     visibleRows_->SetCount(Rows(), 1);
     rowChanged_.assign(static_cast<std::size_t>(RowCount()), false);
     memoryCanvas_ = &GridMemoryCanvas();
-    CreateCellControls();
+    if (use == TtsGridUse::Shown)
+        CreateCellControls();
+    else
+        checkBoxStyle_ = stCheck;
     // The grid fires OnClick and OnDblClick from its own mouse handling.
     SetControlStyle(ControlStyle() & ~plat::csClickEvents);
     RegisterGridCursors();

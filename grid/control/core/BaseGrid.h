@@ -66,9 +66,17 @@ using TScalingFlags = plat::TEnumSet<TScalingFlag, std::uint8_t>;
 // Stops the window drawing (wParam 0) or lets it draw again (wParam 1).
 constexpr unsigned WM_SETREDRAW = 0x000B;
 
+// What a grid is made for: to be shown and edited, or only to hold settings for
+// another grid of its class (the copy a form stream keeps to put the grid back, the
+// defaults a reset takes, the copy a layout is written from, the scratch column a
+// read fills). A grid that only holds settings makes no in-cell controls, so it
+// never shows an editor nor takes an edit; making and freeing those controls was
+// most of what each such copy cost.
+enum class TtsGridUse { Shown, SettingsOnly };
+
 class TtsBaseGrid : public TCustomGrid_ts {
 public:
-    explicit TtsBaseGrid(plat::TComponent* owner);
+    explicit TtsBaseGrid(plat::TComponent* owner, TtsGridUse use = TtsGridUse::Shown);
     ~TtsBaseGrid() override;
 
     // Reading gives the library's version; writing is accepted and ignored.
@@ -2027,9 +2035,9 @@ public:
     virtual std::unique_ptr<TtsColCollection> GetColCollection(bool nonDefaultOnly);
     virtual std::unique_ptr<TtsPropCollection> GetRowCollection(bool nonDefaultOnly);
     virtual std::unique_ptr<TtsCellCollection> GetCellCollection(bool nonDefaultOnly);
-    // A new grid of this grid's class with owner; the plain grid here, a grid
-    // whose columns are of another kind gives its own.
-    virtual std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner) const;
+    // A new grid of this grid's class with owner, made for use; the plain grid
+    // here, a grid whose columns are of another kind gives its own.
+    virtual std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner, TtsGridUse use) const;
     // While columns are read: True binds stored columns by data column, False by field name.
     bool LoadByDataCol() const { return loadByDataCol_; }
     void SetLoadByDataCol(bool value) { loadByDataCol_ = value; }

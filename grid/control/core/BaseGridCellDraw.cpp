@@ -150,7 +150,7 @@ void TtsBaseGrid::PaintCheckBoxCell(const plat::Variant& value, TtsCellDrawRecor
     if (content.Left + CellMargin < content.Right) {
         if (record.EditorInCell) {
             PaintEditorInCell(record, selected);
-        } else {
+        } else if (checkAdapter_) {
             canvas.FillRect(content);
             const int state = tsCheckStateOfVar(value, CellCheckBoxValues(record.DataCol, record.DataRow));
             // The check box's own pictures, copied as the box copies them.
@@ -161,6 +161,9 @@ void TtsBaseGrid::PaintCheckBoxCell(const plat::Variant& value, TtsCellDrawRecor
             CopyGlyph(target, strip, source, mode);
             if (record.Is3D)
                 RaisedEdge(canvas, content);
+        } else {
+            // A grid that only holds settings has no box to take the pictures from.
+            canvas.FillRect(content);
         }
     }
     PaintCellBackground(record, selected);

@@ -26,7 +26,7 @@ constexpr int EditorLeftOffset = 3;
 
 void TtsBaseGrid::SetEditorValue(const Variant& value, bool asEditValue, bool byUser)
 {
-    if (!CanShowEditorBrowse())
+    if (activeControl_ == nullptr || !CanShowEditorBrowse())
         return;
     const TtsControlType controlType = CurrentControlType();
     SelectEditorControl(controlType);
@@ -57,6 +57,8 @@ void TtsBaseGrid::LoadEditorValueOut(TtsControlType controlType, const Variant& 
     if (toLoad.IsEmpty())
         return;
     TtsCustomGridControl* control = GetEditControl(controlType);
+    if (control == nullptr)
+        return;
     const auto give = [&](const Variant& v) {
         if (asEditValue)
             control->EditValue(v, byUser);

@@ -159,7 +159,8 @@ void TtsBaseGrid::SetCheckBoxStyle(TtsCheckBoxStyle style)
 {
     if (!Change(checkBoxStyle_, style))
         return;
-    CheckAdapter().SetCheckBoxStyle(style);
+    if (checkAdapter_)
+        checkAdapter_->SetCheckBoxStyle(style);
     RepaintAndRefreshEditor();
 }
 

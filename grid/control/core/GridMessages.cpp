@@ -78,8 +78,10 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
         return;
     case plat::CM_CURSORCHANGED:
         TCustomGrid_ts::WndProc(message);
-        EditAdapter().Control().SetCursor(Cursor());
-        CheckAdapter().Control().SetCursor(Cursor());
+        if (editAdapter_) {
+            editAdapter_->Control().SetCursor(Cursor());
+            checkAdapter_->Control().SetCursor(Cursor());
+        }
         return;
     case plat::CM_DESIGNHITTEST:
         message.Result = DesignHitTest(message);

@@ -15,7 +15,10 @@ namespace grid {
 template <class Grid>
 class TtsDropDownList : public Grid {
 public:
-    explicit TtsDropDownList(plat::TComponent* owner) : Grid(owner) { this->SetComboGrid(); }
+    explicit TtsDropDownList(plat::TComponent* owner, TtsGridUse use = TtsGridUse::Shown) : Grid(owner, use)
+    {
+        this->SetComboGrid();
+    }
 
     TtsCombo* OwnerCombo() const override { return ownerCombo_; }
     void SetOwnerCombo(TtsCombo* combo) override { ownerCombo_ = combo; }

@@ -10,7 +10,7 @@ int RowOf(const plat::Variant& dataRow) { return dataRow.AsInteger(); }
 
 }  // namespace
 
-TtsCustomGrid::TtsCustomGrid(plat::TComponent* owner) : TtsBaseGrid(owner) {}
+TtsCustomGrid::TtsCustomGrid(plat::TComponent* owner, TtsGridUse use) : TtsBaseGrid(owner, use) {}
 
 std::unique_ptr<TtsCombo> TtsCustomGrid::CreateCombo() { return std::make_unique<TtsCombo>(this); }
 

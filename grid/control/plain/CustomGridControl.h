@@ -8,7 +8,7 @@ namespace grid {
 
 class TtsCustomGrid : public TtsBaseGrid {
 public:
-    explicit TtsCustomGrid(plat::TComponent* owner);
+    explicit TtsCustomGrid(plat::TComponent* owner, TtsGridUse use = TtsGridUse::Shown);
 
     // A plain combo and its list.
     std::unique_ptr<TtsCombo> CreateCombo() override;

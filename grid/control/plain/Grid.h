@@ -11,7 +11,7 @@ namespace grid {
 
 class TtsGrid : public TtsCustomGrid {
 public:
-    explicit TtsGrid(plat::TComponent* owner) : TtsCustomGrid(owner) {}
+    explicit TtsGrid(plat::TComponent* owner, TtsGridUse use = TtsGridUse::Shown) : TtsCustomGrid(owner, use) {}
 
     // Every published property with its default rule; the events stay in code.
     static const plat::TPropTable& ClassProps();
@@ -42,7 +42,9 @@ std::vector<plat::TPropInfo> tsComboListPropInfos(bool withDisplayCol, bool auto
 // and writes, and the display column stored forms carry.
 class TtsComboGrid : public TtsDropDownList<TtsCustomGrid> {
 public:
-    explicit TtsComboGrid(plat::TComponent* owner) : TtsDropDownList(owner) {}
+    explicit TtsComboGrid(plat::TComponent* owner, TtsGridUse use = TtsGridUse::Shown) : TtsDropDownList(owner, use)
+    {
+    }
 
     static const plat::TPropTable& ClassProps();
     const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }

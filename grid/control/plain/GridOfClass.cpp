@@ -3,11 +3,11 @@
 
 namespace grid {
 
-std::unique_ptr<TtsBaseGrid> TtsBaseGrid::CreateGridOfClass(plat::TComponent* owner) const
+std::unique_ptr<TtsBaseGrid> TtsBaseGrid::CreateGridOfClass(plat::TComponent* owner, TtsGridUse use) const
 {
     if (IsComboGrid())
-        return std::make_unique<TtsComboGrid>(owner);
-    return std::make_unique<TtsGrid>(owner);
+        return std::make_unique<TtsComboGrid>(owner, use);
+    return std::make_unique<TtsGrid>(owner, use);
 }
 
 }  // namespace grid

@@ -64,7 +64,7 @@ void TtsColCollection::StoreEveryDisplayCol()
 TtsCol* TtsColCollection::ScratchCol()
 {
     if (!scratch_) {
-        scratch_ = Grid()->CreateGridOfClass(Grid()->Owner());
+        scratch_ = Grid()->CreateGridOfClass(Grid()->Owner(), TtsGridUse::SettingsOnly);
         if (scratch_->Cols() < 1)
             scratch_->SetCols(1);
     }

@@ -351,7 +351,7 @@ void TtsBaseGrid::UpdateSelectionKind()
 
 void TtsBaseGrid::ResetPropKinds(TtsPropKinds kinds)
 {
-    const std::unique_ptr<TtsBaseGrid> fresh = CreateGridOfClass(Owner());
+    const std::unique_ptr<TtsBaseGrid> fresh = CreateGridOfClass(Owner(), TtsGridUse::SettingsOnly);
     fresh->SetVisible(false);
     const bool comboSetUp = IsComboGrid() && !IsLoadingGrid() && ParentGrid() != nullptr;
     AssignGrid(*fresh, kinds, true);

@@ -19,7 +19,7 @@ void TtsBaseGrid::KeepFormStreamCopy()
     }
     if (formStreamCopy_ || restoringFormStream_ || loadingGrid_ || ParentGrid() != nullptr)
         return;
-    std::unique_ptr<TtsBaseGrid> copy = CreateGridOfClass(Owner());
+    std::unique_ptr<TtsBaseGrid> copy = CreateGridOfClass(Owner(), TtsGridUse::SettingsOnly);
     copy->AssignGrid(*this, TtsPropKinds::FromBits(15), true);
     formStreamBounds_ = BoundsRect();
     formStreamVisible_ = Visible();

@@ -95,9 +95,10 @@ void TtsBaseGrid::LoadFromStream(plat::TStream& stream, bool byDataCol)
     if (const std::int64_t left = stream.Size() - start; left > 0)
         layout.CopyFrom(stream, left);
     stream.SetPosition(start);
-    // The trial: the copy meets every fault of the layout before this grid does.
+    // The trial: the copy, made with in-cell controls as this grid has them, meets
+    // every fault of the layout before this grid does.
     {
-        const std::unique_ptr<TtsBaseGrid> trial = CreateGridOfClass(Owner());
+        const std::unique_ptr<TtsBaseGrid> trial = CreateGridOfClass(Owner(), TtsGridUse::Shown);
         trial->AssignGrid(*this, TtsPropKinds::FromBits(15), true);
         layout.SetPosition(0);
         trial->ReadLayout(layout, byDataCol);

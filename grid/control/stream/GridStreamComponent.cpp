@@ -209,7 +209,7 @@ void TtsGridStreamComponent::UseClone()
 {
     if (clone_)
         return;
-    clone_ = grid_->CreateGridOfClass(grid_->Owner());
+    clone_ = grid_->CreateGridOfClass(grid_->Owner(), TtsGridUse::SettingsOnly);
     PrepareClone(*clone_);
     clone_->AssignGrid(*grid_, TtsPropKinds::FromBits(15), saveData_);
     TtsPropIdSet others;

@@ -14,7 +14,7 @@ namespace grid {
 
 // --- the list --------------------------------------------------------------------------
 
-TtsDBComboGrid::TtsDBComboGrid(plat::TComponent* owner) : TtsDropDownList(owner)
+TtsDBComboGrid::TtsDBComboGrid(plat::TComponent* owner, TtsGridUse use) : TtsDropDownList(owner, use)
 {
     if (auto* form = dynamic_cast<plat::TWinControl*>(owner))
         SetParent(form);
@@ -24,9 +24,9 @@ TtsDBComboGrid::TtsDBComboGrid(plat::TComponent* owner) : TtsDropDownList(owner)
     }
 }
 
-std::unique_ptr<TtsBaseGrid> TtsDBComboGrid::CreateGridOfClass(plat::TComponent* owner) const
+std::unique_ptr<TtsBaseGrid> TtsDBComboGrid::CreateGridOfClass(plat::TComponent* owner, TtsGridUse use) const
 {
-    return std::make_unique<TtsDBComboGrid>(owner);
+    return std::make_unique<TtsDBComboGrid>(owner, use);
 }
 
 const plat::TPropTable& TtsDBComboGrid::ClassProps()

@@ -15,12 +15,12 @@ namespace grid {
 class TtsDBComboGrid : public TtsDropDownList<TtsCustomDBGrid> {
 public:
     // Owner: the drop-down form the list stands on (none: the combo owns it).
-    explicit TtsDBComboGrid(plat::TComponent* owner);
+    explicit TtsDBComboGrid(plat::TComponent* owner, TtsGridUse use = TtsGridUse::Shown);
 
     // The data-aware grid's properties, then the list's settings.
     static const plat::TPropTable& ClassProps();
     const plat::TPropTable* PublishedProps() const override { return &ClassProps(); }
-    std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner) const override;
+    std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner, TtsGridUse use) const override;
 
     // On: the list keeps no cells and leaves its data source, and at design time
     // binds itself to its parent's lookup column; off: it leaves its automatic

@@ -13,7 +13,7 @@
 
 namespace grid {
 
-TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner) : TtsBaseGrid(owner)
+TtsCustomDBGrid::TtsCustomDBGrid(plat::TComponent* owner, TtsGridUse use) : TtsBaseGrid(owner, use)
 {
     constructing_ = true;
     SetResizeRows(rrAll);

@@ -37,7 +37,7 @@ class TtsDBCellCollection;
 
 class TtsCustomDBGrid : public TtsBaseGrid {
 public:
-    explicit TtsCustomDBGrid(plat::TComponent* owner);
+    explicit TtsCustomDBGrid(plat::TComponent* owner, TtsGridUse use = TtsGridUse::Shown);
     ~TtsCustomDBGrid() override;
 
     // ---- Dataset-fed combos (combo/DBGridCombo.cpp, combo/DBGridComboSearch.cpp) ----
@@ -972,7 +972,7 @@ public:
     // Only another data-aware grid can be copied; a bound grid copies its
     // record-keyed rows, cells and selection.
     void Assign(const plat::TPersistent* source) override;
-    std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner) const override;
+    std::unique_ptr<TtsBaseGrid> CreateGridOfClass(plat::TComponent* owner, TtsGridUse use) const override;
     // Bound, the row and cell items name records (filled: from the record-keyed sets).
     // A form stream leaves out the columns of a layout that follows the dataset's fields.
     std::unique_ptr<TtsColCollection> GetColCollection(bool filled) override;

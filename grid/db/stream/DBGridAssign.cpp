@@ -59,11 +59,11 @@ void TtsCustomDBGrid::Assign(const plat::TPersistent* source)
         assigningWhole_ = false;
 }
 
-std::unique_ptr<TtsBaseGrid> TtsCustomDBGrid::CreateGridOfClass(plat::TComponent* owner) const
+std::unique_ptr<TtsBaseGrid> TtsCustomDBGrid::CreateGridOfClass(plat::TComponent* owner, TtsGridUse use) const
 {
     if (IsComboGrid())
-        return TtsBaseGrid::CreateGridOfClass(owner);
-    return std::make_unique<TtsCustomDBGrid>(owner);
+        return TtsBaseGrid::CreateGridOfClass(owner, use);
+    return std::make_unique<TtsCustomDBGrid>(owner, use);
 }
 
 void TtsCustomDBGrid::AssignProperties(const TtsBaseGrid& source, const std::string& excluded)

@@ -7,7 +7,10 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/props/VisibleItems.h"
+#include "platform/rtl/files/Streams.h"
+#include "platform/rtl/objects/Filer.h"
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/graphics/Cursors.h"
 #include "tests/grid/control/PaintGrid.h"
 
 // Copying one grid into another: the order of columns and rows is taken whole
@@ -58,6 +61,13 @@ std::vector<int> RowOrder(const TtsBaseGrid& grid)
     for (int d = 1; d <= grid.Rows(); ++d)
         order.push_back(grid.DataRownr(d));
     return order;
+}
+
+std::string Written(TtsBaseGrid& grid)
+{
+    plat::TMemoryStream out;
+    plat::TWriter(out).WriteProperties(grid);
+    return {reinterpret_cast<const char*>(out.Memory()), out.Bytes().size()};
 }
 
 std::vector<int> Widths(const TtsBaseGrid& grid)
@@ -212,6 +222,39 @@ TEST_F(GridCopyTest, AGridInDesignModeKeepsItsOwnChangedMarksAndSelection)
     running.AssignGrid(source, TtsPropKinds::FromBits(15), true);
     EXPECT_TRUE(running.GetRowChanged(2));
     EXPECT_TRUE(running.ColSelection().IsSelected(1));
+}
+
+// The copy a refused form stream is put back from, and the defaults a reset takes,
+// are grids that only hold settings: they make no in-cell controls, yet take every
+// setting, the check box style and the cursor among them (whose setters pass them on
+// to those controls), and give every one back.
+TEST_F(GridCopyTest, AGridThatOnlyHoldsSettingsTakesAndGivesBackEverySettingWithoutInCellControls)
+{
+    source.SetCheckBoxStyle(stCross);
+    source.SetCursor(plat::crHandPoint);
+    source.GridCols().Item(1)->SetControlType(ctCheck);
+    source.SetCell(1, 2, plat::Variant(true));
+    const std::string before = Written(source);
+
+    // A copy leaves the bounds, which an owner gives, where they were.
+    const plat::TRect bounds = source.BoundsRect();
+    const auto placed = [&bounds](TtsGrid& grid) {
+        grid.SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+    };
+
+    TtsGrid copy(nullptr, TtsGridUse::SettingsOnly);
+    placed(copy);
+    EXPECT_EQ(copy.ComponentCount(), 0);
+    copy.AssignGrid(source, TtsPropKinds::FromBits(15), true);
+    EXPECT_EQ(copy.CheckBoxStyle(), stCross);
+    EXPECT_EQ(Written(copy), before);
+
+    TtsGrid back(nullptr);
+    placed(back);
+    EXPECT_GT(back.ComponentCount(), 0);
+    back.AssignGrid(copy, TtsPropKinds::FromBits(15), true);
+    EXPECT_EQ(Written(back), before);
+    EXPECT_EQ(back.GetCell(1, 2).AsBoolean(), true);
 }
 
 }  // namespace
