@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/rtl/Exceptions.h"
@@ -73,6 +75,29 @@ std::string& Verdict()
 void Report(std::string_view result) { Verdict() = "read " + std::to_string(std::hash<std::string_view>{}(result)); }
 
 const std::string& LastVerdict() { return Verdict(); }
+
+void DefaultOption(int* argc, char*** argv, const char* option)
+{
+#ifdef TORVANE_LIBFUZZER
+    const std::string_view given(option);
+    const std::string_view name = given.substr(0, given.find('=') + 1);
+    for (int i = 1; i < *argc; ++i)
+        if (std::string_view((*argv)[i]).substr(0, name.size()) == name)
+            return;
+    // libFuzzer reads the command line after this returns and keeps using it, so the
+    // longer one lives as long as the process.
+    static std::vector<char*> arguments;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.push_back(const_cast<char*>(option));
+    arguments.push_back(nullptr);
+    *argc = static_cast<int>(arguments.size()) - 1;
+    *argv = arguments.data();
+#else
+    (void)argc;
+    (void)argv;
+    (void)option;
+#endif
+}
 
 void Check(bool condition, const char* what)
 {

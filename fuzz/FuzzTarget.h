@@ -29,6 +29,11 @@ void Report(std::string_view result);
 // target reported of it.
 const std::string& LastVerdict();
 
+// Under libFuzzer, adds option (such as "-entropic=0") to the command line unless the
+// command line names that option itself: a target's own default, called from its
+// LLVMFuzzerInitialize. The replay program takes no options and is left as it is.
+void DefaultOption(int* argc, char*** argv, const char* option);
+
 }  // namespace fuzz
 
 // A target that needs set-up (an application object, a table to bind to) defines
