@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // libFuzzer's plain schedule unless the command line chooses one. Every input here
     // builds a grid and touches a few thousand features, and the entropic schedule
-    // searches its list of rare ones for each: two thirds of the process went to it,
-    // and in the same minute it reached fewer edges and features than the plain
-    // schedule does at a third more inputs a second (fuzz/'s notes give the runs).
+    // searches its list of rare ones for each: in a minute it ran a fifth to a third
+    // fewer inputs than the plain schedule and reached about as many edges and fewer
+    // features (the runs are in docs/design/checked-builds.md).
     fuzz::DefaultOption(argc, argv, "-entropic=0");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication application(*argc, *argv);
