@@ -64,8 +64,6 @@ TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner, TtsGridUse use) : TCustomGrid_
     memoryCanvas_ = &GridMemoryCanvas();
     if (use == TtsGridUse::Shown)
         CreateCellControls();
-    else
-        checkBoxStyle_ = stCheck;
     // The grid fires OnClick and OnDblClick from its own mouse handling.
     SetControlStyle(ControlStyle() & ~plat::csClickEvents);
     RegisterGridCursors();
