@@ -13,9 +13,9 @@
 // The application and the tables are made once per process; the grid is made anew for
 // every input and freed with it, so every input meets the same grid, as it does when
 // replayed alone (a copy back from a twin grid misses what a copy leaves out: a store's
-// picture ids, a bound grid's columns). The events a freed grid posted run before the
-// next input, so no paint is ever run and none piles up; a grid never painted or shown
-// makes no window image, whatever bounds a stream gives it.
+// picture ids, a bound grid's columns). The events a grid posted run once it is freed,
+// so no paint is ever run and none piles up; a grid never painted or shown makes no
+// window image, whatever bounds a stream gives it.
 // Fonts and pictures need the offscreen application.
 #include <QApplication>
 #include <cstdlib>
@@ -122,9 +122,13 @@ void fuzz::FuzzOne(std::string_view input)
     plat::TADOTable& table = fixture->table.Of(lookup);
     if (!table.Active())
         table.Open();
-    // The grid of the input before asked to be painted; that request finds it gone and
-    // ends here, rather than one more piling up in a queue no event loop empties.
-    QCoreApplication::sendPostedEvents();
+    // The grid asks to be painted; once it is freed, the requests find it gone and end
+    // here, in the input that made them, rather than piling up in a queue no event loop
+    // empties. An input that left them for the next one would end with more allocations
+    // than it freed, and libFuzzer runs every such input again to look for a leak.
+    struct PostedEvents {
+        ~PostedEvents() { QCoreApplication::sendPostedEvents(); }
+    } flushAfterTheGrid;
     std::optional<grid::TtsGrid> plain;
     std::optional<grid::TtsCustomDBGrid> bound;
     grid::TtsBaseGrid& grid =
