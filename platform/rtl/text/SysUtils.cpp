@@ -448,12 +448,20 @@ std::string LowerCase(const std::string& s)
 std::string AnsiUpperCase(const std::string& s) { return QString::fromUtf8(s).toUpper().toStdString(); }
 std::string AnsiLowerCase(const std::string& s) { return QString::fromUtf8(s).toLower().toStdString(); }
 
-int CompareText(const std::string& a, const std::string& b)
+int CompareText(std::string_view a, std::string_view b)
 {
+    // A-Z only, as LowerCase folds them: the bytes of UTF-8 text beyond ASCII compare as
+    // they are, whatever the locale. Property and field lookups by name run through here.
+    const auto lower = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : int{u};
+    };
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (a[i] == b[i])
+            continue;
+        const int ca = lower(a[i]);
+        const int cb = lower(b[i]);
         if (ca != cb)
             return ca - cb;
     }

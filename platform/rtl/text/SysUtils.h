@@ -3,6 +3,7 @@
 // Numbers are written and read with FormatSettings' separators unless stated.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -44,7 +45,7 @@ std::string LowerCase(const std::string& s);
 // Full Unicode case mapping of UTF-8 text (the class library's Ansi* routines).
 std::string AnsiUpperCase(const std::string& s);
 std::string AnsiLowerCase(const std::string& s);
-int CompareText(const std::string& a, const std::string& b);  // ASCII, case-insensitive
+int CompareText(std::string_view a, std::string_view b);  // ASCII, case-insensitive
 bool SameText(const std::string& a, const std::string& b);
 int AnsiCompareText(const std::string& a, const std::string& b);  // Unicode, case-insensitive
 int AnsiCompareStr(const std::string& a, const std::string& b);
