@@ -52,13 +52,30 @@ void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const
 {
     // The properties come in the order of their names ignoring case; the names left
     // out are put in that order too, and one walk down both finds each of them: a
-    // copy of a grid weighs some hundred and fifty properties against twenty names,
-    // and a copy of every column and row item runs the same walk.
-    const auto before = [](const std::string& a, const std::string& b) { return plat::CompareText(a, b) < 0; };
-    std::vector<std::string> excluded = tsNameList(exclusions);
+    // copy of a grid weighs some hundred and fifty properties against twenty names.
+    // The names are read in place: every copy of a grid runs this.
+    const auto before = [](std::string_view a, std::string_view b) { return plat::CompareText(a, b) < 0; };
+    std::vector<std::string_view> excluded;
+    const std::string_view names(exclusions);
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t end = std::min(names.find(';', start), names.size());
+        std::string_view name = names.substr(start, end - start);
+        while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ')
+            name.remove_prefix(1);
+        while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ')
+            name.remove_suffix(1);
+        if (!name.empty())
+            excluded.push_back(name);
+        start = end + 1;
+    }
     std::sort(excluded.begin(), excluded.end(), before);
+    const plat::TPropTable* table = source.PublishedProps();
+    if (table == nullptr)
+        return;
     auto next = excluded.cbegin();
-    for (const plat::TPropInfo* prop : tsGetPropList(source, plat::tkProperties)) {
+    for (const plat::TPropInfo* prop : table->ByName()) {
+        if (!plat::KindIn(prop->Kind, plat::tkProperties))
+            continue;
         while (next != excluded.cend() && before(*next, prop->Name))
             ++next;
         if (next == excluded.cend() || before(prop->Name, *next))
