@@ -3,14 +3,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Bitmap.h"
 #include "platform/ui/graphics/DeviceContext.h"
+#include "platform/ui/graphics/FontFace.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/graphics/Raster.h"
 #include "platform/ui/graphics/TextLayout.h"
@@ -33,83 +32,56 @@ std::uint32_t Rgb(TColor c) { return raster::FromColorRef(ColorToRGB(c)); }
 
 }  // namespace
 
-// The Qt font of the canvas font, built again only when what makes a Qt font changed:
-// painters set the canvas font for every cell, mostly to the one it has. Text widths
-// are kept per font and text, since a grid measures the same texts on every paint (in
-// its heading font and its cell font by turns) and Qt shapes a text anew each time.
+// The face of the canvas font (FontFace.h), looked up again only when the font changed:
+// painters set the canvas font for every cell, mostly to the one it has. A face keeps
+// the widths of the texts measured with it, since a grid measures the same texts on
+// every paint (in its heading font and its cell font by turns) and Qt shapes a text
+// anew each time.
 struct TCanvas::Impl {
-    struct FontKey {
-        std::string name;
-        int height = 0;
-        TFontStyles style = 0;
-        TFontPitch pitch = fpDefault;
-        bool Matches(const TFont& font) const
-        {
-            return height == font.Height() && style == font.Style() && pitch == font.Pitch() && name == font.Name();
-        }
-    };
-    struct Widths {
-        FontKey key;
-        std::unordered_map<std::string, int> byText;
-    };
     static constexpr std::size_t MaxFonts = 8;
-    static constexpr std::size_t MaxTexts = 8192;
 
-    std::optional<QFont> qfont;
-    std::optional<QFontMetrics> metrics;
-    // The metrics as the platform gives them, kept with the Qt metrics they are read
-    // from: a grid's editor lays out its lines, and each font query goes to the font engine.
-    std::optional<TTextMetric> textMetric;
+    std::shared_ptr<TFontFace> face;
     bool fontStale = true;
-    std::vector<Widths> widths;  // the current font's first
+    // The faces measured with lately, the current one first: a painter that sets the
+    // canvas font's style for a heading and back finds the face it had.
+    std::vector<std::shared_ptr<TFontFace>> recent;
 
     void FontChanged() { fontStale = true; }
-    const QFont& Font(const TFont& font);
-    const QFontMetrics& Metrics(const TFont& font);
-    int Width(const TFont& font, const std::string& text);
+    TFontFace& Face(const TFont& font);
+    const QFont& Font(const TFont& font) { return *Face(font).qfont; }
+    const QFontMetrics& Metrics(const TFont& font) { return *Face(font).metrics; }
+    int Width(const TFont& font, const std::string& text) { return Face(font).Width(text); }
 };
 
-const QFont& TCanvas::Impl::Font(const TFont& font)
+TFontFace& TCanvas::Impl::Face(const TFont& font)
 {
-    if (fontStale) {
-        fontStale = false;
-        if (!qfont || widths.empty() || !widths.front().key.Matches(font)) {
-            qfont = ToQFont(font);
-            metrics.reset();
-            textMetric.reset();
-            const auto known = std::find_if(widths.begin(), widths.end(),
-                                            [&](const Widths& w) { return w.key.Matches(font); });
-            if (known != widths.end()) {
-                std::rotate(widths.begin(), known, known + 1);
-            } else {
-                if (widths.size() >= MaxFonts)
-                    widths.pop_back();
-                widths.insert(widths.begin(), Widths{{font.Name(), font.Height(), font.Style(), font.Pitch()}, {}});
-            }
+    if (!fontStale && face)
+        return *face;
+    fontStale = false;
+    std::shared_ptr<TFontFace> wanted = font.Face();
+    if (wanted->Filled() && !wanted->key.Matches(font)) {
+        wanted = std::make_shared<TFontFace>();
+        font.AdoptFace(wanted);
+    }
+    if (!wanted->Filled()) {
+        const auto known = std::find_if(recent.begin(), recent.end(),
+                                        [&](const std::shared_ptr<TFontFace>& f) { return f->key.Matches(font); });
+        if (known != recent.end()) {
+            wanted = *known;
+            font.AdoptFace(wanted);
+        } else {
+            wanted->Fill(font);
         }
     }
-    return *qfont;
-}
-
-int TCanvas::Impl::Width(const TFont& font, const std::string& text)
-{
-    const QFontMetrics& fm = Metrics(font);
-    auto& byText = widths.front().byText;
-    if (const auto it = byText.find(text); it != byText.end())
-        return it->second;
-    if (byText.size() >= MaxTexts)
-        byText.clear();
-    const int width = fm.horizontalAdvance(plat::ToQ(text));
-    byText.emplace(text, width);
-    return width;
-}
-
-const QFontMetrics& TCanvas::Impl::Metrics(const TFont& font)
-{
-    const QFont& qf = Font(font);
-    if (!metrics)
-        metrics.emplace(qf);
-    return *metrics;
+    if (const auto at = std::find(recent.begin(), recent.end(), wanted); at != recent.end()) {
+        std::rotate(recent.begin(), at, at + 1);
+    } else {
+        if (recent.size() >= MaxFonts)
+            recent.pop_back();
+        recent.insert(recent.begin(), wanted);
+    }
+    face = std::move(wanted);
+    return *face;
 }
 
 TCanvas::TCanvas() : impl_(std::make_unique<Impl>())
@@ -459,19 +431,20 @@ TSize TCanvas::TextExtent(const std::string& text)
 
 TTextMetric TCanvas::TextMetrics()
 {
-    const QFontMetrics& fm = impl_->Metrics(font_);
-    if (impl_->textMetric)
-        return *impl_->textMetric;
+    TFontFace& face = impl_->Face(font_);
+    if (face.textMetric)
+        return *face.textMetric;
+    const QFontMetrics& fm = *face.metrics;
     TTextMetric tm;
     tm.tmAscent = fm.ascent();
     tm.tmDescent = fm.descent();
     tm.tmHeight = fm.height();
-    tm.tmInternalLeading = std::max(0, fm.height() - impl_->Font(font_).pixelSize());
+    tm.tmInternalLeading = std::max(0, fm.height() - face.qfont->pixelSize());
     tm.tmExternalLeading = std::max(0, fm.leading());
     tm.tmAveCharWidth = fm.averageCharWidth();
     tm.tmMaxCharWidth = fm.maxWidth();
     tm.tmOverhang = 0;
-    impl_->textMetric = tm;
+    face.textMetric = tm;
     return tm;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/graphics/Font.h"
 
 #include "platform/rtl/text/SysUtils.h"
+#include "platform/ui/graphics/FontFace.h"
 
 namespace plat {
 
@@ -11,6 +12,7 @@ void TFont::SetName(const std::string& name)
     if (name == name_)
         return;
     name_ = name;
+    FaceChanged();
     Changed();
 }
 
@@ -23,6 +25,7 @@ void TFont::SetHeight(int height)
     if (height == height_)
         return;
     height_ = height;
+    FaceChanged();
     Changed();
 }
 
@@ -31,6 +34,7 @@ void TFont::SetStyle(TFontStyles style)
     if (style == style_)
         return;
     style_ = style;
+    FaceChanged();
     Changed();
 }
 
@@ -47,6 +51,7 @@ void TFont::SetPitch(TFontPitch pitch)
     if (pitch == pitch_)
         return;
     pitch_ = pitch;
+    FaceChanged();
     Changed();
 }
 
@@ -57,7 +62,13 @@ void TFont::Assign(const TPersistent* source)
         TPersistent::Assign(source);
         return;
     }
-    if (SameAs(*font))
+    // Both end with the same face: the source's, or this one's when only this one has it.
+    const bool same = SameAs(*font);
+    if (!font->face_ && face_ && same)
+        font->face_ = face_;
+    else if (font != this)
+        face_ = font->Face();
+    if (same)
         return;
     name_ = font->name_;
     height_ = font->height_;
@@ -66,6 +77,15 @@ void TFont::Assign(const TPersistent* source)
     pitch_ = font->pitch_;
     Changed();
 }
+
+const std::shared_ptr<TFontFace>& TFont::Face() const
+{
+    if (!face_)
+        face_ = std::make_shared<TFontFace>();
+    return face_;
+}
+
+void TFont::FaceChanged() { face_.reset(); }
 
 bool TFont::SameAs(const TFont& other) const
 {

@@ -3,12 +3,15 @@
 // inch; Height is the negative character height in pixels, as the platform keeps it.
 // The platform's face names map to the DejaVu families (see QtConvert.h).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/rtl/objects/Component.h"
 #include "platform/ui/graphics/Graphics.h"
 
 namespace plat {
+
+struct TFontFace;
 
 enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;
@@ -44,14 +47,24 @@ public:
     // Told after every change.
     TNotifyEvent OnChange;
 
+    // What the text engine makes of this font (FontFace.h): shared with the fonts it
+    // was assigned from or to since its face, size, style or pitch last changed, and
+    // made empty when first asked for. A canvas fills it.
+    const std::shared_ptr<TFontFace>& Face() const;
+    // A canvas found this font's face filled elsewhere, for a font like this one.
+    void AdoptFace(std::shared_ptr<TFontFace> face) const { face_ = std::move(face); }
+
 private:
     void Changed();
+    // A change of what makes the face: the fonts sharing the old one keep it.
+    void FaceChanged();
 
     std::string name_ = "MS Sans Serif";
     int height_ = -11;  // 8 points
     TFontStyles style_ = 0;
     TColor color_ = clWindowText;
     TFontPitch pitch_ = fpDefault;
+    mutable std::shared_ptr<TFontFace> face_;
 };
 
 }  // namespace plat

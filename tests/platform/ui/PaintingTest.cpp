@@ -365,6 +365,51 @@ TEST_F(PaintingTest, ACanvasThatKeepsTextWidthsMeasuresEachFontAsAFreshCanvasDoe
     }
 }
 
+// A control's canvas, its editors' and its columns' fonts are assigned from the
+// control's font and share what the text engine made of it; a font that changes its
+// size or style measures in the new one and leaves the others as they were.
+TEST_F(PaintingTest, FontsAssignedFromOneAnotherMeasureAlikeUntilOneOfThemChanges)
+{
+    TFont control;
+    TFont editor;
+    editor.Assign(&control);
+    TFont column;
+    column.Assign(&control);
+    TBitmap a(60, 20);
+    TBitmap b(60, 20);
+    TBitmap c(60, 20);
+    a.Canvas().Font().Assign(&control);
+    b.Canvas().Font().Assign(&editor);
+    const int plain = a.Canvas().TextWidth("Chuva");
+    const int plainHeight = a.Canvas().TextMetrics().tmHeight;
+    EXPECT_EQ(editor.Face(), control.Face());
+    EXPECT_EQ(b.Canvas().Font().Face(), control.Face());
+    EXPECT_EQ(b.Canvas().TextWidth("Chuva"), plain);
+
+    editor.SetColor(clRed);  // no part of what is measured
+    EXPECT_EQ(editor.Face(), control.Face());
+    editor.SetSize(14);
+    EXPECT_NE(editor.Face(), control.Face());
+    b.Canvas().Font().Assign(&editor);
+    EXPECT_GT(b.Canvas().TextWidth("Chuva"), plain);
+    EXPECT_GT(b.Canvas().TextMetrics().tmHeight, plainHeight);
+    EXPECT_EQ(a.Canvas().TextWidth("Chuva"), plain);
+    EXPECT_EQ(a.Canvas().TextMetrics().tmHeight, plainHeight);
+    c.Canvas().Font().Assign(&column);
+    EXPECT_EQ(c.Canvas().TextWidth("Chuva"), plain);
+
+    // A canvas font changed in place, and changed back.
+    c.Canvas().Font().SetStyle(fsBold);
+    EXPECT_GT(c.Canvas().TextWidth("Chuva"), plain);
+    EXPECT_EQ(a.Canvas().TextWidth("Chuva"), plain);
+    c.Canvas().Font().SetStyle(0);
+    EXPECT_EQ(c.Canvas().TextWidth("Chuva"), plain);
+    editor.SetSize(control.Size());
+    b.Canvas().Font().Assign(&editor);
+    EXPECT_EQ(b.Canvas().TextWidth("Chuva"), plain);
+    EXPECT_EQ(b.Canvas().TextMetrics().tmHeight, plainHeight);
+}
+
 // A control's bounds and size limits read from a stream stay within what a window can
 // be: a value beyond them is refused by the property's name before the control takes
 // it, so a 57-byte stream cannot make a window image of a gigabyte.
