@@ -31,9 +31,8 @@ std::unique_ptr<TtsGridCols> TtsBaseGrid::CreateGridCols(int count) { return std
 
 void TtsBaseGrid::ReplaceGridCols(std::unique_ptr<TtsGridCols> cols)
 {
-    cols->SetCount(cols->Count(), cols_->Count());
-    for (int i = 0; i < cols_->Count(); ++i)
-        cols->PutCol(i, cols_->TakeCol(i));
+    // The column objects move over as they are; none is made only to be replaced.
+    cols->TakeItems(*cols_);
     cols_ = std::move(cols);
 }
 

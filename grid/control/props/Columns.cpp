@@ -402,6 +402,13 @@ std::unique_ptr<TtsCol> TtsGridCols::TakeCol(int index) { return std::move(cols_
 
 void TtsGridCols::PutCol(int index, std::unique_ptr<TtsCol> col) { cols_[static_cast<std::size_t>(index)] = std::move(col); }
 
+void TtsGridCols::TakeItems(TtsGridCols& from)
+{
+    nextId_ += std::max(from.Count() - Count(), 0);
+    cols_ = std::move(from.cols_);
+    from.cols_.clear();
+}
+
 void TtsGridCols::SyncCount() { SetCount(Count(), grid_->ColCount()); }
 
 TtsCol* TtsGridCols::GetCol(const plat::Variant& index) const

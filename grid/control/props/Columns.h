@@ -175,6 +175,9 @@ public:
     void FreeRange(int from, int to);
     std::unique_ptr<TtsCol> TakeCol(int index);
     void PutCol(int index, std::unique_ptr<TtsCol> col);
+    // Every column object of another collection, which is left empty; the ids go on
+    // as if this one had grown to that count first.
+    void TakeItems(TtsGridCols& from);
     // A text is a field name (none when no column has it); anything else an
     // index, whose range is checked.
     TtsCol* GetCol(const plat::Variant& index) const;
