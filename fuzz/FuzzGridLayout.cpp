@@ -35,9 +35,12 @@ void fuzz::FuzzOne(std::string_view input)
 {
     if (input.empty())
         return;
-    // Paint requests of the last input's grid, which is gone: they end here and do
-    // not pile up, since no event loop runs.
-    QCoreApplication::sendPostedEvents();
+    // The grid's paint requests end here once it is gone, in the input that made them:
+    // no event loop runs, and an input that left them for the next one would end with
+    // more allocations than it freed, which libFuzzer answers by running it again.
+    struct PostedEvents {
+        ~PostedEvents() { QCoreApplication::sendPostedEvents(); }
+    } flushAfterTheGrid;
     grid::TtsGrid grid(nullptr);
     grid.SetName("Grid1");
     grid.GridCols().Item(1)->SetFieldName("Codigo");
