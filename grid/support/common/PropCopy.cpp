@@ -48,15 +48,12 @@ void tsCopyNamedProp(const std::string& name, plat::TPersistent& dest, const pla
         tsCopyPropValue(dest, source, *prop);
 }
 
-void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const std::string& exclusions)
+namespace {
+
+// The trimmed, non-empty names of a ";"-separated list, read in place.
+std::vector<std::string_view> NameViews(std::string_view names)
 {
-    // The properties come in the order of their names ignoring case; the names left
-    // out are put in that order too, and one walk down both finds each of them: a
-    // copy of a grid weighs some hundred and fifty properties against twenty names.
-    // The names are read in place: every copy of a grid runs this.
-    const auto before = [](std::string_view a, std::string_view b) { return plat::CompareText(a, b) < 0; };
-    std::vector<std::string_view> excluded;
-    const std::string_view names(exclusions);
+    std::vector<std::string_view> out;
     for (std::size_t start = 0; start <= names.size();) {
         const std::size_t end = std::min(names.find(';', start), names.size());
         std::string_view name = names.substr(start, end - start);
@@ -65,13 +62,26 @@ void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const
         while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ')
             name.remove_suffix(1);
         if (!name.empty())
-            excluded.push_back(name);
+            out.push_back(name);
         start = end + 1;
     }
-    std::sort(excluded.begin(), excluded.end(), before);
+    return out;
+}
+
+}  // namespace
+
+void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const std::string& exclusions)
+{
+    // The properties come in the order of their names ignoring case; the names left
+    // out are put in that order too, and one walk down both finds each of them: a
+    // copy of a grid weighs some hundred and fifty properties against twenty names.
+    // The names are read in place: every copy of a grid runs this.
     const plat::TPropTable* table = source.PublishedProps();
     if (table == nullptr)
         return;
+    const auto before = [](std::string_view a, std::string_view b) { return plat::CompareText(a, b) < 0; };
+    std::vector<std::string_view> excluded = NameViews(exclusions);
+    std::sort(excluded.begin(), excluded.end(), before);
     auto next = excluded.cbegin();
     for (const plat::TPropInfo* prop : table->ByName()) {
         if (!plat::KindIn(prop->Kind, plat::tkProperties))
@@ -85,13 +95,8 @@ void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const
 
 std::vector<std::string> tsNameList(const std::string& names)
 {
-    std::vector<std::string> out;
-    for (const std::string& part : plat::SplitString(names, ';')) {
-        const std::string name = plat::Trim(part);
-        if (!name.empty())
-            out.push_back(name);
-    }
-    return out;
+    const std::vector<std::string_view> views = NameViews(names);
+    return {views.begin(), views.end()};
 }
 
 bool tsNameInList(const std::string& name, const std::vector<std::string>& list)
