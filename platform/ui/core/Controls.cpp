@@ -510,7 +510,11 @@ void TControl::ApplyVisible()
 
 // ---------------------------------------------------------------------------
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+// A window made where a freed one stood takes none of what the window system kept
+// of that one (queued messages, the focus, timers, the caret). Forgetting it also
+// makes the window system's tables before the window is whole, so they are freed
+// after it: a window that lives until the program ends still finds them.
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) { ForgetWindow(this); }
 
 TWinControl::~TWinControl()
 {

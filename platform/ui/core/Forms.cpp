@@ -215,6 +215,8 @@ bool IsFixedSize(TFormBorderStyle style) { return style == bsDialog || style == 
 
 TForm::TForm(TComponent* owner) : TWinControl(owner), biDiMode_(Application().BiDiMode())
 {
+    // As a window does, see TWinControl: the active form is another form.
+    input::ForgetForm(this);
     SetVisible(false);
     SetParentFont(false);
     SetBounds(0, 0, 320, 240);

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/rtl/Exceptions.h"
@@ -417,6 +418,22 @@ TEST_F(FormsTest, TheFormNamesTheControlThatLastHadItsFocus)
     EXPECT_EQ(FormActiveControl(form), nullptr);
     sim.Focus(&form);
     EXPECT_EQ(FormActiveControl(form), nullptr);
+}
+
+// A form kept until the program ends (a fixture held for the life of a process) is
+// freed after everything made later; the window system's tables its destructor
+// writes must still be there, though a form freed earlier was the first to use them.
+TEST(FormsLifetimeDeathTest, AFormThatLivesUntilTheProgramEndsIsFreedBeforeTheWindowSystemsTables)
+{
+    // The check runs in a new process, where nothing has used the tables yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static TForm lasting(nullptr);
+            std::make_unique<TForm>(nullptr).reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
