@@ -320,11 +320,19 @@ T TReader::ReadRaw()
     return v;
 }
 
+// Before the bytes are made room for: a name or text that states more bytes than
+// the stream holds ends the read at once, however much it states.
+std::int64_t TReader::CheckHeld(std::int64_t count)
+{
+    if (count > stream_.Size() - stream_.Position())
+        throw EReadError("Erro de leitura: os dados terminaram antes do esperado.");
+    return count;
+}
+
 std::uint32_t TReader::ReadLength()
 {
     const auto n = ReadRaw<std::uint32_t>();
-    if (static_cast<std::int64_t>(n) > stream_.Size() - stream_.Position())
-        throw EReadError("Erro de leitura: os dados terminaram antes do esperado.");
+    CheckHeld(n);
     return n;
 }
 
@@ -337,7 +345,7 @@ std::string TReader::ReadBytes()
 
 std::string TReader::ReadName()
 {
-    std::string s(ReadRaw<std::uint16_t>(), '\0');
+    std::string s(static_cast<std::size_t>(CheckHeld(ReadRaw<std::uint16_t>())), '\0');
     stream_.ReadBuffer(s.data(), static_cast<std::int64_t>(s.size()));
     return s;
 }

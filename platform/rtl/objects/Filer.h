@@ -171,6 +171,8 @@ private:
     std::string ReadName();
     std::string ReadBytes();
     std::uint32_t ReadLength();
+    // A count of bytes the stream states, refused when the stream holds fewer.
+    std::int64_t CheckHeld(std::int64_t count);
     template <typename T>
     T ReadRaw();
     void Expect(TValueType expected);
