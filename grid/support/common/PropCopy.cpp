@@ -54,6 +54,7 @@ namespace {
 std::vector<std::string_view> NameViews(std::string_view names)
 {
     std::vector<std::string_view> out;
+    out.reserve(static_cast<std::size_t>(std::count(names.begin(), names.end(), ';')) + 1);
     for (std::size_t start = 0; start <= names.size();) {
         const std::size_t end = std::min(names.find(';', start), names.size());
         std::string_view name = names.substr(start, end - start);
