@@ -10,12 +10,15 @@
 // (the grid's own loader and its stream component) instead, bit 6 by field name
 // rather than by data column. The grid is then written out again.
 //
-// The application and the tables are made once per process; the grid is made anew for
-// every input and freed with it, so every input meets the same grid, as it does when
-// replayed alone (a copy back from a twin grid misses what a copy leaves out: a store's
-// picture ids, a bound grid's columns). The events a grid posted run once it is freed,
-// so no paint is ever run and none piles up; a grid never painted or shown makes no
-// window image, whatever bounds a stream gives it.
+// The application, the tables and a form are made once per process; the grid is made
+// anew for every input and freed with it, so every input meets the same grid, as it does
+// when replayed alone (a copy back from a twin grid misses what a copy leaves out: a
+// store's picture ids, a bound grid's columns). The grid stands on the form, as a grid
+// of the program stands on its window: it takes the form's font, and with it what the
+// text engine made of that font once, rather than measuring its headings anew. The
+// events a grid posted run once it is freed, so no paint it asked for runs and none
+// piles up; a grid never painted or shown makes no window image, whatever bounds a
+// stream gives it.
 // Fonts and pictures need the offscreen application.
 #include <QApplication>
 #include <cstdlib>
@@ -33,6 +36,7 @@
 #include "platform/data/dataset/Field.h"
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/files/Streams.h"
+#include "platform/ui/core/Forms.h"
 
 namespace {
 
@@ -84,9 +88,10 @@ struct Table {
     plat::TDataSource& SourceOf(bool lookup) { return lookup ? readingSource : source; }
 };
 
-// The tables an input's grid may be bound to, made once.
+// The tables an input's grid may be bound to and the form it stands on, made once.
 struct Fixture {
     Table table;
+    plat::TForm form{nullptr};
 };
 
 Fixture* fixture = nullptr;
@@ -134,6 +139,7 @@ void fuzz::FuzzOne(std::string_view input)
     grid::TtsBaseGrid& grid =
         dataAware ? static_cast<grid::TtsBaseGrid&>(bound.emplace(nullptr)) : plain.emplace(nullptr);
     grid.SetName("Grid1");
+    grid.SetParent(&fixture->form);
     if (bind)
         bound->SetDataSourceProp(&fixture->table.SourceOf(lookup));
     if (closed)
