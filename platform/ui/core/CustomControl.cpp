@@ -294,7 +294,11 @@ void TCustomControl::InvalidateRect(const TRect* r, bool erase)
     const QRect area = r != nullptr ? ToQRect(*r).intersected(client) : client;
     if (area.isEmpty())
         return;
-    update_ += area;
+    // A control is often asked again for what waits to be painted already (the whole
+    // client once more): a part of the region that holds the rectangle leaves the
+    // region as it is, rather than made again.
+    if (std::none_of(update_.begin(), update_.end(), [&area](const QRect& part) { return part.contains(area); }))
+        update_ += area;
     erase_ = erase_ || erase;
     SchedulePaint();
 }
@@ -439,18 +443,21 @@ void TCustomControl::ResizeImage()
         image_ = std::move(next);
     }
     const QRect client(0, 0, w, h);
-    update_ = update_.intersected(client);
+    if (!update_.isEmpty() && !client.contains(update_.boundingRect()))
+        update_ = update_.intersected(client);
     if (redrawOnResize_) {
         InvalidateRect(nullptr, true);
         return;
     }
-    // Only what the larger size uncovered needs painting.
-    const QRegion exposed = QRegion(client).subtracted(QRegion(old));
-    if (!exposed.isEmpty()) {
-        update_ += exposed;
-        erase_ = true;
-        SchedulePaint();
-    }
+    // Only what the larger size uncovered needs painting: all of it after no size.
+    if (client.isEmpty() || old.contains(client))
+        return;
+    if (old.isEmpty())
+        update_ += client;
+    else
+        update_ += QRegion(client).subtracted(QRegion(old));
+    erase_ = true;
+    SchedulePaint();
 }
 
 void TCustomControl::MakeImage()
