@@ -294,11 +294,7 @@ void TCustomControl::InvalidateRect(const TRect* r, bool erase)
     const QRect area = r != nullptr ? ToQRect(*r).intersected(client) : client;
     if (area.isEmpty())
         return;
-    // A control is often asked again for what waits to be painted already (the whole
-    // client once more): a part of the region that holds the rectangle leaves the
-    // region as it is, rather than made again.
-    if (std::none_of(update_.begin(), update_.end(), [&area](const QRect& part) { return part.contains(area); }))
-        update_ += area;
+    update_.Add(area);
     erase_ = erase_ || erase;
     SchedulePaint();
 }
@@ -306,17 +302,17 @@ void TCustomControl::InvalidateRect(const TRect* r, bool erase)
 void TCustomControl::ValidateRect(const TRect* r)
 {
     if (r == nullptr)
-        update_ = QRegion();
+        update_.Clear();
     else
-        update_ -= ToQRect(*r);
+        update_.Subtract(ToQRect(*r));
 }
 
-TRect TCustomControl::UpdateBounds() const { return FromQRect(update_.boundingRect()); }
+TRect TCustomControl::UpdateBounds() const { return FromQRect(update_.Bounds()); }
 
 std::vector<TRect> TCustomControl::UpdateRects() const
 {
     std::vector<TRect> out;
-    for (const QRect& r : update_)
+    for (const QRect& r : update_.Rects())
         out.push_back(FromQRect(r));
     return out;
 }
@@ -345,12 +341,13 @@ void TCustomControl::ScrollWindowEx(int dx, int dy, const TRect* scrollRect, con
         raster::BitBlt(image_, target, QRegion(target), image_, target.topLeft() - QPoint(dx, dy), SRCCOPY, none);
     }
     // Pending invalid parts travel with the pixels.
-    const QRegion moving = update_.intersected(source);
-    update_ = update_.subtracted(moving).united(moving.translated(dx, dy).intersected(clip));
+    const QRegion pending = update_.Region();
+    const QRegion moving = pending.intersected(source);
+    update_.Assign(pending.subtracted(moving).united(moving.translated(dx, dy).intersected(clip)));
     if (invalidate) {
         const QRegion uncovered = QRegion(source).subtracted(QRegion(area.translated(dx, dy).intersected(clip)));
         if (!uncovered.isEmpty()) {
-            update_ += uncovered;
+            update_.Add(uncovered);
             erase_ = true;
             SchedulePaint();
         }
@@ -362,9 +359,10 @@ void TCustomControl::WndProc(TMessage& m)
 {
     switch (m.Msg) {
     case WM_PAINT: {
-        const QRegion region = update_.intersected(QRect(0, 0, ClientWidth(), ClientHeight()));
+        update_.Intersect(QRect(0, 0, ClientWidth(), ClientHeight()));
+        const QRegion region = update_.Region();
         const bool erase = erase_;
-        update_ = QRegion();
+        update_.Clear();
         erase_ = false;
         if (region.isEmpty())
             break;
@@ -443,8 +441,7 @@ void TCustomControl::ResizeImage()
         image_ = std::move(next);
     }
     const QRect client(0, 0, w, h);
-    if (!update_.isEmpty() && !client.contains(update_.boundingRect()))
-        update_ = update_.intersected(client);
+    update_.Intersect(client);
     if (redrawOnResize_) {
         InvalidateRect(nullptr, true);
         return;
@@ -453,9 +450,9 @@ void TCustomControl::ResizeImage()
     if (client.isEmpty() || old.contains(client))
         return;
     if (old.isEmpty())
-        update_ += client;
+        update_.Add(client);
     else
-        update_ += QRegion(client).subtracted(QRegion(old));
+        update_.Add(QRegion(client).subtracted(QRegion(old)));
     erase_ = true;
     SchedulePaint();
 }

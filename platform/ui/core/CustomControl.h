@@ -16,6 +16,7 @@
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/core/Controls.h"
 #include "platform/ui/core/ScrollBars.h"
+#include "platform/ui/core/UpdateArea.h"
 
 namespace plat {
 
@@ -54,7 +55,7 @@ public:
     // nullptr means the whole client area.
     void InvalidateRect(const TRect* r, bool erase = true);
     void ValidateRect(const TRect* r);
-    bool HasUpdate() const { return !update_.isEmpty(); }
+    bool HasUpdate() const { return !update_.IsEmpty(); }
     TRect UpdateBounds() const;
     std::vector<TRect> UpdateRects() const;
     // Paints the invalid part now (WM_PAINT); nothing when all is valid.
@@ -107,7 +108,7 @@ private:
     QSize imageSize_{0, 0};
     std::unique_ptr<TDeviceContext> dc_;
     std::unique_ptr<TCanvas> canvas_;
-    QRegion update_;
+    TUpdateArea update_;
     bool erase_ = false;
     bool paintScheduled_ = false;
     bool redrawOnResize_ = true;
