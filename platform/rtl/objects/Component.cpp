@@ -80,6 +80,10 @@ void TComponent::InsertComponent(TComponent* component)
 {
     if (component->owner_ != nullptr)
         component->owner_->RemoveComponent(component);
+    // A form or a grid owns a handful of components made one after the other: room
+    // for them at once rather than a list made again at each power of two.
+    if (components_.empty())
+        components_.reserve(8);
     components_.push_back(component);
     component->owner_ = this;
     Notification(component, TOperation::opInsert);

@@ -648,7 +648,13 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward)
     return order[forward ? (index + 1) % n : (index + n - 1) % n];
 }
 
-void TWinControl::InsertControl(TControl* control) { controls_.push_back(control); }
+void TWinControl::InsertControl(TControl* control)
+{
+    // As a component's owned list: a handful of children made one after the other.
+    if (controls_.empty())
+        controls_.reserve(8);
+    controls_.push_back(control);
+}
 
 void TWinControl::RemoveControl(TControl* control) { std::erase(controls_, control); }
 
