@@ -472,6 +472,13 @@ bool SameText(const std::string& a, const std::string& b) { return a.size() == b
 
 int AnsiCompareText(const std::string& a, const std::string& b)
 {
+    // Plain ASCII folds as CompareText folds it, without making a text of each: field
+    // names are looked up by name over and over.
+    const auto ascii = [](const std::string& s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(a) && ascii(b))
+        return CompareText(a, b);
     return QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive);
 }
 

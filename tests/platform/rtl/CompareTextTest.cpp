@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "platform/rtl/text/SysUtils.h"
 
 using namespace plat;
@@ -33,5 +35,20 @@ TEST(CompareText, FoldsAsciiLettersOnlyAndOrdersByTheFoldedBytes)
         EXPECT_EQ(SameText(c.a, c.b), c.sign == 0) << c.a << " vs " << c.b;
         const int back = CompareText(c.b, c.a);
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
+    }
+}
+
+// Field names are compared as the user's language folds them: plain ASCII without
+// making a text of each, the rest by Qt's folding. Either way the order is Qt's.
+TEST(CompareText, AnsiComparisonOrdersAsQtsFoldingOfTheWholeText)
+{
+    const char* const texts[] = {"Total", "TOTAL", "total_", "Total_2", "_Total", "[x]", "Estação", "ESTAÇÃO",
+                                 "estacao", "Água", "água", "Zé", "", "a", "B", "`", "~", "0"};
+    for (const char* a : texts) {
+        for (const char* b : texts) {
+            const int got = AnsiCompareText(a, b);
+            const int qt = QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive);
+            EXPECT_EQ((got > 0) - (got < 0), (qt > 0) - (qt < 0)) << a << " vs " << b;
+        }
     }
 }
