@@ -228,7 +228,7 @@ private:
 
 // --- TCustomControl --------------------------------------------------------
 
-TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), dc_(std::make_unique<TDeviceContext>())
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), dc_(std::make_shared<TDeviceContext>())
 {
     dc_->image = &image_;
     dc_->onDrawn = [this] { Shown(); };
@@ -242,7 +242,6 @@ TCustomControl::~TCustomControl()
 {
     // Nothing may reach this control once its own parts are gone.
     ForgetWindow(this);
-    *alive_ = false;
     dc_->onDrawn = nullptr;
     dc_->onUse = nullptr;
 }
@@ -476,7 +475,7 @@ void TCustomControl::SchedulePaint()
     if (paintScheduled_ || QCoreApplication::instance() == nullptr)
         return;
     paintScheduled_ = true;
-    const std::weak_ptr<bool> alive = alive_;
+    const std::weak_ptr<TDeviceContext> alive = dc_;
     QTimer::singleShot(0, qApp, [this, alive] {
         if (alive.expired())
             return;

@@ -106,7 +106,9 @@ private:
     QImage image_;
     // The image's size, kept while the image itself is not made yet.
     QSize imageSize_{0, 0};
-    std::unique_ptr<TDeviceContext> dc_;
+    // Shared with no one: a paint posted for the control holds a weak pointer to it,
+    // and finds it gone once the control is freed.
+    std::shared_ptr<TDeviceContext> dc_;
     std::unique_ptr<TCanvas> canvas_;
     TUpdateArea update_;
     bool erase_ = false;
@@ -115,7 +117,6 @@ private:
     int border_ = 0;
     BarState hbar_;
     BarState vbar_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The platform's window routines over any windowed control: on a self-drawn
