@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/PostedEvents.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/Exceptions.h"
@@ -35,12 +36,7 @@ void fuzz::FuzzOne(std::string_view input)
 {
     if (input.empty())
         return;
-    // The grid's paint requests end here once it is gone, in the input that made them:
-    // no event loop runs, and an input that left them for the next one would end with
-    // more allocations than it freed, which libFuzzer answers by running it again.
-    struct PostedEvents {
-        ~PostedEvents() { QCoreApplication::sendPostedEvents(); }
-    } flushAfterTheGrid;
+    const fuzz::FlushPostedEventsAtEnd flushAfterTheGrid;  // the grid's paint requests
     grid::TtsGrid grid(nullptr);
     grid.SetName("Grid1");
     grid.GridCols().Item(1)->SetFieldName("Codigo");

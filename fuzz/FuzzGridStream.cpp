@@ -28,6 +28,7 @@
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/PostedEvents.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/connection/ADOConnection.h"
@@ -127,13 +128,7 @@ void fuzz::FuzzOne(std::string_view input)
     plat::TADOTable& table = fixture->table.Of(lookup);
     if (!table.Active())
         table.Open();
-    // The grid asks to be painted; once it is freed, the requests find it gone and end
-    // here, in the input that made them, rather than piling up in a queue no event loop
-    // empties. An input that left them for the next one would end with more allocations
-    // than it freed, and libFuzzer runs every such input again to look for a leak.
-    struct PostedEvents {
-        ~PostedEvents() { QCoreApplication::sendPostedEvents(); }
-    } flushAfterTheGrid;
+    const fuzz::FlushPostedEventsAtEnd flushAfterTheGrid;  // the grid's paint requests
     std::optional<grid::TtsGrid> plain;
     std::optional<grid::TtsCustomDBGrid> bound;
     grid::TtsBaseGrid& grid =
