@@ -132,7 +132,7 @@ void fuzz::FuzzOne(std::string_view input)
     std::optional<grid::TtsGrid> plain;
     std::optional<grid::TtsCustomDBGrid> bound;
     grid::TtsBaseGrid& grid =
-        dataAware ? static_cast<grid::TtsBaseGrid&>(bound.emplace(nullptr)) : plain.emplace(nullptr);
+        dataAware ? static_cast<grid::TtsBaseGrid&>(bound.emplace(&fixture->form)) : plain.emplace(&fixture->form);
     grid.SetName("Grid1");
     grid.SetParent(&fixture->form);
     if (bind)

@@ -41,6 +41,10 @@ void ResizeIdentity(std::vector<int>& map, int count)
 // The grid manages its scroll bars itself; the base control shows none.
 TtsBaseGrid::TtsBaseGrid(plat::TComponent* owner, TtsGridUse use) : TCustomGrid_ts(owner, ssNone)
 {
+    // A grid most often stands in the font of the form that made it: it and its
+    // in-cell controls share what the text engine made of that font.
+    if (const auto* form = dynamic_cast<const plat::TControl*>(owner))
+        Font().ShareFace(form->Font());
     cellCache_ = {};
     // The columns and rows carry their sizes in the grid's own collections.
     SetSaveSizes(false);

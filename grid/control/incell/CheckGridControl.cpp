@@ -9,6 +9,7 @@ namespace {
 std::unique_ptr<TtsGridControl> NewBox(plat::TWinControl* grid)
 {
     auto box = std::make_unique<TtsGridCheckBox>(grid);
+    box->Font().ShareFace(grid->Font());
     box->SetCaption("");
     box->SetCtl3D(false);
     box->SetVisible(false);

@@ -11,6 +11,8 @@ namespace {
 std::unique_ptr<TtsGridControl> NewBox(plat::TWinControl* grid)
 {
     auto box = std::make_unique<TtsGridEditBox>(grid);
+    // Laid out at once below, in the grid's font, which it takes on with the grid.
+    box->Font().ShareFace(grid->Font());
     box->SetVisible(false);
     box->SetBounds(box->Left(), box->Top(), 1, 1);
     return box;

@@ -87,6 +87,13 @@ const std::shared_ptr<TFontFace>& TFont::Face() const
 
 void TFont::FaceChanged() { face_.reset(); }
 
+void TFont::ShareFace(const TFont& other) const
+{
+    if (&other != this && height_ == other.height_ && style_ == other.style_ && pitch_ == other.pitch_ &&
+        name_ == other.name_)
+        face_ = other.Face();
+}
+
 bool TFont::SameAs(const TFont& other) const
 {
     return name_ == other.name_ && height_ == other.height_ && style_ == other.style_ && color_ == other.color_ &&

@@ -53,6 +53,9 @@ public:
     const std::shared_ptr<TFontFace>& Face() const;
     // A canvas found this font's face filled elsewhere, for a font like this one.
     void AdoptFace(std::shared_ptr<TFontFace> face) const { face_ = std::move(face); }
+    // Takes other's face when other makes the same one (the colour aside): a control
+    // made in the font of the control that made it looks nothing up again.
+    void ShareFace(const TFont& other) const;
 
 private:
     void Changed();

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "grid/control/incell/GridEditBox.h"
+#include "grid/control/incell/GridControlAdapter.h"
+#include "grid/control/plain/Grid.h"
 #include "grid/support/common/TSGLib.h"
 #include "platform/ui/graphics/Bitmap.h"
+#include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Clipboard.h"
 #include "tests/grid/control/InCellTestSupport.h"
 
@@ -503,5 +506,23 @@ TEST_F(EditBoxTest, TheBoxPaintsItsTextAsTheCellIsPainted)
     }
 }
 
+
+// A grid made by a form in the form's font, and its editors, measure with what the
+// text engine made of that font for the form; a grid of a form in another font keeps
+// its own, and measures in it.
+TEST(GridEditorFontTest, AGridMadeByAFormAndItsEditorsShareTheFaceOfTheFormsFont)
+{
+    plat::TForm form(nullptr);
+    TtsGrid grid(&form);
+    EXPECT_EQ(grid.Font().Face(), form.Font().Face());
+    for (const TtsControlType type : {ctText, ctCheck})
+        EXPECT_EQ(grid.GetEditControl(type)->Control().Font().Face(), form.Font().Face()) << type;
+
+    plat::TForm larger(nullptr);
+    larger.Font().SetSize(14);
+    TtsGrid apart(&larger);
+    EXPECT_NE(apart.Font().Face(), larger.Font().Face());
+    EXPECT_EQ(apart.GetEditControl(ctText)->Control().Font().Face(), apart.Font().Face());
+}
 }  // namespace
 }  // namespace grid
