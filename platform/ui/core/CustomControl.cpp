@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/Caret.h"
@@ -470,18 +471,55 @@ void TCustomControl::ColorChanged()
     Invalidate();
 }
 
+namespace {
+
+// The windows that wait for their paint, as the window system keeps them: each is
+// painted once what is queued before it has run, all in one pass, rather than by an
+// event posted for each (a grid and its in-cell controls ask together).
+struct WaitingPaints {
+    std::vector<std::pair<TCustomControl*, std::weak_ptr<TDeviceContext>>> windows;
+    bool passPosted = false;
+};
+
+WaitingPaints& Waiting()
+{
+    static WaitingPaints waiting;
+    return waiting;
+}
+
+}  // namespace
+
 void TCustomControl::SchedulePaint()
 {
     if (paintScheduled_ || QCoreApplication::instance() == nullptr)
         return;
     paintScheduled_ = true;
-    const std::weak_ptr<TDeviceContext> alive = dc_;
-    QTimer::singleShot(0, qApp, [this, alive] {
-        if (alive.expired())
-            return;
-        paintScheduled_ = false;
-        GuardedCall([this] { Update(); });
-    });
+    WaitingPaints& waiting = Waiting();
+    waiting.windows.emplace_back(this, dc_);
+    if (waiting.passPosted)
+        return;
+    waiting.passPosted = true;
+    QTimer::singleShot(0, qApp, &TCustomControl::PaintWaitingWindows);
+}
+
+void TCustomControl::PaintWaitingWindows()
+{
+    WaitingPaints& waiting = Waiting();
+    waiting.passPosted = false;
+    // A window that asks while the pass runs waits for the next one.
+    decltype(waiting.windows) pass;
+    pass.swap(waiting.windows);
+    for (const auto& window : pass) {
+        if (window.second.expired())
+            continue;
+        TCustomControl* const control = window.first;
+        control->paintScheduled_ = false;
+        GuardedCall([control] { control->Update(); });
+    }
+    // The list keeps its room for the next pass.
+    pass.clear();
+    if (waiting.windows.empty())
+        waiting.windows.swap(pass);
 }
 
 void TCustomControl::Shown()

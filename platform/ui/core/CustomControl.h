@@ -101,13 +101,15 @@ private:
     // Makes the image at its size, in the control's colour, if it is not made yet.
     void MakeImage();
     void SchedulePaint();
+    // The window system's pass over the windows that wait for their paint.
+    static void PaintWaitingWindows();
     void Shown();
 
     QImage image_;
     // The image's size, kept while the image itself is not made yet.
     QSize imageSize_{0, 0};
-    // Shared with no one: a paint posted for the control holds a weak pointer to it,
-    // and finds it gone once the control is freed.
+    // Shared with no one: the window system's list of windows waiting for their paint
+    // holds a weak pointer to it, and finds it gone once the control is freed.
     std::shared_ptr<TDeviceContext> dc_;
     std::unique_ptr<TCanvas> canvas_;
     TUpdateArea update_;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -408,6 +409,88 @@ TEST_F(PaintingTest, FontsAssignedFromOneAnotherMeasureAlikeUntilOneOfThemChange
     b.Canvas().Font().Assign(&editor);
     EXPECT_EQ(b.Canvas().TextWidth("Chuva"), plain);
     EXPECT_EQ(b.Canvas().TextMetrics().tmHeight, plainHeight);
+}
+
+// A font like another, its colour aside, takes the face the other's canvas filled; a
+// font of another face, size or style keeps its own.
+TEST_F(PaintingTest, AFontSharesTheFaceOfALikeFontAndOnlyOfALikeOne)
+{
+    TFont maker;
+    TBitmap bitmap(60, 20);
+    bitmap.Canvas().Font().Assign(&maker);
+    const int plain = bitmap.Canvas().TextWidth("Chuva");
+    struct Case {
+        const char* name;
+        void (*change)(TFont&);
+        bool shares;
+    };
+    const Case cases[] = {
+        {"alike", [](TFont&) {}, true},
+        {"another colour", [](TFont& f) { f.SetColor(clRed); }, true},
+        {"another size", [](TFont& f) { f.SetSize(14); }, false},
+        {"bold", [](TFont& f) { f.SetStyle(fsBold); }, false},
+        {"another face", [](TFont& f) { f.SetName("Courier New"); }, false},
+        {"fixed pitch", [](TFont& f) { f.SetPitch(fpFixed); }, false},
+    };
+    for (const Case& c : cases) {
+        TFont made;
+        c.change(made);
+        made.ShareFace(maker);
+        EXPECT_EQ(made.Face() == maker.Face(), c.shares) << c.name;
+        TBitmap other(60, 20);
+        other.Canvas().Font().Assign(&made);
+        if (c.shares)
+            EXPECT_EQ(other.Canvas().TextWidth("Chuva"), plain) << c.name;
+        else if (std::string(c.name) != "fixed pitch")
+            EXPECT_NE(other.Canvas().TextWidth("Chuva"), plain) << c.name;
+    }
+    // A control made by a control in the same font starts with its maker's face.
+    CellControl made(&control);
+    made.Font().ShareFace(control.Font());
+    EXPECT_EQ(made.Font().Face(), control.Font().Face());
+    made.Font().SetSize(12);
+    EXPECT_NE(made.Font().Face(), control.Font().Face());
+}
+
+// Every window that waits for its paint is painted once the events queued before run,
+// in one pass: one freed meanwhile is left out, and one asked for while the pass
+// runs is painted by the next.
+TEST_F(PaintingTest, TheWindowsWaitingForTheirPaintArePaintedInOnePassThatLeavesTheFreedOut)
+{
+    QCoreApplication::sendPostedEvents();
+    class Asking : public CellControl {
+    public:
+        using CellControl::CellControl;
+        TControl* then = nullptr;
+
+    protected:
+        void Paint() override
+        {
+            CellControl::Paint();
+            if (then != nullptr)
+                then->Invalidate();
+        }
+    };
+    Asking first(nullptr);
+    CellControl later(nullptr);
+    auto freed = std::make_unique<CellControl>(nullptr);
+    CellControl third(nullptr);
+    QCoreApplication::sendPostedEvents();
+    const int before[] = {first.paints, later.paints, third.paints};
+    first.then = &later;
+    first.Invalidate();
+    freed->Invalidate();
+    third.Invalidate();
+    first.Invalidate();  // once is enough
+    freed.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(first.paints, before[0] + 1);
+    EXPECT_EQ(third.paints, before[2] + 1);
+    first.then = nullptr;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(later.paints, before[1] + 1) << "asked for during the pass, painted by the next";
+    EXPECT_EQ(first.paints, before[0] + 1);
+    EXPECT_EQ(third.paints, before[2] + 1);
 }
 
 // A control's bounds and size limits read from a stream stay within what a window can
