@@ -107,6 +107,9 @@ void TCustomGrid_ts::InvalidateOneCell(int col, int row) { InvalidateCellRange({
 
 void TCustomGrid_ts::InvalidateCellRange(const TGridRect& range)
 {
+    // A grid not yet painted, or wholly invalid, waits for all of its cells anyway.
+    if (!HandleAllocated() || WaitsWholeForPaint())
+        return;
     TGridDrawInfo info;
     CalcDrawInfo(info);
     TRect r;
@@ -148,7 +151,7 @@ std::vector<TGridRect> Subtract(const TGridRect& a, const TGridRect& b)
 
 void TCustomGrid_ts::InvalidateSelectionChange(const TGridRect& oldSel, const TGridRect& newSel)
 {
-    if (oldSel == newSel)
+    if (oldSel == newSel || !HandleAllocated() || WaitsWholeForPaint())
         return;
     for (const TGridRect& part : Subtract(oldSel, newSel))
         InvalidateCellRange(part);

@@ -307,6 +307,12 @@ void TCustomControl::ValidateRect(const TRect* r)
         update_.Subtract(ToQRect(*r));
 }
 
+bool TCustomControl::WaitsWholeForPaint() const
+{
+    const QRect client(0, 0, ClientWidth(), ClientHeight());
+    return client.isEmpty() || update_.Covers(client);
+}
+
 TRect TCustomControl::UpdateBounds() const { return FromQRect(update_.Bounds()); }
 
 std::vector<TRect> TCustomControl::UpdateRects() const

@@ -56,6 +56,9 @@ public:
     void InvalidateRect(const TRect* r, bool erase = true);
     void ValidateRect(const TRect* r);
     bool HasUpdate() const { return !update_.IsEmpty(); }
+    // The whole client waits to be painted already: invalidating any part of it
+    // changes nothing, so working out which part is not needed.
+    bool WaitsWholeForPaint() const;
     TRect UpdateBounds() const;
     std::vector<TRect> UpdateRects() const;
     // Paints the invalid part now (WM_PAINT); nothing when all is valid.

@@ -26,6 +26,13 @@ void TUpdateArea::Add(const QRect& r)
     Settle();
 }
 
+bool TUpdateArea::Covers(const QRect& r) const
+{
+    if (region_.isEmpty())
+        return rect_.contains(r);
+    return std::any_of(region_.begin(), region_.end(), [&r](const QRect& part) { return part.contains(r); });
+}
+
 void TUpdateArea::Add(const QRegion& r)
 {
     if (r.isEmpty())

@@ -19,6 +19,8 @@ public:
     void Intersect(const QRect& r);
     void Clear();
     QRect Bounds() const;
+    // r lies within one rectangle of the area.
+    bool Covers(const QRect& r) const;
     // The area as a region and as the rectangles of that region, in its order.
     QRegion Region() const;
     std::vector<QRect> Rects() const;

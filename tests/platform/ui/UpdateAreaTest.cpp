@@ -2,6 +2,7 @@
 // random additions, subtractions and clips, checked after every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,6 +93,12 @@ TEST(UpdateArea, FollowsTheRegionItStandsForThroughRandomChanges)
                 break;
             }
             ExpectSame(area, model, what);
+            // Covered is what lies within one of the region's rectangles: the whole
+            // client, asked before a cell is worked out, or any other.
+            for (const QRect& probe : {client, rect()})
+                ASSERT_EQ(area.Covers(probe), std::any_of(model.begin(), model.end(), [&](const QRect& part) {
+                              return part.contains(probe);
+                          })) << what << " covers " << Describe({probe});
         }
     }
 }
