@@ -50,11 +50,10 @@ void tsCopyNamedProp(const std::string& name, plat::TPersistent& dest, const pla
 
 namespace {
 
-// The trimmed, non-empty names of a ";"-separated list, read in place.
-std::vector<std::string_view> NameViews(std::string_view names)
+// Each trimmed, non-empty name of a ";"-separated list, read in place.
+template <typename Take>
+void ForEachName(std::string_view names, Take&& take)
 {
-    std::vector<std::string_view> out;
-    out.reserve(static_cast<std::size_t>(std::count(names.begin(), names.end(), ';')) + 1);
     for (std::size_t start = 0; start <= names.size();) {
         const std::size_t end = std::min(names.find(';', start), names.size());
         std::string_view name = names.substr(start, end - start);
@@ -63,9 +62,16 @@ std::vector<std::string_view> NameViews(std::string_view names)
         while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ')
             name.remove_suffix(1);
         if (!name.empty())
-            out.push_back(name);
+            take(name);
         start = end + 1;
     }
+}
+
+std::vector<std::string_view> NameViews(std::string_view names)
+{
+    std::vector<std::string_view> out;
+    out.reserve(static_cast<std::size_t>(std::count(names.begin(), names.end(), ';')) + 1);
+    ForEachName(names, [&out](std::string_view name) { out.push_back(name); });
     return out;
 }
 
@@ -73,24 +79,32 @@ std::vector<std::string_view> NameViews(std::string_view names)
 
 void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const std::string& exclusions)
 {
-    // The properties come in the order of their names ignoring case; the names left
-    // out are put in that order too, and one walk down both finds each of them: a
-    // copy of a grid weighs some hundred and fifty properties against twenty names.
-    // The names are read in place: every copy of a grid runs this.
+    // Each name left out is looked up once in the properties sorted by name, and the
+    // walk down them skips the places found: a copy of a grid weighs some hundred and
+    // fifty properties against twenty names, and every copy of a grid runs this.
     const plat::TPropTable* table = source.PublishedProps();
     if (table == nullptr)
         return;
-    const auto before = [](std::string_view a, std::string_view b) { return plat::CompareText(a, b) < 0; };
-    std::vector<std::string_view> excluded = NameViews(exclusions);
-    std::sort(excluded.begin(), excluded.end(), before);
-    auto next = excluded.cbegin();
-    for (const plat::TPropInfo* prop : table->ByName()) {
-        if (!plat::KindIn(prop->Kind, plat::tkProperties))
+    const std::vector<const plat::TPropInfo*>& props = table->ByName();
+    std::vector<std::size_t> skipped;
+    skipped.reserve(static_cast<std::size_t>(std::count(exclusions.begin(), exclusions.end(), ';')) + 1);
+    ForEachName(exclusions, [&](std::string_view name) {
+        auto at = std::lower_bound(props.begin(), props.end(), name, [](const plat::TPropInfo* p, std::string_view n) {
+            return plat::CompareText(p->Name, n) < 0;
+        });
+        for (; at != props.end() && plat::CompareText((*at)->Name, name) == 0; ++at)
+            skipped.push_back(static_cast<std::size_t>(at - props.begin()));
+    });
+    std::sort(skipped.begin(), skipped.end());
+    auto next = skipped.cbegin();
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        if (next != skipped.cend() && *next == i) {
+            while (next != skipped.cend() && *next == i)
+                ++next;
             continue;
-        while (next != excluded.cend() && before(*next, prop->Name))
-            ++next;
-        if (next == excluded.cend() || before(prop->Name, *next))
-            tsCopyPropValue(dest, source, *prop);
+        }
+        if (plat::KindIn(props[i]->Kind, plat::tkProperties))
+            tsCopyPropValue(dest, source, *props[i]);
     }
 }
 
