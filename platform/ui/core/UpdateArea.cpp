@@ -6,21 +6,17 @@ namespace plat {
 
 void TUpdateArea::Add(const QRect& r)
 {
-    if (r.isEmpty())
+    if (r.isEmpty() || Covers(r))
         return;
     if (!region_.isEmpty()) {
-        if (std::none_of(region_.begin(), region_.end(), [&r](const QRect& part) { return part.contains(r); })) {
-            region_ += r;
-            Settle();
-        }
+        region_ += r;
+        Settle();
         return;
     }
     if (rect_.isEmpty() || r.contains(rect_)) {
         rect_ = r;
         return;
     }
-    if (rect_.contains(r))
-        return;
     region_ = QRegion(rect_).united(r);
     rect_ = QRect();
     Settle();

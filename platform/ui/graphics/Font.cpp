@@ -5,6 +5,16 @@
 
 namespace plat {
 
+namespace {
+
+// What makes the face: all of a font but its colour.
+bool SameFace(const TFont& a, const TFont& b)
+{
+    return a.Height() == b.Height() && a.Style() == b.Style() && a.Pitch() == b.Pitch() && a.Name() == b.Name();
+}
+
+}  // namespace
+
 TFont::TFont() = default;
 
 void TFont::SetName(const std::string& name)
@@ -89,16 +99,11 @@ void TFont::FaceChanged() { face_.reset(); }
 
 void TFont::ShareFace(const TFont& other) const
 {
-    if (&other != this && height_ == other.height_ && style_ == other.style_ && pitch_ == other.pitch_ &&
-        name_ == other.name_)
+    if (&other != this && SameFace(*this, other))
         face_ = other.Face();
 }
 
-bool TFont::SameAs(const TFont& other) const
-{
-    return name_ == other.name_ && height_ == other.height_ && style_ == other.style_ && color_ == other.color_ &&
-           pitch_ == other.pitch_;
-}
+bool TFont::SameAs(const TFont& other) const { return color_ == other.color_ && SameFace(*this, other); }
 
 void TFont::Changed()
 {
