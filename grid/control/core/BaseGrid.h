@@ -2326,7 +2326,11 @@ public:
     TtsEditGridControl& EditAdapter() const { return *editAdapter_; }
     TtsCheckGridControl& CheckAdapter() const { return *checkAdapter_; }
     // The adapter that edits a control type: text, check box, picture, else none.
+    // The picture and none adapters are made the first time a cell asks for them.
     TtsCustomGridControl* GetEditControl(TtsControlType controlType) const;
+private:
+    TtsCustomGridControl* DefaultAdapter(std::unique_ptr<TtsDefaultGridControl>& adapter) const;
+public:
     // The current cell is fixed or inside the scrolled view, both ways.
     bool CurrentCellInView() const;
     // No column selection, an editing mode, a current cell neither read-only nor selected.
@@ -2475,8 +2479,10 @@ private:
     void ParkEditorControl();
     std::unique_ptr<TtsEditGridControl> editAdapter_;
     std::unique_ptr<TtsCheckGridControl> checkAdapter_;
-    std::unique_ptr<TtsDefaultGridControl> pictureAdapter_;
-    std::unique_ptr<TtsDefaultGridControl> noneAdapter_;
+    // Made on first use by a grid that has in-cell controls: most grids never
+    // stand on a picture or none cell, and each adapter is a control of its own.
+    mutable std::unique_ptr<TtsDefaultGridControl> pictureAdapter_;
+    mutable std::unique_ptr<TtsDefaultGridControl> noneAdapter_;
     TtsCustomGridControl* activeControl_ = nullptr;
     bool editorShown_ = false;
     bool editorPending_ = true;

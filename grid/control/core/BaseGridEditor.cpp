@@ -65,8 +65,6 @@ void TtsBaseGrid::CreateCellControls()
     checkAdapter_->SetCheckBoxValues(checkBoxValues_);
     BindEditorHandlers(*checkAdapter_);
 
-    pictureAdapter_ = std::make_unique<TtsDefaultGridControl>(this);
-    noneAdapter_ = std::make_unique<TtsDefaultGridControl>(this);
     // The controls that edit stand on the grid from the start; the platform
     // makes their windows with the grid's.
     editAdapter_->SetParent(this);
@@ -108,9 +106,17 @@ TtsCustomGridControl* TtsBaseGrid::GetEditControl(TtsControlType controlType) co
     switch (controlType) {
     case ctText: return editAdapter_.get();
     case ctCheck: return checkAdapter_.get();
-    case ctPicture: return pictureAdapter_.get();
-    default: return noneAdapter_.get();
+    case ctPicture: return DefaultAdapter(pictureAdapter_);
+    default: return DefaultAdapter(noneAdapter_);
     }
+}
+
+TtsCustomGridControl* TtsBaseGrid::DefaultAdapter(std::unique_ptr<TtsDefaultGridControl>& adapter) const
+{
+    // A grid without in-cell controls (one made to hold settings) has none of these either.
+    if (!adapter && editAdapter_ && !Destroying())
+        adapter = std::make_unique<TtsDefaultGridControl>(const_cast<TtsBaseGrid*>(this));
+    return adapter.get();
 }
 
 void TtsBaseGrid::WindowCreated()
@@ -484,7 +490,11 @@ void TtsBaseGrid::ChangeEditorLock(bool release)
 
 bool TtsBaseGrid::EditControlVisible(TtsControlType controlType) const
 {
-    const TtsCustomGridControl* control = GetEditControl(controlType);
+    // An adapter not made yet is not shown either.
+    const TtsCustomGridControl* control = controlType == ctPicture ? pictureAdapter_.get()
+                                          : controlType == ctText || controlType == ctCheck
+                                              ? GetEditControl(controlType)
+                                              : noneAdapter_.get();
     return control != nullptr && control->GetVisible();
 }
 
