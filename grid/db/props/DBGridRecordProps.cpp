@@ -5,6 +5,7 @@
 // never change as the window scrolls; only the caches that map window rows to
 // elements are dropped.
 #include "grid/control/props/Columns.h"
+#include "grid/control/stream/UpdateScope.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/DataSet.h"
 
@@ -163,6 +164,9 @@ void TtsCustomDBGrid::RecordIdModeChanged()
 // dress the records of a new dataset that happen to share a bookmark with the old.
 void TtsCustomDBGrid::ResetPropsOnBinding()
 {
+    // One update for the whole reset: each column reset alone would place the
+    // editor again.
+    const UpdateScope updating(*this);
     const TtsPropIdSet all = TtsPropIdSet::All();
     if (fieldState_ == fsCustomized) {
         ResetRowProps(all);
