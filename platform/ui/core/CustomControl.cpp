@@ -452,10 +452,12 @@ void TCustomControl::ResizeImage()
         InvalidateRect(nullptr, true);
         return;
     }
-    // Only what the larger size uncovered needs painting: all of it after no size.
+    // Only what the larger size uncovered needs painting: all of it after no size, and all
+    // of it too where the rest waits already (a control resized before its first paint,
+    // as every control is while it is being made), without working out the difference.
     if (client.isEmpty() || old.contains(client))
         return;
-    if (old.isEmpty())
+    if (old.isEmpty() || update_.Covers(old.intersected(client)))
         update_.Add(client);
     else
         update_.Add(QRegion(client).subtracted(QRegion(old)));

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -196,6 +197,44 @@ TEST_F(PaintingTest, ResizingKeepsThePictureWhenTheControlSaysSo)
     EXPECT_EQ(control.WindowImage().width(), 120);
     EXPECT_EQ(control.UpdateRects(), std::vector<TRect>{Rect(100, 0, 120, 60)});
     EXPECT_EQ(control.WindowPixel(10, 10), clRed);
+}
+
+// What waits after a larger size is what waited before and what the size uncovered,
+// however much of the old client waited: none of it, a part or all of it.
+TEST_F(PaintingTest, ALargerSizeLeavesWaitingWhatWaitedAndWhatItUncovered)
+{
+    struct Case {
+        const char* name;
+        std::vector<TRect> waiting;  // invalidated after a paint at 100 x 60
+        int width, height;
+    };
+    const Case cases[] = {
+        {"nothing waiting, wider and taller", {}, 130, 90},
+        {"nothing waiting, wider only", {}, 130, 60},
+        {"a part waiting", {Rect(5, 5, 20, 20)}, 120, 80},
+        {"the whole client waiting", {Rect(0, 0, 100, 60)}, 150, 70},
+        {"more than the client's width waiting", {Rect(0, 0, 100, 30), Rect(0, 30, 100, 60)}, 110, 61},
+        {"wider but shorter", {Rect(0, 0, 100, 60)}, 140, 40},
+    };
+    for (const Case& c : cases) {
+        CellControl grown(nullptr);
+        grown.SetRedrawOnResize(false);
+        grown.Update();
+        for (const TRect& r : c.waiting)
+            grown.InvalidateRect(&r, false);
+        QRegion expected;
+        for (const TRect& r : grown.UpdateRects())
+            expected += ToQRect(r);
+        const QRect client(0, 0, c.width, c.height);
+        expected = (expected + QRegion(client).subtracted(QRegion(0, 0, 100, 60))).intersected(client);
+
+        grown.SetBounds(0, 0, c.width, c.height);
+        QRegion waiting;
+        for (const TRect& r : grown.UpdateRects())
+            waiting += ToQRect(r);
+        EXPECT_EQ(waiting, expected) << c.name;
+        EXPECT_EQ(grown.WaitsWholeForPaint(), expected == QRegion(client)) << c.name;
+    }
 }
 
 TEST_F(PaintingTest, RasterOperationsCombineSourcePatternAndDestination)
