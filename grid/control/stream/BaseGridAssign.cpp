@@ -15,7 +15,6 @@
 #include "grid/control/selection/Selection.h"
 #include "grid/support/common/PropCopy.h"
 #include "grid/support/store/CellStore.h"
-#include "platform/rtl/text/SysUtils.h"
 
 namespace grid {
 
@@ -126,10 +125,9 @@ void TtsBaseGrid::AssignProperties(const TtsBaseGrid& source, const std::string&
     if (IsComboGrid())
         exclusions += ";RowSelectMode;GridMode";
     tsCopyProps(*this, source, exclusions);
-    const std::vector<std::string> named = tsNameList(plat::LowerCase(excluded));
-    if (!tsNameInList("defaultcolwidth", named) && DefaultColWidth() != source.DefaultColWidth())
+    if (!tsNameInList("defaultcolwidth", excluded) && DefaultColWidth() != source.DefaultColWidth())
         SetDefaultColWidth(source.DefaultColWidth());
-    if (!tsNameInList("defaultrowheight", named) && DefaultRowHeight() != source.DefaultRowHeight())
+    if (!tsNameInList("defaultrowheight", excluded) && DefaultRowHeight() != source.DefaultRowHeight())
         SetDefaultRowHeight(source.DefaultRowHeight());
 }
 

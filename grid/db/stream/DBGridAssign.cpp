@@ -82,7 +82,7 @@ void TtsCustomDBGrid::AssignProperties(const TtsBaseGrid& source, const std::str
         plat::TDataSource* dataSource = grid->GetDataSource();
         SetDataSource(dataSource != nullptr && dataSource == grid->AutoLookupSourceRef() ? nullptr : dataSource);
     }
-    if (!tsNameInList("datasettype", tsNameList(lowered)))
+    if (!tsNameInList("datasettype", excluded))
         tsCopyNamedProp("DatasetType", *this, source);
 }
 

@@ -2,6 +2,7 @@
 // Copying published properties from one object to another by name, as the grid
 // copies its own settings and those of its columns, rows and cells.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/objects/Component.h"
@@ -22,5 +23,7 @@ void tsCopyProps(plat::TPersistent& dest, const plat::TPersistent& source, const
 // The trimmed, non-empty names of a ";"-separated list.
 std::vector<std::string> tsNameList(const std::string& names);
 bool tsNameInList(const std::string& name, const std::vector<std::string>& list);
+// The same question of a ";"-separated text, read in place: every copy of a grid asks it.
+bool tsNameInList(std::string_view name, std::string_view names);
 
 }  // namespace grid

@@ -178,6 +178,16 @@ TEST(PropCopy, CopiesByNameExceptExclusionsAndEvents)
     EXPECT_EQ(tsNameList(" a;b ;;c"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_TRUE(tsNameInList("WIDTH", tsNameList("Width")));
     EXPECT_FALSE(tsNameInList("Widths", tsNameList("Width")));
+    // Asked of the text itself: trimmed names, any case, a whole name only.
+    const struct {
+        const char* name;
+        const char* names;
+        bool in;
+    } texts[] = {{"defaultcolwidth", "Cols; DefaultColWidth ;", true}, {"WIDTH", "Width", true},
+                 {"Width", "Widths;Widt", false},   {"", ";;", false},
+                 {"Rows", "", false},               {"b", " a;b ;;c", true}};
+    for (const auto& t : texts)
+        EXPECT_EQ(tsNameInList(std::string_view(t.name), std::string_view(t.names)), t.in) << t.name << " in " << t.names;
     const auto list = tsGetPropList(source, plat::KindBit(plat::TTypeKind::tkInteger));
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->Name, "Count");
