@@ -2328,9 +2328,6 @@ public:
     // The adapter that edits a control type: text, check box, picture, else none.
     // The picture and none adapters are made the first time a cell asks for them.
     TtsCustomGridControl* GetEditControl(TtsControlType controlType) const;
-private:
-    TtsCustomGridControl* DefaultAdapter(std::unique_ptr<TtsDefaultGridControl>& adapter) const;
-public:
     // The current cell is fixed or inside the scrolled view, both ways.
     bool CurrentCellInView() const;
     // No column selection, an editing mode, a current cell neither read-only nor selected.
@@ -2477,6 +2474,8 @@ private:
     void AfterPaintActivate();
     // The control parked just outside the client area.
     void ParkEditorControl();
+    // The picture or none adapter, made now if the grid has in-cell controls.
+    TtsCustomGridControl* DefaultAdapter(std::unique_ptr<TtsDefaultGridControl>& adapter) const;
     std::unique_ptr<TtsEditGridControl> editAdapter_;
     std::unique_ptr<TtsCheckGridControl> checkAdapter_;
     // Made on first use by a grid that has in-cell controls: most grids never

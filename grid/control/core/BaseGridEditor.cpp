@@ -114,6 +114,8 @@ TtsCustomGridControl* TtsBaseGrid::GetEditControl(TtsControlType controlType) co
 TtsCustomGridControl* TtsBaseGrid::DefaultAdapter(std::unique_ptr<TtsDefaultGridControl>& adapter) const
 {
     // A grid without in-cell controls (one made to hold settings) has none of these either.
+    // Asked of a const grid all the same: the adapter is the grid's own from the start, only
+    // made late, and its control is the grid's component like the edit and check boxes.
     if (!adapter && editAdapter_ && !Destroying())
         adapter = std::make_unique<TtsDefaultGridControl>(const_cast<TtsBaseGrid*>(this));
     return adapter.get();
@@ -490,11 +492,10 @@ void TtsBaseGrid::ChangeEditorLock(bool release)
 
 bool TtsBaseGrid::EditControlVisible(TtsControlType controlType) const
 {
-    // An adapter not made yet is not shown either.
-    const TtsCustomGridControl* control = controlType == ctPicture ? pictureAdapter_.get()
-                                          : controlType == ctText || controlType == ctCheck
-                                              ? GetEditControl(controlType)
-                                              : noneAdapter_.get();
+    // A picture or none adapter not made yet is not shown either: painting makes none.
+    const TtsCustomGridControl* control = controlType == ctText || controlType == ctCheck ? GetEditControl(controlType)
+                                          : controlType == ctPicture                     ? pictureAdapter_.get()
+                                                                                         : noneAdapter_.get();
     return control != nullptr && control->GetVisible();
 }
 
