@@ -235,8 +235,12 @@ void Tts2DStorage::ClearRow(int row, int newSlotCount)
 void Tts2DStorage::Clear(int firstRow, bool shrink)
 {
     const int first = firstRow == 1 ? 0 : std::max(firstRow, 0);
+    // Only rows with memory hold anything to let go: a store read from a stream may
+    // reach a row a million down with nothing between, and every store is cleared so
+    // when it goes.
     for (int row = first; row < RowCapacity(); ++row)
-        ClearRow(row, 0);
+        if (rows_[static_cast<std::size_t>(row)])
+            ClearRow(row, 0);
     if (shrink)
         SetRowCapacity(first == 0 ? 0 : first + 1);
     if (first == 0) {
@@ -337,9 +341,14 @@ void Tts2DStorage::Assign(const Tts2DStorage& other)
         return;
     }
     for (int row = last + 1; row < RowCapacity(); ++row)
-        ClearRow(row, 0);
+        if (rows_[static_cast<std::size_t>(row)])
+            ClearRow(row, 0);
     SetRowCapacity(std::max(rowHint_ + 1, last + 1));
     for (int row = 1; row <= last; ++row) {
+        // A row without memory on both sides stays so (the other's rows between its
+        // values mostly have none).
+        if (!rows_[static_cast<std::size_t>(row)] && other.RowAt(row) == nullptr)
+            continue;
         const int lastCol = other.LastCol(row);
         ClearRow(row, lastCol > 0 ? std::max(lastCol, colHint_) : 0);
         for (int col = lastCol; col >= 1; --col)

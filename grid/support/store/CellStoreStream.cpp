@@ -97,6 +97,8 @@ void Tts2DStorage::SaveToStream(plat::TStream& stream) const
     std::vector<TtsBitmapElement*> empties;
     for (int row = 1; row <= lastRow; ++row) {
         const Row* r = RowAt(row);
+        if (r == nullptr)
+            continue;
         const int lastCol = LastCol(row);
         for (int i = 0; i < lastCol; ++i) {
             if (r->kinds[static_cast<std::size_t>(i)] != skPicture)
@@ -120,6 +122,9 @@ void Tts2DStorage::SaveToStream(plat::TStream& stream) const
 
     StreamOut out(stream);
     for (int row = 1; row <= lastRow; ++row) {
+        // Rows without memory, most of a store that reaches far down, hold nothing.
+        if (RowAt(row) == nullptr)
+            continue;
         const int lastCol = LastCol(row);
         if (lastCol == 0)
             continue;

@@ -8,6 +8,7 @@
 #include "grid/support/store/CellStore.h"
 #include "grid/support/common/VariantRoutines.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/files/Streams.h"
 #include "platform/ui/graphics/Bitmap.h"
 
 namespace grid {
@@ -336,6 +337,51 @@ TEST(CellStore, CellsHoldOneReferenceOnEachSharedPicture)
     }
     // Freeing the store releases the rest; the application's picture is untouched.
     EXPECT_EQ(own.Width(), 2);
+}
+
+// A store that reaches far down, as one read from a stream may, holds rows with memory only
+// where its values are: a copy, a save, a clear and its end reach every one of those and
+// only those.
+TEST(CellStore, AStoreReachingFarDownCopiesSavesClearsAndFreesWhatItsRowsHold)
+{
+    TtsBitmapElement* shared = tsNewSharedBitmap();
+    plat::TBitmap* picture = shared->Picture();
+    {
+        Tts2DStorage store(4, 0);
+        store.SetValue(2, 3, skPicture, tsBitmapRefToVar(picture));
+        store.SetValue(1, tsMaxStreamRow - 1, skText, Variant("fundo"));
+        store.SetValue(3, tsMaxStreamRow, skPicture, tsBitmapRefToVar(picture));
+        EXPECT_EQ(shared->RefCount, 2);
+
+        Tts2DStorage copy(4, 0);
+        copy.SetValue(1, 5, skInteger, Variant(5));
+        copy.SetValue(1, tsMaxStreamRow + 5, skInteger, Variant(7));  // past the source's last row
+        copy.Assign(store);
+        EXPECT_EQ(shared->RefCount, 4);
+        EXPECT_TRUE(copy.GetValue(1, 5).IsEmpty());
+        EXPECT_EQ(copy.LastRow(), tsMaxStreamRow);
+        EXPECT_EQ(copy.GetValue(1, tsMaxStreamRow - 1).AsString(), "fundo");
+        EXPECT_EQ(copy.GetValue(2, 3).AsObject(), picture);
+
+        plat::TMemoryStream saved;
+        plat::TMemoryStream fromCopy;
+        store.SaveToStream(saved);
+        copy.SaveToStream(fromCopy);
+        EXPECT_EQ(saved.Bytes(), fromCopy.Bytes());
+        Tts2DStorage read(4, 0);
+        saved.SetPosition(0);
+        read.LoadFromStream(saved);
+        plat::TMemoryStream again;
+        read.SaveToStream(again);
+        EXPECT_EQ(again.Bytes(), saved.Bytes());
+        EXPECT_EQ(read.GetValue(1, tsMaxStreamRow - 1).AsString(), "fundo");
+
+        copy.Clear(4, true);
+        EXPECT_EQ(copy.LastRow(), 3);
+        EXPECT_EQ(shared->RefCount, 3);
+    }
+    // The last reference gone with the stores, the picture goes with its element.
+    EXPECT_EQ(tsFindSharedBitmap(picture), nullptr);
 }
 
 }  // namespace
