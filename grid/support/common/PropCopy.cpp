@@ -125,7 +125,7 @@ bool tsNameInList(const std::string& name, const std::vector<std::string>& list)
 bool tsNameInList(std::string_view name, std::string_view names)
 {
     bool found = false;
-    ForEachName(names, [&](std::string_view n) { found = found || (n.size() == name.size() && plat::CompareText(n, name) == 0); });
+    ForEachName(names, [&](std::string_view n) { found = found || plat::SameText(n, name); });
     return found;
 }
 

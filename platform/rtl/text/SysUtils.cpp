@@ -468,7 +468,7 @@ int CompareText(std::string_view a, std::string_view b)
     return static_cast<int>(a.size()) - static_cast<int>(b.size());
 }
 
-bool SameText(const std::string& a, const std::string& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
 int AnsiCompareText(const std::string& a, const std::string& b)
 {

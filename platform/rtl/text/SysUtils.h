@@ -46,7 +46,7 @@ std::string LowerCase(const std::string& s);
 std::string AnsiUpperCase(const std::string& s);
 std::string AnsiLowerCase(const std::string& s);
 int CompareText(std::string_view a, std::string_view b);  // ASCII, case-insensitive
-bool SameText(const std::string& a, const std::string& b);
+bool SameText(std::string_view a, std::string_view b);
 int AnsiCompareText(const std::string& a, const std::string& b);  // Unicode, case-insensitive
 int AnsiCompareStr(const std::string& a, const std::string& b);
 std::string StringReplaceAll(const std::string& s, const std::string& from, const std::string& to);
