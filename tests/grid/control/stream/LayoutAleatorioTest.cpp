@@ -14,7 +14,7 @@
 // window allows, and the view where a scroll reaches.
 //
 // A failure prints the seed and the actions; a seed that once failed stays in
-// the fixed list. TORVANE_SEEDS raises the number of fresh seeds for a long run.
+// the fixed list. TORVANE_RANDOM_BASE and TORVANE_RANDOM_COUNT choose the fresh seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
