@@ -101,6 +101,13 @@ void Espaco(plat::InputSimulator& entrada)
     entrada.KeyUp(plat::GetFocus(), plat::VK_SPACE);
 }
 
+// A key pressed where the focus is, and what it set off run.
+void Tecla(plat::InputSimulator& entrada, std::uint16_t vk)
+{
+    entrada.PressKey(plat::GetFocus(), vk, 0);
+    plat::DispatchPendingMessages();
+}
+
 // A click in the middle of the keep cell of a display row.
 void ClicaNaCaixa(plat::InputSimulator& entrada, grid::TtsCustomDBGrid& g, int linha)
 {
@@ -535,6 +542,40 @@ TEST_F(ResultadoMarcasTest, ASecondCorrectionNoRainfallCanHaveIsRefusedNamingThe
                 respostas);
         });
     }
+}
+
+// A second correction emptied by the keys, as the analyst clears a cell, would keep a
+// month without a total: it is refused naming the month, and Esc gives the value back.
+TEST_F(ResultadoMarcasTest, AnEmptiedSecondCorrectionIsRefusedNamingTheMonth)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) { NaGrade(r, [&](grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+                const std::string data = Valor("SELECT min(Data) FROM Resultado WHERE Data LIKE '1990-05%'");
+                const std::string linha =
+                    "SELECT quote(Ocorr2) || quote(A2) || Gravar FROM Resultado WHERE Data = '" + data + "'";
+                Linha(r, data, "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd");
+                const std::string antes = Valor(linha);
+                VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
+                ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
+                Tecla(entrada, plat::VK_END);
+                for (int i = 0; i < 12; ++i)
+                    Tecla(entrada, plat::VK_BACK);
+                EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), "");
+                const std::size_t mostradas = prompter.Shown().size();
+                Tecla(entrada, plat::VK_DOWN);
+                EXPECT_EQ(MostradasDesde(mostradas),
+                          std::vector<std::string>{"O valor de 2a. Corr. de 05/1990 não pode ficar vazio."});
+                EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), data);
+                EXPECT_EQ(Valor(linha), antes);
+                for (int i = 0; i < 2; ++i)
+                    Tecla(entrada, plat::VK_ESCAPE);
+                EXPECT_EQ(r.adoqResultado->State(), plat::TDataSetState::dsBrowse);
+                EXPECT_EQ(Valor(linha), antes) << "nothing starred, nothing emptied";
+            }); },
+            {"OK", "Não"});
+    });
 }
 
 TEST_F(ResultadoMarcasTest, ASecondCorrectionThatIsNoNumberIsRefusedAndTheRowStaysInEdit)
