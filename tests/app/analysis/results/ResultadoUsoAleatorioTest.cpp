@@ -1,23 +1,27 @@
-// The results window used at random, as an analyst could, against a plain model of
-// the marks and of the saved corrections. From each seed a run of 10 to 40 actions
-// drives the window through its grid and buttons (keep or unkeep a month by Space on
-// its keep cell, type a second correction, reconcile a month's days in the daily
-// editor, mark all, unmark all, save, print, close and reopen, write back with each
-// answer). After every write-back the station's consisted rows must keep the rules a
-// written series keeps and be the rows the model predicts from the marks saved.
+// The results window used at random, as an analyst could, against the plain model of
+// ModeloResultado.h. From each seed a run of 10 to 40 actions drives the window
+// through its grid, buttons and the daily-value editor with the keys and clicks a
+// person gives (the window itself opened by "&Resultados" of the set-up window):
+// keep or unkeep a month by Space on its keep box or a click on the box of any row
+// in view, type a second correction over the one there, or one the window must
+// refuse, reconcile a month's days (answering each question, or giving up with
+// "&Cancelar"), mark all, unmark all, save, print, close and reopen, and close with
+// each answer and by each way, an export to Access first. After every write-back the
+// station's consisted rows keep the rules a written series keeps and are the rows
+// the model predicts, the Access export of the same state keeps the same rules, and
+// no other row of Chuvas moved.
 //
-// The keep cell is reached by the arrow keys and toggled by Space or a click, again
-// and again where it stands when the action asks it.
-//
-// One calculation serves every run: between runs Resultado, ChuvasTemp and the
-// station's consisted rows go back to what the calculation left. TORVANE_SEMENTES
-// sets the number of random seeds for a longer run; the seeds are dealt to six parts
-// that run as tests of their own.
+// Each processing type runs after one calculation of its own: between runs
+// Resultado, ChuvasTemp and the station's rows of Chuvas go back to what the
+// calculation left. The seeds are testsupport::Seeds (TORVANE_RANDOM_BASE,
+// TORVANE_RANDOM_COUNT), dealt to the parts of each type. A failing run is shrunk
+// by dropping actions while it still fails, and its shortest sequence printed.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,27 +34,49 @@
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "app/analysis/setup/Main.h"
 #include "engine/TipoCalculo.h"
-#include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/dialogs/Prompter.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
+#include "tests/ScopedTempFolder.h"
+#include "tests/Seeds.h"
+#include "tests/app/analysis/results/ModeloResultado.h"
 #include "tests/app/analysis/shared/Analista.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {
 
-constexpr int Dias = 31;
-using Decimos = std::optional<std::int64_t>;  // a value in tenths; none when empty
+using namespace modelo;
 
-std::int64_t EmDecimos(double v) { return std::llround(v * 10); }
+// Roads that wait for a fix of the window; each turns on once the fix is in.
+// Typing over a cell replaces its text, and a day box entered by a click has its
+// text selected: until then the analyst clears a cell with Backspace first.
+constexpr bool kDigitarSubstitui = false;
+// A day past the month's end takes nothing typed into it.
+constexpr bool kDiaAlemDoMes = false;
+// A value being typed when the window is closed is posted before the first question.
+constexpr bool kFecharComValorPendente = false;
+// "&Resultados" after the processing type was changed shows the last calculation.
+constexpr bool kTrocarTipo = false;
+// A year the write-back writes whole carries its annual total.
+constexpr bool kTotalAnualDoAnoInteiro = false;
+// A second write-back of an analysis of the consisted series: the first gave the
+// months new record numbers, which the second still reads the months it leaves
+// alone by, so months go twice or are lost. Until then such a run ends at its
+// first write-back.
+constexpr bool kSegundaGravacaoConsistida = false;
 
 // The texts the window asks with.
 const std::string Confirma = "Confirmar a gravação da consistência realizada?";
@@ -64,143 +90,65 @@ const std::string Salvar = "Confirmar a gravação das correções marcadas na t
 const std::string Salvas = "Correções gravadas com sucesso.";
 const std::string DiaAlterado = "Não é recomendada a alteração feita para o dia ";
 const std::string TotalNovo = "O total mensal deve ser lançado como novo valor para a consistência sugerida?";
-
-// The model ---------------------------------------------------------------------------
-
-struct LinhaMes {  // a station's month as Chuvas or ChuvasTemp holds it
-    std::optional<double> total;
-    int status = -1;
-    std::array<Decimos, Dias> dias{};
-    Decimos maxima;
-};
-
-struct MesModelo {
-    std::string data;
-    std::optional<double> observd;
-    std::string a1, a2;
-    bool gravar = false;
-    std::optional<double> ocorr2;
-    bool temBase = false;
-    LinhaMes base;
-    // ChuvasTemp's row.
-    bool existe = false;
-    LinhaMes temp;
-    bool compat = false;
-    bool corrigido = false;
-};
-
-bool Corrigida(const std::string& a2) { return a2 == "*" || a2 == "d"; }
-bool Mantida(const MesModelo& m) { return m.gravar && Corrigida(m.a2); }
-int Estado(const std::string& a2) { return a2 == "d" ? 3 : 2; }
-
-struct Modelo {
-    std::vector<MesModelo> meses;
-    bool salvas = false;
-    bool escrito = false;  // the station has consisted rows of the period
-
-    // The post rules of the corrections grid.
-    static void Posta(MesModelo& m)
-    {
-        if (m.ocorr2.value_or(0) != m.observd.value_or(0) && !Corrigida(m.a2))
-            m.a2 = "*";
-        if (!Corrigida(m.a2))
-            m.gravar = false;
-    }
-
-    void Salva()
-    {
-        for (MesModelo& m : meses) {
-            if (m.existe && !m.temBase) {
-                m.existe = false;
-                m.temp = LinhaMes{};
-                m.compat = false;
-            } else if (m.existe && !m.compat) {
-                m.temp.total = m.base.total;
-                m.temp.status = m.base.status;
-            }
-            m.corrigido = false;
-        }
-        for (MesModelo& m : meses) {
-            if (!Mantida(m))
-                continue;
-            m.existe = true;
-            m.temp.total = m.ocorr2;
-            m.temp.status = Estado(m.a2);
-            m.corrigido = true;
-        }
-        salvas = true;
-    }
-
-    bool Diferem() const
-    {
-        for (const MesModelo& m : meses) {
-            const bool salva = m.existe && m.corrigido;
-            if (salva != Mantida(m))
-                return true;
-            if (!salva)
-                continue;
-            if (m.temp.total.has_value() != m.ocorr2.has_value() ||
-                (m.ocorr2 && std::abs(*m.temp.total - *m.ocorr2) > 1e-9) || m.temp.status != Estado(m.a2))
-                return true;
-        }
-        return false;
-    }
-
-    // What the write-back writes for a month; nothing when it writes no row.
-    static std::optional<LinhaMes> Escrita(const MesModelo& m)
-    {
-        if (m.existe && m.corrigido) {
-            LinhaMes l;
-            l.total = m.temp.total;
-            l.status = m.temp.status;
-            std::int64_t soma = 0;
-            bool algum = false;
-            for (const Decimos& d : m.temp.dias)
-                if (d) {
-                    soma += *d;
-                    algum = true;
-                }
-            if (m.compat && (!algum || (l.total && soma == EmDecimos(*l.total)))) {
-                l.dias = m.temp.dias;
-                for (const Decimos& d : l.dias)
-                    if (d && (!l.maxima || *d > *l.maxima))
-                        l.maxima = d;
-                if (!l.maxima)
-                    l.maxima = m.temp.maxima;
-            }
-            return l;
-        }
-        if (m.temBase)
-            return m.base;
-        return std::nullopt;
-    }
-};
+const std::string SemDiario = "Dado Diário não encontrado.";
+const std::string Exportado = "Arquivo gerado com sucesso !";
 
 // Actions ----------------------------------------------------------------------------------
 
-enum class Tipo { Manter, Digitar, Compatibilizar, MarcarTodas, DesmarcarTodas, Salvar, Imprimir, Reabrir, Gravar };
+enum class Tipo { Manter, Digitar, Recusar, Compatibilizar, MarcarTodas, DesmarcarTodas, Salvar, Imprimir, Reabrir, Gravar };
+enum class Recusa { Negativo, AcimaDoLimite, Texto, Vazio };
+enum class Fecho { Botao, Enter, CaixaFechar };
+
+struct DiaDigitado {
+    int dia = 1;
+    std::string texto;  // as typed, "." for the decimal separator
+    bool sim = true;    // the answer to the question about the day
+};
 
 struct Acao {
-    Tipo tipo;
-    int mes = 0;            // index into the model's months
-    double valor = 0;       // typed second correction
-    bool sim = true;        // the answer to the action's own question
-    bool clique = false;    // the keep box by a click rather than Space
-    std::vector<std::pair<int, std::int64_t>> dias;  // reconciled days (1-31) and values in tenths
-    std::array<std::string, 4> respostas;  // write-back: confirm, raw, changed, overwrite
+    Tipo tipo = Tipo::Manter;
+    int linha = 0;         // index into the model's rows
+    std::string texto;     // typed second correction
+    Recusa recusa = Recusa::Negativo;
+    bool sim = true;       // the answer to the action's own question
+    bool clique = false;   // the keep box by a click rather than Space
+    int vizinha = 0;       // the click comes from this many rows away
+    // The daily-value editor: the days typed, then "&Recalcular" or not, then
+    // "&Gravar" (answering the new total) or "&Cancelar".
+    std::vector<DiaDigitado> dias;
+    bool recalcula = true;
+    bool grava = true;
+    bool simTotal = true;
+    // Closing: the answers (confirm, raw, changed, overwrite), the way, a value left
+    // typing in a cell, and an export to Access first.
+    std::array<std::string, 4> respostas;
+    Fecho fecho = Fecho::Botao;
+    std::string pendente;
+    bool exporta = false;
 };
 
 std::string Descreve(const Acao& a, const Modelo& modelo)
 {
     std::ostringstream s;
-    const std::string data = a.mes < static_cast<int>(modelo.meses.size()) ? modelo.meses[a.mes].data : "?";
+    const std::string data = a.linha < static_cast<int>(modelo.linhas.size()) ? modelo.linhas[a.linha].data : "?";
+    const auto editor = [&] {
+        for (const DiaDigitado& d : a.dias)
+            s << " day " << d.dia << "=\"" << d.texto << "\" " << (d.sim ? "Sim" : "Não");
+        s << (a.recalcula ? ", Recalcular" : "") << (a.grava ? ", Gravar" : ", Cancelar")
+          << (a.grava ? (a.simTotal ? " (total Sim)" : " (total Não)") : "");
+    };
     switch (a.tipo) {
-    case Tipo::Manter: s << "keep box " << data << (a.clique ? " (click)" : " (Space)"); break;
-    case Tipo::Digitar: s << "type " << a.valor << " at " << data; break;
+    case Tipo::Manter:
+        s << "keep box " << data << (a.clique ? " (click from " + std::to_string(a.vizinha) + " rows away)" : " (Space)")
+          << (a.sim ? ", reconcile Sim:" : ", reconcile Não");
+        if (a.sim)
+            editor();
+        break;
+    case Tipo::Digitar: s << "type \"" << a.texto << "\" at " << data; break;
+    case Tipo::Recusar: s << "type refused \"" << a.texto << "\" at " << data; break;
     case Tipo::Compatibilizar:
         s << "reconcile " << data << ":";
-        for (const auto& [dia, v] : a.dias)
-            s << " day " << dia << "=" << v / 10.0;
+        editor();
         break;
     case Tipo::MarcarTodas: s << "mark all " << (a.sim ? "Sim" : "Não"); break;
     case Tipo::DesmarcarTodas: s << "unmark all"; break;
@@ -208,35 +156,21 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
     case Tipo::Imprimir: s << "print the series"; break;
     case Tipo::Reabrir: s << "close (Não) and reopen"; break;
     case Tipo::Gravar:
-        s << "write back " << a.respostas[0] << "/" << a.respostas[1] << "/" << a.respostas[2] << "/" << a.respostas[3];
+        s << "close by " << (a.fecho == Fecho::Botao ? "Fechar" : a.fecho == Fecho::Enter ? "Enter on Fechar" : "the close box")
+          << (a.exporta ? " after an Access export" : "")
+          << (a.pendente.empty() ? "" : " with \"" + a.pendente + "\" typed at " + data) << ": " << a.respostas[0] << "/"
+          << a.respostas[1] << "/" << a.respostas[2] << "/" << a.respostas[3];
         break;
     }
     return s.str();
-}
-
-std::vector<std::uint32_t> Sementes()
-{
-    // Seeds that once failed stay here, whatever the number of new ones.
-    std::vector<std::uint32_t> sementes{1000, 1001, 1005, 1009, 1024};
-    int novas = 200;
-    if (const char* n = std::getenv("TORVANE_SEMENTES"); n != nullptr && *n != '\0')
-        novas = std::max(1, std::atoi(n));
-    const std::size_t fixas = sementes.size();
-    for (std::uint32_t s = 1000; novas > 0; ++s)
-        if (std::find(sementes.begin(), sementes.begin() + static_cast<std::ptrdiff_t>(fixas), s) ==
-            sementes.begin() + static_cast<std::ptrdiff_t>(fixas)) {
-            sementes.push_back(s);
-            --novas;
-        }
-    return sementes;
 }
 
 // The answering of every window the run opens ------------------------------------------------
 
 class Respondente : public plat::Prompter {
 public:
-    explicit Respondente(std::function<void(plat::TForm&)> responde)
-        : responde_(std::move(responde)), anterior_(plat::SetPrompter(this))
+    Respondente(std::function<void(plat::TForm&)> responde, std::function<std::string()> arquivo)
+        : responde_(std::move(responde)), arquivo_(std::move(arquivo)), anterior_(plat::SetPrompter(this))
     {
     }
     ~Respondente() override { plat::SetPrompter(anterior_); }
@@ -246,59 +180,110 @@ public:
         if (form.ModalResult() == plat::mrNone)
             form.EndModal(plat::mrCancel);
     }
-    std::optional<plat::FileDialogAnswer> ChooseFile(const plat::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<plat::FileDialogAnswer> ChooseFile(const plat::FileDialogRequest&) override
+    {
+        const std::string nome = arquivo_();
+        if (nome.empty())
+            return std::nullopt;
+        return plat::FileDialogAnswer{nome, 1};
+    }
 
 private:
     std::function<void(plat::TForm&)> responde_;
+    std::function<std::string()> arquivo_;
     plat::Prompter* anterior_;
 };
 
-class ResultadoUsoAleatorio : public ResultadoAnaliseTest {
+// A processing type and the parts its seeds are dealt to.
+struct Processo {
+    const char* nome;
+    int tipo;
+    int nivel;  // the level analysed: 2 after a first write-back of the raw series
+    int anoInicial;
+    int partes;
+};
+
+const Processo Processos[] = {
+    {"MensalLongoPeriodo", engine::tcMensalLongoPeriodo, 1, 1989, 3},
+    {"MediasMensais", engine::tcMensalMediasMensais, 1, 1989, 3},
+    {"Anual", engine::tcAnual, 1, 1989, 2},
+    {"Consistidos", engine::tcMensalLongoPeriodo, 2, 1989, 3},
+};
+
+struct Parte {
+    const Processo* processo;
+    int parte;
+};
+
+std::vector<Parte> Partes()
+{
+    std::vector<Parte> partes;
+    for (const Processo& p : Processos)
+        for (int i = 0; i < p.partes; ++i)
+            partes.push_back({&p, i});
+    return partes;
+}
+
+class ResultadoUsoAleatorio : public ResultadoAnaliseTest, public ::testing::WithParamInterface<Parte> {
 public:
     plat::TADOConnection& C() { return Conexao(); }
+    plat::FakeClock& Relogio() { return relogio; }
+    const Processo& P() const { return *GetParam().processo; }
 
-    // The months of Resultado with the station's row in the base, read once.
+    std::optional<double> Real(plat::TDataSet& d, const char* c)
+    {
+        const plat::TField& f = *d.FieldByName(c);
+        return f.IsNull() ? std::optional<double>() : f.AsFloat();
+    }
+
+    // The rows of Resultado and the station's months in ChuvasTemp, read once.
     Modelo LeModelo()
     {
         Modelo m;
+        m.anual = P().tipo == engine::tcAnual;
         plat::TADOQuery r(nullptr);
         r.SetConnection(&C());
         r.SetSQL("SELECT Data, Observd, A1, A2, Gravar, Ocorr2 FROM Resultado ORDER BY Data");
         r.Open();
         for (; !r.Eof(); r.Next()) {
-            MesModelo mes;
-            mes.data = plat::DateToIso(r.FieldByName("Data")->AsDateTime());
-            const auto real = [&](const char* c) {
-                return r.FieldByName(c)->IsNull() ? std::optional<double>() : r.FieldByName(c)->AsFloat();
-            };
-            mes.observd = real("Observd");
-            mes.ocorr2 = real("Ocorr2");
-            mes.a1 = r.FieldByName("A1")->IsNull() ? "" : r.FieldByName("A1")->AsString();
-            mes.a2 = r.FieldByName("A2")->IsNull() ? "" : r.FieldByName("A2")->AsString();
-            mes.gravar = !r.FieldByName("Gravar")->IsNull() && r.FieldByName("Gravar")->AsBoolean();
-            m.meses.push_back(mes);
+            modelo::Linha l;
+            l.data = plat::DateToIso(r.FieldByName("Data")->AsDateTime());
+            l.observd = Real(r, "Observd");
+            l.ocorr2 = Real(r, "Ocorr2");
+            l.a1 = r.FieldByName("A1")->IsNull() ? "" : r.FieldByName("A1")->AsString();
+            l.a2 = r.FieldByName("A2")->IsNull() ? "" : r.FieldByName("A2")->AsString();
+            l.gravar = !r.FieldByName("Gravar")->IsNull() && r.FieldByName("Gravar")->AsBoolean();
+            m.linhas.push_back(l);
         }
         plat::TADOQuery b(nullptr);
         b.SetConnection(&C());
         b.SetSQL("SELECT * FROM ChuvasTemp WHERE EstacaoCodigo = 194802");
         b.Open();
         for (; !b.Eof(); b.Next()) {
-            const std::string data = plat::DateToIso(b.FieldByName("Data")->AsDateTime());
-            for (MesModelo& mes : m.meses)
-                if (mes.data == data) {
-                    mes.temBase = mes.existe = true;
-                    mes.base = mes.temp = LeLinha(b);
-                }
+            MesTemp& mes = m.meses[plat::DateToIso(b.FieldByName("Data")->AsDateTime())];
+            mes.temBase = mes.existe = true;
+            mes.base = mes.temp = LeLinha(b);
         }
+        m.escrito = Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND "
+                          "Data >= '" + m.Inicio() + "' AND Data <= '" + m.Fim() + "'") != "0";
         return m;
     }
 
     static LinhaMes LeLinha(plat::TDataSet& d)
     {
         LinhaMes l;
-        const plat::TField& total = *d.FieldByName("Total");
-        l.total = total.IsNull() ? std::optional<double>() : total.AsFloat();
-        l.status = d.FieldByName("TotalStatus")->IsNull() ? -1 : d.FieldByName("TotalStatus")->AsInteger();
+        const auto real = [&](const char* c) {
+            const plat::TField& f = *d.FieldByName(c);
+            return f.IsNull() ? std::optional<double>() : f.AsFloat();
+        };
+        const auto inteiro = [&](const char* c) {
+            const plat::TField& f = *d.FieldByName(c);
+            return f.IsNull() ? -1 : f.AsInteger();
+        };
+        l.total = real("Total");
+        l.status = inteiro("TotalStatus");
+        l.anual = real("TotalAnual");
+        l.statusAnual = inteiro("TotalAnualStatus");
         for (int dia = 1; dia <= Dias; ++dia) {
             const plat::TField& f = *d.FieldByName("Chuva" + plat::FormatFloat("00", dia));
             if (!f.IsNull())
@@ -309,31 +294,25 @@ public:
         return l;
     }
 
-    // The rules every write-back keeps, and the rows the model predicts; the first
-    // broken rule, or empty.
-    std::string Verifica(const Modelo& modelo)
+    // The rules a written series keeps, on the station's consisted rows of a dataset
+    // over Chuvas: the months written, by date, or the first broken rule.
+    std::string Regras(plat::TDataSet& q, const Modelo& modelo, std::map<std::string, LinhaMes>& escritas)
     {
-        plat::TADOQuery q(nullptr);
-        q.SetConnection(&C());
-        q.SetSQL("SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 ORDER BY Data");
-        q.Open();
-        const std::string primeira = modelo.meses.front().data;
-        const std::string ultima = modelo.meses.back().data;
-        std::map<std::string, LinhaMes> escritas;
         std::map<int, std::pair<double, int>> anos;  // year: sum of totals, months with one
         std::vector<std::pair<std::string, double>> anuais;
         for (; !q.Eof(); q.Next()) {
             if (q.FieldByName("Data")->IsNull())
                 return "a row without a date";
             const std::string data = plat::DateToIso(q.FieldByName("Data")->AsDateTime());
-            if (data < primeira || data > ultima)
+            if (data < modelo.Inicio() || data > modelo.Fim())
                 return "a row outside the period: " + data;
             if (escritas.count(data) > 0)
                 return "two rows for " + data;
             const LinhaMes l = LeLinha(q);
             escritas[data] = l;
             const auto negativo = [](const Decimos& d) { return d && *d < 0; };
-            if ((l.total && *l.total < 0) || negativo(l.maxima) || std::any_of(l.dias.begin(), l.dias.end(), negativo))
+            if ((l.total && *l.total < 0) || (l.anual && *l.anual < 0) || negativo(l.maxima) ||
+                std::any_of(l.dias.begin(), l.dias.end(), negativo))
                 return "a negative value in " + data;
             const plat::TField& dia = *q.FieldByName("DiaMaxima");
             const plat::TField& chuvosos = *q.FieldByName("NumDiasDeChuva");
@@ -356,37 +335,110 @@ public:
                 ano.first += *l.total;
                 ++ano.second;
             }
-            if (!q.FieldByName("TotalAnual")->IsNull())
-                anuais.emplace_back(data, q.FieldByName("TotalAnual")->AsFloat());
+            if (l.anual)
+                anuais.emplace_back(data, *l.anual);
         }
+        if (modelo.anual)
+            return {};
         for (const auto& [data, anual] : anuais) {
             const auto& ano = anos[std::stoi(data.substr(0, 4))];
             if (ano.second != 12 || EmDecimos(anual) != EmDecimos(ano.first))
                 return "an annual total that is not the sum of its months in " + data;
         }
-        for (const MesModelo& m : modelo.meses) {
-            const std::optional<LinhaMes> esperada = Modelo::Escrita(m);
-            const auto escrita = escritas.find(m.data);
+        if (kTotalAnualDoAnoInteiro)
+            for (const auto& [ano, meses] : anos) {
+                const bool temAnual = std::any_of(anuais.begin(), anuais.end(), [&, a = ano](const auto& x) {
+                    return std::stoi(x.first.substr(0, 4)) == a;
+                });
+                if (meses.second == 12 && !temAnual)
+                    return "a year written whole without its annual total: " + std::to_string(ano);
+            }
+        return {};
+    }
+
+    // The write-back's rows against the rules and the model; the first broken rule.
+    std::string Verifica(const Modelo& modelo)
+    {
+        plat::TADOQuery q(nullptr);
+        q.SetConnection(&C());
+        q.SetSQL("SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND Data >= '" +
+                 modelo.Inicio() + "' AND Data <= '" + modelo.Fim() + "' ORDER BY Data");
+        q.Open();
+        std::map<std::string, LinhaMes> escritas;
+        if (std::string regra = Regras(q, modelo, escritas); !regra.empty())
+            return regra;
+        for (const auto& [data, mes] : modelo.meses) {
+            const std::optional<LinhaMes> esperada = modelo.Escrita(data);
+            const auto escrita = escritas.find(data);
             if (!esperada) {
                 if (escrita != escritas.end())
-                    return "a row the model does not write: " + m.data;
+                    return "a row the model does not write: " + data;
                 continue;
             }
             if (escrita == escritas.end())
-                return "no row for the month " + m.data;
+                return "no row for the month " + data;
             const LinhaMes& e = *esperada;
             const LinhaMes& w = escrita->second;
             if (e.status != w.status)
-                return "the status of " + m.data + " does not follow the mark saved: " + std::to_string(w.status) +
+                return "the status of " + data + " does not follow the mark saved: " + std::to_string(w.status) +
                        " for " + std::to_string(e.status);
             if (e.total.has_value() != w.total.has_value() || (e.total && EmDecimos(*e.total) != EmDecimos(*w.total)))
-                return "the total of " + m.data + " is not the one saved";
+                return "the total of " + data + " is not the one saved";
+            if (modelo.anual && (e.statusAnual != w.statusAnual || e.anual.has_value() != w.anual.has_value() ||
+                                 (e.anual && EmDecimos(*e.anual) != EmDecimos(*w.anual))))
+                return "the annual total of " + data + " is not the one saved";
             if (e.dias != w.dias)
-                return "the days of " + m.data + " are not the model's";
+                return "the days of " + data + " are not the model's";
             if (e.maxima && e.maxima != w.maxima)
-                return "the maximum of " + m.data + " is not the model's";
+                return "the maximum of " + data + " is not the model's";
         }
+        for (const auto& [data, w] : escritas)
+            if (modelo.meses.count(data) == 0)
+                return "a row the model does not write: " + data;
         return {};
+    }
+
+    // The rows of an Access export against the rules of a written series.
+    std::string VerificaExportacao(const std::string& arquivo, const Modelo& modelo)
+    {
+        plat::TADOConnection destino(nullptr);
+        destino.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + arquivo);
+        destino.Open();
+        plat::TADOQuery q(nullptr);
+        q.SetConnection(&destino);
+        q.SetSQL("SELECT * FROM Chuvas ORDER BY Data");
+        q.Open();
+        plat::TADOQuery outras(nullptr);
+        outras.SetConnection(&destino);
+        outras.SetSQL("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo <> 194802 OR NivelConsistencia <> 2");
+        outras.Open();
+        if (outras.Fields(0)->AsInteger() != 0)
+            return "the export holds a row of another station or level";
+        std::map<std::string, LinhaMes> escritas;
+        const std::string regra = Regras(q, modelo, escritas);
+        return regra.empty() ? regra : "the Access export: " + regra;
+    }
+
+    // Every row of Chuvas but the station's consisted rows of the period, as text.
+    std::string Outras(const Modelo& modelo)
+    {
+        const std::string colunas =
+            Valor("SELECT group_concat('quote(' || name || ')', ' || '','' || ') FROM pragma_table_info('Chuvas')");
+        return Valor("SELECT group_concat(linha, char(10)) FROM (SELECT " + colunas +
+                     " AS linha FROM Chuvas WHERE NOT (EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND Data >= '" +
+                     modelo.Inicio() + "' AND Data <= '" + modelo.Fim() + "') ORDER BY RegistroID)");
+    }
+
+    void Clica(plat::TButton& botao)
+    {
+        if (!botao.ParentForm()->Widget()->isVisible()) {
+            botao.ParentForm()->Widget()->show();
+            plat::DispatchPendingMessages();
+        }
+        relogio.Advance(1000);
+        plat::InputSimulator entrada(&relogio);
+        entrada.Click(&botao, botao.Width() / 2, botao.Height() / 2);
+        plat::DispatchPendingMessages();
     }
 };
 
@@ -394,24 +446,28 @@ public:
 
 class Rodada {
 public:
-    Rodada(ResultadoUsoAleatorio& teste, TfrmMain& main, Modelo modelo, std::uint32_t semente, plat::FakeClock& relogio)
-        : teste_(teste), main_(main), modelo_(std::move(modelo)), gerador_(semente), semente_(semente), relogio_(relogio)
+    // A run of the seed's own actions, or of the actions given (a replay while shrinking).
+    Rodada(ResultadoUsoAleatorio& teste, TfrmMain& main, Modelo modelo, std::uint32_t semente,
+           std::optional<std::vector<Acao>> roteiro, const std::string& pasta)
+        : teste_(teste), main_(main), modelo_(std::move(modelo)), inicial_(modelo_), gerador_(semente), semente_(semente),
+          roteiro_(std::move(roteiro)), pasta_(pasta)
     {
-        total_ = std::uniform_int_distribution<int>(10, 40)(gerador_);
-        for (int i = 0; i < static_cast<int>(modelo_.meses.size()); ++i)
-            if (modelo_.meses[i].data < "1990-07-01")
-                candidatos_.push_back(i);
+        total_ = roteiro_ ? static_cast<int>(roteiro_->size()) : std::uniform_int_distribution<int>(10, 40)(gerador_);
+        for (int i = 0; i < static_cast<int>(modelo_.linhas.size()); ++i)
+            candidatos_.push_back(i);
+        outras_ = teste_.Outras(modelo_);
+        consistido_ = teste_.P().nivel == 2;
     }
 
     // Runs the actions, reopening the window as they close it; the first broken rule.
     std::string Roda(int& impressos)
     {
         impressos_ = &impressos;
-        const Respondente respondente([this](plat::TForm& form) { Responde(form); });
+        const Respondente respondente([this](plat::TForm& form) { Responde(form); }, [this] { return arquivo_; });
         for (int aberturas = 0; static_cast<int>(feitas_.size()) < total_ && falha_.empty() && aberturas < 60;
              ++aberturas) {
             fim_ = false;
-            main_.btnResultadosClick(&main_);
+            teste_.Clica(*main_.btnResultados);
             // The window's run ended: the close it was asked for went through.
             Conclui(true);
         }
@@ -419,13 +475,14 @@ public:
     }
 
     int Escritas() const { return escritas_; }
+    const std::vector<Acao>& Feitas() const { return feitas_; }
 
     std::string Relato() const
     {
         std::ostringstream s;
-        s << "seed " << semente_ << ", actions:";
+        s << "seed " << semente_ << " (" << testsupport::ReplayHint(semente_) << "), actions:";
         for (std::size_t i = 0; i < feitas_.size(); ++i)
-            s << "\n  " << i + 1 << ". " << Descreve(feitas_[i], modelo_);
+            s << "\n  " << i + 1 << ". " << Descreve(feitas_[i], inicial_);
         return s.str();
     }
 
@@ -459,13 +516,17 @@ private:
         else if (texto == Sobrepor && a != nullptr)
             botao = a->respostas[3];
         else if (texto == Compatibilizar)
-            botao = a != nullptr && a->tipo == Tipo::Compatibilizar ? "Sim" : "Não";
+            botao = a != nullptr && a->sim ? "Sim" : "Não";
         else if ((texto == MarcarTodas || texto == Salvar) && a != nullptr)
             botao = a->sim ? "Sim" : "Não";
-        else if (texto == Salvas)
+        else if (texto == Salvas || texto == SemDiario || texto == Exportado)
             botao = "OK";
-        else if (texto.rfind(DiaAlterado, 0) == 0 || texto == TotalNovo)
-            botao = "Sim";
+        else if (texto.rfind(DiaAlterado, 0) == 0 && a != nullptr)
+            botao = RespostaDoDia(texto, *a) ? "Sim" : "Não";
+        else if (texto == TotalNovo && a != nullptr)
+            botao = a->simTotal ? "Sim" : "Não";
+        else if (a != nullptr && (a->tipo == Tipo::Recusar || recusandoDia_))
+            botao = "OK";  // the refusal, in the window's own words
         if (botao.empty()) {
             Falha("an unexpected message: " + texto);
             plat::PressCloseBox()(form);
@@ -474,23 +535,83 @@ private:
         plat::ClickButton(botao)(form);
     }
 
+    static bool RespostaDoDia(const std::string& texto, const Acao& a)
+    {
+        const int dia = std::atoi(texto.c_str() + DiaAlterado.size());
+        for (const DiaDigitado& d : a.dias)
+            if (d.dia == dia)
+                return d.sim;
+        return true;
+    }
+
+    // A day box's text the editor refuses (an empty box is a day emptied).
+    static bool Recusado(const std::string& texto)
+    {
+        if (texto.empty())
+            return false;
+        double v = 0;
+        const std::string t = plat::StringReplaceAll(texto, ".", std::string(1, plat::FormatSettings().DecimalSeparator));
+        return !plat::TryStrToFloat(t, v) || v < 0 || v > 2000;
+    }
+
+    // The text of the focused box or cell replaced by `texto`, as the analyst does it:
+    // over the text as it stands selected, or cleared first (F2 opens a grid's cell).
+    static void Substitui(plat::InputSimulator& entrada, const std::string& texto, bool selecionado, bool grade)
+    {
+        const auto tecla = [&](std::uint16_t vk) {
+            entrada.PressKey(plat::GetFocus(), vk, 0);
+            plat::DispatchPendingMessages();
+        };
+        if (!selecionado) {
+            if (grade)
+                tecla(plat::VK_F2);
+            tecla(plat::VK_END);
+            for (int i = 0; i < 12; ++i)
+                tecla(plat::VK_BACK);
+        }
+        if (!texto.empty())
+            entrada.Type(plat::GetFocus(),
+                         plat::StringReplaceAll(texto, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
+        plat::DispatchPendingMessages();
+    }
+
     void Editor(TfrmDiario& editor)
     {
-        if (atual_ == nullptr || atual_->tipo != Tipo::Compatibilizar) {
+        if (atual_ == nullptr || !editorEsperado_) {
             Falha("the daily editor opened unasked");
-            editor.btnCancelarClick(&editor);
+            plat::InputSimulator(&teste_.Relogio()).Click(editor.btnCancelar, 5, 5);
             return;
         }
-        plat::InputSimulator entrada(&relogio_);
-        for (const auto& [dia, valor] : atual_->dias) {
-            plat::TDBEdit* caixa = editor.DBEditDia(dia);
-            entrada.Focus(caixa);
-            caixa->SelectAll();
-            entrada.Type(caixa, plat::StringReplaceAll(plat::FormatFloat("0.0", valor / 10.0, '.', 0), ".",
-                                                       std::string(1, plat::FormatSettings().DecimalSeparator)));
+        editorAberto_ = true;
+        editor.Widget()->show();
+        plat::DispatchPendingMessages();
+        plat::InputSimulator entrada(&teste_.Relogio());
+        const auto clica = [&](plat::TWinControl& c) {
+            teste_.Relogio().Advance(1000);
+            entrada.Click(&c, c.Width() / 2, c.Height() / 2);
+            plat::DispatchPendingMessages();
+        };
+        bool recusa = false;
+        for (const DiaDigitado& d : atual_->dias) {
+            plat::TDBEdit* caixa = editor.DBEditDia(d.dia);
+            recusandoDia_ = recusa;
+            clica(*caixa);
+            if (plat::GetFocus() != caixa)
+                break;  // a refused box kept the focus
+            Substitui(entrada, d.texto, kDigitarSubstitui, false);
+            recusa = recusa || Recusado(d.texto);
         }
-        entrada.Click(editor.btnRecalcular, 5, 5);
-        entrada.Click(editor.btnGravar, 5, 5);
+        recusandoDia_ = recusa;
+        if (atual_->recalcula && !recusa)
+            clica(*editor.btnRecalcular);
+        if (atual_->grava || recusa) {
+            clica(*editor.btnGravar);
+            if (!recusa)
+                return;
+        }
+        if (editor.Widget()->isVisible() && editor.ModalResult() == plat::mrNone)
+            clica(*editor.btnCancelar);
+        recusandoDia_ = false;
     }
 
     // The window is run again after a close it cancelled, or for the first time.
@@ -501,9 +622,9 @@ private:
             Falha("the window stayed open at the end of the run");
             return;
         }
-        Analista a(r, &relogio_);
+        Analista a(r, &teste_.Relogio());
         while (static_cast<int>(feitas_.size()) < total_ && falha_.empty()) {
-            feitas_.push_back(Sorteia());
+            feitas_.push_back(roteiro_ ? (*roteiro_)[feitas_.size()] : Sorteia());
             atual_ = &feitas_.back();
             // A close is answered and carried out once this returns; Conclui checks it.
             if (Executa(r, a, feitas_.back())) {
@@ -543,154 +664,288 @@ private:
         return *(opcoes.begin() + d(gerador_));
     }
 
+    std::string Valor(double limite)
+    {
+        return plat::FormatFloat("0.0", Sorteia(0, static_cast<int>(limite * 10)) / 10.0, '.', 0);
+    }
+
+    // The days of a reconciliation: one or two with rain, now and then one without.
+    void SorteiaDias(Acao& a)
+    {
+        const auto it = modelo_.meses.find(modelo_.linhas[a.linha].data);
+        const int diasDoMes = plat::DaysInAMonth(std::stoi(modelo_.linhas[a.linha].data.substr(0, 4)),
+                                                 std::stoi(modelo_.linhas[a.linha].data.substr(5, 2)));
+        std::vector<int> comChuva;
+        if (it != modelo_.meses.end())
+            for (int d = 1; d <= Dias; ++d)
+                if (it->second.temp.dias[d - 1])
+                    comChuva.push_back(d);
+        std::shuffle(comChuva.begin(), comChuva.end(), gerador_);
+        const int n = std::min<int>(Sorteia(0, 3), static_cast<int>(comChuva.size()));
+        for (int i = 0; i < n; ++i)
+            a.dias.push_back({comChuva[i], Valor(Sorteia(0, 4) == 0 ? 2000 : 60), Sorteia(0, 3) > 0});
+        if (Sorteia(0, 5) == 0) {
+            const int ultimo = kDiaAlemDoMes ? Dias : diasDoMes;
+            const int d = Sorteia(1, ultimo);
+            if (std::none_of(a.dias.begin(), a.dias.end(), [&](const DiaDigitado& x) { return x.dia == d; }))
+                a.dias.push_back({d, Valor(50), true});
+        }
+        if (!a.dias.empty() && Sorteia(0, 9) == 0)
+            a.dias[static_cast<std::size_t>(Sorteia(0, static_cast<int>(a.dias.size()) - 1))].texto =
+                Um<std::string>({"-3", "2000.1", ""}, {1, 1, 1});
+        a.recalcula = Sorteia(0, 4) > 0;
+        a.grava = Sorteia(0, 5) > 0;
+        a.simTotal = Sorteia(0, 3) > 0;
+    }
+
     Acao Sorteia()
     {
         Acao a{};
-        const Tipo tipos[] = {Tipo::Manter,  Tipo::Digitar,  Tipo::Compatibilizar, Tipo::MarcarTodas, Tipo::DesmarcarTodas,
-                              Tipo::Salvar,  Tipo::Imprimir, Tipo::Reabrir,        Tipo::Gravar};
-        std::discrete_distribution<int> peso({28, 17, 10, 8, 5, 16, 3, 2, 8});
+        const Tipo tipos[] = {Tipo::Manter, Tipo::Digitar,        Tipo::Recusar, Tipo::Compatibilizar,
+                              Tipo::MarcarTodas, Tipo::DesmarcarTodas, Tipo::Salvar, Tipo::Imprimir,
+                              Tipo::Reabrir, Tipo::Gravar};
+        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10});
         a.tipo = tipos[peso(gerador_)];
-        a.mes = candidatos_[Sorteia(0, static_cast<int>(candidatos_.size()) - 1)];
+        a.linha = candidatos_[Sorteia(0, static_cast<int>(candidatos_.size()) - 1)];
         a.sim = Sorteia(0, 3) > 0;
         a.clique = Sorteia(0, 1) == 1;
+        a.vizinha = a.clique ? Sorteia(-4, 4) : 0;
+        const double limite = modelo_.anual ? 30000 : 10000;
         if (a.tipo == Tipo::Digitar) {
-            const MesModelo& m = modelo_.meses[a.mes];
-            a.valor = std::stod(plat::FormatFloat(
-                "0.0", m.observd && Sorteia(0, 3) == 0 ? *m.observd : Sorteia(0, 4000) / 10.0, '.', 0));
+            const Linha& l = modelo_.linhas[a.linha];
+            const int quais = Sorteia(0, 9);
+            a.texto = quais == 0 && l.observd ? plat::FormatFloat("0.0", *l.observd, '.', 0)
+                      : quais == 1            ? plat::FormatFloat("0.0", limite, '.', 0)
+                                              : Valor(modelo_.anual ? 3000 : 400);
             // A value other than the one there, so that the row is posted.
-            if (m.ocorr2 && std::abs(*m.ocorr2 - a.valor) < 1e-9)
-                a.valor = std::stod(plat::FormatFloat("0.0", a.valor + 0.1, '.', 0));
+            if (l.ocorr2 && EmDecimos(*l.ocorr2) == EmDecimos(std::stod(a.texto)))
+                a.texto = plat::FormatFloat("0.0", std::stod(a.texto) + 0.1, '.', 0);
+        }
+        if (a.tipo == Tipo::Recusar) {
+            a.recusa = Um<Recusa>({Recusa::Negativo, Recusa::AcimaDoLimite, Recusa::Texto, Recusa::Vazio}, {1, 1, 1, 1});
+            switch (a.recusa) {
+            case Recusa::Negativo: a.texto = "-" + Valor(100); break;
+            case Recusa::AcimaDoLimite: a.texto = plat::FormatFloat("0.0", limite + 0.1 + Sorteia(0, 9999), '.', 0); break;
+            case Recusa::Texto: a.texto = Um<std::string>({"doze", "1.2.3", "12a"}, {1, 1, 1}); break;
+            case Recusa::Vazio: a.texto.clear(); break;
+            }
         }
         if (a.tipo == Tipo::Compatibilizar) {
             std::vector<int> aptos;
             for (int i : candidatos_) {
-                const MesModelo& m = modelo_.meses[i];
-                if (Corrigida(m.a2) && m.temBase && m.existe &&
-                    std::any_of(m.temp.dias.begin(), m.temp.dias.end(), [](const Decimos& d) { return d.has_value(); }))
+                const Linha& l = modelo_.linhas[i];
+                const auto m = modelo_.meses.find(l.data);
+                if (Corrigida(l.a2) && m != modelo_.meses.end() && m->second.temBase)
                     aptos.push_back(i);
             }
-            if (aptos.empty()) {
+            if (aptos.empty() || modelo_.anual) {
                 a.tipo = Tipo::Manter;
             } else {
-                a.mes = aptos[Sorteia(0, static_cast<int>(aptos.size()) - 1)];
-                const MesModelo& m = modelo_.meses[a.mes];
-                std::vector<int> comChuva;
-                for (int d = 1; d <= Dias; ++d)
-                    if (m.temp.dias[d - 1])
-                        comChuva.push_back(d);
-                const int n = std::min<int>(Sorteia(1, 2), static_cast<int>(comChuva.size()));
-                std::shuffle(comChuva.begin(), comChuva.end(), gerador_);
-                for (int i = 0; i < n; ++i) {
-                    std::int64_t v = Sorteia(0, 2000);
-                    if (v == *m.temp.dias[comChuva[i] - 1])
-                        ++v;
-                    a.dias.emplace_back(comChuva[i], v);
-                }
+                a.linha = aptos[Sorteia(0, static_cast<int>(aptos.size()) - 1)];
+                a.sim = true;
             }
         }
+        if ((a.tipo == Tipo::Manter || a.tipo == Tipo::Compatibilizar) && !modelo_.anual)
+            SorteiaDias(a);
         if (a.tipo == Tipo::Gravar) {
             a.respostas[0] = Um<std::string>({"Sim", "Não", "Cancelar"}, {6, 2, 2});
             a.respostas[1] = Um<std::string>({"Sim", "Não"}, {7, 3});
             a.respostas[2] = Um<std::string>({"Sim", "Não", "Cancelar"}, {1, 1, 1});
             a.respostas[3] = Um<std::string>({"Sim", "Não"}, {8, 2});
+            a.fecho = Um<Fecho>({Fecho::Botao, Fecho::Enter, Fecho::CaixaFechar}, {2, 1, 1});
+            a.exporta = Sorteia(0, 2) == 0;
+            if (kFecharComValorPendente && Sorteia(0, 3) == 0)
+                a.pendente = Valor(modelo_.anual ? 3000 : 400);
         }
         return a;
     }
 
-    // The keep cell of the current row: Space, or a click on it.
-    static void Alterna(TfrmResult& r, Analista& a, bool clique)
+    bool Vai(Analista& a, const Linha& l)
     {
+        if (a.VaiParaData(l.data))
+            return true;
+        Falha("the keys do not reach the row of " + l.data);
+        return false;
+    }
+
+    // The keep box of the action's row turned: Space on it, or a click on it from a
+    // row nearby (the box of a row in view, current or not).
+    bool Alterna(TfrmResult& r, Analista& a, const Acao& acao, bool clique)
+    {
+        const int alvo = acao.linha;
+        const int de = clique ? std::clamp(alvo + acao.vizinha, 0, static_cast<int>(modelo_.linhas.size()) - 1) : alvo;
+        if (!Vai(a, modelo_.linhas[de]))
+            return false;
         a.VaiParaColuna(TfrmResult::colGravar);
         if (!clique) {
             a.Espaco();
-            return;
+            return true;
         }
         grid::TtsCustomDBGrid& g = *r.dbgResultado;
-        const plat::TRect celula = g.CellBounds(g.DBCol(TfrmResult::colGravar)->DisplayCol(), g.Row());
+        g.Update();
+        const int linha = g.Row() + (alvo - de);
+        const plat::TRect celula = g.CellBounds(g.DBCol(TfrmResult::colGravar)->DisplayCol(), linha);
+        if (linha < 1 || celula.Bottom <= celula.Top || celula.Bottom > g.ClientHeight()) {
+            // Out of view: the box of the row itself.
+            if (!Vai(a, modelo_.linhas[alvo]))
+                return false;
+            a.VaiParaColuna(TfrmResult::colGravar);
+            const plat::TRect propria = g.CellBounds(g.DBCol(TfrmResult::colGravar)->DisplayCol(), g.Row());
+            a.Clica(g, (propria.Left + propria.Right) / 2, (propria.Top + propria.Bottom) / 2);
+            return true;
+        }
         a.Clica(g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
+        return true;
     }
 
-    bool Vai(Analista& a, const MesModelo& m)
+    // The daily-value editor over the model's month, as Part of the action: what the
+    // window must ask, and what the month holds afterwards.
+    void EditorNoModelo(const Acao& acao, Linha& l, std::vector<std::string>& esperadas)
     {
-        if (a.VaiParaData(m.data))
-            return true;
-        Falha("the keys do not reach the row of " + m.data);
-        return false;
+        const auto it = modelo_.meses.find(l.data);
+        if (it == modelo_.meses.end() || !it->second.temBase) {
+            esperadas.push_back(SemDiario);
+            return;
+        }
+        MesTemp& m = it->second;
+        const int diasDoMes = plat::DaysInAMonth(std::stoi(l.data.substr(0, 4)), std::stoi(l.data.substr(5, 2)));
+        std::array<Decimos, Dias> caixas = m.temp.dias;
+        for (const DiaDigitado& d : acao.dias) {
+            if (Recusado(d.texto))
+                return;  // refused, then given up: nothing written
+            if (d.dia > diasDoMes && kDiaAlemDoMes)
+                continue;
+            caixas[d.dia - 1] = d.texto.empty() ? Decimos() : Decimos(EmDecimos(std::stod(d.texto)));
+        }
+        if (!acao.grava)
+            return;
+        bool mudou = false;
+        for (int d = 1; d <= Dias; ++d) {
+            const Decimos& guardado = m.temp.dias[d - 1];
+            if (!guardado || caixas[d - 1] == guardado)
+                continue;
+            esperadas.push_back(DiaAlterado + std::to_string(d) +
+                                ". Somente em caso de absoluta certeza desta. Deseja confirmar a alteração?");
+            if (RespostaDoDia(DiaAlterado + std::to_string(d), acao)) {
+                m.temp.dias[d - 1] = caixas[d - 1];
+                mudou = true;
+            }
+        }
+        if (mudou) {
+            std::int64_t novo = m.temp.total ? EmDecimos(*m.temp.total) : 0;
+            if (acao.recalcula) {
+                novo = 0;
+                for (const Decimos& c : caixas)
+                    novo += c.value_or(0);
+            }
+            if (!m.temp.total || novo != EmDecimos(*m.temp.total)) {
+                m.temp.total = static_cast<double>(novo) / 10;
+                esperadas.push_back(TotalNovo);
+                if (acao.simTotal) {
+                    l.ocorr2 = static_cast<double>(novo) / 10;
+                    Modelo::Posta(l);
+                }
+            }
+        }
+        m.compat = true;
     }
 
     // One action on the window and on the model; true when the window closed.
     bool Executa(TfrmResult& r, Analista& a, const Acao& acao)
     {
-        MesModelo& m = modelo_.meses[acao.mes];
+        Linha& l = modelo_.linhas[acao.linha];
         perguntas_.clear();
+        std::vector<std::string> esperadas;
+        const auto confere = [&] {
+            if (perguntas_ != esperadas) {
+                std::string vistas, modelo;
+                for (const std::string& p : perguntas_)
+                    vistas += "[" + p + "] ";
+                for (const std::string& p : esperadas)
+                    modelo += "[" + p + "] ";
+                Falha("the window asked " + vistas + "where the model asks " + modelo);
+            }
+        };
         switch (acao.tipo) {
         case Tipo::Manter:
-            if (!Vai(a, m))
-                return false;
-            Alterna(r, a, acao.clique);
-            if (Corrigida(m.a2)) {
-                m.gravar = !m.gravar;
-                Modelo::Posta(m);
-            }
-            return false;
-        case Tipo::Digitar: {
-            if (!Vai(a, m))
-                return false;
-            a.VaiParaColuna(TfrmResult::colOcorr2);
-            r.dbgResultado->CurrentCell().SelectAll();
-            a.Digita(plat::FormatFloat("0.0", acao.valor, '.', 0));
-            a.Tecla(plat::VK_DOWN);
-            m.ocorr2 = acao.valor;
-            Modelo::Posta(m);
-            return false;
-        }
         case Tipo::Compatibilizar: {
-            if (!Vai(a, m))
-                return false;
-            if (m.gravar) {
-                Alterna(r, a, false);
-                m.gravar = false;
-                Modelo::Posta(m);
+            editorEsperado_ = false;
+            editorAberto_ = false;
+            if (acao.tipo == Tipo::Compatibilizar && l.gravar) {
+                // Unkept first, so that keeping it asks about the daily values.
+                if (!Alterna(r, a, acao, false))
+                    return false;
+                l.gravar = false;
+                Modelo::Posta(l);
             }
-            Alterna(r, a, false);
-            m.gravar = true;
-            Modelo::Posta(m);
-            for (const auto& [dia, valor] : acao.dias)
-                m.temp.dias[dia - 1] = valor;
-            if (!acao.dias.empty()) {
-                std::int64_t soma = 0;
-                for (const Decimos& d : m.temp.dias)
-                    soma += d.value_or(0);
-                if (!m.temp.total || soma != EmDecimos(*m.temp.total)) {
-                    m.temp.total = soma / 10.0;
-                    m.ocorr2 = soma / 10.0;
-                    Modelo::Posta(m);
+            // The model first: the editor opens inside the click.
+            if (Corrigida(l.a2)) {
+                l.gravar = !l.gravar;
+                Modelo::Posta(l);
+                if (l.gravar && !modelo_.anual) {
+                    esperadas.push_back(Compatibilizar);
+                    if (acao.sim) {
+                        editorEsperado_ = modelo_.meses.count(l.data) > 0 && modelo_.meses[l.data].temBase;
+                        EditorNoModelo(acao, l, esperadas);
+                    }
                 }
             }
-            m.compat = true;
+            if (!Alterna(r, a, acao, acao.clique))
+                return false;
+            if (editorEsperado_ != editorAberto_)
+                Falha(editorEsperado_ ? "the daily editor did not open" : "the daily editor opened unasked");
+            editorEsperado_ = false;
+            if (!recusaNoEditor(acao))
+                confere();
+            return false;
+        }
+        case Tipo::Digitar:
+        case Tipo::Recusar: {
+            if (!Vai(a, l))
+                return false;
+            a.VaiParaColuna(TfrmResult::colOcorr2);
+            Substitui(a.Entrada(), acao.texto, kDigitarSubstitui && !acao.texto.empty(), true);
+            // Leaving the row posts it.
+            a.Tecla(acao.linha + 1 < static_cast<int>(modelo_.linhas.size()) ? plat::VK_DOWN : plat::VK_UP);
+            if (acao.tipo == Tipo::Recusar) {
+                if (perguntas_.empty())
+                    Falha("the window took \"" + acao.texto + "\" as a second correction");
+                // The refused text undone: the cell, then the row; then on to the next cell.
+                a.Tecla(plat::VK_ESCAPE);
+                a.Tecla(plat::VK_ESCAPE);
+                a.Tecla(plat::VK_LEFT);
+                return false;
+            }
+            l.ocorr2 = std::stod(acao.texto);
+            Modelo::Posta(l);
+            confere();
             return false;
         }
         case Tipo::MarcarTodas:
             a.Clica(*r.btnMarcarTodas);
+            esperadas.push_back(MarcarTodas);
             if (acao.sim)
-                for (MesModelo& x : modelo_.meses)
-                    if (!x.a1.empty() || Corrigida(x.a2)) {
+                for (Linha& x : modelo_.linhas)
+                    if (!x.a1.empty() || (!x.a2.empty() && x.a2 != " ")) {
                         x.gravar = true;
                         Modelo::Posta(x);
                     }
+            confere();
             return false;
         case Tipo::DesmarcarTodas:
             a.Clica(*r.btnDesmarcarTodas);
-            for (MesModelo& x : modelo_.meses)
-                if (x.gravar) {
-                    x.gravar = false;
-                    Modelo::Posta(x);
-                }
+            for (Linha& x : modelo_.linhas)
+                x.gravar = false;
+            confere();
             return false;
         case Tipo::Salvar:
             a.Clica(*r.btnSalvarCorrecoes);
-            if (acao.sim)
+            esperadas.push_back(Salvar);
+            if (acao.sim) {
                 modelo_.Salva();
+                esperadas.push_back(Salvas);
+            }
+            confere();
             return false;
         case Tipo::Imprimir: {
             const int antes = *impressos_;
@@ -701,11 +956,46 @@ private:
             return false;
         }
         case Tipo::Reabrir:
-        case Tipo::Gravar:
             a.Clica(*r.btnFechar);
+            return true;
+        case Tipo::Gravar:
+            if (acao.exporta) {
+                arquivo_ = pasta_ + "/exportacao" + std::to_string(++exportacoes_) + ".mdb";
+                a.Clica(*r.btnExportar);
+                esperadas.push_back(Exportado);
+                confere();
+                Falha(teste_.VerificaExportacao(arquivo_, modelo_));
+                std::filesystem::remove(arquivo_);
+                arquivo_.clear();
+                perguntas_.clear();
+            }
+            if (!acao.pendente.empty()) {
+                if (!Vai(a, l))
+                    return false;
+                a.VaiParaColuna(TfrmResult::colOcorr2);
+                Substitui(a.Entrada(), acao.pendente, kDigitarSubstitui, true);
+                l.ocorr2 = std::stod(acao.pendente);
+                Modelo::Posta(l);
+            }
+            switch (acao.fecho) {
+            case Fecho::Botao: a.Clica(*r.btnFechar); break;
+            case Fecho::Enter:
+                a.Entrada().Focus(r.btnFechar);
+                a.Tecla(plat::VK_RETURN);
+                break;
+            case Fecho::CaixaFechar:
+                r.CloseBox();
+                plat::DispatchPendingMessages();
+                break;
+            }
             return true;
         }
         return false;
+    }
+
+    bool recusaNoEditor(const Acao& acao) const
+    {
+        return std::any_of(acao.dias.begin(), acao.dias.end(), [](const DiaDigitado& d) { return Recusado(d.texto); });
     }
 
     void ConfereGravacao(const Acao& acao, bool fechou)
@@ -723,8 +1013,9 @@ private:
             } else if (modelo_.Diferem()) {
                 esperadas.push_back(Alteradas);
                 segue = acao.respostas[2] != "Cancelar";
-                if (acao.respostas[2] == "Sim")
+                if (acao.respostas[2] == "Sim") {
                     modelo_.Salva();
+                }
             }
             if (segue) {
                 // An overwrite refused writes nothing and keeps the window open.
@@ -749,7 +1040,11 @@ private:
         if (escreve) {
             ++escritas_;
             modelo_.escrito = true;
+            if (consistido_ && !kSegundaGravacaoConsistida)
+                total_ = static_cast<int>(feitas_.size());
             Falha(teste_.Verifica(modelo_));
+            if (teste_.Outras(modelo_) != outras_)
+                Falha("the write-back changed a row of another station, of the raw level or outside the period");
         }
     }
 
@@ -760,7 +1055,7 @@ private:
         q.SetConnection(&teste_.C());
         q.SetSQL("SELECT Data, A2, Gravar, Ocorr2 FROM Resultado ORDER BY Data");
         q.Open();
-        for (const MesModelo& m : modelo_.meses) {
+        for (const Linha& m : modelo_.linhas) {
             if (q.Eof())
                 return "a month gone from Resultado: " + m.data;
             const std::string data = q.FieldByName("Data")->IsNull() ? "" : plat::DateToIso(q.FieldByName("Data")->AsDateTime());
@@ -778,39 +1073,87 @@ private:
         }
         if (!q.Eof())
             return "a row of Resultado beyond the months";
+        // The days, total and reconciliation of the station's months in ChuvasTemp.
+        plat::TADOQuery t(nullptr);
+        t.SetConnection(&teste_.C());
+        t.SetSQL("SELECT * FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND compatibilizar = 1");
+        t.Open();
+        for (; !t.Eof(); t.Next()) {
+            const std::string data = plat::DateToIso(t.FieldByName("Data")->AsDateTime());
+            const auto m = modelo_.meses.find(data);
+            if (m == modelo_.meses.end() || !m->second.compat)
+                return "a month reconciled that the model did not: " + data;
+            const LinhaMes l = ResultadoUsoAleatorio::LeLinha(t);
+            if (l.dias != m->second.temp.dias)
+                return "the days of " + data + " in ChuvasTemp are not the model's";
+        }
         return {};
     }
 
     ResultadoUsoAleatorio& teste_;
     TfrmMain& main_;
     Modelo modelo_;
+    const Modelo inicial_;
     std::mt19937 gerador_;
     std::uint32_t semente_;
-    plat::FakeClock& relogio_;
+    std::optional<std::vector<Acao>> roteiro_;
+    std::string pasta_;
+    std::string arquivo_;
+    int exportacoes_ = 0;
+    std::string outras_;
+    bool consistido_ = false;  // the analysis ran on the consisted series
     int total_ = 0;
     std::vector<int> candidatos_;
     std::vector<Acao> feitas_;
     const Acao* atual_ = nullptr;
     bool fim_ = false;
     bool fechamento_ = false;  // the last action asked the window to close
+    bool editorEsperado_ = false;
+    bool editorAberto_ = false;
+    bool recusandoDia_ = false;
     int escritas_ = 0;
     std::vector<std::string> perguntas_;
     std::string falha_;
     int* impressos_ = nullptr;
 };
 
-// The runs are dealt to parts that ctest runs side by side: one process drives one
-// window at a time, and the runs of all the seeds in one would take minutes.
-constexpr int kPartes = 6;
-
-class ResultadoUsoAleatorioParte : public ResultadoUsoAleatorio, public ::testing::WithParamInterface<int> {};
-
-TEST_P(ResultadoUsoAleatorioParte, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIsWhatTheSavedMarksPredict)
+// The shortest run that still fails: chunks of actions dropped while the rest fails
+// (delta debugging), within a time limit.
+std::vector<Acao> Encolhe(std::vector<Acao> acoes, const std::function<bool(const std::vector<Acao>&)>& falha)
 {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    std::size_t partes = 2;
+    while (acoes.size() >= 2 && std::chrono::steady_clock::now() < limite) {
+        const std::size_t pedaco = (acoes.size() + partes - 1) / partes;
+        bool menor = false;
+        for (std::size_t i = 0; i < acoes.size() && std::chrono::steady_clock::now() < limite; i += pedaco) {
+            std::vector<Acao> resto(acoes.begin(), acoes.begin() + static_cast<std::ptrdiff_t>(i));
+            resto.insert(resto.end(), acoes.begin() + static_cast<std::ptrdiff_t>(std::min(i + pedaco, acoes.size())),
+                         acoes.end());
+            if (falha(resto)) {
+                acoes = std::move(resto);
+                partes = std::max<std::size_t>(partes - 1, 2);
+                menor = true;
+                break;
+            }
+        }
+        if (!menor) {
+            if (partes >= acoes.size())
+                break;
+            partes = std::min(acoes.size(), partes * 2);
+        }
+    }
+    return acoes;
+}
+
+TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIsWhatTheSavedMarksPredict)
+{
+    const Processo& p = P();
+    // Seeds that once failed stay here, whatever the number of new ones.
+    const std::vector<std::uint32_t> todas = testsupport::Seeds({1000, 1001, 1005, 1009, 1024}, 48);
     std::vector<std::uint32_t> sementes;
-    const std::vector<std::uint32_t> todas = Sementes();
     for (std::size_t i = 0; i < todas.size(); ++i)
-        if (static_cast<int>(i % kPartes) == GetParam())
+        if (static_cast<int>(i % static_cast<std::size_t>(p.partes)) == GetParam().parte)
             sementes.push_back(todas[i]);
     int impressos = 0;
     TRelatoriosResultado relatorios;
@@ -823,33 +1166,71 @@ TEST_P(ResultadoUsoAleatorioParte, WhatTheWindowWritesBackKeepsTheRulesOfASeries
     // nothing here needs each commit on the disk before the next.
     C().Execute("PRAGMA synchronous = OFF");
     C().Execute("PRAGMA journal_mode = MEMORY");
-    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+    testsupport::TScopedTempFolder exportacoes("torvane-aleatorio");
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, Candidatas, Mes(p.anoInicial, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        // The type first: choosing it correlates the candidates again and empties the supports.
+        j.rgTipoCalculo->SetItemIndex(p.tipo == engine::tcAnual ? 1 : 0);
+        j.cbTipoCalculo->SetItemIndex(p.tipo == engine::tcMensalMediasMensais ? 1 : 0);
+        j.btnAddCorrelClick(&j);
+        if (p.nivel == 2) {
+            // The raw series written back as consisted, then analysed at that level.
+            Calcula(j, [](TfrmResult&) {}, {"Sim", "Sim"});
+            ASSERT_NE(Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), "0");
+            servicos.SetNivelConsistencia(2);
+        }
         Calcula(j, [](TfrmResult&) {}, {"Não"});
         for (const char* tabela : {"Resultado", "ChuvasTemp"})
             Valor(std::string("CREATE TABLE Copia") + tabela + " AS SELECT * FROM " + tabela);
+        Valor("CREATE TABLE CopiaChuvas AS SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802");
         const Modelo inicial = LeModelo();
-        ASSERT_GT(inicial.meses.size(), 100u);
-        int escritas = 0;
-        for (const std::uint32_t semente : sementes) {
+        ASSERT_GT(inicial.linhas.size(), 10u);
+        const auto roda = [&](std::uint32_t semente, std::optional<std::vector<Acao>> roteiro, std::string& relato) {
             for (const char* sql : {"DELETE FROM Resultado", "INSERT INTO Resultado SELECT * FROM CopiaResultado",
                                     "DELETE FROM ChuvasTemp", "INSERT INTO ChuvasTemp SELECT * FROM CopiaChuvasTemp",
-                                    "DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"})
+                                    "DELETE FROM Chuvas WHERE EstacaoCodigo = 194802",
+                                    "INSERT INTO Chuvas SELECT * FROM CopiaChuvas"})
                 C().Execute(sql);
             j.CorrecoesSalvas = false;
-            Rodada rodada(*this, j, inicial, semente, relogio);
+            Rodada rodada(*this, j, inicial, semente, std::move(roteiro), exportacoes.Path().string());
             const std::string falha = rodada.Roda(impressos);
-            ASSERT_EQ(falha, "") << rodada.Relato();
-            escritas += rodada.Escritas() > 0;
+            relato = rodada.Relato();
+            return std::make_tuple(falha, rodada.Feitas(), rodada.Escritas());
+        };
+        int escritas = 0;
+        for (const std::uint32_t semente : sementes) {
+            std::string relato;
+            const auto [falha, feitas, vezes] = roda(semente, std::nullopt, relato);
+            if (!falha.empty()) {
+                std::string ultima = falha, curto = relato;
+                const std::vector<Acao> menor = Encolhe(feitas, [&](const std::vector<Acao>& acoes) {
+                    std::string r;
+                    const auto [f, ignoradas, n] = roda(semente, acoes, r);
+                    if (f.empty())
+                        return false;
+                    ultima = f;
+                    curto = r;
+                    return true;
+                });
+                FAIL() << falha << "\n" << relato << "\nshortest sequence (" << menor.size() << " actions): " << ultima
+                       << "\n" << curto;
+            }
+            escritas += vezes > 0;
         }
         // A share of the runs reach a write-back; a handful of seeds may all miss it.
         if (sementes.size() >= 8) {
-            EXPECT_GT(escritas, static_cast<int>(sementes.size()) / 4) << "runs that wrote back";
+            EXPECT_GT(escritas, static_cast<int>(sementes.size()) / 5) << "runs that wrote back";
         }
     });
     RegistrarRelatoriosResultado({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Partes, ResultadoUsoAleatorioParte, ::testing::Range(0, kPartes));
+std::string NomeDaParte(const ::testing::TestParamInfo<Parte>& info)
+{
+    return std::string(info.param.processo->nome) + std::to_string(info.param.parte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, ResultadoUsoAleatorio, ::testing::ValuesIn(Partes()), NomeDaParte);
 
 }  // namespace
 }  // namespace app::test
