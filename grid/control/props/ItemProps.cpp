@@ -106,7 +106,9 @@ void TtsItemProps::RedrawAndRefresh()
 
 const plat::TFont& TtsItemProps::ParentFontSource() const { return grid_->Font(); }
 
-bool TtsItemProps::KeepsFontCopies() const { return selected_ || !grid_->NotLoading(); }
+// While a grid is read (a form stream or a saved layout) an item keeps a copy of
+// the font it inherits, so that a stored font has an object to be read into.
+bool TtsItemProps::KeepsFontCopies() const { return selected_ || !grid_->NotLoading() || grid_->IsLoadingGrid(); }
 
 void TtsItemProps::SetColor(plat::TColor value)
 {

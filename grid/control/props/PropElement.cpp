@@ -160,7 +160,12 @@ void TtsCustomPropElement::SetFont(const plat::TFont* font)
     if (font == font_.get())
         return;
     SetOwnFont(font);
-    SetParentFont(!font_);
+    // A font given is the record's own: only the flag follows it, for turning
+    // the parent font off copies the inherited font over the one just given.
+    if (font_)
+        parentFont_ = false;
+    else
+        SetParentFont(true);
 }
 
 void TtsCustomPropElement::CopyFontLocked(const plat::TFont* font)
