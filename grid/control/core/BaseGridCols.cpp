@@ -125,6 +125,14 @@ void TtsBaseGrid::ColResized(int dataCol)
     // one, and a view that no scroll reaches: the view is pulled back to the
     // last one a scroll gives, with the bars as they now stand.
     RefreshTopLeft(false);
+    // A current column sized to 0 can no longer be seen: the current cell
+    // leaves it as it leaves a hidden one, so that no key changes it unseen.
+    const int current = Col();
+    if (!IsLoadingGrid() && current >= 1 && current < ColCount() && !ShownCol(current) &&
+        GridCols().Item(DataColOf(current))->Visible()) {
+        const LayoutLock lock(*this);
+        LeaveForCol(current);
+    }
 }
 
 void TtsBaseGrid::ColWidthsChangedNotify()

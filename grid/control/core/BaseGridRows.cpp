@@ -89,6 +89,14 @@ void TtsBaseGrid::RowResized(int dataRow)
     // one, and a view that no scroll reaches: the view is pulled back to the
     // last one a scroll gives, with the bars as they now stand.
     RefreshTopLeft(false);
+    // A current row sized to 0 can no longer be seen: the current cell
+    // leaves it as it leaves a hidden one, so that no key changes it unseen.
+    const int current = Row();
+    if (!IsLoadingGrid() && current >= 1 && current < RowCount() && !ShownRow(current) && !IsNewInsertRow(current) &&
+        GetRowVisible(DataRowOf(current))) {
+        const LayoutLock lock(*this);
+        GotoRow(current, true, IsListBoxSingle(), SkipReadOnlyActive());
+    }
 }
 
 void TtsBaseGrid::RowHeightsChangedNotify()

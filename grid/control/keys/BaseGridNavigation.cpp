@@ -1,6 +1,7 @@
 // Where the current cell may go and how it gets there by keyboard.
 //
-// A cell takes the current cell when its column and its row are visible and,
+// A cell takes the current cell when its column and its row are visible, at
+// least a pixel wide (high), and,
 // while read-only cells are skipped, neither is read-only; a list box only
 // stands on rows whose cells may be selected. Every move of the key map asks
 // the edit of the cell left first (CheckEndEdit), then places the view by a
@@ -26,7 +27,9 @@ bool TtsBaseGrid::ShownCol(int displayCol) const
         return false;
     bool found = false;
     VisibleCols().Find(displayCol, found);
-    return found && GridCols().Item(DataColOf(displayCol))->Visible();
+    // A column of width 0 is as hidden to a person: a current cell there
+    // would take keys and change a value no one sees.
+    return found && GridCols().Item(DataColOf(displayCol))->Visible() && GetColWidths(displayCol) > 0;
 }
 
 bool TtsBaseGrid::ShownRow(int displayRow) const
@@ -35,7 +38,8 @@ bool TtsBaseGrid::ShownRow(int displayRow) const
         return false;
     bool found = false;
     VisibleRows().Find(displayRow, found);
-    return found && (IsNewInsertRow(displayRow) || GetRowVisible(DataRowOf(displayRow)));
+    return found && (IsNewInsertRow(displayRow) || GetRowVisible(DataRowOf(displayRow))) &&
+           GetRowHeights(displayRow) > 0;
 }
 
 bool TtsBaseGrid::IsSelectableCell(int displayCol, int displayRow) const
