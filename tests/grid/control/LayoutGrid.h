@@ -46,10 +46,12 @@ public:
         return found;
     }
 
-    bool CheckEndEdit(int col, int row, bool) override
+    // A refusal stands for an edit that may not end; otherwise the edit's own
+    // verdict is given.
+    bool CheckEndEdit(int col, int row, bool byUser) override
     {
         Log("CheckEndEdit", col, row);
-        return editMayEnd;
+        return editMayEnd && TtsGrid::CheckEndEdit(col, row, byUser);
     }
     void HideCellEditor(bool repaint) override
     {

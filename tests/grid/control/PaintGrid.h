@@ -24,13 +24,13 @@ public:
     }
 };
 
-// Every client pixel of a grid, painted afresh: two grids that show the same
-// thing give equal images. Bars the grid could not weigh before follow its
-// paint, and a bar that goes uncovers a strip the window paints next: the
-// image is taken once that is painted too, as a person sees the window settle.
-inline std::vector<plat::TColor> WindowImage(TtsGrid& grid)
+// Every client pixel of a grid once the paints it asked for are done, and
+// nothing more: what a person sees after a change, stale pixels included.
+// Bars the grid could not weigh before follow its paint, and a bar that goes
+// uncovers a strip the window paints next: the image is taken once that is
+// painted too, as a person sees the window settle.
+inline std::vector<plat::TColor> ShownImage(TtsBaseGrid& grid)
 {
-    grid.Invalidate();
     grid.Update();
     grid.Update();
     std::vector<plat::TColor> pixels;
@@ -38,6 +38,14 @@ inline std::vector<plat::TColor> WindowImage(TtsGrid& grid)
         for (int x = 0; x < grid.ClientWidth(); ++x)
             pixels.push_back(grid.WindowPixel(x, y));
     return pixels;
+}
+
+// Every client pixel of a grid, painted afresh: two grids that show the same
+// thing give equal images.
+inline std::vector<plat::TColor> WindowImage(TtsGrid& grid)
+{
+    grid.Invalidate();
+    return ShownImage(grid);
 }
 
 // The pixels of one cell as the grid last painted it.

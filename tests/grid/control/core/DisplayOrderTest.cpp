@@ -9,6 +9,10 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/core/application/Clock.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/GridTestSupport.h"
 #include "tests/grid/control/LayoutGrid.h"
 
@@ -27,6 +31,30 @@ class DisplayOrderTest : public ::testing::Test {
 protected:
     DisplayOrderTest() { plat::Application(); }
     TtsCol& Column(int dataCol) { return *grid.GridCols().Item(dataCol); }
+    // The grid in a window, holding its values, with the focus.
+    void ShowAndFocus()
+    {
+        grid.SetBorderStyle(plat::bsNone);
+        grid.SetStoreData(true);
+        grid.SetBounds(0, 0, 300, 200);
+        sim.Focus(&grid);
+        grid.Update();
+    }
+    // A person's click on the cell at display column c, row r, and the text typed there.
+    void ClickAndType(int c, int r, const std::string& text)
+    {
+        grid.Update();
+        clock.Advance(1000);
+        sim.Click(&grid, grid.ColLeft(c) + grid.GetColWidths(c) / 2, grid.RowTop(r) + grid.GetRowHeights(r) / 2);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(grid.Col(), c);
+        ASSERT_EQ(grid.Row(), r);
+        plat::TWinControl* focus = plat::GetFocus();
+        sim.Type(focus != nullptr ? focus : &grid, text);
+        plat::DispatchPendingMessages();
+    }
+    plat::FakeClock clock;
+    plat::InputSimulator sim{&clock};
     std::vector<int> SelectedCells()
     {
         std::vector<int> pairs;
@@ -171,22 +199,30 @@ TEST_F(DisplayOrderTest, DeletingRowsRenumbersEverythingKeptByDataRowAndKeepsThe
 TEST_F(DisplayOrderTest, DeletingTheCurrentRowAsksTheEditAndMovesToTheRowNowThere)
 {
     grid.SetRows(6);
-    grid.log.clear();
-    grid.MoveCurrent(2, 3, true, false);
-    grid.CurrentCell().SetEditValue(Variant("typed"), false);
-    grid.editMayEnd = false;
+    ShowAndFocus();
+    bool refuse = true;
+    Strings asked;
+    grid.OnEndCellEdit = [&](plat::TObject*, int c, int r, bool& cancel) {
+        asked.push_back(std::to_string(c) + "," + std::to_string(r));
+        cancel = refuse;
+    };
+    ClickAndType(2, 3, "typed");
     grid.DeleteRows(2, 3);
-    EXPECT_EQ(grid.Rows(), 6);
-    EXPECT_EQ(grid.Logged("CheckEndEdit"), Strings{"CheckEndEdit(2,0)"});
+    EXPECT_EQ(grid.Rows(), 6);  // the program refused to end the edit: nothing deleted
+    EXPECT_EQ(asked, Strings{"2,3"});
+    EXPECT_TRUE(grid.CurrentCell().IsEditValueAt(2, 3));
+    EXPECT_EQ(grid.Row(), 3);
 
-    grid.editMayEnd = true;
+    refuse = false;
+    asked.clear();
     grid.DeleteRows(1, 1);  // above: the pending value moves with its row
+    EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(grid.CurrentCell().IsEditValueAt(2, 2));
     EXPECT_EQ(grid.Row(), 2);  // the current row moved up with its data
     EXPECT_EQ(grid.CurrentDataRow(), 2);
 
-    grid.MoveCurrent(2, 2, true, false);
     grid.DeleteRows(1, 3);
+    EXPECT_EQ(asked, Strings{"2,2"});
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_TRUE(grid.CurrentCell().IsEmpty());
     EXPECT_EQ(grid.Row(), 1);  // display row 2 less the row above it
@@ -209,7 +245,12 @@ TEST_F(DisplayOrderTest, DeletingBySelectionSkipsTheInsertRowAndCountsWhatLayBef
     EXPECT_TRUE(grid.IsInsertRow(3));
     EXPECT_EQ(grid.Logged("DeleteRow"), (Strings{"DeleteRow(4,0)", "DeleteRow(2,0)"}));
 
-    grid.MoveCurrent(3, 1, true, false);
+    ShowAndFocus();
+    Strings asked;
+    grid.OnEndCellEdit = [&asked](plat::TObject*, int c, int r, bool&) {
+        asked.push_back(std::to_string(c) + "," + std::to_string(r));
+    };
+    ClickAndType(3, 1, "typed");
     grid.ColSelection().Include(1);
     grid.ColSelection().Include(3);
     grid.log.clear();
@@ -218,7 +259,12 @@ TEST_F(DisplayOrderTest, DeletingBySelectionSkipsTheInsertRowAndCountsWhatLayBef
     EXPECT_EQ(grid.Logged("DeleteCol"), (Strings{"DeleteCol(3,0)", "DeleteCol(1,0)"}));
     EXPECT_EQ(grid.Col(), 2);  // display column 3 less the column left of it
     EXPECT_EQ(grid.CurrentDataCol(), 2);
-    EXPECT_TRUE(grid.Logged("CheckEndEdit").empty());
+    // The current column went with its edit, which nobody was asked to end
+    // and which left its text in no cell.
+    EXPECT_TRUE(asked.empty());
+    for (int c = 1; c <= grid.Cols(); ++c)
+        for (int r = 1; r <= grid.Rows(); ++r)
+            EXPECT_NE(grid.Cell(c, r).AsString(), "typed") << c << "," << r;
     EXPECT_EQ(grid.ColSelection().Count(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Messages.h"
 #include "tests/grid/control/GridTestSupport.h"
+#include "tests/grid/control/dropdown/ComboSceneSupport.h"
 
 namespace grid {
 namespace {
@@ -16,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 // 6 columns of 60 and 300 rows of 20 behind a row bar of 14 and a heading of
 // 15, in a window 250 wide and 115 high. It records what the scroll-bar
-// messages ask of the editor and the drop-downs.
+// messages ask of the editor.
 class ScrollLogGrid : public TtsGrid {
 public:
     ScrollLogGrid() : TtsGrid(nullptr)
@@ -35,7 +36,6 @@ public:
         log.push_back(std::string("scroll in-scroll=") + (InScroll() ? "1" : "0"));
         TtsGrid::DoVScroll(code, position);
     }
-    void CloseDropDown(bool) override { log.push_back("close drop-downs"); }
     Strings log;
 };
 
@@ -44,7 +44,7 @@ protected:
     ScrollMessagesTest() { plat::Application(); }
 };
 
-// Every scroll message closes the drop-downs; a step back at the first
+// A step back at the first
 // scrollable column or row goes no further; SB_ENDSCROLL only shows the editor
 // again; the move itself runs with the in-scroll flag up.
 TEST_F(ScrollMessagesTest, ScrollMessagesHideTheEditorOnlyForAMoveThatCanHappen)
@@ -58,13 +58,13 @@ TEST_F(ScrollMessagesTest, ScrollMessagesHideTheEditorOnlyForAMoveThatCanHappen)
         int leftAfter, topAfter;
     };
     const std::vector<Case> cases = {
-        {"line left at the first column", plat::WM_HSCROLL, plat::SB_LINELEFT, 1, 1, {"close drop-downs"}, 1, 1},
-        {"page left at the first column", plat::WM_HSCROLL, plat::SB_PAGELEFT, 1, 1, {"close drop-downs"}, 1, 1},
-        {"line left further right", plat::WM_HSCROLL, plat::SB_LINELEFT, 2, 1, {"close drop-downs", "hide"}, 1, 1},
-        {"line up at the first row", plat::WM_VSCROLL, plat::SB_LINEUP, 1, 1, {"close drop-downs"}, 1, 1},
+        {"line left at the first column", plat::WM_HSCROLL, plat::SB_LINELEFT, 1, 1, {}, 1, 1},
+        {"page left at the first column", plat::WM_HSCROLL, plat::SB_PAGELEFT, 1, 1, {}, 1, 1},
+        {"line left further right", plat::WM_HSCROLL, plat::SB_LINELEFT, 2, 1, {"hide"}, 1, 1},
+        {"line up at the first row", plat::WM_VSCROLL, plat::SB_LINEUP, 1, 1, {}, 1, 1},
         {"line down", plat::WM_VSCROLL, plat::SB_LINEDOWN, 1, 1,
-         {"close drop-downs", "hide", "scroll in-scroll=1"}, 1, 2},
-        {"end of scroll", plat::WM_VSCROLL, plat::SB_ENDSCROLL, 1, 3, {"close drop-downs", "scroll in-scroll=1"}, 1,
+         {"hide", "scroll in-scroll=1"}, 1, 2},
+        {"end of scroll", plat::WM_VSCROLL, plat::SB_ENDSCROLL, 1, 3, {"scroll in-scroll=1"}, 1,
          3},
     };
     for (const Case& c : cases) {
@@ -110,6 +110,30 @@ TEST_F(ScrollMessagesTest, ScrollingMarksTheCellUnderTheEditorAsNotNeedingARepai
         currentInvalid = currentInvalid || (r.Top <= current.Top && r.Bottom >= current.Bottom);
     }
     EXPECT_TRUE(currentInvalid);
+}
+
+// Every scroll-bar action closes an open drop-down list, one that moves
+// nothing too.
+TEST_F(ScrollMessagesTest, EveryScrollBarActionClosesTheOpenList)
+{
+    const struct {
+        const char* what;
+        int bar, code;
+    } actions[] = {{"line left at the first column", plat::SB_HORZ, plat::SB_LINELEFT},
+                   {"page right", plat::SB_HORZ, plat::SB_PAGERIGHT},
+                   {"line up at the first row", plat::SB_VERT, plat::SB_LINEUP},
+                   {"line down", plat::SB_VERT, plat::SB_LINEDOWN},
+                   {"end of scroll", plat::SB_VERT, plat::SB_ENDSCROLL}};
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.what);
+        plat::FakeClock clock;
+        testing::ComboScene scene(clock);
+        scene.Open();
+        ASSERT_TRUE(scene.Open_());
+        scene.sim.Scroll(&scene.grid, action.bar, action.code);
+        plat::DispatchPendingMessages();
+        EXPECT_FALSE(scene.Open_());
+    }
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ CellProp EnumCase(const char* name, E (TtsBaseGrid::*get)(int, int), void (TtsBa
             shows};
 }
 
+std::string PixelsDiffer(const std::vector<plat::TColor>& got, const std::vector<plat::TColor>& expected, int width)
+{
+    int count = 0, first = -1;
+    for (std::size_t i = 0; i < got.size() && i < expected.size(); ++i)
+        if (got[i] != expected[i]) {
+            first = first < 0 ? static_cast<int>(i) : first;
+            ++count;
+        }
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(first % width) + "," +
+           std::to_string(first / width) + ")";
+}
+
 TEST_F(CellPropsTest, EveryCellPropertyReadsItsDefaultKeepsAValueAndShowsItsChange)
 {
     const std::vector<CellProp> props{
@@ -104,19 +118,44 @@ TEST_F(CellPropsTest, EveryCellPropertyReadsItsDefaultKeepsAValueAndShowsItsChan
         EnumCase("KeepAspectRatio", &TtsBaseGrid::GetCellKeepAspectRatio, &TtsBaseGrid::SetCellKeepAspectRatio,
                  dopDefault, dopOn, Redrawn),
     };
+    plat::InputSimulator sim;
+    // A grid shown, focused and painted, holding a value in the cell changed
+    // and its neighbours, as a person sees it.
+    const auto show = [&sim](CountingGrid& g) {
+        g.ShowInWindow(sim);
+        for (int c = 2; c <= 4; ++c)
+            for (int r = 3; r <= 5; ++r)
+                g.SetCell(c, r, plat::Variant(std::string("Ab")));
+        g.Invalidate();
+        g.Update();
+    };
     for (const CellProp& prop : props) {
         SCOPED_TRACE(prop.name);
-        EXPECT_EQ(prop.get(grid, 3, 4), prop.byDefault);
-        grid.ResetCounts();
-        prop.set(grid, 3, 4, prop.other);
-        EXPECT_EQ(prop.get(grid, 3, 4), prop.other);
-        EXPECT_TRUE(HasRecord(3, 4));
-        EXPECT_EQ(prop.get(grid, 4, 3), prop.byDefault);  // the transposed cell keeps its default
-        EXPECT_EQ(grid.redraws, prop.shows == Redrawn ? 1 : 0);
-        EXPECT_EQ(grid.invalidations, prop.shows == NotShown ? 0 : 1);  // a redraw invalidates, then updates
-        prop.set(grid, 3, 4, prop.byDefault);
-        EXPECT_FALSE(HasRecord(3, 4));
-        EXPECT_EQ(grid.CellProps().Count(), 0);
+        // What the window shows of a grid that had the value before its first paint.
+        CountingGrid built;
+        prop.set(built, 3, 4, prop.other);
+        show(built);
+        const std::vector<plat::TColor> withValue = testing::ShownImage(built);
+
+        CountingGrid g;
+        show(g);
+        const std::vector<plat::TColor> before = testing::ShownImage(g);
+        EXPECT_EQ(prop.get(g, 3, 4), prop.byDefault);
+        prop.set(g, 3, 4, prop.other);
+        EXPECT_EQ(prop.get(g, 3, 4), prop.other);
+        EXPECT_TRUE(g.FindCellElement(3, 4, false) != nullptr);
+        EXPECT_EQ(prop.get(g, 4, 3), prop.byDefault);  // the transposed cell keeps its default
+        // The change shows as the grid that had it from the start, with no
+        // repaint asked for from outside; one that shows nothing leaves the pixels.
+        const std::vector<plat::TColor> after = testing::ShownImage(g);
+        EXPECT_TRUE(after == withValue) << PixelsDiffer(after, withValue, g.ClientWidth());
+        if (prop.shows == NotShown)
+            EXPECT_TRUE(after == before) << PixelsDiffer(after, before, g.ClientWidth());
+        prop.set(g, 3, 4, prop.byDefault);
+        EXPECT_TRUE(g.FindCellElement(3, 4, false) == nullptr);
+        EXPECT_EQ(g.CellProps().Count(), 0);
+        const std::vector<plat::TColor> back = testing::ShownImage(g);
+        EXPECT_TRUE(back == before) << PixelsDiffer(back, before, g.ClientWidth());
     }
 }
 

@@ -22,12 +22,6 @@ public:
         SetBounds(0, 0, 300, 200);
     }
 
-    // The keyboard's moves are recorded, not made.
-    void GotoCol(int displayCol, bool /*hideFocus*/, bool /*selectableOnly*/, bool skipReadOnly) override
-    {
-        Log("GotoCol", displayCol, skipReadOnly);
-    }
-
     // What a press ends with: the selection kinds reported as the user's, then the status.
     void EndPress()
     {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "grid/control/props/Columns.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "tests/grid/control/selection/SelectionFixture.h"
 
 namespace grid {
@@ -289,15 +291,32 @@ TEST(SelectionPressTest, SelectFixedOffDeselectsTheFixedRows)
     EXPECT_EQ(Selected(g.RowSelection()), "3 4");
 }
 
+// A current cell on a read-only column leaves it for the next column that
+// takes the focus once the program skips read-only cells, and stays when it
+// no longer does; the person's keys then pass the read-only column.
 TEST(SelectionPressTest, SkipReadOnlyMovesTheCurrentCellToAFocusableColumn)
 {
     SelectGrid g;
-    g.SetCurrentCell(3, 2, true, false);
-    g.log.clear();
     g.SetSkipReadOnly(false);
+    g.GridCols().Item(3)->SetReadOnly(true);
+    g.GridCols().Item(4)->SetReadOnly(true);
+    plat::InputSimulator sim;
+    sim.Focus(&g);
+    g.Update();
+    sim.Click(&g, g.ColLeft(3) + 10, g.RowTop(2) + 10);
+    ASSERT_EQ(g.Col(), 3);
+    ASSERT_EQ(g.Row(), 2);
     g.SetSkipReadOnly(false);
+    EXPECT_EQ(g.Col(), 3);
     g.SetSkipReadOnly(true);
-    EXPECT_EQ(g.log, (Strings{"GotoCol(3,0)", "GotoCol(3,1)"}));
+    EXPECT_EQ(g.Col(), 5);  // past the read-only 4 too
+    EXPECT_EQ(g.Row(), 2);
+    sim.PressKey(&g, plat::VK_LEFT);
+    EXPECT_EQ(g.Col(), 2);
+    g.SetSkipReadOnly(false);
+    EXPECT_EQ(g.Col(), 2);
+    sim.PressKey(&g, plat::VK_RIGHT);
+    EXPECT_EQ(g.Col(), 3);
 }
 
 }  // namespace
