@@ -1,25 +1,38 @@
-// Random layouts. From fixed seeds, grids are built by random sequences of
-// what a person and a program do to a grid (move, size, hide and show columns
-// and rows, fixed areas, cell, row and column properties, lists and date-time
+// Random layouts. From fixed seeds and a run of fresh ones, grids are built by
+// random sequences of what a person and a program do to a grid (move, size,
+// hide and show columns and rows, default sizes changed after the grid is
+// built, fixed areas, cell, row and column properties, lists and date-time
 // cells, sort marks, data typed), each action also applied to a plain model of
-// the display order and the values. The person works through the input
-// simulator on what the window shows: drags the edges of headings and row-bar
-// cells, drags headings and row-bar cells to other places, types into cells,
-// empty or over a value, where the click puts the caret. Each grid stands where
-// a scroll reaches. Each is saved as a layout and as a form stream, read into a
-// new grid and saved again: the new grid, given the first one's current cell,
-// view and focus, shows and answers as the first does, and its stream is the first
-// byte for byte. From the same seeds, random keys on grids with fixed areas of
-// every size keep the current cell on a cell that takes it, shown as far as the
-// window allows, and the view where a scroll reaches.
+// the display order, the values, each column's and row's size, visibility and
+// read-only mark, the fixed counts, the cells' read-only marks and the default
+// sizes, and the grid checked against the model after every action. Sizes come
+// from the whole range: 0, the stream's own defaults 64 and 14, the grid's
+// defaults, a pixel either side of them, any other. The person works through
+// the input simulator on what the window shows: drags the edges of headings
+// and row-bar cells, drags headings and row-bar cells to other places, types
+// into cells, empty or over a value, where the click puts the caret. Each grid
+// is saved as a layout, as a layout of its columns, rows and cells alone, and
+// as a form stream, and read into a new grid: the read-back grid is the
+// model's grid and, given the first one's current cell, view and focus, shows
+// and answers as the first does, and its stream is the first byte for byte; a
+// layout read over a grid that held another layout, of other counts and
+// defaults, gives the same grid, and a layout cut short is refused and leaves
+// the grid as it was. From the same seeds, random keys on grids with fixed
+// areas of every size keep the current cell on a cell that takes it, shown as
+// far as the window allows, and the view where a scroll reaches.
 //
-// A failure prints the seed and the actions; a seed that once failed stays in
-// the fixed list. TORVANE_RANDOM_BASE and TORVANE_RANDOM_COUNT choose the fresh seeds.
+// A failure prints the seed, the actions, and the shortest run of them that
+// still fails: the generator is this file's own, as the person's actions need
+// the grid as it stands to be drawn (what the window shows), and a failing run
+// is shrunk by taking out ever smaller blocks of actions and doing the rest
+// again (delta debugging). A seed that once failed stays in the fixed list.
+// TORVANE_RANDOM_BASE and TORVANE_RANDOM_COUNT choose the fresh seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -103,6 +116,8 @@ struct Action {
         ColDateTime,
         SortMark,
         Value,
+        DefaultColWidth,
+        DefaultRowHeight,
         KindCount,
         // What a person does, drawn apart from the program's calls, on display
         // positions as the window shows them; c is 1 when the window let it be done.
@@ -120,7 +135,8 @@ const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "
                                  "ColVisible",  "RowVisible",  "FixedCols",    "FixedRows",       "CellColor",
                                  "CellReadOnly", "CellControlType", "RowColor", "RowReadOnly",     "ColColor",
                                  "ColReadOnly", "ColHeading",  "ColControlType", "ColAlignment",  "ColCombo",
-                                 "RowCombo",    "ColDateTime", "SortMark",     "Value",           "",
+                                 "RowCombo",    "ColDateTime", "SortMark",     "Value",           "DefaultColWidth",
+                                 "DefaultRowHeight", "",
                                  "DragColEdge", "DragRowEdge", "DragHeading",  "DragRowBar",      "TypeInCell"};
 
 std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
@@ -136,18 +152,37 @@ std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
     return out.str();
 }
 
-// The plain model: where each data column and row is shown, and the values typed.
+// The plain model: where each data column and row is shown, the values typed,
+// and what the program and the person set: each column's (row's) size, whether
+// it is shown and read-only, the fixed counts, the cells' read-only marks and
+// the default sizes. A column (row) that comes new takes the default size, and
+// a new default sizes every column (row), hidden ones too.
+// The fixed counts keep what was set when fewer columns (rows) exist; the
+// fixed area holds that many of them, leaving one to scroll.
 struct Model {
+    struct Item {
+        int size = 0;
+        bool visible = true;
+        bool readOnly = false;
+    };
     std::vector<int> colOrder;  // display position - 1 -> data column
     std::vector<int> rowOrder;
     std::map<std::pair<int, int>, std::string> values;
+    int defaultColWidth = 64, defaultRowHeight = 14;
+    std::vector<Item> cols{Item{}}, rows{Item{}};  // by data number; 0 is unused
+    int fixedCols = 0, fixedRows = 0;
+    std::map<std::pair<int, int>, int> cellReadOnly;
 
-    void SetCounts(int cols, int rows)
+    void SetCounts(int colCount, int rowCount)
     {
-        Resize(colOrder, cols);
-        Resize(rowOrder, rows);
+        Resize(colOrder, colCount);
+        Resize(rowOrder, rowCount);
         for (auto it = values.begin(); it != values.end();)
-            it = it->first.first > cols || it->first.second > rows ? values.erase(it) : std::next(it);
+            it = it->first.first > colCount || it->first.second > rowCount ? values.erase(it) : std::next(it);
+        for (auto it = cellReadOnly.begin(); it != cellReadOnly.end();)
+            it = it->first.first > colCount || it->first.second > rowCount ? cellReadOnly.erase(it) : std::next(it);
+        cols.resize(static_cast<std::size_t>(colCount) + 1, Item{defaultColWidth});
+        rows.resize(static_cast<std::size_t>(rowCount) + 1, Item{defaultRowHeight});
     }
     static void Resize(std::vector<int>& order, int count)
     {
@@ -162,9 +197,70 @@ struct Model {
         order.erase(at);
         order.insert(order.begin() + (to - 1), item);
     }
+    static void SetDefault(std::vector<Item>& items, int& byDefault, int size)
+    {
+        byDefault = size;
+        for (std::size_t i = 1; i < items.size(); ++i)
+            items[i].size = size;
+    }
+    Item& Col(int dataCol) { return cols[static_cast<std::size_t>(dataCol)]; }
+    Item& Row(int dataRow) { return rows[static_cast<std::size_t>(dataRow)]; }
 };
 
 const plat::TColor Colours[] = {plat::clRed, plat::clYellow, plat::clAqua, plat::clLime, plat::clNone};
+
+// What an action's first numbers name: a column, a row, a cell (column and
+// row), or two columns or rows (one and where it goes).
+enum class Names { Nothing, Col, Row, Cell, TwoCols, TwoRows };
+
+Names NamedBy(Action::Kind kind)
+{
+    switch (kind) {
+    case Action::ColWidth:
+    case Action::ColVisible:
+    case Action::ColReadOnly:
+    case Action::ColControlType:
+    case Action::ColAlignment:
+    case Action::ColCombo:
+    case Action::ColDateTime:
+    case Action::SortMark:
+    case Action::ColColor:
+    case Action::ColHeading:
+    case Action::DragColEdge:
+    case Action::FixedCols: return Names::Col;
+    case Action::RowHeight:
+    case Action::RowVisible:
+    case Action::RowReadOnly:
+    case Action::RowColor:
+    case Action::RowCombo:
+    case Action::DragRowEdge:
+    case Action::FixedRows: return Names::Row;
+    case Action::CellColor:
+    case Action::CellReadOnly:
+    case Action::CellControlType:
+    case Action::Value: return Names::Cell;
+    case Action::MoveCol:
+    case Action::DragHeading: return Names::TwoCols;
+    case Action::MoveRow:
+    case Action::DragRowBar: return Names::TwoRows;
+    default: return Names::Nothing;
+    }
+}
+
+// A size from the whole range a program gives: 0, the stream's own default,
+// the grid's default, one pixel either side of them, or any up to `most`.
+int DrawSize(std::mt19937& random, int streamDefault, int gridDefault, int most)
+{
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    switch (pick(0, 6)) {
+    case 0: return 0;
+    case 1: return streamDefault;
+    case 2: return gridDefault;
+    case 3: return std::max(0, streamDefault + pick(-1, 1));
+    case 4: return std::max(0, gridDefault + pick(-1, 1));
+    default: return pick(0, most);
+    }
+}
 
 Action Draw(std::mt19937& random, const RandomGrid& grid, bool withCellReadOnly)
 {
@@ -174,31 +270,23 @@ Action Draw(std::mt19937& random, const RandomGrid& grid, bool withCellReadOnly)
         a.kind = Action::CellColor;
     const int cols = grid.Cols();
     const int rows = grid.Rows();
+    switch (NamedBy(a.kind)) {
+    case Names::Col: a.a = pick(1, cols), a.b = pick(0, 4); break;
+    case Names::Row: a.a = pick(1, rows), a.b = pick(0, 4); break;
+    case Names::Cell: a.a = pick(1, cols), a.b = pick(1, rows), a.c = pick(0, 4); break;
+    case Names::TwoCols: a.a = pick(1, cols), a.b = pick(1, cols); break;
+    case Names::TwoRows: a.a = pick(1, rows), a.b = pick(1, rows); break;
+    default: break;
+    }
+    // The numbers that are no column or row.
     switch (a.kind) {
     case Action::Counts: a.a = pick(1, 7), a.b = pick(1, 14); break;
-    case Action::MoveCol: a.a = pick(1, cols), a.b = pick(1, cols); break;
-    case Action::MoveRow: a.a = pick(1, rows), a.b = pick(1, rows); break;
-    case Action::ColWidth: a.a = pick(1, cols), a.b = pick(0, 6) * 13; break;
-    case Action::RowHeight: a.a = pick(1, rows), a.b = pick(0, 5) * 9; break;
-    case Action::ColVisible:
-    case Action::ColReadOnly:
-    case Action::ColControlType:
-    case Action::ColAlignment:
-    case Action::ColCombo:
-    case Action::ColDateTime:
-    case Action::SortMark:
-    case Action::ColColor:
-    case Action::ColHeading: a.a = pick(1, cols), a.b = pick(0, 4); break;
-    case Action::RowVisible:
-    case Action::RowReadOnly:
-    case Action::RowColor:
-    case Action::RowCombo: a.a = pick(1, rows), a.b = pick(0, 4); break;
+    case Action::ColWidth: a.b = DrawSize(random, 64, grid.DefaultColWidth(), 120); break;
+    case Action::RowHeight: a.b = DrawSize(random, 14, grid.DefaultRowHeight(), 50); break;
+    case Action::DefaultColWidth: a.a = DrawSize(random, 64, grid.DefaultColWidth(), 120); break;
+    case Action::DefaultRowHeight: a.a = DrawSize(random, 14, grid.DefaultRowHeight(), 50); break;
     case Action::FixedCols: a.a = pick(0, cols); break;
     case Action::FixedRows: a.a = pick(0, rows); break;
-    case Action::CellColor:
-    case Action::CellReadOnly:
-    case Action::CellControlType:
-    case Action::Value: a.a = pick(1, cols), a.b = pick(1, rows), a.c = pick(0, 4); break;
     default: break;
     }
     if (a.kind == Action::Value)
@@ -239,9 +327,11 @@ bool DragEdge(Hand& hand, RandomGrid& grid, bool rows, int d, int delta)
     if (d >= (rows ? grid.RowCount() : grid.ColCount()) || !(rows ? grid.RowBarOn() : grid.HeadingOn()))
         return false;
     const int start = rows ? grid.RowTop(d) : grid.ColLeft(d);
-    const int edge = start + (rows ? grid.GetRowHeights(d) : grid.GetColWidths(d)) - 1;
+    const int size = rows ? grid.GetRowHeights(d) : grid.GetColWidths(d);
+    const int edge = start + size - 1;
     const int x = rows ? 3 : edge, y = rows ? edge : 3;
-    if (start < 0 || edge >= (rows ? grid.ClientHeight() : grid.ClientWidth()) ||
+    // An edge within the grab zone of the one before belongs to that one.
+    if (start < 0 || size < 4 || edge >= (rows ? grid.ClientHeight() : grid.ClientWidth()) ||
         grid.SizingHitTest(x, y, rows ? 0 : d, rows ? d : 0) != (rows ? msRowResize : msColResize))
         return false;
     hand.clock.Advance(1000);
@@ -389,21 +479,59 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
         grid.SetRowDisplayRow(a.a, a.b);
         Model::Move(model.rowOrder, a.a, a.b);
         break;
-    case Action::ColWidth: col(a.a)->SetWidth(a.b); break;
-    case Action::RowHeight: grid.SetRowHeightProp(a.a, a.b); break;
-    case Action::ColVisible: col(a.a)->SetVisible(a.b != 0); break;
-    case Action::RowVisible: grid.SetRowVisible(a.a, a.b != 0); break;
-    case Action::FixedCols: grid.SetFixedColCount(a.a); break;
-    case Action::FixedRows: grid.SetFixedRowCount(a.a); break;
+    case Action::ColWidth:
+        col(a.a)->SetWidth(a.b);
+        model.Col(a.a).size = a.b;
+        break;
+    case Action::RowHeight:
+        grid.SetRowHeightProp(a.a, a.b);
+        model.Row(a.a).size = a.b;
+        break;
+    case Action::DefaultColWidth:
+        grid.SetDefaultColWidth(a.a);
+        Model::SetDefault(model.cols, model.defaultColWidth, std::max(a.a, 1));
+        break;
+    case Action::DefaultRowHeight:
+        grid.SetDefaultRowHeight(a.a);
+        Model::SetDefault(model.rows, model.defaultRowHeight, std::max(a.a, 1));
+        break;
+    case Action::ColVisible:
+        col(a.a)->SetVisible(a.b != 0);
+        model.Col(a.a).visible = a.b != 0;
+        break;
+    case Action::RowVisible:
+        grid.SetRowVisible(a.a, a.b != 0);
+        model.Row(a.a).visible = a.b != 0;
+        break;
+    case Action::FixedCols:
+        grid.SetFixedColCount(a.a);
+        model.fixedCols = a.a;
+        break;
+    case Action::FixedRows:
+        grid.SetFixedRowCount(a.a);
+        model.fixedRows = a.a;
+        break;
     case Action::CellColor: grid.SetCellColor(a.a, a.b, Colours[a.c]); break;
-    case Action::CellReadOnly: grid.SetCellReadOnly(a.a, a.b, static_cast<TtsReadOnly>(a.c % 3)); break;
+    case Action::CellReadOnly:
+        grid.SetCellReadOnly(a.a, a.b, static_cast<TtsReadOnly>(a.c % 3));
+        if (a.c % 3 == roDefault)
+            model.cellReadOnly.erase({a.a, a.b});
+        else
+            model.cellReadOnly[{a.a, a.b}] = a.c % 3;
+        break;
     case Action::CellControlType:
         grid.SetCellControlType(a.a, a.b, a.c % 2 == 0 ? ctText : ctDefault);
         break;
     case Action::RowColor: grid.SetRowColor(a.a, Colours[a.b]); break;
-    case Action::RowReadOnly: grid.SetRowReadOnly(a.a, a.b % 2 == 0); break;
+    case Action::RowReadOnly:
+        grid.SetRowReadOnly(a.a, a.b % 2 == 0);
+        model.Row(a.a).readOnly = a.b % 2 == 0;
+        break;
     case Action::ColColor: col(a.a)->SetColor(Colours[a.b]); break;
-    case Action::ColReadOnly: col(a.a)->SetReadOnly(a.b % 2 == 0); break;
+    case Action::ColReadOnly:
+        col(a.a)->SetReadOnly(a.b % 2 == 0);
+        model.Col(a.a).readOnly = a.b % 2 == 0;
+        break;
     case Action::ColHeading: col(a.a)->SetHeading(a.b == 0 ? std::string() : "&Col " + std::to_string(a.b)); break;
     case Action::ColControlType: col(a.a)->SetControlType(a.b % 2 == 0 ? ctText : ctDefault); break;
     case Action::ColAlignment: col(a.a)->SetHorzAlignment(static_cast<TtsHorzAlignment>(a.b % 4)); break;
@@ -439,7 +567,27 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
     bool done = false;
     switch (a.kind) {
     case Action::DragColEdge:
-    case Action::DragRowEdge: done = DragEdge(hand, grid, a.kind == Action::DragRowEdge, a.a, a.b); break;
+    case Action::DragRowEdge: {
+        // The release sets the edge where the pointer lets go, kept inside the
+        // window; a column takes the width from its left edge to there, and
+        // every row the height, as the new default, when the line lies past
+        // the item's start and gives another size. Otherwise nothing changes.
+        const bool rows = a.kind == Action::DragRowEdge;
+        grid.Update();
+        const int d = a.a;
+        const int start = d < (rows ? grid.RowCount() : grid.ColCount()) ? (rows ? grid.RowTop(d) : grid.ColLeft(d)) : 0;
+        const int size = d < (rows ? grid.RowCount() : grid.ColCount())
+                             ? (rows ? grid.GetRowHeights(d) : grid.GetColWidths(d)) : 0;
+        const int line = std::min(start + size - 1 + a.b, (rows ? grid.ClientHeight() : grid.ClientWidth()) - 1);
+        done = DragEdge(hand, grid, rows, d, a.b);
+        if (done && line > start && line - start + 1 != size) {
+            if (rows)
+                Model::SetDefault(model.rows, model.defaultRowHeight, line - start + 1);
+            else
+                model.Col(model.colOrder[static_cast<std::size_t>(d - 1)]).size = line - start + 1;
+        }
+        break;
+    }
     case Action::DragHeading:
     case Action::DragRowBar: {
         const bool rows = a.kind == Action::DragRowBar;
@@ -484,29 +632,139 @@ Action DrawPerson(std::mt19937& person, const RandomGrid& grid)
     return a;
 }
 
-// A grid of the random size the seed gives, then its actions.
-std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, int steps, bool withCellReadOnly,
-                          Hand& hand)
+std::string AgainstModel(RandomGrid& grid, const Model& model);
+std::string WhereAScrollReaches(RandomGrid& grid);
+
+// What is checked after every action: the grid against the model, and the
+// view where a scroll reaches. Empty when all holds.
+using StepCheck = std::function<std::string(RandomGrid&, const Model&)>;
+
+std::string EveryStep(RandomGrid& grid, const Model& model)
+{
+    std::string wrong = AgainstModel(grid, model);
+    if (wrong.empty())
+        wrong = WhereAScrollReaches(grid);
+    return wrong;
+}
+
+// The grid of the size and defaults the seed gives, before its actions; the
+// seed's generator, for the actions, as it stands after them.
+std::mt19937 SetUp(std::uint32_t seed, RandomGrid& grid, Model& model)
 {
     std::mt19937 random(seed);
+    grid.SetStoreData(true);
+    model.defaultColWidth = std::uniform_int_distribution<int>(20, 70)(random);
+    model.defaultRowHeight = std::uniform_int_distribution<int>(12, 30)(random);
+    grid.SetDefaultColWidth(model.defaultColWidth);
+    grid.SetDefaultRowHeight(model.defaultRowHeight);
+    grid.SetBounds(0, 0, std::uniform_int_distribution<int>(40, 300)(random),
+                   std::uniform_int_distribution<int>(30, 240)(random));
+    return random;
+}
+
+// One action, the program's or the person's, on the grid and the model.
+void Perform(Action& a, Hand& hand, RandomGrid& grid, Model& model)
+{
+    if (a.kind > Action::KindCount)
+        Act(a, hand, grid, model);
+    else
+        Apply(a, grid, model);
+}
+
+// A grid of the random size the seed gives, then its actions, each checked
+// as it is done; `failure` says what first went wrong, and the actions end there.
+std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, int steps, bool withCellReadOnly,
+                          Hand& hand, const StepCheck& check, std::string& failure)
+{
+    std::mt19937 random = SetUp(seed, grid, model);
     // The person's actions come from a generator of their own, so that a seed
     // gives the program's calls it always gave.
     std::mt19937 person(seed ^ 0x9e3779b9u);
-    grid.SetStoreData(true);
-    grid.SetDefaultColWidth(std::uniform_int_distribution<int>(20, 70)(random));
-    grid.SetDefaultRowHeight(std::uniform_int_distribution<int>(12, 30)(random));
-    grid.SetBounds(0, 0, std::uniform_int_distribution<int>(40, 300)(random),
-                   std::uniform_int_distribution<int>(30, 240)(random));
-    std::vector<Action> actions{{Action::Counts, std::uniform_int_distribution<int>(1, 7)(random),
-                                 std::uniform_int_distribution<int>(1, 14)(random)}};
-    Apply(actions.front(), grid, model);
-    for (int step = 0; step < steps; ++step) {
-        actions.push_back(Draw(random, grid, withCellReadOnly));
-        Apply(actions.back(), grid, model);
-        if (std::uniform_int_distribution<int>(0, 2)(person) == 0) {
-            actions.push_back(DrawPerson(person, grid));
-            Act(actions.back(), hand, grid, model);
+    std::vector<Action> actions;
+    const auto step = [&](Action a) {
+        try {
+            Perform(a, hand, grid, model);
+            actions.push_back(a);
+            failure = check(grid, model);
+        } catch (const std::exception& e) {
+            actions.push_back(a);
+            failure = std::string("raised: ") + e.what();
         }
+        return failure.empty();
+    };
+    const int cols = std::uniform_int_distribution<int>(1, 7)(random);
+    if (!step({Action::Counts, cols, std::uniform_int_distribution<int>(1, 14)(random)}))
+        return actions;
+    for (int n = 0; n < steps; ++n) {
+        if (!step(Draw(random, grid, withCellReadOnly)))
+            return actions;
+        if (std::uniform_int_distribution<int>(0, 2)(person) == 0 && !step(DrawPerson(person, grid)))
+            return actions;
+    }
+    return actions;
+}
+
+// Whether the columns and rows an action names are in the grid.
+bool Fits(const Action& a, const RandomGrid& grid)
+{
+    const int cols = grid.Cols(), rows = grid.Rows();
+    switch (NamedBy(a.kind)) {
+    case Names::Col: return a.a <= cols;
+    case Names::Row: return a.a <= rows;
+    case Names::Cell: return a.a <= cols && a.b <= rows;
+    case Names::TwoCols: return a.a <= cols && a.b <= cols;
+    case Names::TwoRows: return a.a <= rows && a.b <= rows;
+    default: return true;
+    }
+}
+
+// The actions done again on a new grid of the seed's size, each checked, then
+// the check of the whole; what first went wrong, empty when nothing did.
+std::string Replay(std::uint32_t seed, std::vector<Action> actions, Hand& hand, const StepCheck& check,
+                   const StepCheck& atEnd)
+{
+    RandomGrid grid;
+    Model model;
+    SetUp(seed, grid, model);
+    try {
+        for (Action& a : actions) {
+            // An action on a column or row a shorter run never made is left out.
+            if (!Fits(a, grid))
+                continue;
+            Perform(a, hand, grid, model);
+            if (std::string wrong = check(grid, model); !wrong.empty())
+                return wrong;
+        }
+        return atEnd ? atEnd(grid, model) : std::string();
+    } catch (const std::exception& e) {
+        return std::string("raised: ") + e.what();
+    }
+}
+
+// The shortest run of actions that still goes wrong, by taking out ever
+// smaller blocks of them (delta debugging): a failure is read as this run.
+// The first action, which gives the counts, stays.
+std::vector<Action> Shrink(std::uint32_t seed, std::vector<Action> actions, Hand& hand, const StepCheck& check,
+                           const StepCheck& atEnd)
+{
+    for (std::size_t block = std::max<std::size_t>(actions.size() / 2, 1); block >= 1;) {
+        bool removed = false;
+        for (std::size_t from = 1; from < actions.size();) {
+            std::vector<Action> fewer(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(from));
+            fewer.insert(fewer.end(), actions.begin() + static_cast<std::ptrdiff_t>(std::min(from + block, actions.size())),
+                         actions.end());
+            if (!Replay(seed, fewer, hand, check, atEnd).empty()) {
+                actions = fewer;
+                removed = true;
+            } else {
+                from += block;
+            }
+        }
+        if (!removed && block == 1)
+            break;
+        block = removed ? block : block / 2;
+        if (block == 0)
+            block = 1;
     }
     return actions;
 }
@@ -643,6 +901,9 @@ void ReadFormStream(TtsBaseGrid& grid, const std::string& bytes)
 std::string AgainstModel(RandomGrid& grid, const Model& model)
 {
     std::ostringstream out;
+    if (grid.Cols() != static_cast<int>(model.colOrder.size()) || grid.Rows() != static_cast<int>(model.rowOrder.size()))
+        return "counts " + std::to_string(grid.Cols()) + "/" + std::to_string(grid.Rows()) + ", the model says " +
+               std::to_string(model.colOrder.size()) + "/" + std::to_string(model.rowOrder.size()) + "\n";
     for (int d = 1; d <= grid.Cols(); ++d)
         if (grid.DataColOf(d) != model.colOrder[static_cast<std::size_t>(d - 1)])
             out << "column at " << d << " is " << grid.DataColOf(d) << ", the model says "
@@ -651,6 +912,44 @@ std::string AgainstModel(RandomGrid& grid, const Model& model)
         if (grid.DataRowOf(d) != model.rowOrder[static_cast<std::size_t>(d - 1)])
             out << "row at " << d << " is " << grid.DataRowOf(d) << ", the model says "
                 << model.rowOrder[static_cast<std::size_t>(d - 1)] << "\n";
+    if (grid.DefaultColWidth() != model.defaultColWidth || grid.DefaultRowHeight() != model.defaultRowHeight)
+        out << "default sizes " << grid.DefaultColWidth() << "/" << grid.DefaultRowHeight() << ", the model says "
+            << model.defaultColWidth << "/" << model.defaultRowHeight << "\n";
+    if (grid.FixedColCount() != model.fixedCols || grid.FixedRowCount() != model.fixedRows)
+        out << "fixed " << grid.FixedColCount() << "/" << grid.FixedRowCount() << ", the model says " << model.fixedCols
+            << "/" << model.fixedRows << "\n";
+    const auto inFixedArea = [](int set, int count) { return std::max(0, std::min(count - 1, set)); };
+    if (grid.FixedCols() - 1 != inFixedArea(model.fixedCols, grid.Cols()) ||
+        grid.FixedRows() - 1 != inFixedArea(model.fixedRows, grid.Rows()))
+        out << "fixed area " << grid.FixedCols() - 1 << "/" << grid.FixedRows() - 1 << ", the model says "
+            << inFixedArea(model.fixedCols, grid.Cols()) << "/" << inFixedArea(model.fixedRows, grid.Rows()) << "\n";
+    for (int c = 1; c <= grid.Cols() && c < static_cast<int>(model.cols.size()); ++c) {
+        const TtsCol& col = *grid.GridCols().Item(c);
+        const Model::Item& item = model.cols[static_cast<std::size_t>(c)];
+        const int shown = grid.GetColWidths(grid.DisplayColOf(c));
+        if (col.Width() != item.size || col.Visible() != item.visible || shown != (item.visible ? item.size : 0) ||
+            col.ReadOnly() != item.readOnly)
+            out << "column " << c << " width " << col.Width() << " (shown " << shown << ") visible " << col.Visible()
+                << " read-only " << col.ReadOnly() << ", the model says " << item.size << " " << item.visible << " "
+                << item.readOnly << "\n";
+    }
+    for (int r = 1; r <= grid.Rows() && r < static_cast<int>(model.rows.size()); ++r) {
+        const Model::Item& item = model.rows[static_cast<std::size_t>(r)];
+        const int shown = grid.GetRowHeights(grid.DisplayRowOf(r));
+        if (grid.GetRowHeightProp(r) != item.size || grid.GetRowVisible(r) != item.visible ||
+            shown != (item.visible ? item.size : 0) || grid.GetRowReadOnly(r) != item.readOnly)
+            out << "row " << r << " height " << grid.GetRowHeightProp(r) << " (shown " << shown << ") visible "
+                << grid.GetRowVisible(r) << " read-only " << grid.GetRowReadOnly(r) << ", the model says " << item.size
+                << " " << item.visible << " " << item.readOnly << "\n";
+    }
+    for (int r = 1; r <= grid.Rows(); ++r)
+        for (int c = 1; c <= grid.Cols(); ++c) {
+            const auto mark = model.cellReadOnly.find({c, r});
+            const int readOnly = mark == model.cellReadOnly.end() ? roDefault : mark->second;
+            if (grid.GetCellReadOnlyRaw(c, r) != readOnly)
+                out << "cell " << c << "," << r << " read-only mark " << grid.GetCellReadOnlyRaw(c, r)
+                    << ", the model says " << readOnly << "\n";
+        }
     for (int r = 1; r <= grid.Rows(); ++r)
         for (int c = 1; c <= grid.Cols(); ++c) {
             const auto it = model.values.find({c, r});
@@ -723,46 +1022,148 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // 180007789 and 211042350 (the first grid's editor, left open when the person
 // turned away, drew its text without the tail of a "j" left of where the text
 // starts and without the part of a letter its narrow cell cut, where the
-// read-back grid, never focused, painted the cell).
+// read-back grid, never focused, painted the cell), 20273690 and 777243 (a
+// current row of height 1, no more than its grid line, at the window's edge).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
-    180007789, 211042350};
+    180007789, 211042350, 20273690, 777243};
+
+// The first line where two texts of answers part.
+std::string LineDifference(const std::string& got, const std::string& first)
+{
+    if (got == first)
+        return {};
+    std::istringstream a(got), b(first);
+    std::string lineA, lineB;
+    while (true) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA || !moreB || lineA != lineB)
+            return "answers '" + (moreA ? lineA : std::string("(end)")) + "' where the first grid answers '" +
+                   (moreB ? lineB : std::string("(end)")) + "'";
+    }
+}
+
+// A grid that already holds a layout of its own, of other counts, sizes,
+// defaults, fixed areas and values, for a layout read over it.
+void HoldAnotherLayout(RandomGrid& grid)
+{
+    grid.SetStoreData(true);
+    grid.SetCols(9);
+    grid.SetRows(3);
+    grid.SetDefaultColWidth(33);
+    grid.SetDefaultRowHeight(17);
+    grid.GridCols().Item(2)->SetWidth(5);
+    grid.GridCols().Item(3)->SetVisible(false);
+    grid.GridCols().Item(9)->SetDisplayCol(1);
+    grid.SetRowHeightProp(1, 40);
+    grid.SetRowReadOnly(2, true);
+    grid.SetFixedColCount(1);
+    grid.SetCellReadOnly(4, 3, roOn);
+    grid.SetCell(1, 1, plat::Variant(std::string("held")));
+}
+
+// A grid read back from the layout or form stream of the first: the model's
+// grid, which answers and shows as the first and writes the same bytes; a
+// layout read over a grid that held another gives the same grid, and one cut
+// short is refused and leaves the grid as it was. What first went wrong.
+std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
+{
+    std::string wrong;
+    const auto note = [&wrong](const char* where, const std::string& what) {
+        if (wrong.empty() && !what.empty())
+            wrong = std::string(where) + ": " + what;
+    };
+    const std::string answers = Answers(grid);
+    // The person turns to another window: no grid shows the focus.
+    RandomGrid elsewhere;
+    hand.sim.Focus(&elsewhere);
+    plat::DispatchPendingMessages();
+
+    const std::string layout = SavedLayout(grid);
+    RandomGrid fromLayout;
+    fromLayout.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
+    LoadLayout(fromLayout, layout);
+    note("layout", AgainstModel(fromLayout, model));
+    note("layout", LineDifference(Answers(fromLayout), answers));
+    ShowAsTheFirst(fromLayout, grid, hand, elsewhere);
+    const std::vector<plat::TColor> picture = Picture(grid);
+    note("layout", PictureDifference(Picture(fromLayout), picture, grid));
+    note("layout", ByteDifference(SavedLayout(fromLayout), layout));
+
+    RandomGrid holding;
+    holding.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
+    HoldAnotherLayout(holding);
+    LoadLayout(holding, layout);
+    note("layout over another", AgainstModel(holding, model));
+    note("layout over another", LineDifference(Answers(holding), answers));
+
+    // The columns, rows and cells alone, without the grid's own properties:
+    // all but the fixed counts, which a new grid keeps at none.
+    {
+        plat::TMemoryStream stream;
+        grid.SaveToStreamEx(stream, TtsPropKinds::FromBits(14), TtsPropIdSet::All(), true);
+        RandomGrid fromPart;
+        fromPart.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
+        LoadLayout(fromPart, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+        Model part = model;
+        part.fixedCols = part.fixedRows = 0;
+        note("columns, rows and cells alone", AgainstModel(fromPart, part));
+    }
+
+    for (const std::size_t cut : {layout.size() / 3, layout.size() - 1}) {
+        bool refused = false;
+        try {
+            LoadLayout(fromLayout, layout.substr(0, cut));
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        note("layout cut short", refused ? std::string() : "read as whole at " + std::to_string(cut) + " bytes");
+        note("layout cut short", AgainstModel(fromLayout, model));
+    }
+
+    const std::string form = FormStream(grid);
+    RandomGrid fromForm;
+    ReadFormStream(fromForm, form);
+    note("form stream", AgainstModel(fromForm, model));
+    note("form stream", LineDifference(Answers(fromForm), answers));
+    ShowAsTheFirst(fromForm, grid, hand, elsewhere);
+    note("form stream", PictureDifference(Picture(fromForm), picture, grid));
+    note("form stream", ByteDifference(FormStream(fromForm), form));
+    return wrong;
+}
+
+// Runs a seed: its actions, each checked as done, then the grid read back;
+// a failure gives the seed and the shortest run of actions that still fails.
+void RunSeed(std::uint32_t seed, int steps, bool withCellReadOnly, plat::FakeClock& clock)
+{
+    Hand hand{clock};
+    const StepCheck readBack = [&hand](RandomGrid& g, const Model& m) { return ReadBack(g, m, hand); };
+    std::string failure;
+    std::vector<Action> actions;
+    {
+        RandomGrid grid;
+        Model model;
+        actions = Build(seed, grid, model, steps, withCellReadOnly, hand, EveryStep, failure);
+        if (failure.empty())
+            failure = ReadBack(grid, model, hand);
+    }
+    if (failure.empty())
+        return;
+    const std::vector<Action> shortest = Shrink(seed, actions, hand, EveryStep, readBack);
+    const std::string again = Replay(seed, shortest, hand, EveryStep, readBack);
+    FAIL() << failure << "\n  " << Describe(seed, actions) << "\n  shortest: " << Describe(seed, shortest)
+           << "\n  which fails with: " << again << "\n  " << testsupport::ReplayHint(seed);
+}
 
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
     for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
-        RandomGrid grid;
-        Model model;
-        Hand hand{clock};
-        const std::vector<Action> actions = Build(seed, grid, model, 24, true, hand);
-        const std::string what = Describe(seed, actions);
-        ASSERT_EQ(AgainstModel(grid, model), "") << what;
-        ASSERT_EQ(WhereAScrollReaches(grid), "") << what;
-        const std::string answers = Answers(grid);
-        // The person turns to another window: no grid shows the focus.
-        RandomGrid elsewhere;
-        hand.sim.Focus(&elsewhere);
-        plat::DispatchPendingMessages();
-
-        const std::string layout = SavedLayout(grid);
-        RandomGrid fromLayout;
-        fromLayout.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
-        LoadLayout(fromLayout, layout);
-        ASSERT_EQ(Answers(fromLayout), answers) << "layout, " << what;
-        ShowAsTheFirst(fromLayout, grid, hand, elsewhere);
-        const std::vector<plat::TColor> picture = Picture(grid);
-        EXPECT_EQ(PictureDifference(Picture(fromLayout), picture, grid), "") << "layout, " << what;
-        EXPECT_EQ(ByteDifference(SavedLayout(fromLayout), layout), "") << "layout, " << what;
-
-        const std::string form = FormStream(grid);
-        RandomGrid fromForm;
-        ReadFormStream(fromForm, form);
-        ASSERT_EQ(Answers(fromForm), answers) << "form stream, " << what;
-        ShowAsTheFirst(fromForm, grid, hand, elsewhere);
-        EXPECT_EQ(PictureDifference(Picture(fromForm), picture, grid), "") << "form stream, " << what;
-        EXPECT_EQ(ByteDifference(FormStream(fromForm), form), "") << "form stream, " << what;
+        RunSeed(seed, 24, true, clock);
+        if (HasFailure())
+            return;
     }
 }
 
@@ -796,7 +1197,8 @@ int StartOfEmpty(RandomGrid& grid, bool rows, int d)
 // Whether display row (column) d, scrollable, shows as far as the window lets
 // it: it lies at or after the top row (left column) and begins inside the
 // window. The grid counts a row whole when no more than its own grid line is
-// cut by the window's edge, and a row of height 0 is no more than that line:
+// cut by the window's edge, and a row no higher than that line (of height 0
+// or 1) is no more than the line:
 // it counts as shown when it begins within a line past the edge, and further
 // out when no scroll reaches further.
 bool ShownAsFarAsItCan(RandomGrid& grid, bool rows, int d)
@@ -807,12 +1209,13 @@ bool ShownAsFarAsItCan(RandomGrid& grid, bool rows, int d)
     const int client = rows ? grid.ClientHeight() : grid.ClientWidth();
     const int start = rows ? grid.RowTop(d) : grid.ColLeft(d);
     const int size = rows ? grid.GetRowHeights(d) : grid.GetColWidths(d);
-    if (size > 0)
+    const int line = rows ? grid.HorzLineWidth() : grid.VertLineWidth();
+    if (size > line)
         return start >= 0 && start < client;
     if (start >= 0 && start <= client)
         return true;
-    const int empty = StartOfEmpty(grid, rows, d);
-    if (empty >= 0 && empty <= client + (rows ? grid.HorzLineWidth() : grid.VertLineWidth()))
+    const int empty = size > 0 ? start : StartOfEmpty(grid, rows, d);
+    if (empty >= 0 && empty <= client + line)
         return true;
     return first >= (rows ? grid.MaxTopRow() : grid.MaxLeftCol());
 }
@@ -841,7 +1244,12 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
         RandomGrid grid;
         Model model;
         Hand hand{clock};
-        std::vector<Action> actions = Build(seed, grid, model, 12, false, hand);
+        std::string failure;
+        std::vector<Action> actions = Build(seed, grid, model, 12, false, hand, EveryStep, failure);
+        if (!failure.empty()) {
+            const std::vector<Action> shortest = Shrink(seed, actions, hand, EveryStep, nullptr);
+            FAIL() << failure << "\n  shortest: " << Describe(seed, shortest) << "\n  " << testsupport::ReplayHint(seed);
+        }
         std::mt19937 random(seed ^ 0x5bd1e995u);
         // Fixed areas of every size, the window's own too.
         const Action fixedCols{Action::FixedCols, std::uniform_int_distribution<int>(0, grid.Cols())(random), 0, 0, {}};
