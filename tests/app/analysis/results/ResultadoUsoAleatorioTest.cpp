@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -41,6 +42,7 @@
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
+#include "platform/ui/controls/ActnList.h"
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
@@ -49,6 +51,11 @@
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
+#include "reports/RelatoriosResultado.h"
+#include "platform/report/QRPrinter.h"
+#include "reports/shared/RpVisualizar.h"
+#include "reports/tables/RpDados.h"
+#include "tests/reports/PilotoVisualizacao.h"
 #include "tests/ScopedTempFolder.h"
 #include "tests/Seeds.h"
 #include "tests/app/analysis/results/ModeloResultado.h"
@@ -95,7 +102,9 @@ const std::string Exportado = "Arquivo gerado com sucesso !";
 
 // Actions ----------------------------------------------------------------------------------
 
-enum class Tipo { Manter, Digitar, Recusar, Compatibilizar, MarcarTodas, DesmarcarTodas, Salvar, Imprimir, Reabrir, Gravar };
+enum class Tipo {
+    Manter, Digitar, Recusar, Compatibilizar, MarcarTodas, DesmarcarTodas, Salvar, Imprimir, Reabrir, Gravar, TrocarTipo
+};
 enum class Recusa { Negativo, AcimaDoLimite, Texto, Vazio };
 enum class Fecho { Botao, Enter, CaixaFechar };
 
@@ -155,6 +164,7 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
     case Tipo::Salvar: s << "save " << (a.sim ? "Sim" : "Não"); break;
     case Tipo::Imprimir: s << "print the series"; break;
     case Tipo::Reabrir: s << "close (Não) and reopen"; break;
+    case Tipo::TrocarTipo: s << "close (Não), choose the other processing type and press Resultados"; break;
     case Tipo::Gravar:
         s << "close by " << (a.fecho == Fecho::Botao ? "Fechar" : a.fecho == Fecho::Enter ? "Enter on Fechar" : "the close box")
           << (a.exporta ? " after an Access export" : "")
@@ -204,10 +214,10 @@ struct Processo {
 };
 
 const Processo Processos[] = {
-    {"MensalLongoPeriodo", engine::tcMensalLongoPeriodo, 1, 1989, 3},
-    {"MediasMensais", engine::tcMensalMediasMensais, 1, 1989, 3},
+    {"MensalLongoPeriodo", engine::tcMensalLongoPeriodo, 1, 1989, 4},
+    {"MediasMensais", engine::tcMensalMediasMensais, 1, 1989, 4},
     {"Anual", engine::tcAnual, 1, 1989, 2},
-    {"Consistidos", engine::tcMensalLongoPeriodo, 2, 1989, 3},
+    {"Consistidos", engine::tcMensalLongoPeriodo, 2, 1989, 4},
 };
 
 struct Parte {
@@ -226,6 +236,11 @@ std::vector<Parte> Partes()
 
 class ResultadoUsoAleatorio : public ResultadoAnaliseTest, public ::testing::WithParamInterface<Parte> {
 public:
+    // The series report is printed for real while this is set (a preview takes
+    // seconds, so the first print of a part goes to paper, the others are counted).
+    bool imprimeDeVerdade = false;
+    int impressoesReais = 0;
+
     plat::TADOConnection& C() { return Conexao(); }
     plat::FakeClock& Relogio() { return relogio; }
     const Processo& P() const { return *GetParam().processo; }
@@ -647,9 +662,13 @@ private:
             return;
         fechamento_ = false;
         const Acao& acao = *atual_;
-        if (acao.tipo == Tipo::Reabrir) {
+        if (acao.tipo == Tipo::Reabrir || acao.tipo == Tipo::TrocarTipo) {
             if (!fechou)
                 Falha("the window stayed open after Não");
+            // The type chosen again in the set-up window counts only at the next
+            // calculation: "&Resultados" shows the last one's.
+            if (acao.tipo == Tipo::TrocarTipo && fechou)
+                main_.rgTipoCalculo->UserChoose(1 - main_.rgTipoCalculo->ItemIndex());
         } else {
             ConfereGravacao(acao, fechou);
         }
@@ -703,8 +722,8 @@ private:
         Acao a{};
         const Tipo tipos[] = {Tipo::Manter, Tipo::Digitar,        Tipo::Recusar, Tipo::Compatibilizar,
                               Tipo::MarcarTodas, Tipo::DesmarcarTodas, Tipo::Salvar, Tipo::Imprimir,
-                              Tipo::Reabrir, Tipo::Gravar};
-        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10});
+                              Tipo::Reabrir, Tipo::Gravar, Tipo::TrocarTipo};
+        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10, kTrocarTipo ? 2 : 0});
         a.tipo = tipos[peso(gerador_)];
         a.linha = candidatos_[Sorteia(0, static_cast<int>(candidatos_.size()) - 1)];
         a.sim = Sorteia(0, 3) > 0;
@@ -948,14 +967,42 @@ private:
             confere();
             return false;
         case Tipo::Imprimir: {
+            // The series report previewed and printed from its preview.
             const int antes = *impressos_;
-            a.Clica(*r.btnRelatorio);
-            a.Clica(*r.pnlSeries, 5, 5);
+            if (teste_.impressoesReais > 0) {
+                a.Clica(*r.btnRelatorio);
+                a.Clica(*r.pnlSeries, 5, 5);
+                if (*impressos_ != antes + 1)
+                    Falha("the series report was not asked for");
+                return false;
+            }
+            ++teste_.impressoesReais;
+            teste_.imprimeDeVerdade = true;
+            const std::string pdf = pasta_ + "/series.pdf";
+            {
+                reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& janela) {
+                    janela.Relatorio->PrinterSettings().OutputFileName = pdf;
+                    janela.acImprimir->Execute();
+                    janela.CloseBox();
+                }});
+                a.Clica(*r.btnRelatorio);
+                a.Clica(*r.pnlSeries, 5, 5);
+                if (piloto.JanelasVistas() != 1)
+                    Falha("the series report showed no preview");
+            }
+            teste_.imprimeDeVerdade = false;
             if (*impressos_ != antes + 1)
                 Falha("the series report was not asked for");
+            std::string inicio(5, '\0');
+            std::ifstream(pdf, std::ios::binary).read(inicio.data(), 5);
+            if (inicio != "%PDF-")
+                Falha("the series report printed nothing");
+            std::error_code erro;
+            std::filesystem::remove(pdf, erro);
             return false;
         }
         case Tipo::Reabrir:
+        case Tipo::TrocarTipo:
             a.Clica(*r.btnFechar);
             return true;
         case Tipo::Gravar:
@@ -1156,10 +1203,12 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
         if (static_cast<int>(i % static_cast<std::size_t>(p.partes)) == GetParam().parte)
             sementes.push_back(todas[i]);
     int impressos = 0;
-    TRelatoriosResultado relatorios;
-    relatorios.Relatorio = [&](TRelatorioResultado relatorio) {
+    TRelatoriosResultado relatorios = reports::RelatoriosResultado();
+    relatorios.Relatorio = [&, proprio = relatorios.Relatorio](TRelatorioResultado relatorio) {
         if (relatorio == TRelatorioResultado::SeriesAnalisadas)
             ++impressos;
+        if (imprimeDeVerdade)
+            proprio(relatorio);
     };
     RegistrarRelatoriosResultado(relatorios);
     // Hundreds of runs post thousands of rows: the base is the test's own copy, and
@@ -1194,6 +1243,10 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
             j.CorrecoesSalvas = false;
             Rodada rodada(*this, j, inicial, semente, std::move(roteiro), exportacoes.Path().string());
             const std::string falha = rodada.Roda(impressos);
+            // The processing type chosen again for the next run, as the calculation had it.
+            const int tipoEscolhido = p.tipo == engine::tcAnual ? 1 : 0;
+            if (j.rgTipoCalculo->ItemIndex() != tipoEscolhido)
+                j.rgTipoCalculo->UserChoose(tipoEscolhido);
             relato = rodada.Relato();
             return std::make_tuple(falha, rodada.Feitas(), rodada.Escritas());
         };
@@ -1220,6 +1273,7 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
         // A share of the runs reach a write-back; a handful of seeds may all miss it.
         if (sementes.size() >= 8) {
             EXPECT_GT(escritas, static_cast<int>(sementes.size()) / 5) << "runs that wrote back";
+            EXPECT_GT(impressoesReais, 0) << "a series report printed";
         }
     });
     RegistrarRelatoriosResultado({});
