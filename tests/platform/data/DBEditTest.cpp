@@ -52,7 +52,8 @@ TEST_F(DBEditTest, ShowsTheDisplayTextAndTypingEditsTheDataSet)
 
     // A letter is no part of a number: refused, and the dataset stays browsing.
     input.Focus(total);
-    total->SelectAll();
+    input.PressKey(total, 'A', ssCtrl);  // the whole text, as a person takes it
+    input.KeyUp(total, VK_CONTROL);
     input.Type(total, "x");
     EXPECT_EQ(total->Text(), "12,3");
     EXPECT_EQ(query.State(), TDataSetState::dsBrowse);
