@@ -230,6 +230,10 @@ TDbiResult TtsScrollDataset::MoveCursor(int distance, int& moved)
                 status = cursor_->ReadNext(nullptr, nullptr);
             else
                 status = onInsertSlot_ ? cursor_->ReadCurrent(nullptr, nullptr) : cursor_->ReadPrior(nullptr, nullptr);
+            // No record where the new one follows (it comes first, or another user
+            // deleted that one): the step back reaches the record before its place.
+            if (dir < 0 && onInsertSlot_ && status == plat::dbiErrNoCurrRec)
+                status = cursor_->ReadPrior(nullptr, nullptr);
             cursorPos_ += dir;
             onInsertSlot_ = false;
             CountStep(status, dir);

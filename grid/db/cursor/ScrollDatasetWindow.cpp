@@ -517,6 +517,10 @@ TDbiResult TtsScrollDataset::FillSlots(int from, int to, int& count, int directi
     const int wanted = std::abs(to - from) + 1;
     while (count < wanted && status != dbiErrBof && status != dbiErrEof) {
         status = FetchRecord(row, onInsertSlot_ && direction < 0 ? 0 : direction);
+        // The record the new one follows may be none (it comes first) or gone
+        // (another user deleted it): the fill goes on from the record before its place.
+        if (status == plat::dbiErrNoCurrRec && onInsertSlot_ && direction < 0)
+            status = FetchRecord(row, direction);
         const std::string next = CursorBookmarkNow();
         if (!onInsertSlot_ && PlaceInsertSlot(prev, next, direction, row))
             status = dbiOk;

@@ -1,8 +1,11 @@
 // Deleting the selected records (Ctrl+Del, or DeleteSelectedRows while bound).
 // The records go from the last selected to the first, each reached by its
 // bookmark, so a deletion never shifts a record not yet deleted out from under
-// the walk; the bookmarks are listed before the first deletion. Whatever happens, also when the database refuses a deletion, the
-// selection is dropped and the dataset's controls are enabled again.
+// the walk; the bookmarks are listed before the first deletion. Only the selected
+// records the grid shows go: one the program's filter hid since it was picked is
+// never touched, and the question counts only the shown ones. Whatever happens,
+// also when the database refuses a deletion, the selection is dropped and the
+// dataset's controls are enabled again.
 #include <exception>
 #include <string>
 #include <vector>
@@ -18,6 +21,29 @@ namespace grid {
 
 using plat::Variant;
 
+namespace {
+
+// The bookmarks of the selected records the dataset shows now, from the last to the
+// first, at most `limit` of them (0: all). A selected record a filter hid meanwhile
+// is left out: nothing the person cannot see is deleted.
+std::vector<std::string> ShownSelectedRecords(TtsDBSelection& selection, const plat::TDataSet& dataSet,
+                                              std::size_t limit = 0)
+{
+    std::vector<std::string> bookmarks;
+    Variant key;
+    selection.GetLastSelected(key);
+    while (!key.IsEmptyOrNull() && !plat::VarToStr(key).empty() && (limit == 0 || bookmarks.size() < limit)) {
+        if (const std::string bookmark = plat::VarToStr(key); dataSet.BookmarkNamesRecord(bookmark))
+            bookmarks.push_back(bookmark);
+        Variant prior;
+        selection.GetPriorSelected(key, prior);
+        key = prior;
+    }
+    return bookmarks;
+}
+
+}  // namespace
+
 bool TtsCustomDBGrid::DeleteRecords()
 {
     plat::TDataSet* dataSet = dataBound_ ? GetDataSet() : nullptr;
@@ -30,12 +56,12 @@ bool TtsCustomDBGrid::DeleteRecords()
         bool names = false;
         try {
             TtsBkmPos first;
-            TtsBkmPos last;
             recordSelection_->GetFirstPos(first);
             names = !first.Bookmark.empty() || first.Kind != TtsBkmPos::RecordAt;
             if (names) {
-                recordSelection_->GetLastPos(last);
-                message = gridData_->ComparePos(first, last) != 0 ? "Delete all selected records?" : "Delete record?";
+                const std::size_t shown = ShownSelectedRecords(*recordSelection_, *dataSet, 2).size();
+                names = shown > 0;
+                message = shown > 1 ? "Delete all selected records?" : "Delete record?";
             }
         } catch (...) {
             RestoreDatasetPosition(position, true);
@@ -74,16 +100,7 @@ void TtsCustomDBGrid::DeleteSelectedRecords()
         // The selected records are listed before the first goes: a deleted record's
         // bookmark no longer has a place in the order, so walking the selection
         // while deleting could come back to a record already gone.
-        std::vector<std::string> bookmarks;
-        Variant key;
-        recordSelection_->GetLastSelected(key);
-        while (!key.IsEmptyOrNull() && !plat::VarToStr(key).empty()) {
-            bookmarks.push_back(plat::VarToStr(key));
-            Variant prior;
-            recordSelection_->GetPriorSelected(key, prior);
-            key = prior;
-        }
-        for (const std::string& bookmark : bookmarks) {
+        for (const std::string& bookmark : ShownSelectedRecords(*recordSelection_, *dataSet)) {
             if (dataSet->Bookmark() != bookmark)
                 dataSet->SetBookmark(bookmark);
             dataSet->Delete();

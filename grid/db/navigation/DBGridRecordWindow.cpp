@@ -139,7 +139,15 @@ void TtsCustomDBGrid::ShowRecordRow(int displayCol, const std::string& bookmark,
         StoreCurrentBookmark(bookmark);
     } else {
         RedrawRowBarCell(old);
+        // The same record shown in another row (the window read again around it):
+        // what is typed in its cell and not yet written goes along with it, or the
+        // row would load the value of whatever record now stands where it was.
+        const int dataCol = CurrentDataCol();
+        const bool carry = !colChanged && row > 0 && CompareBookmarks(bookmark, currentBookmark_) == 0 &&
+                           CurrentCell().IsEditValueAt(dataCol, CurrentDataRow());
         StoreRecordCell(displayCol, row);
+        if (carry)
+            CurrentCell().SetEditPos(dataCol, CurrentDataRow());
         StoreCurrentBookmark(bookmark);
         if (row > 0 && row < RowCount()) {
             if (CurrentRowSelected())

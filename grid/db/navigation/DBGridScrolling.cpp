@@ -542,6 +542,10 @@ void TtsCustomDBGrid::ScrollWindowRows(int cols, int rows, bool moveCurrent, int
         }
     }
     const int oldRow = Row();
+    // The current record takes its new row before any row paints: painted as the
+    // current cell, the row it left would hand the editor another record's value.
+    if (moving)
+        SetCurrentRecord(Col(), currentBookmark_, false, false);
     {
         BeginScrollMode(kind);
         if (moving)

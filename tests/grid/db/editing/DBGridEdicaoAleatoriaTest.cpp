@@ -2,19 +2,24 @@
 // tables keyed by an integer, by a text and by SQLite's hidden rowid, under both
 // record strategies (the engine's cursor needs a key): fixed sequences first, each
 // a case that once went wrong or a road that must stay sound, then random sequences
-// from a fixed seed. A failure names the set-up, the seed and the actions.
-// TORVANE_RANDOM_SEQUENCES raises the number of random sequences for a long run,
-// TORVANE_EDIT_KINDS narrows the kinds of action (every kind by default).
+// from TORVANE_RANDOM_BASE on, TORVANE_RANDOM_COUNT of them (tests/Seeds.h), the
+// set-up chosen by the seed. A failure names the set-up, the seed, the actions and
+// the shortest list of them that still fails. TORVANE_EDIT_KINDS narrows the kinds
+// of action (every kind by default); TORVANE_EDIT_TRACE prints what the dataset
+// and the grid hold after each action.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "TestDatabase.h"
+#include "tests/Seeds.h"
 #include "tests/grid/db/editing/RandomEdits.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -86,6 +91,52 @@ TEST_F(DBGridEdicaoAleatoria, TypedTextReachesItsOwnRecordBeforeTheRecordsMove)
     }
 }
 
+// The shortest sequences of long random runs that once broke a rule while another
+// connection's change waited for an edit to end, each on the set-up it broke on.
+struct TWaitingCase {
+    const char* name;
+    TEditSetup setup;
+    std::vector<TEditAction> actions;
+};
+
+class DBGridEdicaoAleatoriaEsperando : public DBGridEdicaoAleatoria,
+                                       public ::testing::WithParamInterface<TWaitingCase> {};
+
+TEST_P(DBGridEdicaoAleatoriaEsperando, KeepsTheTableAndTheGridOnTheModel)
+{
+    const TWaitingCase& c = GetParam();
+    EXPECT_EQ(Run(c.setup, c.actions), "") << SetupName(c.setup) << ": " << Describe(c.actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curtas, DBGridEdicaoAleatoriaEsperando,
+    ::testing::Values(
+        // The name typed into a record, still in the cell, then another user's delete
+        // before it and the bar: the window read again moves the record up a row.
+        TWaitingCase{"TypedNameFollowsItsRecordUpTheWindow",
+                     {TKeyKind::Text, true},
+                     {{A::OtherUpdate, 534, 423}, {A::Filter, 982, 489}, {A::OtherDelete, 416, 106},
+                      {A::DeleteCurrent, 469, 906}, {A::Sort, 102, 460}, {A::Filter, 299, 168},
+                      {A::OtherUpdate, 460, 128}, {A::TypeOnly, 814, 775}, {A::OtherDelete, 686, 270},
+                      {A::BarThenType, 599, 327}}},
+        // Ins, then other users delete the record it stood before, then the bar
+        // and typing, which bring the new record back into view.
+        TWaitingCase{"NewRecordBackIntoViewAfterItsNeighbourWent",
+                     {TKeyKind::Integer, true},
+                     {{A::DeleteRange, 438, 343}, {A::Insert, 173, 622}, {A::OtherDelete, 60, 247},
+                      {A::OtherDelete, 601, 906}, {A::OtherDelete, 220, 164}, {A::BarThenType, 122, 436}}},
+        TWaitingCase{"EscOnANewRecordReturnsWhereItBegan",
+                     {TKeyKind::Integer, true},
+                     {{A::DeleteRange, 950, 374}, {A::BarThenType, 973, 946}, {A::Filter, 646, 126},
+                      {A::OtherInsert, 384, 202}, {A::TypeAndTab, 9, 914}, {A::Insert, 468, 471},
+                      {A::OtherUpdate, 723, 416}, {A::Esc, 882, 219}}},
+        TWaitingCase{"AClickLandsOnTheRecordTheRowShowed",
+                     {TKeyKind::Text, true},
+                     {{A::OtherUpdate, 885, 832}, {A::Filter, 48, 976}, {A::OtherUpdate, 854, 444},
+                      {A::DeleteCurrent, 799, 453}, {A::TypeAndClick, 232, 349}, {A::TypeOnly, 64, 493},
+                      {A::OtherInsert, 60, 204}, {A::OtherUpdate, 374, 415}, {A::TypeAndClick, 16, 244}}}),
+    [](const ::testing::TestParamInfo<TWaitingCase>& p) { return std::string(p.param.name); });
+
 // Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").
 std::vector<TActionKind> Kinds()
 {
@@ -99,47 +150,111 @@ std::vector<TActionKind> Kinds()
     return kinds;
 }
 
-// The sequences (seed + number, over every kind) that once broke a rule, kept
-// whatever the number of new ones.
-const int failedOnce[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
-                          29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
-                          84, 123, 129, 143, 163, 179, 183, 199, 203, 209, 213, 224, 253, 268, 274, 284,
-                          288, 289, 353, 1538, 1598, 1949,
-                          // Ins over a record in edit that its post moved or the filter hid
-                          669, 784, 2183, 2483, 2993,
-                          // another user's change while an edit waits to be posted, the grid refreshed or not
-                          88, 103, 128, 188, 223, 243, 249, 254, 298, 498, 523, 574, 928, 1149, 1703, 2279,
-                          2304, 2494};
+// One random sequence: its actions and set-up follow from its seed alone, so the
+// seed replays it (TORVANE_RANDOM_BASE=seed TORVANE_RANDOM_COUNT=1).
+struct TSeedCase {
+    unsigned Seed;
+    std::size_t Setup;  // index into EditSetups()
+};
 
-TEST_F(DBGridEdicaoAleatoria, RandomSequencesFromAFixedSeedKeepTheTableAndTheGridOnTheModel)
+std::vector<TEditAction> ActionsOfSeed(unsigned seed)
 {
-    const unsigned seed = 20261214;
-    int sequences = 300;
-    if (const char* more = std::getenv("TORVANE_RANDOM_SEQUENCES"))
-        sequences = std::max(sequences, std::atoi(more));
-    const std::vector<TEditSetup> setups = EditSetups();
-    std::vector<int> numbers(std::begin(failedOnce), std::end(failedOnce));
-    for (int i = 0; i < sequences; ++i)
-        if (std::find(numbers.begin(), numbers.end(), i) == numbers.end())
-            numbers.push_back(i);
-    // In order: the runs share the application's clock and input state, as one
-    // person's session does.
-    std::sort(numbers.begin(), numbers.end());
-    int failures = 0;
-    for (const int i : numbers) {
-        if (failures >= 20)
+    std::mt19937 rng(seed);
+    const int count = std::uniform_int_distribution<int>(20, 60)(rng);
+    return RandomActions(rng, count, Kinds());
+}
+
+// The actions of a failing sequence cut down to a shortest list that still breaks a
+// rule: whole chunks dropped while the run still fails, the chunks halved down to
+// single actions (delta debugging). Each try is a fresh run over a fresh file.
+std::vector<TEditAction> Shrunk(std::vector<TEditAction> actions,
+                                const std::function<bool(const std::vector<TEditAction>&)>& fails)
+{
+    for (std::size_t chunk = std::max<std::size_t>(1, actions.size() / 2); chunk >= 1; chunk /= 2) {
+        bool cut = true;
+        while (cut) {
+            cut = false;
+            for (std::size_t from = 0; from < actions.size(); from += chunk) {
+                std::vector<TEditAction> fewer(actions.begin(), actions.begin() + static_cast<std::ptrdiff_t>(from));
+                fewer.insert(fewer.end(), actions.begin() + static_cast<std::ptrdiff_t>(std::min(actions.size(), from + chunk)),
+                             actions.end());
+                if (!fewer.empty() && fails(fewer)) {
+                    actions = std::move(fewer);
+                    cut = true;
+                    break;
+                }
+            }
+        }
+        if (chunk == 1)
             break;
-        std::mt19937 rng(seed + static_cast<unsigned>(i));
-        const int count = std::uniform_int_distribution<int>(20, 60)(rng);
-        const TEditSetup& setup = setups[static_cast<std::size_t>(i) % setups.size()];
-        const std::vector<TEditAction> actions = RandomActions(rng, count, Kinds());
-        const std::string failure = Run(setup, actions);
-        if (!failure.empty()) {
+    }
+    return actions;
+}
+
+// The sequences that once broke a rule, kept whatever the run of new ones: each its
+// seed and set-up. The first ones came from base 20261214, sequence i on set-up i % 5.
+std::vector<TSeedCase> FailedOnce()
+{
+    const int fromFirstBase[] = {3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 21, 23, 24, 26, 28,
+                                 29, 30, 33, 34, 35, 37, 38, 39, 43, 44, 48, 49, 53, 54, 58, 62, 63, 68, 70, 73, 83,
+                                 84, 123, 129, 143, 163, 179, 183, 199, 203, 209, 213, 224, 253, 268, 274, 284,
+                                 288, 289, 353, 1538, 1598, 1949,
+                                 // Ins over a record in edit that its post moved or the filter hid
+                                 669, 784, 2183, 2483, 2993,
+                                 // another user's change while an edit waits to be posted, the grid refreshed or not
+                                 88, 103, 128, 188, 223, 243, 249, 254, 298, 498, 523, 574, 928, 1149, 1703, 2279,
+                                 2304, 2494};
+    std::vector<TSeedCase> cases;
+    for (const int i : fromFirstBase)
+        cases.push_back({20261214u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5});
+    // From base 20270101: a name left in the editor across a delete of another
+    // user's, a page down after Ins and other users' deletes, Esc on a new record
+    // and a click on a row while another user's change waits.
+    for (const int i : {84, 2848, 1463, 654})
+        cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5});
+    return cases;
+}
+
+class DBGridEdicaoAleatoriaSeeds : public DBGridEdicaoAleatoria {
+protected:
+    // Runs the sequences in order (they share the application's clock and input
+    // state, as one person's session does); each failure names its set-up, its seed,
+    // its actions and the shortest of them that still fails.
+    void RunSeeds(const std::vector<TSeedCase>& cases)
+    {
+        const std::vector<TEditSetup> setups = EditSetups();
+        int failures = 0;
+        for (const TSeedCase& c : cases) {
+            if (failures >= 20)
+                break;
+            const TEditSetup& setup = setups[c.Setup];
+            const std::vector<TEditAction> actions = ActionsOfSeed(c.Seed);
+            const std::string failure = Run(setup, actions);
+            if (failure.empty())
+                continue;
             ++failures;
-            ADD_FAILURE() << SetupName(setup) << ", seed " << seed << " + " << i << ": " << failure
-                          << "\nactions: " << Describe(actions);
+            const std::vector<TEditAction> shortest =
+                Shrunk(actions, [&](const std::vector<TEditAction>& fewer) { return !Run(setup, fewer).empty(); });
+            ADD_FAILURE() << SetupName(setup) << ", seed " << c.Seed << " (" << testsupport::ReplayHint(c.Seed)
+                          << "): " << failure << "\nactions: " << Describe(actions)
+                          << "\nshortest: " << Describe(shortest) << "\n  which " << Run(setup, shortest);
         }
     }
+};
+
+TEST_F(DBGridEdicaoAleatoriaSeeds, SequencesThatOnceFailedKeepTheTableAndTheGridOnTheModel)
+{
+    RunSeeds(FailedOnce());
+}
+
+// Fresh sequences from TORVANE_RANDOM_BASE, TORVANE_RANDOM_COUNT of them, each on the
+// set-up its seed names (seed % 5), so the seed alone replays it.
+TEST_F(DBGridEdicaoAleatoriaSeeds, RandomSequencesKeepTheTableAndTheGridOnTheModel)
+{
+    std::vector<TSeedCase> cases;
+    for (const std::uint32_t seed : testsupport::Seeds({}, 120, 20261214u))
+        cases.push_back({seed, seed % EditSetups().size()});
+    RunSeeds(cases);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <map>
@@ -223,6 +224,8 @@ public:
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 step_ = i;
                 std::string failure = Apply(actions[i]);
+                if (std::getenv("TORVANE_EDIT_TRACE") != nullptr)
+                    Trace(actions[i]);
                 if (failure.empty())
                     failure = Check();
                 if (!failure.empty())
@@ -238,6 +241,20 @@ public:
     }
 
 private:
+    // What the dataset and the grid hold after an action, for TORVANE_EDIT_TRACE.
+    void Trace(const TEditAction& a)
+    {
+        const auto fields = Data().Active() && !Data().IsEmpty() ? FieldsRecord() : std::nullopt;
+        std::fprintf(stderr, "%s(%d,%d): state %d, fields %s, row %d top %d col %d, editor '%s', model current %s\n",
+                     ActionName(a.Kind), a.A, a.B, static_cast<int>(Data().State()),
+                     fields ? RecordText(*fields).c_str() : "-", grid_->Row(), grid_->TopRow(), grid_->CurrentDataCol(),
+                     plat::VarToStr(grid_->CurrentCell().GetEditValue()).c_str(), std::to_string(current_).c_str());
+        for (int r = 1; r <= grid_->GridData().GetRecordCount(); ++r) {
+            const auto shown = RowRecord(r);
+            std::fprintf(stderr, "      row %d: %s\n", r, shown ? RecordText(*shown).c_str() : "new");
+        }
+    }
+
     // ---- Building ----------------------------------------------------------------------------
 
     std::string KeyName() const { return setup_.Key == TKeyKind::Text ? "Cod" : "Id"; }
@@ -797,6 +814,7 @@ private:
         for (int guard = 0; guard < 6 && grid_->CurrentDataCol() != col; ++guard) {
             const int from = grid_->CurrentDataCol();
             Press(plat::VK_TAB, from < col ? 0 : plat::ssShift);
+
             if (pending_.Editor && pending_.Editor->first == from) {
                 pending_.Written[from] = pending_.Editor->second;
                 pending_.Editor.reset();
@@ -824,6 +842,7 @@ private:
         if (grid_->CurrentDataCol() != col)
             return false;
         TypeText(text);
+
         if (!pending_.Active) {
             pending_.Active = true;
             pending_.Target = current_;
@@ -885,6 +904,7 @@ private:
                     SettleForProgram();  // the standard strategy's bar moves the dataset
                 grid_->Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_PAGEDOWN, 0));
                 plat::DispatchPendingMessages();
+
                 if (!setup_.Cursor)
                     adopt_ = true;  // the standard strategy's bar moves the current record
             }
@@ -930,8 +950,9 @@ private:
             const bool wasNew = pending_.IsNew;
             const int before = IndexOf(from);
             const std::int64_t posted = Settle();
-            // A record another connection deleted meanwhile is no place to land on.
-            if (targetId == NewRecord || targetId == NoRecord || wasNew ||
+            // A record another connection deleted meanwhile, or changed so that the
+            // filter hides it now the window is read again, is no place to land on.
+            if (targetId == NewRecord || targetId == NoRecord || wasNew || IndexOf(targetId) < 0 ||
                 (posted != NoRecord && IndexOf(posted) != before))
                 adopt_ = true;
             else
@@ -952,10 +973,16 @@ private:
                 // The dataset goes back to the record the new one began from: the one
                 // it stood before, or for an append the last one then, which another
                 // user's records may since have followed.
-                if (wasNew)
-                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before
-                               : start != NoRecord && IndexOf(start) >= 0 ? start
-                                                                         : LastVisible();
+                // One the filter hides now (another user changed it) gives its place
+                // to the record after it, as a bookmark of a hidden record does.
+                if (wasNew) {
+                    VisibleOrder();
+                    const std::vector<std::int64_t> order = order_;
+                    current_ = before != NoRecord && IndexOf(before) >= 0     ? before
+                               : before != NoRecord && records_.contains(before) ? InPlaceOf(before, order)
+                               : start != NoRecord && IndexOf(start) >= 0     ? start
+                                                                              : LastVisible();
+                }
                 // The refresh another connection's change waited for, now the edit is over.
                 if (stale_) {
                     stale_ = false;

@@ -95,6 +95,47 @@ TEST_F(DeleteSelectedTest, AFailureWhenTheControlsAreEnabledAgainReachesTheCalle
     EXPECT_GT(CurrentId(), 0);
 }
 
+// Records 2, 4 and 6 picked by Ctrl+click on the row bar; the program then filters
+// record 4 out. Ctrl+Del deletes the selected records the grid shows, both of them,
+// and never the one the filter hides, which the dataset cannot reach meanwhile.
+TEST_F(DeleteSelectedTest, ASelectedRecordTheFilterHidesIsNeverDeleted)
+{
+    Click(2, plat::ssCtrl);
+    Click(4, plat::ssCtrl);
+    Click(6, plat::ssCtrl);
+    ASSERT_EQ(SelectedOf({1, 2, 3, 4, 5, 6, 7}), (std::vector<int>{2, 4, 6}));
+    table.SetFilter("RegistroID <> 4");
+    table.SetFiltered(true);
+    Paint();
+    prompter.Answer(plat::ClickButton("OK"));
+    Press(plat::VK_DELETE, plat::ssCtrl);
+    sim.KeyUp(&grid, plat::VK_CONTROL);
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(prompter.Shown().size(), 1u);
+    EXPECT_EQ(prompter.Last().Text(), "Delete all selected records?");
+    EXPECT_EQ(FileCount("RegistroID IN (2, 6)"), 0);
+    EXPECT_EQ(FileCount("RegistroID = 4"), 1);
+    EXPECT_EQ(FileCount(), 998);
+    EXPECT_FALSE(grid.RecordSelection().HasSelection());
+    EXPECT_FALSE(table.ControlsDisabled());
+}
+
+// Only a hidden record selected: nothing the grid shows is selected, so nothing is
+// deleted and the key goes on.
+TEST_F(DeleteSelectedTest, OnlyAHiddenRecordSelectedDeletesNothing)
+{
+    Click(4, plat::ssCtrl);
+    ASSERT_EQ(SelectedOf({3, 4, 5}), (std::vector<int>{4}));
+    table.SetFilter("RegistroID <> 4");
+    table.SetFiltered(true);
+    Paint();
+    Press(plat::VK_DELETE, plat::ssCtrl);
+    sim.KeyUp(&grid, plat::VK_CONTROL);
+    plat::DispatchPendingMessages();
+    EXPECT_TRUE(prompter.Shown().empty());
+    EXPECT_EQ(FileCount(), 1000);
+}
+
 // Ctrl+Del of one record and of a range, asked and answered, or not asked at all.
 struct ConfirmCase {
     const char* name;
