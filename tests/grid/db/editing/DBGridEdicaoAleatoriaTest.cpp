@@ -212,6 +212,10 @@ std::vector<TSeedCase> FailedOnce()
     // and a click on a row while another user's change waits.
     for (const int i : {84, 2848, 1463, 654})
         cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5});
+    // Fresh seeds, each on the set-up it names: Esc on a record appended after one
+    // the filter hid.
+    for (const unsigned seed : {20272018u})
+        cases.push_back({seed, seed % 5});
     return cases;
 }
 

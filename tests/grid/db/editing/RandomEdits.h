@@ -872,7 +872,9 @@ private:
                 pending_.Active = true;
                 pending_.IsNew = true;
                 pending_.Before = NoRecord;
-                pending_.From = origin;
+                // The append begins from the dataset's record: the posted one, or the
+                // one in its place when the filter hid it.
+                pending_.From = origin == NoRecord || IndexOf(origin) >= 0 ? origin : InPlaceOf(origin, order_);
             } else {
                 adopt_ = true;
             }
