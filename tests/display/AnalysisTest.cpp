@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QFontMetrics>
 #include <QTimer>
 
@@ -189,6 +190,56 @@ TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithThePro
             EXPECT_EQ(Sqlite(Base(), std::string("SELECT name FROM sqlite_master WHERE name = '") + table + "'"), "")
                 << table << " is dropped";
         CloseSetUp(p, OpenSetUp(p, main));
+    });
+}
+
+// A support clicked in the list of chosen supports is the selected one, as in every
+// list box: "<", the arrows and Delete act on it without a word, and the click
+// changes no check mark, so the stations tested stay as they were.
+TEST_F(AnalysisTest, ASupportClickedInTheListIsTheOneTheButtonsAndDeleteActOn)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnAddCorrel); }));
+        p.WaitUntil("the best candidates become supports", [setUp] { return setUp->lbEstApoio->Items().Count() > 3; });
+        auto* list = p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->lbEstApoio); });
+        const auto marks = [setUp] {
+            std::string m;
+            for (int i = 0; i < setUp->lbEstApoio->Items().Count(); ++i)
+                m += setUp->Apoios->Strings(i) + (setUp->lbEstApoio->Checked(i) ? "+ " : "- ");
+            return m;
+        };
+        // The text of a row, well right of its check box, in the list's pixels.
+        const auto rowText = [setUp](int row) {
+            auto* w = qobject_cast<QListWidget*>(setUp->lbEstApoio->Widget());
+            const QRect r = w->visualItemRect(w->item(row));
+            return w->viewport()->mapTo(w, QPoint(r.left() + 80, r.center().y()));
+        };
+        const std::string before = p.Ask(marks);
+        const std::vector<std::string> codes = p.Ask([setUp] { return app::ListaParaVetor(*setUp->Apoios); });
+        p.Click(p.At(list, p.Ask([&] { return rowText(1); })));
+        p.WaitUntil("the click makes the second support current", [setUp] { return setUp->lbEstApoio->ItemIndex() == 1; });
+        EXPECT_EQ(p.Ask(marks), before) << "the click changed no mark";
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnMoverUp); }));
+        p.WaitUntil("Up moves the clicked support first", [setUp, codes] {
+            return setUp->Apoios->Strings(0) == codes[1] && setUp->Apoios->Strings(1) == codes[0];
+        });
+        // The third, clicked, goes by Delete.
+        p.Click(p.At(list, p.Ask([&] { return rowText(2); })));
+        p.WaitUntil("the click makes the third support current", [setUp] { return setUp->lbEstApoio->ItemIndex() == 2; });
+        p.Key("Delete");
+        p.WaitUntil("Delete removes it", [setUp, codes] {
+            return setUp->Apoios->Count() == static_cast<int>(codes.size()) - 1 && setUp->Apoios->IndexOf(codes[2]) < 0;
+        });
+        // The last, clicked, goes by "<".
+        const int last = p.Ask([setUp] { return setUp->lbEstApoio->Items().Count() - 1; });
+        const std::string lastCode = p.Ask([setUp, last] { return setUp->Apoios->Strings(last); });
+        p.Click(p.At(list, p.Ask([&] { return rowText(last); })));
+        p.WaitUntil("the click makes the last support current", [setUp, last] { return setUp->lbEstApoio->ItemIndex() == last; });
+        p.Click(p.Ask([setUp] { return static_cast<plat::TControl*>(setUp->btnApagar); }));
+        p.WaitUntil("\"<\" removes it", [setUp, lastCode] { return setUp->Apoios->IndexOf(lastCode) < 0; });
+        CloseSetUp(p, setUp);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/QtConvert.h"
+#include "platform/ui/input/KeyForwarding.h"
 
 namespace plat {
 
@@ -37,6 +38,23 @@ void TCheckListBox::UserToggle(int index)
         OnClickCheck(this);
 }
 
+// The current text moves with the texts around it, and goes with its own.
+void TCheckListBox::ItemInserted(int index)
+{
+    if (itemIndex_ >= index)
+        ++itemIndex_;
+}
+
+void TCheckListBox::ItemDeleted(int index)
+{
+    if (itemIndex_ == index)
+        itemIndex_ = -1;
+    else if (itemIndex_ > index)
+        --itemIndex_;
+}
+
+void TCheckListBox::ItemsCleared() { itemIndex_ = -1; }
+
 void TCheckListBox::ItemsChanged()
 {
     if (itemIndex_ >= items_.Count())
@@ -46,7 +64,18 @@ void TCheckListBox::ItemsChanged()
 
 QWidget* TCheckListBox::CreateWidget(QWidget* parentWidget)
 {
-    auto* list = new QListWidget(parentWidget);
+    // The user's Delete or Enter reaches OnKeyDown, as in the platform's list box.
+    auto* list = new KeyForwarding<QListWidget>(parentWidget);
+    // The row the user's click or arrow key made current is the list's ItemIndex:
+    // what acts on "the selected item" acts on the one the person sees marked.
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int row) {
+        if (auto* self = dynamic_cast<TCheckListBox*>(ControlOfWidget(list)))
+            GuardedCall([self, row] { self->WidgetRowChanged(row); });
+    });
+    QObject::connect(list, &QListWidget::itemClicked, list, [list](QListWidgetItem*) {
+        if (auto* self = dynamic_cast<TCheckListBox*>(ControlOfWidget(list)))
+            GuardedCall([self] { self->Click(); });
+    });
     QObject::connect(list, &QListWidget::itemChanged, list, [list](QListWidgetItem* item) {
         auto* self = dynamic_cast<TCheckListBox*>(ControlOfWidget(list));
         const int index = list->row(item);
@@ -55,6 +84,11 @@ QWidget* TCheckListBox::CreateWidget(QWidget* parentWidget)
             GuardedCall([self, index] { self->UserToggle(index); });
     });
     return list;
+}
+
+void TCheckListBox::WidgetRowChanged(int row)
+{
+    itemIndex_ = row >= 0 && row < items_.Count() ? row : -1;
 }
 
 void TCheckListBox::InitWidget(QWidget* widget)

@@ -1,7 +1,9 @@
 #pragma once
 // The check list box: a list of texts, each with its own check mark. The user
 // toggles a mark by clicking it, which fires OnClickCheck; the program sets marks
-// through SetChecked and fires nothing, as on the platform.
+// through SetChecked and fires nothing, as on the platform. Apart from its marks it
+// is a list box: a click on a text or the arrow keys make that text the current one
+// (ItemIndex) and fire OnClick, and the keys reach OnKeyDown.
 #include <string>
 #include <vector>
 
@@ -34,8 +36,12 @@ protected:
     void InitWidget(QWidget* widget) override;
 
 private:
+    void ItemInserted(int index) override;
+    void ItemDeleted(int index) override;
+    void ItemsCleared() override;
     void ItemsChanged() override;
     void SyncWidget();
+    void WidgetRowChanged(int row);
 
     TCheckListItems items_{*this};
     int itemIndex_ = -1;

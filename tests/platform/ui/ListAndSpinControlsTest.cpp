@@ -13,6 +13,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/dialogs/ShowMessage.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
@@ -61,6 +62,40 @@ TEST_F(ListAndSpinControlsTest, CheckListKeepsEachMarkWithItsTextAndTellsOnlyThe
     list.Items().Add("05/1990");
     EXPECT_EQ(Marcas(list), "05/1990- ");
     EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+// Apart from its marks the check list is a list box: the arrow keys make a text the
+// current one, which ItemIndex reads back, and fire OnClick; the keys reach
+// OnKeyDown; no key moves a mark.
+TEST_F(ListAndSpinControlsTest, CheckListArrowKeysChooseTheCurrentTextAndKeysReachOnKeyDown)
+{
+    TForm form(nullptr);
+    auto* list = new TCheckListBox(&form);
+    list->SetParent(&form);
+    form.Show();
+    for (const char* text : {"0194701", "0194803", "0204801"})
+        list->Items().Add(text);
+    list->SetChecked(0, true);
+    std::vector<std::uint16_t> keys;
+    list->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { keys.push_back(key); };
+    InputSimulator input(&clock);
+    input.Focus(list);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    input.PressKey(list, VK_DOWN);
+    input.PressKey(list, VK_DOWN);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    input.PressKey(list, VK_UP);
+    EXPECT_EQ(list->ItemIndex(), 0);
+    input.PressKey(list, VK_END);
+    EXPECT_EQ(list->ItemIndex(), 2);
+    input.PressKey(list, VK_DELETE);
+    EXPECT_EQ(keys, (std::vector<std::uint16_t>{VK_DOWN, VK_DOWN, VK_UP, VK_END, VK_DELETE}));
+    EXPECT_EQ(Marcas(*list), "0194701+ 0194803- 0204801- ");
+    // The current text moves with the texts around it, and goes with its own.
+    list->Items().Insert(0, "0204802");
+    EXPECT_EQ(list->ItemIndex(), 3);
+    list->Items().Delete(3);
+    EXPECT_EQ(list->ItemIndex(), -1);
 }
 
 TEST_F(ListAndSpinControlsTest, SpinEditIsBoundedOnlyWhenItsLimitsDiffer)

@@ -3,6 +3,8 @@
 // Ins), and Tab leaves it at its last cell; the support list's buttons ">", "<"
 // and "9" are reached by Tab, act on a click and are pressed by the Alt keys their
 // hints name; a year no date holds is said.
+#include <QApplication>
+
 #include <string>
 #include <vector>
 
@@ -98,6 +100,69 @@ TEST_F(MainTecladoTest, TabReachesTheSupportListsButtons)
         relogio.Advance(1000);
         entrada.Click(j.btnApagar, 5, 5);
         EXPECT_EQ(j.lbEstApoio->Items().Count(), 4);
+    });
+}
+
+// A support made current by the arrow keys is the one the buttons and Delete act
+// on, as in every list box; the keys move no check mark, so the stations tested
+// stay as they were.
+TEST_F(MainTecladoTest, TheArrowKeysChooseTheSupportThatTheButtonsAndDeleteActOn)
+{
+    TfrmMain janela(nullptr);
+    plat::InputSimulator entrada(&relogio);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        // On the screen, as a person has it: the list lays its rows out for the keys.
+        j.Widget()->show();
+        QApplication::processEvents();
+        entrada.Click(j.btnAddCorrel, 5, 5);
+        ASSERT_EQ(j.lbEstApoio->Items().Count(), 5);
+        Mensagens();
+        auto marcas = [&j] {
+            std::string m;
+            for (int i = 0; i < j.lbEstApoio->Items().Count(); ++i)
+                m += j.lbEstApoio->Items().Strings(i).substr(0, 7) + (j.lbEstApoio->Checked(i) ? "+ " : "- ");
+            return m;
+        };
+        const std::string antes = marcas();
+        const std::string primeiro = j.Apoios->Strings(0);
+        const std::string segundo = j.Apoios->Strings(1);
+        entrada.Focus(j.lbEstApoio);
+        entrada.PressKey(plat::GetFocus(), plat::VK_HOME);
+        entrada.PressKey(plat::GetFocus(), plat::VK_DOWN);
+        EXPECT_EQ(j.lbEstApoio->ItemIndex(), 1) << "Home and Down reach the second support";
+        // Up moves the second before the first, each with its mark.
+        relogio.Advance(1000);
+        entrada.Click(j.btnMoverUp, 5, 5);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        EXPECT_EQ(j.Apoios->Strings(0), segundo);
+        EXPECT_EQ(j.Apoios->Strings(1), primeiro);
+        EXPECT_EQ(j.lbEstApoio->ItemIndex(), 0);
+        relogio.Advance(1000);
+        entrada.Click(j.btnMoverDown, 5, 5);
+        EXPECT_EQ(marcas(), antes) << "down again puts it back";
+        // Delete in the list removes the current support: the fourth.
+        entrada.Focus(j.lbEstApoio);
+        entrada.PressKey(plat::GetFocus(), plat::VK_HOME);
+        for (int i = 0; i < 3; ++i)
+            entrada.PressKey(plat::GetFocus(), plat::VK_DOWN);
+        const std::string quarto = j.Apoios->Strings(3);
+        ASSERT_EQ(j.lbEstApoio->ItemIndex(), 3);
+        entrada.PressKey(plat::GetFocus(), plat::VK_DELETE);
+        EXPECT_EQ(j.Apoios->Count(), 4);
+        EXPECT_EQ(j.Apoios->IndexOf(quarto), -1);
+        // "<" removes the one End made current.
+        entrada.Focus(j.lbEstApoio);
+        entrada.PressKey(plat::GetFocus(), plat::VK_END);
+        const std::string ultimo = j.Apoios->Strings(3);
+        relogio.Advance(1000);
+        entrada.Click(j.btnApagar, 5, 5);
+        EXPECT_EQ(j.Apoios->IndexOf(ultimo), -1);
+        EXPECT_EQ(j.Apoios->Count(), 3);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        std::string restantes = antes;
+        for (const std::string& fora : {quarto, ultimo})
+            restantes.erase(restantes.find(fora), 9);
+        EXPECT_EQ(marcas(), restantes) << "no key changed a mark";
     });
 }
 
