@@ -116,8 +116,11 @@ void TFPrincipal::AtualizaPeriodo()
     SelecionaAno(*MesFim, *AnoFim, qryPeriodo->FieldByName("DadosFim")->AsDateTime());
 }
 
+// The chosen station stays marked on the map through every later redraw (a zoom, a
+// pan, a radius search) until another one is chosen or none is.
 bool TFPrincipal::DestacaEstacaoNoMapa(const std::string& codigo)
 {
+    destacaEstacao_ = false;
     const auto estacoes = Camada(CamadaDeEstacoes());
     if (!estacoes || plat::Trim(codigo).empty())
         return false;
@@ -127,7 +130,6 @@ bool TFPrincipal::DestacaEstacaoNoMapa(const std::string& codigo)
     pontoEstacao_ = r.Shape();
     destacaEstacao_ = true;
     Map1->Refresh();
-    destacaEstacao_ = false;
     return true;
 }
 
@@ -147,12 +149,18 @@ void TFPrincipal::EscolheEstacaoNoMapa(int X, int Y)
                 pontoEstacao_ = r.Shape();
                 destacaEstacao_ = true;
                 Map1->Refresh();
-                destacaEstacao_ = false;
             }
         }
     }
     if (!achou) {
-        // A station that is not in the sub-basin's list (or none) leaves no details shown.
+        // A station that is not in the sub-basin's list (or none) leaves no station
+        // chosen: the box, the details and the mark on the map go blank together,
+        // and so do the candidates chosen around it, so "Calcular" never analyses a
+        // station the panel no longer shows.
+        DBLookupComboBox1->SetKeyValue(plat::Variant::Null());
+        qryPeriodo->Close();
+        destacaEstacao_ = false;
+        LimpaCandidatas();
         for (plat::TControl* c : {static_cast<plat::TControl*>(DBELatitude), static_cast<plat::TControl*>(DBELongitude),
                                   static_cast<plat::TControl*>(lblMunicipio), static_cast<plat::TControl*>(DBEAtualizacao),
                                   static_cast<plat::TControl*>(lblEntResp), static_cast<plat::TControl*>(DBENome)})

@@ -280,8 +280,11 @@ void TFPrincipal::Map1MouseMove(plat::TObject*, int, int, int X, int Y)
 void TFPrincipal::FechaEstacoes()
 {
     // The panel follows the station list: with the list closed every field of the
-    // station goes blank, the looked-up ones with those the list feeds.
+    // station goes blank, the looked-up ones with those the list feeds, and the
+    // candidates chosen around the station go with it.
     QEstacaoPrincipal->Close();
+    LimpaCandidatas();
+    destacaEstacao_ = false;
     qryPeriodo->Close();
     lblMunicipio->SetText("");
     lblEntResp->SetText("");

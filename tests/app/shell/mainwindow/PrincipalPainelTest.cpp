@@ -4,7 +4,9 @@
 // pan only move the view, so the panel keeps every field of the chosen station;
 // going back a level closes the station list, and every field goes blank together.
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <memory>
 #include <string>
@@ -13,7 +15,11 @@
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
+#include "app/shell/mainwindow/Registro.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/SpinEdit.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "tests/app/PontoDaEstacao.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"
@@ -134,6 +140,81 @@ TEST_F(PrincipalPainelTest, VoltarToTheBasinBlanksEveryFieldTogetherAndTheSubBas
     Clique(*janela.Map1->Widget(), *ponto);
     ASSERT_EQ(janela.NivelVisao(), nvSubBacia);
     EXPECT_EQ(Painel(janela), escolhida);
+}
+
+// Whitish pixels of the map as it shows now within 5 pixels of a point: the white
+// triangle that marks the chosen station (the sub-basins' fills are not whitish).
+int BrancosEmVolta(TFPrincipal& janela, QPoint ponto)
+{
+    QApplication::processEvents();
+    const QImage mapa = janela.Map1->ScreenImage();
+    int brancos = 0;
+    for (int y = ponto.y() - 5; y <= ponto.y() + 5; ++y)
+        for (int x = ponto.x() - 5; x <= ponto.x() + 5; ++x) {
+            if (!mapa.valid(x, y))
+                continue;
+            const QColor c = mapa.pixelColor(x, y);
+            brancos += c.red() >= 200 && c.green() >= 200 && c.blue() >= 200 ? 1 : 0;
+        }
+    return brancos;
+}
+
+// A click where no station stands leaves no station chosen: the box and every field
+// go blank, and so do the candidates, and "Calcular" says that none is chosen
+// instead of analysing the station the panel no longer shows.
+TEST_F(PrincipalPainelTest, AClickWhereNoStationStandsLeavesNoStationAndCalcularSaysSo)
+{
+    TFPrincipal& janela = NaSubBacia("194802");
+    std::vector<int> abertas;
+    RegistrarAbreAnalise([&](TFPrincipal&, const std::string&, int codigo, plat::TStringList&, plat::TDateTime,
+                             plat::TDateTime) { abertas.push_back(codigo); });
+    const QPoint estacao = testsupport::PontoDaEstacao(janela, "194802").value_or(QPoint());
+    ASSERT_GT(BrancosEmVolta(janela, estacao), 5) << "the chosen station is marked";
+    janela.SpinEdit1->SetValue(111);
+    Clique(*janela.BSelecionarRaio);
+    ASSERT_EQ(janela.Candidatas().Count(), 5);
+    // A spot of the sub-basin's view well away from every station.
+    QPoint vazio;
+    const auto camada = janela.Map1->Layers().Item(janela.CamadaDeEstacoes());
+    for (int y = 3; y < janela.Map1->Height() && vazio.isNull(); y += 7)
+        for (int x = 3; x < janela.Map1->Width() && vazio.isNull(); x += 7)
+            if (camada->SearchByDistance(plat::MapShape::Point(janela.Map1->ToMapPoint(x, y)),
+                                         janela.Map1->ToMapDistance(20.0), "").Eof())
+                vazio = QPoint(x, y);
+    ASSERT_FALSE(vazio.isNull());
+    relogio.Advance(1000);
+    Clique(*janela.Map1->Widget(), vazio);
+    EXPECT_EQ(Painel(janela), (std::vector<std::string>{"Código: ", "Nome: ", "Município: ", "Entidade Responsável: ",
+                                                        "Latitude: ", "Longitude: ", "Última Atualização: ",
+                                                        "Início dados: ", "Fim: "}));
+    EXPECT_EQ(janela.Candidatas().Count(), 0);
+    EXPECT_EQ(janela.ListBox1->Items().Count(), 0);
+    EXPECT_EQ(BrancosEmVolta(janela, estacao), 0) << "no station is marked any more";
+    const std::size_t antes = prompter.Shown().size();
+    Clique(*janela.btnCalcular);
+    EXPECT_EQ(abertas, std::vector<int>{});
+    ASSERT_EQ(prompter.Shown().size(), antes + 1);
+    EXPECT_EQ(prompter.Last().texts, std::vector<std::string>{"Selecionar a estação a ser analizada dentro da sub-bacia selecionada"});
+    RegistrarAbreAnalise(nullptr);
+}
+
+// The chosen station stays marked after every move of the view: a zoom, a drag of
+// the map, and Voltar to the sub-basin.
+TEST_F(PrincipalPainelTest, TheChosenStationStaysMarkedAfterAZoomAndADrag)
+{
+    TFPrincipal& janela = NaSubBacia("194802");
+    ASSERT_GT(BrancosEmVolta(janela, testsupport::PontoDaEstacao(janela, "194802").value_or(QPoint())), 5);
+    for (plat::TToolButton* ferramenta : {janela.btZoom, janela.btPan}) {
+        SCOPED_TRACE(ferramenta->Name());
+        Clique(*ferramenta);
+        const QPoint estacao = testsupport::PontoDaEstacao(janela, "194802").value_or(QPoint());
+        Arrasta(*janela.Map1->Widget(), estacao - QPoint(30, 20), estacao + QPoint(40, 25));
+        const QPoint agora = testsupport::PontoDaEstacao(janela, "194802").value_or(QPoint());
+        EXPECT_GT(BrancosEmVolta(janela, agora), 5) << "the station is still marked where the map now shows it";
+    }
+    Clique(*janela.btCampoDeVisao);
+    ASSERT_EQ(janela.NivelVisao(), nvSubBacia);
+    EXPECT_GT(BrancosEmVolta(janela, testsupport::PontoDaEstacao(janela, "194802").value_or(QPoint())), 5);
 }
 
 }  // namespace
