@@ -159,6 +159,10 @@ void TFormConectarBanco::FormCloseQuery(plat::TObject* /*Sender*/, bool& CanClos
     if (plat::Trim(Nome()).empty()) {
         AvisoConexao("\"Nome\" não pode estar vazio.");
         CanClose = false;
+    } else if (UsaFonte() && cbFonteNome->Items().IndexOf(plat::Trim(Nome())) < 0) {
+        // The name stays as typed, to be corrected or chosen from the list.
+        AvisoConexao("\"" + plat::Trim(Nome()) + "\" não é uma fonte de dados ODBC conhecida.");
+        CanClose = false;
     } else if (Tipo() == std::numeric_limits<int>::min()) {
         AvisoConexao("\"Tipo\" não pode estar vazio.");
         CanClose = false;

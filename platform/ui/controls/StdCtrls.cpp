@@ -308,6 +308,10 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     if (editable == c->isEditable())
         return;
     c->setEditable(editable);
+    // Enter in the edit takes the typed text as it stands: the list is the
+    // program's, and Qt adding the text to it as an item the platform's list does
+    // not hold would choose an index past its end, which wipes the text.
+    c->setInsertPolicy(QComboBox::NoInsert);
     if (QLineEdit* line = c->lineEdit()) {
         QObject::connect(line, &QLineEdit::textEdited, c, [c](const QString& text) {
             if (auto* self = dynamic_cast<TComboBox*>(ControlOfWidget(c)))

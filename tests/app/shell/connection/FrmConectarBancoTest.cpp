@@ -2,11 +2,17 @@
 // answer it, over a temporary ODBC set-up that names one data source.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/shell/connection/FrmConectarBanco.h"
 #include "platform/ui/controls/CheckBox.h"
@@ -218,6 +224,45 @@ TEST_F(FrmConectarBancoTest, ListsTheOdbcSourcesAndTheirKinds)
     EXPECT_EQ(d.Tipo(), 0);
     d.chkFonte->SetChecked(true);
     EXPECT_EQ(d.Tipo(), kSemTipo);
+}
+
+// A source name typed outside the list stays as typed when Enter takes it (and
+// presses "OK"), and "OK" says that no such source is known instead of calling the
+// name empty; the dialog stays open with the name in it.
+TEST_F(FrmConectarBancoTest, ANameTypedOutsideTheListStaysAndIsSaidToBeUnknown)
+{
+    int tipo = 2;
+    std::string nome = "Chuvas Sul", conta, senha;
+    std::string digitado;
+    prompter
+        .Answer([&digitado](plat::TForm& f) {
+            // Qt's keys, as the window system hands them to the combo's edit.
+            QLineEdit* edit = qobject_cast<QComboBox*>(Dialogo(f).cbFonteNome->Widget())->lineEdit();
+            const auto tecla = [edit](Qt::Key k, const QString& texto = {}) {
+                QKeyEvent desce(QEvent::KeyPress, k, Qt::NoModifier, texto);
+                QCoreApplication::sendEvent(edit, &desce);
+                QKeyEvent sobe(QEvent::KeyRelease, k, Qt::NoModifier, texto);
+                QCoreApplication::sendEvent(edit, &sobe);
+            };
+            tecla(Qt::Key_End);
+            for (int i = 0; i < 12; ++i)
+                tecla(Qt::Key_Backspace);
+            for (const QChar c : QString("Chuvas Norte"))
+                tecla(c == ' ' ? Qt::Key_Space : Qt::Key_A, QString(c));
+            tecla(Qt::Key_Return, "\r");
+            digitado = Dialogo(f).cbFonteNome->Text();
+        })
+        .Answer(ClickButton("OK"))  // the warning, after Enter pressed the default "OK"
+        .Answer([](plat::TForm& f) { EXPECT_EQ(Dialogo(f).cbFonteNome->Text(), "Chuvas Norte"); })
+        .Answer(ClickButton("Cancelar"));
+    EXPECT_EQ(ConectarBancoDeDados(tipo, nome, conta, senha), 2);
+    EXPECT_EQ(digitado, "Chuvas Norte");
+    std::vector<std::string> avisos;
+    for (const plat::ShownForm& f : prompter.Shown())
+        if (f.caption == "Conectar Banco de Dados" && f.name != "FormConectarBanco")
+            avisos.push_back(f.Text());
+    EXPECT_EQ(avisos, std::vector<std::string>{"\"Chuvas Norte\" não é uma fonte de dados ODBC conhecida."});
+    EXPECT_EQ(nome, "Chuvas Sul");
 }
 
 }  // namespace
