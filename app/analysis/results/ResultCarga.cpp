@@ -22,6 +22,7 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
+#include "platform/ui/core/FormConstraints.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
@@ -209,6 +210,8 @@ void TfrmResult::MostrarResultados()
         if (const int falta = precisa - dbgResultado->Width(); falta > 0) {
             Widget();
             SetClientWidth(std::min(ClientWidth() + falta, plat::Screen().Width() - 16));
+            // The least size the window can be dragged to grows with it.
+            plat::SetMinimumSize(*this, Width(), Height());
         }
         const bool mensal = tipo == engine::tcMensalMediasMensais;
         for (plat::TControl* c : std::initializer_list<plat::TControl*>{lblMes, cbMes, btnAntMes, btnProxMes})
@@ -291,8 +294,9 @@ void TfrmResult::MontaTempIdentificacao()
         atualiza.Parameters().ParamByName("Codigo").SetValue(plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(codigo)))));
         atualiza.ExecSQL();
     };
-    for (int i = 0; i < main.Apoios->Count(); ++i) {
-        const std::string codigo = main.Apoios->Strings(i);
+    // Every station, the one under analysis too, carries the acronym of its
+    // responsible entity, as the main and set-up windows show it.
+    auto entidadeDe = [&](const std::string& codigo) {
         std::string entidade;
         if (responsaveis.Locate("Codigo", plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(codigo)))))) {
             const plat::TField& responsavel = *responsaveis.FieldByName("ResponsavelCodigo");
@@ -302,17 +306,14 @@ void TfrmResult::MontaTempIdentificacao()
                     entidade = adotEntidade->FieldByName("Sigla")->AsString();
             }
         }
-        grava(codigo, entidade, i < main.Distancias->Count() ? main.Distancias->Strings(i) : std::string());
+        return entidade;
+    };
+    for (int i = 0; i < main.Apoios->Count(); ++i) {
+        const std::string codigo = main.Apoios->Strings(i);
+        grava(codigo, entidadeDe(codigo), i < main.Distancias->Count() ? main.Distancias->Strings(i) : std::string());
     }
+    grava(CodigoEstacao, entidadeDe(CodigoEstacao), "0");
     adotEntidade->Close();
-
-    // The station under analysis carries the acronym of its operating entity.
-    plat::TADOQuery operadora(nullptr);
-    operadora.SetConnection(&engine::ConexaoTrabalho());
-    operadora.SetSQL("select e.sigla from estacao s, entidade e  where s.codigo =" + Numero(CodigoEstacao) +
-                     " and s.OperadoraCodigo = e.codigo");
-    operadora.Open();
-    grava(CodigoEstacao, operadora.IsEmpty() ? std::string() : operadora.Fields(0)->AsString(), "0");
     adoqDadosEstacoes->Close();
     adoqDadosEstacoes->Open();
 }

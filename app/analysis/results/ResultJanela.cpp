@@ -27,6 +27,7 @@
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/UpDown.h"
+#include "platform/ui/core/FormConstraints.h"
 #include "platform/ui/input/VirtualKeys.h"
 
 namespace app {
@@ -138,6 +139,9 @@ TfrmResult::TfrmResult(plat::TComponent* owner) : plat::TForm(owner)
     SetClientHeight(560);
     CriaDados();
     CriaControles();
+    // Made smaller than this, the charts would squash and "Fechar" climb over the
+    // legend: the size the window opens at is the least at which everything fits.
+    plat::SetMinimumSize(*this, Width(), Height());
     OnClose = [this](plat::TObject* s, plat::TCloseAction& a) { FormClose(s, a); };
     resultadoAtual = this;
     DoCreate();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/analysis/setup/Main.h"
+#include "app/shell/shared/Componentes.h"
 #include "engine/Funcoes.h"
 #include "engine/ServicosPrincipal.h"
 #include "platform/data/dataset/ADODataSet.h"
@@ -20,6 +21,7 @@
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Menus.h"
+#include "platform/ui/controls/Panel.h"
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
 #include "platform/ui/input/VirtualKeys.h"
@@ -69,6 +71,22 @@ TFMapa::TFMapa(plat::TComponent* owner) : plat::TForm(owner)
     // map, so the map never keeps its buttons ("Calcular") out of reach.
     SetClientWidth(560);
     SetClientHeight(420);
+    pnlLegenda = NovoControle<plat::TPanel>(*this, *this, "pnlLegenda", plat::Bounds(0, 396, 560, 24));
+    pnlLegenda->SetAlign(plat::alBottom);
+    pnlLegenda->SetBevelOuter(plat::bvNone);
+    struct Papel {
+        std::uint32_t cor;
+        const char* texto;
+    };
+    int left = 8;
+    for (const Papel& papel : {Papel{CorSugerida, "Estações sugeridas"}, Papel{CorNaoTestada, "Estações selecionadas"},
+                               Papel{CorTestada, "Estações envolvidas no teste"}}) {
+        auto* amostra = NovoControle<plat::TPanel>(*this, *pnlLegenda, "", plat::Bounds(left, 6, 12, 12));
+        amostra->SetBevelOuter(plat::bvNone);
+        amostra->SetColor(static_cast<plat::TColor>(papel.cor));
+        const plat::TLabel* rotulo = NovoRotulo(*this, *pnlLegenda, papel.texto, left + 16, 5);
+        left = rotulo->Left() + rotulo->Width() + 16;
+    }
     Map1 = new plat::TMap(this);
     Map1->SetName("Map1");
     Map1->SetParent(this);

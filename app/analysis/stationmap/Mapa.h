@@ -21,6 +21,7 @@ namespace plat {
 class TADOQuery;
 class TMap;
 class TMenuItem;
+class TPanel;
 class TPopupMenu;
 class MapLayer;
 }  // namespace plat
@@ -81,6 +82,9 @@ public:
     void Map1MouseMove(plat::TObject* Sender, int Button, int Shift, int X, int Y);
 
     plat::TMap* Map1;
+    // The colour code under the map, whole whatever the window manager does with
+    // the caption that also states it.
+    plat::TPanel* pnlLegenda;
     plat::TPopupMenu* PopupMenu1;
     plat::TMenuItem* Atualizar1;
     plat::TMenuItem* Imprimirmapa1;

@@ -7,6 +7,7 @@
 // the charts stand; and the two month lists offering and showing month and year,
 // whole in their boxes, as a person chooses a month by the keyboard. ctest runs it
 // offscreen and once more under Xvfb.
+#include <QApplication>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <iostream>
@@ -23,6 +24,8 @@
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/Notebook.h"
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/variant/Variant.h"
@@ -213,6 +216,32 @@ TEST_F(ResultadoTelaTest, EachChartPageShowsItsSeriesInTheirColours)
                 std::cout << "picture of \"" << p.pagina->Caption()
                           << "\": " << Salva(foto, "resultado-grafico-" + p.pagina->Name()) << "\n";
             }
+        });
+    });
+}
+
+// Dragged smaller than it opens, as the window manager sizes it, the window stops at
+// the size where everything fits: "Fechar" stays below the legend, and each chart
+// keeps the room it opened with.
+TEST_F(ResultadoTelaTest, MadeSmallTheWindowKeepsFecharBelowTheLegendAndTheChartsWhole)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain&) {
+        Calcula(*frmMain(), [&](TfrmResult& r) {
+            QWidget& tela = *r.Widget();
+            tela.show();
+            r.pcResultado->SetActivePage(r.tsDuploAcul);
+            r.pcResultadoChange(r.pcResultado);
+            QApplication::processEvents();
+            const QSize aberta = tela.size();
+            const int largura = r.DBChartBrutos->Width();
+            const int altura = r.DBChartBrutos->Height();
+            tela.resize(aberta.width() / 2, aberta.height() / 2);
+            QApplication::processEvents();
+            EXPECT_GE(tela.width(), aberta.width());
+            EXPECT_GE(tela.height(), aberta.height());
+            EXPECT_GE(r.btnFechar->Top(), r.gbLegenda->Top() + r.gbLegenda->Height()) << "Fechar over the legend";
+            EXPECT_GE(r.DBChartBrutos->Width(), largura);
+            EXPECT_GE(r.DBChartBrutos->Height(), altura);
         });
     });
 }

@@ -65,6 +65,10 @@ TEST_F(ResultadoTest, EachProcessingTypeLoadsItsPagesHeadingsAndWorkingTables)
     // An acronym with an apostrophe, as an entity may have.
     const std::string entidade = Valor("SELECT ResponsavelCodigo FROM Estacao WHERE Codigo = 194801");
     Valor("UPDATE Entidade SET Sigla = 'D''ÁGUA' WHERE Codigo = " + entidade);
+    // The station under analysis operated by another entity than the one responsible
+    // for it: every window names the responsible one.
+    Valor("UPDATE Estacao SET OperadoraCodigo = (SELECT min(Codigo) FROM Entidade WHERE Codigo <> "
+          "Estacao.ResponsavelCodigo) WHERE Codigo = 194802");
     const std::vector<std::string> todas = {"Correções Sugeridas", "Dados Estatísticos",       "Dados Diários",
                                             "Gráfico dos Dados Diários", "Curvas Duplo-Acumulativas", "Hietogramas",
                                             "Índice Pluviométrico", "Gráfico dos Dados Mensais", "Dados Consistidos"};
@@ -107,12 +111,15 @@ TEST_F(ResultadoTest, EachProcessingTypeLoadsItsPagesHeadingsAndWorkingTables)
                 EXPECT_EQ(plat::DateToIso(r.PrimeiraData), Valor("SELECT min(Data) FROM Resultado"));
                 EXPECT_EQ(plat::DateToIso(r.UltimaData), Valor("SELECT max(Data) FROM Resultado"));
 
-                // TempIdentificacao: the station with its operating entity and distance 0,
-                // each support with its responsible entity (the code without a row).
+                // TempIdentificacao: the station with its responsible entity, the one the
+                // set-up window shows, and distance 0; each support with its responsible
+                // entity (the code without a row).
                 EXPECT_EQ(Valor("SELECT count(*) FROM TempIdentificacao"), std::to_string(j.Apoios->Count() + 1));
                 EXPECT_EQ(Valor("SELECT Entidade || '/' || Distancia FROM TempIdentificacao WHERE Codigo = 194802"),
                           Valor("SELECT e.Sigla || '/0.0' FROM Estacao s JOIN Entidade e ON e.Codigo = "
-                                "s.OperadoraCodigo WHERE s.Codigo = 194802"));
+                                "s.ResponsavelCodigo WHERE s.Codigo = 194802"));
+                EXPECT_EQ(Valor("SELECT Entidade FROM TempIdentificacao WHERE Codigo = 194802"),
+                          j.lblEntResp->Caption());
                 for (int i = 0; i < j.Apoios->Count(); ++i) {
                     const std::string codigo = std::to_string(std::stoi(j.Apoios->Strings(i)));
                     EXPECT_EQ(Valor("SELECT Entidade FROM TempIdentificacao WHERE Codigo = " + codigo),

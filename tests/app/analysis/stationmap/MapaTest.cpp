@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/analysis/stationmap/Mapa.h"
 #include "platform/data/connection/ADOConnection.h"
@@ -16,6 +17,8 @@
 #include "platform/map/MapLayer.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Panel.h"
+#include "platform/ui/controls/StdCtrls.h"
 #include "tests/app/analysis/shared/JanelaAnalise.h"
 
 namespace app::test {
@@ -107,6 +110,39 @@ TEST_F(MapaTest, FromTheSetUpWindowEachRoleHasItsColourAndAtualizarShowsTheLists
         j.btnMapaClick(&j);
     });
     EXPECT_EQ(FMapa(), nullptr) << "closing the set-up window closed the map";
+}
+
+// The colour code stands in the window under the map, whole: each role's swatch in
+// its colour beside its text, every text inside the window, whatever the window
+// manager makes of the caption that also states it.
+TEST_F(MapaTest, TheColourCodeStandsWholeInTheWindowUnderTheMap)
+{
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        j.btnMapaClick(&j);
+        TFMapa* mapa = FMapa();
+        ASSERT_NE(mapa, nullptr);
+        plat::TPanel* legenda = mapa->pnlLegenda;
+        EXPECT_GE(legenda->Top(), mapa->Map1->Top() + mapa->Map1->Height()) << "under the map";
+        std::vector<std::string> textos;
+        for (int i = 0; i < legenda->ControlCount(); ++i) {
+            const plat::TControl* c = legenda->Controls(i);
+            EXPECT_LE(c->Left() + c->Width(), mapa->ClientWidth()) << c->Caption();
+            if (const auto* rotulo = dynamic_cast<const plat::TLabel*>(c))
+                textos.push_back(rotulo->Caption());
+        }
+        EXPECT_EQ(textos, (std::vector<std::string>{"Estações sugeridas", "Estações selecionadas",
+                                                    "Estações envolvidas no teste"}));
+        QApplication::processEvents();
+        const QImage foto = legenda->Widget()->grab().toImage();
+        for (const Rgb cor : {Marinho, Vermelho, Verde}) {
+            int pontos = 0;
+            for (int y = 0; y < foto.height(); ++y)
+                for (int x = 0; x < foto.width(); ++x)
+                    pontos += foto.pixelColor(x, y) == QColor(cor.r, cor.g, cor.b) ? 1 : 0;
+            EXPECT_GE(pontos, 100) << cor.r << "," << cor.g << "," << cor.b;
+        }
+    });
 }
 
 TEST_F(MapaTest, OnceTheSetUpWindowIsGoneAtualizarShowsTheStationAlone)
