@@ -333,7 +333,11 @@ std::optional<std::int64_t> TSqliteBackend::LastInsertRowId()
 
 void TSqliteBackend::BeginTransaction()
 {
-    Execute("BEGIN");
+    // Every transaction of the system writes: it takes the write lock at its start,
+    // waiting for another program's write as long as any statement waits. A deferred
+    // one would read first and then be refused at once, when the other program's
+    // write came between its read and its first write.
+    Execute("BEGIN IMMEDIATE");
 }
 
 void TSqliteBackend::Commit()
