@@ -1,6 +1,6 @@
 #pragma once
 // The report of the pluviometric index: the station header, the index chart saved
-// as "graf1.bmp" beside the program and printed centred under it, then the yearly
+// as the chart reports' bitmap and printed centred under it, then the yearly
 // index values of the results window's table, four year/index pairs a line under
 // a column header that repeats on every page.
 #include <array>

@@ -1,8 +1,14 @@
 // The chart report. Saving goes through the platform's bitmap writer, which
 // writes a whole file or raises naming it; the old file is deleted first, as
 // the report always did, so a failed save leaves no stale chart to be printed
-// by a later run.
+// by a later run. The file is the report's own scratch: it lives in the system's
+// temporary folder, named after the process, and goes with the report.
 #include "reports/charts/RpGrafico.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "platform/chart/Chart.h"
 #include "platform/report/QRBand.h"
@@ -14,6 +20,14 @@
 
 namespace reports {
 
+std::string ArquivoGrafico()
+{
+    std::error_code erro;
+    const std::filesystem::path pasta = std::filesystem::temp_directory_path(erro);
+    return ((erro ? std::filesystem::path("/tmp") : pasta) / ("torvane-graf1-" + std::to_string(::getpid()) + ".bmp"))
+        .string();
+}
+
 namespace {
 
 void SalvarGrafico(const plat::TCustomChart& grafico)
@@ -23,9 +37,14 @@ void SalvarGrafico(const plat::TCustomChart& grafico)
     grafico.SaveToBitmapFile(arquivo);
 }
 
-}  // namespace
+// Owned by a chart report: removes the chart's file when the report is freed.
+class TArquivoDoGrafico : public plat::TComponent {
+public:
+    using plat::TComponent::TComponent;
+    ~TArquivoDoGrafico() override { plat::DeleteFile(ArquivoGrafico()); }
+};
 
-std::string ArquivoGrafico() { return plat::Application().ProgramFolder() + "graf1.bmp"; }
+}  // namespace
 
 void SalvarGraficoEmBranco(plat::TCustomChart& grafico)
 {
@@ -63,6 +82,7 @@ plat::TQRImage* NovaImagemGrafico(plat::TQRBand& banda, int top)
     imagem->SetHeight(400);
     imagem->SetAutoSize(true);
     imagem->SetCenter(true);
+    new TArquivoDoGrafico(banda.Owner());
     return imagem;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The report of one chart: the station header of the analysis, a line, and the
-// chart as the window showed it, saved as the bitmap "graf1.bmp" beside the
-// program and loaded back centred under the header. The requesting window
-// prepares it (saves its chart) before the report runs; the file stays beside
-// the program afterwards.
+// chart as the window showed it, saved as a bitmap in the system's temporary
+// folder and loaded back centred under the header. The requesting window
+// prepares it (saves its chart) before the report runs; the file goes when the
+// report is freed.
 #include <string>
 
 #include "reports/shared/RotulosEstacao.h"
@@ -17,10 +17,11 @@ class TQRShape;
 
 namespace reports {
 
-// The program's folder followed by "graf1.bmp".
+// The chart reports' bitmap: "torvane-graf1-" and the process number, ".bmp", in
+// the system's temporary folder; removed when the chart report that made it is freed.
 std::string ArquivoGrafico();
 
-// Saves the chart as "graf1.bmp" on white and leaves it in the window's face
+// Saves the chart as the chart reports' bitmap on white and leaves it in the window's face
 // colour; a chart that cannot be saved raises the write error naming the file
 // and keeps the colour it had.
 void SalvarGraficoEmBranco(plat::TCustomChart& grafico);

@@ -3,8 +3,8 @@
 // station header: the double-mass curves (the raw-data chart, then the
 // consisted-data one) and the hietograms (the monthly hietogram, then the annual
 // hietogram page by page, twelve years a page, moving that chart through its pages
-// as the report goes). Each chart page saves its chart as "graf1.bmp" beside the
-// program and prints that picture, so a chart is printed as it stands when its page
+// as the report goes). Each chart page saves its chart as the chart reports' bitmap
+// and prints that picture, so a chart is printed as it stands when its page
 // is generated.
 #include <string>
 

@@ -42,9 +42,10 @@ protected:
         EXPECT_EQ(piloto.JanelasVistas(), 1);
     }
 
-    fs::path Grafico() const { return Pasta() / "graf1.bmp"; }
+    // The chart reports' bitmap, which lives while its report does.
+    static fs::path Grafico() { return reports::ArquivoGrafico(); }
 
-    // graf1.bmp: a bitmap file of the chart's size.
+    // The chart reports' bitmap: a bitmap file of the chart's size.
     void ConfereBitmap(const plat::TCustomChart& grafico)
     {
         QFile arquivo(QString::fromStdString(Grafico().string()));
@@ -107,6 +108,9 @@ TEST_F(RepGraficoResultadosTest, TheDoubleMassReportPrintsItsTwoChartsOnExactlyT
             EXPECT_EQ(r.DBChartBrutos->Color(), plat::clBtnFace);
             EXPECT_EQ(r.DBChartConsistidos->Color(), plat::clBtnFace);
         });
+        // The picture went with its report, and none was ever beside the program.
+        EXPECT_FALSE(fs::exists(Grafico()));
+        EXPECT_FALSE(fs::exists(Pasta() / "graf1.bmp"));
     });
 }
 
@@ -259,6 +263,7 @@ TEST_F(RepGraficoResultadosTest, APictureThatCannotBeWrittenIsNamedBeforeAnyPrev
             }
         });
     });
+    fs::remove_all(Grafico());
 }
 
 }  // namespace

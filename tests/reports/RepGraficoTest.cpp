@@ -69,7 +69,8 @@ protected:
         };
     }
 
-    fs::path Grafico() const { return Pasta() / "graf1.bmp"; }
+    // The chart reports' bitmap, which lives while its report does.
+    static fs::path Grafico() { return reports::ArquivoGrafico(); }
 
     static std::string Bytes(const fs::path& arquivo)
     {
@@ -82,24 +83,32 @@ protected:
 
 int Azuis(const QImage& img) { return testsupport::Conta(img, img.rect(), 0, 0, 255); }
 
-TEST_F(RepGraficoTest, RelatorioPrintsTheTitleTheStationBlockAndTheChartSavedAsGraf1)
+TEST_F(RepGraficoTest, RelatorioPrintsTheTitleTheStationBlockAndTheChartSavedInATemporaryFile)
 {
     const std::string pdf = saida.File("diagrama.pdf");
     NoGrafico([&](TfrmGrafEstacoes& g, TfrmMain& j) {
         const plat::TColor cor = g.chartEstacoes->Color();
+        QByteArray cabeca;
+        QImage salvo;
         {
-            reportstest::PilotoVisualizacao piloto({ImprimeEFecha(pdf)});
+            reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& janela) {
+                QFile arquivo(QString::fromStdString(Grafico().string()));
+                if (arquivo.open(QIODevice::ReadOnly))
+                    cabeca = arquivo.read(2);
+                salvo = QImage(QString::fromStdString(Grafico().string()));
+                ImprimeEFecha(pdf)(janela);
+            }});
             g.btnRelatResultClick(&g);
             EXPECT_EQ(piloto.JanelasVistas(), 1);
         }
         EXPECT_EQ(g.chartEstacoes->Color(), cor) << "the monthly chart keeps its colour";
+        // The picture was the report's own: gone with it, and never beside the program.
+        EXPECT_FALSE(fs::exists(Grafico()));
+        EXPECT_FALSE(fs::exists(Pasta() / "graf1.bmp"));
+        EXPECT_EQ(Grafico().parent_path(), fs::temp_directory_path());
 
         // A bitmap of the chart as shown, at its size.
-        QFile arquivo(QString::fromStdString(Grafico().string()));
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-        EXPECT_EQ(arquivo.read(2), QByteArray("BM"));
-        arquivo.close();
-        const QImage salvo(QString::fromStdString(Grafico().string()));
+        EXPECT_EQ(cabeca, QByteArray("BM"));
         ASSERT_FALSE(salvo.isNull());
         EXPECT_EQ(salvo.size(), QSize(g.chartEstacoes->Width(), g.chartEstacoes->Height()));
         EXPECT_EQ(salvo, g.chartEstacoes->RenderImage(g.chartEstacoes->Width(), g.chartEstacoes->Height())
@@ -131,6 +140,7 @@ TEST_F(RepGraficoTest, ThePrinterSetUpRunsTheReportAgainOverTheChartSavedOnce)
 {
     NoGrafico([&](TfrmGrafEstacoes& g, TfrmMain&) {
         std::string antes;
+        std::string depois;
         {
             reportstest::PilotoVisualizacao piloto(
                 {[&](reports::TRepVisualizar& janela) {
@@ -141,14 +151,17 @@ TEST_F(RepGraficoTest, ThePrinterSetUpRunsTheReportAgainOverTheChartSavedOnce)
                      janela.SetReconfigurar(true);
                      janela.CloseBox();
                  },
-                 ImprimeEFecha(saida.File("segunda.pdf"))});
+                 [&](reports::TRepVisualizar& janela) {
+                     depois = Bytes(Grafico());
+                     ImprimeEFecha(saida.File("segunda.pdf"))(janela);
+                 }});
             g.btnRelatResultClick(&g);
             EXPECT_EQ(piloto.JanelasVistas(), 2);
         }
         ASSERT_FALSE(antes.empty());
-        EXPECT_EQ(Bytes(Grafico()), antes) << "saved once, before the loop";
+        EXPECT_EQ(depois, antes) << "saved once, before the loop";
         EXPECT_NE(g.chartEstacoes->RenderImage(g.chartEstacoes->Width(), g.chartEstacoes->Height()),
-                  QImage(QString::fromStdString(Grafico().string())).convertToFormat(QImage::Format_RGB32));
+                  QImage::fromData(QByteArray::fromStdString(antes)).convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(reporttest::PdfPages(saida.File("segunda.pdf")).size(), 1u);
     });
 }
@@ -185,6 +198,7 @@ TEST_F(RepGraficoTest, AChartThatCannotBeSavedNamesTheFileOpensNoPreviewAndKeeps
         relatorio.PrepararGraficoEstacoes(*g.chartEstacoes, "Diagrama de Barras");
         EXPECT_NE(QImage(QString::fromStdString(Grafico().string())).pixel(12, 12), qRgb(255, 255, 255));
     });
+    fs::remove_all(Grafico());
 }
 
 TEST_F(RepGraficoTest, WithNoAnalysisOpenTheStationBlockHoldsItsPrefixesAlone)

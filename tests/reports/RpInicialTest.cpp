@@ -1,7 +1,9 @@
 // The report of the chosen stations, asked for by "Relatório" of the main window on
-// the demo data: the picture of the map written each time, and the station and the
-// candidate list on the page, read back from the printed PDF.
-#include <QImage>
+// the demo data: the station and the candidate list on the page, read back from the
+// printed PDF, and no file left beside the program.
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "PilotoVisualizacao.h"
 #include "ReportTestSupport.h"
@@ -33,32 +35,26 @@ protected:
     reporttest::TTempFolder saida;
 };
 
-TEST_F(RpInicialTest, RelatorioWritesTheMapEachTimeAndPrintsTheStationAndItsCandidates)
+TEST_F(RpInicialTest, RelatorioPrintsTheStationAndItsCandidatesAndLeavesNoFileInTheProgramFolder)
 {
     TFPrincipal& janela = Abre();
     ClicaNaEstacao("194802");
     janela.AdicionaCandidata("204801", "Fazenda São José");
     janela.AdicionaCandidata("194803", "Córrego Fundo");
-    const fs::path mapa = Pasta() / "mapa.bmp";
-    {
-        reportstest::PilotoVisualizacao piloto({ImprimeEFecha(saida.File("um.pdf"))});
+    const auto arquivos = [this] {
+        std::vector<std::string> nomes;
+        for (const fs::directory_entry& e : fs::directory_iterator(Pasta()))
+            nomes.push_back(e.path().filename().string());
+        std::sort(nomes.begin(), nomes.end());
+        return nomes;
+    };
+    const std::vector<std::string> antes = arquivos();
+    for (const char* pdf : {"um.pdf", "dois.pdf"}) {
+        reportstest::PilotoVisualizacao piloto({ImprimeEFecha(saida.File(pdf))});
         janela.btnRelatorioClick(&janela);
         EXPECT_EQ(piloto.JanelasVistas(), 1);
     }
-    QImage primeira(QString::fromStdString(mapa.string()));
-    ASSERT_FALSE(primeira.isNull());
-    EXPECT_EQ(primeira.width(), janela.Map1->Width());
-
-    // The second request replaces the picture by the map shown now.
-    fs::remove(mapa);
-    janela.Map1->SetExtent(plat::MapRectangle(-49, -21, -48, -19));
-    {
-        reportstest::PilotoVisualizacao piloto({ImprimeEFecha(saida.File("dois.pdf"))});
-        janela.btnRelatorioClick(&janela);
-    }
-    QImage segunda(QString::fromStdString(mapa.string()));
-    ASSERT_FALSE(segunda.isNull());
-    EXPECT_NE(primeira, segunda);
+    EXPECT_EQ(arquivos(), antes) << "no picture of the map is left beside the program";
 
     const std::vector<std::string> folhas = reporttest::PdfPages(saida.File("dois.pdf"));
     ASSERT_EQ(folhas.size(), 1u);
@@ -87,13 +83,13 @@ TEST_F(RpInicialTest, WithNoCandidateTheReportStillPrintsTheStationBlock)
     EXPECT_NE(folhas[0].find("Código:"), std::string::npos);
 }
 
-TEST_F(JanelaPrincipalTest, WithoutARegisteredReportRelatorioWritesOnlyThePicture)
+TEST_F(JanelaPrincipalTest, WithoutARegisteredReportRelatorioWritesNothing)
 {
     TFPrincipal& janela = Abre();
     // With a station chosen: without one the report is not asked for at all.
     ClicaNaEstacao("194802");
     janela.btnRelatorioClick(&janela);
-    EXPECT_TRUE(fs::exists(Pasta() / "mapa.bmp"));
+    EXPECT_FALSE(fs::exists(Pasta() / "mapa.bmp"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The Access export of the station's series: a new file made from the template
 // "Dados.mdb" beside the program (copied straight to the chosen name, never over
-// another file), or an existing file chosen as it is, receives in its table Chuvas
+// another file, and removed again when the copy fails), or an existing file chosen as it is, receives in its table Chuvas
 // one row per date of Resultado. The rows go in one transaction: a failure rolls
 // them back, closes the progress window and shows the database's message, and a
 // file the export made is removed again, so nothing half-written stays behind.
@@ -98,6 +98,13 @@ void TfrmResult::BtnExportarDadosClick(plat::TObject*)
         }
         std::error_code erro;
         if (!fs::copy_file(modelo, arquivo, fs::copy_options::none, erro)) {
+            // The copy makes the file before it writes a byte: a copy that failed (a
+            // full disk) would leave an empty or partial file under the chosen name.
+            // One that was there already is not the export's to remove.
+            if (erro != std::errc::file_exists) {
+                std::error_code removido;
+                fs::remove(arquivo, removido);
+            }
             engine::MensagemDlg("Não foi possível criar o arquivo " + arquivo + ": " + plat::SystemErrorText(erro), engine::tmErro,
                                 {engine::bmOK}, 0);
             return;

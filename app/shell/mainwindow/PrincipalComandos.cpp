@@ -1,7 +1,6 @@
 // The commands of the main window: the start of an analysis with its checks in the
 // order the analyst can act on them (station, candidates, period, then the import
-// and the set-up window), the report of the chosen stations with the picture of
-// the map, the About window, and the hooks through which the program registers
+// and the set-up window), the report of the chosen stations, the About window, and the hooks through which the program registers
 // the set-up window and the report, which are built above this folder.
 #include "app/shell/mainwindow/Principal.h"
 #include "app/shell/shared/PeriodoEscolhido.h"
@@ -98,8 +97,7 @@ void TFPrincipal::btnRelatorioClick(plat::TObject*)
     // The report describes the station under analysis: without one it would be empty.
     if (!EstacaoEmAnalise())
         return;
-    // The export replaces the file whole, so the last map stays when the new one cannot be written.
-    Map1->ExportMap(plat::moExportBMP, plat::Application().ProgramFolder() + "mapa.bmp", 1.0);
+    // The report prints no map: no picture of it is written, so none is left behind.
     if (const TRelatorioInicial& relatorio = RelatorioInicial()) {
         try {
             relatorio(*this);

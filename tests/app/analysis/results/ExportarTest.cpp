@@ -452,6 +452,19 @@ TEST_F(ExportarTest, WhatStopsAnExportBeforeAnyRowLeavesEveryFileAsItWas)
                 ASSERT_EQ(mensagens.size(), 1u);
                 EXPECT_NE(mensagens[0].find((Pasta() / "Dados.mdb").string()), std::string::npos) << mensagens[0];
                 EXPECT_FALSE(fs::exists(saida.Path() / "novo.mdb"));
+                // The template cannot be copied (no room on the disk): said, and nothing
+                // is left under the chosen name.
+                prompter.AnswerFile((saida.Path() / "cheio.mdb").string());
+                Responde({"OK"});
+                {
+                    const LimiteDeArquivo limite(0);
+                    r.BtnExportarDadosClick(&r);
+                }
+                const std::vector<std::string> semEspaco = Mensagens();
+                ASSERT_EQ(semEspaco.size(), 1u);
+                EXPECT_EQ(semEspaco[0].find("Não foi possível criar o arquivo " + (saida.Path() / "cheio.mdb").string()), 0u)
+                    << semEspaco[0];
+                EXPECT_FALSE(fs::exists(saida.Path() / "cheio.mdb"));
                 // A cancelled dialog does nothing; the dialog opens with an empty name in
                 // the folder of the last Access file chosen.
                 prompter.CancelFile();
