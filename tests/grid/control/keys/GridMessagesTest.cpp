@@ -159,7 +159,16 @@ TEST_F(GridMessagesTest, ClipboardMessagesAndKeysUseTheCurrentCell)
         grid.SetCell(2, 2, plat::Variant("abc"));
         grid.StartAt(2, 2);
         grid.Update();
-        grid.CurrentCell().SelectAll();
+        // The person chooses the cell's text: a click in it, then End and Shift+Home.
+        plat::InputSimulator sim;
+        sim.Focus(&grid);
+        sim.Click(&grid, grid.ColLeft(2) + grid.GetColWidths(2) / 2, grid.RowTop(2) + grid.GetRowHeights(2) / 2);
+        plat::DispatchPendingMessages();
+        plat::TWinControl* typing = plat::GetFocus() != nullptr ? plat::GetFocus() : &grid;
+        sim.PressKey(typing, plat::VK_END);
+        sim.PressKey(typing, plat::VK_HOME, plat::ssShift);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(grid.CurrentCell().SelLength(), 3) << c.what;
         plat::Clipboard().SetAsText(c.copy ? "" : "xy");
         c.act(grid);
         if (c.copy)
