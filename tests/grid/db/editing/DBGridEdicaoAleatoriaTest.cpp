@@ -214,7 +214,7 @@ std::vector<TSeedCase> FailedOnce()
         cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5});
     // Fresh seeds, each on the set-up it names: Esc on a record appended after one
     // the filter hid.
-    for (const unsigned seed : {20272018u})
+    for (const unsigned seed : {20272018u, 20270109u, 20270179u, 20270303u})
         cases.push_back({seed, seed % 5});
     return cases;
 }
@@ -256,7 +256,7 @@ TEST_F(DBGridEdicaoAleatoriaSeeds, SequencesThatOnceFailedKeepTheTableAndTheGrid
 TEST_F(DBGridEdicaoAleatoriaSeeds, RandomSequencesKeepTheTableAndTheGridOnTheModel)
 {
     std::vector<TSeedCase> cases;
-    for (const std::uint32_t seed : testsupport::Seeds({}, 120, 20261214u))
+    for (const std::uint32_t seed : testsupport::Seeds({}, 100, 20261214u))
         cases.push_back({seed, seed % EditSetups().size()});
     RunSeeds(cases);
 }

@@ -872,9 +872,10 @@ private:
                 pending_.Active = true;
                 pending_.IsNew = true;
                 pending_.Before = NoRecord;
-                // The append begins from the dataset's record: the posted one, or the
-                // one in its place when the filter hid it.
-                pending_.From = origin == NoRecord || IndexOf(origin) >= 0 ? origin : InPlaceOf(origin, order_);
+                // The append begins from the dataset's record: the posted one, or, when
+                // the filter hid it, the last one then (Down appends only from the last
+                // record), whatever another user adds after it meanwhile.
+                pending_.From = origin == NoRecord || IndexOf(origin) >= 0 ? origin : LastVisible();
             } else {
                 adopt_ = true;
             }
