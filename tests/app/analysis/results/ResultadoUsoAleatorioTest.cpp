@@ -736,9 +736,10 @@ private:
             a.texto = quais == 0 && l.observd ? plat::FormatFloat("0.0", *l.observd, '.', 0)
                       : quais == 1            ? plat::FormatFloat("0.0", limite, '.', 0)
                                               : Valor(modelo_.anual ? 3000 : 400);
-            // A value other than the one there, so that the row is posted.
+            // A value other than the one there, so that the row is posted, and never
+            // past the limit.
             if (l.ocorr2 && EmDecimos(*l.ocorr2) == EmDecimos(std::stod(a.texto)))
-                a.texto = plat::FormatFloat("0.0", std::stod(a.texto) + 0.1, '.', 0);
+                a.texto = plat::FormatFloat("0.0", std::stod(a.texto) + (std::stod(a.texto) >= 0.1 ? -0.1 : 0.1), '.', 0);
         }
         if (a.tipo == Tipo::Recusar) {
             a.recusa = Um<Recusa>({Recusa::Negativo, Recusa::AcimaDoLimite, Recusa::Texto, Recusa::Vazio}, {1, 1, 1, 1});
@@ -1197,7 +1198,7 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
 {
     const Processo& p = P();
     // Seeds that once failed stay here, whatever the number of new ones.
-    const std::vector<std::uint32_t> todas = testsupport::Seeds({1000, 1001, 1005, 1009, 1024}, 48);
+    const std::vector<std::uint32_t> todas = testsupport::Seeds({1000, 1001, 1005, 1009, 1024, 20270477}, 48);
     std::vector<std::uint32_t> sementes;
     for (std::size_t i = 0; i < todas.size(); ++i)
         if (static_cast<int>(i % static_cast<std::size_t>(p.partes)) == GetParam().parte)
