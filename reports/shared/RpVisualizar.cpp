@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/shell/shared/MenuDaGrade.h"
 #include "app/shell/shared/PastasUsadas.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/report/Printers.h"
@@ -62,9 +63,7 @@ std::string EscolherArquivoPdf(const std::string& nome)
     if (!app::EscolherArquivo(dialogo, app::PastaRelatorioPdf, nome))
         return {};
     const std::string arquivo = dialogo.FileName();
-    if (plat::FileExists(arquivo) &&
-        engine::MensagemDlg("O arquivo já existe. Deseja substitui-lo?", engine::tmConfirmacao,
-                            {engine::bmSim, engine::bmNao}, 0) != plat::mrYes)
+    if (!app::PodeSubstituir(arquivo))
         return {};
     return arquivo;
 }

@@ -79,11 +79,11 @@ TEST_F(GridMenuTest, ARightClickOnTheEditorAndTheMenuKeyShowTheGridsMenu)
         })));
         p.WaitUntil("the grid has the focus", [&w] { return w.GridHasFocus(); });
         p.WaitUntil("the editor stands on the current cell", [&w] { return w.Editor()->Visible(); });
-        const std::string gridMenu = "Preview Grid...|Print Grid...|Export Grid...|";
+        const std::string gridMenu = "Export Grid...|";
 
         p.Click(p.At(w.Editor()), 3);
         p.WaitUntil("a right click on the editor shows the grid's menu", [&] { return ShownMenu() == gridMenu; });
-        // The menu is drawn with its three captions.
+        // The menu is drawn with its caption.
         ExpectTextIn(p, p.Ask([] { return QApplication::activePopupWidget()->frameGeometry(); }), "grid-menu-editor", 30);
         p.Key("Escape");
         p.WaitUntil("Esc closes the menu", [] { return ShownMenu().empty(); });

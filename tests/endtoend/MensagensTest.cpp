@@ -242,7 +242,7 @@ TEST_F(MensagensTest, EveryRefusalOfEveryWindowIsSaidInPortuguese)
                      prompter.AnswerFile(SemPasta("grade.csv"));
                      prompter.Answer(plat::ClickButton("OK"));
                      maos.ClicaDireito(*r.dbgResultado, 60, 40);
-                     ASSERT_TRUE(maos.EntradaDoPopup("Export Grid..."));
+                     ASSERT_TRUE(maos.EntradaDoPopup("Exportar grade..."));
                  }},
             });
             // Closing without writing back.

@@ -6,6 +6,7 @@
 #include "app/analysis/results/Result.h"
 
 #include "app/analysis/setup/Main.h"
+#include "app/shell/shared/MenuDaGrade.h"
 #include "app/shell/shared/PastasUsadas.h"
 #include "engine/MensagemDlgs.h"
 #include "platform/data/dataset/ADODataSet.h"
@@ -80,9 +81,7 @@ void TfrmResult::SalvarResultadosemArquivoTextoCSV1Click(plat::TObject*)
 void TfrmResult::ExportarTexto(char Separador)
 {
     const std::string arquivo = sdResult->FileName();
-    if (plat::FileExists(arquivo) &&
-        engine::MensagemDlg("O arquivo já existe. Deseja substitui-lo?", engine::tmConfirmacao,
-                            {engine::bmSim, engine::bmNao}, 0) != plat::mrYes)
+    if (!PodeSubstituir(arquivo))
         return;
     const TfrmMain& main = *frmMain();
     std::vector<std::string> cabecalho = {"Mes", "Ano", "Bruto", "Corr1", "Corr2"};

@@ -10,6 +10,7 @@
 #include "app/analysis/results/Ancoras.h"
 #include "app/analysis/setup/Main.h"
 #include "app/shell/shared/Componentes.h"
+#include "app/shell/shared/MenuDaGrade.h"
 #include "engine/Funcoes.h"
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/plain/Grid.h"
@@ -78,7 +79,8 @@ grid::TtsCustomDBGrid* NovaGradeDados(plat::TForm& form, plat::TWinControl& pai,
     grade->SetRowSelectMode(grid::rsNone);
     grade->SetColMoving(false);
     grade->SetRowMoving(false);
-    grade->SetProvideGridMenu(true);
+    // The export offers the grid's name without its kind.
+    OferecerMenuDaGrade(*grade, nome.rfind("dbg", 0) == 0 ? nome.substr(3) : nome);
     grade->SetDataSourceProp(fonte);
     return grade;
 }

@@ -9,6 +9,7 @@
 
 #include "app/analysis/daily/CaixaMes.h"
 #include "app/shell/shared/Componentes.h"
+#include "app/shell/shared/MenuDaGrade.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/dataset/ADODataSet.h"
@@ -146,7 +147,7 @@ void TfrmMain::CriaControles()
     dbgApoios->SetRowSelectMode(grid::rsNone);
     dbgApoios->SetColMoving(false);
     dbgApoios->SetRowMoving(false);
-    dbgApoios->SetProvideGridMenu(true);
+    OferecerMenuDaGrade(*dbgApoios, "Apoios");
     // The candidates come from the correlation alone: the analyst browses them, and
     // neither Ins nor a move past the last row may add a record to "Apoios".
     dbgApoios->SetGridMode(grid::gmBrowse);

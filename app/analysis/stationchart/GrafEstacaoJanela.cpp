@@ -7,6 +7,7 @@
 
 #include "app/analysis/daily/CaixaMes.h"
 #include "app/shell/shared/Componentes.h"
+#include "app/shell/shared/MenuDaGrade.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/chart/Chart.h"
@@ -142,7 +143,7 @@ void TfrmGrafEstacoes::CriaTabela()
     // The rows are the base's monthly totals, shown: no key adds one to Chuvas.
     dbgChuvas->SetGridMode(grid::gmBrowse);
     dbgChuvas->SetAutoInsert(false);
-    dbgChuvas->SetProvideGridMenu(true);
+    OferecerMenuDaGrade(*dbgChuvas, "ChuvasMensais");
     dbgChuvas->SetCellSelectMode(grid::cmNone);
     dbgChuvas->SetColSelectMode(grid::csNone);
     dbgChuvas->SetRowSelectMode(grid::rsNone);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/shell/shared/Componentes.h"
+#include "app/shell/shared/MenuDaGrade.h"
 #include "app/shell/stationlayer/CrShape.h"
 #include "app/shell/mainwindow/Entidades.h"
 #include "engine/UntProgresso.h"
@@ -408,7 +409,7 @@ void TFPrincipal::CriaPaginas()
     tsDBGrid1->SetExactRowCount(true);
     tsDBGrid1->SetCheckBoxStyle(grid::stCheck);
     tsDBGrid1->SetExportDelimiter(",");
-    tsDBGrid1->SetProvideGridMenu(true);
+    OferecerMenuDaGrade(*tsDBGrid1, "Estacoes");
     tsDBGrid1->KeptSettings().ShowHint = true;
     DesenhaColunasTabela(*tsDBGrid1);
     tsDBGrid1->SetDataSourceProp(DataSource1);

@@ -18,6 +18,7 @@
 #include "grid/control/props/PropIds.h"
 #include "grid/control/selection/Selection.h"
 #include "grid/control/export/XMLExport.h"
+#include "grid/control/menu/GridMenuTexts.h"
 #include "grid/support/store/CellStore.h"
 #include "grid/support/customgrid/CustomGrid.h"
 #include "grid/support/sets/IntegerLists.h"
@@ -650,6 +651,9 @@ public:
 
     // Grid menu and printing ----------------------------------------------------
     TosCustomGridReport* GridReport() const { return gridReport_; }
+    // The texts of the export item and its dialog; the application sets its own.
+    TtsGridMenuTexts& GridMenuTexts() { return gridMenuTexts_; }
+    const TtsGridMenuTexts& GridMenuTexts() const { return gridMenuTexts_; }
     // A report set takes the grid's menu items away, so that the next request
     // builds them with the report's captions.
     void SetGridReport(TosCustomGridReport* report);
@@ -1741,6 +1745,7 @@ private:
     bool provideGridMenu_ = false;
     TosCustomGridReport* gridReport_ = nullptr;
     plat::TPopupMenu* gridMenu_ = nullptr;  // owned as a component
+    TtsGridMenuTexts gridMenuTexts_;
     bool loadingGrid_ = false;
     bool savingGrid_ = false;
     bool assigning_ = false;

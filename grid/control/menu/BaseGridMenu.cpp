@@ -1,6 +1,6 @@
-// The grid's context menu: three commands, preview, print and export, either
-// appended to the PopupMenu the application gave the grid or in a menu of the
-// grid's own. The grid's items carry the tag 999, by which the grid finds them
+// The grid's context menu: export, and preview and print when a report is
+// attached, either appended to the PopupMenu the application gave the grid or in
+// a menu of the grid's own. The grid's items carry the tag 999, by which the grid finds them
 // again: it adds them once, and takes them away when a report with its own
 // captions is attached, so that the next request builds them from those.
 #include <vector>
@@ -79,14 +79,13 @@ void TtsBaseGrid::BuildGridMenu(plat::TPopupMenu& menu)
     // report's captions takes it with them and a rebuild adds one again.
     if (&menu == PopupMenu())
         AddGridMenuItem(menu, "-", nullptr);
-    const auto caption = [this](const std::string& own, const std::string TosCustomGridReport::*reportCaption) {
-        return gridReport_ != nullptr ? gridReport_->*reportCaption : own;
-    };
-    AddGridMenuItem(menu, caption("Preview Grid...", &TosCustomGridReport::PreviewMenuCaption),
-                    [this](plat::TObject*) { GridMenuPreview(); });
-    AddGridMenuItem(menu, caption("Print Grid...", &TosCustomGridReport::PrintMenuCaption),
-                    [this](plat::TObject*) { GridMenuPrint(); });
-    AddGridMenuItem(menu, caption("Export Grid...", &TosCustomGridReport::ExportMenuCaption),
+    // Preview and print are the report's: without one they could only fail, so
+    // they are offered only with a report, under its captions.
+    if (gridReport_ != nullptr) {
+        AddGridMenuItem(menu, gridReport_->PreviewMenuCaption, [this](plat::TObject*) { GridMenuPreview(); });
+        AddGridMenuItem(menu, gridReport_->PrintMenuCaption, [this](plat::TObject*) { GridMenuPrint(); });
+    }
+    AddGridMenuItem(menu, gridReport_ != nullptr ? gridReport_->ExportMenuCaption : gridMenuTexts_.ExportCaption,
                     [this](plat::TObject*) { GridMenuExport(); });
 }
 

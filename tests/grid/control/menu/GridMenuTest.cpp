@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,9 +24,10 @@
 #include "grid/control/incell/GridEditBox.h"
 #include "tests/grid/control/RecordingReport.h"
 
-// The grid's context menu: its three items in its own menu or appended to the
-// application's, built from a report's captions once one is attached, and the
-// commands they run.
+// The grid's context menu: its export item in its own menu or appended to the
+// application's, preview and print beside it only with a report (built from the
+// report's captions), the commands they run, and the texts and the question
+// before replacing a file that an application sets.
 namespace grid {
 namespace {
 
@@ -77,7 +83,7 @@ protected:
     plat::InputSimulator sim{&clock};
 };
 
-TEST_F(GridMenuTest, WithoutAPopupMenuTheGridShowsItsOwnMenuOfThreeItems)
+TEST_F(GridMenuTest, WithoutAPopupMenuTheGridShowsItsOwnMenuWithTheExportItem)
 {
     RightClick(30, 40);
     EXPECT_EQ(popup.count, 0) << "no menu while the grid offers none";
@@ -88,9 +94,9 @@ TEST_F(GridMenuTest, WithoutAPopupMenuTheGridShowsItsOwnMenuOfThreeItems)
     const plat::TPoint screen = grid.ClientToScreen(plat::Point(30, 40));
     EXPECT_EQ(popup.x, screen.X);
     EXPECT_EQ(popup.y, screen.Y);
-    EXPECT_EQ(Captions(*popup.menu), (std::vector<std::string>{"Preview Grid...", "Print Grid...", "Export Grid..."}));
+    EXPECT_EQ(Captions(*popup.menu), (std::vector<std::string>{"Export Grid..."}));
     RightClick(30, 40);
-    EXPECT_EQ(Captions(*grid.GridMenu()).size(), 3u);
+    EXPECT_EQ(Captions(*grid.GridMenu()).size(), 1u);
 }
 
 // The in-cell editor covers the current cell whenever the grid always shows
@@ -136,7 +142,7 @@ TEST_F(GridMenuTest, AnOwnPopupMenuGetsASeparatorAndTheItemsOnce)
     EXPECT_EQ(popup.count, 3);
     EXPECT_EQ(popup.menu, &own);
     EXPECT_EQ(Captions(own),
-              (std::vector<std::string>{"Copiar", "-", "Preview Grid...", "Print Grid...", "Export Grid..."}));
+              (std::vector<std::string>{"Copiar", "-", "Export Grid..."}));
     EXPECT_EQ(grid.GridMenu(), nullptr);
 }
 
@@ -183,16 +189,20 @@ TEST_F(GridMenuTest, AReportOfferingTheMenuShowsItAndAFreedReportIsForgotten)
     EXPECT_THROW(grid.Print(), plat::Exception);
 }
 
-TEST_F(GridMenuTest, PrintAndPreviewWithoutAReportRaiseTheMessageAndExportAsksForAFile)
+// Without a report, print and preview could only fail: the menu does not offer
+// them, and a program that calls them still gets the message.
+TEST_F(GridMenuTest, WithoutAReportTheMenuOffersNoPrintOrPreviewAndExportAsksForAFile)
 {
     grid.SetProvideGridMenu(true);
     RightClick(5, 5);
-    for (const char* caption : {"Print Grid...", "Preview Grid..."}) {
+    EXPECT_EQ(Item(*grid.GridMenu(), "Print Grid..."), nullptr);
+    EXPECT_EQ(Item(*grid.GridMenu(), "Preview Grid..."), nullptr);
+    for (const auto& command : {std::function<void()>([&] { grid.Print(); }), std::function<void()>([&] { grid.Preview(); })}) {
         try {
-            Item(*grid.GridMenu(), caption)->Click();
-            ADD_FAILURE() << caption;
+            command();
+            ADD_FAILURE() << "no message";
         } catch (const plat::Exception& e) {
-            EXPECT_STREQ(e.what(), NoReport) << caption;
+            EXPECT_STREQ(e.what(), NoReport);
             EXPECT_EQ(dynamic_cast<const EInvalidGridOperation*>(&e), nullptr) << "the plain exception";
         }
     }
@@ -201,6 +211,76 @@ TEST_F(GridMenuTest, PrintAndPreviewWithoutAReportRaiseTheMessageAndExportAsksFo
     Item(*grid.GridMenu(), "Export Grid...")->Click();
     ASSERT_EQ(prompter.FileDialogs().size(), 1u);
     EXPECT_EQ(prompter.FileDialogs().back().request.title, "Grid Export");
+    EXPECT_EQ(prompter.FileDialogs().back().request.fileName, "Grid1") << "the grid's name, never an empty one";
+}
+
+// The texts an application sets reach the menu and the dialog; a file that
+// exists is replaced only when its question says yes.
+TEST_F(GridMenuTest, TheApplicationsTextsAndQuestionGuardAnExistingFile)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("Chuvas.csv").toStdString();
+    {
+        std::ofstream old(file);
+        old << "antes";
+    }
+    grid.SetProvideGridMenu(true);
+    std::vector<std::string> asked;
+    bool replace = false;
+    TtsGridMenuTexts& texts = grid.GridMenuTexts();
+    texts.ExportCaption = "Exportar grade...";
+    texts.ExportTitle = "Exportar grade";
+    texts.ExportFilter = "Arquivo CSV (*.csv)|*.csv";
+    texts.ExportFileName = "Chuvas";
+    texts.ConfirmReplace = [&](const std::string& name) {
+        asked.push_back(name);
+        return replace;
+    };
+    RightClick(5, 5);
+    EXPECT_EQ(Captions(*grid.GridMenu()), (std::vector<std::string>{"Exportar grade..."}));
+    const auto contents = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    plat::ScriptedPrompter prompter;
+    for (const bool yes : {false, true}) {
+        replace = yes;
+        prompter.AnswerFile(file);
+        Item(*grid.GridMenu(), "Exportar grade...")->Click();
+        const plat::FileDialogRequest& shown = prompter.FileDialogs().back().request;
+        EXPECT_EQ(shown.title, "Exportar grade");
+        EXPECT_EQ(shown.filter, "Arquivo CSV (*.csv)|*.csv");
+        EXPECT_EQ(shown.fileName, "Chuvas");
+        EXPECT_EQ(asked.size(), yes ? 2u : 1u);
+        EXPECT_EQ(contents() == "antes", !yes) << (yes ? "replaced after a yes" : "kept after a no");
+    }
+    EXPECT_EQ(asked.back(), file);
+    // A new file is written without a question.
+    const std::string fresh = dir.filePath("nova.csv").toStdString();
+    prompter.AnswerFile(fresh);
+    Item(*grid.GridMenu(), "Exportar grade...")->Click();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(std::ifstream(fresh).good());
+}
+
+// With no question of its own, the library asks in its message box: No keeps the file.
+TEST_F(GridMenuTest, TheLibrarysOwnQuestionKeepsTheFileOnNo)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("grade.csv").toStdString();
+    {
+        std::ofstream old(file);
+        old << "antes";
+    }
+    grid.SetProvideGridMenu(true);
+    RightClick(5, 5);
+    plat::ScriptedPrompter prompter;
+    prompter.AnswerFile(file);
+    prompter.Answer(plat::ClickButton("No"));
+    Item(*grid.GridMenu(), "Export Grid...")->Click();
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "antes");
+    EXPECT_EQ(prompter.Unanswered(), 0);
 }
 
 TEST_F(GridMenuTest, AReportReceivesPrintAndPreview)
