@@ -412,7 +412,9 @@ private:
                     }
                     if (segment == nullptr) {
                         segment = new QLineSeries;
-                        segment->setPen(QPen(color, line->LinePen().Width()));
+                        QPen pen(color, line->LinePen().Width());
+                        pen.setCapStyle(line->LinePen().EndStyle() == esFlat ? Qt::FlatCap : Qt::SquareCap);
+                        segment->setPen(pen);
                         parts.push_back(segment);
                     }
                     segment->append(toAxis(point.X), point.Y);

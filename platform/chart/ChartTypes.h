@@ -16,6 +16,9 @@ enum TSeriesMarksStyle { smsValue, smsLabel };
 // How the bottom axis labels itself: by the points' labels when they have any
 // (talAuto), always by value, or always by label.
 enum TAxisLabelStyle { talAuto, talValue, talText };
+// How a line ends: squared off half the pen's width beyond its last point, or
+// flat at the point itself, so that a thick line covers no more than its span.
+enum TPenEndStyle { esSquare, esFlat };
 
 class TChartPen {
 public:
@@ -24,10 +27,13 @@ public:
     void SetWidth(int width) { width_ = width < 1 ? 1 : width; }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
+    TPenEndStyle EndStyle() const { return endStyle_; }
+    void SetEndStyle(TPenEndStyle style) { endStyle_ = style; }
 
 private:
     int width_;
     bool visible_ = true;
+    TPenEndStyle endStyle_ = esSquare;
 };
 
 class TChartTitle {

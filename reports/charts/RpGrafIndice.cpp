@@ -105,7 +105,7 @@ void TRepGrafIndice::Recomeca()
 void TRepGrafIndice::Executar()
 {
     PreencherRotulosEstacao(Estacao);
-    QRImage1->Picture().LoadFromFile(ArquivoGrafico());
+    CarregarGrafico(*QRImage1);
     Recomeca();
     ExecutarConformeModo();
 }
@@ -120,7 +120,7 @@ void TRepGrafIndice::QuickRepPreview(plat::TObject* Sender)
         ano->SetCaption("");
         indice->SetCaption("");
     }
-    QRImage1->Picture().LoadFromFile(ArquivoGrafico());
+    CarregarGrafico(*QRImage1);
 }
 
 void TRepGrafIndice::QuickRepNeedData(plat::TObject*, bool& MoreData) { MoreData = !Fim; }

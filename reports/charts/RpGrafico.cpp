@@ -71,6 +71,23 @@ plat::TQRBand* NovaBandaTitulo(TRepDados& relatorio, int altura, TRotulosEstacao
     return banda;
 }
 
+namespace {
+
+// The picture's designed box: as wide as the page's printable width.
+constexpr int LarguraImagem = 718;
+
+}  // namespace
+
+void CarregarGrafico(plat::TQRImage& imagem)
+{
+    plat::TPicture& figura = imagem.Picture();
+    figura.LoadFromFile(ArquivoGrafico());
+    // A chart drawn in a wide window would run off both edges of the paper, and
+    // its axis labels with them; it is printed whole, scaled down to the page.
+    if (figura.Width() > LarguraImagem)
+        figura.SetImage(figura.Image().scaledToWidth(LarguraImagem, Qt::SmoothTransformation));
+}
+
 plat::TQRImage* NovaImagemGrafico(plat::TQRBand& banda, int top)
 {
     auto* imagem = new plat::TQRImage(banda.Owner());
@@ -78,7 +95,7 @@ plat::TQRImage* NovaImagemGrafico(plat::TQRBand& banda, int top)
     imagem->SetParent(&banda);
     imagem->SetLeft(0);
     imagem->SetTop(top);
-    imagem->SetWidth(718);
+    imagem->SetWidth(LarguraImagem);
     imagem->SetHeight(400);
     imagem->SetAutoSize(true);
     imagem->SetCenter(true);
@@ -113,7 +130,7 @@ void TRepGrafico::PrepararGraficoEstacoes(plat::TCustomChart& Grafico, const std
 void TRepGrafico::Executar()
 {
     PreencherRotulosEstacao(Estacao);
-    QRImage1->Picture().LoadFromFile(ArquivoGrafico());
+    CarregarGrafico(*QRImage1);
     ExecutarConformeModo();
 }
 

@@ -32,6 +32,9 @@ plat::TQRBand* NovaBandaTitulo(TRepDados& relatorio, int altura, TRotulosEstacao
 
 // The picture of a chart report: centred on band at top, sized to the bitmap.
 plat::TQRImage* NovaImagemGrafico(plat::TQRBand& banda, int top);
+// Loads "graf1.bmp" into the picture: at its own size when it fits the page's
+// width, else scaled down to that width with its proportions kept.
+void CarregarGrafico(plat::TQRImage& imagem);
 
 class TRepGrafico : public TRepDados {
 public:

@@ -86,7 +86,7 @@ void TRepGrafico2::QRSubDetail1BeforePrint(plat::TQRBand*, bool& PrintBand)
         return;
     }
     SalvarGraficoEmBranco(*grafico);
-    QRImage1->Picture().LoadFromFile(ArquivoGrafico());
+    CarregarGrafico(*QRImage1);
     if (Pagina > 1 && Hietogramas())
         grafico->NextPage();
     ++Pagina;

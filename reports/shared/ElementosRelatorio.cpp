@@ -159,15 +159,17 @@ struct ColunaIdentificacao {
 
 // "Dados" spans the two dates joined by "a". The entity takes the room of an
 // agency's acronym ("CODEVASF"); the name, free text of fifty characters, is the
-// column that gives way and is cut with an ellipsis.
+// column that gives way and is cut with an ellipsis. The numbers stand right in
+// their columns, each column ending well before the next begins, so that an
+// altitude never runs into the latitude beside it.
 const ColunaIdentificacao kIdentificacao[] = {
     {"Apoios", "Codigo", 0, 50, plat::taLeftJustify},
     {"Nome da Estação", "Nome", 54, 176, plat::taLeftJustify},
     {"SB", "SB", 232, 26, plat::taRightJustify},
     {"Distância", "Distancia", 260, 64, plat::taRightJustify},
     {"Altitude", "Altitude", 326, 52, plat::taRightJustify},
-    {"Latitude", "Latitude", 380, 62, plat::taLeftJustify},
-    {"Longitude", "Longitude", 444, 66, plat::taLeftJustify},
+    {"Latitude", "Latitude", 380, 58, plat::taRightJustify},
+    {"Longitude", "Longitude", 444, 60, plat::taRightJustify},
     {"Entidade", "Entidade", 512, 78, plat::taLeftJustify},
     {"Dados", "DadosInicio", 592, 54, plat::taLeftJustify},
 };

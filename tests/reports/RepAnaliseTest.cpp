@@ -192,6 +192,9 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
                 const std::regex linha(codigo + R"( .*)" + inicio + R"(\s+a\s+)" + fim);
                 EXPECT_TRUE(std::regex_search(folha, linha)) << linhas[i] << "\n" << folha;
             }
+            // Altitude and latitude stand apart: no number runs into the (southern) latitude beside it.
+            const std::regex colados(R"(\d-\d+,\d{4})");
+            EXPECT_FALSE(std::regex_search(folha, colados)) << folha;
             const QImage pagina = Pagina("identificacao");
             EXPECT_GT(Azuis(pagina), 10) << "the station under analysis in blue";
             EXPECT_GT(Vermelhos(pagina), 10) << "the tested supports in red";
@@ -227,6 +230,7 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
             EXPECT_TRUE(Tem(todas, Valor("SELECT replace(printf('%.1f', Maximo), '.', ',') FROM Correl WHERE "
                                          "CAST(EstacaoCodigo AS INTEGER) = 194802")));
             EXPECT_GT(Azuis(Pagina("estatisticos")), 10);
+            EXPECT_FALSE(std::regex_search(todas, std::regex(R"(\d-\d+,\d{4})"))) << "altitude against latitude\n" << todas;
 
             // Without the corrections' rows, their lines of the small table keep the headings' texts.
             Valor("DELETE FROM Correl WHERE EstacaoCodigo LIKE '%Corre%'");

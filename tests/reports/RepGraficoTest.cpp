@@ -15,11 +15,14 @@
 #include "app/analysis/hooks/RegistroRelatorios.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/QRLabels.h"
+#include "platform/report/QRPageItem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/controls/ActnList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/core/application/Application.h"
 #include "reports/charts/RpGrafico.h"
 #include "reports/shared/RpVisualizar.h"
@@ -133,6 +136,56 @@ TEST_F(RepGraficoTest, RelatorioPrintsTheTitleTheStationBlockAndTheChartSavedInA
         fs::create_directories("screenshots");
         EXPECT_TRUE(pagina.save("screenshots/repgrafico-diagrama.png"));
         EXPECT_GT(testsupport::Conta(pagina, QRect(0, 120, pagina.width(), pagina.height() - 120), 0, 0, 255), 10);
+    });
+}
+
+// A chart as wide as a large window is printed whole: its picture stands inside
+// the page, scaled down, and the leftmost labels of its axis keep every digit.
+TEST_F(RepGraficoTest, AChartWiderThanThePageIsPrintedWholeInsideIt)
+{
+    NoGrafico([&](TfrmGrafEstacoes& g, TfrmMain&) {
+        g.SetWidth(1500);
+        plat::DispatchPendingMessages();
+        ASSERT_GT(g.chartEstacoes->Width(), 1000);
+        QRectF caixa;
+        double largura = 0;
+        {
+            reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& janela) {
+                const plat::TQRPageContent& pagina = janela.Relatorio->QRPrinter().Page(1);
+                largura = pagina.size.width();
+                for (const plat::TQRPageItem& item : pagina.items)
+                    if (item.kind == plat::TQRPageItem::Kind::Image)
+                        caixa = item.rect;
+                ImprimeEFecha(saida.File("largo.pdf"))(janela);
+            }});
+            g.btnRelatResultClick(&g);
+            EXPECT_EQ(piloto.JanelasVistas(), 1);
+        }
+        ASSERT_FALSE(caixa.isEmpty());
+        EXPECT_GE(caixa.left(), 0) << "the chart's left edge on the paper";
+        EXPECT_LE(caixa.right(), largura) << "the chart's right edge on the paper";
+        EXPECT_NEAR(caixa.width() / caixa.height(),
+                    static_cast<double>(g.chartEstacoes->Width()) / g.chartEstacoes->Height(), 0.05)
+            << "scaled, not squeezed";
+    });
+}
+
+// A period without a total for any station shown says so, and prints nothing.
+TEST_F(RepGraficoTest, APeriodWithoutDataIsNamedAndNoEmptyChartIsPrinted)
+{
+    NoGrafico([&](TfrmGrafEstacoes& g, TfrmMain&) {
+        g.AnoIni->SetValue(1900);
+        g.AnoFim->SetValue(1901);
+        g.btnAtualizarClick(g.btnAtualizar);
+        const std::size_t vistas = prompter.Shown().size();
+        {
+            reportstest::PilotoVisualizacao piloto({ImprimeEFecha(saida.File("vazio.pdf"))});
+            g.btnRelatResultClick(&g);
+            EXPECT_EQ(piloto.JanelasVistas(), 0) << "no preview of an empty chart";
+        }
+        ASSERT_EQ(prompter.Shown().size(), vistas + 1);
+        EXPECT_EQ(prompter.Shown().back().Text(), "Não há dados no período de 01/1900 a 12/1901.");
+        EXPECT_FALSE(fs::exists(saida.File("vazio.pdf")));
     });
 }
 

@@ -195,6 +195,12 @@ void TfrmGrafEstacoes::cbVisualizarDadosClick(plat::TObject*)
         estacao->SetActive(cbEstacaoPrincipal->Checked());
     }
     chartEstacoes->LeftAxis().SetInverted(!ModoLinhas());
+    // The axis spans the period asked for, not the months that have data: a
+    // station without its first or last months shows them as gaps too, and a
+    // period without data shows its own dates.
+    plat::TChartAxis& inferior = chartEstacoes->BottomAxis();
+    inferior.SetAutomatic(false);
+    inferior.SetMinMax(DataInicial.Value - 15, DataFinal.Value + 15);
     PreencherApoios();
     dbgChuvas->SetVisible(true);
 }
@@ -220,12 +226,12 @@ void TfrmGrafEstacoes::AjustarModo()
         auto* serie = dynamic_cast<plat::TLineSeries*>(chartEstacoes->Series(i));
         if (serie == nullptr)
             continue;
+        // The diagram's marks are the line itself, cut flat where its months end
+        // (see MostrarDiagrama); the points would bury the gaps between them.
         serie->LinePen().SetWidth(linhas ? 1 : 4);
-        if (linhas)
-            serie->LinePen().SetVisible(true);
-        serie->Pointer().SetVisible(!linhas);
-        if (!linhas)
-            serie->Pointer().Pen().SetVisible(false);
+        serie->LinePen().SetVisible(true);
+        serie->LinePen().SetEndStyle(linhas ? plat::esSquare : plat::esFlat);
+        serie->Pointer().SetVisible(false);
     }
     chartEstacoes->ScheduleRedraw();
 }
@@ -306,12 +312,34 @@ void TfrmGrafEstacoes::MostrarDiagrama(const std::string& SerieNome, const std::
     if (serie == nullptr)
         return;
     const plat::TColor cor = serie->SeriesColor();
-    serie->LinePen().SetVisible(false);
     const double linha = numero + 1;
+    // Each run of months with a total is one bar, from nine days before its first
+    // month's date to nine days after its last month's, so a month without a
+    // total leaves a gap of some six weeks however many months share the chart's
+    // width: a mark per month would be wider than its month once the period is
+    // long, and would bury the single gaps.
+    constexpr double Folga = 9;  // days
+    double inicio = 0, fim = 0;
+    bool aberta = false;
+    const auto fechar = [&] {
+        if (!aberta)
+            return;
+        serie->AddXY(inicio - Folga, linha, Codigo, cor);
+        serie->AddXY(fim + Folga, linha, Codigo, cor);
+        serie->AddNullXY(fim + Folga, linha);
+        aberta = false;
+    };
     PercorrerMeses(Codigo, [&](plat::TDateTime mes, const plat::TField* data, const plat::TField* total) {
-        if (data != nullptr && !total->IsNull())
-            serie->AddXY(mes.Value, linha, Codigo, cor);
+        if (data == nullptr || total->IsNull()) {
+            fechar();
+            return;
+        }
+        if (!aberta)
+            inicio = mes.Value;
+        fim = mes.Value;
+        aberta = true;
     });
+    fechar();
 }
 
 // Handlers --------------------------------------------------------------------------
@@ -383,6 +411,18 @@ void TfrmGrafEstacoes::btnLocalizarClick(plat::TObject*)
         engine::MostraMensagem("Não existe dados para a estação " + codigo + " na data " + texto + ".");
 }
 
+bool TfrmGrafEstacoes::MostraDados() const
+{
+    for (int n = 0; n < chartEstacoes->SeriesCount(); ++n) {
+        const plat::TChartSeries* serie = chartEstacoes->Series(n);
+        if (serie->Active())
+            for (int i = 0; i < serie->Count(); ++i)
+                if (!serie->IsNull(i))
+                    return true;
+    }
+    return false;
+}
+
 void TfrmGrafEstacoes::btnZoomClick(plat::TObject*) { chartEstacoes->UndoZoom(); }
 
 void TfrmGrafEstacoes::pcChuvasResize(plat::TObject*)
@@ -400,6 +440,12 @@ void TfrmGrafEstacoes::btnRelatResultClick(plat::TObject*)
     const TRelatorioGraficoEstacoes& relatorio = RelatorioGraficoEstacoes();
     if (!relatorio || !Enabled())
         return;
+    // An empty chart on paper says nothing of why it is empty.
+    if (!MostraDados()) {
+        engine::MostraMensagem("Não há dados no período de " + engine::FormatarMesAno(DataInicial) + " a " +
+                               engine::FormatarMesAno(DataFinal) + ".");
+        return;
+    }
     const TRelatorioEmCurso emCurso(*this);
     relatorio(*chartEstacoes, tsGrafico->Caption());
 }

@@ -74,6 +74,8 @@ public:
     void MarcarTodas(bool marcar);
     // Line mode: "Visualizar dados mensais" is checked.
     bool ModoLinhas() const;
+    // Whether a station shown has a month with a total in the period.
+    bool MostraDados() const;
 
     // --- Handlers ---
     void cbVisualizarDadosClick(plat::TObject* Sender);

@@ -65,9 +65,16 @@ protected:
     void AbreGrafico(const std::function<void(TfrmGrafEstacoes&)>& acao,
                      const std::function<void(TfrmMain&)>& preparo = {})
     {
+        AbreGraficoNoPeriodo(Mes(1989, 1), Mes(2000, 12), acao, preparo);
+    }
+
+    void AbreGraficoNoPeriodo(plat::TDateTime inicio, plat::TDateTime fim,
+                              const std::function<void(TfrmGrafEstacoes&)>& acao,
+                              const std::function<void(TfrmMain&)>& preparo = {})
+    {
         bool aberto = false;
         TfrmMain janela(nullptr);
-        Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        Roda(janela, 194802, Candidatas, inicio, fim, [&](TfrmMain& j) {
             if (preparo)
                 preparo(j);
             prompter.Answer([&](plat::TForm& f) {
@@ -137,15 +144,27 @@ protected:
         return texto;
     }
 
-    // The months of a diagram series; every mark on row y, labelled with code, in colour.
+    // The months of a diagram series; every bar on row y, labelled with code, in
+    // colour. A bar is two points around its run of months, then a null point.
     static std::string Marcas(const plat::TChartSeries& s, double y, const std::string& codigo, plat::TColor cor)
     {
         std::string texto;
-        for (int i = 0; i < s.Count(); ++i) {
-            EXPECT_EQ(s.YValue(i), y);
-            EXPECT_EQ(s.XLabel(i), codigo);
-            EXPECT_EQ(s.ValueColor(i), cor);
-            texto += (i > 0 ? ", " : "") + Mes7(s.XValue(i));
+        for (int i = 0; i + 1 < s.Count(); i += 3) {
+            EXPECT_FALSE(s.IsNull(i));
+            EXPECT_FALSE(s.IsNull(i + 1));
+            EXPECT_TRUE(i + 2 < s.Count() && s.IsNull(i + 2)) << "a bar ends with a break";
+            for (int k = i; k <= i + 1; ++k) {
+                EXPECT_EQ(s.YValue(k), y);
+                EXPECT_EQ(s.XLabel(k), codigo);
+                EXPECT_EQ(s.ValueColor(k), cor);
+            }
+            // Each month of the bar: the bar reaches into the halves of its
+            // first and last months only, never into a neighbour.
+            for (double dia = s.XValue(i) + 15; dia < s.XValue(i + 1); dia += 1) {
+                const std::string mes = Mes7(dia);
+                if (texto.size() < 7 || texto.substr(texto.size() - 7) != mes)
+                    texto += (texto.empty() ? "" : ", ") + mes;
+            }
         }
         return texto;
     }
@@ -213,7 +232,7 @@ Caixa ProcuraCor(const QImage& img, const Tom& tom)
 
 // Columns of the plot with a pixel of the colour, grouped into runs: one run a
 // mark of the diagram, or a piece of a broken line. Written "from-to ...".
-std::string Corridas(const QImage& img, const Tom& tom)
+std::string Corridas(const QImage& img, const Tom& tom, int juntar = 10)
 {
     const int borda = BordaDoGrafico(img);
     std::vector<std::pair<int, int>> corridas;
@@ -224,8 +243,8 @@ std::string Corridas(const QImage& img, const Tom& tom)
         if (!tem)
             continue;
         // A thin line drawn almost level fades between its pixels: a few columns
-        // apart are one run, the months of a diagram lie tens apart.
-        if (!corridas.empty() && corridas.back().second >= x - 10)
+        // apart are one run, unless the caller joins only touching columns.
+        if (!corridas.empty() && corridas.back().second >= x - juntar)
             corridas.back().second = x;
         else
             corridas.emplace_back(x, x);
@@ -293,8 +312,9 @@ TEST_F(GrafEstacoesTest, DiagramaDeBarrasOpensTheWindowOverEveryCandidateWithThe
         EXPECT_EQ(g.tsGrafico->Caption(), "Diagrama de Barras");
         plat::TLineSeries& estacao = Serie(g, 0);
         EXPECT_TRUE(estacao.Active());
-        EXPECT_FALSE(estacao.LinePen().Visible());
-        EXPECT_TRUE(estacao.Pointer().Visible());
+        EXPECT_TRUE(estacao.LinePen().Visible());
+        EXPECT_EQ(estacao.LinePen().EndStyle(), plat::esFlat);
+        EXPECT_FALSE(estacao.Pointer().Visible());
         EXPECT_EQ(estacao.Title(), "0194802");
         EXPECT_EQ(estacao.SeriesColor(), CoresEstacoes[0]);
         EXPECT_EQ(Marcas(estacao, 1, "0194802", plat::clBlue), MarcasEsperadas(194802, 1, "1989-01-01", "2000-12-01"));
@@ -373,7 +393,7 @@ TEST_F(GrafEstacoesTest, TheDiagramAndTheLinesOfTheCheckedCandidatesAgainstTheRo
         const int n194801 = g.Codigos->IndexOf("0194801") + 1;
         EXPECT_EQ(Marcas(Serie(g, n194801), n194801 + 1, "0194801", CoresEstacoes[static_cast<std::size_t>(n194801)]),
                   MarcasEsperadas(194801, 2, "1989-01-01", "2000-12-01"));
-        EXPECT_EQ(Serie(g, n194801).Count(), 48);
+        EXPECT_EQ(Serie(g, n194801).Count(), 3) << "the four years unbroken are one bar";
     });
 }
 
@@ -400,13 +420,13 @@ TEST_F(GrafEstacoesTest, BothModesDrawnOffscreenInTheStationsColours)
         ASSERT_GT(amarelo.pixels, 0);
         EXPECT_LT(azul.CentroY(), amarelo.CentroY()) << "the station's row above the first candidate's";
         EXPECT_LT(azul.base - azul.topo, 20) << "one row of marks";
-        // A mark for every month with a total: eleven for the station (March has none).
+        // A bar over the months with a total: the station's broken at March, which has none.
         const int comTotal = std::stoi(Sqlite(Banco(), "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
                                                        "NivelConsistencia = 1 AND Total IS NOT NULL AND Data BETWEEN "
                                                        "'1990-01-01' AND '1990-12-01'" + Valido));
         EXPECT_EQ(comTotal, 11);
-        EXPECT_EQ(Conta(Corridas(diagrama, Exata(plat::clBlue))), comTotal) << Corridas(diagrama, Exata(plat::clBlue));
-        EXPECT_EQ(Conta(Corridas(diagrama, Exata(plat::clYellow))), 12) << Corridas(diagrama, Exata(plat::clYellow));
+        EXPECT_EQ(Conta(Corridas(diagrama, Exata(plat::clBlue))), 2) << Corridas(diagrama, Exata(plat::clBlue));
+        EXPECT_EQ(Conta(Corridas(diagrama, Exata(plat::clYellow))), 1) << Corridas(diagrama, Exata(plat::clYellow));
 
         g.cbVisualizarDados->SetChecked(true);
         // The station alone: its line breaks at March, January-February, then April on.
@@ -436,6 +456,36 @@ TEST_F(GrafEstacoesTest, BothModesDrawnOffscreenInTheStationsColours)
         ASSERT_FALSE(copia.isNull());
         EXPECT_EQ(copia.size(), QSize(w, h));
         EXPECT_GT(ProcuraCor(copia, Azulado).pixels, 0);
+    });
+}
+
+// Over the station's whole record a month gets less room than a point's mark, yet
+// every month without a total still breaks the station's bar: as many bars on the
+// screen as runs of months with a total in Chuvas.
+TEST_F(GrafEstacoesTest, EveryMissingMonthIsAGapOverTheWholeRecord)
+{
+    const std::string de = Sqlite(Banco(), "SELECT min(Data) FROM Chuvas WHERE EstacaoCodigo = 194802" + Valido);
+    const std::string ate = Sqlite(Banco(), "SELECT max(Data) FROM Chuvas WHERE EstacaoCodigo = 194802" + Valido);
+    const auto mes = [](const std::string& data) { return Mes(std::stoi(data.substr(0, 4)), std::stoi(data.substr(5, 2))); };
+    // Runs of months with a total, and the months alone between two of them.
+    const std::string marcas = MarcasEsperadas(194802, 1, de.substr(0, 10), ate.substr(0, 10));
+    int corridas = 0, anterior = -2, sozinhos = 0, antesDoAnterior = -2;
+    for (std::size_t i = 0; i < marcas.size(); i += 9) {
+        const int m = std::stoi(marcas.substr(i, 4)) * 12 + std::stoi(marcas.substr(i + 5, 2));
+        corridas += m != anterior + 1;
+        sozinhos += m == anterior + 2 && anterior == antesDoAnterior + 1;
+        antesDoAnterior = anterior;
+        anterior = m;
+    }
+    ASSERT_GE(sozinhos, 1) << "the record must have a single missing month: " << marcas;
+    AbreGraficoNoPeriodo(mes(de), mes(ate), [&](TfrmGrafEstacoes& g) {
+        const int w = g.chartEstacoes->Width(), h = g.chartEstacoes->Height();
+        const int meses = (std::stoi(ate.substr(0, 4)) - std::stoi(de.substr(0, 4))) * 12 + 12;
+        ASSERT_LT(w, 9 * meses) << "a month must get less room than a point's mark for the test to mean anything";
+        const QImage diagrama = g.chartEstacoes->RenderImage(w, h);
+        Salva(diagrama, "grafestacoes-registro-inteiro");
+        const std::string vistas = Corridas(diagrama, Exata(plat::clBlue), 1);
+        EXPECT_EQ(Conta(vistas), corridas) << vistas;
     });
 }
 
@@ -486,6 +536,57 @@ TEST_F(GrafEstacoesTest, LocalizarFindsTheRowOrSaysWhyNotAndTheGridStays)
         EXPECT_EQ(Avisos().size(), 1u);
         EXPECT_EQ(chuvas.RecNo(), achado);
     });
+}
+
+// The table's menu in the program's words: only the export, which cannot fail;
+// its dialog proposes a name and, over a file that exists, asks the program's
+// question, so that "Não" keeps the file and "Sim" replaces it.
+TEST_F(GrafEstacoesTest, TheTablesMenuSpeaksPortugueseAndAsksBeforeReplacingAFile)
+{
+    const fs::path arquivo = Pasta() / "mensais.csv";
+    std::FILE* antigo = std::fopen(arquivo.string().c_str(), "w");
+    ASSERT_NE(antigo, nullptr);
+    std::fputs("antes", antigo);
+    std::fclose(antigo);
+    const auto conteudo = [&] {
+        std::FILE* f = std::fopen(arquivo.string().c_str(), "r");
+        std::string texto;
+        for (int c; f != nullptr && (c = std::fgetc(f)) != EOF;)
+            texto += static_cast<char>(c);
+        if (f != nullptr)
+            std::fclose(f);
+        return texto;
+    };
+    plat::TPopupMenu* mostrado = nullptr;
+    plat::SetPopupRecorder([&](plat::TPopupMenu& menu, int, int) { mostrado = &menu; });
+    AbreGrafico([&](TfrmGrafEstacoes& g) {
+        g.pcChuvas->UserSelectTab(g.tsTabela);
+        g.Widget()->show();
+        plat::DispatchPendingMessages();
+        plat::InputSimulator entrada(&relogio);
+        const auto pedeMenu = [&] {
+            mostrado = nullptr;
+            entrada.Click(g.dbgChuvas, 60, 40, plat::mbRight);
+            plat::DispatchPendingMessages();
+            ASSERT_NE(mostrado, nullptr);
+        };
+        pedeMenu();
+        ASSERT_EQ(mostrado->Items().Count(), 1) << "no print or preview, which could only fail";
+        EXPECT_EQ(mostrado->Items().Items(0)->Caption(), "Exportar grade...");
+        for (const char* resposta : {"Não", "Sim"}) {
+            prompter.AnswerFile(arquivo.string());
+            prompter.Answer(plat::ClickButton(resposta));
+            mostrado->Items().Items(0)->Click();
+            const plat::FileDialogRequest& pedido = prompter.FileDialogs().back().request;
+            EXPECT_EQ(pedido.title, "Exportar grade");
+            EXPECT_EQ(pedido.filter, "Arquivo CSV (*.csv)|*.csv|Arquivo XML (*.xml)|*.xml");
+            EXPECT_EQ(pedido.fileName, "ChuvasMensais");
+            EXPECT_EQ(prompter.Shown().back().Text(), "O arquivo já existe. Deseja substitui-lo?");
+            EXPECT_EQ(conteudo() == "antes", std::string(resposta) == "Não") << resposta;
+        }
+        EXPECT_NE(conteudo().find("Código"), std::string::npos) << conteudo();
+    });
+    plat::SetPopupRecorder(nullptr);
 }
 
 // The table shows the base's monthly totals: Down past its last row, Ins and a key
