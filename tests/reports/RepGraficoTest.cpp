@@ -4,6 +4,7 @@
 // page, the preview run again after the printer set-up over the same picture, and
 // a picture that cannot be written: its file named, no preview, the colours kept.
 #include <QFile>
+#include <algorithm>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
@@ -135,7 +136,15 @@ TEST_F(RepGraficoTest, RelatorioPrintsTheTitleTheStationBlockAndTheChartSavedInA
         ASSERT_FALSE(pagina.isNull());
         fs::create_directories("screenshots");
         EXPECT_TRUE(pagina.save("screenshots/repgrafico-diagrama.png"));
-        EXPECT_GT(testsupport::Conta(pagina, QRect(0, 120, pagina.width(), pagina.height() - 120), 0, 0, 255), 10);
+        // The station's bar, four pixels high, reaches the page's raster blended
+        // with the white around it: its ink is counted by its hue.
+        int azuis = 0;
+        for (int y = 120; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                azuis += c.blue() - std::max(c.red(), c.green()) > 100;
+            }
+        EXPECT_GT(azuis, 100) << "the station's bar on the page";
     });
 }
 

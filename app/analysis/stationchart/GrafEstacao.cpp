@@ -195,12 +195,12 @@ void TfrmGrafEstacoes::cbVisualizarDadosClick(plat::TObject*)
         estacao->SetActive(cbEstacaoPrincipal->Checked());
     }
     chartEstacoes->LeftAxis().SetInverted(!ModoLinhas());
-    // The axis spans the period asked for, not the months that have data: a
-    // station without its first or last months shows them as gaps too, and a
-    // period without data shows its own dates.
+    // The axis spans the period asked for, from its first month to its last, not
+    // the months that have data: a station without its first or last months shows
+    // them as gaps too, and a period without data shows its own dates.
     plat::TChartAxis& inferior = chartEstacoes->BottomAxis();
     inferior.SetAutomatic(false);
-    inferior.SetMinMax(DataInicial.Value - 15, DataFinal.Value + 15);
+    inferior.SetMinMax(DataInicial.Value, DataFinal.Value);
     PreencherApoios();
     dbgChuvas->SetVisible(true);
 }
