@@ -84,7 +84,7 @@ TEST_F(GridMenuTest, ARightClickOnTheEditorAndTheMenuKeyShowTheGridsMenu)
         p.Click(p.At(w.Editor()), 3);
         p.WaitUntil("a right click on the editor shows the grid's menu", [&] { return ShownMenu() == gridMenu; });
         // The menu is drawn with its caption.
-        ExpectTextIn(p, p.Ask([] { return QApplication::activePopupWidget()->frameGeometry(); }), "grid-menu-editor", 30);
+        ExpectTextIn(p, p.Ask([] { return QApplication::activePopupWidget()->frameGeometry(); }), "grid-menu-editor", 10);
         p.Key("Escape");
         p.WaitUntil("Esc closes the menu", [] { return ShownMenu().empty(); });
 
