@@ -333,11 +333,7 @@ std::optional<std::int64_t> TSqliteBackend::LastInsertRowId()
 
 void TSqliteBackend::BeginTransaction()
 {
-    // Every transaction of the system writes: it takes the write lock at its start,
-    // waiting for another program's write as long as any statement waits. A deferred
-    // one would read first and then be refused at once, when the other program's
-    // write came between its read and its first write.
-    Execute("BEGIN IMMEDIATE");
+    Execute("BEGIN");
 }
 
 void TSqliteBackend::Commit()
