@@ -168,8 +168,8 @@ const ColunaIdentificacao kIdentificacao[] = {
     {"SB", "SB", 232, 26, plat::taRightJustify},
     {"Distância", "Distancia", 260, 64, plat::taRightJustify},
     {"Altitude", "Altitude", 326, 52, plat::taRightJustify},
-    {"Latitude", "Latitude", 380, 58, plat::taRightJustify},
-    {"Longitude", "Longitude", 444, 60, plat::taRightJustify},
+    {"Latitude", "Latitude", 380, 62, plat::taRightJustify},
+    {"Longitude", "Longitude", 444, 66, plat::taRightJustify},
     {"Entidade", "Entidade", 512, 78, plat::taLeftJustify},
     {"Dados", "DadosInicio", 592, 54, plat::taLeftJustify},
 };
