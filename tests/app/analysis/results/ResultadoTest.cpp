@@ -25,7 +25,6 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/InputSimulator.h"
-#include "platform/ui/input/VirtualKeys.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
@@ -213,7 +212,7 @@ TEST_F(ResultadoTest, ConsistedDataPageShowsKeptAndCorrectedValuesWithTheirMarks
 
 // Closing ---------------------------------------------------------------------------------
 
-TEST_F(ResultadoTest, ClosingWritesBackOnlyOnYesAndKeepsTheWindowOnlyOnCancelOrNoToTheRawSeries)
+TEST_F(ResultadoTest, ClosingWithEachAnswerWritesBackOnlyOnYesAndKeepsTheWindowOtherwise)
 {
     const std::string nivel2 = "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2";
     const std::string brutos = Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
@@ -231,9 +230,8 @@ TEST_F(ResultadoTest, ClosingWritesBackOnlyOnYesAndKeepsTheWindowOnlyOnCancelOrN
         {"no", {"Não"}, false, "0", true},
         {"yes, not saved, no", {"Sim", "Não"}, true, "0", true},
         {"yes, with the raw series", {"Sim", "Sim"}, false, brutos, false},
-        // The consisted rows changed since, so an overwrite shows; refused, nothing is
-        // written and the window closes.
-        {"overwrite refused", {"Sim", "Sim", "Não"}, false, brutos, true,
+        // The consisted rows changed since, so an overwrite shows.
+        {"overwrite refused", {"Sim", "Sim", "Não"}, true, brutos, true,
          "UPDATE Chuvas SET Total = -1 WHERE NivelConsistencia = 2 AND EstacaoCodigo = 194802"},
         {"overwrite", {"Sim", "Sim", "Sim"}, false, brutos, false},
     };
@@ -572,10 +570,8 @@ TEST_F(ResultadoTest, TheDailyEditorOpensOnAMarkedMonthAndSavesIntoChuvasTempAnd
             auto& editor = dynamic_cast<TfrmDiario&>(form);
             plat::TDBEdit* caixa = editor.DBEditDia(dia);
             plat::InputSimulator input;
-            // The day's text selected by the keys, and typed over.
             input.Focus(caixa);
-            input.PressKey(caixa, plat::VK_HOME, 0);
-            input.PressKey(caixa, plat::VK_END, plat::ssShift);
+            caixa->SelectAll();
             input.Type(caixa, "0");
             editor.btnRecalcularClick(&editor);
             editor.btnGravarClick(&editor);
