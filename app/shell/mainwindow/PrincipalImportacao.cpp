@@ -134,10 +134,10 @@ bool TFPrincipal::ImportaChuvas()
     }
     if (perdidas > 0 &&
         engine::MensagemDlg("A base local \"" + plat::Application().ProgramFolder() + "Vazel.mdb\" tem " +
-                                std::to_string(perdidas) + (perdidas == 1 ? " registro" : " registros") +
-                                " de chuva que a importação não trará de volta do servidor (de outras estações ou "
-                                "consistidos nela): a importação esvazia a tabela de chuvas dessa base antes de "
-                                "copiar. Deseja continuar?",
+                                std::to_string(perdidas) +
+                                (perdidas == 1 ? " registro de chuva que a importação não trará de volta do servidor"
+                                               : " registros de chuva que a importação não trará de volta do servidor") +
+                                " (de outras estações ou consistidos nela), e que serão apagados. Deseja continuar?",
                             engine::tmConfirmacao, {engine::bmSim, engine::bmNao}, 0) != plat::mrYes)
         return false;
     const TravaImportacao trava(importando_, *MainMenu1, {tbFerramentas, Notebook1, pnlDireita});

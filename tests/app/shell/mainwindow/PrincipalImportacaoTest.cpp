@@ -279,8 +279,7 @@ TEST_F(PrincipalImportacaoTest, TheImportAsksBeforeItDeletesLocalRowsItCannotBri
     const std::string pergunta = "A base local \"" + (Pasta() / "Vazel.mdb").string() + "\" tem " +
                                  std::to_string(perdidas) +
                                  " registros de chuva que a importação não trará de volta do servidor (de outras "
-                                 "estações ou consistidos nela): a importação esvazia a tabela de chuvas dessa base "
-                                 "antes de copiar. Deseja continuar?";
+                                 "estações ou consistidos nela), e que serão apagados. Deseja continuar?";
     prompter.Answer(plat::ClickButton("Não"));
     janela.btnCalcularClick(&janela);
     ASSERT_EQ(prompter.Shown().empty(), false);
