@@ -114,13 +114,7 @@ void TfrmMain::btnCalcularClick(plat::TObject*)
 
 bool TfrmMain::ConfirmaPeriodo()
 {
-    if (DataInicial.Value == periodoAceitoInicio_.Value && DataFinal.Value == periodoAceitoFim_.Value)
-        return true;
-    if (DadosConhecidos && !ConfirmaPeriodoAlemDosDados(DataInicial, DataFinal, DadosInicio, DadosFim))
-        return false;
-    periodoAceitoInicio_ = DataInicial;
-    periodoAceitoFim_ = DataFinal;
-    return true;
+    return !DadosConhecidos || ConfirmaPeriodoAlemDosDados(DataInicial, DataFinal, DadosInicio, DadosFim);
 }
 
 void TfrmMain::HabilitarBotoes(bool habilitar)

@@ -75,8 +75,7 @@ public:
             if (event->type() == QEvent::MouseMove)
                 MouseMove(control, client, shift);
             else
-                MouseButton(control, ButtonOf(e->button()), event->type() != QEvent::MouseButtonRelease, client, shift,
-                            EventTime(*e));
+                MouseButton(control, ButtonOf(e->button()), event->type() != QEvent::MouseButtonRelease, client, shift);
         });
         return true;
     }
