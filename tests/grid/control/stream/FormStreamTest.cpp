@@ -19,26 +19,13 @@ namespace {
 
 using testing::BytesOf;
 using testing::FillStream;
+using testing::FormStreamOf;
+using testing::ReadFormStream;
 using testing::StreamedComboWindow;
 using testing::WithInteger;
 
 class FormStreamTest : public plat::test::UiTest {};
 
-std::string FormStreamOf(TtsBaseGrid& grid)
-{
-    plat::TMemoryStream stream;
-    plat::TWriter writer(stream);
-    writer.WriteRootComponent(grid);
-    return BytesOf(stream);
-}
-
-void ReadFormStream(TtsBaseGrid& grid, const std::string& bytes)
-{
-    plat::TMemoryStream stream;
-    FillStream(stream, bytes);
-    plat::TReader reader(stream);
-    reader.ReadRootComponent(&grid);
-}
 
 TEST_F(FormStreamTest, AComboColumnReadFromAFormStreamTakesTheClickedEntry)
 {

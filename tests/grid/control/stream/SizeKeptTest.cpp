@@ -22,6 +22,8 @@ namespace {
 
 using testing::BytesOf;
 using testing::FillStream;
+using testing::FormStreamOf;
+using testing::ReadFormStream;
 
 class SizeKeptTest : public plat::test::UiTest {};
 
@@ -53,21 +55,6 @@ void LoadLayout(TtsBaseGrid& grid, const std::string& bytes)
     grid.LoadFromStream(stream, true);
 }
 
-std::string Form(TtsBaseGrid& grid)
-{
-    plat::TMemoryStream stream;
-    plat::TWriter writer(stream);
-    writer.WriteRootComponent(grid);
-    return BytesOf(stream);
-}
-
-void ReadForm(TtsBaseGrid& grid, const std::string& bytes)
-{
-    plat::TMemoryStream stream;
-    FillStream(stream, bytes);
-    plat::TReader reader(stream);
-    reader.ReadRootComponent(&grid);
-}
 
 constexpr int StreamWidth = 64, StreamHeight = 14;
 
@@ -123,9 +110,9 @@ TEST_F(SizeKeptTest, ASizeEqualToEitherDefaultComesBackFromALayoutAndAFormStream
         LoadLayout(other, layout);
         EXPECT_EQ(Sizes(other), sizes) << "layout into a grid holding another";
 
-        const std::string form = Form(grid);
+        const std::string form = FormStreamOf(grid);
         TtsGrid fresh(nullptr);
-        ReadForm(fresh, form);
+        ReadFormStream(fresh, form);
         EXPECT_EQ(fresh.GridCols().Item(2)->Width(), c.given.width) << "form stream";
         EXPECT_EQ(fresh.GetRowHeightProp(3), c.given.height) << "form stream";
     }
@@ -149,7 +136,7 @@ TEST_F(SizeKeptTest, AnOwnFontEqualToANewFontComesBackWhereTheGridsFontIsAnother
         if (layout)
             LoadLayout(back, Layout(grid));
         else
-            ReadForm(back, Form(grid));
+            ReadFormStream(back, FormStreamOf(grid));
         struct Item {
             const char* name;
             const plat::TFont& font;

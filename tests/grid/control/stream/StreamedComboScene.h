@@ -132,4 +132,22 @@ inline void FillStream(plat::TMemoryStream& stream, const std::string& bytes)
     stream.SetPosition(0);
 }
 
+// A grid written as the form's root component, and read back the same way: the
+// road a grid placed on a form takes, beside its own layout stream.
+inline std::string FormStreamOf(TtsBaseGrid& grid)
+{
+    plat::TMemoryStream stream;
+    plat::TWriter writer(stream);
+    writer.WriteRootComponent(grid);
+    return BytesOf(stream);
+}
+
+inline void ReadFormStream(TtsBaseGrid& grid, const std::string& bytes)
+{
+    plat::TMemoryStream stream;
+    FillStream(stream, bytes);
+    plat::TReader reader(stream);
+    reader.ReadRootComponent(&grid);
+}
+
 }  // namespace grid::testing
