@@ -58,6 +58,11 @@ app::TfrmMain* SetUpWindow()
 app::TfrmMain* OpenSetUp(Person& p, app::TFPrincipal* main, const Where& where)
 {
     p.ClickButton(main, "&Calcular", where);
+    return SetUpOpened(p, where);
+}
+
+app::TfrmMain* SetUpOpened(Person& p, const Where& where)
+{
     p.WaitUntil("the set-up window opens", [] { return SetUpWindow() != nullptr; }, 20000, where);
     app::TfrmMain* setUp = p.Ask(SetUpWindow, where);
     p.WaitUntil("the set-up window lists the correlated candidates",

@@ -28,6 +28,8 @@ app::TFPrincipal* ChooseStation(Person& p, ProgramOnDisplayTest& test, std::func
 app::TfrmMain* SetUpWindow();
 // "&Calcular" of the main window, until the set-up window lists its candidates.
 app::TfrmMain* OpenSetUp(Person& p, app::TFPrincipal* main, const Where& where = Where::current());
+// The set-up window once "&Calcular" of the main window opened it and it lists the candidates.
+app::TfrmMain* SetUpOpened(Person& p, const Where& where = Where::current());
 // "&Fechar" of the set-up window once it takes commands, until it has gone.
 void CloseSetUp(Person& p, app::TfrmMain* setUp, const Where& where = Where::current());
 // The message dialog shown now, with its text; none when no such dialog shows.

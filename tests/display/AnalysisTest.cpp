@@ -640,7 +640,12 @@ TEST_F(AnalysisTest, TheImportFromAnOdbcServerEndsWithTheSetUpWindowAndTheProgra
     Run([&](Person& p) {
         app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
         EXPECT_TRUE(p.Ask([main] { return main->UsaBaseLocal(); })) << "the program works on the server";
-        app::TfrmMain* setUp = OpenSetUp(p, main);
+        // The local copy holds the other stations' rows: the import asks before it drops them.
+        p.ClickButton(main, "&Calcular");
+        plat::TForm* question = p.WaitForm("Confirmação");
+        EXPECT_NE(p.Ask([] { return MessageShown(" de chuva que a importação não trará de volta do servidor"); }), nullptr);
+        p.ClickButton(question, "Sim");
+        app::TfrmMain* setUp = SetUpOpened(p);
         EXPECT_EQ(p.Ask([main] { return main->Progresso() == nullptr && !main->Importando(); }), true);
         // A one-second tick of the progress window after it went.
         p.Pause(1500);

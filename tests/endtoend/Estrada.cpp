@@ -405,9 +405,20 @@ void EstradaTest::ImprimeRelatorioInicial()
 
 void EstradaTest::AbreAnalise(const std::function<void(app::TfrmMain&)>& acao)
 {
+    // The program's local copy holds every station's rows; the analyst agrees to lose
+    // those the import of a SQL Server source does not bring back.
+    const bool perguntaImportacao = variante_ == TVariante::BaseLocal;
+    if (perguntaImportacao)
+        prompter.Answer(plat::ClickButton("Sim"));
     prompter.Answer([&](plat::TForm& f) {
         auto* j = dynamic_cast<app::TfrmMain*>(&f);
         ASSERT_NE(j, nullptr) << "expected the set-up window, shown: " << plat::DescribeForm(f).Text();
+        const std::vector<std::string> perguntas = Mensagens();
+        EXPECT_EQ(perguntas.size(), perguntaImportacao ? 1u : 0u);
+        if (!perguntas.empty()) {
+            EXPECT_EQ(perguntas[0].rfind("A base local \"" + (pasta_ / "programa" / "Vazel.mdb").string() + "\" tem ", 0), 0u)
+                << perguntas[0];
+        }
         acao(*j);
         if (j->ModalResult() == plat::mrNone) {
             ADD_FAILURE() << "the set-up window was left open";

@@ -267,7 +267,14 @@ TEST_F(PrincipalOnServer, CalcularCopiesExactlyTheRowsOfTheStationAndItsCandidat
     ClicaNaEstacao("194802");
     janela.AdicionaCandidata("204801", "Fazenda São José");
     janela.AdicionaCandidata("0194803", "Córrego Fundo");
+    // The local rows the server does not hold go only after the analyst agreed.
+    prompter.Answer(plat::ClickButton("Sim"));
     janela.btnCalcularClick(&janela);
+    ASSERT_FALSE(prompter.Shown().empty());
+    EXPECT_EQ(prompter.Last().caption, "Confirmação");
+    EXPECT_NE(prompter.Last().Text().find(" registros de chuva que a importação não trará de volta do servidor"),
+              std::string::npos)
+        << prompter.Last().Text();
     // The same rows, values and kinds of value as the demo file holds for them.
     const std::string esperado = Chuvas(Original(), Escolhidas);
     EXPECT_GT(std::stoi(esperado), 300) << esperado.substr(0, 200);
@@ -287,7 +294,8 @@ TEST_F(PrincipalOnServer, AFailureInTheMiddleOfTheImportFromTheServerRollsBackWi
     Sqlite(Banco(), "CREATE TRIGGER Falha BEFORE INSERT ON Chuvas WHEN NEW.EstacaoCodigo = 194803 "
                     "BEGIN SELECT RAISE(ABORT, 'falha forçada na importação'); END");
     const std::string antes = Chuvas(Banco(), "1 = 1");
-    prompter.Answer(plat::ClickButton("OK"));
+    // "Sim" to losing the local rows of the other stations, each time: nothing was lost.
+    prompter.Answer(plat::ClickButton("Sim")).Answer(plat::ClickButton("OK"));
     janela.btnCalcularClick(&janela);
     EXPECT_EQ(prompter.Last().Text().find("falha forçada na importação"), 0u) << prompter.Last().Text();
     EXPECT_EQ(Chuvas(Banco(), "1 = 1"), antes);
@@ -298,7 +306,7 @@ TEST_F(PrincipalOnServer, AFailureInTheMiddleOfTheImportFromTheServerRollsBackWi
     // A column of the server that the local base lacks stops the first row alike.
     Sqlite(Banco(), "DROP TRIGGER Falha");
     NoServidor("ALTER TABLE Chuvas ADD COLUMN Extra Integer");
-    prompter.Answer(plat::ClickButton("OK"));
+    prompter.Answer(plat::ClickButton("Sim")).Answer(plat::ClickButton("OK"));
     janela.btnCalcularClick(&janela);
     // (named as the server holds it: no statement of the import writes the name)
     EXPECT_NE(plat::LowerCase(prompter.Last().Text()).find("campo 'extra'"), std::string::npos) << prompter.Last().Text();
@@ -306,6 +314,7 @@ TEST_F(PrincipalOnServer, AFailureInTheMiddleOfTheImportFromTheServerRollsBackWi
     EXPECT_TRUE(aberturas.empty());
     // The connections stay usable: with the causes gone, the next "&Calcular" imports.
     NoServidor("ALTER TABLE Chuvas DROP COLUMN Extra");
+    prompter.Answer(plat::ClickButton("Sim"));
     janela.btnCalcularClick(&janela);
     EXPECT_EQ(Chuvas(Banco(), "1 = 1"), Chuvas(Original(), Escolhidas));
     EXPECT_EQ(aberturas.size(), 1u);
@@ -323,6 +332,9 @@ TEST_F(PrincipalOnServer, CalcularOpensTheSetUpWindowOnTheServerAsOnTheDemoFile)
         janela.AdicionaCandidata("194803", "Córrego Fundo");
         janela.AdicionaCandidata("214901", "Santa Rosa");
         bool aberta = false;
+        // On the server the import first asks about the local rows it drops.
+        if (servidor)
+            prompter.Answer(plat::ClickButton("Sim"));
         prompter.Answer([&](plat::TForm& form) {
             app::TfrmMain* j = app::frmMain();
             ASSERT_EQ(&form, j) << prompter.Last().Text();

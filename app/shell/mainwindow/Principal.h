@@ -144,11 +144,16 @@ public:
 
     // --- Local base ---
     // True when the local base holds the rows of the station and its candidates (or
-    // there is no local base); false when the import failed and was rolled back.
+    // there is no local base); false when the import failed and was rolled back, or
+    // the analyst kept the local rows it would have lost.
     bool VerificaBaseLocal();
     bool ImportaChuvas();
     // The station and candidate codes of the import, comma-separated.
     std::string ListaEstacoesImportacao() const;
+    // How many rows of the local rainfall table the import of these stations deletes
+    // without bringing them back from the server: rows of other stations, and rows
+    // (consisted ones written there) the server does not hold.
+    int RegistrosPerdidosNaImportacao(const std::string& lista);
     bool Importando() const { return importando_; }
     engine::TFrmProgresso* Progresso() const { return frmProgresso_.get(); }
 
@@ -292,8 +297,8 @@ private:
     int bacia_ = 0;
     std::string filtroEntidades_;
     bool usaMapaGerado_ = false;
-    // The map point of the station under analysis, the circle of the last search,
-    // and the flags of the one refresh that draws them.
+    // The map point of the station under analysis, drawn on every refresh while the
+    // station stays chosen, and the flag of the one refresh that draws the search circle.
     plat::MapShape pontoEstacao_;
     bool buscaPendente_ = false;
     bool destacaEstacao_ = false;

@@ -3,9 +3,14 @@
 // connection keeps one, and the progress window shown meanwhile. The copy is one
 // transaction of the local base: it is kept whole or not at all, and a failure is
 // reported and stops the analysis instead of leaving a partial local table behind.
+// The local table is the analysis' working copy, emptied before each import; rows
+// it holds that the import would not bring back (other stations, consisted rows
+// written there) go only after the analyst said yes to losing them.
 #include "app/shell/mainwindow/Principal.h"
 
 #include <initializer_list>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +18,7 @@
 #include "engine/UntProgresso.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
+#include "platform/data/dataset/Field.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/ExtCtrls.h"
@@ -94,11 +100,46 @@ std::string TFPrincipal::ListaEstacoesImportacao() const
     return lista;
 }
 
+int TFPrincipal::RegistrosPerdidosNaImportacao(const std::string& lista)
+{
+    using Chave = std::tuple<std::string, std::string, std::string>;
+    auto chaves = [](plat::TADOConnection& conexao, const std::string& sql, auto&& cada) {
+        plat::TADOQuery consulta(nullptr);
+        consulta.SetConnection(&conexao);
+        consulta.SetSQL(sql);
+        consulta.Open();
+        for (consulta.First(); !consulta.Eof(); consulta.Next())
+            cada(Chave{consulta.Fields(0)->AsString(), consulta.Fields(1)->AsString(), consulta.Fields(2)->AsString()});
+    };
+    const char* const campos = "select estacaocodigo, nivelconsistencia, data from chuvas";
+    std::set<Chave> trazidas;
+    chaves(*adoConnection1_, std::string(campos) + " where estacaocodigo in(" + lista + ") and NivelConsistencia in(1,2)",
+           [&](Chave c) { trazidas.insert(std::move(c)); });
+    int perdidas = 0;
+    chaves(*adoConexaoAccess_, campos, [&](const Chave& c) { perdidas += trazidas.count(c) == 0 ? 1 : 0; });
+    return perdidas;
+}
+
 bool TFPrincipal::VerificaBaseLocal() { return !usaBaseLocal_ || ImportaChuvas(); }
 
 bool TFPrincipal::ImportaChuvas()
 {
     const std::string lista = ListaEstacoesImportacao();
+    int perdidas = 0;
+    try {
+        perdidas = RegistrosPerdidosNaImportacao(lista);
+    } catch (const std::exception& e) {
+        engine::MostraMensagem(plat::ExceptionText(e));
+        return false;
+    }
+    if (perdidas > 0 &&
+        engine::MensagemDlg("A base local \"" + plat::Application().ProgramFolder() + "Vazel.mdb\" tem " +
+                                std::to_string(perdidas) + (perdidas == 1 ? " registro" : " registros") +
+                                " de chuva que a importação não trará de volta do servidor (de outras estações ou "
+                                "consistidos nela): a importação esvazia a tabela de chuvas dessa base antes de "
+                                "copiar. Deseja continuar?",
+                            engine::tmConfirmacao, {engine::bmSim, engine::bmNao}, 0) != plat::mrYes)
+        return false;
     const TravaImportacao trava(importando_, *MainMenu1, {tbFerramentas, Notebook1, pnlDireita});
     MostraProgresso(LegendaImportacao);
     plat::TADOConnection& local = *adoConexaoAccess_;

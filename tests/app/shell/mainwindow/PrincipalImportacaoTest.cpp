@@ -80,6 +80,16 @@ protected:
         return janela;
     }
 
+    // Runs f while the import runs: "Sim" to the question about the local rows of the
+    // other stations, f queued as the question closes, so the import's pumping runs it.
+    void DuranteAImportacao(std::function<void()> f)
+    {
+        prompter.Answer([f = std::move(f)](plat::TForm& pergunta) {
+            QTimer::singleShot(0, f);
+            plat::ClickButton("Sim")(pergunta);
+        });
+    }
+
     // A source name of its own for each test: the driver manager keeps what it read
     // of a name for the rest of the process, so a second test rewriting the same
     // name within a second would be served the first one's file.
@@ -101,7 +111,7 @@ TEST_F(PrincipalImportacaoTest, TheImportCopiesExactlyTheRowsOfTheStationAndItsC
     // command: neither a second "&Calcular" nor closing.
     std::string legenda;
     bool podeFechar = true;
-    QTimer::singleShot(0, [&] {
+    DuranteAImportacao([&] {
         if (janela.Progresso() != nullptr)
             legenda = janela.Progresso()->Caption();
         janela.FormCloseQuery(&janela, podeFechar);
@@ -181,7 +191,7 @@ TEST_F(PrincipalImportacaoTest, DuringTheImportEveryCommandOfTheWindowIsRefused)
     bool travada = false;
     bool rodou = false;
     std::size_t mostradas = 0;
-    QTimer::singleShot(0, [&] {
+    DuranteAImportacao([&] {
         rodou = janela.Importando();
         travada = !janela.Notebook1->Enabled() && !janela.pnlDireita->Enabled() &&
                   !janela.tbFerramentas->Enabled() && !janela.mnuBancoDados->Enabled();
@@ -243,7 +253,7 @@ TEST_F(PrincipalImportacaoTest, AFailureInTheMiddleRollsBackAndStopsTheAnalysis)
     Sqlite(Banco(), "CREATE TRIGGER Falha BEFORE INSERT ON Chuvas WHEN NEW.EstacaoCodigo = 194803 "
                     "BEGIN SELECT RAISE(ABORT, 'falha forçada na importação'); END");
     const std::string antes = LocaisDe("1 = 1");
-    prompter.Answer(plat::ClickButton("OK"));
+    prompter.Answer(plat::ClickButton("Sim")).Answer(plat::ClickButton("OK"));
     janela.btnCalcularClick(&janela);
     EXPECT_EQ(prompter.Last().Text().find("falha forçada na importação"), 0u) << prompter.Last().Text();
     EXPECT_EQ(LocaisDe("1 = 1"), antes);  // the row of station 999 too: nothing was deleted
@@ -251,6 +261,46 @@ TEST_F(PrincipalImportacaoTest, AFailureInTheMiddleRollsBackAndStopsTheAnalysis)
     EXPECT_FALSE(janela.Importando());
     EXPECT_TRUE(aberturas.empty());
     EXPECT_FALSE(janela.ADOConexaoAccess()->InTransaction());
+}
+
+// The local table holds rows the import would not bring back: every row of the
+// stations not analysed and a consisted row written there that the server lacks.
+// "&Calcular" asks first, saying how many and in which file; "Não" keeps every row
+// and opens no analysis, "Sim" imports. With nothing to lose nothing is asked.
+TEST_F(PrincipalImportacaoTest, TheImportAsksBeforeItDeletesLocalRowsItCannotBringBack)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    TFPrincipal& janela = AbreComEstacao();
+    Sqlite(Banco(), "INSERT INTO Chuvas (EstacaoCodigo, NivelConsistencia, Data, Total) VALUES (194802, 2, '1950-01-01', 7)");
+    const std::string antes = LocaisDe("1 = 1");
+    const int perdidas = std::stoi(Sqlite(Banco(), "SELECT count(*) FROM Chuvas WHERE NOT (" + std::string(Escolhidas) + ")")) + 1;
+    ASSERT_GT(perdidas, 2);
+    const std::string pergunta = "A base local \"" + (Pasta() / "Vazel.mdb").string() + "\" tem " +
+                                 std::to_string(perdidas) +
+                                 " registros de chuva que a importação não trará de volta do servidor (de outras "
+                                 "estações ou consistidos nela): a importação esvazia a tabela de chuvas dessa base "
+                                 "antes de copiar. Deseja continuar?";
+    prompter.Answer(plat::ClickButton("Não"));
+    janela.btnCalcularClick(&janela);
+    ASSERT_EQ(prompter.Shown().empty(), false);
+    EXPECT_EQ(prompter.Last().caption, "Confirmação");
+    EXPECT_EQ(prompter.Last().Text(), pergunta);
+    EXPECT_EQ(prompter.Last().ButtonCaptions(), "Sim|Não");
+    EXPECT_EQ(LocaisDe("1 = 1"), antes) << "Não keeps every row";
+    EXPECT_TRUE(aberturas.empty());
+
+    prompter.Answer(plat::ClickButton("Sim"));
+    janela.btnCalcularClick(&janela);
+    EXPECT_EQ(prompter.Last().Text(), pergunta);
+    EXPECT_EQ(LocaisDe("1 = 1"), LocaisDe(Escolhidas));
+    ASSERT_EQ(aberturas.size(), 1u);
+
+    // The local table now holds what the import brings: the next one asks nothing.
+    const std::size_t mostradas = prompter.Shown().size();
+    janela.btnCalcularClick(&janela);
+    EXPECT_EQ(prompter.Shown().size(), mostradas);
+    EXPECT_EQ(aberturas.size(), 2u);
 }
 
 TEST_F(PrincipalImportacaoTest, CalcularChecksCandidatesAndPeriodBeforeItImports)
@@ -275,6 +325,7 @@ TEST_F(PrincipalImportacaoTest, CalcularChecksCandidatesAndPeriodBeforeItImports
 
     // Equal start and end are a period of one month.
     janela.AdicionaCandidata("204801", "Fazenda São José");
+    prompter.Answer(plat::ClickButton("Sim"));
     janela.btnCalcularClick(&janela);
     ASSERT_EQ(aberturas.size(), 1u);
     EXPECT_EQ(aberturas[0], "pluviometricas 194802 1 1989-01-01 1989-01-01");
