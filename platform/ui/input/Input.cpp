@@ -415,6 +415,19 @@ void SyncModifiers(TShiftState shift)
     s.keys[VK_MENU] = (shift & ssAlt) != 0;
 }
 
+void ArriveWhilePolling(const std::function<void()>& arrive)
+{
+    InputState& s = State();
+    struct Restore {
+        bool was;
+        ~Restore() { State().polling = was; }
+    } restore{s.polling};
+    s.polling = true;
+    arrive();
+    if (!s.queue.empty())
+        ScheduleDrain();
+}
+
 void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys)
 {
     if (target == nullptr)

@@ -5,6 +5,7 @@
 // cursor and either deliver the message now or, while a loop polls with
 // PeekMessage, queue it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ui/core/Controls.h"
@@ -30,6 +31,11 @@ bool PageKey(TWinControl* target, std::uint16_t vk, TShiftState shift);
 void Chars(TWinControl* target, const std::string& utf8);
 // The held state of modifier keys as the window system reports it.
 void SyncModifiers(TShiftState shift);
+// Input that comes while a loop polls with PeekMessage: the routines above, called
+// in `arrive`, update the key table and the capture's view of it as they always
+// do and queue the message for the loop, which finds it where it looks. What no
+// loop takes is handed over later, as other queued messages are.
+void ArriveWhilePolling(const std::function<void()>& arrive);
 // The window system gave the focus to a control's widget (a click, Tab among
 // standard widgets, a window activated): the platform's focus follows, unless the
 // event is the echo of a change the platform is making.

@@ -51,6 +51,7 @@ void InputSimulator::Click(TWinControl* c, int x, int y, TMouseButton b, TShiftS
 {
     MouseDown(c, x, y, b, shift);
     MouseUp(c, x, y, b, shift);
+    HoldShift(shift, false);
 }
 
 void InputSimulator::DoubleClick(TWinControl* c, int x, int y, std::uint32_t gapMs)
@@ -115,26 +116,22 @@ void InputSimulator::Focus(TWinControl* c)
     GuardedCall([c] { SetFocusTo(c); });
 }
 
-namespace {
-
-// A mouse message for whoever holds the capture, at the same screen point.
-void QueueMouse(TWinControl* c, unsigned msg, int x, int y)
-{
-    TWinControl* dest = GetCapture() != nullptr ? GetCapture() : c;
-    const TPoint at = dest->ScreenToClient(c->ClientToScreen(Point(x, y)));
-    PostMessage(dest, msg, 0, MakeLParam(at.X, at.Y));
-}
-
-}  // namespace
-
+// A person's input while a loop polls goes the router's road, so the key table
+// knows of a release the loop takes as it knows of one delivered at once.
 void InputSimulator::QueueMouseUp(TWinControl* c, int x, int y, TMouseButton b)
 {
-    QueueMouse(c, b == mbLeft ? WM_LBUTTONUP : b == mbRight ? WM_RBUTTONUP : WM_MBUTTONUP, x, y);
+    input::ArriveWhilePolling([&] { input::MouseButton(c, b, false, Point(x, y), KeyboardShiftState()); });
 }
 
-void InputSimulator::QueueMouseMove(TWinControl* c, int x, int y) { QueueMouse(c, WM_MOUSEMOVE, x, y); }
+void InputSimulator::QueueMouseMove(TWinControl* c, int x, int y)
+{
+    input::ArriveWhilePolling([&] { input::MouseMove(c, Point(x, y), KeyboardShiftState()); });
+}
 
-void InputSimulator::QueueKeyDown(TWinControl* c, std::uint16_t vk) { PostMessage(c, WM_KEYDOWN, vk, 1); }
+void InputSimulator::QueueKeyDown(TWinControl* c, std::uint16_t vk)
+{
+    input::ArriveWhilePolling([&] { input::Key(c, vk, true); });
+}
 
 void InputSimulator::Activate(TForm* form) { input::FormActivated(form, true); }
 

@@ -24,7 +24,7 @@ public:
     void MouseDown(TWinControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState shift = 0);
     void MouseUp(TWinControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState shift = 0);
     void MouseMove(TWinControl* c, int x, int y, TShiftState shift = 0);
-    // Down and up at one point.
+    // Down and up at one point; the shift keys given are held around it.
     void Click(TWinControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState shift = 0);
     // Two clicks gapMs apart (within the double-click time unless told otherwise).
     void DoubleClick(TWinControl* c, int x, int y, std::uint32_t gapMs = 100);

@@ -245,6 +245,11 @@ TEST_F(SpinPaintTest, PressingTheLowerHalfShowsOnlyThatHalfSunken)
         EXPECT_EQ(ink(9), 16) << pass;
         Paint();
     }
+    // Let go, the half stands raised again.
+    sim.MouseUp(&grid, X(), y);
+    Paint();
+    EXPECT_EQ(At(14, 12), White);
+    EXPECT_EQ(At(1, 12), Shadow());
 }
 
 class HorzSpinPaintTest : public ButtonPaintTest {

@@ -185,6 +185,9 @@ TEST_F(SpinRepeatTest, WithoutAutoRepeatAPressStepsOnce)
     clock.Advance(2000);
     EXPECT_EQ(grid.repeats, Counts{1});
     EXPECT_FALSE(grid.SpinTimerRunning());
+    Release();
+    EXPECT_EQ(grid.repeats, Counts{1});
+    EXPECT_EQ(grid.PressedCol(), -1);
 }
 
 }  // namespace

@@ -237,6 +237,11 @@ TEST_F(CheckBoxTest, ThePressedLookAndTheFocusFrame)
     Paint();
     EXPECT_FALSE(box->Pressed());
     EXPECT_EQ(GlyphPixel(4, 4), plat::clWhite);
+    // The release that follows finds no press to end: the box keeps its state.
+    sim.MouseUp(box, 12, 9);
+    Paint();
+    EXPECT_EQ(box->State(), plat::cbChecked);
+    EXPECT_EQ(GlyphPixel(4, 4), plat::clWhite);
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ TEST_F(AdaptersTest, LettingTheMouseGoEndsTheCheckBoxPressedLook)
     check.SetMouseCapture(false);
     EXPECT_FALSE(check.Box().Pressed());
     EXPECT_FALSE(check.GetMouseCapture());
+    sim.MouseUp(&check.Box(), 20, 10);
+    EXPECT_FALSE(check.Box().Pressed());
 }
 
 TEST_F(AdaptersTest, EventsSetThroughTheAdapterAreTheControlsOwn)

@@ -78,9 +78,12 @@ TEST_F(GridMessagesTest, WantTabsDecidesWhetherTabMovesTheCellOrLeavesTheGrid)
         grid->SetWantTabs(wantTabs);
         grid->SetFocus();
         grid->StartAt(1, 1);
-        plat::InputSimulator().KeyDown(grid, plat::VK_TAB);
+        plat::InputSimulator sim;
+        sim.KeyDown(grid, plat::VK_TAB);
         EXPECT_EQ(grid->Col(), wantTabs ? 2 : 1) << wantTabs;
         EXPECT_EQ(plat::GetFocus() == next, !wantTabs) << wantTabs;
+        // The key comes up where the focus went.
+        sim.KeyUp(plat::GetFocus(), plat::VK_TAB);
         form.Hide();
     }
 }

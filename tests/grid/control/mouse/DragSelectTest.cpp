@@ -66,6 +66,7 @@ TEST(DragSelectTest, EscDuringARowDragGivesBackTheRowsThePressFound)
     EXPECT_EQ(g.MouseStatus(), msNormal);
     EXPECT_EQ(Selected(g.RowSelection()), "2 3");
     EXPECT_EQ(g.log, (Strings{"Select(0,1)", "Mouse(1,0)"}));
+    g.sim.KeyUp(&g, plat::VK_ESCAPE);
     // The release that follows starts nothing.
     g.sim.MouseUp(&g, 7, MouseGrid::RowY(7));
     EXPECT_EQ(Selected(g.RowSelection()), "2 3");
@@ -79,6 +80,7 @@ TEST(DragSelectTest, EscDuringAColumnDragAndACellDragTakesTheirSelectionBack)
     ASSERT_EQ(Selected(g.ColSelection()), "2 3 4");
     g.sim.KeyDown(&g, plat::VK_ESCAPE);
     EXPECT_EQ(Selected(g.ColSelection()), "");
+    g.sim.KeyUp(&g, plat::VK_ESCAPE);
     g.sim.MouseUp(&g, MouseGrid::ColX(4), 7);
 
     g.sim.MouseDown(&g, MouseGrid::ColLeft(2) + 1, MouseGrid::RowY(2));
@@ -87,6 +89,7 @@ TEST(DragSelectTest, EscDuringAColumnDragAndACellDragTakesTheirSelectionBack)
     g.sim.KeyDown(&g, plat::VK_ESCAPE);
     EXPECT_EQ(g.GridStatus(), grNormal);
     EXPECT_EQ(RangeText(g.CellRange()), "0,0,0,0");
+    g.sim.KeyUp(&g, plat::VK_ESCAPE);
     g.sim.MouseUp(&g, MouseGrid::ColX(5), MouseGrid::RowY(4));
 }
 
@@ -317,6 +320,11 @@ TEST(DragSelectTest, EscWaitingStopsTheEdgeScrollAndCancelsTheDrag)
     g.sim.MouseMove(&g, 7, 240, plat::ssLeft);
     EXPECT_EQ(g.TopRow(), 3);
     plat::DispatchPendingMessages();
+    EXPECT_EQ(g.MouseStatus(), msNormal);
+    EXPECT_EQ(Selected(g.RowSelection()), "");
+    // The person lets go of the key, then of the button: the drag stays ended.
+    g.sim.KeyUp(&g, plat::VK_ESCAPE);
+    g.sim.MouseUp(&g, 7, 240);
     EXPECT_EQ(g.MouseStatus(), msNormal);
     EXPECT_EQ(Selected(g.RowSelection()), "");
 }

@@ -117,6 +117,7 @@ TEST_F(GridDragTest, AReleaseWhileStillDraggingIsNoClick)
     grid.sim.KeyDown(&grid, plat::VK_ESCAPE);
     EXPECT_EQ(grid.log,
               (Strings{"StartDrag", "OverBin(grid,10,20)", "OverBin(grid,10,20)", "EndDrag(none,330,20)"}));
+    grid.sim.KeyUp(&grid, plat::VK_ESCAPE);
     grid.sim.MouseUp(bin, 10, 20);
     grid.OnCanStartDrag = nullptr;
     grid.ClickCell(5, 6);

@@ -77,8 +77,7 @@ public:
 
     void Click(int x, int y, plat::TShiftState shift = 0, plat::TMouseButton b = plat::mbLeft)
     {
-        sim.MouseDown(this, x, y, b, shift);
-        sim.MouseUp(this, x, y, b, shift);
+        sim.Click(this, x, y, b, shift);
     }
     void ClickCell(int col, int row, plat::TShiftState shift = 0) { Click(ColX(col), RowY(row), shift); }
 

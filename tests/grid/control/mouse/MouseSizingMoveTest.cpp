@@ -173,6 +173,7 @@ TEST_F(MouseSizingMoveTest, EscDuringAResizeLeavesTheWindowImageIdentical)
     sim.MouseMove(&grid, border + 30, 7, plat::ssLeft);
     EXPECT_NE(grid.WindowImage(), before);
     sim.KeyDown(&grid, plat::VK_ESCAPE);
+    sim.KeyUp(&grid, plat::VK_ESCAPE);
     EXPECT_EQ(grid.MouseStatus(), msNormal);
     EXPECT_EQ(grid.WindowImage(), before);
     sim.MouseUp(&grid, border + 30, 7);
@@ -233,6 +234,7 @@ TEST_F(MouseSizingMoveTest, EscDuringAMoveLeavesOrderWidthsAndHeightsUnchanged)
     ASSERT_EQ(grid.MouseStatus(), msColMove);
     sim.MouseMove(&grid, grid.ColLeft(6) + 5, 7, plat::ssLeft);
     sim.KeyDown(&grid, plat::VK_ESCAPE);
+    sim.KeyUp(&grid, plat::VK_ESCAPE);
     EXPECT_EQ(grid.MouseStatus(), msNormal);
     sim.MouseUp(&grid, grid.ColLeft(6) + 5, 7);
     EXPECT_EQ(grid.ColOrder(), (Ints{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -254,6 +256,7 @@ TEST_F(MouseSizingMoveTest, EscDuringARowResizeOrARowMoveLeavesTheRowsAsTheyWere
     sim.MouseMove(&grid, 7, border + 25, plat::ssLeft);
     EXPECT_NE(grid.WindowImage(), before);
     sim.KeyDown(&grid, plat::VK_ESCAPE);
+    sim.KeyUp(&grid, plat::VK_ESCAPE);
     EXPECT_EQ(grid.MouseStatus(), msNormal);
     EXPECT_EQ(grid.WindowImage(), before);
     sim.MouseUp(&grid, 7, border + 25);
@@ -267,6 +270,7 @@ TEST_F(MouseSizingMoveTest, EscDuringARowResizeOrARowMoveLeavesTheRowsAsTheyWere
     ASSERT_EQ(grid.MouseStatus(), msRowMove);
     sim.MouseMove(&grid, 7, rowY(6), plat::ssLeft);
     sim.KeyDown(&grid, plat::VK_ESCAPE);
+    sim.KeyUp(&grid, plat::VK_ESCAPE);
     EXPECT_EQ(grid.MouseStatus(), msNormal);
     sim.MouseUp(&grid, 7, rowY(6));
     EXPECT_EQ(grid.RowOrder(), (Ints{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));

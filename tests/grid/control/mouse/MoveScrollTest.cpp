@@ -128,6 +128,7 @@ TEST(MoveScrollTest, TheMarkerFollowsTheScrollAndEscLeavesNoneBehind)
         ASSERT_EQ(rows ? g.TopRow() : g.LeftCol(), rows ? 24 : 12);
         EXPECT_TRUE(rows ? g.RowMarkerDrawn() : g.ColMarkerDrawn());
         sim.KeyDown(&g, plat::VK_ESCAPE);
+        sim.KeyUp(&g, plat::VK_ESCAPE);
         EXPECT_EQ(g.MouseStatus(), msNormal);
         const QImage afterEsc = g.WindowImage().copy();
         g.PaintTwice();
@@ -179,10 +180,14 @@ TEST(MoveScrollTest, TheFarEndOfTheLastColumnKeepsItsOwnMarkerFlag)
         }
         sim.MouseMove(&g, at(last, 8).X, at(last, 8).Y, plat::ssLeft);
         sim.KeyDown(&g, plat::VK_ESCAPE);
+        sim.KeyUp(&g, plat::VK_ESCAPE);
         EXPECT_FALSE(rows ? g.RowMarkerDrawn() : g.ColMarkerDrawn());
         const QImage afterEsc = g.WindowImage().copy();
         g.PaintTwice();
         EXPECT_EQ(g.WindowImage(), afterEsc);
+        sim.MouseUp(&g, at(last, 8).X, at(last, 8).Y);
+        EXPECT_EQ(g.ColOrder(), MoveScrollGrid::Moved(9, 1, 1));
+        EXPECT_EQ(g.RowOrder(), MoveScrollGrid::Moved(12, 1, 1));
     }
 }
 

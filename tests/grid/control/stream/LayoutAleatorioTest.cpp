@@ -360,8 +360,7 @@ bool DragToMove(Hand& hand, RandomGrid& grid, bool rows, int d, int to)
     const auto click = [&](int position, plat::TShiftState shift) {
         hand.clock.Advance(1000);
         const int x = rows ? across : at(position), y = rows ? at(position) : across;
-        hand.sim.MouseDown(&grid, x, y, plat::mbLeft, shift);
-        hand.sim.MouseUp(&grid, x, y, plat::mbLeft, shift);
+        hand.sim.Click(&grid, x, y, plat::mbLeft, shift);
     };
     click(d, 0);
     hand.clock.Advance(1000);
