@@ -1,9 +1,12 @@
 #include "engine/Calculo.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/Funcoes.h"
 #include "platform/data/connection/ADOCommand.h"
+#include "platform/data/connection/DatabaseBusy.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -22,6 +25,9 @@ const char* const kSemTestadas =
 // read costs a few milliseconds of threads, connections and sorting, what one thread
 // spends scanning some hundred thousand rows.
 constexpr long long kMinimoLeituraParalela = 200000;
+
+// How long a calculation waits for another program that writes the file.
+constexpr std::chrono::seconds kEsperaPorOutroPrograma{3};
 
 std::string NumeroComoTexto(const std::string& texto)
 {
@@ -106,6 +112,8 @@ Registros Calculo::Abrir(plat::TADOQuery& consulta, const std::string& sql)
     consulta.SQL().SetText(sql);
     try {
         consulta.Open();
+    } catch (const plat::EDatabaseBusy&) {
+        throw;
     } catch (const plat::Exception& erro) {
         monitor_.MostrarErro("Erro de sintaxe na SQL:  " + sql + "\n" + erro.Message());
         throw Interrupcao{};
@@ -202,6 +210,28 @@ bool Calculo::CalcularCorrecoes(const ParametrosCorrecoes& p)
         return false;
     }
 
+    bool concluido = false;
+    EsperandoOutroPrograma([&] { concluido = CalcularNumaTransacao(); });
+    return concluido;
+}
+
+void Calculo::EsperandoOutroPrograma(const std::function<void()>& transacao)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    for (;;) {
+        try {
+            transacao();
+            return;
+        } catch (const plat::EDatabaseBusy&) {
+            if (std::chrono::steady_clock::now() - inicio >= kEsperaPorOutroPrograma)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool Calculo::CalcularNumaTransacao()
+{
     AbrirObjetos();
     bool emTransacao = false;
     bool concluido = false;

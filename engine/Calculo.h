@@ -4,6 +4,7 @@
 // the statistics, and the correlation of candidate support stations. Every statement
 // runs on the working connection handed in; progress, cancel and messages go through
 // the monitor.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,14 @@ private:
         bool Testada = false;
     };
 
+    // The calculation's work in one transaction, from the working objects to the commit.
+    bool CalcularNumaTransacao();
+    void CorrelacionarNumaTransacao(const ParametrosCorrelacoes& parametros);
+    // Runs transacao, a whole transaction, again while another program writing the file
+    // refuses it, up to a few seconds in all. Another program's write refuses a
+    // transaction's first write at once when the transaction read before it (each would
+    // wait for the other); rolled back, it runs again once that program is done.
+    static void EsperandoOutroPrograma(const std::function<void()>& transacao);
     // Statements and queries.
     void Executar(const std::string& sql);
     // A "DROP TABLE name" or "DROP VIEW name" whose failure is ignored when the object

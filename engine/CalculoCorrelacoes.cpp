@@ -60,7 +60,11 @@ void Calculo::CalcularCorrelacoes(const ParametrosCorrelacoes& p)
     tipo_ = p.Tipo == tcMensalMediasMensais ? tcMensalLongoPeriodo : p.Tipo;
     PrepararContexto(p.Codigo, p.DataInicial, p.DataFinal);
     PrepararApoios(p.Candidatas, {});
+    EsperandoOutroPrograma([&] { CorrelacionarNumaTransacao(p); });
+}
 
+void Calculo::CorrelacionarNumaTransacao(const ParametrosCorrelacoes& p)
+{
     AbrirObjetos();
     conexao_.BeginTrans();
     try {

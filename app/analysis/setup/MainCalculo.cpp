@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/analysis/shared/MensagemDeFalha.h"
 #include "app/analysis/stationmap/Mapa.h"
 #include "app/shell/shared/PeriodoEscolhido.h"
 #include "app/analysis/hooks/RegistroAnalise.h"
@@ -159,6 +160,13 @@ void TfrmMain::Calcula()
                                                DataFinal, TipoCalculo, cbG5->Checked(), ListaParaVetor(*Apoios),
                                                ListaParaVetor(*Participantes), &engine::ConexaoTrabalho(), MinPerCent->Text(),
                                                LimValue->Text());
+    } catch (const plat::EDatabaseError& e) {
+        termina();
+        // The database's refusal in the analyst's words (another program writing it,
+        // a full disk); the statement that met it is the program's business and goes
+        // to the log.
+        MostraFalha("calcular as correções no banco de dados", BancoDaConexao(engine::ConexaoTrabalho()), e);
+        return;
     } catch (...) {
         termina();
         throw;

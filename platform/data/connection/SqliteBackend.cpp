@@ -11,6 +11,7 @@
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/text/SysUtils.h"
+#include "platform/data/connection/DatabaseBusy.h"
 #include "platform/data/connection/SqliteErrors.h"
 
 namespace plat {
@@ -94,7 +95,17 @@ const TSqlDialect& TSqliteBackend::Dialect() const
 
 void TSqliteBackend::Fail(const std::string& sql) const
 {
-    throw EDatabaseError(SqliteErrorText(db_) + (sql.empty() ? "" : " [" + sql + "]"));
+    Raise(sqlite3_errcode(db_), SqliteErrorText(db_) + (sql.empty() ? "" : " [" + sql + "]"));
+}
+
+void TSqliteBackend::Raise(int code, const std::string& message)
+{
+    // A write refused because another connection holds the file is told apart: inside a
+    // transaction that already read, SQLite refuses it at once rather than wait (the
+    // two would wait for each other), and only the whole transaction run again can wait.
+    if ((code & 0xff) == SQLITE_BUSY)
+        throw EDatabaseBusy(message);
+    throw EDatabaseError(message);
 }
 
 void TSqliteBackend::Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values,
@@ -216,9 +227,10 @@ int TSqliteBackend::ExecuteBoundBlobs(const std::string& sql, const std::vector<
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
-        const std::string message = SqliteErrorText(db_);
+        const int code = sqlite3_errcode(db_);
+        const std::string message = SqliteErrorText(db_) + " [" + sql + "]";
         sqlite3_reset(statement);
-        throw EDatabaseError(message + " [" + sql + "]");
+        Raise(code, message);
     }
     const int changed = sqlite3_changes(db_);
     sqlite3_reset(statement);
@@ -270,9 +282,10 @@ TRowSet TSqliteBackend::QueryBound(const std::string& sql, const std::vector<Var
         rows.Rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        const std::string message = SqliteErrorText(db_);
+        const int code = sqlite3_errcode(db_);
+        const std::string message = SqliteErrorText(db_) + " [" + sql + "]";
         sqlite3_reset(statement);
-        throw EDatabaseError(message + " [" + sql + "]");
+        Raise(code, message);
     }
     sqlite3_reset(statement);
     TypeRowSet(rows);

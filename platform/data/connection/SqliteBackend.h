@@ -57,6 +57,8 @@ private:
     // True when text, what follows a statement, holds another one (or does not compile).
     bool HoldsStatement(const char* text) const;
     [[noreturn]] void Fail(const std::string& sql) const;
+    // EDatabaseBusy for a refusal of code SQLITE_BUSY, else EDatabaseError.
+    [[noreturn]] static void Raise(int code, const std::string& message);
     void Bind(sqlite3_stmt* statement, const std::string& sql, const std::vector<Variant>& values,
               const std::vector<bool>* blobs);
     // (name, pk order) of each column of a table.

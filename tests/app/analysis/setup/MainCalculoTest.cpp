@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
 
 #include "app/analysis/hooks/RegistroAnalise.h"
 #include "app/analysis/results/Result.h"
@@ -33,6 +37,7 @@
 #include "platform/ui/controls/SpeedButton.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/application/Application.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "tests/app/analysis/shared/JanelaAnalise.h"
 #include "tools/engine-driver/Csv.h"
@@ -142,13 +147,59 @@ TEST_F(MainCalculoTest, AFailingEngineGivesTheWindowBack)
         j.btnAddCorrelClick(&j);
         // A support code the engine's statements cannot take.
         j.Apoios->SetStrings(1, "0x");
-        EXPECT_ANY_THROW(j.btnCalcularClick(&j));
+        Mensagens();
+        plat::GuardedCall([&] { j.btnCalcularClick(&j); });
+        EXPECT_EQ(Mensagens().size(), 1u) << "the failure is said";
         EXPECT_FALSE(j.Calculando());
         EXPECT_TRUE(j.btnCalcular->Enabled());
         EXPECT_TRUE(j.lbEstApoio->Enabled());
         EXPECT_FALSE(j.btnResultados->Enabled());
         EXPECT_EQ(engine::frmCalculo, nullptr);
     });
+}
+
+// Another program writing the base when "&Calcular" is pressed: the calculation
+// waits for it a moment, as every write of the program does, and runs once the
+// other program is done; one that keeps the base longer is said in the analyst's
+// words, without the statement that met it.
+TEST_F(MainCalculoTest, ACalculationWaitsForAnotherProgramsWriteAndSaysSoWhenItLasts)
+{
+    struct Caso {
+        int escritaMs;  // how long the other program holds its write
+        bool completa;
+    };
+    for (const Caso c : {Caso{700, true}, Caso{6000, false}}) {
+        SCOPED_TRACE(c.escritaMs);
+        TfrmMain janela(nullptr);
+        Roda(janela, 194802, "194701,194801", Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+            j.btnAddCorrelClick(&j);
+            Mensagens();
+            sqlite3* outro = nullptr;
+            ASSERT_EQ(sqlite3_open(Banco().c_str(), &outro), SQLITE_OK);
+            // A program like this one: its commit waits for the calculation's reads.
+            sqlite3_busy_timeout(outro, 10000);
+            ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE; UPDATE Estacao SET Nome = Nome WHERE Codigo = 1", nullptr,
+                                   nullptr, nullptr),
+                      SQLITE_OK);
+            std::thread escrita([outro, ms = c.escritaMs] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                sqlite3_exec(outro, "COMMIT", nullptr, nullptr, nullptr);
+            });
+            plat::GuardedCall([&] { j.btnCalcularClick(&j); });
+            escrita.join();
+            sqlite3_close(outro);
+            EXPECT_FALSE(j.Calculando());
+            EXPECT_EQ(j.btnResultados->Enabled(), c.completa);
+            const std::vector<std::string> mensagens = Mensagens();
+            if (c.completa) {
+                EXPECT_EQ(mensagens, std::vector<std::string>{});
+            } else {
+                ASSERT_EQ(mensagens.size(), 1u);
+                EXPECT_NE(mensagens[0].find("em uso por outro programa."), std::string::npos) << mensagens[0];
+                EXPECT_EQ(mensagens[0].find('['), std::string::npos) << mensagens[0];
+            }
+        });
+    }
 }
 
 // The full demo from the main window ----------------------------------------------------
