@@ -460,12 +460,13 @@ void TtsCustomDBGrid::SetMouseDownCell(int displayCol, int displayRow)
         mouseDownKey_ = displayRow > 0 ? plat::Variant(gridData_->GetRowBookmark(displayRow)) : plat::Variant(displayRow);
 }
 
-// The post of the edit a press leaves reads the cursor strategy's window again, so the
-// row pressed may show another record afterwards (another user's records came in or
-// went): the press goes on to the record the person pressed on, by its bookmark.
+// The post of the edit a press leaves reads the window again, so the row pressed may
+// show another record afterwards (another user's records came in or went, or the
+// filter hid the record posted above it): the press goes on to the record the person
+// pressed on, by its bookmark.
 void TtsCustomDBGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow)
 {
-    if (!dataBound_ || !dataActive_ || isStandard_ || displayRow < 1 || pressedRow_ != 0) {
+    if (!dataBound_ || !dataActive_ || displayRow < 1 || pressedRow_ != 0) {
         TtsBaseGrid::MouseDownCell(shift, x, y, displayCol, displayRow);
         return;
     }

@@ -399,7 +399,7 @@ void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repain
         // Records that came in above it pushed it out of the window read again: the
         // window is read back so that it stands on the row pressed. A record that
         // is gone leaves the row to the record that took it.
-        if (at == 0) {
+        if (at == 0 && !isStandard_) {
             bool moved = false;
             try {
                 if (scrollData_->RelocateRecord(pressedBookmark_, pressedBookmark_, moved, true, DataRownr(displayRow))) {

@@ -134,7 +134,36 @@ INSTANTIATE_TEST_SUITE_P(
                      {TKeyKind::Text, true},
                      {{A::OtherUpdate, 885, 832}, {A::Filter, 48, 976}, {A::OtherUpdate, 854, 444},
                       {A::DeleteCurrent, 799, 453}, {A::TypeAndClick, 232, 349}, {A::TypeOnly, 64, 493},
-                      {A::OtherInsert, 60, 204}, {A::OtherUpdate, 374, 415}, {A::TypeAndClick, 16, 244}}}),
+                      {A::OtherInsert, 60, 204}, {A::OtherUpdate, 374, 415}, {A::TypeAndClick, 16, 244}}},
+        // A click on a row whose record another user deleted while a new record
+        // waited: the row pressed keeps the record the window read again shows there.
+        TWaitingCase{"AClickOnARecordGoneStaysOnTheRowPressed",
+                     {TKeyKind::Integer, true},
+                     {{A::AppendByDown, 365, 747}, {A::OtherDelete, 788, 495}, {A::TypeAndClick, 775, 90}}},
+        // A new record let go by a requery returns to the record after the one it
+        // stood before, which another user deleted.
+        TWaitingCase{"RequeryLetsANewRecordGoToTheRecordAfterItsNeighbour",
+                     {TKeyKind::Text, true},
+                     {{A::Filter, 612, 177}, {A::OtherDelete, 40, 318}, {A::Insert, 527, 356}, {A::OtherDelete, 597, 748}, {A::Requery, 542, 927}}},
+        // A requery that lets a new record go keeps the record number it had as the
+        // table was last read, another user's delete since then not counted.
+        TWaitingCase{"RequeryKeepsTheNumberOfTheRecordAsLastRead",
+                     {TKeyKind::Integer, true},
+                     {{A::TypeAndClick, 267, 163}, {A::TypeAndDown, 327, 219}, {A::Insert, 511, 217}, {A::OtherDelete, 611, 465}, {A::Requery, 900, 946}}},
+        // ... and for an append, the number of the last record as last read.
+        TWaitingCase{"RequeryAfterAnAppendKeepsTheLastRecordAsLastRead",
+                     {TKeyKind::Integer, true},
+                     {{A::TypeAndClick, 118, 169}, {A::DeleteRange, 446, 16}, {A::TypeAndDown, 992, 322}, {A::TypeAndDown, 264, 272}, {A::OtherInsert, 509, 915}, {A::Requery, 212, 497}}},
+        // A click on a row whose record went and whose row the window no longer has
+        // stays on the last row's record.
+        TWaitingCase{"AClickOnARowTheWindowLostStaysOnTheLastRow",
+                     {TKeyKind::Text, true},
+                     {{A::OtherDelete, 609, 326}, {A::DeleteRange, 690, 985}, {A::DeleteCurrent, 737, 165}, {A::AppendByDown, 904, 592}, {A::TypeAndClick, 506, 389}, {A::OtherDelete, 563, 988}, {A::Sort, 902, 438}, {A::DeleteCurrent, 615, 970}, {A::OtherDelete, 471, 893}, {A::TypeAndTab, 908, 680}, {A::OtherDelete, 43, 775}, {A::TypeAndClick, 527, 801}}},
+        // A requery posts first and keeps the posted record's number in the order
+        // the post read, another user's change included.
+        TWaitingCase{"RequeryKeepsThePostedRecordsNumber",
+                     {TKeyKind::Text, true},
+                     {{A::Sort, 877, 614}, {A::TypeOnly, 635, 125}, {A::OtherUpdate, 823, 121}, {A::Requery, 597, 618}}}),
     [](const ::testing::TestParamInfo<TWaitingCase>& p) { return std::string(p.param.name); });
 
 // Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").

@@ -15,6 +15,7 @@
 
 #include "grid/control/selection/CurrentCell.h"
 #include "platform/data/dataset/DataSet.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/GridKeyboard.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
 
@@ -183,6 +184,41 @@ TEST_P(InsertAfterMovingPostTest, OpensTheNewRowBeforeTheRecordTheDatasetStandsO
               std::string(c.value) + ".0");
 }
 
+// A click on another row posts the edit first; when the filter then hides the edited
+// record the rows below it move up a row, and the click still lands on the record
+// the person clicked, not on the one that came into the row.
+class ClickAfterMovingPostTest : public InsertAfterMovingPostTest {};
+
+TEST_P(ClickAfterMovingPostTest, AClickThatPostsLandsOnTheRecordClicked)
+{
+    const MovingPostCase& c = Case();
+    GoTo(c.edited);
+    for (int guard = 0; guard < 4 && grid.CurrentDataCol() != 3; ++guard)
+        keyboard.Press(plat::VK_TAB);
+    ASSERT_EQ(grid.CurrentDataCol(), 3);
+    // The old value cleared as a person clears it, then the new one typed.
+    for (int i = 0; i < 4; ++i)
+        keyboard.Press(plat::VK_BACK);
+    keyboard.Type(c.value);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
+    const std::vector<int> window = WindowIds();
+    const int row = grid.Row() < grid.TopRow() + static_cast<int>(window.size()) - 1 ? grid.Row() + 1 : grid.Row() - 1;
+    const int clicked = window[static_cast<std::size_t>(row - 1)];
+
+    plat::InputSimulator mouse(&clock);
+    const plat::TRect cell = grid.CellRect(2, row);
+    mouse.Click(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    plat::DispatchPendingMessages();
+
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    EXPECT_EQ(FileText(file.FileName(), "SELECT Valor FROM Serie WHERE Id = " + std::to_string(c.edited)),
+              std::string(c.value) + ".0");
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), clicked) << "the window shows " << Text(WindowIds());
+    const std::vector<int> after = WindowIds();
+    ASSERT_GE(grid.Row(), 1);
+    EXPECT_EQ(after[static_cast<std::size_t>(grid.Row() - 1)], clicked) << "the current row shows the record clicked";
+}
+
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<MovingPostCase, bool>>& param)
 {
     std::string name = std::get<0>(param.param).name;
@@ -192,6 +228,17 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<MovingPostCase, b
 
 INSTANTIATE_TEST_SUITE_P(BoundEditing, InsertAfterMovingPostTest,
                          ::testing::Combine(::testing::ValuesIn(movingPostCases), ::testing::Bool()), CaseName);
+// The cases whose record clicked shares the window with the edited one.
+std::vector<MovingPostCase> InWindowCases()
+{
+    std::vector<MovingPostCase> cases;
+    for (const MovingPostCase& c : movingPostCases)
+        if (c.records <= 8)
+            cases.push_back(c);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(BoundEditing, ClickAfterMovingPostTest,
+                         ::testing::Combine(::testing::ValuesIn(InWindowCases()), ::testing::Bool()), CaseName);
 INSTANTIATE_TEST_SUITE_P(OutOfSight, InsertAfterMovingPostTest,
                          ::testing::Combine(::testing::ValuesIn(outOfSightCases), ::testing::Values(false)), CaseName);
 

@@ -10,12 +10,16 @@
 // breaks the first rule.
 //
 // The actions are numbers, read modulo what they choose among, so a random generator
-// and a fuzzer's bytes drive the same runner. Where a post reshuffles the window
-// under a row move (a filter hides the posted record, the cursor's order moves it),
-// the model takes the record the grid went to, which must still be one of its visible
-// records; every other move it predicts. Nothing here depends on the test framework:
-// the runner answers the first broken rule as text, the actions that led to it
-// included, or nothing.
+// and a fuzzer's bytes drive the same runner. The model predicts every move of the
+// current record from the rules alone, never from what the grid shows: a key moves on
+// from the record left where its post put it (or from the record that took the place
+// of one the filter hid), a click lands on the record its row showed, a delete goes on
+// to the record after the run deleted, a requery keeps the record number, a refresh
+// gives a record that went the place of the one after it. While another connection's
+// change waits for an edit to end, the window shows the records as last read or, after
+// a refresh, as they are, and the current row stays on the record edited. Nothing here
+// depends on the test framework: the runner answers the first broken rule as text, the
+// actions that led to it included, or nothing.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -189,11 +193,12 @@ inline bool operator==(const TModelRecord& a, const TModelRecord& b)
 // The bound grid, five whole rows high, only its vertical bar shown.
 class TEditGrid : public TtsCustomDBGrid {
 public:
+    static constexpr int Rows = 5;
     TEditGrid() : TtsCustomDBGrid(nullptr)
     {
         SetGridScrollBars(ssVertical);
         SetBounds(0, 0, 420, 200);
-        SetClientHeight(FixedAreaHeight() + 5 * DefaultRowHeight());
+        SetClientHeight(FixedAreaHeight() + Rows * DefaultRowHeight());
     }
     bool EditorShownNow() const { return CellEditorShown(); }
 };
@@ -521,6 +526,52 @@ private:
                 return *i;
         return shown.empty() ? NoRecord : shown.back();
     }
+    // The records the engine's table showed when it last read them, in its order then.
+    std::vector<std::int64_t> ReadVisibleOrder() const
+    {
+        std::vector<std::int64_t> shown;
+        for (const std::int64_t rowid : readOrder_)
+            if (!filtered_ || (read_.at(rowid).Valor && *read_.at(rowid).Valor >= 50))
+                shown.push_back(rowid);
+        return shown;
+    }
+    // The records of an order with the new record's row where it was opened.
+    std::vector<std::int64_t> WithNewRecord(std::vector<std::int64_t> order) const
+    {
+        if (pending_.Active && pending_.IsNew) {
+            const auto at =
+                pending_.Before == NoRecord ? order.end() : std::find(order.begin(), order.end(), pending_.Before);
+            order.insert(at, NewRecord);
+        }
+        return order;
+    }
+    // The dataset's order before the edit under way is posted: a new record stands
+    // where it was opened, under the rowid its post will give it.
+    std::vector<std::int64_t> OrderBeforePost()
+    {
+        std::vector<std::int64_t> order = OrderNow();
+        if (pending_.Active && pending_.IsNew) {
+            // Before the record it was opened at, or, when another connection deleted
+            // that one meanwhile, before the record that followed it then.
+            std::int64_t before = pending_.Before;
+            if (before != NoRecord && std::find(order.begin(), order.end(), before) == order.end() && stale_) {
+                const auto from = std::find(readOrder_.begin(), readOrder_.end(), before);
+                before = NoRecord;
+                for (auto i = from; i != readOrder_.end() && before == NoRecord; ++i)
+                    if (std::find(order.begin(), order.end(), *i) != order.end())
+                        before = *i;
+            }
+            const auto at = before == NoRecord ? order.end() : std::find(order.begin(), order.end(), before);
+            order.insert(at, NextRowid());
+        }
+        return order;
+    }
+    // The dataset's order now, the hidden records included.
+    std::vector<std::int64_t> OrderNow()
+    {
+        VisibleOrder();
+        return order_;
+    }
     std::int64_t NextRowid() const { return records_.empty() ? 1 : records_.rbegin()->first + 1; }
 
     // ---- The edit under way ------------------------------------------------------------------
@@ -589,14 +640,20 @@ private:
     {
         const bool wasNew = pending_.Active && pending_.IsNew;
         const std::int64_t before = pending_.Before;
+        const std::vector<std::int64_t> orderBefore = OrderBeforePost();
+        const std::vector<std::int64_t> orderRead = stale_ ? readOrder_ : orderBefore;
         const std::int64_t posted = Settle();
         if (posted != NoRecord) {
-            if (IndexOf(posted) >= 0)
-                current_ = posted;
-            else
-                adopt_ = true;
+            // A post the filter hides leaves the dataset on the record after it in
+            // the order the post read it in.
+            current_ = IndexOf(posted) >= 0 ? posted : InPlaceOf(posted, orderBefore);
         } else if (wasNew) {
-            current_ = before != NoRecord && IndexOf(before) >= 0 ? before : LastVisible();
+            // A new record let go returns to the record it stood before, or to the
+            // one that took that record's place (another connection deleted it, or
+            // changed it so the filter hides it), or for an append to the last.
+            current_ = before == NoRecord       ? LastVisible()
+                       : IndexOf(before) >= 0 ? before
+                                              : InPlaceOf(before, orderRead);
         }
     }
 
@@ -639,12 +696,13 @@ private:
         return NoRecord;
     }
 
-    std::int64_t RowidOfKey(const TModelRecord& shown)
+    // The record a window not read again since another connection's change shows:
+    // one of the records as the dataset last read them, named by its key (the rowid
+    // table by its values then).
+    std::int64_t RowidOfRead(const TModelRecord& shown)
     {
-        if (!HasKeyField())
-            return RowidOf(shown);
-        for (const auto& [rowid, r] : records_)
-            if (r.Key == shown.Key)
+        for (const auto& [rowid, r] : read_)
+            if (HasKeyField() ? r.Key == shown.Key : r == shown)
                 return rowid;
         return NoRecord;
     }
@@ -660,6 +718,15 @@ private:
             if (setup_.Cursor && !pending_.Active && row < 1) {
                 const auto fields = FieldsRecord();
                 return fields ? RowidOf(*fields) : NoRecord;
+            }
+            // ... the record being edited too, which its key names.
+            if (setup_.Cursor && pending_.Active && !pending_.IsNew && row < 1 &&
+                Data().State() == plat::TDataSetState::dsEdit) {
+                const auto fields = FieldsRecord();
+                for (const auto& [rowid, r] : records_)
+                    if (fields && r.Key == fields->Key)
+                        return rowid;
+                return NoRecord;
             }
             if (setup_.Cursor && pending_.Active && pending_.IsNew && row < 1 &&
                 Data().State() == plat::TDataSetState::dsInsert)
@@ -680,7 +747,7 @@ private:
             return "the new record";
         if (rowid == NoRecord)
             return "no record";
-        return RecordText(records_.at(rowid));
+        return RecordText(records_.contains(rowid) ? records_.at(rowid) : read_.at(rowid));
     }
 
     // ---- The rules -----------------------------------------------------------------------------
@@ -712,19 +779,15 @@ private:
             return std::string("the dataset is ") + (editing ? "" : "not ") + "editing";
         if (pending_.Active && pending_.IsNew != (Data().State() == plat::TDataSetState::dsInsert))
             return "the dataset's edit is not the model's kind";
+        // The window: a run of the visible records, a new record's row where it was
+        // opened. While another connection's change waits for the edit to end, the
+        // window shows the records as the table last read them, or, after a refresh
+        // the program asked for, as they are now.
+        std::vector<std::vector<std::int64_t>> orders{WithNewRecord(VisibleOrder())};
         if (stale_)
-            return "";
-        // The window: a run of the visible records, a new record's row where it was opened.
-        std::vector<std::int64_t> expected = VisibleOrder();
-        if (pending_.Active && pending_.IsNew) {
-            const auto at = pending_.Before == NoRecord ? expected.end()
-                                                        : std::find(expected.begin(), expected.end(), pending_.Before);
-            expected.insert(at, NewRecord);
-        }
+            orders.push_back(WithNewRecord(ReadVisibleOrder()));
         TtsGridData& data = grid_->GridData();
         const int rows = data.GetRecordCount();
-        if (expected.empty() != (rows == 0))
-            return "the window holds " + std::to_string(rows) + " rows for " + std::to_string(expected.size()) + " records";
         std::vector<std::int64_t> window;
         for (int r = 1; r <= rows; ++r) {
             if (data.GetRowBookmark(r).empty()) {
@@ -733,35 +796,37 @@ private:
             }
             const auto shown = RowRecord(r);
             std::int64_t rowid = shown ? RowidOf(*shown) : NoRecord;
+            if (rowid == NoRecord && shown && stale_)
+                for (const auto& [id, record] : read_)
+                    if (record == *shown)
+                        rowid = id;
             // The record being edited shows what was written into its fields.
-            if (rowid == NoRecord && pending_.Active && !pending_.IsNew && data.GetRowBookmark(r) == Data().Bookmark())
+            if (pending_.Active && !pending_.IsNew && data.GetRowBookmark(r) == Data().Bookmark())
                 rowid = pending_.Target;
             if (rowid == NoRecord)
                 return "window row " + std::to_string(r) + " shows " + (shown ? RecordText(*shown) : "?") +
                        ", no record of the model";
             window.push_back(rowid);
         }
-        const auto start = std::search(expected.begin(), expected.end(), window.begin(), window.end());
-        if (start == expected.end() && !window.empty()) {
+        bool inOrder = false;
+        for (const auto& expected : orders) {
+            const bool full = static_cast<int>(window.size()) >=
+                              std::min<int>(static_cast<int>(expected.size()), TEditGrid::Rows);
+            inOrder = inOrder || (full && (window.empty() ? expected.empty()
+                                                          : std::search(expected.begin(), expected.end(), window.begin(),
+                                                                        window.end()) != expected.end()));
+        }
+        if (!inOrder) {
             std::string text = "the window shows";
             for (const std::int64_t id : window)
                 text += " " + Shown(id);
             text += "; the dataset's order is";
-            for (const std::int64_t id : expected)
+            for (const std::int64_t id : orders.front())
                 text += " " + Shown(id);
             return text;
         }
-        if (static_cast<int>(window.size()) < std::min<int>(static_cast<int>(expected.size()), grid_->VisibleRowCount()))
-            return "the window shows " + std::to_string(window.size()) + " rows of " + std::to_string(expected.size());
         // The current record.
         const std::int64_t current = GridCurrent();
-        if (adopt_) {
-            adopt_ = false;
-            const bool none = current == NoRecord && !pending_.Active && VisibleOrder().empty();
-            if (!none && (current == NoRecord || (current != NewRecord && IndexOf(current) < 0)))
-                return "the grid went to " + Shown(current) + ", none of the visible records";
-            current_ = current;
-        }
         if (current != current_)
             return "the grid's current record is " + Shown(current) + ", the model's " + Shown(current_);
         if (current_ > 0 && !pending_.Active) {
@@ -856,41 +921,40 @@ private:
     void AfterRowMove(std::int64_t from, int step)
     {
         const bool wasNew = pending_.Active && pending_.IsNew;
-        const int before = IndexOf(from);
+        const std::int64_t before = pending_.Before;
+        const std::vector<std::int64_t> orderBefore = OrderBeforePost();
         const std::int64_t posted = Settle();
-        const std::int64_t origin = posted != NoRecord ? posted : (from == NewRecord ? NoRecord : from);
-        const int index = origin == NoRecord ? -1 : IndexOf(origin);
         const auto shown = VisibleOrder();
-        const bool reshuffled =
-            index < 0 || (posted != NoRecord && !wasNew && index != before) || (wasNew && posted == NoRecord);
-        // The engine's order placed a new record where its key goes.
-        const bool placed = posted != NoRecord && wasNew && setup_.Cursor;
-        if (reshuffled || placed) {
-            // Down from what the post left the last record appends.
-            if (step > 0 && Data().State() == plat::TDataSetState::dsInsert) {
-                current_ = NewRecord;
-                pending_.Active = true;
-                pending_.IsNew = true;
-                pending_.Before = NoRecord;
-                // The append begins from the dataset's record: the posted one, or, when
-                // the filter hid it, the last one then (Down appends only from the last
-                // record), whatever another user adds after it meanwhile.
-                pending_.From = origin == NoRecord || IndexOf(origin) >= 0 ? origin : LastVisible();
-            } else {
-                adopt_ = true;
-            }
+        if (wasNew && posted == NoRecord) {
+            // Leaving a new record untouched drops it and is all Down does; Up goes
+            // on from the record the insert stood before, and stays on the last
+            // record for an append.
+            const int at = before != NoRecord ? IndexOf(before) : -1;
+            if (at < 0)
+                current_ = LastVisible();
+            else
+                current_ = shown[static_cast<std::size_t>(step < 0 ? std::max(0, at - 1) : at)];
             return;
+        }
+        const std::int64_t origin = posted != NoRecord ? posted : from;
+        // The key moves on from the record left, where the dataset's order now puts
+        // it; one its post hid gives its row to the record after it (or the last),
+        // and the key moves on from that one.
+        int index = IndexOf(origin);
+        if (index < 0 && !shown.empty()) {
+            const std::int64_t inPlace = InPlaceOf(origin, orderBefore);
+            index = IndexOf(inPlace);
         }
         const int target = index + step;
         if (target < 0) {
-            current_ = origin;
+            current_ = shown.empty() ? NoRecord : shown[static_cast<std::size_t>(std::max(0, index))];
         } else if (target >= static_cast<int>(shown.size())) {
             // Down past the last record appends.
             current_ = NewRecord;
             pending_.Active = true;
             pending_.IsNew = true;
             pending_.Before = NoRecord;
-            pending_.From = origin;
+            pending_.From = shown.empty() ? NoRecord : shown.back();
         } else {
             current_ = shown[static_cast<std::size_t>(target)];
         }
@@ -907,11 +971,13 @@ private:
                     SettleForProgram();  // the standard strategy's bar moves the dataset
                 grid_->Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_PAGEDOWN, 0));
                 plat::DispatchPendingMessages();
-
-                if (!setup_.Cursor)
-                    adopt_ = true;  // the standard strategy's bar moves the current record
-            }
-            if (adopt_) {
+                // The standard strategy's bar moves the dataset by the rows in view; the
+                // engine's window scrolls under the current record.
+                if (!setup_.Cursor && current_ > 0) {
+                    const auto shown = VisibleOrder();
+                    current_ = shown[static_cast<std::size_t>(
+                        std::min(IndexOf(current_) + TEditGrid::Rows, static_cast<int>(shown.size()) - 1))];
+                }
                 if (std::string failure = Check(); !failure.empty())
                     return "after the bar: " + failure;
             }
@@ -938,7 +1004,6 @@ private:
             TypeInto(a);
             return "";
         case TActionKind::TypeAndClick: {
-            const std::int64_t from = current_;
             const int visible = std::min(grid_->VisibleRowCount(), grid_->GridData().GetRecordCount());
             if (visible < 2 || !TypeInto(a))
                 return "";
@@ -948,18 +1013,24 @@ private:
             const auto target = RowRecord(row);
             // A window not read again since another connection's change shows the
             // record's old values: its key still names it.
-            const std::int64_t targetId = !target ? NewRecord : stale_ ? RowidOfKey(*target) : RowidOf(*target);
+            const std::int64_t targetId = !target ? NewRecord : stale_ ? RowidOfRead(*target) : RowidOf(*target);
             ClickRow(row);
-            const bool wasNew = pending_.IsNew;
-            const int before = IndexOf(from);
-            const std::int64_t posted = Settle();
-            // A record another connection deleted meanwhile, or changed so that the
-            // filter hides it now the window is read again, is no place to land on.
-            if (targetId == NewRecord || targetId == NoRecord || wasNew || IndexOf(targetId) < 0 ||
-                (posted != NoRecord && IndexOf(posted) != before))
-                adopt_ = true;
-            else
+            Settle();
+            // The click lands on the record its row showed, wherever the post moved
+            // the window; one another connection deleted meanwhile, or changed so the
+            // filter hides it now the table is read again, leaves the row pressed to
+            // the record the window read again shows there, or to the last row's, as
+            // a current record that went does.
+            if (targetId == NewRecord || targetId == NoRecord)
+                return "the row clicked shows no record of the model";
+            if (IndexOf(targetId) >= 0) {
                 current_ = targetId;
+            } else {
+                const auto there = RowRecord(std::min(row, grid_->GridData().GetRecordCount()));
+                current_ = there ? RowidOf(*there) : NoRecord;
+                if (current_ == NoRecord || IndexOf(current_) < 0)
+                    return "the row pressed shows no visible record after the post";
+            }
             return "";
         }
         case TActionKind::Esc: {
@@ -989,7 +1060,7 @@ private:
                 // The refresh another connection's change waited for, now the edit is over.
                 if (stale_) {
                     stale_ = false;
-                    return Refreshed();
+                    return Refreshed(readOrder_);
                 }
             }
             return "";
@@ -1006,8 +1077,6 @@ private:
             pending_.Active = true;
             pending_.IsNew = true;
             pending_.Before = current_ > 0 ? current_ : NoRecord;
-            if (current_ == NoRecord)
-                adopt_ = true;
             current_ = NewRecord;
             return "";
         }
@@ -1054,11 +1123,12 @@ private:
                 records_.erase(shown[static_cast<std::size_t>(i)]);
                 order_.erase(std::find(order_.begin(), order_.end(), shown[static_cast<std::size_t>(i)]));
             }
-            adopt_ = true;  // the record that takes the place of the deleted ones
-            if (VisibleOrder().empty()) {
-                adopt_ = false;
-                current_ = NoRecord;
-            }
+            // The records go from the last selected to the first, the dataset going on
+            // to the record after each: the one after the run, or the one before it
+            // when the run ended the table.
+            current_ = last + 1 < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(last + 1)]
+                       : at > 0                                   ? shown[static_cast<std::size_t>(at - 1)]
+                                                                  : NoRecord;
             return "";
         }
         case TActionKind::Sort:
@@ -1076,13 +1146,20 @@ private:
             current_ = FirstVisible();
             return "";
         case TActionKind::Requery: {
-            // The record number kept is the one of the records as the dataset last
-            // read them, which another connection's change under an edit outdated.
-            const bool outdated = stale_;
+            // The record number kept is the posted record's, in the order the post
+            // read the table in, another connection's changes included. A new record
+            // let go is not read back: the number is the one of the record it returns
+            // to as the table was last read.
+            const bool unread = stale_ && pending_.Active && pending_.IsNew && !Typed();
+            const std::int64_t before = pending_.Before;
+            const std::vector<std::int64_t> readShown = ReadVisibleOrder();
             SettleForProgram();
-            if (outdated)
-                adopt_ = true;
-            const int recNo = IndexOf(current_) + 1;
+            int recNo = IndexOf(current_) + 1;
+            if (unread) {
+                const auto at = std::find(readShown.begin(), readShown.end(), before);
+                recNo = at == readShown.end() ? static_cast<int>(readShown.size())
+                                              : static_cast<int>(at - readShown.begin()) + 1;
+            }
             if (adoTable_ != nullptr)
                 adoTable_->Requery();
             else
@@ -1115,9 +1192,8 @@ private:
         const auto shown = VisibleOrder();
         if (shown.empty()) {
             current_ = NoRecord;
-            adopt_ = false;
-        } else if (recNo < 1 || adopt_) {
-            adopt_ = true;
+        } else if (recNo < 1) {
+            current_ = shown.front();
         } else {
             current_ = shown[static_cast<std::size_t>(std::min(recNo, static_cast<int>(shown.size())) - 1)];
         }
@@ -1145,6 +1221,13 @@ private:
             Data().CheckBrowseMode();
             recNo = IndexOf(current_) + 1;
         }
+        // The engine's table under an edit is read again only when the edit ends:
+        // what it last read stays in the window meanwhile.
+        if (setup_.Cursor && pending_.Active && !stale_) {
+            read_ = records_;
+            readOrder_ = OrderNow();
+        }
+        const std::vector<std::int64_t> orderBefore = OrderNow();
         std::vector<std::int64_t> others;
         for (const auto& [rowid, r] : records_)
             if (!(pending_.Active && !pending_.IsNew && rowid == pending_.Target))
@@ -1178,10 +1261,6 @@ private:
                 failure = Exec("DELETE FROM T WHERE rowid = " + std::to_string(rowid));
                 order_.erase(std::find(order_.begin(), order_.end(), rowid));
                 records_.erase(rowid);
-                if (current_ == rowid || current_ == NoRecord)
-                    adopt_ = true;
-                if (pending_.Active && pending_.IsNew && pending_.Before == rowid)
-                    adopt_ = true;
             }
         }
         if (!failure.empty())
@@ -1197,20 +1276,26 @@ private:
             if ((a.A + a.B) % 2 == 0)
                 grid_->Refresh(false);
         } else {
-            return Refreshed();
+            return Refreshed(orderBefore);
         }
         return "";
     }
 
-    // The engine's table read again by a refresh of the grid.
-    std::string Refreshed()
+    // The engine's table read again by a refresh of the grid. A current record that
+    // went (another connection deleted it, or changed it so the filter hides it)
+    // gives its place to the record that moved into its row: the one after it, or
+    // the last; a table that had none shows its first.
+    std::string Refreshed(const std::vector<std::int64_t>& orderBefore)
     {
         grid_->Refresh(false);
         ResetOrder();
-        if (VisibleOrder().empty())
-            current_ = NoRecord, adopt_ = false;
-        else if (current_ == NewRecord || current_ == NoRecord || IndexOf(current_) < 0)
-            adopt_ = true;  // the change hid the current record, or brought the first
+        const auto shown = VisibleOrder();
+        if (shown.empty())
+            current_ = NoRecord;
+        else if (current_ <= 0)
+            current_ = shown.front();
+        else if (IndexOf(current_) < 0)
+            current_ = InPlaceOf(current_, orderBefore);
         return "";
     }
 
@@ -1232,8 +1317,9 @@ private:
     TPending pending_;
     int sort_ = 0;
     bool filtered_ = false;
-    bool adopt_ = false;
     bool stale_ = false;  // another connection changed the engine's table during an edit
+    std::map<std::int64_t, TModelRecord> read_;  // the records as the engine's table last read them
+    std::vector<std::int64_t> readOrder_;        // and their order then
     int tokens_ = 0;
     std::size_t step_ = 0;
 };
