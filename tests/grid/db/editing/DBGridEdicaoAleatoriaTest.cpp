@@ -144,26 +144,42 @@ INSTANTIATE_TEST_SUITE_P(
         // stood before, which another user deleted.
         TWaitingCase{"RequeryLetsANewRecordGoToTheRecordAfterItsNeighbour",
                      {TKeyKind::Text, true},
-                     {{A::Filter, 612, 177}, {A::OtherDelete, 40, 318}, {A::Insert, 527, 356}, {A::OtherDelete, 597, 748}, {A::Requery, 542, 927}}},
+                     {{A::Filter, 612, 177}, {A::OtherDelete, 40, 318}, {A::Insert, 527, 356},
+                      {A::OtherDelete, 597, 748}, {A::Requery, 542, 927}}},
         // A requery that lets a new record go keeps the record number it had as the
         // table was last read, another user's delete since then not counted.
         TWaitingCase{"RequeryKeepsTheNumberOfTheRecordAsLastRead",
                      {TKeyKind::Integer, true},
-                     {{A::TypeAndClick, 267, 163}, {A::TypeAndDown, 327, 219}, {A::Insert, 511, 217}, {A::OtherDelete, 611, 465}, {A::Requery, 900, 946}}},
+                     {{A::TypeAndClick, 267, 163}, {A::TypeAndDown, 327, 219}, {A::Insert, 511, 217},
+                      {A::OtherDelete, 611, 465}, {A::Requery, 900, 946}}},
         // ... and for an append, the number of the last record as last read.
         TWaitingCase{"RequeryAfterAnAppendKeepsTheLastRecordAsLastRead",
                      {TKeyKind::Integer, true},
-                     {{A::TypeAndClick, 118, 169}, {A::DeleteRange, 446, 16}, {A::TypeAndDown, 992, 322}, {A::TypeAndDown, 264, 272}, {A::OtherInsert, 509, 915}, {A::Requery, 212, 497}}},
+                     {{A::TypeAndClick, 118, 169}, {A::DeleteRange, 446, 16}, {A::TypeAndDown, 992, 322},
+                      {A::TypeAndDown, 264, 272}, {A::OtherInsert, 509, 915}, {A::Requery, 212, 497}}},
         // A click on a row whose record went and whose row the window no longer has
         // stays on the last row's record.
         TWaitingCase{"AClickOnARowTheWindowLostStaysOnTheLastRow",
                      {TKeyKind::Text, true},
-                     {{A::OtherDelete, 609, 326}, {A::DeleteRange, 690, 985}, {A::DeleteCurrent, 737, 165}, {A::AppendByDown, 904, 592}, {A::TypeAndClick, 506, 389}, {A::OtherDelete, 563, 988}, {A::Sort, 902, 438}, {A::DeleteCurrent, 615, 970}, {A::OtherDelete, 471, 893}, {A::TypeAndTab, 908, 680}, {A::OtherDelete, 43, 775}, {A::TypeAndClick, 527, 801}}},
+                     {{A::OtherDelete, 609, 326}, {A::DeleteRange, 690, 985}, {A::DeleteCurrent, 737, 165},
+                      {A::AppendByDown, 904, 592}, {A::TypeAndClick, 506, 389}, {A::OtherDelete, 563, 988},
+                      {A::Sort, 902, 438}, {A::DeleteCurrent, 615, 970}, {A::OtherDelete, 471, 893},
+                      {A::TypeAndTab, 908, 680}, {A::OtherDelete, 43, 775}, {A::TypeAndClick, 527, 801}}},
+        // Down from a record its post hides while another user's insert waited goes
+        // on in the order the table was last read in: from the last record it appends.
+        TWaitingCase{"DownFromAHiddenPostGoesOnInTheOrderLastRead",
+                     {TKeyKind::Text, true},
+                     {{A::DeleteRange, 513, 596}, {A::Sort, 606, 41}, {A::OtherDelete, 334, 425},
+                      {A::TypeAndDown, 323, 15}, {A::Filter, 591, 584}, {A::Sort, 928, 787}, {A::Sort, 307, 584},
+                      {A::OtherInsert, 81, 774}, {A::BarThenType, 955, 827}, {A::Sort, 598, 176},
+                      {A::TypeAndUp, 37, 735}, {A::DeleteCurrent, 583, 678}, {A::OtherInsert, 656, 379},
+                      {A::TypeAndTab, 123, 273}, {A::OtherInsert, 112, 559}, {A::BarThenType, 739, 829}}},
         // A requery posts first and keeps the posted record's number in the order
         // the post read, another user's change included.
         TWaitingCase{"RequeryKeepsThePostedRecordsNumber",
                      {TKeyKind::Text, true},
-                     {{A::Sort, 877, 614}, {A::TypeOnly, 635, 125}, {A::OtherUpdate, 823, 121}, {A::Requery, 597, 618}}}),
+                     {{A::Sort, 877, 614}, {A::TypeOnly, 635, 125}, {A::OtherUpdate, 823, 121},
+                      {A::Requery, 597, 618}}}),
     [](const ::testing::TestParamInfo<TWaitingCase>& p) { return std::string(p.param.name); });
 
 // Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").
@@ -243,7 +259,7 @@ std::vector<TSeedCase> FailedOnce()
         cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5});
     // Fresh seeds, each on the set-up it names: Esc on a record appended after one
     // the filter hid.
-    for (const unsigned seed : {20272018u, 20270109u, 20270179u, 20270303u})
+    for (const unsigned seed : {20272018u, 20270109u, 20270179u, 20270303u, 20270799u})
         cases.push_back({seed, seed % 5});
     return cases;
 }

@@ -546,22 +546,15 @@ private:
         return order;
     }
     // The dataset's order before the edit under way is posted: a new record stands
-    // where it was opened, under the rowid its post will give it.
+    // where it was opened, under the rowid its post will give it. While another
+    // connection's change waits, the order is the one the table was last read in,
+    // which the dataset goes on in when the post hides the record.
     std::vector<std::int64_t> OrderBeforePost()
     {
-        std::vector<std::int64_t> order = OrderNow();
+        std::vector<std::int64_t> order = stale_ ? readOrder_ : OrderNow();
         if (pending_.Active && pending_.IsNew) {
-            // Before the record it was opened at, or, when another connection deleted
-            // that one meanwhile, before the record that followed it then.
-            std::int64_t before = pending_.Before;
-            if (before != NoRecord && std::find(order.begin(), order.end(), before) == order.end() && stale_) {
-                const auto from = std::find(readOrder_.begin(), readOrder_.end(), before);
-                before = NoRecord;
-                for (auto i = from; i != readOrder_.end() && before == NoRecord; ++i)
-                    if (std::find(order.begin(), order.end(), *i) != order.end())
-                        before = *i;
-            }
-            const auto at = before == NoRecord ? order.end() : std::find(order.begin(), order.end(), before);
+            const auto at = pending_.Before == NoRecord ? order.end()
+                                                        : std::find(order.begin(), order.end(), pending_.Before);
             order.insert(at, NextRowid());
         }
         return order;
@@ -641,7 +634,6 @@ private:
         const bool wasNew = pending_.Active && pending_.IsNew;
         const std::int64_t before = pending_.Before;
         const std::vector<std::int64_t> orderBefore = OrderBeforePost();
-        const std::vector<std::int64_t> orderRead = stale_ ? readOrder_ : orderBefore;
         const std::int64_t posted = Settle();
         if (posted != NoRecord) {
             // A post the filter hides leaves the dataset on the record after it in
@@ -653,7 +645,7 @@ private:
             // changed it so the filter hides it), or for an append to the last.
             current_ = before == NoRecord       ? LastVisible()
                        : IndexOf(before) >= 0 ? before
-                                              : InPlaceOf(before, orderRead);
+                                              : InPlaceOf(before, orderBefore);
         }
     }
 
