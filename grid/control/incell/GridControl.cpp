@@ -203,6 +203,13 @@ void TtsGridControl::WndProc(plat::TMessage& m)
         if (!Destroying() && OnKillFocus)
             OnKillFocus(this);
         break;
+    case plat::WM_MOUSEWHEEL:
+        // The wheel the control does not use scrolls the grid it types for, as the
+        // window system hands a wheel a window leaves to its parent.
+        plat::TCustomControl::WndProc(m);
+        if (m.Result == 0 && grid_ != nullptr)
+            m.Result = plat::SendMessage(grid_, m.Msg, m.WParam, m.LParam);
+        break;
     case plat::WM_ERASEBKGND:
         // The painting covers every pixel; erasing first would only flicker.
         m.Result = 1;

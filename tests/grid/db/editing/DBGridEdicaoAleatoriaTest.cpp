@@ -174,6 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {A::OtherInsert, 81, 774}, {A::BarThenType, 955, 827}, {A::Sort, 598, 176},
                       {A::TypeAndUp, 37, 735}, {A::DeleteCurrent, 583, 678}, {A::OtherInsert, 656, 379},
                       {A::TypeAndTab, 123, 273}, {A::OtherInsert, 112, 559}, {A::BarThenType, 739, 829}}},
+        // Esc on a new record whose neighbour another user deleted meanwhile goes to
+        // the record that followed that neighbour.
+        TWaitingCase{"EscOnANewRecordWhoseNeighbourWentGoesToTheRecordAfterIt",
+                     {TKeyKind::Integer, true},
+                     {{A::Insert, 630, 173}, {A::OtherDelete, 192, 448}, {A::Esc, 283, 477}}},
         // A requery posts first and keeps the posted record's number in the order
         // the post read, another user's change included.
         TWaitingCase{"RequeryKeepsThePostedRecordsNumber",
@@ -183,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TWaitingCase>& p) { return std::string(p.param.name); });
 
 // Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").
-std::vector<TActionKind> Kinds()
+std::vector<TActionKind> Kinds(bool classic)
 {
     const char* only = std::getenv("TORVANE_EDIT_KINDS");
     if (only == nullptr)
-        return AllKinds();
+        return AllKinds(classic);
     std::vector<TActionKind> kinds;
     for (int k = 0; k < static_cast<int>(TActionKind::Count); ++k)
         if (std::string(only).find("," + std::to_string(k) + ",") != std::string::npos)
@@ -199,14 +204,15 @@ std::vector<TActionKind> Kinds()
 // seed replays it (TORVANE_RANDOM_BASE=seed TORVANE_RANDOM_COUNT=1).
 struct TSeedCase {
     unsigned Seed;
-    std::size_t Setup;  // index into EditSetups()
+    std::size_t Setup;      // index into EditSetups()
+    bool Classic = false;   // drawn from the kinds there were when it failed
 };
 
-std::vector<TEditAction> ActionsOfSeed(unsigned seed)
+std::vector<TEditAction> ActionsOfSeed(const TSeedCase& c)
 {
-    std::mt19937 rng(seed);
+    std::mt19937 rng(c.Seed);
     const int count = std::uniform_int_distribution<int>(20, 60)(rng);
-    return RandomActions(rng, count, Kinds());
+    return RandomActions(rng, count, Kinds(c.Classic));
 }
 
 // The actions of a failing sequence cut down to a shortest list that still breaks a
@@ -249,18 +255,23 @@ std::vector<TSeedCase> FailedOnce()
                                  // another user's change while an edit waits to be posted, the grid refreshed or not
                                  88, 103, 128, 188, 223, 243, 249, 254, 298, 498, 523, 574, 928, 1149, 1703, 2279,
                                  2304, 2494};
+    // Each drawn from the kinds there were when it failed.
     std::vector<TSeedCase> cases;
     for (const int i : fromFirstBase)
-        cases.push_back({20261214u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5});
+        cases.push_back({20261214u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5, true});
     // From base 20270101: a name left in the editor across a delete of another
     // user's, a page down after Ins and other users' deletes, Esc on a new record
     // and a click on a row while another user's change waits.
     for (const int i : {84, 2848, 1463, 654})
-        cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5});
+        cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5, true});
     // Fresh seeds, each on the set-up it names: Esc on a record appended after one
-    // the filter hid.
+    // the filter hid; Down from a record its post hid while another user's insert
+    // waited.
     for (const unsigned seed : {20272018u, 20270109u, 20270179u, 20270303u, 20270799u})
-        cases.push_back({seed, seed % 5});
+        cases.push_back({seed, seed % 5, true});
+    // From base 20270501: Esc on a new record whose neighbour another user deleted.
+    for (const unsigned seed : {20271313u, 20272128u, 20272844u})
+        cases.push_back({seed, seed % 5, true});
     return cases;
 }
 
@@ -277,7 +288,7 @@ protected:
             if (failures >= 20)
                 break;
             const TEditSetup& setup = setups[c.Setup];
-            const std::vector<TEditAction> actions = ActionsOfSeed(c.Seed);
+            const std::vector<TEditAction> actions = ActionsOfSeed(c);
             const std::string failure = Run(setup, actions);
             if (failure.empty())
                 continue;

@@ -49,6 +49,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/application/Clock.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -98,8 +99,13 @@ enum class TActionKind : std::uint8_t {
     OtherUpdate,        // another connection changes a record, the grid refreshed
     OtherDelete,        // another connection deletes a record, the grid refreshed
     BarThenType,        // the scroll bar pages down, then a person types and leaves by Down
+    // The kinds above are the ones the sequences kept as fixed cases were drawn from.
+    PageKey,            // PgDn, PgUp, Ctrl+Home or Ctrl+End
+    Wheel,              // a notch of the mouse wheel, down or up
+    BarByMouse,         // the scroll bar's arrows or its page area, pressed and let go
     Count
 };
+constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
 
 struct TEditAction {
     TActionKind Kind = TActionKind::Esc;
@@ -112,7 +118,8 @@ inline const char* ActionName(TActionKind kind)
     static const char* const names[] = {"type+Down", "type+Up",  "type+Tab",   "type+click", "type",
                                         "Esc",       "Ins",      "append",     "Ctrl+Del",   "Ctrl+Del range",
                                         "sort",      "filter",   "Requery",    "Close+Open", "other insert",
-                                        "other update", "other delete", "bar+type"};
+                                        "other update", "other delete", "bar+type", "page key", "wheel",
+                                        "bar by mouse"};
     return names[static_cast<int>(kind)];
 }
 
@@ -145,11 +152,11 @@ inline std::vector<TEditAction> RandomActions(std::mt19937& rng, int count, cons
     return actions;
 }
 
-// Every kind of action.
-inline std::vector<TActionKind> AllKinds()
+// Every kind of action, or only the ones the kept sequences were drawn from.
+inline std::vector<TActionKind> AllKinds(bool classic = false)
 {
     std::vector<TActionKind> kinds;
-    for (int k = 0; k < static_cast<int>(TActionKind::Count); ++k)
+    for (int k = 0; k < (classic ? ClassicKindCount : static_cast<int>(TActionKind::Count)); ++k)
         kinds.push_back(static_cast<TActionKind>(k));
     return kinds;
 }
@@ -707,12 +714,12 @@ private:
         if (row < 1 || row > grid_->GridData().GetRecordCount()) {
             // The engine's window may leave the current record out of sight (a
             // refresh reads the window from the first record): the dataset's record.
-            if (setup_.Cursor && !pending_.Active && row < 1) {
+            if (setup_.Cursor && !pending_.Active) {
                 const auto fields = FieldsRecord();
                 return fields ? RowidOf(*fields) : NoRecord;
             }
             // ... the record being edited too, which its key names.
-            if (setup_.Cursor && pending_.Active && !pending_.IsNew && row < 1 &&
+            if (setup_.Cursor && pending_.Active && !pending_.IsNew &&
                 Data().State() == plat::TDataSetState::dsEdit) {
                 const auto fields = FieldsRecord();
                 for (const auto& [rowid, r] : records_)
@@ -910,7 +917,7 @@ private:
 
     // A row move by a key or a click: the edit is posted (or let go), then the grid
     // moves from the record. Answers whether the model can tell where it lands.
-    void AfterRowMove(std::int64_t from, int step)
+    void AfterRowMove(std::int64_t from, int step, bool appendsPastEnd = true)
     {
         const bool wasNew = pending_.Active && pending_.IsNew;
         const std::int64_t before = pending_.Before;
@@ -937,7 +944,9 @@ private:
             const std::int64_t inPlace = InPlaceOf(origin, orderBefore);
             index = IndexOf(inPlace);
         }
-        const int target = index + step;
+        int target = index + step;
+        if (!appendsPastEnd)
+            target = std::clamp(target, 0, static_cast<int>(shown.size()) - 1);
         if (target < 0) {
             current_ = shown.empty() ? NoRecord : shown[static_cast<std::size_t>(std::max(0, index))];
         } else if (target >= static_cast<int>(shown.size())) {
@@ -1042,12 +1051,14 @@ private:
                 // One the filter hides now (another user changed it) gives its place
                 // to the record after it, as a bookmark of a hidden record does.
                 if (wasNew) {
-                    VisibleOrder();
-                    const std::vector<std::int64_t> order = order_;
-                    current_ = before != NoRecord && IndexOf(before) >= 0     ? before
-                               : before != NoRecord && records_.contains(before) ? InPlaceOf(before, order)
-                               : start != NoRecord && IndexOf(start) >= 0     ? start
-                                                                              : LastVisible();
+                    // ... or, while another connection's change waits, in the order the
+                    // table was last read in, the records it since deleted included.
+                    const std::vector<std::int64_t> order = stale_ ? readOrder_ : OrderNow();
+                    const bool known = std::find(order.begin(), order.end(), before) != order.end();
+                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before
+                               : before != NoRecord && known             ? InPlaceOf(before, order)
+                               : start != NoRecord && IndexOf(start) >= 0 ? start
+                                                                          : LastVisible();
                 }
                 // The refresh another connection's change waited for, now the edit is over.
                 if (stale_) {
@@ -1173,6 +1184,54 @@ private:
         case TActionKind::OtherUpdate:
         case TActionKind::OtherDelete:
             return OtherConnection(a);
+        case TActionKind::PageKey: {
+            // Each leaves the record (posting what was typed) and moves the dataset:
+            // by the rows in view, or to the first or the last record; none appends.
+            static const std::uint16_t keys[] = {plat::VK_NEXT, plat::VK_PRIOR, plat::VK_HOME, plat::VK_END};
+            const int which = a.A % 4;
+            const int far = 1 << 20;
+            const int steps[] = {TEditGrid::Rows, -TEditGrid::Rows, -far, far};
+            const std::int64_t from = current_;
+            if (pending_.Active && pending_.IsNew && !Typed())
+                return "";  // an untouched new record: Down and Up have their own rules
+            // Ctrl+Home and Ctrl+End first take the editor's caret to its text's end,
+            // when it is not there and the text is not all selected; the grid has the next.
+            Press(keys[which], which >= 2 ? plat::ssCtrl : 0);
+            if (which >= 2)
+                Press(keys[which], plat::ssCtrl);
+            if (from == NoRecord && !pending_.Active)
+                return "";
+            AfterRowMove(from, steps[which], false);
+            return "";
+        }
+        case TActionKind::Wheel:
+        case TActionKind::BarByMouse: {
+            // The wheel scrolls as many lines as the window system's setting asks, the
+            // bar by a line or a page; the standard strategy's bar moves the dataset
+            // (posting first), the engine's window scrolls under the current record.
+            if (pending_.Active && pending_.IsNew && !Typed())
+                return "";
+            const bool down = a.B % 2 == 0;
+            int lines = 1;
+            if (a.Kind == TActionKind::Wheel) {
+                lines = std::min(plat::WheelScrollLines(), TEditGrid::Rows);
+                Paint();
+                sim_.Wheel(grid_.get(), down ? -plat::WHEEL_DELTA : plat::WHEEL_DELTA, 60, 60);
+            } else {
+                const bool page = a.A % 2 == 0;
+                lines = page ? TEditGrid::Rows : 1;
+                const int code = page ? (down ? plat::SB_PAGEDOWN : plat::SB_PAGEUP)
+                                      : (down ? plat::SB_LINEDOWN : plat::SB_LINEUP);
+                Paint();
+                sim_.Scroll(grid_.get(), plat::SB_VERT, code);
+                sim_.Scroll(grid_.get(), plat::SB_VERT, plat::SB_ENDSCROLL);
+            }
+            plat::DispatchPendingMessages();
+            if (setup_.Cursor || (current_ == NoRecord && !pending_.Active))
+                return "";
+            AfterRowMove(current_, down ? lines : -lines, false);
+            return "";
+        }
         case TActionKind::Count: break;
         }
         return "";

@@ -26,8 +26,9 @@ struct KeysCase {
     // "browse" gmBrowse, "noeditor" AlwaysShowEditor off, "readonly" the grid on a view.
     std::vector<std::string> settings;
     // Keys by name (Down, Up, PgDn, PgUp, Tab, S-Tab, Enter, Esc, Ins, C-Home,
-    // C-End, C-Up, C-Down) and text to type in quotes. In a text the editor takes
-    // Ctrl+Home and Ctrl+End until its caret stands at that end.
+    // C-End, C-Up, C-Down), notches of the wheel (Wheel-Dn, Wheel-Up) and text to
+    // type in quotes. In a text the editor takes Ctrl+Home and Ctrl+End until its
+    // caret stands at that end.
     std::string keys;
     std::string record;  // the current record's Id, "new" for one not yet posted
     TDataSetState state;
@@ -86,6 +87,13 @@ public:
                 {"C-End", plat::VK_END, plat::ssCtrl}, {"C-Up", plat::VK_UP, plat::ssCtrl},
                 {"C-Down", plat::VK_DOWN, plat::ssCtrl},
             };
+            // A notch of the mouse wheel over the grid, the editor shown there.
+            if (key == "Wheel-Dn" || key == "Wheel-Up") {
+                Paint();
+                sim.Wheel(&grid, key == "Wheel-Dn" ? -plat::WHEEL_DELTA : plat::WHEEL_DELTA, 40, 40);
+                plat::DispatchPendingMessages();
+                continue;
+            }
             const Named* found = nullptr;
             for (const Named& n : named)
                 if (key == n.name)
@@ -176,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"EscTwiceCancelsTheRecord", {}, "Tab 'Zeca' Tab '99' Esc Esc Down", "2", browse, 3, 6,
                  "A B C D E F"},
         KeysCase{"PageDownAndUpOverRecords", {}, "PgDn PgDn PgUp", "3", browse, 1, 6},
-        KeysCase{"CtrlDownAndCtrlUp", {}, "C-Down C-Up Down", "2", browse, 1, 6}),
+        KeysCase{"CtrlDownAndCtrlUp", {}, "C-Down C-Up Down", "2", browse, 1, 6},
+        KeysCase{"TheWheelOverTheEditorMovesTheRecords", {}, "Wheel-Dn", "4", browse, 1, 6},
+        KeysCase{"TheWheelBackOverTheEditor", {}, "C-End Wheel-Up", "3", browse, 5, 6},
+        KeysCase{"TheWheelPostsTheRecordLeft", {}, "Tab 'Zeca' Wheel-Dn", "4", browse, 2, 6, "Zeca B C D E F"}),
     [](const ::testing::TestParamInfo<KeysCase>& info) { return info.param.name; });
 
 // Esc leaves the editor open over the cancelled insert while AlwaysShowEditor is
