@@ -1,25 +1,31 @@
 // Random layouts. From fixed seeds and a run of fresh ones, grids are built by
 // random sequences of what a person and a program do to a grid (move, size,
 // hide and show columns and rows, default sizes changed after the grid is
-// built, fixed areas, cell, row and column properties, lists and date-time
-// cells, sort marks, data typed), each action also applied to a plain model of
-// the display order, the values, each column's and row's size, visibility and
-// read-only mark, the fixed counts, the cells' read-only marks and the default
-// sizes, and the grid checked against the model after every action. Sizes come
-// from the whole range: 0, the stream's own defaults 64 and 14, the grid's
-// defaults, a pixel either side of them, any other. The person works through
-// the input simulator on what the window shows: drags the edges of headings
-// and row-bar cells, drags headings and row-bar cells to other places, types
-// into cells, empty or over a value, where the click puts the caret. Each grid
-// is saved as a layout, as a layout of its columns, rows and cells alone, and
-// as a form stream, and read into a new grid: the read-back grid is the
-// model's grid and, given the first one's current cell, view and focus, shows
-// and answers as the first does, and its stream is the first byte for byte; a
-// layout read over a grid that held another layout, of other counts and
-// defaults, gives the same grid, and a layout cut short is refused and leaves
-// the grid as it was. From the same seeds, random keys on grids with fixed
-// areas of every size keep the current cell on a cell that takes it, shown as
-// far as the window allows, and the view where a scroll reaches.
+// built, fixed areas, cell, row and column properties, the columns' fonts,
+// word wrap, masks and field names, lists and date-time cells, sort marks,
+// data typed), each action also applied to a plain model of the display
+// order, the values, each column's and row's size, visibility and read-only
+// mark, each column's font, word wrap, mask, control type and field name, the
+// fixed counts, the cells' read-only marks and the default sizes, and the
+// grid checked against the model after every action. Sizes come from the
+// whole range: 0, the stream's own defaults 64 and 14, the grid's defaults, a
+// pixel either side of them, any other. The person works through the input
+// simulator on what the window shows: drags the edges of headings and row-bar
+// cells, double-clicks a heading's edge, drags headings and row-bar cells to
+// other places, two selected headings at once too, turns the wheel, clicks
+// the scroll bars, types into cells, empty or over a value, where the click
+// puts the caret. Each grid is saved as a layout, as a layout of its columns,
+// rows and cells alone, as one of all properties but the colours (written
+// from a clone of the grid), as one without its data, and as a form stream,
+// and read into a new grid: the read-back grid is the model's grid and, given
+// the first one's current cell, view and focus, shows and answers as the
+// first does, and its stream is the first byte for byte; a layout read over a
+// grid that held another layout, of other counts and defaults, gives the same
+// grid, a layout of columns read by field name gives each column its
+// namesake's properties and values, and a layout cut short is refused and
+// leaves the grid as it was. From the same seeds, random keys on grids with
+// fixed areas of every size keep the current cell on a cell that takes it,
+// shown as far as the window allows, and the view where a scroll reaches.
 //
 // A failure prints the seed, the actions, and the shortest run of them that
 // still fails: the generator is this file's own, as the person's actions need
@@ -27,6 +33,8 @@
 // is shrunk by taking out ever smaller blocks of actions and doing the rest
 // again (delta debugging). A seed that once failed stays in the fixed list.
 // TORVANE_RANDOM_BASE and TORVANE_RANDOM_COUNT choose the fresh seeds.
+// The actions added later come from a generator of their own, so that a seed
+// still gives the actions it always gave, with the new ones between them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +89,13 @@ public:
     using TtsBaseGrid::SizingHitTest;
     using TtsBaseGrid::HorzLineWidth;
     using TtsBaseGrid::VertLineWidth;
+    // The value the store keeps for a cell, whatever the editor shows of it.
+    std::string Stored(int c, int r)
+    {
+        plat::Variant value;
+        GetStoredValue(c, r, value, CellControlType(c, r));
+        return plat::VarToStr(value);
+    }
 };
 
 // A person's hand on the grid: the mouse, and the time between presses, so
@@ -125,10 +140,21 @@ struct Action {
         DragRowEdge,
         DragHeading,
         DragRowBar,
-        TypeInCell
+        TypeInCell,
+        // Drawn from a generator of their own: the program's ...
+        ColFont,
+        ColWordWrap,
+        ColMask,
+        ColFieldName,
+        // ... and the person's.
+        WheelTurn,
+        ScrollBarClick,
+        MoveSelectedCols,
+        DoubleClickColEdge,
+        LastKind
     } kind;
-    int a = 0, b = 0, c = 0;
-    std::string text;
+    int a = 0, b = 0, c = 0, d = 0;
+    std::string text{};
 };
 
 const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "ColWidth",        "RowHeight",
@@ -137,7 +163,10 @@ const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "
                                  "ColReadOnly", "ColHeading",  "ColControlType", "ColAlignment",  "ColCombo",
                                  "RowCombo",    "ColDateTime", "SortMark",     "Value",           "DefaultColWidth",
                                  "DefaultRowHeight", "",
-                                 "DragColEdge", "DragRowEdge", "DragHeading",  "DragRowBar",      "TypeInCell"};
+                                 "DragColEdge", "DragRowEdge", "DragHeading",  "DragRowBar",      "TypeInCell",
+                                 "ColFont",     "ColWordWrap", "ColMask",      "ColFieldName",
+                                 "WheelTurn",   "ScrollBarClick", "MoveSelectedCols",
+                                 "DoubleClickColEdge"};
 
 std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
 {
@@ -145,6 +174,8 @@ std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
     out << "seed " << seed << ":";
     for (const Action& a : actions) {
         out << " " << KindNames[a.kind] << "(" << a.a << "," << a.b << "," << a.c;
+        if (a.d != 0)
+            out << "," << a.d;
         if (!a.text.empty())
             out << ",'" << a.text << "'";
         out << ")";
@@ -164,6 +195,15 @@ struct Model {
         int size = 0;
         bool visible = true;
         bool readOnly = false;
+        // Columns only: the width last set through Width (-1 where the model
+        // does not know it), the own font's size (0: the grid's font), word
+        // wrap, mask, control type and field name.
+        int designed = -1;
+        int fontSize = 0;
+        int wordWrap = wwDefault;
+        std::string mask;
+        int controlType = ctDefault;
+        std::string fieldName;
     };
     std::vector<int> colOrder;  // display position - 1 -> data column
     std::vector<int> rowOrder;
@@ -181,8 +221,14 @@ struct Model {
             it = it->first.first > colCount || it->first.second > rowCount ? values.erase(it) : std::next(it);
         for (auto it = cellReadOnly.begin(); it != cellReadOnly.end();)
             it = it->first.first > colCount || it->first.second > rowCount ? cellReadOnly.erase(it) : std::next(it);
-        cols.resize(static_cast<std::size_t>(colCount) + 1, Item{defaultColWidth});
-        rows.resize(static_cast<std::size_t>(rowCount) + 1, Item{defaultRowHeight});
+        cols.resize(static_cast<std::size_t>(colCount) + 1, Sized(defaultColWidth));
+        rows.resize(static_cast<std::size_t>(rowCount) + 1, Sized(defaultRowHeight));
+    }
+    static Item Sized(int size)
+    {
+        Item item;
+        item.size = size;
+        return item;
     }
     static void Resize(std::vector<int>& order, int count)
     {
@@ -201,7 +247,7 @@ struct Model {
     {
         byDefault = size;
         for (std::size_t i = 1; i < items.size(); ++i)
-            items[i].size = size;
+            items[i].size = size, items[i].designed = -1;
     }
     Item& Col(int dataCol) { return cols[static_cast<std::size_t>(dataCol)]; }
     Item& Row(int dataRow) { return rows[static_cast<std::size_t>(dataRow)]; }
@@ -227,6 +273,11 @@ Names NamedBy(Action::Kind kind)
     case Action::ColColor:
     case Action::ColHeading:
     case Action::DragColEdge:
+    case Action::ColFont:
+    case Action::ColWordWrap:
+    case Action::ColMask:
+    case Action::ColFieldName:
+    case Action::DoubleClickColEdge:
     case Action::FixedCols: return Names::Col;
     case Action::RowHeight:
     case Action::RowVisible:
@@ -240,7 +291,8 @@ Names NamedBy(Action::Kind kind)
     case Action::CellControlType:
     case Action::Value: return Names::Cell;
     case Action::MoveCol:
-    case Action::DragHeading: return Names::TwoCols;
+    case Action::DragHeading:
+    case Action::MoveSelectedCols: return Names::TwoCols;
     case Action::MoveRow:
     case Action::DragRowBar: return Names::TwoRows;
     default: return Names::Nothing;
@@ -393,7 +445,9 @@ std::string AfterTyping(RandomGrid& grid, int displayCol, int displayRow, const 
         return typed;
     known = false;
     plat::TCanvas measure;
-    measure.Font().Assign(&grid.Font());
+    // The column's own font, where it has one, writes its cells.
+    TtsCol& column = *grid.GridCols().Item(grid.DataColOf(displayCol));
+    measure.Font().Assign(column.ParentFont() ? &grid.Font() : column.Font());
     const int width = measure.TextWidth(value);
     const int cell = grid.GetColWidths(displayCol);
     const int middle = cell / 2;
@@ -461,6 +515,99 @@ bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, cons
     return true;
 }
 
+// The selected columns at display positions `selected` moved as one block to
+// display position to, from the one at from: taken in the order the moving
+// code takes them, each from where it stands then, keeping their order.
+void MoveBlock(std::vector<int>& order, std::vector<int> selected, int from, int to)
+{
+    std::sort(selected.begin(), selected.end());
+    std::vector<std::pair<int, int>> placed;  // data column, new position
+    const auto dataAt = [&order](int position) { return order[static_cast<std::size_t>(position - 1)]; };
+    if (to < from) {
+        int q = to - 1;
+        for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+            if (*it < to)
+                placed.push_back({dataAt(*it), q--});
+        q = to;
+        for (const int p : selected)
+            if (p >= to)
+                placed.push_back({dataAt(p), q++});
+    } else {
+        int q = to + 1;
+        for (const int p : selected)
+            if (p > to)
+                placed.push_back({dataAt(p), q++});
+        q = to;
+        for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+            if (*it <= to)
+                placed.push_back({dataAt(*it), q--});
+    }
+    for (const auto& [item, q] : placed)
+        Model::Move(order, item, q);
+}
+
+// Selects the columns at display positions first and second by a click on the
+// first's heading and a Ctrl+click on the second's, then drags the first to
+// to: the two move as one block, unless every shown column from the first to
+// to is selected. The block is let go of by Ctrl+clicks where it landed.
+bool MoveTwoSelected(Hand& hand, RandomGrid& grid, int first, int second, int to, Model& model)
+{
+    grid.Update();
+    const int fixed = grid.FixedCols();
+    for (const int d : {first, second, to})
+        if (d < fixed || !ShownWhole(grid, false, d, 12) || !grid.FocusableCol(d))
+            return false;
+    if (!grid.HeadingOn() || !grid.ColMoving() || first == second || first == to)
+        return false;
+    const int y = grid.GetRowHeights(0) / 2;
+    const auto click = [&](int d, plat::TShiftState shift) {
+        hand.clock.Advance(1000);
+        hand.sim.Click(&grid, Middle(grid, false, d), y, plat::mbLeft, shift);
+    };
+    click(first, 0);
+    click(second, plat::ssCtrl);
+    bool inside = true;
+    for (int d = std::min(first, to); d <= std::max(first, to); ++d)
+        if (d != first && d != second && model.Col(model.colOrder[static_cast<std::size_t>(d - 1)]).visible)
+            inside = false;
+    std::vector<int> block;
+    hand.clock.Advance(1000);
+    hand.sim.MouseDown(&grid, Middle(grid, false, first), y);
+    hand.sim.MouseMove(&grid, Middle(grid, false, to), y, plat::ssLeft);
+    hand.sim.MouseUp(&grid, Middle(grid, false, to), y);
+    if (!inside) {
+        const int dataFirst = model.colOrder[static_cast<std::size_t>(first - 1)];
+        const int dataSecond = model.colOrder[static_cast<std::size_t>(second - 1)];
+        MoveBlock(model.colOrder, {first, second}, first, to);
+        for (const int item : {dataFirst, dataSecond})
+            block.push_back(static_cast<int>(std::find(model.colOrder.begin(), model.colOrder.end(), item) -
+                                             model.colOrder.begin()) + 1);
+    } else {
+        block = {first, second};
+    }
+    grid.Update();
+    for (const int d : block)
+        if (ShownWhole(grid, false, d))
+            click(d, plat::ssCtrl);
+    return true;
+}
+
+// A double click on the far edge of display column d in the heading, the
+// pointer kept still: the column takes the width last set through Width.
+bool DoubleClickEdge(Hand& hand, RandomGrid& grid, int d)
+{
+    grid.Update();
+    if (d >= grid.ColCount() || !grid.HeadingOn())
+        return false;
+    const int start = grid.ColLeft(d), size = grid.GetColWidths(d);
+    const int edge = start + size - 1;
+    if (start < 0 || size < 4 || edge >= grid.ClientWidth() || grid.SizingHitTest(edge, 3, d, 0) != msColResize)
+        return false;
+    hand.clock.Advance(1000);
+    hand.sim.DoubleClick(&grid, edge, 3);
+    return true;
+}
+
 void Apply(const Action& a, RandomGrid& grid, Model& model)
 {
     const auto col = [&grid](int c) { return grid.GridCols().Item(c); };
@@ -481,6 +628,7 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
     case Action::ColWidth:
         col(a.a)->SetWidth(a.b);
         model.Col(a.a).size = a.b;
+        model.Col(a.a).designed = a.b;
         break;
     case Action::RowHeight:
         grid.SetRowHeightProp(a.a, a.b);
@@ -532,7 +680,32 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
         model.Col(a.a).readOnly = a.b % 2 == 0;
         break;
     case Action::ColHeading: col(a.a)->SetHeading(a.b == 0 ? std::string() : "&Col " + std::to_string(a.b)); break;
-    case Action::ColControlType: col(a.a)->SetControlType(a.b % 2 == 0 ? ctText : ctDefault); break;
+    case Action::ColControlType:
+        col(a.a)->SetControlType(a.b % 2 == 0 ? ctText : ctDefault);
+        model.Col(a.a).controlType = a.b % 2 == 0 ? ctText : ctDefault;
+        break;
+    case Action::ColFont:
+        if (a.b == 0) {
+            col(a.a)->SetParentFont(true);
+        } else {
+            plat::TFont font;
+            font.SetSize(6 + 2 * a.b);
+            col(a.a)->SetFont(&font);
+        }
+        model.Col(a.a).fontSize = a.b == 0 ? 0 : 6 + 2 * a.b;
+        break;
+    case Action::ColWordWrap:
+        col(a.a)->SetWordWrap(static_cast<TtsWordWrap>(a.b % 3));
+        model.Col(a.a).wordWrap = a.b % 3;
+        break;
+    case Action::ColMask:
+        col(a.a)->SetMaskName(a.b == 0 ? std::string() : "Mascara" + std::to_string(a.b));
+        model.Col(a.a).mask = a.b == 0 ? std::string() : "Mascara" + std::to_string(a.b);
+        break;
+    case Action::ColFieldName:
+        col(a.a)->SetFieldName(a.b == 0 ? std::string() : "Campo" + std::to_string(a.b));
+        model.Col(a.a).fieldName = a.b == 0 ? std::string() : "Campo" + std::to_string(a.b);
+        break;
     case Action::ColAlignment: col(a.a)->SetHorzAlignment(static_cast<TtsHorzAlignment>(a.b % 4)); break;
     case Action::ColCombo: {
         col(a.a)->SetButtonType(btCombo);
@@ -605,6 +778,42 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
             model.values[{c, r}] = result;
         break;
     }
+    case Action::WheelTurn:
+        grid.Update();
+        hand.sim.Wheel(&grid, a.a * plat::WHEEL_DELTA, grid.ClientWidth() / 2, grid.ClientHeight() / 2);
+        plat::DispatchPendingMessages();
+        done = true;
+        break;
+    case Action::ScrollBarClick: {
+        // Only a bar the window shows is there to click.
+        grid.Update();
+        const int bar = a.a == 0 ? plat::SB_HORZ : plat::SB_VERT;
+        const plat::TCustomControl::BarState& state = grid.Bar(bar);
+        if (!state.visible)
+            break;
+        const int position = state.min + (state.max - state.min) * a.d / 1000;
+        hand.sim.Scroll(&grid, bar, a.b, position);
+        plat::DispatchPendingMessages();
+        done = true;
+        break;
+    }
+    case Action::MoveSelectedCols:
+        done = MoveTwoSelected(hand, grid, a.a, a.b, a.d, model);
+        break;
+    case Action::DoubleClickColEdge: {
+        // The model knows the width last set through Width only from the
+        // program's own Width; a new default or a new column leaves it unknown.
+        grid.Update();
+        if (a.a >= grid.ColCount())
+            break;
+        Model::Item& item = model.Col(model.colOrder[static_cast<std::size_t>(a.a - 1)]);
+        if (item.designed < 0)
+            break;
+        done = DoubleClickEdge(hand, grid, a.a);
+        if (done && item.designed > 0)
+            item.size = item.designed;
+        break;
+    }
     default: break;
     }
     a.c = done ? 1 : 0;
@@ -631,7 +840,33 @@ Action DrawPerson(std::mt19937& person, const RandomGrid& grid)
     return a;
 }
 
-std::string AgainstModel(RandomGrid& grid, const Model& model);
+// One of the actions added later, the program's or the person's, from their
+// own generator.
+Action DrawMore(std::mt19937& more, const RandomGrid& grid)
+{
+    const auto draw = [&more](int low, int high) { return std::uniform_int_distribution<int>(low, high)(more); };
+    const auto kind = static_cast<Action::Kind>(draw(Action::ColFont, Action::LastKind - 1));
+    Action a{kind};
+    const int cols = grid.Cols();
+    switch (kind) {
+    case Action::WheelTurn: a.a = draw(0, 1) == 0 ? -draw(1, 3) : draw(1, 3); break;
+    case Action::ScrollBarClick:
+        a.a = draw(0, 1), a.b = draw(plat::SB_LINEUP, plat::SB_THUMBPOSITION), a.d = draw(0, 1000);
+        break;
+    case Action::MoveSelectedCols: a.a = draw(1, cols), a.b = draw(1, cols), a.d = draw(1, cols); break;
+    case Action::DoubleClickColEdge: a.a = draw(1, cols); break;
+    default: a.a = draw(1, cols), a.b = draw(0, 4); break;
+    }
+    return a;
+}
+
+// Whether an action is the person's, done through the input simulator.
+bool ByPerson(Action::Kind kind)
+{
+    return (kind > Action::KindCount && kind <= Action::TypeInCell) || kind >= Action::WheelTurn;
+}
+
+std::string AgainstModel(RandomGrid& grid, const Model& model, bool withOrderAndCells = true);
 std::string WhereAScrollReaches(RandomGrid& grid);
 
 // What is checked after every action: the grid against the model, and the
@@ -664,7 +899,7 @@ std::mt19937 SetUp(std::uint32_t seed, RandomGrid& grid, Model& model)
 // One action, the program's or the person's, on the grid and the model.
 void Perform(Action& a, Hand& hand, RandomGrid& grid, Model& model)
 {
-    if (a.kind > Action::KindCount)
+    if (ByPerson(a.kind))
         Act(a, hand, grid, model);
     else
         Apply(a, grid, model);
@@ -679,6 +914,7 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
     // The person's actions come from a generator of their own, so that a seed
     // gives the program's calls it always gave.
     std::mt19937 person(seed ^ 0x9e3779b9u);
+    std::mt19937 more(seed ^ 0x85ebca6bu);
     std::vector<Action> actions;
     const auto step = [&](Action a) {
         try {
@@ -699,6 +935,8 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
             return actions;
         if (std::uniform_int_distribution<int>(0, 2)(person) == 0 && !step(DrawPerson(person, grid)))
             return actions;
+        if (std::uniform_int_distribution<int>(0, 2)(more) == 0 && !step(DrawMore(more, grid)))
+            return actions;
     }
     return actions;
 }
@@ -711,7 +949,7 @@ bool Fits(const Action& a, const RandomGrid& grid)
     case Names::Col: return a.a <= cols;
     case Names::Row: return a.a <= rows;
     case Names::Cell: return a.a <= cols && a.b <= rows;
-    case Names::TwoCols: return a.a <= cols && a.b <= cols;
+    case Names::TwoCols: return a.a <= cols && a.b <= cols && a.d <= cols;
     case Names::TwoRows: return a.a <= rows && a.b <= rows;
     default: return true;
     }
@@ -790,7 +1028,7 @@ std::string Answers(RandomGrid& grid)
     }
     for (int r = 1; r <= grid.Rows(); ++r)
         for (int c = 1; c <= grid.Cols(); ++c)
-            out << "cell " << c << "," << r << " '" << plat::VarToStr(grid.Cell(c, r)) << "' colour "
+            out << "cell " << c << "," << r << " '" << grid.Stored(c, r) << "' colour "
                 << grid.CellColor(c, r, false) << " type " << grid.CellControlType(c, r) << " button "
                 << ButtonOf(grid, c, r) << " readonly " << grid.CellIsReadOnly(c, r) << "\n";
     return out.str();
@@ -871,12 +1109,12 @@ std::string SavedLayout(TtsBaseGrid& grid)
     return std::string(stream.Bytes().begin(), stream.Bytes().end());
 }
 
-void LoadLayout(TtsBaseGrid& grid, const std::string& bytes)
+void LoadLayout(TtsBaseGrid& grid, const std::string& bytes, bool byDataCol = true)
 {
     plat::TMemoryStream stream;
     stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
     stream.SetPosition(0);
-    grid.LoadFromStream(stream, true);
+    grid.LoadFromStream(stream, byDataCol);
 }
 
 std::string FormStream(TtsBaseGrid& grid)
@@ -896,18 +1134,19 @@ void ReadFormStream(TtsBaseGrid& grid, const std::string& bytes)
     reader.ReadRootComponent(&grid);
 }
 
-// The model's order and values against the grid.
-std::string AgainstModel(RandomGrid& grid, const Model& model)
+// The model's order and values against the grid; without the order of the
+// columns and rows and the cells' read-only marks where asked.
+std::string AgainstModel(RandomGrid& grid, const Model& model, bool withOrderAndCells)
 {
     std::ostringstream out;
     if (grid.Cols() != static_cast<int>(model.colOrder.size()) || grid.Rows() != static_cast<int>(model.rowOrder.size()))
         return "counts " + std::to_string(grid.Cols()) + "/" + std::to_string(grid.Rows()) + ", the model says " +
                std::to_string(model.colOrder.size()) + "/" + std::to_string(model.rowOrder.size()) + "\n";
-    for (int d = 1; d <= grid.Cols(); ++d)
+    for (int d = 1; d <= grid.Cols() && withOrderAndCells; ++d)
         if (grid.DataColOf(d) != model.colOrder[static_cast<std::size_t>(d - 1)])
             out << "column at " << d << " is " << grid.DataColOf(d) << ", the model says "
                 << model.colOrder[static_cast<std::size_t>(d - 1)] << "\n";
-    for (int d = 1; d <= grid.Rows(); ++d)
+    for (int d = 1; d <= grid.Rows() && withOrderAndCells; ++d)
         if (grid.DataRowOf(d) != model.rowOrder[static_cast<std::size_t>(d - 1)])
             out << "row at " << d << " is " << grid.DataRowOf(d) << ", the model says "
                 << model.rowOrder[static_cast<std::size_t>(d - 1)] << "\n";
@@ -931,6 +1170,14 @@ std::string AgainstModel(RandomGrid& grid, const Model& model)
             out << "column " << c << " width " << col.Width() << " (shown " << shown << ") visible " << col.Visible()
                 << " read-only " << col.ReadOnly() << ", the model says " << item.size << " " << item.visible << " "
                 << item.readOnly << "\n";
+        TtsCol& own = *grid.GridCols().Item(c);
+        const int fontSize = own.ParentFont() ? 0 : own.Font()->Size();
+        if (fontSize != item.fontSize || own.WordWrap() != item.wordWrap || own.MaskName() != item.mask ||
+            own.ControlType() != item.controlType || own.FieldName() != item.fieldName)
+            out << "column " << c << " font " << fontSize << " word wrap " << own.WordWrap() << " mask '"
+                << own.MaskName() << "' type " << own.ControlType() << " field '" << own.FieldName()
+                << "', the model says " << item.fontSize << " " << item.wordWrap << " '" << item.mask << "' "
+                << item.controlType << " '" << item.fieldName << "'\n";
     }
     for (int r = 1; r <= grid.Rows() && r < static_cast<int>(model.rows.size()); ++r) {
         const Model::Item& item = model.rows[static_cast<std::size_t>(r)];
@@ -941,7 +1188,7 @@ std::string AgainstModel(RandomGrid& grid, const Model& model)
                 << grid.GetRowVisible(r) << " read-only " << grid.GetRowReadOnly(r) << ", the model says " << item.size
                 << " " << item.visible << " " << item.readOnly << "\n";
     }
-    for (int r = 1; r <= grid.Rows(); ++r)
+    for (int r = 1; r <= grid.Rows() && withOrderAndCells; ++r)
         for (int c = 1; c <= grid.Cols(); ++c) {
             const auto mark = model.cellReadOnly.find({c, r});
             const int readOnly = mark == model.cellReadOnly.end() ? roDefault : mark->second;
@@ -954,8 +1201,8 @@ std::string AgainstModel(RandomGrid& grid, const Model& model)
             const auto it = model.values.find({c, r});
             const std::string typed = it == model.values.end() ? std::string() : it->second;
             const bool fits = grid.CellControlType(c, r) != ctCheck;
-            if (fits && plat::VarToStr(grid.Cell(c, r)) != typed)
-                out << "cell " << c << "," << r << " holds '" << plat::VarToStr(grid.Cell(c, r)) << "', the model '"
+            if (fits && grid.Stored(c, r) != typed)
+                out << "cell " << c << "," << r << " holds '" << grid.Stored(c, r) << "', the model '"
                     << typed << "'\n";
         }
     return out.str();
@@ -1064,6 +1311,28 @@ void HoldAnotherLayout(RandomGrid& grid)
     grid.SetCell(1, 1, plat::Variant(std::string("held")));
 }
 
+// Every column, row and cell of the grid in a new grid's colours.
+std::string ColoursOfANewGrid(RandomGrid& grid)
+{
+    RandomGrid fresh;
+    fresh.SetCols(1);
+    fresh.SetRows(1);
+    const plat::TColor col = fresh.GridCols().Item(1)->Color(), row = fresh.GetRowColor(1);
+    const plat::TColor cell = fresh.CellColor(1, 1, false);
+    std::ostringstream out;
+    for (int c = 1; c <= grid.Cols(); ++c)
+        if (grid.GridCols().Item(c)->Color() != col)
+            out << "column " << c << " colour " << grid.GridCols().Item(c)->Color() << "; ";
+    for (int r = 1; r <= grid.Rows(); ++r)
+        if (grid.GetRowColor(r) != row)
+            out << "row " << r << " colour " << grid.GetRowColor(r) << "; ";
+    for (int r = 1; r <= grid.Rows(); ++r)
+        for (int c = 1; c <= grid.Cols(); ++c)
+            if (grid.CellColor(c, r, false) != cell)
+                out << "cell " << c << "," << r << " colour " << grid.CellColor(c, r, false) << "; ";
+    return out.str();
+}
+
 // A grid read back from the layout or form stream of the first: the model's
 // grid, which answers and shows as the first and writes the same bytes; a
 // layout read over a grid that held another gives the same grid, and one cut
@@ -1112,6 +1381,69 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
         note("columns, rows and cells alone", AgainstModel(fromPart, part));
     }
 
+    // All properties but the colours: the saving streams a clone of the grid
+    // with the colours reset; everything else comes back, the colours stay a
+    // new grid's.
+    {
+        TtsPropIdSet noColours = TtsPropIdSet::All();
+        noColours.Exclude(prColor);
+        plat::TMemoryStream stream;
+        grid.SaveToStreamEx(stream, TtsPropKinds::FromBits(15), noColours, true);
+        RandomGrid fromClone;
+        fromClone.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
+        LoadLayout(fromClone, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+        note("all but the colours", AgainstModel(fromClone, model));
+        note("all but the colours", ColoursOfANewGrid(fromClone));
+    }
+
+    // Without the data: the layout, every cell empty.
+    {
+        plat::TMemoryStream stream;
+        grid.SaveToStream(stream, false);
+        RandomGrid withoutData;
+        withoutData.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
+        LoadLayout(withoutData, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+        Model empty = model;
+        empty.values.clear();
+        note("without the data", AgainstModel(withoutData, empty));
+    }
+
+    // By field name: the columns and data of the layout, its columns named
+    // in order, read into a grid of as many columns and rows, named the other
+    // way round, give each column its namesake's properties and values; the
+    // grid keeps its rows and its own defaults for them.
+    {
+        RandomGrid named;
+        LoadLayout(named, layout);
+        const int n = named.Cols();
+        const auto name = [](int c) { return "Campo" + std::to_string(c); };
+        for (int c = 1; c <= n; ++c)
+            named.GridCols().Item(c)->SetFieldName(name(c));
+        plat::TMemoryStream stream;
+        named.SaveToStreamEx(stream, TtsPropKinds::FromBits(2), TtsPropIdSet::All(), true);
+        RandomGrid byName;
+        byName.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
+        byName.SetStoreData(true);
+        byName.SetCols(n);
+        byName.SetRows(named.Rows());
+        for (int c = 1; c <= n; ++c)
+            byName.GridCols().Item(c)->SetFieldName(name(n + 1 - c));
+        Model mapped = model;
+        mapped.fixedCols = mapped.fixedRows = 0;
+        mapped.defaultRowHeight = byName.DefaultRowHeight();
+        for (Model::Item& row : mapped.rows)
+            row = Model::Sized(mapped.defaultRowHeight);
+        LoadLayout(byName, std::string(stream.Bytes().begin(), stream.Bytes().end()), false);
+        mapped.values.clear();
+        for (int c = 1; c <= n; ++c) {
+            mapped.cols[static_cast<std::size_t>(c)] = model.cols[static_cast<std::size_t>(n + 1 - c)];
+            mapped.cols[static_cast<std::size_t>(c)].fieldName = name(n + 1 - c);
+        }
+        for (const auto& [cell, value] : model.values)
+            mapped.values[{n + 1 - cell.first, cell.second}] = value;
+        note("by field name", AgainstModel(byName, mapped, false));
+    }
+
     for (const std::size_t cut : {layout.size() / 3, layout.size() - 1}) {
         bool refused = false;
         try {
@@ -1146,8 +1478,13 @@ void RunSeed(std::uint32_t seed, int steps, bool withCellReadOnly, plat::FakeClo
         RandomGrid grid;
         Model model;
         actions = Build(seed, grid, model, steps, withCellReadOnly, hand, EveryStep, failure);
-        if (failure.empty())
-            failure = ReadBack(grid, model, hand);
+        if (failure.empty()) {
+            try {
+                failure = ReadBack(grid, model, hand);
+            } catch (const std::exception& e) {
+                failure = std::string("raised: ") + e.what();
+            }
+        }
     }
     if (failure.empty())
         return;
@@ -1251,8 +1588,8 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
         }
         std::mt19937 random(seed ^ 0x5bd1e995u);
         // Fixed areas of every size, the window's own too.
-        const Action fixedCols{Action::FixedCols, std::uniform_int_distribution<int>(0, grid.Cols())(random), 0, 0, {}};
-        const Action fixedRows{Action::FixedRows, std::uniform_int_distribution<int>(0, grid.Rows())(random), 0, 0, {}};
+        const Action fixedCols{Action::FixedCols, std::uniform_int_distribution<int>(0, grid.Cols())(random)};
+        const Action fixedRows{Action::FixedRows, std::uniform_int_distribution<int>(0, grid.Rows())(random)};
         for (const Action& a : {fixedCols, fixedRows}) {
             actions.push_back(a);
             Apply(a, grid, model);
@@ -1294,9 +1631,10 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
                 for (int c = col + way; takes == 0 && c >= 1 && c <= grid.Cols(); c += way)
                     if (grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(row)))
                         takes = c;
-                if (grid.LeftCol() != left)
+                if (grid.LeftCol() != left) {
                     ASSERT_FALSE(rowRoom && takes > 0)
                         << "the view moved while cell " << takes << "," << row << " takes the focus; " << what;
+                }
                 if (grid.LeftCol() != left || takes == 0)
                     viewMovedAlone = true;
             }
