@@ -4,8 +4,9 @@
 // rule; the corrections grid scrolls back to its first columns; the results window
 // lays its pages out again when it is resized; and the keyboard reaches every
 // control of the set-up window by Tab, shows where the focus is on a push button,
-// presses the support list's buttons by their Alt letters and turns the results
-// window's pages by Ctrl+Tab and Ctrl+PgDn/PgUp.
+// presses the support list's buttons by their Alt letters, leaves the corrections
+// grid by Ctrl+Tab and turns the results window's pages by Ctrl+Tab and
+// Ctrl+PgDn/PgUp.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -241,20 +242,34 @@ TEST_F(AnalysisByKeyboardTest, TheCorrectionsGridScrollsBackAndThePagesTurnByKey
         EXPECT_EQ(p.Ask([grade] { return grade->LeftCol(); }), mes)
             << "Left stopped short of \"Mês\" (from " << right << ", the current column " << editando << ")";
 
-        // Ctrl+PgDn, Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+PgUp turn the pages.
+        // Ctrl+PgDn and Ctrl+PgUp turn the pages from anywhere, the grid too; there
+        // Ctrl+Tab leaves the grid for the next control, from which Ctrl+Tab and
+        // Ctrl+Shift+Tab turn the pages.
         plat::TPageControl* paginas = p.Ask([r] { return r->pcResultado; });
+        const auto naGrade = [grade] {
+            for (const plat::TWinControl* w = plat::GetFocus(); w != nullptr; w = w->Parent())
+                if (w == grade)
+                    return true;
+            return false;
+        };
         struct Turn {
             const char* key;
             unsigned modifiers;
             int page;
         };
-        const Turn turns[] = {{"Next", Person::kCtrl, 1}, {"Tab", Person::kCtrl, 2},
-                              {"Tab", Person::kCtrl | Person::kShift, 1}, {"Prior", Person::kCtrl, 0}};
-        for (const Turn& t : turns) {
+        const auto turn = [&](const Turn& t) {
             p.Key(t.key, t.modifiers);
             p.WaitUntil(std::string("the page turns to ") + std::to_string(t.page),
                         [paginas, t] { return paginas->ActivePageIndex() == t.page; }, 5000);
-        }
+        };
+        for (const Turn& t : {Turn{"Next", Person::kCtrl, 1}, Turn{"Prior", Person::kCtrl, 0}})
+            turn(t);
+        p.WaitUntil("the focus is back in the grid of the page shown", naGrade, 5000);
+        p.Key("Tab", Person::kCtrl);
+        p.WaitUntil("Ctrl+Tab leaves the grid", [naGrade] { return !naGrade(); }, 5000);
+        EXPECT_EQ(p.Ask([paginas] { return paginas->ActivePageIndex(); }), 0) << "leaving the grid turned no page";
+        for (const Turn& t : {Turn{"Tab", Person::kCtrl, 1}, Turn{"Tab", Person::kCtrl | Person::kShift, 0}})
+            turn(t);
 
         // A larger window: the pages, the grid and the charts grow with it, the
         // commands keep to the right edge.

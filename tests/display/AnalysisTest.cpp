@@ -725,7 +725,11 @@ TEST_F(AnalysisTest, TheDailyEditorTakesTheFirstClickAndRefusesABadValueOnce)
             auto* day27 = p.Ask([editor] { return editor->DBEditDia(27); });
             auto* day1 = p.Ask([editor] { return editor->DBEditDia(1); });
             const std::string before1 = p.Ask([day1] { return day1->Text(); });
+            // The window manager may still place a window just mapped on a busy
+            // machine: the click is aimed once the window stands where it shows.
+            p.WaitUntil("the editor is active", [editor] { return editor->Widget()->isActiveWindow(); });
             p.Click(day27);
+            p.WaitUntil("the first click puts the focus in day 27", [day27] { return plat::GetFocus() == day27; });
             p.Key("End");
             p.Type("7");
             p.WaitUntil("the typed 7 reaches day 27", [day27] {
@@ -740,7 +744,9 @@ TEST_F(AnalysisTest, TheDailyEditorTakesTheFirstClickAndRefusesABadValueOnce)
         p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnAlterarDadosDiarios); }));
         auto* editor = static_cast<app::TfrmDiario*>(p.WaitForm(caption));
         auto* day5 = p.Ask([editor] { return editor->DBEditDia(5); });
+        p.WaitUntil("the editor is active", [editor] { return editor->Widget()->isActiveWindow(); });
         p.Click(day5);
+        p.WaitUntil("the click puts the focus in day 5", [day5] { return plat::GetFocus() == day5; });
         p.Key("Home");
         p.Key("End", Person::kShift);
         p.Type("0,6,5");

@@ -3,6 +3,7 @@
 // down with the scroll bar and Shift-clicks a row there. Every record from the
 // one pressed first to the one Shift-clicked is selected, the records outside
 // that span are not, and the window shows its rows in the selection colour.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ TEST_F(BoundGridTest, APersonDragsDownTheRowBarAndShiftClicksFarBelow)
         for (int page = 0; page < 20; ++page)
             p.Click(trough);
         p.WaitUntil("the window is far down", [&] { return w.IdAt(1) > 60; });
+        WaitStill(p, w);
         const int rows = p.Ask([&] { return w.grid->GridData().GetRecordCount(); });
         const int target = p.Ask([&] { return w.IdAt(rows - 1); });
         p.ClickWith(p.At(w.grid, p.Ask([&] { return w.RowBar(rows - 1); })), Person::kShift);
@@ -50,13 +52,18 @@ TEST_F(BoundGridTest, APersonDragsDownTheRowBarAndShiftClicksFarBelow)
         });
         EXPECT_FALSE(p.Ask([&] { return w.Selected(1); }));
         EXPECT_FALSE(p.Ask([&] { return w.Selected(target + 1); }));
-        p.Pause(200);
-        const QImage screen = p.Screenshot("boundgrid-shift-clicked");
-        for (int row = 1; row < rows; ++row) {
-            const QPoint at = p.At(w.grid, p.Ask([&] { return w.DataCell(row); }));
-            EXPECT_EQ(screen.pixelColor(at), QColor(255, 0, 0)) << "window row " << row << " shows selected";
-        }
-        const QPoint last = p.At(w.grid, p.Ask([&] { return w.DataCell(rows); }));
+        std::vector<QPoint> shown;
+        for (int row = 1; row <= rows; ++row)
+            shown.push_back(p.At(w.grid, p.Ask([&] { return w.DataCell(row); })));
+        const QPoint last = shown.back();
+        shown.pop_back();
+        // Read until the repaint shows the span, up to a limit, then checked row by row.
+        const QImage screen = ScreenshotShowing(p, "boundgrid-shift-clicked", [&](const QImage& s) {
+            return s.pixelColor(last) != QColor(255, 0, 0) &&
+                   std::all_of(shown.begin(), shown.end(), [&](QPoint at) { return s.pixelColor(at) == QColor(255, 0, 0); });
+        });
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            EXPECT_EQ(screen.pixelColor(shown[row]), QColor(255, 0, 0)) << "window row " << row + 1 << " shows selected";
         EXPECT_NE(screen.pixelColor(last), QColor(255, 0, 0)) << "the record after the span shows unselected";
     });
     EXPECT_GT(FileRecords(), 4999);

@@ -18,17 +18,30 @@ TEST_F(LastRowShiftClickTest, AShiftClickOnTheLastRowShownShowsTheSpanSelected)
 {
     RunAtRecords(2000, [&](Person& p, RecordsWindow& w) {
         // Every row of the window on the screen as its record's selection.
+        // The repaint may come late on a busy machine: the screen is read until it
+        // shows the selection (up to a limit), then checked row by row.
         const auto expectScreenShowsSelection = [&](const std::string& name, int first, int last) {
-            p.Pause(200);
-            const QImage screen = p.Screenshot(name);
             const int rows = p.Ask([&] { return w.grid->GridData().GetRecordCount(); });
+            struct Row {
+                int id;
+                bool selected;
+                QPoint at;
+            };
+            std::vector<Row> shown;
             for (int row = 1; row <= rows; ++row) {
                 const int id = p.Ask([&] { return w.IdAt(row); });
-                const bool selected = id >= first && id <= last;
-                EXPECT_EQ(p.Ask([&] { return w.Selected(id); }), selected) << name << ": record " << id;
-                const QPoint at = p.At(w.grid, p.Ask([&] { return w.DataCell(row); }));
-                EXPECT_EQ(screen.pixelColor(at) == QColor(255, 0, 0), selected)
-                    << name << ": window row " << row << ", record " << id;
+                shown.push_back({id, id >= first && id <= last, p.At(w.grid, p.Ask([&] { return w.DataCell(row); }))});
+            }
+            const auto showsIt = [&](const QImage& s) {
+                return std::all_of(shown.begin(), shown.end(),
+                                   [&](const Row& r) { return (s.pixelColor(r.at) == QColor(255, 0, 0)) == r.selected; });
+            };
+            const QImage screen = ScreenshotShowing(p, name, showsIt);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const Row& r = shown[i];
+                EXPECT_EQ(p.Ask([&] { return w.Selected(r.id); }), r.selected) << name << ": record " << r.id;
+                EXPECT_EQ(screen.pixelColor(r.at) == QColor(255, 0, 0), r.selected)
+                    << name << ": window row " << i + 1 << ", record " << r.id;
             }
         };
 
@@ -47,7 +60,8 @@ TEST_F(LastRowShiftClickTest, AShiftClickOnTheLastRowShownShowsTheSpanSelected)
         for (int page = 0; page < 12; ++page)
             p.Click(trough);
         p.WaitUntil("the window is far down", [&] { return w.IdAt(1) > 40; });
-        p.Pause(300);
+        // The trough's clicks are all handled once the window stands still.
+        WaitStill(p, w);
         const int farLast = p.Ask([&] { return std::min(w.grid->LastVisibleRow(), w.grid->GridData().GetRecordCount()); });
         const int farTarget = p.Ask([&] { return w.IdAt(farLast); });
         p.ClickWith(p.At(w.grid, p.Ask([&] { return w.RowBar(farLast); })), Person::kShift);
@@ -63,7 +77,7 @@ TEST_F(LastRowShiftClickTest, AShiftClickOnTheLastRowShownShowsTheSpanSelected)
             w.grid->SetHeight(w.grid->Height() - w.grid->DefaultRowHeight() / 2);
             return 0;
         });
-        p.Pause(300);
+        p.WaitUntil("the grid has its new height", [&] { return w.grid->Widget()->height() == w.grid->Height(); });
         const int cutLast = p.Ask([&] { return std::min(w.grid->LastVisibleRow(), w.grid->GridData().GetRecordCount()); });
         p.Ask([&] {
             w.grid->SetCurrentDataRow(plat::Variant(w.grid->GridData().GetRowBookmark(cutLast - 1)));

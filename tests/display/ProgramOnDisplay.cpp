@@ -166,8 +166,11 @@ int Count(const QImage& image, const QRect& area, int r, int g, int b) { return 
 
 QImage ScreenshotShowing(Person& p, const std::string& name, const std::function<bool(const QImage&)>& shows)
 {
+    // Generous, for a machine at a high load: a repaint that never comes still
+    // ends the wait, and the test then says what the picture lacks.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patient(15000));
     QImage shot = p.Screenshot(name);
-    for (int attempt = 0; attempt < 30 && !shows(shot); ++attempt) {
+    while (!shows(shot) && std::chrono::steady_clock::now() < deadline) {
         p.Pause(100);
         shot = p.Screenshot(name);
     }

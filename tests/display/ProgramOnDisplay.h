@@ -78,8 +78,8 @@ int Count(const QImage& image, const QRect& area, int r, int g, int b);
 
 // --- what a saved picture shows ------------------------------------------------
 // A window just mapped or changed may not be painted yet on a busy machine: the
-// screen is taken as the screenshot name again, for a few seconds, until shows
-// holds of it; the last picture taken is returned for the test to check.
+// screen is taken as the screenshot name again, up to a generous limit, until
+// shows holds of it; the last picture taken is returned for the test to check.
 QImage ScreenshotShowing(Person& p, const std::string& name, const std::function<bool(const QImage&)>& shows);
 // A platform colour (clBtnFace, ...) as the screen shows it.
 QColor ScreenColour(Person& p, std::int32_t colour);

@@ -3,6 +3,7 @@
 // selection colour red with multiple record selection, and what a person at
 // the display asks of it: which record a window row shows, whether a record is
 // selected, and where a row's row-bar cell and data cell lie.
+#include <chrono>
 #include <QPoint>
 
 #include <filesystem>
@@ -82,6 +83,25 @@ struct RecordsWindow {
         return QPoint(r.Left + 3, (r.Top + r.Bottom) / 2);
     }
 };
+
+// Waits until the window's first row stays on one record over a few looks: clicks
+// on the scroll bar that a busy program has still to handle move it on, and a row
+// computed before they are handled would name another record by the time it is
+// clicked. Up to a generous limit; a window that never stands still fails.
+inline void WaitStill(Person& p, RecordsWindow& w, const Where& where = Where::current())
+{
+    int last = p.Ask([&] { return w.IdAt(1); }, where);
+    int same = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patient(20000));
+    while (same < 3) {
+        if (std::chrono::steady_clock::now() > deadline)
+            Person::Fail("the window did not stand still", where);
+        p.Pause(150);
+        const int now = p.Ask([&] { return w.IdAt(1); }, where);
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+}
 
 // A test of a person at a bound grid over a file of records in the test's folder.
 class RecordsWindowTest : public ProgramOnDisplayTest {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <typeinfo>
 
 #include "grid/support/customgrid/CustomGrid.h"
@@ -174,15 +175,14 @@ TabCycle WalkTabCycle(Person& p, plat::TForm* form, const Where& where)
         const std::string key = forward ? "Tab" : "Shift+Tab";
         Stop at = start;
         for (int i = 0; i < keys; ++i) {
-            if (at.grid) {
-                // Across the grid's cells to the edge the keys leave it by.
-                p.Key(forward ? "End" : "Home", Person::kCtrl);
-            }
-            p.Key("Tab", forward ? 0 : Person::kShift);
-            // A loaded machine (a checked build) may take its time over the keys: the
-            // focus is read again for a while before it counts as staying.
+            // Tab walks a grid's cells; Ctrl+Tab leaves it from the cell it stands in.
+            p.Key("Tab", (forward ? 0 : Person::kShift) | (at.grid ? Person::kCtrl : 0));
+            // A loaded machine may take its time over the key: the focus is read
+            // again until it has moved and the window system shows it there, up to
+            // a generous limit, before it counts as staying or as a fault.
             Stop next = stopNow();
-            for (int wait = 0; wait < 60 && next.fault.empty() && next.holder == at.holder; ++wait) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patient(10000));
+            while ((next.holder == at.holder || !next.fault.empty()) && std::chrono::steady_clock::now() < deadline) {
                 p.Pause(50);
                 next = stopNow();
             }

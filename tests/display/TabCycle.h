@@ -35,8 +35,8 @@ struct TabCycle {
 std::vector<plat::TControl*> UsableControls(plat::TForm* form);
 
 // Walks the cycle of form, which is active, from where its focus stands. A grid the
-// focus enters is crossed as a person crosses it: Ctrl+End, then Tab (Ctrl+Home,
-// then Shift+Tab, on the way back).
+// focus enters is left as a person leaves it, from the cell the focus stands in:
+// Ctrl+Tab (Ctrl+Shift+Tab on the way back).
 TabCycle WalkTabCycle(Person& p, plat::TForm* form, const Where& where = Where::current());
 
 // The faults of a walk, one a line, for a failure message.

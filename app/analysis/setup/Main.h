@@ -203,7 +203,9 @@ private:
     void TestadosPeloSpin();
     // "&Calcular" steps 1 to 9; false when a check failed (its message shown).
     bool ValidaCalculo();
-    // A period beyond the station's data is run only when the analyst says so.
+    // A period beyond the station's data is run only when the analyst says so,
+    // asked once for each period: the one the main window hands over it asked
+    // about already.
     bool ConfirmaPeriodo();
     bool ValidaFaixa(plat::TEdit& edit, const std::string& nome, double minimo, double maximo);
     void Calcula();
@@ -211,6 +213,9 @@ private:
     void DescartaChuvasTemp();
 
     std::shared_ptr<TfrmMain*> referencia_ = std::make_shared<TfrmMain*>(this);
+    // The period the analyst has accepted, beyond the data or not.
+    plat::TDateTime periodoAceitoInicio_{};
+    plat::TDateTime periodoAceitoFim_{};
     bool calculando_ = false;
     // The spin edit's value when the running calculation started.
     int testadosNaExecucao_ = 2;

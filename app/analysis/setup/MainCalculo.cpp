@@ -115,7 +115,13 @@ void TfrmMain::btnCalcularClick(plat::TObject*)
 
 bool TfrmMain::ConfirmaPeriodo()
 {
-    return !DadosConhecidos || ConfirmaPeriodoAlemDosDados(DataInicial, DataFinal, DadosInicio, DadosFim);
+    if (DataInicial.Value == periodoAceitoInicio_.Value && DataFinal.Value == periodoAceitoFim_.Value)
+        return true;
+    if (DadosConhecidos && !ConfirmaPeriodoAlemDosDados(DataInicial, DataFinal, DadosInicio, DadosFim))
+        return false;
+    periodoAceitoInicio_ = DataInicial;
+    periodoAceitoFim_ = DataFinal;
+    return true;
 }
 
 void TfrmMain::HabilitarBotoes(bool habilitar)

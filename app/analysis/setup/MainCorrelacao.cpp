@@ -85,6 +85,8 @@ void TfrmMain::Executar(int Codigo, const plat::TStrings& candidatas, plat::TDat
     plat::DecodeDate(DataFim, ano, mes, dia);
     AnoFim->SetValue(ano);
     MesFim->SetItemIndex(mes - 1);
+    periodoAceitoInicio_ = DataIni;
+    periodoAceitoFim_ = DataFim;
     CarregarDadosEstacao();
     CalcularCorrelacao();
     SetCaption("TORVANE. Estação em análise: " + CodigoEstacao + " - " + NomeEstacao);

@@ -9,6 +9,8 @@
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputRouter.h"
+#include "platform/ui/input/VirtualKeys.h"
 
 namespace grid {
 
@@ -66,6 +68,18 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
     case plat::WM_PASTE:
         PasteFromClipboard();
         return;
+    case plat::CM_DIALOGKEY: {
+        // Tab walks the cells, so a grid of many rows would hold the keyboard;
+        // Ctrl+Tab and Ctrl+Shift+Tab leave it for the next or the previous
+        // control of the form, as item views do, also from inside a page.
+        const auto shift = static_cast<plat::TShiftState>(message.LParam) & (plat::ssShift | plat::ssCtrl | plat::ssAlt);
+        if (message.WParam == plat::VK_TAB && (shift == plat::ssCtrl || shift == (plat::ssCtrl | plat::ssShift)) &&
+            plat::input::FocusNextControl(this, shift == plat::ssCtrl)) {
+            message.Result = 1;
+            return;
+        }
+        break;
+    }
     case plat::CM_DIALOGCHAR:
         if (DialogCharHeading(static_cast<char>(message.WParam & 0xFF)))
             message.Result = 1;

@@ -13,7 +13,6 @@ std::unique_ptr<TtsGridControl> NewBox(plat::TWinControl* grid)
     box->SetCaption("");
     box->SetCtl3D(false);
     box->SetVisible(false);
-    box->SetTabStop(false);
     box->SetBounds(box->Left(), box->Top(), 1, 1);
     return box;
 }

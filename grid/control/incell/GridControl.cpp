@@ -24,7 +24,12 @@ TtsMemoryCanvas& tsCellControlCanvas()
     return canvas;
 }
 
-TtsGridControl::TtsGridControl(plat::TComponent* owner) : plat::TCustomControl(owner) {}
+TtsGridControl::TtsGridControl(plat::TComponent* owner) : plat::TCustomControl(owner)
+{
+    // The form's tab order passes over the control the grid lays on a cell: the grid,
+    // not its editor, is the stop, and leaving the grid goes on to the control after it.
+    SetTabStop(false);
+}
 
 TtsGridControl::~TtsGridControl()
 {

@@ -175,7 +175,8 @@ private:
         if (c == nullptr)
             return;
         const TMouseButton b = e->button() == Qt::RightButton ? mbRight : e->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-        input::MouseButton(c, b, down, At(e->position().toPoint()), ShiftOf(e->modifiers(), e->buttons()));
+        input::MouseButton(c, b, down, At(e->position().toPoint()), ShiftOf(e->modifiers(), e->buttons()),
+                           input::EventTime(*e));
     }
 
     void BarAction(int bar, int action)

@@ -38,6 +38,7 @@ struct InputState {
     TWinControl* lastWindow = nullptr;
     TMouseButton lastButton = mbLeft;
     std::uint32_t lastTime = 0;
+    bool lastTimeFromEvent = false;  // lastTime is the window system's, not the platform's
     TPoint lastPos;
     std::deque<TMsg> queue;
     bool polling = false;
@@ -428,7 +429,15 @@ void ArriveWhilePolling(const std::function<void()>& arrive)
         ScheduleDrain();
 }
 
-void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys)
+std::optional<std::uint32_t> EventTime(const QInputEvent& event)
+{
+    if (event.timestamp() == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(event.timestamp());
+}
+
+void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys,
+                 std::optional<std::uint32_t> eventTime)
 {
     if (target == nullptr)
         return;
@@ -446,8 +455,9 @@ void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint cli
     const TPoint at = dest->ScreenToClient(screen);
     int kind = down ? 0 : 1;
     if (down) {
-        const std::uint32_t now = GetTickCount();
-        const bool isDouble = s.lastValid && s.lastWindow == dest && s.lastButton == button &&
+        const std::uint32_t now = eventTime.value_or(GetTickCount());
+        const bool isDouble = s.lastValid && s.lastTimeFromEvent == eventTime.has_value() && s.lastWindow == dest &&
+                              s.lastButton == button &&
                               now - s.lastTime <= GetDoubleClickTime() &&
                               std::abs(screen.X - s.lastPos.X) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                               std::abs(screen.Y - s.lastPos.Y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 &&
@@ -460,6 +470,7 @@ void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint cli
             s.lastWindow = dest;
             s.lastButton = button;
             s.lastTime = now;
+            s.lastTimeFromEvent = eventTime.has_value();
             s.lastPos = screen;
         }
     }
@@ -542,13 +553,23 @@ bool TabKey(TWinControl* target)
     const auto code = static_cast<unsigned>(target->Perform(WM_GETDLGCODE));
     if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
         return false;
-    if (TWinControl* next = form->FindNextControl(target, (KeyboardShiftState() & ssShift) == 0)) {
-        // Moved by the keyboard: from now on the window shows where the focus is
-        // (a push button's focus mark), as the window system does after Tab.
-        if (form->HasWidget())
-            form->Widget()->setAttribute(Qt::WA_KeyboardFocusChange, true);
-        SetFocusTo(next);
-    }
+    FocusNextControl(target, (KeyboardShiftState() & ssShift) == 0);
+    return true;
+}
+
+bool FocusNextControl(TWinControl* from, bool forward)
+{
+    TForm* form = from != nullptr ? from->ParentForm() : nullptr;
+    if (form == nullptr || form == from)
+        return false;
+    TWinControl* next = form->FindNextControl(from, forward);
+    if (next == nullptr || next == from)
+        return false;
+    // Moved by the keyboard: from now on the window shows where the focus is
+    // (a push button's focus mark), as the window system does after Tab.
+    if (form->HasWidget())
+        form->Widget()->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    SetFocusTo(next);
     return true;
 }
 

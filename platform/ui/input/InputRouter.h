@@ -6,13 +6,23 @@
 // PeekMessage, queue it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/core/Controls.h"
 
+class QInputEvent;
+
 namespace plat::input {
 
-void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys);
+// A press is a double click when it follows the last within the double-click
+// time by the window system's clock (eventTime, in milliseconds, when the event
+// carries one), else by the platform's clock: a busy program that handles two
+// clicks late and together still sees them as far apart as the person made them.
+void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys,
+                 std::optional<std::uint32_t> eventTime = std::nullopt);
+// The window system's time of a mouse event; none for an event made without one.
+std::optional<std::uint32_t> EventTime(const QInputEvent& event);
 void MouseMove(TWinControl* target, TPoint client, TShiftState keys);
 void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys);
 // A key going down or up; Esc and Enter reach the form's Cancel and Default
@@ -22,6 +32,10 @@ void Key(TWinControl* target, std::uint16_t vk, bool down);
 // platform's tab order, unless the control asks for Tab (WM_GETDLGCODE); true when
 // the key was used so. Standard widgets' Tab comes here too, not to Qt's own chain.
 bool TabKey(TWinControl* target);
+// Moves the focus from a control to the next (or previous) control of its form in
+// the tab order, as Tab does, the window then showing where the focus is; false
+// when the form has no other control to go to.
+bool FocusNextControl(TWinControl* from, bool forward);
 // Ctrl+Tab (Shift back) and Ctrl+PgDn (PgUp back) turn the pages of the page
 // control that holds the focus, else of the form's first one: CM_DIALOGKEY goes up
 // from the target to the form, then to the form's other controls, until one takes

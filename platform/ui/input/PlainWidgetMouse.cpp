@@ -75,7 +75,8 @@ public:
             if (event->type() == QEvent::MouseMove)
                 MouseMove(control, client, shift);
             else
-                MouseButton(control, ButtonOf(e->button()), event->type() != QEvent::MouseButtonRelease, client, shift);
+                MouseButton(control, ButtonOf(e->button()), event->type() != QEvent::MouseButtonRelease, client, shift,
+                            EventTime(*e));
         });
         return true;
     }

@@ -3,6 +3,7 @@
 // nothing. A parameter that is no number at all is refused like one out of its
 // range, and an annual analysis whose period was shortened after "Anual" was
 // chosen is refused again.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,6 +197,45 @@ TEST_F(MainValidacaoTest, APeriodBeyondTheStationsDataIsAskedAboutBeforeTheCalcu
     });
     EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM sqlite_master WHERE name = 'Resultado'"), "0")
         << "\"Não\" ran the calculation";
+}
+
+// The period the main window hands over was asked about there: "&Calcular" over it
+// asks nothing again. A period changed here is asked about once: after "Sim" the
+// next "&Calcular" over it goes on without the question.
+TEST_F(MainValidacaoTest, APeriodBeyondTheDataIsAskedAboutOnce)
+{
+    const std::string pergunta = "O período escolhido (01/1950 a 12/2000) vai além dos dados da estação (01/1989 a "
+                                 "12/2000): os meses sem dados serão estimados. Deseja continuar?";
+    const auto perguntas = [&](const std::vector<std::string>& vistas, const std::string& texto) {
+        return std::count(vistas.begin(), vistas.end(), texto);
+    };
+    {
+        TfrmMain janela(nullptr);
+        Roda(janela, 194802, Candidatas, Mes(1950, 1), Mes(2000, 12), [&](TfrmMain& j) {
+            Mensagens();
+            j.btnAddCorrelClick(&j);
+            Padrao(j);
+            prompter.Answer([](plat::TForm& f) { f.Close(); });  // the results window
+            j.btnCalcularClick(&j);
+            EXPECT_EQ(perguntas(Mensagens(), pergunta), 0) << "the main window's period asked about again";
+        });
+    }
+    const std::string outra = "O período escolhido (01/1960 a 12/2000) vai além dos dados da estação (01/1989 a "
+                              "12/2000): os meses sem dados serão estimados. Deseja continuar?";
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        Mensagens();
+        j.btnAddCorrelClick(&j);
+        Padrao(j);
+        j.AnoIni->SetValue(1960);
+        prompter.Answer(plat::ClickButton("Sim"));
+        prompter.Answer([](plat::TForm& f) { f.Close(); });
+        j.btnCalcularClick(&j);
+        EXPECT_EQ(perguntas(Mensagens(), outra), 1);
+        prompter.Answer([](plat::TForm& f) { f.Close(); });
+        j.btnCalcularClick(&j);
+        EXPECT_EQ(perguntas(Mensagens(), outra), 0) << "asked twice about one period";
+    });
 }
 
 TEST_F(MainValidacaoTest, TheG5BoxEmptiesAndLocksItsEdit)
