@@ -1,8 +1,10 @@
 // A list on data opened on a bound cell, over a real SQLite file: it shows its
 // dataset's records, is never taller than they are, and a record is taken by a
-// click or by the keys; a lookup column's list binds itself to the lookup
-// dataset and writes the chosen record's key into the reading's key field, or
-// its keys into several key fields through a Variant array.
+// click or by the keys, and the scroll bar closes it before it moves the
+// readings; a lookup column's list binds itself to the lookup dataset, lets that
+// source go when the program binds it elsewhere, and writes the chosen record's
+// key into the reading's key field, or its keys into several key fields through a
+// Variant array.
 #include <QImage>
 
 #include <string>
@@ -107,6 +109,37 @@ TEST_F(DBComboTest, AListOnABoundCellShowsItsRecordsAndTakesOneByClickAndByKeys)
     EXPECT_EQ(s.Stored(1, "Nome"), "beta") << "the value taken is posted with its reading";
 }
 
+// The scroll bar pressed while a cell's list is open closes the list before it
+// moves the readings, so no list stays open over a reading it no longer belongs to;
+// a list opened again after the records moved shows the reading now current.
+TEST_F(DBComboTest, TheScrollBarClosesAnOpenListBeforeItMovesTheReadings)
+{
+    DBComboScene s(clock, {"alfa", "beta", "gama"}, false);
+    // A click on a cell of a list-only combo opens its list.
+    const plat::TRect cell = s.grid.CellRect(s.grid.DBCol(2)->DisplayCol(), 1);
+    s.sim.Click(&s.grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(s.grid.CurrentDataCol(), 2);
+    ASSERT_TRUE(s.grid.ComboDropDownVisible());
+    plat::TWinControl& list = s.List();
+    ASSERT_TRUE(list.Showing());
+    ASSERT_EQ(s.leituras.FieldByName("Id")->AsInteger(), 1);
+
+    s.sim.Scroll(&s.grid, plat::SB_VERT, plat::SB_LINEDOWN);
+    s.sim.Scroll(&s.grid, plat::SB_VERT, plat::SB_ENDSCROLL);
+    plat::DispatchPendingMessages();
+    EXPECT_FALSE(s.grid.ComboDropDownVisible());
+    EXPECT_FALSE(list.Showing()) << "the list is gone from the screen";
+    EXPECT_EQ(s.leituras.FieldByName("Id")->AsInteger(), 2) << "the bar still moves the readings";
+    EXPECT_EQ(s.leituras.State(), plat::TDataSetState::dsBrowse);
+
+    s.Press(plat::VK_F4);
+    ASSERT_TRUE(s.grid.ComboDropDownVisible());
+    s.Press(plat::VK_ESCAPE);
+    EXPECT_FALSE(s.grid.ComboDropDownVisible());
+    EXPECT_EQ(s.Stored(1, "Nome"), "x") << "nothing was written into the reading left";
+}
+
 TEST_F(DBComboTest, ALookupColumnsListWritesTheChosenRecordsKeyIntoTheKeyField)
 {
     DBComboScene s(clock, {"alfa"}, false);
@@ -132,6 +165,31 @@ TEST_F(DBComboTest, ALookupColumnsListWritesTheChosenRecordsKeyIntoTheKeyField)
     s.Press(plat::VK_DOWN);
     EXPECT_EQ(s.Stored(1, "Codigo"), "30");
     EXPECT_EQ(s.Stored(2, "Codigo"), "10") << "the other readings keep theirs";
+}
+
+// A lookup column's list that the program binds to another source lets its own
+// lookup source go and shows the records it was bound to.
+TEST_F(DBComboTest, ALookupListBoundElsewhereLetsItsOwnSourceGo)
+{
+    DBComboScene s(clock, {"alfa", "beta"}, false);
+    TtsDBCol& estacao = *s.grid.DBCol(4);
+    estacao.SetButtonType(btCombo);
+    const plat::TRect cell = s.grid.CellRect(estacao.DisplayCol(), 1);
+    s.sim.Click(&s.grid, cell.Left + 4, (cell.Top + cell.Bottom) / 2);
+    plat::DispatchPendingMessages();
+    if (!s.grid.ComboDropDownVisible())
+        s.Press(plat::VK_F4);
+    ASSERT_TRUE(s.grid.ComboDropDownVisible());
+    TtsCustomDBGrid& list = s.List();
+    ASSERT_EQ(list.GetDataSet(), &s.estacoes);
+    ASSERT_NE(list.AutoLookupSourceRef(), nullptr);
+    s.Press(plat::VK_ESCAPE);
+    ASSERT_FALSE(s.grid.ComboDropDownVisible());
+
+    list.SetDataSourceProp(&s.nomesSource);
+    EXPECT_EQ(list.AutoLookupSourceRef(), nullptr) << "its own lookup source is let go";
+    EXPECT_EQ(list.GetDataSet(), &s.nomes);
+    EXPECT_EQ(list.GetRows(), 2) << "the records of the source it was bound to";
 }
 
 TEST_F(DBComboTest, ALookupOnTwoKeyFieldsWritesBothThroughAVariantArray)

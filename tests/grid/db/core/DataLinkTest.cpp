@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include <memory>
 
 #include "tests/grid/db/DBGridFixture.h"
@@ -101,49 +103,38 @@ TEST_F(DBGridTest, AnotherSourceAndAFreedSource)
     EXPECT_EQ(grid.GetDataSet(), nullptr);
 }
 
-namespace {
-
-// Notes the binding steps that later parts of the grid fill in.
-class BindingStepsGrid : public RecordingGrid {
-public:
-    using RecordingGrid::RecordingGrid;
-    std::vector<std::string> bindingSteps;
-    const plat::TDataSource* previousSource = nullptr;
-
-    void RemoveInsertRow() override { bindingSteps.push_back("insert row"); }
-
-protected:
-    void DropDownGridBound(const plat::TDataSource* previous) override
-    {
-        bindingSteps.push_back("drop-down");
-        previousSource = previous;
-    }
-};
-
-}  // namespace
-
-// Binding drops a selection made while unbound; the insert row goes when the
-// data opens; a drop-down grid hears of each binding with the source before.
-TEST_F(DBGridTest, BindingClearsTheSelectionAndTellsTheDropDownGrid)
+// Binding drops a selection made while unbound, and no row is painted selected
+// any more; the insert row of the unbound grid goes when the data opens.
+TEST_F(DBGridTest, BindingClearsTheSelectionAndShowsNoneOfIt)
 {
     OpenTable();
-    BindingStepsGrid bound(nullptr);
+    WindowGrid bound(nullptr);
     bound.SetRows(4);
+    bound.SetGridMode(gmEditInsert);
     bound.SetRowSelectMode(rsMulti);
     bound.SelectRowRange(1, 2, true, false);
     ASSERT_EQ(bound.GridStatus(), grRowSelect);
+    // The colour near the right edge of a row's first cell, where no text reaches.
+    const auto background = [&bound](int row) {
+        bound.Invalidate();
+        bound.Update();
+        const plat::TRect r = bound.CellRect(1, row);
+        return bound.WindowImage().pixel(r.Right - 3, (r.Top + r.Bottom) / 2);
+    };
+    const QRgb plain = background(3);
+    ASSERT_NE(background(1), plain) << "the selected rows are painted so";
+    ASSERT_NE(background(2), plain);
 
     bound.SetDataSourceProp(&source);
     EXPECT_EQ(bound.GridStatus(), grNormal);
-    EXPECT_FALSE(bound.RowSelection().IsSelected(1));
-    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"insert row", "drop-down"}));
-    EXPECT_EQ(bound.previousSource, nullptr);
+    EXPECT_FALSE(bound.RecordSelection().HasSelection());
+    EXPECT_EQ(background(1), plain) << "no row is painted selected";
+    EXPECT_EQ(background(2), plain);
+    EXPECT_EQ(bound.GetRows(), bound.GridData().GetRecordCount()) << "no insert row beside the records";
+    EXPECT_FALSE(bound.GridData().GetRowBookmark(bound.GetRows()).empty());
 
-    bound.bindingSteps.clear();
-    bound.SetFieldState(fsCustomized);
     bound.SetDataSourceProp(nullptr);
-    EXPECT_EQ(bound.bindingSteps, (std::vector<std::string>{"drop-down"}));
-    EXPECT_EQ(bound.previousSource, &source);
+    EXPECT_EQ(bound.GridStatus(), grNormal);
 }
 
 // The link's scroll notification reaches the grid with the distance its window

@@ -161,34 +161,6 @@ TEST_F(DBGridTest, DeletingSelectedRowsLeavesTheRecordWindowWhole)
 
 namespace {
 
-// Counts the drop-downs it is asked to close.
-class DropDownGrid : public WindowGrid {
-public:
-    using WindowGrid::WindowGrid;
-    int closed = 0;
-
-protected:
-    void CloseDropDown(bool) override { ++closed; }
-};
-
-}  // namespace
-
-// A scroll message closes an open drop-down first, whether or not the data is open.
-TEST_F(DBGridTest, AScrollMessageClosesTheDropDownsOfABoundGrid)
-{
-    DropDownGrid bound(nullptr);
-    bound.SetDataSourceProp(&source);
-    const auto scroll = [&bound] { bound.Perform(plat::WM_VSCROLL, plat::MakeWParam(plat::SB_LINEDOWN, 0)); };
-    scroll();
-    EXPECT_EQ(bound.closed, 1) << "the data is closed";
-    OpenTable();
-    scroll();
-    EXPECT_EQ(bound.closed, 2);
-    EXPECT_EQ(table.FieldByName("RegistroID")->AsInteger(), 2);
-}
-
-namespace {
-
 // A grid whose record selection by mouse the test starts and ends, as the mouse
 // handling will.
 class MouseRowGrid : public WindowGrid {
