@@ -115,9 +115,11 @@ void TtsCol::SetVisible(bool value)
             const TtsBaseGrid::LayoutLock lock(*grid_);
             if (HoldsCurrentCell())
                 grid_->LeaveForCol(displayCol);
-            // A fixed column hidden gives the scrolled ones more room too.
-            if (displayCol >= grid_->LeftCol() || displayCol < grid_->FixedCols())
-                grid_->RefreshTopLeft(true);
+            // Any column hidden may pull the end back: a fixed one gives the
+            // scrolled ones more room, and one left of the view leaves the
+            // columns of width 0 before it nothing between them and the last
+            // columns, so a scroll to the end stops on them.
+            grid_->RefreshTopLeft(true);
         }
         grid_->CellRangeColHidden(displayCol);
     }

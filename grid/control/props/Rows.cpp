@@ -75,9 +75,11 @@ void TtsRow::SetVisible(bool value)
             const TtsBaseGrid::LayoutLock lock(*grid_);
             if (HoldsCurrentCell())
                 grid_->GotoRow(displayRow, true, grid_->IsListBoxSingle(), grid_->SkipReadOnlyActive());
-            // A fixed row hidden gives the scrolled ones more room too.
-            if (displayRow >= grid_->TopRow() || displayRow < grid_->FixedRows())
-                grid_->RefreshTopLeft(true);
+            // Any row hidden may pull the end back: a fixed one gives the
+            // scrolled ones more room, and one above the view leaves the rows
+            // of height 0 before it nothing between them and the last rows,
+            // so a scroll to the end stops on them.
+            grid_->RefreshTopLeft(true);
         }
         grid_->CellRangeRowHidden(displayRow);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/ScrollBars.h"
 #include "platform/ui/core/application/Clock.h"
+#include "platform/ui/core/application/SystemMetrics.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/PaintGrid.h"
 
@@ -175,6 +176,24 @@ TEST(ViewAtTheEnd, WhatMakesTheEndSmallerLeavesTheViewWhereAScrollReaches)
              s.grid.SetViewLeftCol(1000);
              s.grid.GridCols().Item(1)->SetVisible(false);
          }},
+        {"a row above the view hidden, with the rows of height 0 before it", true,
+         [](Scene& s) {
+             // A window of one row: the last row alone fills it, until the rows
+             // before it take no room and a scroll to the end stops on them.
+             s.grid.SetBounds(0, 0, 300, 15 + 20 + plat::GetSystemMetrics(plat::SM_CYHSCROLL));
+             s.grid.SetViewTopRow(1000);
+             s.grid.SetRowHeightProp(3, 0);
+             s.grid.SetRowVisible(4, false);
+         },
+         16, 5},
+        {"a column left of the view hidden, with the columns of width 0 before it", false,
+         [](Scene& s) {
+             s.grid.SetBounds(0, 0, 14 + 40 + plat::GetSystemMetrics(plat::SM_CXVSCROLL), 230);
+             s.grid.SetViewLeftCol(1000);
+             s.grid.GridCols().Item(3)->SetWidth(0);
+             s.grid.GridCols().Item(4)->SetVisible(false);
+         },
+         5, 40},
         {"the window made taller", true, [](Scene& s) { s.grid.SetBounds(0, 0, 300, 271); }},
         {"the window made wider", false, [](Scene& s) { s.grid.SetBounds(0, 0, 367, 230); }},
     };

@@ -1269,12 +1269,14 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // turned away, drew its text without the tail of a "j" left of where the text
 // starts and without the part of a letter its narrow cell cut, where the
 // read-back grid, never focused, painted the cell), 20273690 and 777243 (a
-// current row of height 1, no more than its grid line, at the window's edge).
+// current row of height 1, no more than its grid line, at the window's edge),
+// 20284878 (a row hidden above the view, after a row of height 0, left the
+// view past the last top row a scroll to the end then stopped on).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
-    180007789, 211042350, 20273690, 777243};
+    180007789, 211042350, 20273690, 777243, 20284878};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
