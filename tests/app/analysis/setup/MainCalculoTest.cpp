@@ -158,6 +158,38 @@ TEST_F(MainCalculoTest, AFailingEngineGivesTheWindowBack)
     });
 }
 
+// Another program that holds a write on the base for a while, as this one would:
+// its commit waits for the calculation's reads.
+class OutroPrograma {
+public:
+    OutroPrograma(const std::string& banco, int escritaMs)
+    {
+        if (sqlite3_open(banco.c_str(), &db_) != SQLITE_OK ||
+            sqlite3_exec(db_, "BEGIN IMMEDIATE; UPDATE Estacao SET Nome = Nome WHERE Codigo = 1", nullptr, nullptr,
+                         nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "the other program could not write";
+        sqlite3_busy_timeout(db_, 10000);
+        escrita_ = std::thread([db = db_, escritaMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(escritaMs));
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+    ~OutroPrograma() { Termina(); }
+    OutroPrograma(const OutroPrograma&) = delete;
+    OutroPrograma& operator=(const OutroPrograma&) = delete;
+    void Termina()
+    {
+        if (escrita_.joinable())
+            escrita_.join();
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::thread escrita_;
+};
+
 // Another program writing the base when "&Calcular" is pressed: the calculation
 // waits for it a moment, as every write of the program does, and runs once the
 // other program is done; one that keeps the base longer is said in the analyst's
@@ -174,20 +206,9 @@ TEST_F(MainCalculoTest, ACalculationWaitsForAnotherProgramsWriteAndSaysSoWhenItL
         Roda(janela, 194802, "194701,194801", Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
             j.btnAddCorrelClick(&j);
             Mensagens();
-            sqlite3* outro = nullptr;
-            ASSERT_EQ(sqlite3_open(Banco().c_str(), &outro), SQLITE_OK);
-            // A program like this one: its commit waits for the calculation's reads.
-            sqlite3_busy_timeout(outro, 10000);
-            ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE; UPDATE Estacao SET Nome = Nome WHERE Codigo = 1", nullptr,
-                                   nullptr, nullptr),
-                      SQLITE_OK);
-            std::thread escrita([outro, ms = c.escritaMs] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-                sqlite3_exec(outro, "COMMIT", nullptr, nullptr, nullptr);
-            });
+            OutroPrograma outro(Banco().string(), c.escritaMs);
             plat::GuardedCall([&] { j.btnCalcularClick(&j); });
-            escrita.join();
-            sqlite3_close(outro);
+            outro.Termina();
             EXPECT_FALSE(j.Calculando());
             EXPECT_EQ(j.btnResultados->Enabled(), c.completa);
             const std::vector<std::string> mensagens = Mensagens();
@@ -200,6 +221,32 @@ TEST_F(MainCalculoTest, ACalculationWaitsForAnotherProgramsWriteAndSaysSoWhenItL
             }
         });
     }
+}
+
+// The correlation of the candidates ("Correlação") waits for another program's
+// write alike and lists the candidates once it is done.
+TEST_F(MainCalculoTest, TheCorrelationWaitsForAnotherProgramsWrite)
+{
+    TfrmMain janela(nullptr);
+    Roda(janela, 194802, "194701,194801", Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+        const int candidatas = j.adoqApoios->RecordCount();
+        ASSERT_GT(candidatas, 0);
+        Mensagens();
+        OutroPrograma outro(Banco().string(), 700);
+        bool falhou = false;
+        plat::GuardedCall([&] {
+            try {
+                j.btnCorrelacaoClick(&j);
+            } catch (const std::exception& e) {
+                falhou = true;
+                ADD_FAILURE() << e.what();
+            }
+        });
+        outro.Termina();
+        EXPECT_FALSE(falhou);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
+        EXPECT_EQ(j.adoqApoios->RecordCount(), candidatas);
+    });
 }
 
 // The full demo from the main window ----------------------------------------------------
