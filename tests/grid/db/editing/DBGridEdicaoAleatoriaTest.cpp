@@ -3,7 +3,8 @@
 // record strategies (the engine's cursor needs a key): fixed sequences first, each
 // a case that once went wrong or a road that must stay sound, then random sequences
 // from TORVANE_RANDOM_BASE on, TORVANE_RANDOM_COUNT of them (tests/Seeds.h), the
-// set-up chosen by the seed. A failure names the set-up, the seed, the actions and
+// set-up chosen by the seed: a fresh sequence may also start from a table several
+// windows long and filter by either of two conditions. A failure names the set-up, the seed, the actions and
 // the shortest list of them that still fails. TORVANE_EDIT_KINDS narrows the kinds
 // of action (every kind by default); TORVANE_EDIT_TRACE prints what the dataset
 // and the grid hold after each action.
@@ -287,7 +288,13 @@ protected:
         for (const TSeedCase& c : cases) {
             if (failures >= 20)
                 break;
-            const TEditSetup& setup = setups[c.Setup];
+            TEditSetup setup = setups[c.Setup];
+            // A fresh sequence may start from a table several windows long, and
+            // filter by either condition.
+            if (!c.Classic) {
+                setup.Records = (c.Seed / 5) % 3 == 0 ? 23 : 8;
+                setup.OtherFilters = true;
+            }
             const std::vector<TEditAction> actions = ActionsOfSeed(c);
             const std::string failure = Run(setup, actions);
             if (failure.empty())

@@ -63,12 +63,15 @@ enum class TKeyKind { Integer, Text, RowId };
 struct TEditSetup {
     TKeyKind Key;
     bool Cursor;  // the cursor-buffering strategy over the engine's table, else the standard one
+    int Records = 8;            // the table's records at the start: 8 fill the window and a half
+    bool OtherFilters = false;  // the filter switches among two conditions, else only the first
 };
 
 inline std::string SetupName(const TEditSetup& s)
 {
     const char* key = s.Key == TKeyKind::Integer ? "integer key" : s.Key == TKeyKind::Text ? "text key" : "rowid";
-    return std::string(key) + (s.Cursor ? ", cursor strategy" : ", standard strategy");
+    return std::string(key) + (s.Cursor ? ", cursor strategy" : ", standard strategy") + ", " +
+           std::to_string(s.Records) + " records" + (s.OtherFilters ? ", two filters" : "");
 }
 
 // The set-ups a run goes through: the engine's table needs a primary key.
@@ -285,7 +288,7 @@ private:
         }
         if (std::string failure = Exec(ddl); !failure.empty())
             return failure;
-        for (int i = 1; i <= 8; ++i) {
+        for (int i = 1; i <= setup_.Records; ++i) {
             const std::int64_t rowid = 10 * i;
             TModelRecord r{KeyFor(rowid, "k" + std::to_string(100 + 10 * i)), "r" + std::to_string(i), 12.5 * i};
             if (std::string failure = InsertOnFile(rowid, r); !failure.empty())
@@ -488,10 +491,15 @@ private:
             order_.push_back(rowid);
         std::stable_sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) { return Before(a, b); });
     }
+    // Whether the filter takes a record (an empty value fails every condition).
+    bool Passes(const TModelRecord& r) const
+    {
+        return filter_ == 0 || (r.Valor && (filter_ == 1 ? *r.Valor >= 50 : *r.Valor < 40));
+    }
     bool Visible(std::int64_t rowid) const
     {
         const TModelRecord& r = records_.at(rowid);
-        return !filtered_ || (r.Valor && *r.Valor >= 50);
+        return Passes(r);
     }
     // The records the dataset shows, in its order; the engine's table keeps its
     // order itself.
@@ -538,7 +546,7 @@ private:
     {
         std::vector<std::int64_t> shown;
         for (const std::int64_t rowid : readOrder_)
-            if (!filtered_ || (read_.at(rowid).Valor && *read_.at(rowid).Valor >= 50))
+            if (Passes(read_.at(rowid)))
                 shown.push_back(rowid);
         return shown;
     }
@@ -1143,9 +1151,12 @@ private:
             return "";
         case TActionKind::Filter:
             SettleForProgram();
-            filtered_ = !filtered_;
-            Data().SetFilter("Valor >= 50");
-            Data().SetFiltered(filtered_);
+            // Off, or on with the first condition, or with the other when the set-up
+            // takes both.
+            filter_ = filter_ != 0 ? 0 : setup_.OtherFilters ? 1 + a.B % 2 : 1;
+            if (filter_ != 0)
+                Data().SetFilter(filter_ == 1 ? "Valor >= 50" : "Valor < 40");
+            Data().SetFiltered(filter_ != 0);
             current_ = FirstVisible();
             return "";
         case TActionKind::Requery: {
@@ -1367,7 +1378,7 @@ private:
     std::int64_t current_ = NoRecord;
     TPending pending_;
     int sort_ = 0;
-    bool filtered_ = false;
+    int filter_ = 0;  // 0 none, 1 "Valor >= 50", 2 "Valor < 40"
     bool stale_ = false;  // another connection changed the engine's table during an edit
     std::map<std::int64_t, TModelRecord> read_;  // the records as the engine's table last read them
     std::vector<std::int64_t> readOrder_;        // and their order then
