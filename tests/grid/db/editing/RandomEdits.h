@@ -106,6 +106,7 @@ enum class TActionKind : std::uint8_t {
     PageKey,            // PgDn, PgUp, Ctrl+Home or Ctrl+End
     Wheel,              // a notch of the mouse wheel, down or up
     BarByMouse,         // the scroll bar's arrows or its page area, pressed and let go
+    RowBarDelete,       // a click on a row's bar, maybe a Shift+click on another's, Ctrl+Del, confirmed
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
@@ -122,7 +123,7 @@ inline const char* ActionName(TActionKind kind)
                                         "Esc",       "Ins",      "append",     "Ctrl+Del",   "Ctrl+Del range",
                                         "sort",      "filter",   "Requery",    "Close+Open", "other insert",
                                         "other update", "other delete", "bar+type", "page key", "wheel",
-                                        "bar by mouse"};
+                                        "bar by mouse", "row bar+Ctrl+Del"};
     return names[static_cast<int>(kind)];
 }
 
@@ -759,10 +760,11 @@ private:
 
     // ---- The rules -----------------------------------------------------------------------------
 
-    std::string Check()
+    // The rules; messages beyond the questions answered (or asked) are failures.
+    std::string Check(std::size_t asked = 0)
     {
         plat::DispatchPendingMessages();
-        if (!prompter_.Shown().empty())
+        if (prompter_.Shown().size() > std::max(asked, answered_))
             return "a message was shown: " + prompter_.Shown().back().Text();
         std::string failure;
         const auto onFile = FileRecords(failure);
@@ -1130,16 +1132,7 @@ private:
             grid_->RecordSelection().SetBookmarkRangeSelected(first, lastMark, true);
             Paint();
             Press(plat::VK_DELETE, plat::ssCtrl);
-            for (int i = at; i <= last; ++i) {
-                records_.erase(shown[static_cast<std::size_t>(i)]);
-                order_.erase(std::find(order_.begin(), order_.end(), shown[static_cast<std::size_t>(i)]));
-            }
-            // The records go from the last selected to the first, the dataset going on
-            // to the record after each: the one after the run, or the one before it
-            // when the run ended the table.
-            current_ = last + 1 < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(last + 1)]
-                       : at > 0                                   ? shown[static_cast<std::size_t>(at - 1)]
-                                                                  : NoRecord;
+            Deleted(shown, at, last);
             return "";
         }
         case TActionKind::Sort:
@@ -1195,6 +1188,8 @@ private:
         case TActionKind::OtherUpdate:
         case TActionKind::OtherDelete:
             return OtherConnection(a);
+        case TActionKind::RowBarDelete:
+            return RowBarDelete(a);
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1246,6 +1241,87 @@ private:
         case TActionKind::Count: break;
         }
         return "";
+    }
+
+    // A person selects records on the row bar, a click and maybe a Shift+click on
+    // another row, and deletes them by Ctrl+Del, answering the question: Cancel
+    // first (nothing goes) or at once OK. The records go from the last selected to
+    // the first, the dataset going on to the record after each, and the selection
+    // is cleared.
+    std::string RowBarDelete(const TEditAction& a)
+    {
+        const int visible = std::min(TEditGrid::Rows, grid_->GridData().GetRecordCount());
+        // (After an edit: the row bar's press would post it first, which the
+        // clicks on a cell already take.)
+        if (visible < 1 || !grid_->RowBarOn() || pending_.Active)
+            return "";
+        const int first = grid_->TopRow() + a.A % visible;
+        const int last = a.B % 3 == 1 ? grid_->TopRow() + (a.B / 3) % visible : first;
+        const auto rowRecord = [this](int row) {
+            const auto shown = RowRecord(row);
+            return !shown ? NewRecord : stale_ ? RowidOfRead(*shown) : RowidOf(*shown);
+        };
+        const std::int64_t from = rowRecord(first);
+        const std::int64_t to = rowRecord(last);
+        if (from <= 0 || to <= 0)
+            return "";
+        const auto pressBar = [this](int row, plat::TShiftState shift) {
+            clock_.Advance(2000);
+            Paint();
+            const plat::TRect r = grid_->CellRect(0, row);
+            sim_.Click(grid_.get(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, plat::mbLeft, shift);
+            plat::DispatchPendingMessages();
+        };
+        pressBar(first, 0);
+        current_ = from;
+        // A Shift+click moves the current record to the row clicked by putting the
+        // dataset's position back there, which only the standard strategy does.
+        if (last != first) {
+            pressBar(last, plat::ssShift);
+            if (!setup_.Cursor)
+                current_ = to;
+        }
+        if (std::string failure = Check(); !failure.empty())
+            return "after the selection: " + failure;
+        const auto shown = VisibleOrder();
+        const int lo = std::min(IndexOf(from), IndexOf(to));
+        const int hi = std::max(IndexOf(from), IndexOf(to));
+        const std::string question = lo == hi ? "Delete record?" : "Delete all selected records?";
+        grid_->SetConfirmDelete(true);
+        const std::size_t asked = prompter_.Shown().size();
+        const bool cancelFirst = a.A % 2 == 1;
+        if (cancelFirst) {
+            prompter_.Answer(plat::PressEscape());
+            Press(plat::VK_DELETE, plat::ssCtrl);
+            if (std::string failure = Check(asked + 1); !failure.empty())
+                return "after Cancel: " + failure;
+        }
+        prompter_.Answer(plat::PressEnter());
+        Press(plat::VK_DELETE, plat::ssCtrl);
+        grid_->SetConfirmDelete(false);
+        const std::size_t expected = asked + (cancelFirst ? 2 : 1);
+        if (prompter_.Shown().size() != expected)
+            return "Ctrl+Del asked " + std::to_string(prompter_.Shown().size() - asked) + " times";
+        for (std::size_t i = asked; i < expected; ++i)
+            if (prompter_.Shown()[i].Text() != question)
+                return "Ctrl+Del asked \"" + prompter_.Shown()[i].Text() + "\", not \"" + question + "\"";
+        answered_ = expected;
+        Deleted(shown, lo, hi);
+        return "";
+    }
+
+    // The run lo..hi of the records shown deleted. The records go from the last
+    // selected to the first, the dataset going on to the record after each: the
+    // one after the run, or the one before it when the run ended the table.
+    void Deleted(const std::vector<std::int64_t>& shown, int lo, int hi)
+    {
+        for (int i = lo; i <= hi; ++i) {
+            records_.erase(shown[static_cast<std::size_t>(i)]);
+            order_.erase(std::find(order_.begin(), order_.end(), shown[static_cast<std::size_t>(i)]));
+        }
+        current_ = hi + 1 < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(hi + 1)]
+                   : lo > 0                                ? shown[static_cast<std::size_t>(lo - 1)]
+                                                           : NoRecord;
     }
 
     // A requery keeps the record number: the record now standing there is current.
@@ -1379,6 +1455,7 @@ private:
     TPending pending_;
     int sort_ = 0;
     int filter_ = 0;  // 0 none, 1 "Valor >= 50", 2 "Valor < 40"
+    std::size_t answered_ = 0;  // the questions the person answered
     bool stale_ = false;  // another connection changed the engine's table during an edit
     std::map<std::int64_t, TModelRecord> read_;  // the records as the engine's table last read them
     std::vector<std::int64_t> readOrder_;        // and their order then
