@@ -64,7 +64,7 @@ void TRepGrafico2::Executar()
         UltimaPagina = Grafico2->NumPages() + 1;
         Grafico2->SetPage(1);
         const app::TfrmMain* main = app::frmMain();
-        if (main != nullptr && main->TipoCalculo == engine::tcAnual)
+        if (main != nullptr && main->Calculo().TipoCalculo == engine::tcAnual)
             Pagina = 2;
     }
     ExecutarConformeModo();

@@ -102,7 +102,7 @@ void MostrarControle(plat::TComponent& relatorio, const std::string& nome, bool 
 int NumeroDeApoios()
 {
     const app::TfrmMain* main = app::frmMain();
-    return main != nullptr ? std::min(main->Apoios->Count(), 9) : 0;
+    return main != nullptr ? std::min(main->Calculo().Apoios->Count(), 9) : 0;
 }
 
 void ColunasDeApoios(plat::TComponent& relatorio, plat::TQRLabel* const (&codigos)[9], const std::string& valores)
@@ -110,7 +110,7 @@ void ColunasDeApoios(plat::TComponent& relatorio, plat::TQRLabel* const (&codigo
     const int apoios = NumeroDeApoios();
     const app::TfrmResult* resultado = app::frmResult();
     for (int i = 0; i < apoios; ++i) {
-        const std::string codigo = app::frmMain()->Apoios->Strings(i);
+        const std::string codigo = app::frmMain()->Calculo().Apoios->Strings(i);
         codigos[i]->SetCaption(codigo);
         if (resultado != nullptr)
             codigos[i]->Font().SetColor(resultado->CorDaEstacao(codigo));

@@ -141,7 +141,7 @@ void TRepDadosEst::QuickRepPreview(plat::TObject* Sender)
     app::TfrmResult* resultado = app::frmResult();
     if (main == nullptr || resultado == nullptr)
         return;
-    switch (main->TipoCalculo) {
+    switch (main->Calculo().TipoCalculo) {
     case engine::tcMensalLongoPeriodo:
         qrlVarProp->SetCaption("Tipo de Processamento: Mensal -> Média de Longo Período");
         break;
@@ -155,9 +155,9 @@ void TRepDadosEst::QuickRepPreview(plat::TObject* Sender)
     }
     qrlInicio->SetCaption(engine::FormatarMesAno(resultado->PrimeiraData));
     qrlFim->SetCaption(engine::FormatarMesAno(resultado->UltimaData));
-    qrlG1->SetCaption("G1: " + main->G1->Text());
-    qrlG2->SetCaption("G2: " + main->G2->Text());
-    qrlG5->SetCaption("G5: " + main->G5->Text());
+    qrlG1->SetCaption("G1: " + main->Calculo().G1);
+    qrlG2->SetCaption("G2: " + main->Calculo().G2);
+    qrlG5->SetCaption("G5: " + main->Calculo().G5);
     qrlEstAnalise->SetCaption("Estação Analisada: " + main->lblCodigo->Caption() + " - " + main->lblNome->Caption());
 
     plat::TDataSet& correl = *resultado->adoqCorrel;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/analysis/setup/Main.h"
+#include "app/analysis/results/LinhasConsistidas.h"
 #include "app/analysis/results/Result.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
@@ -26,10 +27,12 @@ const int kLargura = 60;
 
 int ColunaApoio(int k) { return kApoioLeft + (k - 1) * kPasso; }
 
-std::string Valor(const plat::TField* campo)
+std::string Valor(const plat::Variant& valor)
 {
-    return campo == nullptr || campo->IsNull() ? std::string() : plat::FormatFloat("0.0", campo->AsFloat());
+    return valor.IsEmptyOrNull() ? std::string() : plat::FormatFloat("0.0", valor.AsDouble());
 }
+
+std::string Valor(const plat::TField* campo) { return campo == nullptr ? std::string() : Valor(campo->Value()); }
 
 std::string CampoDoDia(int dia)
 {
@@ -195,7 +198,9 @@ void TRepDiario::QRSubDetail2BeforePrint(plat::TQRBand*, bool&)
     qrlDia->SetCaption(std::to_string(Dia));
     plat::TDataSet* chuvas = ChuvasTemp();
     if (chuvas != nullptr && Localiza(*chuvas, qrlAnalise->Caption(), DataMes)) {
-        qrlValPrinc->SetCaption(Valor(chuvas->FindField(campo)));
+        // The days the write-back writes: a corrected month not reconciled to its
+        // total has none.
+        qrlValPrinc->SetCaption(Valor(app::LinhaSalva(*chuvas, false).Valor(campo)));
         const plat::TField* total = chuvas->FindField("Total");
         qrlTotalPrinc->SetCaption(plat::FormatFloat("0.0", total != nullptr ? total->AsFloat() : 0.0));
         app::TfrmResult* resultado = app::frmResult();
@@ -212,7 +217,7 @@ void TRepDiario::QRSubDetail2BeforePrint(plat::TQRBand*, bool&)
     const app::TfrmMain* main = app::frmMain();
     const int apoios = NumeroDeApoios();
     for (int i = 0; i < apoios; ++i) {
-        if (chuvas != nullptr && Localiza(*chuvas, main->Apoios->Strings(i), DataMes)) {
+        if (chuvas != nullptr && Localiza(*chuvas, main->Calculo().Apoios->Strings(i), DataMes)) {
             qrlValApoio[i]->SetCaption(Valor(chuvas->FindField(campo)));
             qrlTotalApoio[i]->SetCaption(Valor(chuvas->FindField("Total")));
         } else {

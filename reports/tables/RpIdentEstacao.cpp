@@ -40,8 +40,8 @@ void PreencherCabecalhoIdentificacao(const TCabecalhoIdentificacao& c)
 {
     PreencherRotulosEstacao(c.Estacao);
     if (const app::TfrmMain* main = app::frmMain()) {
-        c.Inicio->SetCaption(engine::FormatarMesAno(main->DataInicial));
-        c.Fim->SetCaption(engine::FormatarMesAno(main->DataFinal));
+        c.Inicio->SetCaption(engine::FormatarMesAno(main->Calculo().DataInicial));
+        c.Fim->SetCaption(engine::FormatarMesAno(main->Calculo().DataFinal));
     }
 }
 
@@ -65,7 +65,7 @@ void PreencherRodapeIdentificacao(const TRodapeIdentificacao& r)
         r.Final->SetCaption(engine::FormatarMesAno(resultado->UltimaData));
     }
     const app::TfrmMain* main = app::frmMain();
-    r.TipoSerie->SetCaption(main != nullptr && main->TipoCalculo == engine::tcAnual ? "Chuvas Anuais"
+    r.TipoSerie->SetCaption(main != nullptr && main->Calculo().TipoCalculo == engine::tcAnual ? "Chuvas Anuais"
                                                                                      : "Chuvas Mensais");
 }
 

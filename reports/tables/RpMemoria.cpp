@@ -20,7 +20,7 @@ namespace {
 bool Anual()
 {
     const app::TfrmMain* main = app::frmMain();
-    return main != nullptr && main->TipoCalculo == engine::tcAnual;
+    return main != nullptr && main->Calculo().TipoCalculo == engine::tcAnual;
 }
 
 // A caption and, on its line, the named label the preview fills.
@@ -103,7 +103,7 @@ void TRepMemoria::QuickRepPreview(plat::TObject* Sender)
     qrlNome->SetCaption(main->lblNome->Caption());
     qrlEstacao->SetCaption(main->lblCodigo->Caption());
     qrlSubBacia->SetCaption(main->SubBacia);
-    switch (main->TipoCalculo) {
+    switch (main->Calculo().TipoCalculo) {
     case engine::tcMensalLongoPeriodo:
         qrlTipoAnalise->SetCaption("Mensal -> Média de Longo Período");
         break;
@@ -115,11 +115,11 @@ void TRepMemoria::QuickRepPreview(plat::TObject* Sender)
         break;
     }
     const std::string formato = Anual() ? "yyyy" : "mm/yyyy";
-    qrlPeriodo->SetCaption(plat::FormatDateTime(formato, main->DataInicial) + " - " +
-                           plat::FormatDateTime(formato, main->DataFinal));
+    qrlPeriodo->SetCaption(plat::FormatDateTime(formato, main->Calculo().DataInicial) + " - " +
+                           plat::FormatDateTime(formato, main->Calculo().DataFinal));
     for (int i = 0; i < 9; ++i)
-        qrlApoio[i]->SetCaption(i < main->Apoios->Count() ? main->Apoios->Strings(i) : std::string());
-    qrlNAnos->SetCaption(std::to_string(plat::YearOf(main->DataFinal) - plat::YearOf(main->DataInicial) + 1));
+        qrlApoio[i]->SetCaption(i < main->Calculo().Apoios->Count() ? main->Calculo().Apoios->Strings(i) : std::string());
+    qrlNAnos->SetCaption(std::to_string(plat::YearOf(main->Calculo().DataFinal) - plat::YearOf(main->Calculo().DataInicial) + 1));
 
     Substituidos = 0;
     Falhas = 0;

@@ -3,8 +3,12 @@
 // hidden and passed over, so their fields, which Resultado lacks, are never read.
 #include "reports/tables/RpResult.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
+#include "app/analysis/shared/LimitesChuva.h"
 #include "engine/Funcoes.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/dataset/ADODataSet.h"
@@ -12,16 +16,16 @@
 #include "platform/report/QRShape.h"
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/text/StringList.h"
+#include "platform/rtl/text/SysUtils.h"
+#include "reports/shared/RotulosNaLinha.h"
 
 namespace reports {
 
 namespace {
 
-// A value column holds "9999,9" in bold (a corrected value) and "-999,9".
-const int kValorLargura = 48;
-const int kApoioLeft = 244;
-const int kApoioPasso = 53;
-const int kApoioLargura = 50;
+// The support columns share the line left of the analysed station's columns.
+const int kApoios = 9;
+const int kEspaco = 2;
 
 std::string Marca(const plat::TDataSet& dados, const char* campo)
 {
@@ -34,7 +38,7 @@ std::string Marca(const plat::TDataSet& dados, const char* campo)
 std::string TextoTipoProcessamento()
 {
     const app::TfrmMain* main = app::frmMain();
-    const int tipo = main != nullptr ? main->TipoCalculo : engine::tcMensalLongoPeriodo;
+    const int tipo = main != nullptr ? main->Calculo().TipoCalculo : engine::tcMensalLongoPeriodo;
     if (tipo == engine::tcMensalLongoPeriodo)
         return "Tipo de Processamento: Mensal -> Média de Longo Período";
     if (tipo == engine::tcMensalMediasMensais)
@@ -66,21 +70,16 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
     QRBand2 = NovaBanda(*this, "QRBand2", plat::rbColumnHeader, 38);
     QRBand2->Frame().DrawBottom = true;
     QRBand2->Font().SetSize(8);
-    const struct {
-        const char* texto;
-        int left;
-        int width;
-    } titulos[] = {{"Data", 0, 56}, {"Observd", 50, 52}, {"1a. Corr.", 106, 52}, {"2a. Corr.", 164, 52}};
-    for (const auto& t : titulos)
-        NovoRotulo(*QRBand2, "", t.texto, t.left, 18, t.width, t.left > 0 ? plat::taRightJustify : plat::taLeftJustify);
-    NovaLinhaVertical(*QRBand2, "", 241, 0, 38);
+    // Placed by DimensionarColunas.
+    const char* const titulos[] = {"Data", "Observd", "1a. Corr.", "2a. Corr."};
+    for (int i = 0; i < 4; ++i)
+        qrlTituloColuna[i] = NovoRotulo(*QRBand2, "", titulos[i], 0, 18, 52, i > 0 ? plat::taRightJustify : plat::taLeftJustify);
+    qrsDivisaoTitulo = NovaLinhaVertical(*QRBand2, "", 0, 0, 38);
     for (int k = 1; k <= 9; ++k) {
-        const int left = kApoioLeft + (k - 1) * kApoioPasso;
-        qrlApoioN[k - 1] = NovoRotulo(*QRBand2, "qrlApoioN" + std::to_string(k), "Apoio " + std::to_string(k), left, 2,
-                                      kApoioLargura, plat::taRightJustify);
+        qrlApoioN[k - 1] = NovoRotulo(*QRBand2, "qrlApoioN" + std::to_string(k), "Apoio " + std::to_string(k), 0, 2, 50,
+                                      plat::taRightJustify);
         qrlApoioN[k - 1]->Font().SetStyle(plat::fsBold);
-        qrlApoio[k - 1] = NovoRotulo(*QRBand2, "qrlApoio" + std::to_string(k), "", left, 18, kApoioLargura,
-                                     plat::taRightJustify);
+        qrlApoio[k - 1] = NovoRotulo(*QRBand2, "qrlApoio" + std::to_string(k), "", 0, 18, 50, plat::taRightJustify);
     }
 
     plat::TQRBand& d = *qrbDados;
@@ -89,32 +88,101 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
     const auto numero = [this](plat::TObject* s, std::string& v) { QRDBText2Print(s, v); };
     qrdbtData = NovoTextoBD(d, "qrdbtData", dados, "Data", 0, 1, 56);
     qrdbtData->OnPrint = [this](plat::TObject* s, std::string& v) { QRDBText1Print(s, v); };
-    qrdbtObservd = NovoTextoBD(d, "qrdbtObservd", dados, "Observd", 58, 1, kValorLargura, plat::taRightJustify);
-    qrdbtOcorr1 = NovoTextoBD(d, "qrdbtOcorr1", dados, "Ocorr1", 108, 1, kValorLargura, plat::taRightJustify);
-    qrdbtA1 = NovoTextoBD(d, "qrdbtA1", dados, "A1", 158, 1, 7);
-    qrdbtOcorr2 = NovoTextoBD(d, "qrdbtOcorr2", dados, "Ocorr2", 167, 1, kValorLargura, plat::taRightJustify);
-    qrdbtA2 = NovoTextoBD(d, "qrdbtA2", dados, "A2", 217, 1, 8);
+    qrdbtObservd = NovoTextoBD(d, "qrdbtObservd", dados, "Observd", 0, 1, 48, plat::taRightJustify);
+    qrdbtOcorr1 = NovoTextoBD(d, "qrdbtOcorr1", dados, "Ocorr1", 0, 1, 48, plat::taRightJustify);
+    qrdbtA1 = NovoTextoBD(d, "qrdbtA1", dados, "A1", 0, 1, 7);
+    qrdbtOcorr2 = NovoTextoBD(d, "qrdbtOcorr2", dados, "Ocorr2", 0, 1, 48, plat::taRightJustify);
+    qrdbtA2 = NovoTextoBD(d, "qrdbtA2", dados, "A2", 0, 1, 8);
     for (plat::TQRDBText* t : {qrdbtObservd, qrdbtOcorr1, qrdbtOcorr2})
         t->OnPrint = numero;
     qrsGravar = new plat::TQRShape(this);
     qrsGravar->SetName("qrsGravar");
     qrsGravar->SetParent(&d);
-    qrsGravar->SetBounds(226, 2, 13, 13);
-    qrdbtGravar = NovoTextoBD(d, "qrdbtGravar", dados, "gravar", 227, 1, 12, plat::taCenter);
+    qrsGravar->SetBounds(0, 2, 13, 13);
+    qrdbtGravar = NovoTextoBD(d, "qrdbtGravar", dados, "gravar", 0, 1, 12, plat::taCenter);
     qrdbtGravar->OnPrint = [this](plat::TObject* s, std::string& v) { QRDBText3Print(s, v); };
-    NovaLinhaVertical(d, "", 241, 0, 17);
+    qrsDivisao = NovaLinhaVertical(d, "", 0, 0, 17);
     for (int k = 1; k <= 9; ++k) {
-        qrdbtApoio[k - 1] = NovoTextoBD(d, "qrdbtApoio" + std::to_string(k), dados, "Apoio" + std::to_string(k - 1),
-                                        kApoioLeft + (k - 1) * kApoioPasso, 1, kApoioLargura, plat::taRightJustify);
+        qrdbtApoio[k - 1] = NovoTextoBD(d, "qrdbtApoio" + std::to_string(k), dados, "Apoio" + std::to_string(k - 1), 0,
+                                        1, 50, plat::taRightJustify);
         qrdbtApoio[k - 1]->OnPrint = numero;
         // The supports keep their own colour whatever the row's.
         qrdbtApoio[k - 1]->Font().SetColor(plat::clBlack);
         qrdbtApoio[k - 1]->SetParentFont(false);
     }
+    DimensionarColunas();
     d.BeforePrint = [this](plat::TQRBand* b, bool& p) { qrbDadosBeforePrint(b, p); };
 
     BeforePrint = [this](plat::TQuickRep*, bool&) { PrimeiraLinha = true; };
     OnPreview = [this](plat::TObject* sender) { QuickRepPreview(sender); };
+}
+
+// Columns ------------------------------------------------------------------------------
+
+// Every column as wide as the widest text it may print: a date with its year, a total
+// as large as any the analysis accepts (a year's), bold as a corrected value or a
+// consisted support prints, a support's heading and code. The values print a point
+// smaller at a time while the line would not fit the page.
+void TRepResult::DimensionarColunas()
+{
+    const std::string maior = plat::FormatFloat("0.0", app::kMaximoChuvaAnual);
+    const auto largura = [](plat::TQRCustomLabel& t, const std::string& texto, bool negrito) {
+        const plat::TFontStyles estilo = t.Font().Style();
+        t.Font().SetStyle(negrito ? plat::fsBold : plat::TFontStyles{});
+        const int l = static_cast<int>(std::ceil(t.PrintTextWidth(texto))) + 1;
+        t.Font().SetStyle(estilo);
+        return l;
+    };
+    const int fixas = qrdbtA1->Width() + qrdbtA2->Width() + qrdbtGravar->Width() + 7 * kEspaco + 3;
+    int larguraData = 0;
+    int valor = 0;
+    int apoio = 0;
+    for (int tamanho = 9;; --tamanho) {
+        qrbDados->Font().SetSize(tamanho);
+        larguraData = 0;
+        for (int mes = 1; mes <= 12; ++mes)
+            larguraData = std::max(larguraData, largura(*qrdbtData, "2000/" + AbreviaturaDoMes(mes), false));
+        valor = largura(*qrdbtOcorr2, maior, true);
+        apoio = std::max({valor, largura(*qrlApoioN[8], "Apoio 9", true), largura(*qrlApoio[8], "00000000", false)});
+        if (larguraData + 3 * valor + fixas + kApoios * (apoio + kEspaco) <= kLarguraUtil + kEspaco || tamanho <= 6)
+            break;
+    }
+    for (plat::TQRCustomLabel* t : std::initializer_list<plat::TQRCustomLabel*>{qrdbtData, qrdbtOcorr2, qrlApoioN[8], qrlApoio[8]})
+        t->SetParentFont(true);
+    qrlApoioN[8]->Font().SetStyle(plat::fsBold);
+    for (plat::TQRDBText* t : qrdbtApoio) {
+        t->Font().SetSize(qrbDados->Font().Size());
+        t->Font().SetColor(plat::clBlack);
+    }
+    int x = 0;
+    const auto coluna = [&x](plat::TQRCustomLabel& texto, plat::TQRCustomLabel* titulo, int l) {
+        texto.SetLeft(x);
+        texto.SetWidth(l);
+        if (titulo != nullptr) {
+            titulo->SetLeft(x);
+            titulo->SetWidth(l);
+        }
+        x += l + kEspaco;
+    };
+    coluna(*qrdbtData, qrlTituloColuna[0], larguraData);
+    coluna(*qrdbtObservd, qrlTituloColuna[1], valor);
+    coluna(*qrdbtOcorr1, qrlTituloColuna[2], valor);
+    coluna(*qrdbtA1, nullptr, qrdbtA1->Width());
+    coluna(*qrdbtOcorr2, qrlTituloColuna[3], valor);
+    coluna(*qrdbtA2, nullptr, qrdbtA2->Width());
+    qrsGravar->SetLeft(x);
+    coluna(*qrdbtGravar, nullptr, qrdbtGravar->Width());
+    qrsDivisao->SetLeft(x);
+    qrsDivisaoTitulo->SetLeft(x);
+    x += 3;
+    const int passo = std::max(apoio + kEspaco, (kLarguraUtil - x + kEspaco) / kApoios);
+    for (int k = 0; k < kApoios; ++k) {
+        const int left = x + k * passo;
+        for (plat::TQRCustomLabel* t : std::initializer_list<plat::TQRCustomLabel*>{qrdbtApoio[k], qrlApoioN[k], qrlApoio[k]}) {
+            t->SetLeft(left);
+            t->SetWidth(passo - kEspaco);
+        }
+    }
 }
 
 // Run-time texts ------------------------------------------------------------------------

@@ -23,6 +23,7 @@ public:
     void QRDBText2Print(plat::TObject* Sender, std::string& Value);
     void QRDBText3Print(plat::TObject* Sender, std::string& Value);
     void qrbDadosBeforePrint(plat::TQRBand* Sender, bool& PrintBand);
+    void DimensionarColunas();
 
     // The next printed date is the report's first: it shows its year.
     bool PrimeiraLinha = true;
@@ -34,6 +35,10 @@ public:
     plat::TQRBand* QRBand2;
     plat::TQRLabel* qrlApoioN[9];
     plat::TQRLabel* qrlApoio[9];
+    // The headings of the date, the observed value and the two corrections.
+    plat::TQRLabel* qrlTituloColuna[4];
+    plat::TQRShape* qrsDivisaoTitulo;
+    plat::TQRShape* qrsDivisao;
     plat::TQRDBText* qrdbtData;
     plat::TQRDBText* qrdbtObservd;
     plat::TQRDBText* qrdbtOcorr1;

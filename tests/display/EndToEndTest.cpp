@@ -141,9 +141,13 @@ TEST_F(EndToEndOnDisplay, FromTheConnectionDialogToTheWriteBack)
                             "';') FROM (SELECT date(Data) AS d, Ocorr2, A2 FROM Resultado WHERE Gravar = 1 ORDER BY Data)");
         keptDates = Sqlite(data, "SELECT group_concat(quote(date(Data)), ',') FROM Resultado WHERE Gravar = 1");
         months = Sqlite(data, "SELECT count(*) FROM Resultado");
-        // Closing writes the series back.
+        const std::string period = Sqlite(data, "SELECT strftime('%m/%Y', min(Data)) || ' a ' || "
+                                                "strftime('%m/%Y', max(Data)) FROM Resultado");
+        // Closing writes the series back, and says so.
         p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnFechar); }));
         p.ClickButton(p.WaitForm("Confirmação", 10000), "Sim");
+        p.ClickButton(WaitMessage(p, "Consistência gravada: " + months + " meses da estação 194802, de " + period + "."),
+                      "OK");
         p.WaitWindowGone(results, 20000);
         p.WaitUntil("the set-up window is given back",
                     [setUp] { return !setUp->Calculando() && setUp->btnFechar->Enabled(); }, 20000);

@@ -479,8 +479,15 @@ void EstradaTest::Configura(app::TfrmMain& j)
     });
     maos.Clica(*j.btnCalcular);
     ASSERT_TRUE(resultados);
-    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Confirmar a gravação da consistência realizada?"});
-    EXPECT_NE(Sql("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), "0");
+    // The write-back says what it wrote: every month of the period, level 2.
+    const std::string gravados =
+        Sql("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    EXPECT_NE(gravados, "0");
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Confirmar a gravação da consistência realizada?",
+                                                     "Consistência gravada: " + gravados +
+                                                         " meses da estação 194802, de " +
+                                                         plat::FormatDateTime("mm/yyyy", j.DataInicial) + " a " +
+                                                         plat::FormatDateTime("mm/yyyy", j.DataFinal) + "."}));
     EXPECT_TRUE(j.btnResultados->Enabled());
     for (int i = 0; i < j.Apoios->Count(); ++i) {
         apoios_.push_back(j.Apoios->Strings(i).substr(1));
@@ -781,9 +788,9 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
     // second correction as total, with the status of its mark, the days left empty
     // and inferred, and the maximum, its day and the number of rainy days (with
     // their statuses) empty; a reconciled month keeps its days and takes its total;
-    // any other month is the station's row as it was; a row with an annual total
-    // carries the sum of its year's twelve exported monthly totals, or none (nor its
-    // status) when the period holds fewer; all are level 2.
+    // any other month is the station's row as it was; where the station keeps annual
+    // totals a year whose twelve monthly totals go out carries their sum, any other row
+    // none (nor its status); all are level 2.
     const auto nomes = [](const fs::path& banco, const char* tabela) {
         return Campos(testsupport::PrimeiroValor(banco, std::string("SELECT group_concat(name, ',') FROM "
                                                                     "pragma_table_info('") + tabela + "')"),
@@ -810,6 +817,17 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
                               "n.EstacaoCodigo = 194802 AND n.NivelConsistencia = 1 WHERE strftime('%Y', m.Data) "
                               "= strftime('%Y', r.Data) AND " + totalDoMes("m", "n") + " IS NOT NULL";
     const std::string anoCompleto = "((SELECT count(DISTINCT strftime('%m', m.Data))" + meses + ") = 12)";
+    // Where the station keeps annual totals, as its rows show: on December's row, or on
+    // every month's. A year whose twelve months go out carries their sum there, inferred
+    // where the row had none; any other row carries none.
+    const auto guarda = [&](const char* meses) {
+        return Sql("SELECT count(*) FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND TotalAnual IS NOT NULL AND "
+                   "strftime('%m', Data) " + std::string(meses)) != "0";
+    };
+    const std::string guardaAnual = guarda("<> '12'")   ? "1"
+                                    : guarda("= '12'") ? "(strftime('%m', r.Data) = '12')"
+                                                       : "0";
+    const std::string recebeAnual = "(" + guardaAnual + " AND " + anoCompleto + ")";
     std::string lido, regra;
     for (const std::string& c : colunas) {
         const std::string separador = lido.empty() ? "" : " || '|' || ";
@@ -821,11 +839,13 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
         else if (plat::SameText(c, "Total"))
             valor = totalDoMes("r", "t");
         else if (plat::SameText(c, "TotalAnual"))
-            valor = "CASE WHEN " + daTemp + " IS NOT NULL AND " + anoCompleto + " THEN (SELECT round(sum(" +
-                    totalDoMes("m", "n") + "), 6)" + meses + ") END";
-        else if (plat::SameText(c, "TotalAnualStatus"))
-            valor = "CASE WHEN " + std::string(temColuna("TotalAnual") ? "t.TotalAnual" : "NULL") + " IS NULL OR " +
-                    anoCompleto + " THEN " + daTemp + " END";
+            valor = "CASE WHEN " + recebeAnual + " THEN (SELECT round(sum(" + totalDoMes("m", "n") + "), 6)" +
+                    meses + ") END";
+        else if (plat::SameText(c, "TotalAnualStatus")) {
+            const std::string anual = temColuna("TotalAnual") ? "t.TotalAnual" : "NULL";
+            valor = "CASE WHEN " + recebeAnual + " THEN (CASE WHEN " + anual + " IS NULL THEN 2 ELSE " + daTemp +
+                    " END) WHEN " + anual + " IS NULL THEN " + daTemp + " END";
+        }
         else if (plat::SameText(c, "Maxima") || plat::SameText(c, "DiaMaxima") ||
                  plat::SameText(c, "NumDiasDeChuva") || plat::SameText(c, "MaximaStatus") ||
                  plat::SameText(c, "NumDiasDeChuvaStatus"))
@@ -893,8 +913,9 @@ void EstradaTest::GravaDeVolta(app::TfrmResult& r)
         EXPECT_TRUE(janela->Visible());
         EXPECT_EQ(Retrato(), *antes);
         Sql("DROP TRIGGER RecusaChuvas");
-        // Accepted.
+        // Accepted, and said.
         prompter.Answer(plat::ClickButton("Sim"));
+        prompter.Answer(plat::ClickButton("OK"));
         maos.Clica(*janela->btnFechar);
     });
     Mensagens();

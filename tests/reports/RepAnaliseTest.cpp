@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -564,6 +565,93 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
         },
         {});
     });
+}
+
+// A corrected month prints what the write-back writes: its total, and its days only when
+// reconciled to it. January 1990 corrected and saved, never reconciled: no day of the
+// station is printed under its total; March, as the base holds it, prints its days.
+TEST_F(RepAnaliseTest, DailyReportPrintsACorrectedMonthWithoutTheDaysThatNoLongerMakeItsTotal)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Valor("UPDATE Resultado SET Gravar = 0");
+                Linha(r, "1990-01-01", "A2 = '*', Gravar = 1, Ocorr2 = Observd - 3");
+                prompter.Answer(plat::ClickButton("Sim"));
+                prompter.Answer(plat::ClickButton("OK"));
+                r.btnSalvarCorrecoes->Click();
+                ASSERT_NE(Valor("SELECT count(*) FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND Data = '1990-03-01' "
+                                "AND Chuva01 + Chuva02 + Chuva03 + Chuva04 + Chuva05 >= 0"),
+                          "0");
+                Pagina(r, r.tsDadosDiarios);
+                r.btnRelatResultClick(&r);
+                prompter.Answer([&](plat::TForm& f) {
+                    auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
+                    for (const char* mes : {"01/1990", "03/1990"})
+                        escolha.clbMeses->SetChecked(escolha.clbMeses->Items().IndexOf(mes), true);
+                    escolha.btnRelatResultClick(escolha.btnRelatResult);
+                });
+                // The station's column: its code, heading and total, and the days printed.
+                std::vector<int> dias;
+                std::vector<std::string> totais;
+                Imprime("diario-corrigido", [&] { r.pnlButton1Click(r.pnlButton1); },
+                        [&](reports::TRepVisualizar& janela) {
+                            for (int p = 1; p <= 2; ++p) {
+                                // The station's column stands under its code.
+                                const auto& itens = janela.Relatorio->QRPrinter().Page(p).items;
+                                double esquerda = -1;
+                                for (const plat::TQRPageItem& item : itens)
+                                    if (item.text.toStdString() == j.lblCodigo->Caption())
+                                        esquerda = item.rect.left();
+                                EXPECT_GE(esquerda, 0);
+                                int n = 0;
+                                for (const plat::TQRPageItem& item : itens)
+                                    if (item.kind == plat::TQRPageItem::Kind::Text &&
+                                        std::abs(item.rect.left() - esquerda) < 0.5 &&
+                                        std::regex_match(item.text.toStdString(), std::regex(R"(\d+,\d)")))
+                                        ++n;
+                                dias.push_back(n);
+                            }
+                        });
+                ASSERT_EQ(dias.size(), 2u);
+                // January: only its total; March: its days and its total.
+                EXPECT_EQ(dias[0], 1);
+                EXPECT_GT(dias[1], 1);
+                prompter.Answer(plat::ClickButton("Não"));
+            },
+            {});
+    });
+}
+
+// "Séries Analisadas" prints the widest totals the analysis accepts whole, bold as a
+// corrected one prints, and the first date with its year, for a month and a year.
+TEST_F(RepAnaliseTest, SeriesReportPrintsTheWidestAcceptedTotalsAndTheFirstDateWhole)
+{
+    for (const int tipo : {engine::tcMensalLongoPeriodo, engine::tcAnual}) {
+        SCOPED_TRACE(tipo);
+        const std::string maior = tipo == engine::tcAnual ? "30000" : "10000";
+        Analisa(tipo, [&](TfrmMain& j) {
+            Calcula(j, [&](TfrmResult& r) {
+                Valor("UPDATE Resultado SET Observd = " + maior + ", Ocorr1 = " + maior + ", Ocorr2 = " + maior +
+                      ", A1 = '*', A2 = '*', Gravar = 1, Apoio0 = " + maior +
+                      " WHERE Data = (SELECT min(Data) FROM Resultado)");
+                r.adoqResultado->Requery();
+                Pagina(r, r.tsCorrecao);
+                std::vector<plat::TQRPageItem> itens;
+                Imprime("series-" + std::to_string(tipo), [&] { r.pnlSeriesClick(r.pnlSeries); },
+                        [&](reports::TRepVisualizar& janela) { itens = janela.Relatorio->QRPrinter().Page(1).items; });
+                int largos = 0;
+                for (const plat::TQRPageItem& item : itens) {
+                    if (item.kind != plat::TQRPageItem::Kind::Text)
+                        continue;
+                    EXPECT_FALSE(item.elided) << item.text.toStdString();
+                    largos += item.text.startsWith(QString::fromStdString(maior.substr(0, 2))) ? 1 : 0;
+                }
+                EXPECT_GE(largos, 4) << "the observed value, both corrections and the support";
+            });
+        });
+    }
 }
 
 // Consisted totals ---------------------------------------------------------------------------

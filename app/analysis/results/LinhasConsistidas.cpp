@@ -122,6 +122,17 @@ void AplicaCorrecaoMensal(LinhaChuvas& linha, bool compatibilizada)
         linha.Define(derivado, plat::Variant::Null());
 }
 
+LinhaChuvas LinhaSalva(const plat::TDataSet& temp, bool anual)
+{
+    LinhaChuvas linha = LinhaChuvas::Le(temp);
+    const auto marcada = [&linha](const char* coluna) {
+        return !linha.Vazio(coluna) && linha.Valor(coluna).AsInteger() == 1;
+    };
+    if (!anual && marcada("corrigido"))
+        AplicaCorrecaoMensal(linha, marcada("compatibilizar"));
+    return linha;
+}
+
 // Annual totals ------------------------------------------------------------------------
 
 void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas)
@@ -131,23 +142,37 @@ void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas)
         unsigned meses = 0;  // one bit per month with a total
     };
     std::map<int, Ano> anos;
+    // Where the station keeps its annual totals, as its rows show: on December's row
+    // only, on every month's, or nowhere.
+    bool emDezembro = false;
+    bool emTodoMes = false;
     for (const LinhaChuvas& linha : linhas) {
-        if (linha.Vazio("Data") || linha.Vazio("Total"))
+        if (linha.Vazio("Data"))
+            continue;
+        const int mes = plat::MonthOf(linha.Data());
+        if (!linha.Vazio("TotalAnual"))
+            (mes == 12 ? emDezembro : emTodoMes) = true;
+        if (linha.Vazio("Total"))
             continue;
         Ano& ano = anos[plat::YearOf(linha.Data())];
-        const unsigned bit = 1u << (plat::MonthOf(linha.Data()) - 1);
+        const unsigned bit = 1u << (mes - 1);
         if ((ano.meses & bit) == 0)
             ano.soma += linha.Valor("Total").AsDouble();
         ano.meses |= bit;
     }
     for (LinhaChuvas& linha : linhas) {
-        if (linha.Vazio("TotalAnual") || linha.Vazio("Data"))
+        if (linha.Vazio("Data"))
             continue;
+        const bool guarda = emTodoMes || (emDezembro && plat::MonthOf(linha.Data()) == 12);
         const auto ano = anos.find(plat::YearOf(linha.Data()));
-        if (ano != anos.end() && ano->second.meses == 0xFFFu) {
+        const bool completo = ano != anos.end() && ano->second.meses == 0xFFFu;
+        if (completo && guarda) {
+            // A year the analysis completed gets the total it never had, as inferred.
+            if (linha.Vazio("TotalAnual"))
+                linha.Define("TotalAnualStatus", plat::Variant(StatusInferido));
             // Rounded only past the noise of adding reals.
             linha.Define("TotalAnual", plat::Variant(std::round(ano->second.soma * 1e6) / 1e6));
-        } else {
+        } else if (!linha.Vazio("TotalAnual")) {
             linha.Define("TotalAnual", plat::Variant::Null());
             linha.Define("TotalAnualStatus", plat::Variant::Null());
         }

@@ -4,7 +4,8 @@
 // month whose correction is kept carries the corrected total, and its days only when
 // they were reconciled to that total (else they are emptied, and with them what is
 // derived from them); a row that carries an annual total carries the sum of its
-// year's monthly totals when all twelve are written, and none otherwise.
+// year's monthly totals when all twelve are written, and none otherwise; a year the
+// analysis completed gets one where the station keeps them.
 #include <map>
 #include <string>
 #include <vector>
@@ -43,12 +44,19 @@ private:
 // them go too.
 void AplicaCorrecaoMensal(LinhaChuvas& linha, bool compatibilizada);
 
+// A row of ChuvasTemp as the write-back writes it when its month is kept: a correction
+// saved by a monthly analysis as AplicaCorrecaoMensal leaves it, any other row as it
+// stands.
+LinhaChuvas LinhaSalva(const plat::TDataSet& temp, bool anual);
+
 // Whether the days present add up to the row's total, to the printed decimal (a month
 // without days has nothing that disagrees).
 bool DiasSomamTotal(const LinhaChuvas& linha);
 
-// The annual totals of monthly rows: a row that carries one gets the sum of its year's
-// twelve monthly totals, or none (nor a status) when a month is missing or empty.
+// The annual totals of monthly rows: where the station keeps them (on December's row,
+// or on every month's, as its rows show) a year whose twelve monthly totals are all
+// there carries their sum, inferred where it had none; any other row carries none
+// (nor a status).
 void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas);
 
 }  // namespace app

@@ -76,6 +76,7 @@ struct TtsDrawInfo;
 namespace app {
 
 class TfrmMain;
+struct TCalculoConcluido;
 
 class TfrmResult : public plat::TForm {
 public:
@@ -420,11 +421,17 @@ private:
     void PercorreResultado(F fn);
     void IrParaData(plat::TDateTime data);
     bool SalvaCorrecoes();
+    // The keep mark of the current row as the table holds it (posted).
+    bool GravarNaTabela();
     // ChuvasTemp's station rows back to the base's values before a save writes the kept ones.
     void DesfazCorrecoesSalvas(const std::string& coluna, const std::string& status);
     // Resultado read again as the database holds it, on the date that was current.
     void RelerResultado();
-    void EscreveConsistencia();
+    // The grid's pending edit of the corrections posted, or refused with its message
+    // (false).
+    bool PostaEdicaoPendente();
+    // The accepted series written to Chuvas as level 2; the number of months written.
+    int EscreveConsistencia();
     // Whether the marks or values of Resultado differ from what the last save wrote.
     bool MarcasDiferemDasSalvas();
     int TotalApoios() const;
@@ -432,6 +439,8 @@ private:
     plat::TDateTime InicioDoPeriodo() const;
     plat::TDateTime FimDoPeriodo() const;
     TfrmMain& Main() const;
+    // The calculation the window shows, as it ran.
+    const TCalculoConcluido& Calculo() const;
     // A station code as the SQL integer it stands for.
     static std::string Numero(const std::string& codigo);
 

@@ -106,28 +106,30 @@ TfrmMain& TfrmResult::Main() const
     return *main;
 }
 
+const TCalculoConcluido& TfrmResult::Calculo() const { return Main().Calculo(); }
+
 plat::TDateTime TfrmResult::InicioDoPeriodo() const
 {
     // An annual row (dated in December) stands for its whole year: the months
     // around its date are the analysis's too, and are written back with it.
-    if (Main().TipoCalculo == engine::tcAnual)
+    if (Calculo().TipoCalculo == engine::tcAnual)
         return plat::EncodeDate(plat::YearOf(PrimeiraData), 1, 1);
     return PrimeiraData;
 }
 
 plat::TDateTime TfrmResult::FimDoPeriodo() const
 {
-    if (Main().TipoCalculo == engine::tcAnual)
+    if (Calculo().TipoCalculo == engine::tcAnual)
         return plat::EncodeDate(plat::YearOf(UltimaData), 12, 1);
     return UltimaData;
 }
 
-int TfrmResult::TotalApoios() const { return Main().Apoios->Count(); }
+int TfrmResult::TotalApoios() const { return Calculo().Apoios->Count(); }
 
 void TfrmResult::MostrarResultados()
 {
     TfrmMain& main = Main();
-    const int tipo = main.TipoCalculo;
+    const int tipo = main.Calculo().TipoCalculo;
     const int nivel = engine::FPrincipal()->NivelConsistencia();
     {
         const Ampulheta ampulheta;
@@ -165,8 +167,8 @@ void TfrmResult::MostrarResultados()
         CorDoTitulo(*dbgResultado->DBCol(colObservd), plat::clBlue);
 
         FiltroEstacoes = "(";
-        for (int i = 0; i < main.Apoios->Count(); ++i)
-            FiltroEstacoes += "X.EstacaoCodigo = " + Numero(main.Apoios->Strings(i)) + " or ";
+        for (int i = 0; i < main.Calculo().Apoios->Count(); ++i)
+            FiltroEstacoes += "X.EstacaoCodigo = " + Numero(main.Calculo().Apoios->Strings(i)) + " or ";
         FiltroEstacoes += "X.EstacaoCodigo = " + Numero(CodigoEstacao) + ")";
 
         MontaTempIdentificacao();
@@ -246,8 +248,8 @@ void RegistrarJanelaResultados()
 void TfrmResult::MontaColunasResultado()
 {
     const TfrmMain& main = Main();
-    for (int i = 0; i < main.Apoios->Count(); ++i) {
-        const std::string codigo = main.Apoios->Strings(i);
+    for (int i = 0; i < main.Calculo().Apoios->Count(); ++i) {
+        const std::string codigo = main.Calculo().Apoios->Strings(i);
         dbgResultado->SetColFieldName(dbgResultado->Cols() + 1, "Apoio" + std::to_string(i));
         grid::TtsDBCol* col = dbgResultado->DBCol(colPrimeiroApoio + i);
         col->SetHeading(codigo);
@@ -308,9 +310,10 @@ void TfrmResult::MontaTempIdentificacao()
         }
         return entidade;
     };
-    for (int i = 0; i < main.Apoios->Count(); ++i) {
-        const std::string codigo = main.Apoios->Strings(i);
-        grava(codigo, entidadeDe(codigo), i < main.Distancias->Count() ? main.Distancias->Strings(i) : std::string());
+    for (int i = 0; i < main.Calculo().Apoios->Count(); ++i) {
+        const std::string codigo = main.Calculo().Apoios->Strings(i);
+        grava(codigo, entidadeDe(codigo),
+              i < main.Calculo().Distancias->Count() ? main.Calculo().Distancias->Strings(i) : std::string());
     }
     grava(CodigoEstacao, entidadeDe(CodigoEstacao), "0");
     adotEntidade->Close();
@@ -350,8 +353,8 @@ void TfrmResult::CriarChuvasTemp()
             " and Data <= " + engine::FormatarDataSQL(FimDoPeriodo()) + engine::FiltroRegistrosValidos("") +
             " and ((EstacaoCodigo = " + Numero(CodigoEstacao) + " and NivelConsistencia = " + plat::SqlInteger(nivel) +
             ")" + (FiltroApoios.empty() ? std::string() : " or " + FiltroApoios) + ")");
-    for (int i = 0; i < Main().Apoios->Count(); ++i) {
-        const std::string c = Numero(Main().Apoios->Strings(i));
+    for (int i = 0; i < Calculo().Apoios->Count(); ++i) {
+        const std::string c = Numero(Calculo().Apoios->Strings(i));
         Executa(" DELETE FROM ChuvasTemp  WHERE (RegistroID IN  (SELECT RegistroID FROM ChuvasTemp  WHERE EstacaoCodigo = " +
                 c + " and  NivelConsistencia = 1 and  Data in (SELECT Data FROM ChuvasTemp  WHERE EstacaoCodigo = " + c +
                 " and  NivelConsistencia = 2))) ");
@@ -377,9 +380,9 @@ void TfrmResult::DestacarValores()
     p.ParamByName("Codigo").SetDataType(plat::TFieldType::ftInteger);
     adoqResultado->DisableControls();
     try {
-        for (int i = 0; i < main.Apoios->Count(); ++i) {
+        for (int i = 0; i < main.Calculo().Apoios->Count(); ++i) {
             int codigo = 0;
-            if (!plat::TryStrToInt(plat::Trim(main.Apoios->Strings(i)), codigo))
+            if (!plat::TryStrToInt(plat::Trim(main.Calculo().Apoios->Strings(i)), codigo))
                 continue;
             consistidos.Close();
             p.ParamByName("Codigo").SetValue(plat::Variant(codigo));

@@ -30,7 +30,7 @@ void TfrmResult::AtualizarEstatisticasCorrecoes()
     const engine::Registros passes = engine::LerRegistros(meses);
     meses.Close();
     // Month by month, each month's rows; otherwise the one pass covers the whole series.
-    const bool porMes = Main().TipoCalculo == engine::tcMensalMediasMensais;
+    const bool porMes = Calculo().TipoCalculo == engine::tcMensalMediasMensais;
     for (std::size_t i = 0; i < passes.Quantidade(); ++i) {
         const std::string mes = plat::SqlInteger(passes.Valor(i, "Mes").AsInt64());
         plat::TADOQuery resumo(nullptr);

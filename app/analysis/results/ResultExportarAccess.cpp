@@ -160,7 +160,7 @@ void TfrmResult::ExportarAccess()
     destino.SetConnection(ADOCSalvaChuvas);
     destino.SetSQL("select * from chuvas where 1 = 0");
 
-    const bool anual = frmMain() != nullptr && frmMain()->TipoCalculo == engine::tcAnual;
+    const bool anual = frmMain() != nullptr && frmMain()->Calculo().TipoCalculo == engine::tcAnual;
     const char* const total = anual ? "TotalAnual" : "Total";
     const std::string statusTotal = std::string(total) + "Status";
     resultado.Open();

@@ -85,14 +85,14 @@ void TfrmResult::ExportarTexto(char Separador)
         return;
     const TfrmMain& main = *frmMain();
     std::vector<std::string> cabecalho = {"Mes", "Ano", "Bruto", "Corr1", "Corr2"};
-    for (int i = 0; i < main.Apoios->Count(); ++i)
-        cabecalho.push_back(main.Apoios->Strings(i));
+    for (int i = 0; i < main.Calculo().Apoios->Count(); ++i)
+        cabecalho.push_back(main.Calculo().Apoios->Strings(i));
     std::string conteudo = Linha(cabecalho, Separador);
     PercorreTodoResultado([&](plat::TDataSet& d) {
         std::vector<std::string> campos;
         for (const char* nome : {"Mes", "Ano", "Observd", "Ocorr1", "Ocorr2"})
             campos.push_back(Texto(*d.FieldByName(nome)));
-        for (int i = 0; i < main.Apoios->Count(); ++i)
+        for (int i = 0; i < main.Calculo().Apoios->Count(); ++i)
             campos.push_back(Texto(*d.FieldByName("Apoio" + std::to_string(i))));
         conteudo += Linha(campos, Separador);
     });

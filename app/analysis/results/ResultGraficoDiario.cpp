@@ -114,16 +114,16 @@ void TfrmResult::PrepararSeriesDiarias()
 {
     const TfrmMain& main = Main();
     cklbEstacoes->Items().Clear();
-    for (int i = 0; i < main.Apoios->Count(); ++i) {
-        cklbEstacoes->Items().Add(main.Apoios->Strings(i));
+    for (int i = 0; i < main.Calculo().Apoios->Count(); ++i) {
+        cklbEstacoes->Items().Add(main.Calculo().Apoios->Strings(i));
         cklbEstacoes->SetChecked(i, true);
     }
     for (std::size_t r = 0; r < SeriesDiarias.size(); ++r) {
         SeriesDiarias[r]->SetSeriesColor(CoresEstacoes[r]);
         if (r == 0)
             SeriesDiarias[r]->SetTitle(CodigoEstacao);
-        else if (static_cast<int>(r) <= main.Apoios->Count())
-            SeriesDiarias[r]->SetTitle(main.Apoios->Strings(static_cast<int>(r) - 1));
+        else if (static_cast<int>(r) <= main.Calculo().Apoios->Count())
+            SeriesDiarias[r]->SetTitle(main.Calculo().Apoios->Strings(static_cast<int>(r) - 1));
     }
 }
 

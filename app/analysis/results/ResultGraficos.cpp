@@ -203,7 +203,7 @@ void TfrmResult::MontarListaGraficoMensal()
     nomes.Open();
     const int n = std::min(TotalApoios(), static_cast<int>(SeriesMensais.size()) - 2);
     for (int i = 0; i < n; ++i) {
-        const std::string codigo = main.Apoios->Strings(i);
+        const std::string codigo = main.Calculo().Apoios->Strings(i);
         std::string nome;
         if (nomes.Locate("Codigo", plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(codigo))))))
             nome = nomes.FieldByName("Nome")->AsString();

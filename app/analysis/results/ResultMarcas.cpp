@@ -76,13 +76,22 @@ void MostraErro(const std::string& acao, const std::exception& e)
 
 // Post rules ----------------------------------------------------------------------------
 
-void TfrmResult::adoqResultadoBeforePost(plat::TDataSet* DataSet)
+namespace {
+
+// A second correction that differs from the observed value is an inferred value.
+void MarcaValorDigitado(plat::TDataSet& d)
 {
-    plat::TDataSet& d = *DataSet;
-    // The bold value follows the post (AfterPost): a post the database refuses leaves
-    // the cell as the database holds the row.
     if (Numero0(d, "Ocorr2") != Numero0(d, "Observd") && !Corrigida(Marca(d, "A2")))
         d.FieldByName("A2")->SetAsString("*");
+}
+
+}  // namespace
+
+void TfrmResult::adoqResultadoBeforePost(plat::TDataSet* DataSet)
+{
+    // The bold value follows the post (AfterPost): a post the database refuses leaves
+    // the cell as the database holds the row.
+    MarcaValorDigitado(*DataSet);
 }
 
 void TfrmResult::adoqResultadoAfterPost(plat::TDataSet* DataSet)
@@ -100,23 +109,42 @@ void TfrmResult::adoqResultadoAfterPost(plat::TDataSet* DataSet)
     }
 }
 
+bool TfrmResult::GravarNaTabela()
+{
+    plat::TADOQuery consulta(nullptr);
+    consulta.SetConnection(&engine::ConexaoTrabalho());
+    consulta.SetSQL("SELECT Gravar FROM Resultado WHERE Data = " +
+                    engine::FormatarDataSQL(adoqResultado->FieldByName("Data")->AsDateTime()));
+    consulta.Open();
+    return !consulta.IsEmpty() && Gravar(consulta);
+}
+
 void TfrmResult::dbgResultadoClickCell(plat::TObject* Sender, int DataCol)
 {
     if (DataCol != colGravar || !adoqResultado->Active() || adoqResultado->IsEmpty())
         return;
-    // The grid turns the box of the cell it is editing. A click on the box of a row
-    // that was not current only makes the cell current, and leaves the box to us: the
-    // person clicked the box, so it turns at this first click, as any check box does.
-    if (!dbgResultado->Editing()) {
+    // The grid turns the box of the cell it is editing, the turn still its pending cell
+    // edit until the cell's edit ends. A click that only made the keep cell current
+    // (from another row, or from another cell of a row being edited) turned nothing and
+    // leaves the box to us: the person clicked the box, so it turns at this first
+    // click, as any check box does. Whether it turned is what the row holds against
+    // what the table holds.
+    if (dbgResultado->DataCellEditPending() && !dbgResultado->EndCellEdit(true))
+        return;
+    if (Gravar(*adoqResultado) == GravarNaTabela()) {
         if (adoqResultado->State() == plat::TDataSetState::dsBrowse)
             adoqResultado->Edit();
         adoqResultado->FieldByName("Gravar")->SetAsBoolean(!Gravar(*adoqResultado));
     }
+    // A value typed into the row and not posted yet marks it as its post will: the box
+    // is judged by that mark, and the value is never cancelled with the box.
+    if (adoqResultado->State() != plat::TDataSetState::dsBrowse)
+        MarcaValorDigitado(*adoqResultado);
     if (Examinada(Marca(*adoqResultado, "A2"))) {
         if (adoqResultado->State() != plat::TDataSetState::dsBrowse)
             adoqResultado->Post();
         // An annual row stands for a whole year: no month's daily values can match it.
-        if (Gravar(*adoqResultado) && Main().TipoCalculo != engine::tcAnual &&
+        if (Gravar(*adoqResultado) && Calculo().TipoCalculo != engine::tcAnual &&
             Pergunta("Deseja compatibilizar os dados diários?", {engine::bmSim, engine::bmNao}) == plat::mrYes)
             btnAlterarDadosDiariosClick(Sender);
     } else if (adoqResultado->State() != plat::TDataSetState::dsBrowse) {
@@ -216,7 +244,7 @@ void TfrmResult::btnSalvarCorrecoesClick(plat::TObject*)
 
 bool TfrmResult::SalvaCorrecoes()
 {
-    const bool anual = Main().TipoCalculo > engine::tcMensalMediasMensais;
+    const bool anual = Calculo().TipoCalculo > engine::tcMensalMediasMensais;
     const char* const coluna = anual ? "TotalAnual" : "Total";
     const std::string status = std::string(coluna) + "Status";
     plat::TADOConnection& conexao = engine::ConexaoTrabalho();
@@ -302,7 +330,7 @@ void TfrmResult::DesfazCorrecoesSalvas(const std::string& coluna, const std::str
 // other way round.
 bool TfrmResult::MarcasDiferemDasSalvas()
 {
-    const bool anual = Main().TipoCalculo > engine::tcMensalMediasMensais;
+    const bool anual = Calculo().TipoCalculo > engine::tcMensalMediasMensais;
     const char* const coluna = anual ? "TotalAnual" : "Total";
     const std::string status = std::string(coluna) + "Status";
     struct Salvo {
@@ -399,13 +427,19 @@ bool TfrmResult::GravarConsistencia()
         existentes.SetConnection(&engine::ConexaoTrabalho());
         existentes.SetSQL("SELECT count(*) FROM Chuvas WHERE " + FiltroConsistidos);
         existentes.Open();
-        // Overwriting is the analyst's call; anything but Yes writes nothing and keeps
-        // the window, with its saved corrections, open.
+        // Overwriting is the analyst's call; anything but Yes writes nothing, and the
+        // window closes as after No to the first question (its saved corrections stay
+        // in ChuvasTemp for the next opening).
         if (existentes.Fields(0)->AsInteger() > 0 &&
             Pergunta("Já existem dados consistidos para esse período. Deseja sobrepor?",
                      {engine::bmSim, engine::bmNao}) != plat::mrYes)
-            return false;
-        EscreveConsistencia();
+            return true;
+        const int meses = EscreveConsistencia();
+        // Said, so that a write-back is never taken for a plain close.
+        engine::MostraMensagem("Consistência gravada: " + plat::IntToStr(meses) +
+                               (meses == 1 ? " mês" : " meses") + " da estação " + Numero(CodigoEstacao) +
+                               ", de " + engine::FormatarMesAno(InicioDoPeriodo()) + " a " +
+                               engine::FormatarMesAno(FimDoPeriodo()) + ".");
     } catch (const plat::Exception& e) {
         MostraErro("gravar a consistência no banco de dados", e);
         return false;
@@ -417,11 +451,11 @@ bool TfrmResult::GravarConsistencia()
 // is written as the base holds it (read before the delete, which may take it when
 // the analysis ran on the consisted series), whatever the daily-value editor did to
 // it in ChuvasTemp; a kept month as the last save left it.
-void TfrmResult::EscreveConsistencia()
+int TfrmResult::EscreveConsistencia()
 {
     const Ampulheta ampulheta;
     plat::TADOConnection& conexao = engine::ConexaoTrabalho();
-    const bool anual = Main().TipoCalculo > engine::tcMensalMediasMensais;
+    const bool anual = Calculo().TipoCalculo > engine::tcMensalMediasMensais;
     const std::string estacao = Numero(CodigoEstacao);
     plat::TADOQuery origem(nullptr);
     origem.SetConnection(&conexao);
@@ -437,20 +471,15 @@ void TfrmResult::EscreveConsistencia()
     plat::TADOQuery destino(nullptr);
     destino.SetConnection(&conexao);
     destino.SetSQL("SELECT * FROM Chuvas WHERE 1 = 0");
+    std::vector<LinhaChuvas> linhas;
     conexao.BeginTrans();
     try {
         origem.Open();
         base.Open();
-        std::vector<LinhaChuvas> linhas;
         for (; !origem.Eof(); origem.Next()) {
             const plat::TField* corrigido = origem.FindField("corrigido");
             if (corrigido != nullptr && !corrigido->IsNull() && corrigido->AsInteger() == 1) {
-                LinhaChuvas linha = LinhaChuvas::Le(origem);
-                if (!anual) {
-                    const plat::TField& compatibilizar = *origem.FieldByName("compatibilizar");
-                    AplicaCorrecaoMensal(linha, !compatibilizar.IsNull() && compatibilizar.AsInteger() == 1);
-                }
-                linhas.push_back(std::move(linha));
+                linhas.push_back(LinhaSalva(origem, anual));
             } else if (base.Locate("RegistroID", origem.FieldByName("RegistroID")->Value())) {
                 linhas.push_back(LinhaChuvas::Le(base));
             }
@@ -481,6 +510,7 @@ void TfrmResult::EscreveConsistencia()
             conexao.RollbackTrans();
         throw;
     }
+    return static_cast<int>(linhas.size());
 }
 
 }  // namespace app

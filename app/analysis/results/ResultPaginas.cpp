@@ -25,6 +25,7 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/application/Screen.h"
 #include "platform/ui/graphics/Cursors.h"
+#include "platform/ui/core/application/Application.h"
 
 namespace app {
 
@@ -53,10 +54,10 @@ plat::TColor TfrmResult::CorDaEstacao(const std::string& codigo) const
     const TfrmMain* main = frmMain();
     if (main == nullptr)
         return plat::clWindowText;
-    for (int i = 0; i < main->Apoios->Count(); ++i) {
+    for (int i = 0; i < main->Calculo().Apoios->Count(); ++i) {
         int apoio = 0;
-        if (plat::TryStrToInt(plat::Trim(main->Apoios->Strings(i)), apoio) && apoio == numero)
-            return i < main->Participantes->Count() && main->Participantes->Strings(i) == "True" ? plat::clRed
+        if (plat::TryStrToInt(plat::Trim(main->Calculo().Apoios->Strings(i)), apoio) && apoio == numero)
+            return i < main->Calculo().Participantes->Count() && main->Calculo().Participantes->Strings(i) == "True" ? plat::clRed
                                                                                                    : plat::clWindowText;
     }
     return plat::clWindowText;
@@ -129,7 +130,7 @@ void TfrmResult::pcResultadoChange(plat::TObject*)
 
 void TfrmResult::dbgResultadoDblClick(plat::TObject*)
 {
-    if (Main().TipoCalculo == engine::tcAnual)
+    if (Calculo().TipoCalculo == engine::tcAnual)
         return;
     pcResultado->SetActivePage(tsDadosDiarios);
     pcResultadoChange(pcResultado);
@@ -303,12 +304,26 @@ void TfrmResult::btnMapaClick(plat::TObject*)
 
 // Closing -------------------------------------------------------------------------------
 
+bool TfrmResult::PostaEdicaoPendente()
+{
+    if (!adoqResultado->Active())
+        return true;
+    try {
+        return dbgResultado->CheckEndEdit(-1, -1, true);
+    } catch (const std::exception& e) {
+        plat::Application().ShowException(e);
+        return false;
+    }
+}
+
 void TfrmResult::btnFecharClick(plat::TObject*) { Close(); }
 
 void TfrmResult::FormClose(plat::TObject*, plat::TCloseAction& Action)
 {
     FecharMapa();
-    if (!GravarConsistencia()) {
+    // Every way of closing comes here: what is typed in the grid is posted first, so
+    // the questions and the write-back see it; a refused value keeps the window open.
+    if (!PostaEdicaoPendente() || !GravarConsistencia()) {
         Action = plat::caNone;
         return;
     }

@@ -23,7 +23,7 @@ void TfrmResult::dbgResultadoUpdateField(plat::TObject*, int DataCol, const plat
 {
     if (DataCol != colOcorr2 || !adoqResultado->Active() || adoqResultado->IsEmpty())
         return;
-    const bool anual = Main().TipoCalculo == engine::tcAnual;
+    const bool anual = Calculo().TipoCalculo == engine::tcAnual;
     const plat::TDateTime data = adoqResultado->FieldByName("Data")->AsDateTime();
     const std::string quando =
         anual ? "do ano " + plat::IntToStr(plat::YearOf(data)) : "de " + engine::FormatarMesAno(data);

@@ -51,6 +51,22 @@ namespace app {
 
 using TListaCodigos = std::shared_ptr<plat::TStringList>;
 
+// The last completed calculation as it ran: its processing type, period, supports
+// with their test flags and distances, and parameters. The results window, its
+// write-back, the map of its results and the reports read these, not the set-up's
+// controls and lists, which the analyst may have changed since.
+struct TCalculoConcluido {
+    int TipoCalculo = 0;
+    plat::TDateTime DataInicial{};
+    plat::TDateTime DataFinal{};
+    TListaCodigos Apoios = std::make_shared<plat::TStringList>();
+    TListaCodigos Participantes = std::make_shared<plat::TStringList>();
+    TListaCodigos Distancias = std::make_shared<plat::TStringList>();
+    std::string G1;
+    std::string G2;
+    std::string G5;
+};
+
 class TfrmMain : public plat::TForm {
 public:
     explicit TfrmMain(plat::TComponent* owner);
@@ -84,6 +100,8 @@ public:
     TListaCodigos Participantes;
     TListaCodigos Distancias;
     int TipoCalculo = 0;
+    // The calculation whose results "&Resultados" shows; empty before the first.
+    const TCalculoConcluido& Calculo() const { return calculo_; }
     // The results window's working table ChuvasTemp holds the last completed
     // calculation's series, and whether corrections were saved into it: both live
     // from the first opening of the results until the next calculation completes.
@@ -212,10 +230,14 @@ private:
     void FechaMapa();
     void DescartaChuvasTemp();
 
+    // The state the running calculation was started with, copied.
+    TCalculoConcluido CalculoAtual() const;
+
     std::shared_ptr<TfrmMain*> referencia_ = std::make_shared<TfrmMain*>(this);
     // The period the analyst has accepted, beyond the data or not.
     plat::TDateTime periodoAceitoInicio_{};
     plat::TDateTime periodoAceitoFim_{};
+    TCalculoConcluido calculo_;
     bool calculando_ = false;
     // The spin edit's value when the running calculation started.
     int testadosNaExecucao_ = 2;

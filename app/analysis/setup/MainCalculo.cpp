@@ -158,10 +158,12 @@ void TfrmMain::Calcula()
         plat::Screen().SetCursor(cursor);
     };
     bool completou = false;
+    TCalculoConcluido executado;
     try {
         const auto calculo = std::make_unique<engine::TfrmCalculo>(this);
         engine::frmCalculo = calculo.get();
         TipoCalculo = TipoEscolhido();
+        executado = CalculoAtual();
         completou = calculo->CalcularCorrecoes(CodigoEstacao, G1->Text(), G2->Text(), G5->Text(), DataInicial,
                                                DataFinal, TipoCalculo, cbG5->Checked(), ListaParaVetor(*Apoios),
                                                ListaParaVetor(*Participantes), &engine::ConexaoTrabalho(), MinPerCent->Text(),
@@ -182,9 +184,25 @@ void TfrmMain::Calcula()
         return;
     // The results of the earlier calculation, and what was saved over them, are gone.
     DescartaChuvasTemp();
+    calculo_ = std::move(executado);
     if (const TAbreResultados& abre = AbreResultados())
         abre(*this, &plat::Application());
     btnResultados->SetEnabled(true);
+}
+
+TCalculoConcluido TfrmMain::CalculoAtual() const
+{
+    TCalculoConcluido c;
+    c.TipoCalculo = TipoCalculo;
+    c.DataInicial = DataInicial;
+    c.DataFinal = DataFinal;
+    c.Apoios->AddStrings(*Apoios);
+    c.Participantes->AddStrings(*Participantes);
+    c.Distancias->AddStrings(*Distancias);
+    c.G1 = G1->Text();
+    c.G2 = G2->Text();
+    c.G5 = G5->Text();
+    return c;
 }
 
 void TfrmMain::btnResultadosClick(plat::TObject*)
@@ -228,6 +246,8 @@ void TfrmMain::FormClose(plat::TObject*, plat::TCloseAction&)
     Distancias->Clear();
     Apoios->Clear();
     Participantes->Clear();
+    for (const TListaCodigos& lista : {calculo_.Apoios, calculo_.Participantes, calculo_.Distancias})
+        lista->Clear();
 }
 
 void TfrmMain::DescartaChuvasTemp()

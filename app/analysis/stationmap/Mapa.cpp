@@ -152,8 +152,8 @@ void AbrirMapaDosResultados(TfrmMain& main, plat::TComponent* owner, const Fonte
     FecharMapa();
     auto* mapa = new TFMapa(owner);
     mapa->DefinirCamadaEstacoes(resultados.CamadaEstacoes());
-    mapa->Apoios = main.Apoios;
-    mapa->Participantes = main.Participantes;
+    mapa->Apoios = main.Calculo().Apoios;
+    mapa->Participantes = main.Calculo().Participantes;
     mapa->CodigoEstacao = resultados.CodigoEstacao();
     mapa->Resultados = &resultados;
     mapa->MostrarSugeridas = false;

@@ -5,6 +5,7 @@
 // months written beside it, a month unkept is written as the base holds it whatever
 // the daily-value editor did, and marks changed since the last save are asked about
 // before anything is written.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/Notebook.h"
+#include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "tests/ScopedTempFolder.h"
@@ -66,8 +68,10 @@ protected:
             auto& editor = dynamic_cast<TfrmDiario&>(form);
             plat::InputSimulator entrada(&relogio);
             plat::TDBEdit* caixa = editor.DBEditDia(dia);
+            // The day's text selected by the keys, and typed over.
             entrada.Focus(caixa);
-            caixa->SelectAll();
+            entrada.PressKey(caixa, plat::VK_HOME, 0);
+            entrada.PressKey(caixa, plat::VK_END, plat::ssShift);
             entrada.Type(caixa, plat::StringReplaceAll(valor, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
             entrada.Click(editor.btnRecalcular, 5, 5);
             entrada.Click(editor.btnGravar, 5, 5);
@@ -107,8 +111,7 @@ TEST_F(ResultadoGravacaoTest, NoKeyAddsARowToTheResultsGridsAndNoRowWithoutADate
                 EXPECT_EQ(a.DataAtual(), ultima);
                 // A value typed there and posted by Up is the last month's.
                 a.VaiParaColuna(TfrmResult::colOcorr2);
-                r.dbgResultado->CurrentCell().SelectAll();
-                a.Digita("50");
+                a.DigitaSobre("50");
                 a.Tecla(plat::VK_UP);
                 EXPECT_EQ(Valor("SELECT count(*) FROM Resultado"), linhas);
                 EXPECT_EQ(Valor("SELECT count(*) FROM Resultado WHERE Data IS NULL"), "0");
@@ -220,13 +223,23 @@ TEST_F(ResultadoGravacaoTest, AKeptMonthKeepsItsDaysOnlyWhenReconciledAndTheWrit
                     "TotalAnual IS NOT NULL AND Data BETWEEN '1989-01-01' AND '2000-12-01'"))
         << "every row that carried one still does: each year of the period is whole";
 
-    // The two outputs of the analysis, row by row, record numbers aside.
+    // The two outputs of the analysis, row by row, record numbers aside. The export
+    // also writes the months the calculation supplied, kept or not, which the
+    // write-back leaves out: a year whose twelve months only the export writes has its
+    // annual total there alone.
     const std::string datas = Valor(std::string("SELECT group_concat(Data, ' ') ") + Nivel2);
+    const auto meses = [this](const fs::path& banco, const std::string& data) {
+        return Sqlite(banco, "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND "
+                             "strftime('%Y', Data) = strftime('%Y', '" + data + "')");
+    };
     int comparadas = 0;
     for (std::size_t i = 0; i < datas.size(); i += 11) {
         const std::string data = datas.substr(i, 10);
         const std::string onde = "EstacaoCodigo = 194802 AND Data = '" + data + "'";
-        EXPECT_EQ(Registro(alvo, onde), Registro(Banco(), onde + " AND NivelConsistencia = 2")) << data;
+        const std::string fora = meses(alvo, data) == meses(Banco(), data)
+                                     ? "'RegistroID'"
+                                     : "'RegistroID', 'TotalAnual', 'TotalAnualStatus'";
+        EXPECT_EQ(Registro(alvo, onde, fora), Registro(Banco(), onde + " AND NivelConsistencia = 2", fora)) << data;
         ++comparadas;
     }
     EXPECT_GT(comparadas, 100);
@@ -329,8 +342,7 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
                         a.Clica(*r.btnDesmarcarTodas);
                         ASSERT_TRUE(a.VaiParaData(segundo));
                         a.VaiParaColuna(TfrmResult::colOcorr2);
-                        r.dbgResultado->CurrentCell().SelectAll();
-                        a.Digita("222");
+                        a.DigitaSobre("222");
                         // Down posts the row, Up comes back to it.
                         a.Tecla(plat::VK_DOWN);
                         a.Tecla(plat::VK_UP);
@@ -359,7 +371,8 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
             const plat::ShownForm& f = prompter.Shown()[i];
             if (f.name == "frmResult" || f.name == "frmMain")
                 continue;
-            perguntas.push_back(f.Text());
+            // What a write-back says is checked by its own test.
+            perguntas.push_back(f.Text().rfind("Consistência gravada: ", 0) == 0 ? "Consistência gravada" : f.Text());
             if (f.Text() == pergunta)
                 alteradas = &f;
         }
@@ -368,12 +381,244 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
             esperadas.push_back(pergunta);
         if (std::string(c.primeiro) == "nada")
             esperadas.push_back("Confirmar a gravação da consistência realizada?");
+        else
+            esperadas.push_back("Consistência gravada");
         EXPECT_EQ(perguntas, esperadas);
         if (alteradas != nullptr) {
             EXPECT_EQ(alteradas->ButtonCaptions(), "Sim|Não|Cancelar");
         }
         EXPECT_EQ(escrito(primeiro), c.primeiro);
         EXPECT_EQ(escrito(segundo), c.segundo);
+    }
+}
+
+
+// Closing with a value still in its cell -------------------------------------------------------
+
+// A kept month saved at 86.3, then 90 typed over it and left in the cell: every way of
+// closing posts the value before it asks anything, so the change since the save is
+// asked about, saved on Yes, and written back as typed.
+TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellIsPostedBeforeAnyQuestionByEveryWayOfClosing)
+{
+    const std::string pergunta = "As correções marcadas na tabela foram alteradas depois de salvas.\n Deseja salvá-las "
+                                 "antes de gravar a consistência?\n (Não: grava as correções salvas antes; Cancelar: "
+                                 "volta à tabela.)";
+    const std::string data = "1990-04-01";
+    struct Caso {
+        const char* nome;
+        std::function<void(TfrmResult&, Analista&)> fecha;
+    };
+    const Caso casos[] = {
+        {"the button", [](TfrmResult& r, Analista& a) { a.Clica(*r.btnFechar); }},
+        {"the close box", [](TfrmResult& r, Analista&) { r.Widget()->close(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+        std::size_t mostradas = 0;
+        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+            Calcula(
+                j,
+                [&](TfrmResult& r) {
+                    Analista a(r, &relogio);
+                    Valor("UPDATE Resultado SET Gravar = 0");
+                    Linha(r, data, "A2 = '*', Gravar = 1, Ocorr2 = 86.3");
+                    Responde({"Sim", "OK"});
+                    a.Clica(*r.btnSalvarCorrecoes);
+                    ASSERT_TRUE(a.VaiParaData(data));
+                    a.VaiParaColuna(TfrmResult::colOcorr2);
+                    a.DigitaSobre("90");
+                    ASSERT_EQ(Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '" + data + "'"), "86.3")
+                        << "the value is still in its cell only";
+                    mostradas = prompter.Shown().size();
+                    // Written back, the changed marks saved first, and said.
+                    Responde({"Sim", "Sim", "OK"});
+                    c.fecha(r, a);
+                },
+                {});
+        });
+        std::vector<std::string> perguntas;
+        for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
+            if (prompter.Shown()[i].name != "frmResult" && prompter.Shown()[i].name != "frmMain")
+                perguntas.push_back(prompter.Shown()[i].Text());
+        ASSERT_EQ(perguntas.size(), 3u) << testing::PrintToString(perguntas);
+        EXPECT_EQ(perguntas[0], "Confirmar a gravação da consistência realizada?");
+        EXPECT_EQ(perguntas[1], pergunta);
+        EXPECT_EQ(Valor("SELECT Total || '/' || TotalStatus " + std::string(Nivel2) + " AND Data = '" + data + "'"),
+                  "90.0/2");
+        EXPECT_EQ(prompter.Unanswered(), 0);
+    }
+}
+
+// A value refused by its cell keeps the window open, the value in the cell, and nothing
+// asked or written; Esc then takes the value back and the window closes.
+TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellAndRefusedKeepsTheWindowOpenWithNothingAskedOrWritten)
+{
+    const std::string data = "1990-04-01";
+    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    std::size_t mostradas = 0;
+    std::string antes;
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                antes = Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '" + data + "'");
+                ASSERT_TRUE(a.VaiParaData(data));
+                a.VaiParaColuna(TfrmResult::colOcorr2);
+                a.DigitaSobre("-5");
+                mostradas = prompter.Shown().size();
+                Responde({"OK"});
+                // Still open: the value taken back by Esc, then closed writing nothing.
+                prompter.Answer([this, &data, &antes](plat::TForm& f) {
+                    auto& janela = dynamic_cast<TfrmResult&>(f);
+                    Analista b(janela, &relogio);
+                    b.Tecla(plat::VK_ESCAPE);
+                    EXPECT_EQ(Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '" + data + "'"), antes);
+                    b.Clica(*janela.btnFechar);
+                });
+                Responde({"Não"});
+                a.Clica(*r.btnFechar);
+            },
+            {});
+    });
+    std::vector<std::string> mostrados;
+    for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
+        mostrados.push_back(prompter.Shown()[i].name == "frmResult" ? "frmResult" : prompter.Shown()[i].Text());
+    ASSERT_EQ(mostrados.size(), 3u) << testing::PrintToString(mostrados);
+    EXPECT_NE(mostrados[0].find("2a. Corr."), std::string::npos) << mostrados[0];
+    EXPECT_EQ(mostrados[1], "frmResult");
+    EXPECT_EQ(mostrados[2], "Confirmar a gravação da consistência realizada?");
+    EXPECT_EQ(Valor(std::string("SELECT count(*) ") + Nivel2), "0");
+    EXPECT_EQ(prompter.Unanswered(), 0);
+}
+
+// Saying what was written ---------------------------------------------------------------------
+
+// A write-back says how many months it wrote, of which station and period; No to
+// overwriting the consisted months found writes nothing and closes the window.
+TEST_F(ResultadoGravacaoTest, AWriteBackSaysWhatItWroteAndNoToOverwritingClosesWritingNothing)
+{
+    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    std::string escritos;
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [](TfrmResult&) {}, {"Sim", "Sim", "OK"});
+        escritos = Despejo();
+        const std::size_t mostradas = prompter.Shown().size();
+        Reabre(j, [](TfrmResult&) {}, {"Sim", "Sim", "Não"});
+        std::vector<std::string> mostrados;
+        for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
+            mostrados.push_back(prompter.Shown()[i].name == "frmResult" ? "frmResult" : prompter.Shown()[i].Text());
+        EXPECT_EQ(mostrados, (std::vector<std::string>{
+                                 "frmResult", "Confirmar a gravação da consistência realizada?",
+                                 "Não foram salvas as correções sugeridas.\n Deseja confirmar a consistência com os "
+                                 "dados brutos?",
+                                 "Já existem dados consistidos para esse período. Deseja sobrepor?"}))
+            << "No closes the window: it is not shown again";
+    });
+    const std::string meses = Valor(std::string("SELECT count(*) ") + Nivel2);
+    ASSERT_NE(meses, "0");
+    bool dito = false;
+    for (const plat::ShownForm& f : prompter.Shown())
+        dito = dito || f.Text() == "Consistência gravada: " + meses + " meses da estação 194802, de 01/1989 a 12/2000.";
+    EXPECT_TRUE(dito);
+    EXPECT_EQ(Despejo(), escritos) << "nothing written by No";
+    EXPECT_EQ(prompter.Unanswered(), 0);
+}
+
+
+// The calculation shown ---------------------------------------------------------------------
+
+// An annual run, closed with No, the set-up switched to "Mensal" (which correlates
+// again and empties the supports), and "&Resultados": the window shows the annual
+// calculation with its supports, and writes its whole years back.
+TEST_F(ResultadoGravacaoTest, ResultsReopenedAfterTheSetUpChangedShowAndWriteBackTheCalculationAsItRan)
+{
+    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    int colunas = 0;
+    Analisa(engine::tcAnual, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) { colunas = r.dbgResultado->Cols(); }, {"Não"});
+        ASSERT_GT(colunas, TfrmResult::colGravar);
+        j.rgTipoCalculo->UserChoose(0);
+        ASSERT_EQ(j.TipoCalculo, engine::tcMensalLongoPeriodo);
+        Reabre(
+            j,
+            [&](TfrmResult& r) {
+                EXPECT_EQ(r.dbgResultado->Cols(), colunas) << "the supports of the calculation";
+                EXPECT_FALSE(r.dbgResultado->DBCol(TfrmResult::colMes)->Visible()) << "annual rows";
+                EXPECT_FALSE(r.tsDadosDiarios->TabVisible());
+            },
+            {"Sim", "Sim", "OK"});
+    });
+    EXPECT_EQ(Valor(std::string("SELECT min(Data) || ' ' || max(Data) || ' ' || count(*) ") + Nivel2),
+              "1989-01-01 2000-12-01 " +
+                  Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND "
+                        "Data BETWEEN '1989-01-01' AND '2000-12-01'"));
+    EXPECT_EQ(Valor(std::string("SELECT count(*) ") + Nivel2 + " AND Total IS NOT (SELECT b.Total FROM Chuvas b WHERE "
+                    "b.EstacaoCodigo = 194802 AND b.NivelConsistencia = 1 AND b.Data = Chuvas.Data)"),
+              "0")
+        << "no annual total written as a month's";
+}
+
+
+// A year the analysis completed ---------------------------------------------------------------
+
+// March 1995 missing in the raw data, so 1995 has no annual total there; the analysis
+// supplies the month, every correction is kept and saved, and the write-back and the
+// Access export give 1995 the sum of its twelve months on the rows where the station
+// keeps its annual totals: December's, or every month's.
+TEST_F(ResultadoGravacaoTest, AYearTheAnalysisCompletedCarriesItsAnnualTotalWhereTheStationKeepsThem)
+{
+    struct Caso {
+        const char* nome;
+        bool todoMes;
+    };
+    const Caso casos[] = {{"on December's row", false}, {"on every month's row", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const fs::path alvo = saida.Path() / (std::string(c.todoMes ? "todo" : "dezembro") + ".mdb");
+        Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+        Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND Data = '1995-03-01'");
+        Valor("UPDATE Chuvas SET TotalAnual = NULL, TotalAnualStatus = NULL WHERE EstacaoCodigo = 194802 AND "
+              "Data BETWEEN '1995-01-01' AND '1995-12-01'");
+        if (c.todoMes)
+            Valor("UPDATE Chuvas SET TotalAnual = (SELECT CASE WHEN count(Total) = 12 THEN round(sum(Total), 6) END "
+                  "FROM Chuvas m WHERE m.EstacaoCodigo = 194802 AND m.NivelConsistencia = 1 AND "
+                  "strftime('%Y', m.Data) = strftime('%Y', Chuvas.Data)), TotalAnualStatus = 1 WHERE "
+                  "EstacaoCodigo = 194802 AND NivelConsistencia = 1");
+        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+            Calcula(
+                j,
+                [&](TfrmResult& r) {
+                    Analista a(r, &relogio);
+                    ASSERT_EQ(Valor("SELECT A2 FROM Resultado WHERE Data = '1995-03-01'"), "*");
+                    Responde({"Sim"});
+                    a.Clica(*r.btnMarcarTodas);
+                    Responde({"Sim", "OK"});
+                    a.Clica(*r.btnSalvarCorrecoes);
+                    prompter.AnswerFile(alvo.string());
+                    Responde({"OK"});
+                    a.Clica(*r.btnExportar);
+                    ASSERT_TRUE(fs::exists(alvo));
+                    Responde({"Sim", "OK"});
+                },
+                {});
+        });
+        const std::string anual = "SELECT group_concat(m, ' ') FROM (SELECT strftime('%m', Data) || '=' || "
+                                  "printf('%.1f', TotalAnual) || '/' || TotalAnualStatus AS m FROM Chuvas WHERE "
+                                  "EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND TotalAnual IS NOT NULL AND "
+                                  "Data BETWEEN '1995-01-01' AND '1995-12-01' ORDER BY Data)";
+        const std::string soma = Valor("SELECT printf('%.1f', sum(Total)) || '/2' FROM Chuvas WHERE EstacaoCodigo = "
+                                       "194802 AND NivelConsistencia = 2 AND Data BETWEEN '1995-01-01' AND '1995-12-01'");
+        std::string esperado;
+        for (int m = c.todoMes ? 1 : 12; m <= 12; ++m)
+            esperado += std::string(esperado.empty() ? "" : " ") + (m < 10 ? "0" : "") + std::to_string(m) + "=" + soma;
+        EXPECT_EQ(Valor("SELECT count(*) " + std::string(Nivel2) + " AND Data BETWEEN '1995-01-01' AND '1995-12-01'"),
+                  "12");
+        EXPECT_EQ(Valor(anual), esperado);
+        EXPECT_EQ(Sqlite(alvo, anual), esperado) << "the export the same";
+        EXPECT_EQ(AnuaisErrados(Banco()), "");
+        EXPECT_EQ(AnuaisErrados(alvo), "");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
+#include "tests/app/analysis/shared/Analista.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
@@ -241,6 +243,40 @@ TEST_F(ResultadoMarcasTest, TheKeepCellByMouseOrSpaceTogglesAMarkedRowAndLeavesA
     });
 }
 
+// A second correction typed into a row never examined and its keep box ticked at once,
+// the value not posted yet, by a click or by the arrows and Space: the value is posted
+// as typed, marked inferred, and the row kept, as when the value was posted first.
+TEST_F(ResultadoMarcasTest, AValueTypedAndTheSameRowsKeepBoxTickedAtOnceIsPostedMarkedAndKept)
+{
+    enum class Modo { Clique, Espaco };
+    const std::pair<const char*, Modo> casos[] = {{"a click", Modo::Clique}, {"the arrows and Space", Modo::Espaco}};
+    NaGradeMensal(2, [&](TfrmResult& r, grid::TtsCustomDBGrid& g, plat::InputSimulator& entrada) {
+        Analista a(r, &relogio);
+        for (const auto& [nome, modo] : casos) {
+            SCOPED_TRACE(nome);
+            Linha(r, "1990-05-01", "A1 = NULL, A2 = NULL, Gravar = 0, Ocorr2 = Observd");
+            // The keep column scrolled into view first, then back to the value.
+            a.VaiParaColuna(TfrmResult::colGravar);
+            a.VaiParaColuna(TfrmResult::colOcorr2);
+            a.DigitaSobre("77.7");
+            ASSERT_NE(r.adoqResultado->State(), plat::TDataSetState::dsBrowse) << "typed, not posted";
+            const std::size_t mostradas = prompter.Shown().size();
+            relogio.Advance(2000);
+            if (modo == Modo::Clique) {
+                ClicaNaCaixa(entrada, g, g.Row());
+            } else {
+                a.VaiParaColuna(TfrmResult::colGravar);
+                ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colGravar);
+                Espaco(entrada);
+            }
+            plat::DispatchPendingMessages();
+            EXPECT_EQ(Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '1990-05-01'"), "77.7");
+            ConfereAlternada(r, "1990-05-01", "*", "1", true, mostradas);
+            EXPECT_TRUE(Negrito(r, TfrmResult::colOcorr2));
+        }
+    });
+}
+
 // A click straight on the keep box of a row that is not current, as on any check box:
 // the row clicked becomes current and its keep mark turns at once (posted), asking
 // about the daily values only when it becomes kept; a row without a mark stays clear.
@@ -419,7 +455,11 @@ TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeep
                 const std::string novo = Valor("SELECT Observd + 10 FROM Resultado WHERE Data = '1990-05-01'");
                 VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
                 ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
-                g.CurrentCell().SelectAll();
+                // F2 opens the cell's text and Shift+Home selects it, to be typed over.
+                entrada.PressKey(plat::GetFocus(), plat::VK_F2, 0);
+                plat::DispatchPendingMessages();
+                entrada.PressKey(plat::GetFocus(), plat::VK_HOME, plat::ssShift);
+                plat::DispatchPendingMessages();
                 entrada.Type(plat::GetFocus(), plat::StringReplaceAll(novo, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
                 plat::DispatchPendingMessages();
                 const std::size_t mostradas = prompter.Shown().size();
@@ -516,7 +556,11 @@ TEST_F(ResultadoMarcasTest, ASecondCorrectionNoRainfallCanHaveIsRefusedNamingThe
                         const std::string antes = Valor(linha);
                         VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
                         ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
-                        g.CurrentCell().SelectAll();
+                        // F2 opens the cell's text and Shift+Home selects it, to be typed over.
+                        entrada.PressKey(plat::GetFocus(), plat::VK_F2, 0);
+                        plat::DispatchPendingMessages();
+                        entrada.PressKey(plat::GetFocus(), plat::VK_HOME, plat::ssShift);
+                        plat::DispatchPendingMessages();
                         entrada.Type(plat::GetFocus(), c.texto);
                         plat::DispatchPendingMessages();
                         const std::size_t mostradas = prompter.Shown().size();
@@ -585,16 +629,22 @@ TEST_F(ResultadoMarcasTest, ASecondCorrectionThatIsNoNumberIsRefusedAndTheRowSta
             Linha(r, "1993-05-01", "A2 = A2");
             const std::string antes = Valor("SELECT group_concat(coalesce(Ocorr2, '-') || A2) FROM Resultado");
             grid::TtsCustomDBGrid& g = *r.dbgResultado;
+            // On screen, so that its cell's editor takes the keys.
+            r.Widget()->show();
+            plat::DispatchPendingMessages();
             plat::InputSimulator entrada(&relogio);
             entrada.Focus(&g);
             g.Invalidate();
             g.Update();
-            g.SetCurrentCell(g.DBCol(TfrmResult::colOcorr2)->DisplayCol(), g.DisplayRowOf(g.CurrentDataRow()), true,
-                             false);
+            VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
             ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2) << g.DBCol(TfrmResult::colOcorr2)->DisplayCol();
             g.Invalidate();
             g.Update();
-            g.CurrentCell().SelectAll();
+            // F2 opens the cell's text and Shift+Home selects it, to be typed over.
+            entrada.PressKey(plat::GetFocus(), plat::VK_F2, 0);
+            plat::DispatchPendingMessages();
+            entrada.PressKey(plat::GetFocus(), plat::VK_HOME, plat::ssShift);
+            plat::DispatchPendingMessages();
             entrada.Type(plat::GetFocus(), "doze");
             plat::DispatchPendingMessages();
             EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), "doze");

@@ -25,6 +25,7 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
@@ -212,7 +213,7 @@ TEST_F(ResultadoTest, ConsistedDataPageShowsKeptAndCorrectedValuesWithTheirMarks
 
 // Closing ---------------------------------------------------------------------------------
 
-TEST_F(ResultadoTest, ClosingWithEachAnswerWritesBackOnlyOnYesAndKeepsTheWindowOtherwise)
+TEST_F(ResultadoTest, ClosingWritesBackOnlyOnYesAndKeepsTheWindowOnlyOnCancelOrNoToTheRawSeries)
 {
     const std::string nivel2 = "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2";
     const std::string brutos = Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
@@ -230,8 +231,9 @@ TEST_F(ResultadoTest, ClosingWithEachAnswerWritesBackOnlyOnYesAndKeepsTheWindowO
         {"no", {"Não"}, false, "0", true},
         {"yes, not saved, no", {"Sim", "Não"}, true, "0", true},
         {"yes, with the raw series", {"Sim", "Sim"}, false, brutos, false},
-        // The consisted rows changed since, so an overwrite shows.
-        {"overwrite refused", {"Sim", "Sim", "Não"}, true, brutos, true,
+        // The consisted rows changed since, so an overwrite shows; refused, nothing is
+        // written and the window closes.
+        {"overwrite refused", {"Sim", "Sim", "Não"}, false, brutos, true,
          "UPDATE Chuvas SET Total = -1 WHERE NivelConsistencia = 2 AND EstacaoCodigo = 194802"},
         {"overwrite", {"Sim", "Sim", "Sim"}, false, brutos, false},
     };
@@ -570,8 +572,10 @@ TEST_F(ResultadoTest, TheDailyEditorOpensOnAMarkedMonthAndSavesIntoChuvasTempAnd
             auto& editor = dynamic_cast<TfrmDiario&>(form);
             plat::TDBEdit* caixa = editor.DBEditDia(dia);
             plat::InputSimulator input;
+            // The day's text selected by the keys, and typed over.
             input.Focus(caixa);
-            caixa->SelectAll();
+            input.PressKey(caixa, plat::VK_HOME, 0);
+            input.PressKey(caixa, plat::VK_END, plat::ssShift);
             input.Type(caixa, "0");
             editor.btnRecalcularClick(&editor);
             editor.btnGravarClick(&editor);

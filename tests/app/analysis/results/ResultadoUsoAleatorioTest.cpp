@@ -99,6 +99,8 @@ const std::string DiaAlterado = "Não é recomendada a alteração feita para o 
 const std::string TotalNovo = "O total mensal deve ser lançado como novo valor para a consistência sugerida?";
 const std::string SemDiario = "Dado Diário não encontrado.";
 const std::string Exportado = "Arquivo gerado com sucesso !";
+// A write-back says what it wrote after this.
+const std::string Gravada = "Consistência gravada: ";
 
 // Actions ----------------------------------------------------------------------------------
 
@@ -519,7 +521,7 @@ private:
             return;
         }
         const std::string texto = plat::DescribeForm(form).Text();
-        perguntas_.push_back(texto);
+        perguntas_.push_back(texto.rfind(Gravada, 0) == 0 ? Gravada : texto);
         const Acao* a = atual_;
         std::string botao;
         if (texto == Confirma)
@@ -534,7 +536,7 @@ private:
             botao = a != nullptr && a->sim ? "Sim" : "Não";
         else if ((texto == MarcarTodas || texto == Salvar) && a != nullptr)
             botao = a->sim ? "Sim" : "Não";
-        else if (texto == Salvas || texto == SemDiario || texto == Exportado)
+        else if (texto == Salvas || texto == SemDiario || texto == Exportado || texto.rfind(Gravada, 0) == 0)
             botao = "OK";
         else if (texto.rfind(DiaAlterado, 0) == 0 && a != nullptr)
             botao = RespostaDoDia(texto, *a) ? "Sim" : "Não";
@@ -1066,14 +1068,16 @@ private:
                 }
             }
             if (segue) {
-                // An overwrite refused writes nothing and keeps the window open.
+                // An overwrite refused writes nothing and closes the window.
                 if (modelo_.escrito) {
                     esperadas.push_back(Sobrepor);
                     escreve = acao.respostas[3] == "Sim";
                 } else {
                     escreve = true;
                 }
-                fecha = escreve;
+                if (escreve)
+                    esperadas.push_back(Gravada);
+                fecha = true;
             }
         }
         if (perguntas_ != esperadas) {

@@ -46,6 +46,13 @@ void Analista::Digita(const std::string& texto)
     plat::DispatchPendingMessages();
 }
 
+void Analista::DigitaSobre(const std::string& texto)
+{
+    Tecla(plat::VK_F2);
+    Tecla(plat::VK_HOME, plat::ssShift);
+    Digita(texto);
+}
+
 void Analista::Clica(plat::TButton& botao) { Clica(botao, botao.Width() / 2, botao.Height() / 2); }
 
 void Analista::Clica(plat::TWinControl& controle, int x, int y)

@@ -195,6 +195,8 @@ TEST_F(MapaTest, FromTheResultsWindowTheHintAddsTheMonthsTotalAtEachStationsLeve
     TfrmMain janela(nullptr);
     Roda(janela, 194802, "214901,194701", Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
         j.btnAddCorrelClick(&j);
+        // The results are those of a completed calculation, with its supports.
+        j.btnCalcularClick(&j);
         AbrirMapaDosResultados(j, &j, resultados);
         TFMapa* mapa = FMapa();
         ASSERT_NE(mapa, nullptr);
