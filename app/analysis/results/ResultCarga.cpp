@@ -183,7 +183,8 @@ void TfrmResult::MostrarResultados()
                             " and NivelConsistencia = 2";
         // A table dropped outside the program is built again from the calculation's
         // period; what was saved into it is gone, and the analyst is told so.
-        const bool perdida = main.ChuvasTempMontada && !ExisteTabela("ChuvasTemp");
+        const bool perdida =
+            main.ChuvasTempMontada && (!ExisteTabela("ChuvasTemp") || !ExisteTabela("ChuvasAnalisadas"));
         if (!main.ChuvasTempMontada || perdida) {
             CriarChuvasTemp();
             if (perdida && main.CorrecoesSalvas)
@@ -330,22 +331,22 @@ void TfrmResult::CriarChuvasTemp()
     colunas.SetConnection(&engine::ConexaoTrabalho());
     colunas.SetSQL("SELECT * FROM Chuvas WHERE 1 = 0");
     colunas.Open();
-    std::string lista;
+    std::string definicoes;
     std::string nomes;
     for (int i = 0; i < colunas.FieldCount(); ++i) {
-        lista += colunas.Fields(i)->FieldName() + " " + TipoDaColuna(colunas.Fields(i)->DataType()) + ", ";
+        definicoes += colunas.Fields(i)->FieldName() + " " + TipoDaColuna(colunas.Fields(i)->DataType()) + ", ";
         nomes += (i > 0 ? ", " : "") + colunas.Fields(i)->FieldName();
     }
     // Keyed by the record number, which every row brings from Chuvas or gets when
     // saved: a dataset over a data source writes a row back by its primary key.
     // corrigido marks the months the last save wrote a kept correction into: the
     // write-back writes those as saved and every other month as the base holds it.
-    lista += "compatibilizar Integer, corrigido Integer, Primary Key (RegistroID)";
     colunas.Close();
 
     adotChuvasTemp->Close();
     Descarta("ChuvasTemp");
-    Executa("CREATE TABLE ChuvasTemp  (" + lista + ")");
+    Descarta("ChuvasAnalisadas");
+    Executa("CREATE TABLE ChuvasTemp  (" + definicoes + "compatibilizar Integer, corrigido Integer, Primary Key (RegistroID))");
     // The station at the level it was analysed at, so what is written back keeps the
     // consisted values of the months the analyst does not mark.
     const int nivel = engine::FPrincipal()->NivelConsistencia();
@@ -359,6 +360,14 @@ void TfrmResult::CriarChuvasTemp()
                 c + " and  NivelConsistencia = 1 and  Data in (SELECT Data FROM ChuvasTemp  WHERE EstacaoCodigo = " + c +
                 " and  NivelConsistencia = 2))) ");
     }
+    // The station's months as the analysis read them, kept apart from what saving and
+    // the daily-value editor change: a month not kept is written back, and a save
+    // that unkeeps a month restores it, from here. The base cannot serve: a write-back
+    // over the consisted series deletes the very rows the analysis read and writes
+    // their successors under new record numbers.
+    Executa("CREATE TABLE ChuvasAnalisadas  (" + definicoes + "Primary Key (RegistroID))");
+    Executa("INSERT INTO ChuvasAnalisadas (" + nomes + ") SELECT " + nomes + " FROM ChuvasTemp WHERE EstacaoCodigo = " +
+            Numero(CodigoEstacao));
 }
 
 void TfrmResult::DestacarValores()

@@ -149,13 +149,11 @@ void TfrmResult::ExportarAccess()
     temp.SetSQL("select * from chuvastemp where nivelconsistencia = " +
                 plat::SqlInteger(engine::FPrincipal()->NivelConsistencia()) +
                 " and estacaocodigo = " + plat::SqlInteger(plat::StrToInt64(plat::Trim(CodigoEstacao))));
-    // A month the analyst does not keep goes out as the base holds it, as the
+    // A month the analyst does not keep goes out as the analysis read it, as the
     // write-back writes it.
     plat::TADOQuery base(nullptr);
     base.SetConnection(&trabalho);
-    const std::string estacao = plat::SqlInteger(plat::StrToInt64(plat::Trim(CodigoEstacao)));
-    base.SetSQL("select * from chuvas where estacaocodigo = " + estacao +
-                " and RegistroID in (select RegistroID from chuvastemp where estacaocodigo = " + estacao + ")");
+    base.SetSQL("select * from ChuvasAnalisadas");
     plat::TADOQuery destino(nullptr);
     destino.SetConnection(ADOCSalvaChuvas);
     destino.SetSQL("select * from chuvas where 1 = 0");

@@ -306,7 +306,7 @@ bool TfrmResult::SalvaCorrecoes()
 }
 
 // ChuvasTemp outlives the window, so what an earlier save wrote is still there: each
-// save starts again from the station's rows as the base holds them and writes the rows
+// save starts again from the station's rows as the analysis read them and writes the rows
 // kept now, so a correction unkept since is taken out and never written back. A month
 // reconciled in the daily-value editor keeps what the analyst confirmed there.
 void TfrmResult::DesfazCorrecoesSalvas(const std::string& coluna, const std::string& status)
@@ -314,11 +314,11 @@ void TfrmResult::DesfazCorrecoesSalvas(const std::string& coluna, const std::str
     plat::TADOConnection& conexao = engine::ConexaoTrabalho();
     const std::string estacao = Numero(CodigoEstacao);
     const auto original = [](const std::string& c) {
-        return "(SELECT C." + c + " FROM Chuvas C WHERE C.RegistroID = ChuvasTemp.RegistroID)";
+        return "(SELECT C." + c + " FROM ChuvasAnalisadas C WHERE C.RegistroID = ChuvasTemp.RegistroID)";
     };
     conexao.Execute("UPDATE ChuvasTemp SET " + coluna + " = " + original(coluna) + ", " + status + " = " +
                     original(status) + " WHERE EstacaoCodigo = " + estacao +
-                    " AND coalesce(compatibilizar, 0) <> 1 AND EXISTS (SELECT 1 FROM Chuvas C WHERE C.RegistroID = "
+                    " AND coalesce(compatibilizar, 0) <> 1 AND EXISTS (SELECT 1 FROM ChuvasAnalisadas C WHERE C.RegistroID = "
                     "ChuvasTemp.RegistroID)");
     // A month the base has no row of was appended by saving, without a level.
     conexao.Execute("DELETE FROM ChuvasTemp WHERE EstacaoCodigo = " + estacao + " AND NivelConsistencia IS NULL");
@@ -448,9 +448,9 @@ bool TfrmResult::GravarConsistencia()
 }
 
 // The rows are all built before Chuvas is touched: a month the analyst did not keep
-// is written as the base holds it (read before the delete, which may take it when
-// the analysis ran on the consisted series), whatever the daily-value editor did to
-// it in ChuvasTemp; a kept month as the last save left it.
+// is written as the analysis read it, whatever the daily-value editor did to it in
+// ChuvasTemp and whatever an earlier write-back over the consisted series put in its
+// place; a kept month as the last save left it.
 int TfrmResult::EscreveConsistencia()
 {
     const Ampulheta ampulheta;
@@ -466,8 +466,7 @@ int TfrmResult::EscreveConsistencia()
                   " ORDER BY Data");
     plat::TADOQuery base(nullptr);
     base.SetConnection(&conexao);
-    base.SetSQL("SELECT * FROM Chuvas WHERE EstacaoCodigo = " + estacao +
-                " AND RegistroID IN (SELECT RegistroID FROM ChuvasTemp WHERE EstacaoCodigo = " + estacao + ")");
+    base.SetSQL("SELECT * FROM ChuvasAnalisadas");
     plat::TADOQuery destino(nullptr);
     destino.SetConnection(&conexao);
     destino.SetSQL("SELECT * FROM Chuvas WHERE 1 = 0");

@@ -234,7 +234,7 @@ void TfrmMain::FormClose(plat::TObject*, plat::TCloseAction&)
     adoqApoios->Close();
     if (const engine::ServicosPrincipal* principal = engine::FPrincipal())
         if (plat::TADOConnection* conexao = principal->ConexaoTrabalho())
-            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios", "ChuvasTemp"}) {
+            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios", "ChuvasTemp", "ChuvasAnalisadas"}) {
                 try {
                     conexao->Execute(std::string("DROP TABLE ") + tabela);
                 } catch (const plat::Exception&) {
@@ -254,10 +254,12 @@ void TfrmMain::DescartaChuvasTemp()
 {
     ChuvasTempMontada = false;
     CorrecoesSalvas = false;
-    try {
-        engine::ConexaoTrabalho().Execute("DROP TABLE ChuvasTemp");
-    } catch (const plat::Exception&) {
-        // Not built yet.
+    for (const char* tabela : {"ChuvasTemp", "ChuvasAnalisadas"}) {
+        try {
+            engine::ConexaoTrabalho().Execute(std::string("DROP TABLE ") + tabela);
+        } catch (const plat::Exception&) {
+            // Not built yet.
+        }
     }
 }
 

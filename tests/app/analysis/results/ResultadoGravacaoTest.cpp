@@ -80,6 +80,23 @@ protected:
         prompter.Answer(plat::ClickButton("Sim"));
     }
 
+    // The month's second correction typed over and its row kept by Space, the days
+    // not reconciled; false when no key reaches the row.
+    bool MantemComValor(Analista& a, const std::string& data, const std::string& valor)
+    {
+        if (!a.VaiParaData(data))
+            return false;
+        a.VaiParaColuna(TfrmResult::colOcorr2);
+        a.DigitaSobre(valor);
+        // Down posts the row, Up comes back to it.
+        a.Tecla(plat::VK_DOWN);
+        a.Tecla(plat::VK_UP);
+        a.VaiParaColuna(TfrmResult::colGravar);
+        prompter.Answer(plat::ClickButton("Não"));
+        a.Espaco();
+        return true;
+    }
+
     void Responde(const std::vector<std::string>& respostas)
     {
         for (const std::string& resposta : respostas)
@@ -340,15 +357,7 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
                     Analista a(r, &relogio);
                     if (c.muda) {
                         a.Clica(*r.btnDesmarcarTodas);
-                        ASSERT_TRUE(a.VaiParaData(segundo));
-                        a.VaiParaColuna(TfrmResult::colOcorr2);
-                        a.DigitaSobre("222");
-                        // Down posts the row, Up comes back to it.
-                        a.Tecla(plat::VK_DOWN);
-                        a.Tecla(plat::VK_UP);
-                        a.VaiParaColuna(TfrmResult::colGravar);
-                        prompter.Answer(plat::ClickButton("Não"));
-                        a.Espaco();
+                        ASSERT_TRUE(MantemComValor(a, segundo, "222"));
                         ASSERT_EQ(Valor("SELECT Gravar || A2 || Ocorr2 FROM Resultado WHERE Data = '" + segundo + "'"),
                                   "1*222.0");
                     }
@@ -524,6 +533,61 @@ TEST_F(ResultadoGravacaoTest, AWriteBackSaysWhatItWroteAndNoToOverwritingClosesW
     EXPECT_TRUE(dito);
     EXPECT_EQ(Despejo(), escritos) << "nothing written by No";
     EXPECT_EQ(prompter.Unanswered(), 0);
+}
+
+
+// The consisted series written back twice -----------------------------------------------------
+
+// The raw series written back as consisted and analysed at that level; a month kept at
+// 123,4 and written back, which gives every month a new record; then, reopened, the
+// month unkept, saved and written back again: each month of the period once, as the
+// analysis read it.
+TEST_F(ResultadoGravacaoTest, ASecondWriteBackOfTheConsistedSeriesWritesEachMonthOnceAsTheAnalysisReadIt)
+{
+    const std::string data = "1990-04-01";
+    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    const std::string colunas = Valor("SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM "
+                                      "pragma_table_info('Chuvas') WHERE name NOT IN ('RegistroID')");
+    const auto serie = [&] {
+        return Valor("SELECT group_concat(l, char(10)) FROM (SELECT " + colunas + " AS l " + Nivel2 + " ORDER BY Data)");
+    };
+    std::string analisada;
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [](TfrmResult&) {}, {"Sim", "Sim", "OK"});
+        servicos.SetNivelConsistencia(2);
+        analisada = serie();
+        ASSERT_FALSE(analisada.empty());
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                a.Clica(*r.btnDesmarcarTodas);
+                ASSERT_TRUE(MantemComValor(a, data, "123.4"));
+                Responde({"Sim", "OK"});
+                a.Clica(*r.btnSalvarCorrecoes);
+                // Written back over the consisted months, and said.
+                Responde({"Sim", "Sim", "OK"});
+            },
+            {});
+        ASSERT_EQ(Valor("SELECT Total || '/' || TotalStatus " + std::string(Nivel2) + " AND Data = '" + data + "'"),
+                  "123.4/2");
+        Reabre(
+            j,
+            [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                ASSERT_TRUE(a.VaiParaData(data));
+                a.VaiParaColuna(TfrmResult::colGravar);
+                a.Espaco();
+                Responde({"Sim", "OK"});
+                a.Clica(*r.btnSalvarCorrecoes);
+                // Written back over the consisted months, and said.
+                Responde({"Sim", "Sim", "OK"});
+            },
+            {});
+    });
+    EXPECT_EQ(serie(), analisada);
+    EXPECT_EQ(prompter.Unanswered(), 0);
+    EXPECT_EQ(prompter.PendingAnswers(), 0);
 }
 
 

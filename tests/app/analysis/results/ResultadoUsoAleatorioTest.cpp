@@ -73,17 +73,6 @@ using namespace modelo;
 constexpr bool kDigitarSubstitui = false;
 // A day past the month's end takes nothing typed into it.
 constexpr bool kDiaAlemDoMes = false;
-// A value being typed when the window is closed is posted before the first question.
-constexpr bool kFecharComValorPendente = false;
-// "&Resultados" after the processing type was changed shows the last calculation.
-constexpr bool kTrocarTipo = false;
-// A year the write-back writes whole carries its annual total.
-constexpr bool kTotalAnualDoAnoInteiro = false;
-// A second write-back of an analysis of the consisted series: the first gave the
-// months new record numbers, which the second still reads the months it leaves
-// alone by, so months go twice or are lost. Until then such a run ends at its
-// first write-back.
-constexpr bool kSegundaGravacaoConsistida = false;
 
 // The texts the window asks with.
 const std::string Confirma = "Confirmar a gravação da consistência realizada?";
@@ -362,7 +351,8 @@ public:
             if (ano.second != 12 || EmDecimos(anual) != EmDecimos(ano.first))
                 return "an annual total that is not the sum of its months in " + data;
         }
-        if (kTotalAnualDoAnoInteiro)
+        // Where the station keeps annual totals, a year written whole carries one.
+        if (!anuais.empty())
             for (const auto& [ano, meses] : anos) {
                 const bool temAnual = std::any_of(anuais.begin(), anuais.end(), [&, a = ano](const auto& x) {
                     return std::stoi(x.first.substr(0, 4)) == a;
@@ -473,7 +463,6 @@ public:
         for (int i = 0; i < static_cast<int>(modelo_.linhas.size()); ++i)
             candidatos_.push_back(i);
         outras_ = teste_.Outras(modelo_);
-        consistido_ = teste_.P().nivel == 2;
     }
 
     // Runs the actions, reopening the window as they close it; the first broken rule.
@@ -725,7 +714,7 @@ private:
         const Tipo tipos[] = {Tipo::Manter, Tipo::Digitar,        Tipo::Recusar, Tipo::Compatibilizar,
                               Tipo::MarcarTodas, Tipo::DesmarcarTodas, Tipo::Salvar, Tipo::Imprimir,
                               Tipo::Reabrir, Tipo::Gravar, Tipo::TrocarTipo};
-        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10, kTrocarTipo ? 2 : 0});
+        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10, 2});
         a.tipo = tipos[peso(gerador_)];
         a.linha = candidatos_[Sorteia(0, static_cast<int>(candidatos_.size()) - 1)];
         a.sim = Sorteia(0, 3) > 0;
@@ -776,7 +765,7 @@ private:
             a.respostas[3] = Um<std::string>({"Sim", "Não"}, {8, 2});
             a.fecho = Um<Fecho>({Fecho::Botao, Fecho::Enter, Fecho::CaixaFechar}, {2, 1, 1});
             a.exporta = Sorteia(0, 2) == 0;
-            if (kFecharComValorPendente && Sorteia(0, 3) == 0)
+            if (Sorteia(0, 3) == 0)
                 a.pendente = Valor(modelo_.anual ? 3000 : 400);
         }
         return a;
@@ -1092,8 +1081,6 @@ private:
         if (escreve) {
             ++escritas_;
             modelo_.escrito = true;
-            if (consistido_ && !kSegundaGravacaoConsistida)
-                total_ = static_cast<int>(feitas_.size());
             Falha(teste_.Verifica(modelo_));
             if (teste_.Outras(modelo_) != outras_)
                 Falha("the write-back changed a row of another station, of the raw level or outside the period");
@@ -1153,7 +1140,6 @@ private:
     std::string arquivo_;
     int exportacoes_ = 0;
     std::string outras_;
-    bool consistido_ = false;  // the analysis ran on the consisted series
     int total_ = 0;
     std::vector<int> candidatos_;
     std::vector<Acao> feitas_;
