@@ -34,7 +34,9 @@ protected:
     void TypeFirstName(const std::string& text)
     {
         keys.Press(plat::VK_TAB);
-        grid.CurrentCell().SelectAll();
+        // The old value selected as a person selects it, so the typing replaces it.
+        keys.Press(plat::VK_HOME);
+        keys.Press(plat::VK_END, plat::ssShift);
         keys.Type(text);
     }
     // A person's click on the Nome cell of display row r, apart from any click before.
