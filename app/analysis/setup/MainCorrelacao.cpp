@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/analysis/shared/CursorDeEspera.h"
+#include "app/analysis/shared/MensagemDeFalha.h"
 #include "app/shell/shared/PeriodoEscolhido.h"
 #include "engine/FrmCalculo.h"
 #include "engine/MensagemDlgs.h"
@@ -180,8 +181,15 @@ void TfrmMain::CalcularCorrelacao()
         struct Libera {
             ~Libera() { engine::frmCalculo = nullptr; }
         } libera;
-        calculo->CalcularCorrelacoes(CodigoEstacao, TipoCalculo, inicio, fim, Latitude, Longitude, ListaParaVetor(*Candidatas),
-                                     &engine::ConexaoTrabalho());
+        try {
+            calculo->CalcularCorrelacoes(CodigoEstacao, TipoCalculo, inicio, fim, Latitude, Longitude,
+                                         ListaParaVetor(*Candidatas), &engine::ConexaoTrabalho());
+        } catch (const plat::EDatabaseError& e) {
+            // The database's refusal in the analyst's words (another program writing it
+            // longer than the wait, a full disk); no candidate is listed.
+            MostraFalha("calcular as correlações no banco de dados", BancoDaConexao(engine::ConexaoTrabalho()), e);
+            return;
+        }
     }
     AbreApoios();
     if (lbEstApoio->Items().Count() > 0)

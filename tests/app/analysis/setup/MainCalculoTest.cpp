@@ -224,29 +224,42 @@ TEST_F(MainCalculoTest, ACalculationWaitsForAnotherProgramsWriteAndSaysSoWhenItL
 }
 
 // The correlation of the candidates ("Correlação") waits for another program's
-// write alike and lists the candidates once it is done.
-TEST_F(MainCalculoTest, TheCorrelationWaitsForAnotherProgramsWrite)
+// write alike and lists the candidates once it is done; one that keeps the base
+// longer is said without the statement, and no candidate is listed.
+TEST_F(MainCalculoTest, TheCorrelationWaitsForAnotherProgramsWriteAndSaysSoWhenItLasts)
 {
-    TfrmMain janela(nullptr);
-    Roda(janela, 194802, "194701,194801", Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
-        const int candidatas = j.adoqApoios->RecordCount();
-        ASSERT_GT(candidatas, 0);
-        Mensagens();
-        OutroPrograma outro(Banco().string(), 700);
-        bool falhou = false;
-        plat::GuardedCall([&] {
-            try {
-                j.btnCorrelacaoClick(&j);
-            } catch (const std::exception& e) {
-                falhou = true;
-                ADD_FAILURE() << e.what();
+    for (const int escritaMs : {700, 6000}) {
+        SCOPED_TRACE(escritaMs);
+        const bool completa = escritaMs < 3000;
+        TfrmMain janela(nullptr);
+        Roda(janela, 194802, "194701,194801", Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+            const int candidatas = j.adoqApoios->RecordCount();
+            ASSERT_GT(candidatas, 0);
+            Mensagens();
+            OutroPrograma outro(Banco().string(), escritaMs);
+            bool falhou = false;
+            plat::GuardedCall([&] {
+                try {
+                    j.btnCorrelacaoClick(&j);
+                } catch (const std::exception& e) {
+                    falhou = true;
+                    ADD_FAILURE() << e.what();
+                }
+            });
+            outro.Termina();
+            EXPECT_FALSE(falhou);
+            const std::vector<std::string> mensagens = Mensagens();
+            if (completa) {
+                EXPECT_EQ(mensagens, std::vector<std::string>{});
+                EXPECT_EQ(j.adoqApoios->RecordCount(), candidatas);
+            } else {
+                ASSERT_EQ(mensagens.size(), 1u);
+                EXPECT_NE(mensagens[0].find("em uso por outro programa."), std::string::npos) << mensagens[0];
+                EXPECT_EQ(mensagens[0].find('['), std::string::npos) << mensagens[0];
+                EXPECT_FALSE(j.adoqApoios->Active());
             }
         });
-        outro.Termina();
-        EXPECT_FALSE(falhou);
-        EXPECT_EQ(Mensagens(), std::vector<std::string>{});
-        EXPECT_EQ(j.adoqApoios->RecordCount(), candidatas);
-    });
+    }
 }
 
 // The full demo from the main window ----------------------------------------------------
