@@ -225,7 +225,9 @@ void TtsBaseGrid::ShowCellEditor()
         return;
     editorPending_ = false;
     if (!EditorShowable()) {
-        activeControl_ = GetEditControl(CurrentControlType());
+        // A cell no editor shows still changes its kind of editor: the value
+        // the old one loaded goes with it, or the cell shows it as its own.
+        SelectEditorControl(CurrentControlType());
         ParkEditorControl();
         ApplyEditorMask();
         return;

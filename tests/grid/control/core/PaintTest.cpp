@@ -11,6 +11,7 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/incell/GridCheckBox.h"
 #include "grid/control/plain/Grid.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/customgrid/MemoryCanvas.h"
 #include "tests/grid/control/PaintGrid.h"
 #include "platform/ui/core/application/Application.h"
@@ -295,6 +296,45 @@ TEST_F(PaintTest, CheckBoxCellsShowTheGlyphOfTheirStateAndTheInsertRowShowsGraye
                                  ? 1
                                  : 0;
         EXPECT_EQ(differing, 0) << "row " << row;
+    }
+}
+
+// A check-box column the program turns into a text column shows the current
+// cell as a text column would: the grey state the check box loaded for the
+// empty cell is no value of the cell, also when the column became read-only
+// in between and no editor can show.
+TEST_F(PaintTest, ACheckBoxColumnTurnedToTextShowsTheCurrentCellAsText)
+{
+    struct Case {
+        const char* what;
+        bool focused, readOnly;
+    };
+    for (const Case& c : {Case{"read-only", false, true}, Case{"read-only, focused", true, true},
+                          Case{"editable, focused", true, false}}) {
+        SCOPED_TRACE(c.what);
+        PaintGrid turned;
+        PaintGrid text;
+        // One column: the current cell has no other to go to when its column turns read-only.
+        turned.SetCols(1);
+        text.SetCols(1);
+        plat::InputSimulator sim;
+        if (c.focused)
+            sim.Focus(&turned);
+        turned.GridCols().Item(1)->SetControlType(ctCheck);
+        testing::WindowImage(turned);
+        turned.GridCols().Item(1)->SetReadOnly(c.readOnly);
+        turned.GridCols().Item(1)->SetControlType(ctText);
+        sim.Focus(&text);
+        plat::DispatchPendingMessages();
+        const std::vector<TColor> shown = testing::WindowImage(turned);
+        text.GridCols().Item(1)->SetReadOnly(c.readOnly);
+        testing::WindowImage(text);
+        const TRect cell = turned.CellBounds(1, 1);
+        int differing = 0;
+        for (int y = cell.Top; y < cell.Bottom; ++y)
+            for (int x = cell.Left; x < cell.Right; ++x)
+                differing += shown[y * turned.ClientWidth() + x] != text.WindowPixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
     }
 }
 
