@@ -289,8 +289,16 @@ void TtsScrollDataset::CloseCancelledInsert(std::string& bookmark, bool resync)
 void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved, bool& changed)
 {
     moved = changed = false;
-    if (!active_ || activeRow_ < 1 || activeRow_ > Buffered())
+    if (!active_)
         return;
+    // A record the scroll bar took out of view is posted all the same: the window the
+    // bar read from the clone meanwhile may still show what another user changed or
+    // deleted, so it is read again where it stands, the record posted out of it.
+    if (activeRow_ < 1 || activeRow_ > Buffered()) {
+        if (Buffered() > 0)
+            Resync(1, true);
+        return;
+    }
     WholeMove([&] {
         inserting_ = false;
         const std::string old = GetRowBookmark(activeRow_);

@@ -7,6 +7,7 @@
 // Over a real SQLite file: Serie with Ids 10, 20, ... 200, five rows in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/editing/SpacedSerieScene.h"
 
 namespace grid::testing {
@@ -232,6 +234,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewRecordCase{"Inserted", false, "INSERT INTO Serie VALUES (205, 'Outro', 1)", 206},
                       NewRecordCase{"Appended", true, "INSERT INTO Serie VALUES (195, 'Outro', 1)", 201}),
     [](const ::testing::TestParamInfo<NewRecordCase>& param) { return std::string(param.param.name); });
+
+// A name typed into the first record; another user deletes a record, and the person
+// moves the window by the scroll bar's page area or arrow, which reads the window
+// again past the record being edited. Ins then posts the name and opens a new
+// record: the window it shows is the table as it now stands, without the record
+// the other user deleted, whether the bar left it in view or brought it in.
+struct BarAfterDeleteCase {
+    const char* name;
+    const char* change;  // what the other user runs meanwhile
+    int code;            // the scroll bar's part pressed
+    int gone;            // the record no longer in the table
+};
+
+class BarAfterOtherDeleteCases : public OtherUserDuringEditTest,
+                                 public ::testing::WithParamInterface<BarAfterDeleteCase> {};
+
+TEST_P(BarAfterOtherDeleteCases, InsAfterTheBarShowsNoRecordTheOtherUserDeleted)
+{
+    const BarAfterDeleteCase& c = GetParam();
+    TypeFirstName("Zeca");
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
+    file.Run(c.change);
+    grid.Refresh(false);
+    grid.Invalidate();
+    grid.Update();
+    plat::InputSimulator mouse(&clock);
+    mouse.Scroll(&grid, plat::SB_VERT, c.code);
+    mouse.Scroll(&grid, plat::SB_VERT, plat::SB_ENDSCROLL);
+    plat::DispatchPendingMessages();
+    keys.Press(plat::VK_INSERT);
+
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 10"), "Zeca");
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    const std::vector<int> window = Window();
+    EXPECT_EQ(std::count(window.begin(), window.end(), c.gone), 0) << "the deleted record left the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CursorStrategy, BarAfterOtherDeleteCases,
+    ::testing::Values(
+        BarAfterDeleteCase{"PageDownBringsItIntoView", "DELETE FROM Serie WHERE Id = 70", plat::SB_PAGEDOWN, 70},
+        BarAfterDeleteCase{"PageDownPastIt", "DELETE FROM Serie WHERE Id = 20", plat::SB_PAGEDOWN, 20},
+        BarAfterDeleteCase{"LineDownPastIt", "DELETE FROM Serie WHERE Id = 20", plat::SB_LINEDOWN, 20},
+        BarAfterDeleteCase{"LineDownLeavesItInView", "DELETE FROM Serie WHERE Id = 50", plat::SB_LINEDOWN, 50},
+        BarAfterDeleteCase{"LineDownBringsItIntoView", "DELETE FROM Serie WHERE Id = 60", plat::SB_LINEDOWN, 60}),
+    [](const ::testing::TestParamInfo<BarAfterDeleteCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace grid::testing
