@@ -273,6 +273,10 @@ std::vector<TSeedCase> FailedOnce()
     // From base 20270501: Esc on a new record whose neighbour another user deleted.
     for (const unsigned seed : {20271313u, 20272128u, 20272844u})
         cases.push_back({seed, seed % 5, true});
+    // Drawn from every kind, on a table several windows long: a change of another
+    // user after a refresh during an edit, the window read again before the post.
+    for (const unsigned seed : {20271098u})
+        cases.push_back({seed, seed % 5, false});
     return cases;
 }
 

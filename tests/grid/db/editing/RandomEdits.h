@@ -543,11 +543,13 @@ private:
         return shown.empty() ? NoRecord : shown.back();
     }
     // The records the engine's table showed when it last read them, in its order then.
-    std::vector<std::int64_t> ReadVisibleOrder() const
+    std::vector<std::int64_t> ReadVisibleOrder() const { return VisibleOf(read_, readOrder_); }
+    std::vector<std::int64_t> VisibleOf(const std::map<std::int64_t, TModelRecord>& records,
+                                               const std::vector<std::int64_t>& order) const
     {
         std::vector<std::int64_t> shown;
-        for (const std::int64_t rowid : readOrder_)
-            if (Passes(read_.at(rowid)))
+        for (const std::int64_t rowid : order)
+            if (Passes(records.at(rowid)))
                 shown.push_back(rowid);
         return shown;
     }
@@ -795,6 +797,8 @@ private:
         std::vector<std::vector<std::int64_t>> orders{WithNewRecord(VisibleOrder())};
         if (stale_)
             orders.push_back(WithNewRecord(ReadVisibleOrder()));
+        if (stale_ && !refreshedOrder_.empty())
+            orders.push_back(WithNewRecord(VisibleOf(refreshed_, refreshedOrder_)));
         TtsGridData& data = grid_->GridData();
         const int rows = data.GetRecordCount();
         std::vector<std::int64_t> window;
@@ -806,9 +810,10 @@ private:
             const auto shown = RowRecord(r);
             std::int64_t rowid = shown ? RowidOf(*shown) : NoRecord;
             if (rowid == NoRecord && shown && stale_)
-                for (const auto& [id, record] : read_)
-                    if (record == *shown)
-                        rowid = id;
+                for (const auto* records : {&read_, &refreshed_})
+                    for (const auto& [id, record] : *records)
+                        if (record == *shown)
+                            rowid = id;
             // The record being edited shows what was written into its fields.
             if (pending_.Active && !pending_.IsNew && data.GetRowBookmark(r) == Data().Bookmark())
                 rowid = pending_.Target;
@@ -1364,6 +1369,7 @@ private:
         if (setup_.Cursor && pending_.Active && !stale_) {
             read_ = records_;
             readOrder_ = OrderNow();
+            refreshedOrder_.clear();
         }
         const std::vector<std::int64_t> orderBefore = OrderNow();
         std::vector<std::int64_t> others;
@@ -1409,10 +1415,16 @@ private:
             FollowRecNo(recNo);
         } else if (pending_.Active) {
             // The engine's table is read again when the edit is posted; a refresh of
-            // the grid the program asks for meanwhile keeps the edit on its row.
+            // the grid the program asks for meanwhile keeps the edit on its row, and
+            // a window read again before the post (the record typed into brought back
+            // into view) shows the table as that refresh found it, which a later
+            // change leaves behind.
             stale_ = true;
-            if ((a.A + a.B) % 2 == 0)
+            if ((a.A + a.B) % 2 == 0) {
                 grid_->Refresh(false);
+                refreshed_ = records_;
+                refreshedOrder_ = OrderNow();
+            }
         } else {
             return Refreshed(orderBefore);
         }
@@ -1459,6 +1471,9 @@ private:
     bool stale_ = false;  // another connection changed the engine's table during an edit
     std::map<std::int64_t, TModelRecord> read_;  // the records as the engine's table last read them
     std::vector<std::int64_t> readOrder_;        // and their order then
+    // The records and their order as a refresh during the edit found them.
+    std::map<std::int64_t, TModelRecord> refreshed_;
+    std::vector<std::int64_t> refreshedOrder_;
     int tokens_ = 0;
     std::size_t step_ = 0;
 };
