@@ -1342,7 +1342,10 @@ protected:
     virtual void HideCellEditor(bool repaint = true);
     virtual void ShowCellEditor();
     virtual bool CellEditorShown() const { return editorShown_; }
-    virtual void ResetEditorSelectMode() { editorSelectMode_ = 2; }
+    // A cell the editor arrives at shows its whole text selected, so that what
+    // a person types there takes the place of the old value instead of being
+    // added to it; F2, a press in the open editor or a double click edit in place.
+    virtual void ResetEditorSelectMode() { editorSelectMode_ = 0; }
     // The current cell repainted without (with) its focus frame; now, when asked and possible.
     virtual void HideFocus(bool repaintNow = false);
     virtual void ShowFocus(bool repaintNow = false);
@@ -2491,7 +2494,7 @@ private:
     bool editorShown_ = false;
     bool editorPending_ = true;
     bool editing_ = true;
-    int editorSelectMode_ = 2;
+    int editorSelectMode_ = 0;
     bool showAfterPaint_ = false;
     bool movedWithoutRepaint_ = false;
     bool parkedForShow_ = false;

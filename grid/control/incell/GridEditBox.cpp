@@ -349,6 +349,9 @@ bool TtsGridEditBox::Undo()
     ReplaceText(saved, false, false);
     TextChanged(true);
     modified_ = false;
+    // The old value stands as it did when the cell was reached: what is typed
+    // next takes its place rather than being added to it.
+    SelectAll();
     return true;
 }
 

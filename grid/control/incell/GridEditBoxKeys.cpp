@@ -248,7 +248,14 @@ void TtsGridEditBox::KeyDown(std::uint16_t& key, plat::TShiftState shift)
             case plat::VK_END: LineEnd(false); key = 0; break;
             case plat::VK_HOME: LineHome(false); key = 0; break;
             case plat::VK_DELETE: changed = DeleteChar(true); key = 0; break;
-            case plat::VK_F2: SetSelStart(caret_); key = 0; break;
+            case plat::VK_F2:
+                // F2 edits the value in place: the caret after its last character.
+                SetCaret(Length(), false);
+                SetSelStart(caret_);
+                ScrollCaret(true, 0);
+                Invalidate();
+                key = 0;
+                break;
             default: break;
             }
         } else if (shiftOnly) {

@@ -77,10 +77,11 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
     if (selection && col != displayCol)
         selectMode = 0;
     StartCellSelect(col, row, selectMode, displayCol);
-    if (!EditorAllowed())
-        selectMode = 0;
-    else
-        selectMode = ((Editing() || startEdit) && left && col == displayCol) ? 2 : 0;
+    // Only a press on the cell that already was current edits in place, with
+    // the caret where it landed; a cell the press arrives at shows its text
+    // selected, so that typing takes the place of the old value.
+    const bool inPlace = onCurrent && left && col == displayCol && (Editing() || startEdit);
+    selectMode = EditorAllowed() && inPlace ? 2 : 0;
     SetEditorSelectMode(selectMode);
     if (hidden)
         Update();
@@ -98,11 +99,10 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
         MouseDownInGrid(shift, x, y, displayCol, row);
     } else if (left) {
         relayPoint_ = plat::Point(x, y);
-        relayPress_ = Col() == displayCol && committed &&
-                      EditControlVisible(CellControlType(CurrentDataCol(), CurrentDataRow()));
+        relayPress_ = inPlace && committed && EditControlVisible(CellControlType(CurrentDataCol(), CurrentDataRow()));
         // An editor that shows only once the cell paints takes no press, but
         // its caret still goes where the person clicked.
-        if (!relayPress_ && Col() == displayCol && committed)
+        if (!relayPress_ && inPlace && committed)
             PlaceEditorCaretAt(x, y);
     }
 }

@@ -84,8 +84,10 @@ TEST_F(EditByMouseTest, APressInTheCellMarginFocusesTheEditor)
     scene.sim.KeyUp(plat::GetFocus(), plat::VK_DOWN);
     plat::DispatchPendingMessages();
     EXPECT_EQ(scene.grid.Row(), 2);
+    // The cell reached by Down shows its text selected; the press beside the text
+    // places no caret in it, so the typing replaces the value.
     scene.Type("x");
-    EXPECT_EQ(scene.grid.Box().Text(), "xc");
+    EXPECT_EQ(scene.grid.Box().Text(), "x");
 }
 
 }  // namespace

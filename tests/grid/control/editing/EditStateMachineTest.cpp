@@ -155,8 +155,8 @@ TEST_F(EditStateMachineTest, EditsStartEndAndUndoWithTheirEvents)
              s.grid.log.clear();
              s.FocusElsewhere();
              EXPECT_TRUE(s.grid.HasFocus());
-             s.Type("y");  // typing goes on in the editor
-             EXPECT_EQ(s.grid.Text(1, 1), "xya");
+             s.Type("y");  // typing goes on in the editor, after what replaced "a"
+             EXPECT_EQ(s.grid.Text(1, 1), "xy");
          },
          {"EndCell(1,1)", "CellEdit(1,1,1)"}, "cell+row", 1, 1},
         {"selecting the current row by its row bar ends the edit before the selection", true,
@@ -316,7 +316,7 @@ TEST_F(EditStateMachineTest, AnEscOfTheCellAloneGivesTheStoreTheTextPutBack)
     scene.Type("x");
     scene.Press(plat::VK_TAB);
     scene.Type("y");
-    EXPECT_EQ(scene.grid.Storage()->GetValue(2, 1), plat::Variant("yb"));
+    EXPECT_EQ(scene.grid.Storage()->GetValue(2, 1), plat::Variant("y")) << "typed over";
     scene.grid.log.clear();
     scene.Press(plat::VK_ESCAPE);
     EXPECT_EQ(scene.grid.log, (Strings{"UndoCell(2,1,1)"}));
@@ -332,7 +332,7 @@ TEST_F(EditStateMachineTest, AnEscOfTheCellAloneGivesTheStoreTheTextPutBack)
     scene.grid.log.clear();
     scene.Press(plat::VK_DOWN);
     EXPECT_EQ(scene.grid.log, (Strings{"EndRow(1)", "Row(1,2)", "Cell(3,3,1,2)"}));
-    EXPECT_EQ(scene.grid.Text(1, 1), "xa");
+    EXPECT_EQ(scene.grid.Text(1, 1), "x");
     EXPECT_EQ(scene.grid.Text(2, 1), "b");
     EXPECT_TRUE(scene.grid.GetRowChanged(1));
 }

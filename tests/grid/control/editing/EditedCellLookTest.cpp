@@ -165,9 +165,14 @@ TEST_F(EditedCellLookTest, TextTypedAfterAClickGoesInWhereTheClickPutTheCaret)
         sim.Focus(&grid);
         grid.Update();
         const plat::TRect r = grid.CellBounds(2, 2);
-        clock.Advance(1000);
-        sim.Click(&grid, c.x < 0 ? (r.Left + r.Right) / 2 : r.Left + c.x, (r.Top + r.Bottom) / 2);
-        plat::DispatchPendingMessages();
+        // The first click reaches the cell, whose text it selects; the second,
+        // in the editor now open on it, edits in place.
+        for (int click = 0; click < 2; ++click) {
+            clock.Advance(1000);
+            sim.Click(&grid, c.x < 0 ? (r.Left + r.Right) / 2 : r.Left + c.x, (r.Top + r.Bottom) / 2);
+            plat::DispatchPendingMessages();
+            grid.Update();
+        }
         ASSERT_EQ(grid.Col(), 2) << c.what;
         ASSERT_EQ(grid.Row(), 2) << c.what;
         sim.Type(Focused(grid), "n41");
@@ -206,9 +211,12 @@ TEST_F(EditedCellLookTest, TextTypedAfterAClickGoesInWhereTheClickPutTheCaretWha
         }
         grid.Update();
         const plat::TRect r = grid.CellBounds(2, row);
-        clock.Advance(1000);
-        sim.Click(&grid, r.Left + between, (r.Top + r.Bottom) / 2);
-        plat::DispatchPendingMessages();
+        for (int click = 0; click < 2; ++click) {
+            clock.Advance(1000);
+            sim.Click(&grid, r.Left + between, (r.Top + r.Bottom) / 2);
+            plat::DispatchPendingMessages();
+            grid.Update();
+        }
         ASSERT_EQ(grid.Col(), 2) << what;
         ASSERT_EQ(grid.Row(), row) << what;
         sim.Type(Focused(grid), "n41");

@@ -279,6 +279,7 @@ TEST_F(EditBoxTest, EscRestoresTheSavedTextAndThenGoesToTheGrid)
     valueChanges = 0;
     sim.PressKey(box, plat::VK_ESCAPE);
     EXPECT_EQ(box->Text(), "12,5");
+    EXPECT_EQ(box->GetSelText(), "12,5") << "given back selected, for the next typing to replace";
     EXPECT_FALSE(box->Modified());
     EXPECT_TRUE(passedKeys.empty());
     EXPECT_GE(valueChanges, 1);
@@ -287,7 +288,7 @@ TEST_F(EditBoxTest, EscRestoresTheSavedTextAndThenGoesToTheGrid)
     box->OnExitEdit = [](plat::TObject*, bool, bool& handled) { handled = true; };
     sim.Type(box, "0");
     sim.PressKey(box, 'Z', plat::ssCtrl);
-    EXPECT_EQ(box->Text(), "012,5");
+    EXPECT_EQ(box->Text(), "0");
     EXPECT_TRUE(passedKeys.empty());
 }
 

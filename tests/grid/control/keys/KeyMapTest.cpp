@@ -406,6 +406,9 @@ TEST_F(KeyMapTest, MovesThatScrollPaintTheWindowAsAFullRepaint)
             for (int row = 1; row <= 30; ++row)
                 grid.SetCell(col, row, plat::Variant(std::to_string(col) + "/" + std::to_string(row)));
         grid.StartAt(c.vk == plat::VK_TAB ? 3 : 1, 5);
+        // The keys of a person reach a grid that has the focus, whose cell
+        // editor shows the text it selected then.
+        plat::InputSimulator().Focus(&grid);
         grid.Update();
         grid.Update();
         grid.Press(c.vk, c.shift);

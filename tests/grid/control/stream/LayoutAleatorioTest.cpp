@@ -497,8 +497,11 @@ bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, cons
     const int c = grid.DataColOf(displayCol), r = grid.DataRowOf(displayRow);
     if (!grid.CellFocusable(c, r) || grid.CellControlType(c, r) == ctCheck || ButtonOf(grid, c, r) / 10 != btNone)
         return false;
-    bool known = false;
-    result = AfterTyping(grid, displayCol, displayRow, plat::VarToStr(grid.Cell(c, r)), text, known);
+    // A click that makes the cell current selects its text, which the typing
+    // replaces; one on the current cell puts the caret where it lands.
+    bool known = true;
+    const bool current = grid.CurrentDataCol() == c && grid.CurrentDataRow() == r;
+    result = current ? AfterTyping(grid, displayCol, displayRow, plat::VarToStr(grid.Cell(c, r)), text, known) : text;
     if (!known)
         return false;
     hand.clock.Advance(1000);

@@ -1,0 +1,140 @@
+// Typing over a value, as a person types into a grid: a cell reached by the
+// keys or by a click takes what is typed in place of its old value; F2 and a
+// press inside the open editor edit the value in place; Esc gives the old value
+// back, and what is typed after it replaces that value again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid/control/props/Columns.h"
+#include "platform/rtl/variant/Variant.h"
+#include "platform/ui/core/application/Clock.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "tests/grid/control/editing/EditLogGrid.h"
+#include "tests/grid/control/editing/TypingScene.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace grid {
+namespace {
+
+// The logging grid with the values a person sees before touching it, in columns
+// aligned as asked, painted and focused; the keyboard reaches the editor.
+struct EditScene : testing::TypingScene<EditScene> {
+    EditScene(plat::FakeClock& clock, TtsHorzAlignment alignment = htaLeft) : sim(&clock)
+    {
+        for (int col = 1; col <= 2; ++col)
+            grid.GridCols().Item(col)->SetHorzAlignment(alignment);
+        grid.SetCell(1, 1, plat::Variant("12,5"));
+        grid.SetCell(2, 1, plat::Variant("25,0"));
+        grid.SetCell(1, 2, plat::Variant("222,7"));
+        sim.Focus(&grid);
+        Paint();
+    }
+    // A click at a cell's middle: 60 x 20 behind a row bar of 14 and a heading of 15.
+    void ClickCell(int col, int row)
+    {
+        Paint();
+        sim.Click(&grid, 14 + 60 * (col - 1) + 30, 15 + 20 * (row - 1) + 10);
+        plat::DispatchPendingMessages();
+    }
+
+    testing::EditLogGrid grid;
+    plat::InputSimulator sim;
+};
+
+class TypeOverTest : public plat::test::UiTest {};
+
+std::string CellText(EditScene& scene, int col, int row) { return plat::VarToStr(scene.grid.Cell(col, row)); }
+
+struct Road {
+    std::string what;
+    std::function<void(EditScene&)> reach;
+    int col;
+    int row;
+};
+
+// Every road to a cell, from the first cell: the keys that move, and a click.
+std::vector<Road> Roads()
+{
+    return {
+        {"Right", [](EditScene& s) { s.Press(plat::VK_RIGHT); }, 2, 1},
+        {"Tab", [](EditScene& s) { s.Press(plat::VK_TAB); }, 2, 1},
+        {"Down", [](EditScene& s) { s.Press(plat::VK_DOWN); }, 1, 2},
+        {"Down then Up", [](EditScene& s) { s.Press(plat::VK_DOWN); s.Press(plat::VK_UP); }, 1, 1},
+        {"Right then Left", [](EditScene& s) { s.Press(plat::VK_RIGHT); s.Press(plat::VK_LEFT); }, 1, 1},
+        {"Enter", [](EditScene& s) { s.Press(plat::VK_RETURN); }, 2, 1},
+        {"a click", [](EditScene& s) { s.ClickCell(2, 1); }, 2, 1},
+        {"a click on another row", [](EditScene& s) { s.ClickCell(1, 2); }, 1, 2},
+    };
+}
+
+TEST_F(TypeOverTest, ACellReachedByKeysOrAClickTakesTheTypedTextInPlaceOfItsValue)
+{
+    for (const TtsHorzAlignment alignment : {htaLeft, htaRight}) {
+        for (const Road& road : Roads()) {
+            const std::string what = road.what + (alignment == htaRight ? ", right-aligned" : ", left-aligned");
+            EditScene scene(clock, alignment);
+            road.reach(scene);
+            ASSERT_EQ(scene.grid.CurrentDataCol(), road.col) << what;
+            ASSERT_EQ(scene.grid.CurrentDataRow(), road.row) << what;
+            scene.Type("1");
+            // Down ends the edit and moves on, as a person goes to the next value.
+            scene.Press(plat::VK_DOWN);
+            EXPECT_EQ(CellText(scene, road.col, road.row), "1") << what;
+        }
+    }
+}
+
+// After Esc the old value stands and the next typing replaces it, in the
+// cell the edit began in and in one reached after it.
+TEST_F(TypeOverTest, EscGivesTheOldValueBackAndTheNextTypingReplacesIt)
+{
+    for (const Road& road : Roads()) {
+        EditScene scene(clock);
+        road.reach(scene);
+        const std::string old = CellText(scene, road.col, road.row);
+        scene.Type("7");
+        scene.Press(plat::VK_ESCAPE);
+        EXPECT_EQ(scene.grid.Box().Text(), old) << road.what;
+        scene.Type("3");
+        scene.Press(plat::VK_DOWN);
+        EXPECT_EQ(CellText(scene, road.col, road.row), "3") << road.what;
+    }
+}
+
+// F2 and a press inside the editor already open on the cell edit its value in place.
+TEST_F(TypeOverTest, F2OrAPressInsideTheOpenEditorEditsInPlace)
+{
+    struct Case {
+        std::string what;
+        std::function<void(EditScene&)> enter;
+        std::string typed;
+    };
+    const std::vector<Case> cases = {
+        {"F2", [](EditScene& s) { s.Press(plat::VK_F2); }, "25,03"},
+        {"a press right of the text in the open editor",
+         [](EditScene& s) {
+             s.Paint();
+             const TtsGridEditBox& box = s.grid.Box();
+             ASSERT_TRUE(box.Visible());
+             s.sim.Click(&s.grid.Box(), box.ClientWidth() - 2, box.ClientHeight() / 2);
+             plat::DispatchPendingMessages();
+         },
+         "25,03"},
+    };
+    for (const Case& c : cases) {
+        EditScene scene(clock);
+        scene.Press(plat::VK_RIGHT);
+        ASSERT_EQ(scene.grid.CurrentDataCol(), 2) << c.what;
+        c.enter(scene);
+        scene.Type("3");
+        scene.Press(plat::VK_DOWN);
+        EXPECT_EQ(CellText(scene, 2, 1), c.typed) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace grid
