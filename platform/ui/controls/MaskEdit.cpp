@@ -266,6 +266,13 @@ void TCustomMaskEdit::WndProc(TMessage& message)
     }
     TCustomControl::WndProc(message);
     switch (message.Msg) {
+    case CM_ENTER:
+        // A one-line box the focus enters shows its whole text selected, so that
+        // what is typed replaces it (the window system's auto-select); a press that
+        // brought the focus puts the caret where it landed right after this.
+        if (!multiLine_)
+            SelectAll();
+        break;
     case WM_SETFOCUS:
         CreateCaret(this, 1, Canvas().TextHeight("Ag"));
         UpdateCaret();
@@ -321,7 +328,10 @@ void TCustomMaskEdit::ScrollCaret()
         scrollX_ -= r.Left - x;
     else if (x >= r.Right)
         scrollX_ += x - r.Right + 1;
-    scrollX_ = std::max(0, scrollX_);
+    // A text that has become shorter (typed over, refused and replaced) is not
+    // left scrolled past its start: it shows from there as far as it fits.
+    const int overflow = Canvas().TextWidth(Text()) - (r.Right - r.Left) + 1;
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, overflow));
     UpdateCaret();
     Invalidate();
 }

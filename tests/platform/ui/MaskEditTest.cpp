@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/input/Caret.h"
 #include "platform/ui/input/Clipboard.h"
 #include "platform/ui/controls/EditMessages.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -97,7 +98,7 @@ TEST_F(MaskEditTest, LengthLimitAndMaskRefuseWhatDoesNotFit)
 TEST_F(MaskEditTest, ClipboardCommandsWorkThroughTheirMessages)
 {
     sim.Type(edit, "chuva");
-    edit->SelectAll();
+    sim.PressKey(edit, 'A', ssCtrl);
     sim.Type(edit, "\x03");  // Ctrl+C
     EXPECT_EQ(Clipboard().AsText(), "chuva");
     sim.Type(edit, "\x18");  // Ctrl+X
@@ -105,9 +106,11 @@ TEST_F(MaskEditTest, ClipboardCommandsWorkThroughTheirMessages)
     Clipboard().SetAsText("linha um\r\nlinha dois");
     sim.PressKey(edit, VK_INSERT, ssShift);
     EXPECT_EQ(edit->Text(), "linha um");
-    edit->SetSelStart(0);
-    edit->SetSelLength(6);
-    edit->ClearSelection();
+    // Home and Shift+Right over "linha ", and Delete clears what they took.
+    sim.PressKey(edit, VK_HOME, 0);
+    for (int i = 0; i < 6; ++i)
+        sim.PressKey(edit, VK_RIGHT, ssShift);
+    sim.PressKey(edit, VK_DELETE, 0);
     EXPECT_EQ(edit->Text(), "um");
     sim.Type(edit, "\x16");  // Ctrl+V
     EXPECT_EQ(edit->Text(), "linha umum");
@@ -127,6 +130,19 @@ TEST_F(MaskEditTest, TheTextIsPaintedInsideTheFormatRectangle)
                 ++(x < 20 ? inkedOutside : inked);
     EXPECT_GT(inked, 30);
     EXPECT_EQ(inkedOutside, 0);
+}
+
+// A text typed past the box's right edge scrolls; the shorter text typed over it
+// afterwards shows from its first character, the caret right after its last.
+TEST_F(MaskEditTest, AShorterTextTypedOverALongOneShowsFromItsStart)
+{
+    edit->SetBounds(0, 0, 40, 24);
+    sim.Type(edit, "2000000000,1");
+    ASSERT_GT(edit->Canvas().TextWidth(edit->Text()), edit->FormatRect().Right - edit->FormatRect().Left);
+    sim.PressKey(edit, 'A', ssCtrl);
+    sim.Type(edit, "6,9");
+    EXPECT_EQ(edit->Text(), "6,9");
+    EXPECT_EQ(GetCaretPos().X, edit->FormatRect().Left + edit->Canvas().TextWidth("6,9"));
 }
 
 }  // namespace
