@@ -203,12 +203,18 @@ void TfrmDiario::AbrirDadosDiarios(const std::string& Codigo, plat::TDateTime da
         }
         adoqDadosDiarios->FieldByName("Total")->SetDisplayFormat("0.0");
         DSDadosDiarios->SetEnabled(true);
+        // A day the month does not have (29 to 31 of February, 31 of April) takes no
+        // value: one typed there would go into the month's total.
+        for (int dia = 1; dia <= kDias; ++dia)
+            DBEditDia(dia)->SetEnabled(dia <= DiasDoMes());
     }
     if (adoqDadosDiarios->RecordCount() > 0)
         ShowModal();
     else
         engine::MostraMensagem("Dado Diário não encontrado.");
 }
+
+int TfrmDiario::DiasDoMes() const { return plat::DaysInAMonth(plat::YearOf(Data), plat::MonthOf(Data)); }
 
 int TfrmDiario::DiaDaCaixa(const plat::TDBEdit* caixa) const
 {
@@ -240,9 +246,9 @@ void TfrmDiario::btnRecalcularClick(plat::TObject* /*Sender*/)
     if (!DiasValidos())
         return;
     double soma = 0;
-    for (const plat::TDBEdit* caixa : dias_)
-        if (!caixa->Text().empty())
-            soma += plat::StrToFloat(caixa->Text());
+    for (int dia = 1; dia <= DiasDoMes(); ++dia)
+        if (const std::string texto = DBEditDia(dia)->Text(); !texto.empty())
+            soma += plat::StrToFloat(texto);
     DBEdit32->SetText(plat::FloatToStr(soma));
 }
 

@@ -48,6 +48,8 @@ public:
 
     // The box of day 1 to 31.
     plat::TDBEdit* DBEditDia(int dia) const { return dias_.at(static_cast<std::size_t>(dia - 1)); }
+    // The days of the month shown: only their boxes take values.
+    int DiasDoMes() const;
     // The day of a box of this editor, 0 for any other control.
     int DiaDaCaixa(const plat::TDBEdit* caixa) const;
 

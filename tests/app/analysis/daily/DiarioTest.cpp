@@ -22,6 +22,7 @@
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -168,14 +169,16 @@ protected:
 
     static TfrmDiario& Editor(plat::TForm& form) { return dynamic_cast<TfrmDiario&>(form); }
 
-    // Types into a day's box over what it shows, as the analyst would.
+    // Types into a day's box over what it shows, as the analyst would: a click into
+    // the box, Home and Shift+End take its text, and the typing replaces it.
     static plat::PromptAction Digitar(int dia, const std::string& texto)
     {
         return [dia, texto](plat::TForm& form) {
             plat::TDBEdit* caixa = Editor(form).DBEditDia(dia);
             plat::InputSimulator input;
-            input.Focus(caixa);
-            caixa->SelectAll();
+            input.Click(caixa, 5, 5);
+            input.PressKey(caixa, plat::VK_HOME, 0);
+            input.PressKey(caixa, plat::VK_END, plat::ssShift);
             input.Type(caixa, texto.empty() ? std::string(1, '\b') : texto);
         };
     }
@@ -578,9 +581,9 @@ TEST_F(DiarioTest, TwoRefusedBoxesHandTheFocusBackOnceWithoutRecursion)
         TfrmDiario& e = Editor(form);
         Digitar(3, "1e400")(form);
         plat::InputSimulator input;
-        // Keys that reach the box of day 4 while day 3 keeps the focus, then a click
-        // into day 4: each box would hand the focus back to itself.
-        e.DBEditDia(4)->SelectAll();
+        // Keys that reach the box of day 4 while day 3 keeps the focus (its "20" then
+        // holds the typed exponent too, no number either way), then a click into
+        // day 4: each box would hand the focus back to itself.
         input.Type(e.DBEditDia(4), "1e400");
         input.Click(e.DBEditDia(4), 5, 5);
         EXPECT_EQ(plat::GetFocus(), e.DBEditDia(3));
@@ -731,6 +734,65 @@ TEST_F(DiarioTest, EveryMessageTheEditorShowsIsInPortuguese)
     Abrir(5);
     ASSERT_EQ(prompter.Shown().size(), antes + 1);
     EXPECT_FALSE(ParecIngles(prompter.Shown().back().Text())) << prompter.Shown().back().Text();
+}
+
+// A day box the keyboard enters (Tab, Shift+Tab, Enter, the editor opening) shows
+// its whole text selected, so that what is typed replaces the stored value.
+TEST_F(DiarioTest, ADayBoxEnteredByTheKeyboardTakesTheTypedValueInPlaceOfItsOwn)
+{
+    prompter.Answer([](plat::TForm& form) {
+        TfrmDiario& e = Editor(form);
+        plat::InputSimulator input;
+        const auto tecla = [&](std::uint16_t vk, plat::TShiftState shift = 0) {
+            input.PressKey(plat::GetFocus(), vk, shift);
+            plat::DispatchPendingMessages();
+        };
+        const auto digita = [&](int dia, const std::string& texto) {
+            ASSERT_EQ(plat::GetFocus(), e.DBEditDia(dia));
+            input.Type(plat::GetFocus(), texto);
+            plat::DispatchPendingMessages();
+        };
+        digita(1, "7");  // the editor opens on day 1
+        EXPECT_EQ(e.DBEditDia(1)->Text(), "7");
+        tecla(plat::VK_TAB);
+        tecla(plat::VK_TAB);
+        digita(3, "6");
+        EXPECT_EQ(e.DBEditDia(3)->Text(), "6") << "by Tab";
+        tecla(plat::VK_TAB, plat::ssShift);
+        tecla(plat::VK_TAB, plat::ssShift);
+        digita(1, "8");
+        EXPECT_EQ(e.DBEditDia(1)->Text(), "8") << "by Shift+Tab";
+        tecla(plat::VK_RETURN);
+        tecla(plat::VK_RETURN);
+        tecla(plat::VK_RETURN);
+        digita(4, "5");
+        EXPECT_EQ(e.DBEditDia(4)->Text(), "5") << "by Enter";
+    });
+    prompter.Answer(ClickButton("Cancelar"));
+    Abrir();
+    EXPECT_EQ(Dias(4), "10/1 null/1 5,5/1 20/1 ") << "nothing written";
+}
+
+// The days April does not have take nothing: a click on day 31 leaves the focus
+// where it was, and "Recalcular" adds the days of the month only.
+TEST_F(DiarioTest, ADayTheMonthDoesNotHaveTakesNoValue)
+{
+    prompter.Answer([](plat::TForm& form) {
+        TfrmDiario& e = Editor(form);
+        plat::InputSimulator input;
+        input.Click(e.DBEditDia(30), 5, 5);
+        ASSERT_EQ(plat::GetFocus(), e.DBEditDia(30));
+        input.Click(e.DBEditDia(31), 5, 5);
+        input.Type(plat::GetFocus(), "5,0");
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(e.DBEditDia(31)->Text(), "");
+        EXPECT_EQ(e.DBEditDia(30)->Text(), "5,0") << "the typing stays in the box of day 30";
+        input.Click(e.btnRecalcular, 5, 5);
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(e.DBEdit32->Text(), "47");
+    });
+    prompter.Answer(ClickButton("Cancelar"));
+    Abrir(4);
 }
 
 }  // namespace
