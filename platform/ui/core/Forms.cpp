@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -71,6 +72,28 @@ protected:
 
 namespace {
 
+// The keys and buttons the window system itself delivers, to any widget: the key
+// table follows them. Presses and releases only: Qt makes up moves of its own.
+void NoteWindowSystemInput(const QEvent& event)
+{
+    if (!event.spontaneous())
+        return;
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        input::NoteWindowSystemKey(VirtualKeyOf(static_cast<const QKeyEvent&>(event)),
+                                   event.type() == QEvent::KeyPress);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        input::NoteWindowSystemButtons(ShiftOf(Qt::NoModifier, static_cast<const QMouseEvent&>(event).buttons()));
+        break;
+    default:
+        break;
+    }
+}
+
 // Gives a form the keys of all its controls first: the short-cuts of its menu,
 // then, with KeyPreview, its own OnKeyDown.
 class KeyPreviewFilter : public QObject {
@@ -79,6 +102,7 @@ public:
     {
         if (!watched->isWidgetType())
             return false;
+        NoteWindowSystemInput(*event);
         const auto* w = static_cast<QWidget*>(watched);
         // Focus reaching a standard control is recorded as the platform's focus,
         // also when it lands on a widget of the control's own (the tab bar a page

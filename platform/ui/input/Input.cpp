@@ -436,6 +436,20 @@ std::optional<std::uint32_t> EventTime(const QInputEvent& event)
     return static_cast<std::uint32_t>(event.timestamp());
 }
 
+void NoteWindowSystemKey(std::uint16_t vk, bool down)
+{
+    if (vk != 0)
+        State().keys[vk & 0xFF] = down;
+}
+
+void NoteWindowSystemButtons(TShiftState buttons)
+{
+    InputState& s = State();
+    s.keys[VK_LBUTTON] = (buttons & ssLeft) != 0;
+    s.keys[VK_RBUTTON] = (buttons & ssRight) != 0;
+    s.keys[VK_MBUTTON] = (buttons & ssMiddle) != 0;
+}
+
 void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint client, TShiftState keys,
                  std::optional<std::uint32_t> eventTime)
 {

@@ -50,6 +50,13 @@ void SyncModifiers(TShiftState shift);
 // do and queue the message for the loop, which finds it where it looks. What no
 // loop takes is handed over later, as other queued messages are.
 void ArriveWhilePolling(const std::function<void()>& arrive);
+// A key and the mouse buttons as the window system reports them, whichever widget
+// its event went to: a standard widget, or the window of a modal run opened by the
+// press itself, never hands its key or release to the routines above, and the key
+// table must not keep a key or a button down that was let go (a grid would take
+// every later key for one with the button held).
+void NoteWindowSystemKey(std::uint16_t vk, bool down);
+void NoteWindowSystemButtons(TShiftState buttons);
 // The window system gave the focus to a control's widget (a click, Tab among
 // standard widgets, a window activated): the platform's focus follows, unless the
 // event is the echo of a change the platform is making.
