@@ -29,7 +29,8 @@ struct Road {
     int id;
 };
 
-// From the name of the first record; the totals are right-aligned numbers.
+// From the name of the first record (the grid opens on its key); the totals are
+// right-aligned numbers.
 std::vector<Road> Roads()
 {
     return {
@@ -50,6 +51,8 @@ TEST_F(TypeOverBoundTest, ACellReachedByKeysOrAClickTakesTheTypedTextInPlaceOfIt
     for (const Road& road : Roads()) {
         while (grid.CurrentDataCol() > 2)
             Press(plat::VK_LEFT);
+        while (grid.CurrentDataCol() < 2)
+            Press(plat::VK_TAB);
         while (grid.CurrentDataRow() > 1)
             Press(plat::VK_UP);
         ASSERT_EQ(grid.CurrentDataCol(), 2) << road.what;
@@ -64,6 +67,7 @@ TEST_F(TypeOverBoundTest, ACellReachedByKeysOrAClickTakesTheTypedTextInPlaceOfIt
 
 TEST_F(TypeOverBoundTest, AfterEscTheNextTypingReplacesTheValue)
 {
+    Press(plat::VK_TAB);
     Press(plat::VK_TAB);
     Press(plat::VK_DOWN);
     ASSERT_EQ(grid.CurrentDataCol(), 3);
