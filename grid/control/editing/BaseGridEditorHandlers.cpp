@@ -237,6 +237,11 @@ void TtsBaseGrid::EditorKillFocus(plat::TObject*)
 {
     if (hidingControl_)
         return;
+    // The current cell draws the editor's selection only while the editor or the
+    // grid holds the focus: once it goes anywhere else, the cell shows the text
+    // without it, as the grid's own loss of the focus repaints it.
+    if (plat::GetFocus() != this)
+        InvalidateFocus();
     const plat::TWinControl* list = DropDownGrid();
     for (const plat::TWinControl* to = plat::GetFocus(); to != nullptr; to = to->Parent())
         if (to == this || to == list)

@@ -4,6 +4,8 @@
 // back, and what is typed after it replaces that value again.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,6 +104,25 @@ TEST_F(TypeOverTest, EscGivesTheOldValueBackAndTheNextTypingReplacesIt)
         scene.Type("3");
         scene.Press(plat::VK_DOWN);
         EXPECT_EQ(CellText(scene, road.col, road.row), "3") << road.what;
+    }
+}
+
+// The text a cell reached shows selected only while the grid holds the focus:
+// once the focus goes elsewhere, the cell shows it without the selection.
+TEST_F(TypeOverTest, TheSelectionGoesFromTheCellWhenTheFocusLeavesTheGrid)
+{
+    for (const Road& road : Roads()) {
+        EditScene scene(clock);
+        road.reach(scene);
+        scene.Paint();
+        const QImage focused = scene.grid.WindowImage();
+        scene.sim.Focus(nullptr);
+        plat::DispatchPendingMessages();
+        scene.grid.Update();
+        const QImage pending = scene.grid.WindowImage();
+        scene.Paint();
+        EXPECT_NE(focused, scene.grid.WindowImage()) << road.what << ": the selection showed";
+        EXPECT_EQ(pending, scene.grid.WindowImage()) << road.what << ": the selection left painted";
     }
 }
 
