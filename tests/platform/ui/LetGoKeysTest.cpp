@@ -38,11 +38,12 @@ protected:
     }
     ~LetGoKeysTest() override { form.Hide(); }
 
-    // An event of the window system to the button's own widget.
+    // An event of the window system to the button's own widget: sendEvent would
+    // mark it as the program's own, so it goes as the window system's events go.
     void FromWindowSystem(QEvent& event)
     {
         QSpontaneKeyEvent::SetSpontaneous(&event);
-        QCoreApplication::sendEvent(button->Widget(), &event);
+        qApp->notify(button->Widget(), &event);
     }
 
     TForm form{nullptr};
