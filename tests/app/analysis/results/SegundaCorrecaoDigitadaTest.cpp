@@ -10,6 +10,7 @@
 #include "engine/TipoCalculo.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/core/CustomDBGrid.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -43,14 +44,15 @@ TEST_F(SegundaCorrecaoDigitadaTest, OValorDigitadoTomaOLugarDoQueACelulaTinha)
                 entrada.Type(plat::GetFocus(), texto);
                 plat::DispatchPendingMessages();
             };
-            // From the first column of the row of `em`, Right up to "2a. Corr.".
+            // From the column after it in the row of `em`, Left to "2a. Corr." (the
+            // columns before it take no focus).
             const auto paraACorrecao = [&](const std::string& em) {
                 Linha(r, em, "A2 = A2");
                 entrada.Focus(&g);
-                while (g.CurrentDataCol() > TfrmResult::colObservd)
-                    tecla(plat::VK_LEFT);
-                while (g.CurrentDataCol() < TfrmResult::colOcorr2)
+                for (int guarda = 0; guarda < 20 && g.CurrentDataCol() <= TfrmResult::colOcorr2; ++guarda)
                     tecla(plat::VK_RIGHT);
+                for (int guarda = 0; guarda < 20 && g.CurrentDataCol() > TfrmResult::colOcorr2; ++guarda)
+                    tecla(plat::VK_LEFT);
                 ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
             };
             struct Caminho {
@@ -58,7 +60,7 @@ TEST_F(SegundaCorrecaoDigitadaTest, OValorDigitadoTomaOLugarDoQueACelulaTinha)
                 std::function<void()> chega;
             };
             const std::vector<Caminho> caminhos = {
-                {"Right from another column", [&] { paraACorrecao(data); }},
+                {"Left from another column", [&] { paraACorrecao(data); }},
                 {"Down from the row above", [&] {
                      paraACorrecao("1990-04-01");
                      tecla(plat::VK_DOWN);
@@ -70,7 +72,9 @@ TEST_F(SegundaCorrecaoDigitadaTest, OValorDigitadoTomaOLugarDoQueACelulaTinha)
                 {"a click", [&] {
                      Linha(r, data, "A2 = A2");
                      entrada.Focus(&g);
-                     tecla(plat::VK_LEFT);
+                     // The click comes from another column of the row.
+                     if (g.CurrentDataCol() == TfrmResult::colOcorr2)
+                         tecla(plat::VK_RIGHT);
                      g.Invalidate();
                      g.Update();
                      const plat::TRect celula = g.CellBounds(g.DBCol(TfrmResult::colOcorr2)->DisplayCol(), g.Row());
