@@ -67,13 +67,6 @@ namespace {
 
 using namespace modelo;
 
-// Roads that wait for a fix of the window; each turns on once the fix is in.
-// Typing over a cell replaces its text, and a day box entered by a click has its
-// text selected: until then the analyst clears a cell with Backspace first.
-constexpr bool kDigitarSubstitui = false;
-// A day past the month's end takes nothing typed into it.
-constexpr bool kDiaAlemDoMes = false;
-
 // The texts the window asks with.
 const std::string Confirma = "Confirmar a gravação da consistência realizada?";
 const std::string Brutos = "Não foram salvas as correções sugeridas.\n Deseja confirmar a consistência com os dados brutos?";
@@ -126,6 +119,12 @@ struct Acao {
     std::string pendente;
     bool exporta = false;
 };
+
+// The days of the month of an ISO date.
+int DiasDoMes(const std::string& data)
+{
+    return plat::DaysInAMonth(std::stoi(data.substr(0, 4)), std::stoi(data.substr(5, 2)));
+}
 
 std::string Descreve(const Acao& a, const Modelo& modelo)
 {
@@ -561,14 +560,20 @@ private:
     }
 
     // The text of the focused box or cell replaced by `texto`, as the analyst does it:
-    // over the text as it stands selected, or cleared first (F2 opens a grid's cell).
-    static void Substitui(plat::InputSimulator& entrada, const std::string& texto, bool selecionado, bool grade)
+    // typed over the text, which a cell reached by a key or a click shows selected,
+    // while a box entered by a click holds the caret, so its text is selected by
+    // Home and Shift+End first; emptied by opening it (F2 for a cell) and erasing it.
+    static void Substitui(plat::InputSimulator& entrada, const std::string& texto, bool grade)
     {
-        const auto tecla = [&](std::uint16_t vk) {
-            entrada.PressKey(plat::GetFocus(), vk, 0);
+        const auto tecla = [&](std::uint16_t vk, plat::TShiftState estado = 0) {
+            entrada.PressKey(plat::GetFocus(), vk, estado);
             plat::DispatchPendingMessages();
         };
-        if (!selecionado) {
+        if (!texto.empty() && !grade) {
+            tecla(plat::VK_HOME);
+            tecla(plat::VK_END, plat::ssShift);
+        }
+        if (texto.empty()) {
             if (grade)
                 tecla(plat::VK_F2);
             tecla(plat::VK_END);
@@ -597,14 +602,18 @@ private:
             entrada.Click(&c, c.Width() / 2, c.Height() / 2);
             plat::DispatchPendingMessages();
         };
+        const int diasDoMes = DiasDoMes(modelo_.linhas[atual_->linha].data);
         bool recusa = false;
         for (const DiaDigitado& d : atual_->dias) {
             plat::TDBEdit* caixa = editor.DBEditDia(d.dia);
             recusandoDia_ = recusa;
             clica(*caixa);
-            if (plat::GetFocus() != caixa)
-                break;  // a refused box kept the focus
-            Substitui(entrada, d.texto, kDigitarSubstitui, false);
+            if (plat::GetFocus() != caixa) {
+                if (!recusa && d.dia > diasDoMes)
+                    continue;  // a day the month does not have takes no focus, so nothing typed
+                break;         // a refused box kept the focus
+            }
+            Substitui(entrada, d.texto, false);
             recusa = recusa || Recusado(d.texto);
         }
         recusandoDia_ = recusa;
@@ -683,8 +692,6 @@ private:
     void SorteiaDias(Acao& a)
     {
         const auto it = modelo_.meses.find(modelo_.linhas[a.linha].data);
-        const int diasDoMes = plat::DaysInAMonth(std::stoi(modelo_.linhas[a.linha].data.substr(0, 4)),
-                                                 std::stoi(modelo_.linhas[a.linha].data.substr(5, 2)));
         std::vector<int> comChuva;
         if (it != modelo_.meses.end())
             for (int d = 1; d <= Dias; ++d)
@@ -695,8 +702,7 @@ private:
         for (int i = 0; i < n; ++i)
             a.dias.push_back({comChuva[i], Valor(Sorteia(0, 4) == 0 ? 2000 : 60), Sorteia(0, 3) > 0});
         if (Sorteia(0, 5) == 0) {
-            const int ultimo = kDiaAlemDoMes ? Dias : diasDoMes;
-            const int d = Sorteia(1, ultimo);
+            const int d = Sorteia(1, Dias);
             if (std::none_of(a.dias.begin(), a.dias.end(), [&](const DiaDigitado& x) { return x.dia == d; }))
                 a.dias.push_back({d, Valor(50), true});
         }
@@ -819,13 +825,13 @@ private:
             return;
         }
         MesTemp& m = it->second;
-        const int diasDoMes = plat::DaysInAMonth(std::stoi(l.data.substr(0, 4)), std::stoi(l.data.substr(5, 2)));
+        const int diasDoMes = DiasDoMes(l.data);
         std::array<Decimos, Dias> caixas = m.temp.dias;
         for (const DiaDigitado& d : acao.dias) {
+            if (d.dia > diasDoMes)
+                continue;  // a day the month does not have takes no value
             if (Recusado(d.texto))
                 return;  // refused, then given up: nothing written
-            if (d.dia > diasDoMes && kDiaAlemDoMes)
-                continue;
             caixas[d.dia - 1] = d.texto.empty() ? Decimos() : Decimos(EmDecimos(std::stod(d.texto)));
         }
         if (!acao.grava)
@@ -915,7 +921,7 @@ private:
             if (!Vai(a, l))
                 return false;
             a.VaiParaColuna(TfrmResult::colOcorr2);
-            Substitui(a.Entrada(), acao.texto, kDigitarSubstitui && !acao.texto.empty(), true);
+            Substitui(a.Entrada(), acao.texto, true);
             // Leaving the row posts it.
             a.Tecla(acao.linha + 1 < static_cast<int>(modelo_.linhas.size()) ? plat::VK_DOWN : plat::VK_UP);
             if (acao.tipo == Tipo::Recusar) {
@@ -1012,7 +1018,7 @@ private:
                 if (!Vai(a, l))
                     return false;
                 a.VaiParaColuna(TfrmResult::colOcorr2);
-                Substitui(a.Entrada(), acao.pendente, kDigitarSubstitui, true);
+                Substitui(a.Entrada(), acao.pendente, true);
                 l.ocorr2 = std::stod(acao.pendente);
                 Modelo::Posta(l);
             }
@@ -1034,7 +1040,9 @@ private:
 
     bool recusaNoEditor(const Acao& acao) const
     {
-        return std::any_of(acao.dias.begin(), acao.dias.end(), [](const DiaDigitado& d) { return Recusado(d.texto); });
+        const int diasDoMes = DiasDoMes(modelo_.linhas[acao.linha].data);
+        return std::any_of(acao.dias.begin(), acao.dias.end(),
+                           [&](const DiaDigitado& d) { return d.dia <= diasDoMes && Recusado(d.texto); });
     }
 
     void ConfereGravacao(const Acao& acao, bool fechou)
