@@ -7,6 +7,7 @@
 #include "app/analysis/setup/Main.h"
 #include "app/shell/mainwindow/Principal.h"
 #include "engine/MensagemDlgs.h"
+#include "grid/db/columns/DBCol.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/map/TMap.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/input/Input.h"
 
 namespace display {
 
@@ -106,6 +108,20 @@ app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where)
                 [r] { return r->btnExportar->HasWidget() && r->btnExportar->Widget()->isVisible(); }, 10000, where);
     p.Pause(300);
     return r;
+}
+
+bool FocusWithin(const plat::TWinControl* control)
+{
+    for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
+        if (f == control)
+            return true;
+    return false;
+}
+
+QPoint CellCentre(grid::TtsCustomDBGrid* grid, int dataCol, int displayRow)
+{
+    const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
+    return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
 }
 
 void CloseResultsAndSetUp(Person& p, app::TfrmResult* r, app::TfrmMain* setUp, const Where& where)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <QPoint>
+
 #include "tests/display/ProgramOnDisplay.h"
 
 namespace app {
@@ -16,6 +18,14 @@ class TfrmResult;
 
 namespace engine {
 class TMessageForm;
+}
+
+namespace grid {
+class TtsCustomDBGrid;
+}
+
+namespace plat {
+class TWinControl;
 }
 
 namespace display {
@@ -37,6 +47,13 @@ engine::TMessageForm* MessageShown(const std::string& text);
 // Runs the calculation of the set-up window with the best supports and waits for its
 // results window.
 app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where = Where::current());
+
+// The focus is on the control or one of its own (a grid's in-cell editor); asked on
+// the program's thread.
+bool FocusWithin(const plat::TWinControl* control);
+// The centre of a data column's cell in a display row, in the grid's pixels; asked
+// on the program's thread.
+QPoint CellCentre(grid::TtsCustomDBGrid* grid, int dataCol, int displayRow);
 
 // "&Fechar" of the results window answered "Não" (nothing written back), then the
 // set-up window closed.

@@ -78,22 +78,6 @@ protected:
 // Asked as a month becomes kept.
 const char* const kDailyQuestion = "Deseja compatibilizar os dados diários?";
 
-// The focus is on the control or one of its own (a grid's in-cell editor).
-bool FocusWithin(const plat::TWinControl* control)
-{
-    for (plat::TWinControl* f = plat::GetFocus(); f != nullptr; f = f->Parent())
-        if (f == control)
-            return true;
-    return false;
-}
-
-// The centre of a data column's cell in a display row, in the grid's pixels.
-QPoint CellCentre(grid::TtsCustomDBGrid* grid, int dataCol, int displayRow)
-{
-    const plat::TRect b = grid->CellBounds(grid->DBCol(dataCol)->DisplayCol(), displayRow);
-    return QPoint((b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
-}
-
 // A click on the current row's date, then Right up to the keep column, which
 // scrolls it into view.
 void ToTheKeepCell(Person& p, grid::TtsCustomDBGrid* grid, const Where& where = Where::current())

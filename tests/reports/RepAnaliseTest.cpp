@@ -42,11 +42,15 @@
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "reports/RelatoriosResultado.h"
 #include "reports/tables/RpDados.h"
 #include "reports/charts/RpGrafico.h"
 #include "reports/shared/RpVisualizar.h"
 #include "tests/app/ContaPixels.h"
+#include "tests/app/analysis/shared/Analista.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
@@ -138,10 +142,24 @@ protected:
         return pagina;
     }
 
-    static void Pagina(TfrmResult& r, plat::TTabSheet* aba)
+    // The row of Resultado at date (ISO) made as given in the base, as the calculation
+    // or an earlier session leaves it, read again by the window, and made current by
+    // the analyst's keys.
+    void Marca(TfrmResult& r, Analista& a, const std::string& data, const std::string& atribuicoes)
     {
-        r.pcResultado->SetActivePage(aba);
-        r.pcResultadoChange(r.pcResultado);
+        Valor("UPDATE Resultado SET " + atribuicoes + " WHERE Data = '" + data + "'");
+        r.adoqResultado->Requery();
+        ASSERT_TRUE(a.VaiParaData(data)) << data;
+    }
+
+    // A button of a modal window the prompter holds, clicked once the window shows.
+    void ClicaNaJanela(plat::TButton& botao)
+    {
+        botao.ParentForm()->Widget()->show();
+        plat::DispatchPendingMessages();
+        relogio.Advance(1000);
+        plat::InputSimulator(&relogio).Click(&botao, botao.Width() / 2, botao.Height() / 2);
+        plat::DispatchPendingMessages();
     }
 
     // The station block every analysis report carries.
@@ -153,6 +171,43 @@ protected:
               "Latitude: " + j.lblLatitude->Caption(), "Longitude: " + j.lblLongitude->Caption()})
             EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
         EXPECT_EQ(Tem(folha, "Entidade: " + j.lblEntResp->Caption()), entidade) << folha;
+    }
+
+    // The month chooser as a person works it: each month (in list order) reached in
+    // its list by the arrow keys and checked by Space, then "Relatório..." clicked.
+    void EscolheMeses(plat::TForm& f, std::initializer_list<const char*> meses)
+    {
+        auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
+        escolha.Widget()->show();
+        plat::DispatchPendingMessages();
+        plat::InputSimulator entrada(&relogio);
+        plat::TCheckListBox& lista = *escolha.clbMeses;
+        entrada.Focus(&lista);
+        entrada.PressKey(&lista, plat::VK_HOME);
+        for (const char* mes : meses) {
+            const int alvo = lista.Items().IndexOf(mes);
+            ASSERT_GE(alvo, 0) << mes;
+            for (int guarda = 0; guarda < 200 && lista.ItemIndex() < alvo; ++guarda)
+                entrada.PressKey(&lista, plat::VK_DOWN);
+            entrada.PressKey(&lista, plat::VK_SPACE);
+            ASSERT_TRUE(lista.Checked(alvo)) << mes;
+        }
+        relogio.Advance(1000);
+        entrada.Click(escolha.btnRelatResult, escolha.btnRelatResult->Width() / 2, escolha.btnRelatResult->Height() / 2);
+    }
+
+    // The month's second correction typed over and its row kept by Space, the daily
+    // values not reconciled (the question a month asks answered No); false when no
+    // key reaches the row.
+    bool MantemComValor(Analista& a, const std::string& data, const std::string& valor, bool perguntaDiarios = true)
+    {
+        if (!a.CorrigeLinha(data, valor))
+            return false;
+        a.VaiParaColuna(TfrmResult::colGravar);
+        if (perguntaDiarios)
+            prompter.Answer(plat::ClickButton("Não"));
+        a.Espaco();
+        return true;
     }
 
     reporttest::TTempFolder saida;
@@ -167,7 +222,9 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
-            const std::vector<std::string> ident = Imprime("identificacao", [&] { r.miIdentEstClick(&r); });
+            Analista a(r, &relogio);
+            const std::vector<std::string> ident =
+                Imprime("identificacao", [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Identificação das Estações")); });
             ASSERT_EQ(ident.size(), 1u);
             const std::string& folha = ident[0];
             BlocoDaEstacao(folha, j, false);
@@ -201,7 +258,7 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
             EXPECT_GT(Vermelhos(pagina), 10) << "the tested supports in red";
 
             // The statistics, run a second time after the printer set-up.
-            Pagina(r, r.tsDadosEstatisticos);
+            a.Aba(*r.tsDadosEstatisticos);
             const std::string pdf = saida.File("estatisticos.pdf");
             {
                 reportstest::PilotoVisualizacao piloto({[](reports::TRepVisualizar& janela) {
@@ -209,7 +266,7 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
                                                              janela.CloseBox();
                                                          },
                                                          ImprimeEFecha(pdf)});
-                r.btnRelatResultClick(&r);
+                a.Clica(*r.btnRelatorio);
                 EXPECT_EQ(piloto.JanelasVistas(), 2);
             }
             const std::vector<std::string> est = Paginas("estatisticos");
@@ -236,7 +293,7 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
             // Without the corrections' rows, their lines of the small table keep the headings' texts.
             Valor("DELETE FROM Correl WHERE EstacaoCodigo LIKE '%Corre%'");
             r.adoqCorrel->Requery();
-            const std::vector<std::string> semCorrecoes = Imprime("sem-correcoes", [&] { r.miDadosEstClick(&r); });
+            const std::vector<std::string> semCorrecoes = Imprime("sem-correcoes", [&] { a.Clica(*r.btnRelatorio); });
             ASSERT_FALSE(semCorrecoes.empty());
             EXPECT_FALSE(Tem(semCorrecoes[0], "Correção")) << semCorrecoes[0];
             const std::regex padrao(R"(Estação\s+Máxima\s+Média\s+-\s+Dsv\. Pd\.)");
@@ -256,27 +313,30 @@ TEST_F(RepAnaliseTest, TheStatisticsOfTheSecondCorrectionAreThoseOfTheSeriesAsIt
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain&j) {
         Calcula(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
             const std::string maior = Valor("SELECT Data FROM Resultado ORDER BY Ocorr2 DESC LIMIT 1");
             const std::string calculado = Valor("SELECT printf('%.1f', Maximo) FROM Correl WHERE "
                                                 "EstacaoCodigo = '2a Correção'");
-            Linha(r, maior, "Ocorr2 = Ocorr2 / 2, A2 = '*'");
+            ASSERT_TRUE(a.CorrigeLinha(maior, Valor("SELECT printf('%.1f', Ocorr2 / 2) FROM Resultado WHERE Data = '" +
+                                                    maior + "'")));
             const std::string maximo = Valor("SELECT replace(printf('%.1f', max(Ocorr2)), '.', ',') FROM Resultado");
             const std::string media = Valor("SELECT replace(printf('%.1f', avg(Ocorr2)), '.', ',') FROM Resultado");
             ASSERT_NE(plat::StringReplaceAll(calculado, ".", ","), maximo) << "the edit lowered the maximum";
 
             // The statistics page.
-            Pagina(r, r.tsDadosEstatisticos);
+            a.Aba(*r.tsDadosEstatisticos);
             ASSERT_TRUE(r.adoqCorrel->Locate("EstacaoCodigo", plat::Variant(std::string("2a Correção"))));
             EXPECT_EQ(r.adoqCorrel->FieldByName("Maximo")->DisplayText(), maximo);
             EXPECT_EQ(r.adoqCorrel->FieldByName("Media")->DisplayText(), media);
 
-            // Its report, asked for from the page and from the menu.
-            for (const bool menu : {false, true}) {
+            // Its report, asked for from the menu and from the page ("Relatório..." leaves
+            // the menu the page's own entries).
+            for (const bool menu : {true, false}) {
                 const std::vector<std::string> est = Imprime(menu ? "est-menu" : "est-pagina", [&] {
                     if (menu)
-                        r.miDadosEstClick(&r);
+                        ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Dados Estatísticos"));
                     else
-                        r.btnRelatResultClick(&r);
+                        a.Clica(*r.btnRelatorio);
                 });
                 ASSERT_FALSE(est.empty());
                 EXPECT_TRUE(std::regex_search(est[0], std::regex("2a Correção\\s+" + maximo + "\\s+" + media + "\\s")))
@@ -295,41 +355,42 @@ TEST_F(RepAnaliseTest, AfterAReportTheAnalystsRowIsStillCurrentForTheDailyPageAn
         Calcula(
             j,
             [&](TfrmResult& r) {
+                Analista a(r, &relogio);
                 struct Pedido {
                     const char* nome;
-                    std::function<void()> pede;
+                    const char* entrada;
                 };
                 const Pedido pedidos[] = {
-                    {"series", [&] { r.miSeriesAnalisadasClick(&r); }},
-                    {"memoria", [&] { r.miMemoriadeCalculoClick(&r); }},
-                    {"estatisticos", [&] { r.miDadosEstClick(&r); }},
-                    {"identificacao", [&] { r.miIdentEstClick(&r); }},
+                    {"series", "Séries Analisadas"},
+                    {"memoria", "Memória de Cálculo"},
+                    {"estatisticos", "Dados Estatísticos"},
+                    {"identificacao", "Identificação das Estações"},
                 };
                 for (const Pedido& p : pedidos) {
                     SCOPED_TRACE(p.nome);
-                    Pagina(r, r.tsCorrecao);
-                    Linha(r, "1990-05-01", "Gravar = 1, A2 = '*'");
-                    Imprime(std::string("linha-") + p.nome, p.pede);
+                    a.Aba(*r.tsCorrecao);
+                    Marca(r, a, "1990-05-01", "Gravar = 1, A2 = '*'");
+                    Imprime(std::string("linha-") + p.nome, [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, p.entrada)); });
                     EXPECT_EQ(plat::DateToIso(r.adoqResultado->FieldByName("Data")->AsDateTime()), "1990-05-01");
                     EXPECT_EQ(r.edtData->Text(), "05/1990");
-                    Pagina(r, r.tsDadosDiarios);
+                    a.Aba(*r.tsDadosDiarios);
                     ASSERT_TRUE(r.adoqDadosDiarios->Active());
                     ASSERT_FALSE(r.adoqDadosDiarios->IsEmpty());
                     EXPECT_EQ(plat::DateToIso(r.adoqDadosDiarios->FieldByName("Data")->AsDateTime()), "1990-05-01")
                         << "the daily page shows the analyst's month";
                 }
                 // The month chooser of the daily report, asked for after a report.
-                Pagina(r, r.tsCorrecao);
-                Linha(r, "1990-05-01", "A2 = A2");
-                Imprime("linha-series-2", [&] { r.miSeriesAnalisadasClick(&r); });
+                a.Aba(*r.tsCorrecao);
+                ASSERT_TRUE(a.VaiParaData("1990-05-01"));
+                Imprime("linha-series-2", [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Séries Analisadas")); });
                 int mesIni = -1, anoIni = -1;
                 prompter.Answer([&](plat::TForm& f) {
                     auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
                     mesIni = escolha.MesIni->ItemIndex();
                     anoIni = escolha.AnoIni->Value();
-                    escolha.btnCancelarClick(nullptr);
+                    ClicaNaJanela(*escolha.btnCancelar);
                 });
-                r.miDiarioClick(&r);
+                ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Dados Diários"));
                 EXPECT_EQ(mesIni, 4) << "May";
                 EXPECT_EQ(anoIni, 1990);
                 prompter.Answer(plat::ClickButton("Não"));
@@ -357,29 +418,31 @@ TEST_F(RepAnaliseTest, EachProcessingTypeNamesItselfAndDatesItsRowsAsTheReportsS
         SCOPED_TRACE(c.tipo);
         Analisa(c.tipo, [&](TfrmMain& j) {
             Calcula(j, [&](TfrmResult& r) {
+                Analista a(r, &relogio);
                 const std::string primeira = Valor("SELECT min(Data) FROM Resultado");
                 Valor("UPDATE Resultado SET Gravar = 0");
-                Linha(r, primeira, "Gravar = 1");
+                Marca(r, a, primeira, "Gravar = 1");
+                const auto menu = [&](const char* entrada) { ASSERT_TRUE(a.Menu(*r.btnRelatorio, entrada)); };
                 const std::vector<std::string> ident = Imprime("ident-" + std::to_string(c.tipo),
-                                                               [&] { r.miIdentEstClick(&r); });
+                                                               [&] { menu("Identificação das Estações"); });
                 ASSERT_FALSE(ident.empty());
                 EXPECT_TRUE(Tem(ident[0], c.tipoDeDado)) << ident[0];
                 const std::vector<std::string> est = Imprime("est-" + std::to_string(c.tipo),
-                                                             [&] { r.miDadosEstClick(&r); });
+                                                             [&] { menu("Dados Estatísticos"); });
                 ASSERT_FALSE(est.empty());
                 EXPECT_TRUE(Tem(est[0], c.processamento)) << est[0];
                 if (c.tipo == engine::tcMensalMediasMensais) {
                     EXPECT_TRUE(Tem(est[0], r.lblDadosEst->Caption())) << est[0];
                 }
                 const std::vector<std::string> memoria = Imprime("memoria-" + std::to_string(c.tipo),
-                                                                 [&] { r.miMemoriadeCalculoClick(&r); });
+                                                                 [&] { menu("Memória de Cálculo"); });
                 ASSERT_EQ(memoria.size(), 1u);
                 for (const char* texto : {c.analise, c.periodo})
                     EXPECT_TRUE(Tem(memoria[0], texto)) << texto << "\n" << memoria[0];
                 EXPECT_TRUE(std::regex_search(memoria[0], std::regex(std::string("\n\\s*") + c.primeiraData + "\\s")))
                     << memoria[0];
                 const std::vector<std::string> series = Imprime("series-" + std::to_string(c.tipo),
-                                                                [&] { r.miSeriesAnalisadasClick(&r); });
+                                                                [&] { menu("Séries Analisadas"); });
                 ASSERT_FALSE(series.empty());
                 EXPECT_TRUE(Tem(series[0], c.processamento)) << series[0];
             });
@@ -393,37 +456,41 @@ TEST_F(RepAnaliseTest, SeriesAndMemoryPrintTheMarksTheKeptDatesAndTheCountersWit
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
             Valor("UPDATE Resultado SET Gravar = 0, A2 = ' ' WHERE A2 IS NULL OR A2 <> '*'");
             Valor("UPDATE Resultado SET Gravar = 0");
+            // Rows as the calculation and an earlier session leave them: a doubtful month,
+            // and a gap the analysis filled (a raw total, or its absence, comes only from
+            // the base).
             Linha(r, "1990-03-01", "A2 = 'd', Gravar = 1, Observd = 50, Ocorr2 = 61.25");
             Linha(r, "1990-05-01", "A2 = '*', Gravar = 1, Observd = NULL, Ocorr2 = 77.7");
             Linha(r, "1990-04-01", "A2 = ' ', Gravar = 0");
 
             // Page 0: the panel with the two reports.
-            Pagina(r, r.tsCorrecao);
-            r.btnRelatResultClick(&r);
+            a.Aba(*r.tsCorrecao);
+            a.Clica(*r.btnRelatorio);
             EXPECT_TRUE(r.pnlRelat2->Visible());
             EXPECT_FALSE(r.pnlRelat->Visible());
             // The button under the mouse is highlighted and its neighbour reset; a move over
             // the window or the grid hides the panel.
-            r.pnlSeries->OnMouseMove(r.pnlSeries, 0, 4, 4);
+            a.Passa(*r.pnlSeries, 4, 4);
             EXPECT_EQ(r.pnlSeries->Color(), plat::clHighlight);
             EXPECT_EQ(r.pnlSeries->Font().Color(), plat::clHighlightText);
-            r.pnlMemoria->OnMouseMove(r.pnlMemoria, 0, 4, 4);
+            a.Passa(*r.pnlMemoria, 4, 4);
             EXPECT_EQ(r.pnlMemoria->Color(), plat::clHighlight);
             EXPECT_EQ(r.pnlSeries->Color(), plat::clBtnFace);
             EXPECT_EQ(r.pnlSeries->Font().Color(), plat::clWindowText);
-            r.dbgResultado->OnMouseMove(r.dbgResultado, 0, 10, 10);
+            a.Passa(*r.dbgResultado, 10, 10);
             EXPECT_FALSE(r.pnlRelat2->Visible());
-            r.btnRelatResultClick(&r);
-            r.OnMouseMove(&r, 0, 700, 400);
+            a.Clica(*r.btnRelatorio);
+            a.Passa(r, 700, 400);
             EXPECT_FALSE(r.pnlRelat2->Visible());
-            r.btnRelatResultClick(&r);
+            a.Clica(*r.btnRelatorio);
             EXPECT_TRUE(r.pnlRelat2->Visible());
             EXPECT_FALSE(r.miDadosEst->Visible());
             EXPECT_FALSE(r.miDiario->Visible());
             EXPECT_FALSE(r.miIdentEst->Visible());
-            const std::vector<std::string> series = Imprime("series", [&] { r.pnlSeriesClick(r.pnlSeries); });
+            const std::vector<std::string> series = Imprime("series", [&] { a.Clica(*r.pnlSeries, 5, 5); });
             EXPECT_FALSE(r.pnlRelat2->Visible());
             ASSERT_GE(series.size(), 1u);
             const std::string& folha = series[0];
@@ -451,8 +518,8 @@ TEST_F(RepAnaliseTest, SeriesAndMemoryPrintTheMarksTheKeptDatesAndTheCountersWit
             EXPECT_GT(Azuis(pagina), 10) << "the codes of the analysis, and a corrected row in blue";
 
             // The memory report: only the kept dates; the counters.
-            r.btnRelatResultClick(&r);
-            const std::vector<std::string> memoria = Imprime("memoria", [&] { r.pnlMemoriaClick(r.pnlMemoria); });
+            a.Clica(*r.btnRelatorio);
+            const std::vector<std::string> memoria = Imprime("memoria", [&] { a.Clica(*r.pnlMemoria, 5, 5); });
             EXPECT_FALSE(r.pnlRelat2->Visible());
             ASSERT_EQ(memoria.size(), 1u);
             const std::string& m = memoria[0];
@@ -479,12 +546,13 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
             Valor("DELETE FROM ChuvasTemp WHERE Data = '1990-02-01'");
             r.adotChuvasTemp->Close();
             r.adotChuvasTemp->Open();
-            Linha(r, "1990-01-01", "A2 = '*'");
-            Pagina(r, r.tsDadosDiarios);
-            r.btnRelatResultClick(&r);
+            Marca(r, a, "1990-01-01", "A2 = '*'");
+            a.Aba(*r.tsDadosDiarios);
+            a.Clica(*r.btnRelatorio);
             EXPECT_TRUE(r.pnlRelat->Visible());
             EXPECT_EQ(r.pnlButton1->Caption(), "   Dados Diários");
             EXPECT_TRUE(r.miDiario->Visible());
@@ -496,9 +564,7 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
                 auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
                 EXPECT_EQ(escolha.MesIni->ItemIndex(), 0);
                 EXPECT_EQ(escolha.AnoIni->Value(), 1990);
-                for (const char* mes : {"01/1990", "02/1990", "03/1990"})
-                    escolha.clbMeses->SetChecked(escolha.clbMeses->Items().IndexOf(mes), true);
-                escolha.btnRelatResultClick(escolha.btnRelatResult);
+                EscolheMeses(f, {"01/1990", "02/1990", "03/1990"});
             };
             QRectF caixa;
             bool negrito = false;
@@ -514,7 +580,7 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
                             }
             };
             prompter.Answer(escolhe);
-            const std::vector<std::string> diario = Imprime("diario", [&] { r.pnlButton1Click(r.pnlButton1); }, total);
+            const std::vector<std::string> diario = Imprime("diario", [&] { a.Clica(*r.pnlButton1, 5, 5); }, total);
             EXPECT_FALSE(r.pnlRelat->Visible());
             ASSERT_EQ(diario.size(), 2u) << "February has no daily row";
             std::set<int> dias;
@@ -543,9 +609,10 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
             const QImage comMarca = Pagina("diario");
 
             // The same month without a mark: the same total, lighter.
-            Linha(r, "1990-01-01", "A2 = ' '");
+            a.Aba(*r.tsCorrecao);
+            Marca(r, a, "1990-01-01", "A2 = ' '");
             prompter.Answer(escolhe);
-            Imprime("diario-sem-marca", [&] { r.miDiarioClick(&r); }, total);
+            Imprime("diario-sem-marca", [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Dados Diários")); }, total);
             EXPECT_FALSE(negrito);
             const QImage semMarca = Pagina("diario-sem-marca");
             const QRect area = caixa.toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -555,10 +622,10 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
             EXPECT_GT(forte, fraco + fraco / 5) << "bold ink " << forte << " against " << fraco;
 
             // A cancelled chooser asks for nothing.
-            prompter.Answer([](plat::TForm& f) { dynamic_cast<TfrmDiarioRel&>(f).btnCancelarClick(nullptr); });
+            prompter.Answer([this](plat::TForm& f) { ClicaNaJanela(*dynamic_cast<TfrmDiarioRel&>(f).btnCancelar); });
             {
                 reportstest::PilotoVisualizacao nenhum({});
-                r.miDiarioClick(&r);
+                ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Dados Diários"));
                 EXPECT_EQ(nenhum.JanelasVistas(), 0);
             }
             prompter.Answer(plat::ClickButton("Não"));
@@ -568,34 +635,35 @@ TEST_F(RepAnaliseTest, DailyReportPrintsThirtyOneDayLinesPerChosenMonthSkipsAMon
 }
 
 // A corrected month prints what the write-back writes: its total, and its days only when
-// reconciled to it. January 1990 corrected and saved, never reconciled: no day of the
-// station is printed under its total; March, as the base holds it, prints its days.
+// reconciled to it. January 1990 typed 3 below its raw total, kept and saved, never
+// reconciled: no day of the station is printed under its total; March, as the base
+// holds it, prints its days.
 TEST_F(RepAnaliseTest, DailyReportPrintsACorrectedMonthWithoutTheDaysThatNoLongerMakeItsTotal)
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(
             j,
             [&](TfrmResult& r) {
-                Valor("UPDATE Resultado SET Gravar = 0");
-                Linha(r, "1990-01-01", "A2 = '*', Gravar = 1, Ocorr2 = Observd - 3");
+                Analista a(r, &relogio);
+                a.Clica(*r.btnDesmarcarTodas);
+                const std::string janeiro =
+                    Valor("SELECT printf('%.1f', Observd - 3) FROM Resultado WHERE Data = '1990-01-01'");
+                ASSERT_TRUE(MantemComValor(a, "1990-01-01", janeiro));
+                ASSERT_EQ(Valor("SELECT printf('%.1f', Ocorr2) || '/' || Gravar FROM Resultado WHERE Data = '1990-01-01'"),
+                          janeiro + "/1");
                 prompter.Answer(plat::ClickButton("Sim"));
                 prompter.Answer(plat::ClickButton("OK"));
-                r.btnSalvarCorrecoes->Click();
+                a.Clica(*r.btnSalvarCorrecoes);
                 ASSERT_NE(Valor("SELECT count(*) FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND Data = '1990-03-01' "
                                 "AND Chuva01 + Chuva02 + Chuva03 + Chuva04 + Chuva05 >= 0"),
                           "0");
-                Pagina(r, r.tsDadosDiarios);
-                r.btnRelatResultClick(&r);
-                prompter.Answer([&](plat::TForm& f) {
-                    auto& escolha = dynamic_cast<TfrmDiarioRel&>(f);
-                    for (const char* mes : {"01/1990", "03/1990"})
-                        escolha.clbMeses->SetChecked(escolha.clbMeses->Items().IndexOf(mes), true);
-                    escolha.btnRelatResultClick(escolha.btnRelatResult);
-                });
+                a.Aba(*r.tsDadosDiarios);
+                a.Clica(*r.btnRelatorio);
+                ASSERT_TRUE(r.pnlRelat->Visible());
+                prompter.Answer([&](plat::TForm& f) { EscolheMeses(f, {"01/1990", "03/1990"}); });
                 // The station's column: its code, heading and total, and the days printed.
                 std::vector<int> dias;
-                std::vector<std::string> totais;
-                Imprime("diario-corrigido", [&] { r.pnlButton1Click(r.pnlButton1); },
+                Imprime("diario-corrigido", [&] { a.Clica(*r.pnlButton1, 5, 5); },
                         [&](reports::TRepVisualizar& janela) {
                             for (int p = 1; p <= 2; ++p) {
                                 // The station's column stands under its code.
@@ -625,28 +693,37 @@ TEST_F(RepAnaliseTest, DailyReportPrintsACorrectedMonthWithoutTheDaysThatNoLonge
 }
 
 // "Séries Analisadas" prints the widest totals the analysis accepts whole, bold as a
-// corrected one prints, and the first date with its year, for a month and a year.
+// corrected one prints, and the first date with its year, for a month and a year: the
+// widest a person may type, 10000 mm for a month and 25000 mm for a year.
 TEST_F(RepAnaliseTest, SeriesReportPrintsTheWidestAcceptedTotalsAndTheFirstDateWhole)
 {
     for (const int tipo : {engine::tcMensalLongoPeriodo, engine::tcAnual}) {
         SCOPED_TRACE(tipo);
-        const std::string maior = tipo == engine::tcAnual ? "30000" : "10000";
+        const std::string maior = tipo == engine::tcAnual ? "25000" : "10000";
         Analisa(tipo, [&](TfrmMain& j) {
             Calcula(j, [&](TfrmResult& r) {
-                Valor("UPDATE Resultado SET Observd = " + maior + ", Ocorr1 = " + maior + ", Ocorr2 = " + maior +
-                      ", A1 = '*', A2 = '*', Gravar = 1, Apoio0 = " + maior +
-                      " WHERE Data = (SELECT min(Data) FROM Resultado)");
-                r.adoqResultado->Requery();
-                Pagina(r, r.tsCorrecao);
+                Analista a(r, &relogio);
+                a.Clica(*r.btnDesmarcarTodas);
+                // The raw total, the first correction, the support's total and the marks
+                // of a suggested correction are the calculation's, from the base: their
+                // columns take no key, and no month or year of the demo is this wide, so
+                // the first row is made so where the calculation writes it.
+                const std::string primeira = Valor("SELECT min(Data) FROM Resultado");
+                Marca(r, a, primeira, "Observd = " + maior + ", Ocorr1 = " + maior + ", A1 = '*', A2 = '*', Apoio0 = " + maior);
+                // The second correction typed and the row kept by the analyst.
+                ASSERT_TRUE(MantemComValor(a, primeira, maior, tipo != engine::tcAnual));
+                ASSERT_EQ(Valor("SELECT Ocorr2 || '/' || Gravar FROM Resultado WHERE Data = '" + primeira + "'"),
+                          maior + ".0/1");
                 std::vector<plat::TQRPageItem> itens;
-                Imprime("series-" + std::to_string(tipo), [&] { r.pnlSeriesClick(r.pnlSeries); },
+                a.Clica(*r.btnRelatorio);
+                Imprime("series-" + std::to_string(tipo), [&] { a.Clica(*r.pnlSeries, 5, 5); },
                         [&](reports::TRepVisualizar& janela) { itens = janela.Relatorio->QRPrinter().Page(1).items; });
                 int largos = 0;
                 for (const plat::TQRPageItem& item : itens) {
                     if (item.kind != plat::TQRPageItem::Kind::Text)
                         continue;
                     EXPECT_FALSE(item.elided) << item.text.toStdString();
-                    largos += item.text.startsWith(QString::fromStdString(maior.substr(0, 2))) ? 1 : 0;
+                    largos += item.text.trimmed().startsWith(QString::fromStdString(maior + ",")) ? 1 : 0;
                 }
                 EXPECT_GE(largos, 4) << "the observed value, both corrections and the support";
             });
@@ -673,12 +750,14 @@ TEST_F(RepAnaliseTest, ConsistedTotalsPrintEveryYearOfTheGridAndTheMeansLineWith
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
-            // A month of more than a thousand millimetres, corrected, and its year's total.
-            Linha(r, "1990-12-01", "Gravar = 1, A2 = '*', Ocorr2 = 1057.7");
-            Pagina(r, r.tsDadosConsistidos);
+            Analista a(r, &relogio);
+            // A month of more than a thousand millimetres, typed and kept, and its year's total.
+            ASSERT_TRUE(MantemComValor(a, "1990-12-01", "1057.7"));
+            ASSERT_EQ(Valor("SELECT Ocorr2 || A2 || Gravar FROM Resultado WHERE Data = '1990-12-01'"), "1057.7*1");
+            a.Aba(*r.tsDadosConsistidos);
             std::vector<plat::TQRPageItem> itens;
             const std::vector<std::string> consistido =
-                Imprime("consistido", [&] { r.btnRelatResultClick(&r); },
+                Imprime("consistido", [&] { a.Clica(*r.btnRelatorio); },
                         [&](reports::TRepVisualizar& janela) { itens = janela.Relatorio->QRPrinter().Page(1).items; });
             ASSERT_EQ(consistido.size(), 1u);
             const std::string& folha = consistido[0];
@@ -741,12 +820,13 @@ TEST_F(RepAnaliseTest, EachChartPageAsksForItsChartReportAndTheAnnualHietogramSh
         Calcula(j, [](TfrmResult&) {});
         TrintaAnos();
         Reabre(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
             struct Caso {
                 plat::TTabSheet* aba;
                 std::string titulo;
                 const char* nome;
             };
-            Pagina(r, r.tsDadosDiarios);
+            a.Aba(*r.tsDadosDiarios);
             const std::vector<Caso> casos = {
                 {r.tsGrafDiario, "Dados diários de " + r.edtData->Text(), "grafico-diario"},
                 {r.tsDuploAcul, "Curvas Duplo-Acumulativas", "duplo-acumulativas"},
@@ -754,19 +834,19 @@ TEST_F(RepAnaliseTest, EachChartPageAsksForItsChartReportAndTheAnnualHietogramSh
                 {r.tsGrafDadosMensais, "Dados de Chuvas Mensais", "dados-mensais"},
             };
             for (const Caso& c : casos) {
-                Pagina(r, c.aba);
-                const std::vector<std::string> folhas = Imprime(c.nome, [&] { r.btnRelatResultClick(&r); });
+                a.Aba(*c.aba);
+                const std::vector<std::string> folhas = Imprime(c.nome, [&] { a.Clica(*r.btnRelatorio); });
                 ASSERT_FALSE(folhas.empty()) << c.nome;
                 EXPECT_TRUE(Tem(folhas[0], c.titulo)) << c.titulo << "\n" << folhas[0];
                 EXPECT_TRUE(Tem(folhas[0], "Análise: " + j.lblNome->Caption())) << folhas[0];
                 EXPECT_TRUE(r.Enabled());
             }
             // The hietograms: the annual chart printed from its first page, then back on its second.
-            Pagina(r, r.tsHietograma);
+            a.Aba(*r.tsHietograma);
             ASSERT_EQ(r.chartHAnual->NumPages(), 3);
-            r.btnPageProxClick(&r);
+            a.Clica(*r.btnPageProx);
             ASSERT_EQ(r.chartHAnual->Page(), 2);
-            const std::vector<std::string> folhas = Imprime("hietogramas", [&] { r.btnRelatResultClick(&r); });
+            const std::vector<std::string> folhas = Imprime("hietogramas", [&] { a.Clica(*r.btnRelatorio); });
             ASSERT_EQ(folhas.size(), 4u) << "the monthly hietogram and every page of years";
             EXPECT_TRUE(Tem(folhas[0], "Hietogramas"));
             EXPECT_EQ(r.chartHAnual->Page(), 2) << "the page it showed";
@@ -780,22 +860,26 @@ TEST_F(RepAnaliseTest, AWindowThatAskedForAReportTakesNoCommandsAndStaysOpenUnti
 {
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
             std::size_t mostradas = 0;
             // The station map closes before a report is asked for.
-            r.btnMapaClick(&r);
+            a.Clica(*r.btnMapa);
             ASSERT_NE(FMapa(), nullptr);
-            Imprime("ocupada", [&] { r.miIdentEstClick(&r); },
+            Imprime("ocupada", [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Identificação das Estações")); },
                     [&](reports::TRepVisualizar&) {
                         EXPECT_EQ(FMapa(), nullptr);
                         EXPECT_FALSE(r.Enabled());
                         mostradas = prompter.Shown().size();
-                        r.btnFecharClick(&r);
-                        r.Close();
+                        // "&Fechar", and the window manager's close, which reaches a
+                        // window that takes no input.
+                        a.Clica(*r.btnFechar);
+                        r.Widget()->close();
+                        plat::DispatchPendingMessages();
                         EXPECT_TRUE(r.Visible()) << "refused to close";
                         EXPECT_EQ(prompter.Shown().size(), mostradas) << "no closing question asked";
                         // Another report is not asked for meanwhile.
-                        r.miDadosEstClick(&r);
-                        r.btnRelatResultClick(&r);
+                        a.Menu(*r.btnRelatorio, "Dados Estatísticos");
+                        a.Clica(*r.btnRelatorio);
                     });
             EXPECT_TRUE(r.Enabled());
         });
@@ -805,17 +889,18 @@ TEST_F(RepAnaliseTest, AWindowThatAskedForAReportTakesNoCommandsAndStaysOpenUnti
         prompter.Answer([&](plat::TForm& f) {
             aberto = true;
             auto& g = dynamic_cast<TfrmGrafEstacoes&>(f);
-            Imprime("grafico-ocupado", [&] { g.btnRelatResultClick(&g); },
+            Imprime("grafico-ocupado", [&] { ClicaNaJanela(*g.btnRelatResult); },
                     [&](reports::TRepVisualizar&) {
                         EXPECT_FALSE(g.Enabled());
-                        g.Close();
+                        g.Widget()->close();
+                        plat::DispatchPendingMessages();
                         EXPECT_TRUE(g.Visible());
-                        g.btnRelatResultClick(&g);
+                        ClicaNaJanela(*g.btnRelatResult);
                     });
             EXPECT_TRUE(g.Enabled());
-            g.btnFecharClick(&g);
+            ClicaNaJanela(*g.btnFechar);
         });
-        j.btnGrafEstacaoClick(&j);
+        ClicaNaJanela(*j.btnGrafEstacao);
         EXPECT_TRUE(aberto);
     });
 }
@@ -825,11 +910,12 @@ TEST_F(RepAnaliseTest, WithNoReportRegisteredARequestDoesNothing)
     RegistrarRelatoriosResultado({});
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
             reportstest::PilotoVisualizacao nenhum({});
-            Pagina(r, r.tsDadosConsistidos);
-            r.btnRelatResultClick(&r);
-            r.miIdentEstClick(&r);
-            r.miDiarioClick(&r);
+            a.Aba(*r.tsDadosConsistidos);
+            EXPECT_TRUE(a.Menu(*r.btnRelatorio, "Identificação das Estações"));
+            EXPECT_TRUE(a.Menu(*r.btnRelatorio, "Dados Diários"));
+            a.Clica(*r.btnRelatorio);
             EXPECT_EQ(nenhum.JanelasVistas(), 0);
             EXPECT_TRUE(r.Enabled());
         });

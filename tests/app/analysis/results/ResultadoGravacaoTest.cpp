@@ -84,13 +84,8 @@ protected:
     // not reconciled; false when no key reaches the row.
     bool MantemComValor(Analista& a, const std::string& data, const std::string& valor)
     {
-        if (!a.VaiParaData(data))
+        if (!a.CorrigeLinha(data, valor))
             return false;
-        a.VaiParaColuna(TfrmResult::colOcorr2);
-        a.DigitaSobre(valor);
-        // Down posts the row, Up comes back to it.
-        a.Tecla(plat::VK_DOWN);
-        a.Tecla(plat::VK_UP);
         a.VaiParaColuna(TfrmResult::colGravar);
         prompter.Answer(plat::ClickButton("Não"));
         a.Espaco();
@@ -404,9 +399,12 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
 
 // Closing with a value still in its cell -------------------------------------------------------
 
-// A kept month saved at 86.3, then 90 typed over it and left in the cell: every way of
-// closing posts the value before it asks anything, so the change since the save is
-// asked about, saved on Yes, and written back as typed.
+// A kept month saved at 86.3, then 90 typed over it and left in the cell: every way the
+// window closes posts the value before it asks anything, so the change since the save
+// is asked about, saved on Yes, and written back as typed. Its "&Fechar" is clicked,
+// or pressed by Alt+F; Esc closes nothing here, as the window has no cancel button.
+// The close box and Alt+F4 are the window manager's, taken on a real display
+// (ResultsClosingTest).
 TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellIsPostedBeforeAnyQuestionByEveryWayOfClosing)
 {
     const std::string pergunta = "As correções marcadas na tabela foram alteradas depois de salvas.\n Deseja salvá-las "
@@ -418,8 +416,8 @@ TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellIsPostedBeforeAnyQuestionByEver
         std::function<void(TfrmResult&, Analista&)> fecha;
     };
     const Caso casos[] = {
-        {"the button", [](TfrmResult& r, Analista& a) { a.Clica(*r.btnFechar); }},
-        {"the close box", [](TfrmResult& r, Analista&) { r.Widget()->close(); }},
+        {"a click on the button", [](TfrmResult& r, Analista& a) { a.Clica(*r.btnFechar); }},
+        {"the button's Alt+F", [](TfrmResult&, Analista& a) { a.Tecla('F', plat::ssAlt); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -1,5 +1,13 @@
 #include "tests/app/analysis/shared/Analista.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +17,7 @@
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
+#include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/Messages.h"
@@ -64,6 +73,62 @@ void Analista::Clica(plat::TWinControl& controle, int x, int y)
     plat::DispatchPendingMessages();
 }
 
+void Analista::Passa(plat::TWinControl& controle, int x, int y)
+{
+    entrada_.MouseMove(&controle, x, y);
+    plat::DispatchPendingMessages();
+}
+
+void Analista::Aba(plat::TTabSheet& pagina)
+{
+    // The tab bar is Qt's own: it takes Qt's mouse events, as on a display.
+    QWidget* paginas = pagina.PageControl()->Widget();
+    QTabBar* barra = paginas->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(barra, nullptr);
+    int aba = -1;
+    for (int i = 0; i < barra->count(); ++i)
+        if (barra->tabData(i).value<void*>() == &pagina)
+            aba = i;
+    ASSERT_GE(aba, 0) << pagina.Name() << " has no tab shown";
+    const QPointF em = barra->tabRect(aba).center();
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent evento(tipo, em, barra->mapToGlobal(em), Qt::LeftButton,
+                           tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(barra, &evento);
+    }
+    QApplication::processEvents();
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(pagina.PageControl()->ActivePage(), &pagina);
+}
+
+bool Analista::Menu(plat::TWinControl& controle, const std::string& entrada)
+{
+    if (relogio_ != nullptr)
+        relogio_->Advance(1000);
+    entrada_.Click(&controle, controle.Width() / 2, controle.Height() / 2, plat::mbRight);
+    plat::DispatchPendingMessages();
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (menu == nullptr || !menu->isVisible())
+            continue;
+        for (QAction* acao : menu->actions())
+            if (acao->isVisible() && acao->isEnabled() &&
+                plat::StripAccelChars(acao->text().toStdString()) == plat::StripAccelChars(entrada)) {
+                // Picked as a person does: the entry under the pointer, taken by Enter;
+                // it runs once the menu has closed.
+                menu->setActiveAction(acao);
+                QKeyEvent baixa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(menu, &baixa);
+                QApplication::processEvents();
+                plat::DispatchPendingMessages();
+                return true;
+            }
+        menu->close();
+    }
+    return false;
+}
+
 void Analista::FocaGrade()
 {
     // The grid or its cell's box.
@@ -112,6 +177,17 @@ bool Analista::VaiParaData(const std::string& data)
         else
             Tecla(distancia > 0 ? plat::VK_DOWN : plat::VK_UP);
     }
+    return DataAtual() == data;
+}
+
+bool Analista::CorrigeLinha(const std::string& data, const std::string& valor)
+{
+    if (!VaiParaData(data))
+        return false;
+    VaiParaColuna(TfrmResult::colOcorr2);
+    DigitaSobre(valor);
+    Tecla(plat::VK_DOWN);
+    Tecla(plat::VK_UP);
     return DataAtual() == data;
 }
 

@@ -12,6 +12,7 @@
 namespace plat {
 class FakeClock;
 class TButton;
+class TTabSheet;
 }  // namespace plat
 
 namespace app::test {
@@ -32,6 +33,13 @@ public:
     void DigitaSobre(const std::string& texto);
     void Clica(plat::TButton& botao);
     void Clica(plat::TWinControl& controle, int x, int y);
+    // The mouse moved to a point of a control.
+    void Passa(plat::TWinControl& controle, int x, int y);
+    // The tab of a page clicked, as the window system hands the click to the tab bar.
+    void Aba(plat::TTabSheet& pagina);
+    // The entry with this caption ('&' ignored) of the control's pop-up menu, opened
+    // by the right button on the control; false when the open menu has no such entry.
+    bool Menu(plat::TWinControl& controle, const std::string& entrada);
 
     // The corrections grid focused, unless it or its cell's box has the focus.
     void FocaGrade();
@@ -40,6 +48,9 @@ public:
     // The row of that date (ISO) made current by the arrow and page keys; false when
     // no key reaches it.
     bool VaiParaData(const std::string& data);
+    // The second correction of the row of that date (ISO) typed over, and the row
+    // posted by Down and come back to by Up; false when no key reaches the row.
+    bool CorrigeLinha(const std::string& data, const std::string& valor);
     // The current row's date, ISO.
     std::string DataAtual() const;
 

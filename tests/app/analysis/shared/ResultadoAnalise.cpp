@@ -8,6 +8,7 @@
 #include "platform/data/dataset/Field.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "tests/app/analysis/shared/Analista.h"
 
 namespace app::test {
 
@@ -42,7 +43,9 @@ void ResultadoAnaliseTest::Roteiro(const std::function<void(TfrmResult&)>& acao,
         }
         ++aberturas;
         acao(*r);
-        r->btnFecharClick(r);
+        // "&Fechar" clicked, unless the action has closed the window.
+        if (r->ModalResult() == plat::mrNone)
+            Analista(*r, &relogio).Clica(*r->btnFechar);
     });
     for (const std::string& resposta : respostas)
         prompter.Answer(plat::ClickButton(resposta));
