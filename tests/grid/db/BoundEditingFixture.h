@@ -113,13 +113,6 @@ public:
     }
     std::string FileText(const std::string& sql) { return FileValue(sql).value_or("<null>"); }
 
-    // Selects the whole text of the current cell's editor as a person does, Home and
-    // then Shift+End, so typing replaces it.
-    void SelectAll()
-    {
-        Press(plat::VK_HOME);
-        Press(plat::VK_END, plat::ssShift);
-    }
     // The message the application showed last, "" when none.
     std::string LastMessage() { return prompter.Shown().empty() ? std::string() : prompter.Shown().back().Text(); }
     // The events logged, bookmarks by their record's Id ("new" for the empty key).

@@ -40,7 +40,6 @@ protected:
             keyboard.Press(plat::VK_DOWN);
         ASSERT_EQ(grid.CurrentDataRow(), 10);
         ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 100);
-        grid.CurrentCell().SelectAll();
         keyboard.Type(text);
     }
     GridKeyboard keyboard{grid, clock};

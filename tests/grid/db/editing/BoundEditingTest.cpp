@@ -35,11 +35,6 @@ public:
             Press(plat::VK_TAB);
         ASSERT_EQ(grid.CurrentDataCol(), col);
     }
-    void Replace(const std::string& text)
-    {
-        SelectAll();
-        Type(text);
-    }
     std::string Field(const std::string& name) { return table.FieldByName(name)->AsString(); }
 };
 
@@ -47,7 +42,7 @@ TEST_F(BoundEditingTest, TypingEditsTheRecordAndLeavingTheRowPostsIt)
 {
     ToColumn(2);
     EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
-    Replace("Zeca");
+    Type("Zeca");
     EXPECT_EQ(table.State(), TDataSetState::dsEdit) << "the first change puts the record into edit";
     EXPECT_TRUE(grid.Editing());
 
@@ -56,7 +51,7 @@ TEST_F(BoundEditingTest, TypingEditsTheRecordAndLeavingTheRowPostsIt)
     EXPECT_EQ(table.State(), TDataSetState::dsEdit) << "the record stays in edit within its row";
     EXPECT_EQ(FileText("SELECT Nome FROM Registro WHERE Id = 1"), "A");
 
-    Replace("12,5");
+    Type("12,5");
     Press(plat::VK_DOWN);
     EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
     EXPECT_EQ(grid.CurrentDataRow(), 2);
@@ -82,9 +77,9 @@ TEST_F(BoundEditingTest, LeavingARowPutIntoEditWithoutTypingCancelsIt)
 TEST_F(BoundEditingTest, EscUndoesTheCellAndThenTheRecord)
 {
     ToColumn(2);
-    Replace("Zeca");
+    Type("Zeca");
     Press(plat::VK_TAB);
-    Replace("99");
+    Type("99");
     grid.log.clear();
 
     Press(plat::VK_ESCAPE);
@@ -110,14 +105,14 @@ TEST_F(BoundEditingTest, AfterTheDatasetIsClosedAndOpenedEscCancelsTheNextEditAt
     for (const bool leftByTab : {false, true}) {
         SCOPED_TRACE(leftByTab ? "the name left by Tab" : "the name still in its cell");
         ToColumn(2);
-        Replace("Zeca");
+        Type("Zeca");
         if (leftByTab)
             Press(plat::VK_TAB);
         table.Close();
         table.Open();
         ASSERT_EQ(table.State(), TDataSetState::dsBrowse);
         ToColumn(3);
-        Replace("99");
+        Type("99");
         ASSERT_EQ(table.State(), TDataSetState::dsEdit);
 
         Press(plat::VK_ESCAPE);
@@ -149,9 +144,9 @@ TEST_P(NewRecordTest, AddsTheRecordWithItsEventsInOrder)
     c.begin(*this);
     EXPECT_EQ(table.State(), TDataSetState::dsInsert);
     EXPECT_EQ(grid.EditKind(), c.kind);
-    Replace("Novo");
+    Type("Novo");
     Press(plat::VK_TAB);
-    Replace("7");
+    Type("7");
     Press(c.leave);
     EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
     EXPECT_EQ(grid.EditKind(), 0);
@@ -203,7 +198,7 @@ TEST_P(NewRowShownTest, BeforeItIsPosted)
     Paint();
     EXPECT_EQ(grid.CurrentDataRow(), c.row);
     EXPECT_EQ(Names(), c.rows);
-    Replace("Novo");
+    Type("Novo");
     Press(plat::VK_TAB);
     std::vector<std::string> typed = c.rows;
     typed[static_cast<std::size_t>(c.row - 1)] = "Novo";
@@ -234,7 +229,7 @@ TEST_F(BoundEditingTest, AnEndCellEditHandlerThatFailsIsShown)
     grid.OnEndCellEdit = [](plat::TObject*, int, const plat::Variant&, bool&) {
         throw plat::Exception("Nome recusado pela regra da estação");
     };
-    Replace("Zeca");
+    Type("Zeca");
     Press(plat::VK_TAB);
     EXPECT_EQ(LastMessage(), "Nome recusado pela regra da estação");
     EXPECT_EQ(grid.CurrentDataCol(), 2);
@@ -268,7 +263,7 @@ TEST_F(BoundEditingTest, RefusedEventsKeepTheEdit)
     EXPECT_EQ(Field("Nome"), "A");
 
     grid.refuseStartCell = false;
-    Replace("Zeca");
+    Type("Zeca");
     grid.refuseEndRow = true;
     Press(plat::VK_DOWN);
     EXPECT_EQ(grid.CurrentDataRow(), 1) << "a refused OnEndRowEdit keeps the row";
@@ -406,7 +401,7 @@ TEST_F(BoundEditingTest, APostFromOutsideRefusesTextTheMaskRefuses)
         accepted = accept;
     };
     ToColumn(3);
-    Replace("1x");
+    Type("1x");
     ASSERT_EQ(table.State(), TDataSetState::dsEdit);
     std::string message = "no error";
     try {
@@ -420,7 +415,11 @@ TEST_F(BoundEditingTest, APostFromOutsideRefusesTextTheMaskRefuses)
     EXPECT_EQ(plat::VarToStr(grid.CurrentCell().GetEditValue()), "1x");
     EXPECT_EQ(FileText("SELECT Total FROM Registro WHERE Id = 1"), "10.0");
 
-    Replace("25");
+    // The refused text stays in the cell, which was not reached anew: the person
+    // selects it to type over it.
+    Press(plat::VK_HOME);
+    Press(plat::VK_END, plat::ssShift);
+    Type("25");
     table.Post();
     EXPECT_EQ(FileText("SELECT Total FROM Registro WHERE Id = 1"), "25.0") << "a valid text is posted";
     EXPECT_EQ(asked, 1);
@@ -451,7 +450,7 @@ TEST_P(NewRecordPropsTest, GoWhenTheInsertEnds)
     grid.SetCellColorByKey(2, key, plat::clYellow);
     EXPECT_EQ(grid.GetRowColorByKey(key), plat::clRed);
     ToColumn(2);
-    Replace("Novo");
+    Type("Novo");
     if (post)
         Press(plat::VK_DOWN);
     else
@@ -489,7 +488,7 @@ TEST_F(BoundEditingTest, ACellMadeWritableInAReadOnlyColumnTakesTypingAndNoOther
         plat::DispatchPendingMessages();
         ASSERT_EQ(table.FieldByName("Id")->AsInteger(), c.id);
         ASSERT_EQ(grid.CurrentDataCol(), 2);
-        Replace("Zeca");
+        Type("Zeca");
         Press(c.id == 3 ? plat::VK_UP : plat::VK_DOWN);
         EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
         EXPECT_EQ(FileText("SELECT Nome FROM Registro WHERE Id = " + std::to_string(c.id)), c.file);

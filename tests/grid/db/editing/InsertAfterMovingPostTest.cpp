@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "grid/control/selection/CurrentCell.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/GridKeyboard.h"
@@ -147,11 +146,12 @@ TEST_P(InsertAfterMovingPostTest, OpensTheNewRowBeforeTheRecordTheDatasetStandsO
     for (int guard = 0; guard < 4 && grid.CurrentDataCol() != 3; ++guard)
         keyboard.Press(plat::VK_TAB);
     ASSERT_EQ(grid.CurrentDataCol(), 3);
-    grid.CurrentCell().SelectAll();
     keyboard.Type(c.value);
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
+    plat::InputSimulator mouse(&clock);
     for (int i = 0; i < std::abs(c.pages); ++i) {
-        grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(c.pages > 0 ? plat::SB_PAGEDOWN : plat::SB_PAGEUP, 0));
+        mouse.Scroll(&grid, plat::SB_VERT, c.pages > 0 ? plat::SB_PAGEDOWN : plat::SB_PAGEUP);
+        mouse.Scroll(&grid, plat::SB_VERT, plat::SB_ENDSCROLL);
         plat::DispatchPendingMessages();
     }
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
@@ -172,7 +172,6 @@ TEST_P(InsertAfterMovingPostTest, OpensTheNewRowBeforeTheRecordTheDatasetStandsO
         ExpectNewRowInSight(expected, "after Ins");
 
     // What is typed into the new row is a record of its own.
-    grid.CurrentCell().SelectAll();
     keyboard.Type("77");
     ExpectNewRowInSight(expected, "typed into");
     keyboard.Press(plat::VK_UP);
@@ -196,9 +195,6 @@ TEST_P(ClickAfterMovingPostTest, AClickThatPostsLandsOnTheRecordClicked)
     for (int guard = 0; guard < 4 && grid.CurrentDataCol() != 3; ++guard)
         keyboard.Press(plat::VK_TAB);
     ASSERT_EQ(grid.CurrentDataCol(), 3);
-    // The old value cleared as a person clears it, then the new one typed.
-    for (int i = 0; i < 4; ++i)
-        keyboard.Press(plat::VK_BACK);
     keyboard.Type(c.value);
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
     const std::vector<int> window = WindowIds();

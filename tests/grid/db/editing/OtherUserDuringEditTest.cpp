@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/selection/CurrentCell.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
@@ -70,7 +69,6 @@ TEST_P(OtherUserDuringEditCases, TheTypingReachesItsRecordAndTheKeyActsOnTheTabl
     GoToName(c.edited, c.fromEnd);
     ASSERT_EQ(CurrentId(), c.edited);
     ASSERT_EQ(grid.CurrentDataCol(), 2);
-    grid.CurrentCell().SelectAll();
     keys.Type("Zeca");
     ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
     file.Run(c.change);

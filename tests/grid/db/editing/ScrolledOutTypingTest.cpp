@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/selection/CurrentCell.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/editing/SpacedSerieScene.h"
 
 namespace grid::testing {
@@ -22,9 +22,12 @@ class ScrolledOutTypingTest : public SpacedSerieScene {
 protected:
     void Press(std::uint16_t vk, plat::TShiftState shift = 0) { keys.Press(vk, shift); }
     void Type(const std::string& text) { keys.Type(text); }
+    // A press on the vertical bar's part and its release.
     void Bar(int code)
     {
-        grid.Perform(plat::WM_VSCROLL, plat::MakeWParam(code, 0));
+        plat::InputSimulator mouse(&clock);
+        mouse.Scroll(&grid, plat::SB_VERT, code);
+        mouse.Scroll(&grid, plat::SB_VERT, plat::SB_ENDSCROLL);
         plat::DispatchPendingMessages();
     }
     // The Ids of the rows in view, 0 for the row of a record being inserted.
@@ -50,8 +53,8 @@ struct OutOfViewCase {
 
 class ScrolledOutTypingCases : public ScrolledOutTypingTest, public ::testing::WithParamInterface<OutOfViewCase> {};
 
-// The program selects the cell's whole text, as before a person types over it in
-// view; the typing replaces the text, lands on the current record, and the grid
+// The cell was reached by the keys before the bar took it out of view: the typing
+// replaces its text as it does in view, lands on the current record, and the grid
 // shows that record while it is typed into. Down then posts it.
 TEST_P(ScrolledOutTypingCases, TypingIntoACellTheBarTookOutOfViewActsOnItsOwnRecordAsInView)
 {
@@ -74,7 +77,6 @@ TEST_P(ScrolledOutTypingCases, TypingIntoACellTheBarTookOutOfViewActsOnItsOwnRec
         Bar(c.bar);
     ASSERT_FALSE(grid.CurrentCellInView()) << "the bar left the current cell out of view";
 
-    grid.CurrentCell().SelectAll();
     Type("Lia");
     EXPECT_TRUE(grid.CurrentCellInView()) << "the record typed into shows";
     Press(plat::VK_DOWN);
@@ -137,7 +139,6 @@ TEST_F(ScrolledOutTypingTest, AGridEmptiedStandsOnTheFirstRecordAnotherConnectio
     EXPECT_EQ(grid.Row(), 1) << "the grid stands on the record it shows first";
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 30);
     Press(plat::VK_TAB);
-    grid.CurrentCell().SelectAll();
     Type("Zeca");
     Press(plat::VK_DOWN);
     EXPECT_EQ(FileText("SELECT group_concat(Id || ':' || Nome) FROM Serie"), "30:Zeca,40:Mais");

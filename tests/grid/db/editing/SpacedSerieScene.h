@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -34,9 +33,6 @@ protected:
     void TypeFirstName(const std::string& text)
     {
         keys.Press(plat::VK_TAB);
-        // The old value selected as a person selects it, so the typing replaces it.
-        keys.Press(plat::VK_HOME);
-        keys.Press(plat::VK_END, plat::ssShift);
         keys.Type(text);
     }
     // A person's click on the Nome cell of display row r, apart from any click before.

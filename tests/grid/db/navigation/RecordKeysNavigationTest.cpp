@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "tests/grid/db/BoundEditingFixture.h"
-#include "grid/control/selection/CurrentCell.h"
 #include "platform/data/dataset/DataSet.h"
 
 namespace grid::testing {
@@ -69,7 +68,6 @@ public:
         std::string key;
         while (in >> key) {
             if (key.front() == '\'') {
-                SelectAll();
                 Type(key.substr(1, key.size() - 2));
                 continue;
             }
