@@ -2,7 +2,8 @@
 // window row, and so the painting, show them at whatever window row the record is
 // in, through scrolling, a refresh, a reopen of the dataset and the deletion of
 // another record; each property's pair of operations by key; the rows' fixed
-// answers of a record window; and the hooks the record selection fills later.
+// answers of a record window; the hooks the record selection fills later; and a
+// row's own list, which the next drop-down loads when the row is current.
 #include <QCoreApplication>
 #include <QImage>
 #include <functional>
@@ -10,6 +11,12 @@
 #include <vector>
 
 #include "tests/grid/db/DBGridFixture.h"
+#include "tests/grid/db/GridKeyboard.h"
+#include "grid/db/columns/DBCol.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/props/Columns.h"
 #include "grid/control/props/PropIds.h"
@@ -24,22 +31,28 @@ namespace {
 constexpr plat::TColor NoColor = 0x1FFFFFFF;
 constexpr plat::TColor Yellow = 0x0000FFFF;
 
-// Notes what the editor and the combo are asked, and the selection's notices.
+// Notes what the editor and the combo are asked, and the selection's notices;
+// the grid does what it is asked all the same.
 class RowGrid : public WindowGrid {
 public:
     explicit RowGrid(plat::TComponent* owner) : WindowGrid(owner)
     {
         OnSelectChanged = [this](plat::TObject*, TtsSelectType, bool byUser) { userSelectNotices += byUser ? 1 : 0; };
     }
+    using WindowGrid::DropDownGrid;
     std::vector<std::string> calls;
     int userSelectNotices = 0;
 
     void CellMaskChanged(int dataCol, const plat::Variant& dataRow) override
     {
         calls.push_back("mask " + std::to_string(dataCol) + " " + plat::VarToStr(dataRow));
+        WindowGrid::CellMaskChanged(dataCol, dataRow);
     }
-    void ReleaseCombo(bool reset) override { calls.push_back(reset ? "release reset" : "release"); }
-    void SetComboGridColWidth(TtsCombo&, int width) override { calls.push_back("combo width " + std::to_string(width)); }
+    void SetComboGridColWidth(TtsCombo& combo, int width) override
+    {
+        calls.push_back("combo width " + std::to_string(width));
+        WindowGrid::SetComboGridColWidth(combo, width);
+    }
 };
 
 class RowPropsTest : public DBGridTest {
@@ -366,30 +379,168 @@ TEST_F(RowPropsTest, ResetsBindingAndTheEmptyKey)
     EXPECT_EQ(rows.RecordRowProps().Count(), 0);
 }
 
-TEST_F(RowPropsTest, RowCombosAndScaling)
+// Scaling the rows scales the fonts of their own and the default row height once;
+// a scale of 1 changes nothing.
+TEST_F(RowPropsTest, ScalingTheRowsScalesTheirOwnFontsAndTheDefaultHeight)
 {
     Bind();
     const plat::Variant key = Key(1);
-    ASSERT_EQ(rows.Row(), 1);
-    rows.calls.clear();
-    rows.CreateRowCombo(key);
-    ASSERT_NE(rows.GetRowComboByKey(key), nullptr);
-    EXPECT_FALSE(rows.GetRowParentComboByKey(key));
-    EXPECT_EQ(rows.calls, (std::vector<std::string>{"release"})) << "the current row's combo loads anew";
-    rows.calls.clear();
-    rows.CreateRowCombo(Key(2));
-    EXPECT_TRUE(rows.calls.empty()) << "not the current row";
-
     plat::TFont font;
     font.SetSize(10);
     rows.SetRowFontByKey(key, &font);
+    rows.CreateRowCombo(key);
+    TtsBaseGrid& list = *rows.GetRowComboByKey(key)->ComboGrid();
+    const int listFont = list.Font().Size();
     const int height = rows.DefaultRowHeight();
     rows.ScaleRows(3, 2, TScalingFlags{sfFont, sfHeight});
     EXPECT_EQ(rows.GetRowFontByKey(key)->Size(), 15);
     EXPECT_EQ(rows.DefaultRowHeight(), plat::MulDiv(height, 3, 2));
+    EXPECT_EQ(list.Font().Size(), plat::MulDiv(listFont, 3, 2)) << "the row's list scales with it";
     rows.ScaleRows(2, 2, TScalingFlags{sfFont, sfHeight});
     EXPECT_EQ(rows.GetRowFontByKey(key)->Size(), 15);
+    EXPECT_EQ(rows.DefaultRowHeight(), plat::MulDiv(height, 3, 2));
 }
+
+namespace {
+
+// The bound grid on a shown form, the keyboard on it, on the Total of the first
+// record; the Total column has a list of its own (11, 12) and the first record's
+// row shows a combo button, without a list of its own yet. Rows or columns
+// draw on top as the case says.
+struct RowComboCase {
+    const char* name;
+    TtsDrawOverlap overlap;
+    const char* entries;  // the list F4 drops down once the row has its own
+    const char* shown;    // the Total the list's second entry shows in the cell
+    const char* taken;    // and gives the file
+};
+void PrintTo(const RowComboCase& c, std::ostream* out) { *out << c.name; }
+
+class RowComboTest : public DBGridTest, public ::testing::WithParamInterface<RowComboCase> {
+protected:
+    void SetUp() override
+    {
+        DBGridTest::SetUp();
+        OpenTable();
+        form.SetBounds(100, 100, 480, 320);
+        rows.SetName("dbgChuvas");
+        rows.SetParent(&form);
+        rows.SetDataSourceProp(&source);
+        rows.SetGridMode(gmEdit);
+        rows.SetDrawOverlap(GetParam().overlap);
+        TtsDBCol& total = *rows.DBCol(2);
+        total.SetButtonType(btCombo);
+        total.CreateCombo();
+        Fill(*total.Combo(), {"11", "12"});
+        rows.SetRowButtonTypeByKey(Key(1), btCombo);
+        rows.OnComboInit = [this](plat::TObject*, TtsBaseGrid*, int, const plat::Variant&) { ++loads; };
+        form.SetVisible(true);
+        sim.Focus(&rows);
+        Press(plat::VK_TAB);
+        ASSERT_EQ(rows.CurrentDataCol(), 2);
+    }
+    void TearDown() override { rows.SetParent(nullptr); }
+
+    plat::Variant Key(int record) const { return plat::Variant(marks[static_cast<std::size_t>(record - 1)]); }
+    static void Fill(TtsCombo& combo, const std::vector<std::string>& entries)
+    {
+        TtsBaseGrid& list = *combo.ComboGrid();
+        list.SetStoreData(true);
+        list.SetRows(static_cast<int>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            list.SetCell(1, static_cast<int>(i) + 1, plat::Variant(entries[i]));
+    }
+    void Press(std::uint16_t vk, plat::TShiftState shift = 0)
+    {
+        rows.Invalidate();
+        rows.Update();
+        plat::TWinControl* focus = plat::GetFocus();
+        sim.PressKey(focus != nullptr ? focus : &rows, vk, shift);
+        plat::DispatchPendingMessages();
+    }
+    // The entries of the list F4 drops down, as its cells hold them; the list is
+    // left open.
+    std::string Dropped()
+    {
+        Press(plat::VK_F4);
+        if (!rows.ComboDropDownVisible())
+            return "closed";
+        TtsBaseGrid& list = *rows.DropDownGrid();
+        std::string entries;
+        for (int r = 1; r <= list.Rows(); ++r)
+            entries += (r > 1 ? " " : "") + plat::VarToStr(list.Cell(1, r));
+        return entries;
+    }
+    // The list's rows that show text, counted on its painted pixels.
+    int PaintedEntries()
+    {
+        TtsBaseGrid& list = *rows.DropDownGrid();
+        list.Invalidate();
+        list.Update();
+        const QImage& image = list.WindowImage();
+        const int height = list.DefaultRowHeight();
+        int shown = 0;
+        for (int top = 0; top + height <= image.height(); top += height) {
+            int dark = 0;
+            for (int y = top; y < top + height; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+            shown += dark > 5 ? 1 : 0;
+        }
+        return shown;
+    }
+
+    plat::FakeClock clock;
+    plat::TForm form{nullptr};
+    RowGrid rows{nullptr};
+    plat::InputSimulator sim{&clock};
+    int loads = 0;
+};
+
+}  // namespace
+
+// A row given a list of its own while the current record's list is loaded: the
+// grid lets the loaded list go when the row is the current one, so F4 then loads
+// the list that applies, the row's where rows draw on top and still the
+// column's where columns do; another record's row leaves the current one the
+// column's list. The value taken from the list is the one the file gets.
+TEST_P(RowComboTest, ARowsOwnListLoadsAtTheNextDropDownWhenItsRowIsCurrent)
+{
+    const RowComboCase& c = GetParam();
+    EXPECT_EQ(Dropped(), "11 12") << "no row has a list yet";
+    EXPECT_EQ(PaintedEntries(), 2);
+    Press(plat::VK_ESCAPE);
+    ASSERT_FALSE(rows.ComboDropDownVisible());
+
+    rows.CreateRowCombo(Key(2));
+    EXPECT_EQ(Dropped(), "11 12") << "another record's row";
+    Press(plat::VK_ESCAPE);
+
+    rows.CreateRowCombo(Key(1));
+    ASSERT_NE(rows.GetRowComboByKey(Key(1)), nullptr);
+    EXPECT_FALSE(rows.GetRowParentComboByKey(Key(1)));
+    const int loaded = loads;
+    EXPECT_EQ(Dropped(), c.overlap == doDrawRowOnTop ? "" : "11 12") << "the row's new list is empty";
+    EXPECT_EQ(loads, loaded + 1) << "the current row's list loads anew";
+    Press(plat::VK_ESCAPE);
+
+    // The row's list filled: the second entry taken by the keys goes into the
+    // cell and, the row left, to the file.
+    Fill(*rows.GetRowComboByKey(Key(1)), {"21", "22", "23"});
+    EXPECT_EQ(Dropped(), c.entries);
+    EXPECT_EQ(PaintedEntries(), c.overlap == doDrawRowOnTop ? 3 : 2);
+    Press(plat::VK_DOWN);
+    Press(plat::VK_RETURN);
+    EXPECT_FALSE(rows.ComboDropDownVisible()) << "taking a value closes the list";
+    Press(plat::VK_DOWN);
+    EXPECT_EQ(plat::VarToStr(rows.GetCell(2, 1)), c.shown);
+    EXPECT_EQ(FileText(db.FileName(), "SELECT Total FROM Chuvas WHERE RegistroID = 1"), c.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(RowProps, RowComboTest,
+                         ::testing::Values(RowComboCase{"RowsOnTop", doDrawRowOnTop, "21 22 23", "22", "22.0"},
+                                           RowComboCase{"ColumnsOnTop", doDrawColOnTop, "11 12", "12", "12.0"}),
+                         [](const ::testing::TestParamInfo<RowComboCase>& param) { return param.param.name; });
 
 // A font changed in place repaints the record's row by itself, and the cell set
 // hands a mask to the editor and sizes a cell combo's list by its column.
@@ -423,5 +574,8 @@ TEST_F(RowPropsTest, AFontChangedInPlaceRepaintsItsRowAndCellPropertiesReachTheE
     ASSERT_NE(element, nullptr);
     rows.calls.clear();
     element->CreateCombo();
-    EXPECT_EQ(rows.calls, (std::vector<std::string>{"combo width " + std::to_string(rows.GridCols().Item(2)->Width() + 10)}));
+    const int width = rows.GridCols().Item(2)->Width() + 10;
+    EXPECT_EQ(rows.calls, (std::vector<std::string>{"combo width " + std::to_string(width)}));
+    ASSERT_NE(rows.GetCellComboByKey(2, key), nullptr);
+    EXPECT_EQ(rows.GetCellComboByKey(2, key)->ComboGrid()->DefaultColWidth(), width) << "the list is as wide";
 }
