@@ -288,6 +288,7 @@ TEST_F(CellValuesTest, SpinningStepsTheNumberAtTheCaret)
         grid.CurrentCell().ClearEditValue();
         grid.SetCell(1, 1, c.start);
         grid.SetCellSpinIncrement(1, 1, c.step);
+        // The caret the step acts at is what is tested, not a typing over the value.
         grid.CurrentCell().SetSelStart(0);
         grid.SpinCell(1, 1, c.up);
         EXPECT_EQ(grid.Cell(1, 1), Variant(c.result)) << plat::VarToStr(c.start);

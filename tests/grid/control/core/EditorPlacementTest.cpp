@@ -336,6 +336,8 @@ TEST_F(EditorPlacementTest, TheSelectionCountsCharactersForSpinAndPaste)
     grid.SetCell(1, 1, Variant("ação 12"));
     Paint();
     TtsCurrentCell& current = grid.CurrentCell();
+    // The current cell's selection interface is what is tested: it is set from
+    // code and read back, and no typing follows it.
     current.SetSelStart(5);
     current.SetSelLength(2);
     EXPECT_EQ(Box().GetSelText(), "12");

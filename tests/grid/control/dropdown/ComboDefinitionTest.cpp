@@ -205,6 +205,8 @@ TEST_F(ComboDefinitionTest, AListOnlyComboGivenToACellAtDesignTimeSelectsTheText
         ComboScene scene(clock);
         TtsCustomGridControl& editor = scene.grid.EditAdapter();
         ASSERT_EQ(plat::VarToStr(editor.GetValue()), "beta");
+        // The selection is what is tested: it starts as a caret inside the text,
+        // set through the editor's own interface, nothing typed after it.
         editor.SetSelStart(1);
         editor.SetSelLength(0);
         scene.grid.SetState(plat::TComponentStateFlag::Designing, design);
