@@ -2,8 +2,8 @@
 // typed into a kept month's "2a. Corr." cell and left there: Alt+F4 and a click on
 // the title bar's close box post the value before anything is asked, so the change
 // since the last save is asked about, saved on "Sim", and Chuvas receives the value
-// as typed. The window's own "&Fechar" is taken by the offscreen tests; these two
-// ways are the window manager's alone.
+// as typed; and "&Fechar" pressed by its Alt+F, the window system's short-cut. A
+// click on "&Fechar" is taken by the offscreen tests.
 #include <functional>
 #include <string>
 
@@ -93,6 +93,12 @@ TEST_F(ResultsClosingTest, AValueLeftInItsCellReachesChuvasWhenAltF4ClosesTheWin
 TEST_F(ResultsClosingTest, AValueLeftInItsCellReachesChuvasWhenTheCloseBoxClosesTheWindow)
 {
     CloseWithAValueLeftInItsCell([](Person& p, app::TfrmResult* r) { p.ClickCloseBox(r); }, "91,5", "91.5/2");
+}
+
+// "&Fechar" pressed by its Alt+F, the window system's short-cut of the button.
+TEST_F(ResultsClosingTest, AValueLeftInItsCellReachesChuvasWhenAltFPressesFechar)
+{
+    CloseWithAValueLeftInItsCell([](Person& p, app::TfrmResult*) { p.Key("f", Person::kAlt); }, "92", "92.0/2");
 }
 
 }  // namespace

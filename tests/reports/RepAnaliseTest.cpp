@@ -42,6 +42,7 @@
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
@@ -96,16 +97,17 @@ protected:
         RegistrarGraficoEstacoes(nullptr);
     }
 
-    // One preview: inspecionar looks at it, then it prints into pdf and closes.
-    static reportstest::PassoVisualizacao ImprimeEFecha(const std::string& pdf,
-                                                         std::function<void(reports::TRepVisualizar&)> inspecionar = {})
+    // One preview: inspecionar looks at it, then its "Imprimir" prints into pdf (the
+    // file the printer dialog would name) and its "Fechar" closes it.
+    reportstest::PassoVisualizacao ImprimeEFecha(const std::string& pdf,
+                                                 std::function<void(reports::TRepVisualizar&)> inspecionar = {})
     {
-        return [pdf, inspecionar](reports::TRepVisualizar& janela) {
+        return [this, pdf, inspecionar](reports::TRepVisualizar& janela) {
             if (inspecionar)
                 inspecionar(janela);
             janela.Relatorio->PrinterSettings().OutputFileName = pdf;
-            janela.acImprimir->Execute();
-            janela.CloseBox();
+            ClicaNaJanela(*janela.tbImprimir);
+            ClicaNaJanela(*janela.tbFechar);
         };
     }
 
@@ -152,8 +154,8 @@ protected:
         ASSERT_TRUE(a.VaiParaData(data)) << data;
     }
 
-    // A button of a modal window the prompter holds, clicked once the window shows.
-    void ClicaNaJanela(plat::TButton& botao)
+    // A button of a modal window, clicked once the window shows.
+    void ClicaNaJanela(plat::TWinControl& botao)
     {
         botao.ParentForm()->Widget()->show();
         plat::DispatchPendingMessages();

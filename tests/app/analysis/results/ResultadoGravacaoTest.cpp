@@ -141,8 +141,7 @@ TEST_F(ResultadoGravacaoTest, NoKeyAddsARowToTheResultsGridsAndNoRowWithoutADate
                                         {r.tsDadosDiarios, r.dbgEstacoes2, r.adoqDadosEstacoes}};
                 for (const Grade& g : grades) {
                     SCOPED_TRACE(g.grade->Name());
-                    r.pcResultado->SetActivePage(g.pagina);
-                    r.pcResultadoChange(r.pcResultado);
+                    a.Aba(*g.pagina);
                     if (!g.grade->Visible())
                         continue;
                     a.Entrada().Focus(g.grade);
@@ -157,10 +156,9 @@ TEST_F(ResultadoGravacaoTest, NoKeyAddsARowToTheResultsGridsAndNoRowWithoutADate
                     EXPECT_EQ(g.dados->RecordCount(), registros);
                 }
                 EXPECT_EQ(Valor("SELECT count(*) FROM TempIdentificacao WHERE Codigo IS NULL"), "0");
-                r.pcResultado->SetActivePage(r.tsCorrecao);
-                r.pcResultadoChange(r.pcResultado);
-                r.btnMarcarTodas->Click();
-                r.btnSalvarCorrecoes->Click();
+                a.Aba(*r.tsCorrecao);
+                a.Clica(*r.btnMarcarTodas);
+                a.Clica(*r.btnSalvarCorrecoes);
                 EXPECT_EQ(Valor("SELECT count(*) FROM ChuvasTemp WHERE Data IS NULL OR Data < '1989-01-01'"), "0");
             },
             {"Sim", "Sim", "OK", "Sim"});
@@ -196,6 +194,7 @@ TEST_F(ResultadoGravacaoTest, AKeptMonthKeepsItsDaysOnlyWhenReconciledAndTheWrit
         Calcula(
             j,
             [&](TfrmResult& r) {
+                Analista a(r, &relogio);
                 Valor("UPDATE Resultado SET Gravar = 0");
                 // Corrected and never reconciled.
                 Linha(r, simples, "A2 = '*', Gravar = 1, Ocorr2 = Observd - 3");
@@ -205,10 +204,10 @@ TEST_F(ResultadoGravacaoTest, AKeptMonthKeepsItsDaysOnlyWhenReconciledAndTheWrit
                 Linha(r, compativel, "A2 = '*', Gravar = 1, Ocorr2 = 25.5");
                 Linha(r, desfeito, "A2 = 'd', Gravar = 1, Ocorr2 = 30");
                 Responde({"Sim", "OK"});
-                r.btnSalvarCorrecoes->Click();
+                a.Clica(*r.btnSalvarCorrecoes);
                 prompter.AnswerFile(alvo.string());
                 Responde({"OK"});
-                r.btnExportar->Click();
+                a.Clica(*r.btnExportar);
                 ASSERT_TRUE(fs::exists(alvo));
                 Responde({"Sim"});
             },
@@ -283,13 +282,13 @@ TEST_F(ResultadoGravacaoTest, AReconciledMonthUnkeptAndSavedAgainIsWrittenBackAs
                                 "'"),
                           "1");
                 Responde({"Sim", "OK"});
-                r.btnSalvarCorrecoes->Click();
+                a.Clica(*r.btnSalvarCorrecoes);
                 // Unkept by the keep box and saved again.
                 a.VaiParaColuna(TfrmResult::colGravar);
                 a.Espaco();
                 ASSERT_EQ(Valor("SELECT Gravar FROM Resultado WHERE Data = '" + data + "'"), "0");
                 Responde({"Sim", "OK"});
-                r.btnSalvarCorrecoes->Click();
+                a.Clica(*r.btnSalvarCorrecoes);
                 Responde({"Sim"});
             },
             {});
@@ -341,7 +340,7 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
                     Linha(r, primeiro, "A2 = '*', Gravar = 1, Ocorr2 = 111");
                     Linha(r, segundo, "A2 = NULL, Gravar = 0, Ocorr2 = Observd");
                     Responde({"Sim", "OK"});
-                    r.btnSalvarCorrecoes->Click();
+                    Analista(r, &relogio).Clica(*r.btnSalvarCorrecoes);
                     Responde({"Não"});
                 },
                 {});
@@ -362,7 +361,10 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
                         Responde({c.resposta});
                     if (std::string(c.primeiro) == "nada") {
                         // Cancelled: the window stays, and is closed again without writing.
-                        prompter.Answer([](plat::TForm& f) { dynamic_cast<TfrmResult&>(f).btnFecharClick(nullptr); });
+                        prompter.Answer([this](plat::TForm& f) {
+                            auto& janela = dynamic_cast<TfrmResult&>(f);
+                            Analista(janela, &relogio).Clica(*janela.btnFechar);
+                        });
                         Responde({"Não"});
                     }
                 },
@@ -401,10 +403,10 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
 
 // A kept month saved at 86.3, then 90 typed over it and left in the cell: every way the
 // window closes posts the value before it asks anything, so the change since the save
-// is asked about, saved on Yes, and written back as typed. Its "&Fechar" is clicked,
-// or pressed by Alt+F; Esc closes nothing here, as the window has no cancel button.
-// The close box and Alt+F4 are the window manager's, taken on a real display
-// (ResultsClosingTest).
+// is asked about, saved on Yes, and written back as typed. Here "&Fechar" is clicked;
+// Esc closes nothing, as the window has no cancel button. Its Alt+F is the window
+// system's short-cut, and the close box and Alt+F4 the window manager's: a real
+// display takes them (ResultsClosingTest).
 TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellIsPostedBeforeAnyQuestionByEveryWayOfClosing)
 {
     const std::string pergunta = "As correções marcadas na tabela foram alteradas depois de salvas.\n Deseja salvá-las "
@@ -417,7 +419,6 @@ TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellIsPostedBeforeAnyQuestionByEver
     };
     const Caso casos[] = {
         {"a click on the button", [](TfrmResult& r, Analista& a) { a.Clica(*r.btnFechar); }},
-        {"the button's Alt+F", [](TfrmResult&, Analista& a) { a.Tecla('F', plat::ssAlt); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -441,6 +442,7 @@ TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellIsPostedBeforeAnyQuestionByEver
                     // Written back, the changed marks saved first, and said.
                     Responde({"Sim", "Sim", "OK"});
                     c.fecha(r, a);
+                    ASSERT_NE(r.ModalResult(), plat::mrNone) << "the window is asked to close";
                 },
                 {});
         });
