@@ -56,7 +56,7 @@ TEST_F(CursorEditing, APostedInsertShowsAtItsPlaceInTheCursorsOrder)
 
 TEST_F(CursorEditing, AnAppendedRecordIsTheLastRowUntilItsPostPlacesIt)
 {
-    grid.AppendRecord();
+    grid.AppendRecord();  // the caller is the program, which then fills and posts the record
     ASSERT_TRUE(Data().Inserting());
     EXPECT_EQ(Window().back(), 0) << "the placeholder closes the window";
     EXPECT_EQ(grid.GridData().GetCurrentRow(), Data().GetRecordCount());
@@ -71,7 +71,7 @@ TEST_F(CursorEditing, AnAppendedRecordIsTheLastRowUntilItsPostPlacesIt)
 
 TEST_F(CursorEditing, AnAppendCancelledAfterTypingLeavesNoRowBehind)
 {
-    grid.AppendRecord();
+    grid.AppendRecord();  // the caller is the program, which then fills and posts the record
     table.FieldByName("Nome")->SetAsString("desistido");
     table.Cancel();
     EXPECT_FALSE(Data().Inserting());

@@ -55,11 +55,16 @@ protected:
             break;
         case Act::Insert:
         case Act::Append:
+            // Ins before the current record; Ctrl+Down to the last record and Down past it.
             sim.Focus(&Grid(move.Where));
-            if (move.What == Act::Insert)
-                Grid(move.Where).InsertRecord();
-            else
-                Grid(move.Where).AppendRecord();
+            if (move.What == Act::Insert) {
+                sim.PressKey(Focused(Grid(move.Where)), plat::VK_INSERT);
+            } else {
+                sim.PressKey(Focused(Grid(move.Where)), plat::VK_DOWN, plat::ssCtrl);
+                plat::DispatchPendingMessages();
+                sim.PressKey(Focused(Grid(move.Where)), plat::VK_DOWN);
+            }
+            plat::DispatchPendingMessages();
             sim.Type(Focused(Grid(move.Where)), std::to_string(move.Arg));
             plat::DispatchPendingMessages();
             break;

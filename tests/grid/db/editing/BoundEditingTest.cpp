@@ -36,6 +36,12 @@ public:
         ASSERT_EQ(grid.CurrentDataCol(), col);
     }
     std::string Field(const std::string& name) { return table.FieldByName(name)->AsString(); }
+    // Ctrl+Down to the last record of the column, Down past it appends a record.
+    void DownPastTheLastRecord()
+    {
+        Press(plat::VK_DOWN, plat::ssCtrl);
+        Press(plat::VK_DOWN);
+    }
 };
 
 TEST_F(BoundEditingTest, TypingEditsTheRecordAndLeavingTheRowPostsIt)
@@ -160,10 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewRecordCase{"InsBeforeTheCurrentRecord", [](BoundEditingTest& t) { t.Press(plat::VK_INSERT); },
                                     3, plat::VK_DOWN},
                       NewRecordCase{"AppendAfterTheLastRecord",
-                                    [](BoundEditingTest& t) {
-                                        t.table.Last();
-                                        t.grid.AppendRecord();
-                                    },
+                                    [](BoundEditingTest& t) { t.DownPastTheLastRecord(); },
                                     2, plat::VK_UP}),
     [](const ::testing::TestParamInfo<NewRecordCase>& info) { return info.param.name; });
 
@@ -176,6 +179,7 @@ struct NewRowCase {
     std::function<void(BoundEditingTest&)> begin;
     int row;                     // the new record's window row
     std::vector<std::string> rows;  // the names the window shows, "" for the new record
+    std::vector<std::string> back;  // the names it shows once the new record is cancelled
 };
 
 class NewRowShownTest : public BoundEditingTest, public ::testing::WithParamInterface<NewRowCase> {
@@ -203,22 +207,25 @@ TEST_P(NewRowShownTest, BeforeItIsPosted)
     std::vector<std::string> typed = c.rows;
     typed[static_cast<std::size_t>(c.row - 1)] = "Novo";
     EXPECT_EQ(Names(), typed) << "the typed name shows in the new row";
-    table.Cancel();
+    Press(plat::VK_ESCAPE);
+    ASSERT_EQ(table.State(), TDataSetState::dsBrowse);
     Paint();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"})) << "the cancel gives the rows back";
+    EXPECT_EQ(Names(), c.back) << "the cancel gives the rows back";
     EXPECT_EQ(FileText("SELECT count(*) FROM Registro"), "6");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BoundEditing, NewRowShownTest,
-    ::testing::Values(NewRowCase{"Ins", [](BoundEditingTest& t) { t.Press(plat::VK_INSERT); }, 1, {"", "A", "B"}},
+    ::testing::Values(NewRowCase{"Ins", [](BoundEditingTest& t) { t.Press(plat::VK_INSERT); }, 1, {"", "A", "B"},
+                                 {"A", "B", "C"}},
                       NewRowCase{"InsOnTheSecondRow",
                                  [](BoundEditingTest& t) {
                                      t.Press(plat::VK_DOWN);
                                      t.Press(plat::VK_INSERT);
                                  },
-                                 2, {"A", "", "B"}},
-                      NewRowCase{"Append", [](BoundEditingTest& t) { t.grid.AppendRecord(); }, 3, {"E", "F", ""}}),
+                                 2, {"A", "", "B"}, {"A", "B", "C"}},
+                      NewRowCase{"Append", [](BoundEditingTest& t) { t.DownPastTheLastRecord(); }, 3,
+                                 {"E", "F", ""}, {"D", "E", "F"}}),
     [](const ::testing::TestParamInfo<NewRowCase>& info) { return info.param.name; });
 
 // A handler of OnEndCellEdit that fails has not answered: its error reaches the
@@ -283,6 +290,7 @@ struct RefusalCase {
     int col;
     std::string typed;
     std::string message;  // a part of the message shown
+    bool byProgram = false;  // the value is set by the program, as no typing can make it
 };
 
 class RefusalTest : public BoundEditingTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -291,7 +299,10 @@ TEST_P(RefusalTest, KeepsTheRecordInEdit)
 {
     const RefusalCase& c = GetParam();
     ToColumn(c.col);
-    ASSERT_TRUE(grid.CurrentCell().SetValue(plat::Variant(c.typed), true, false));
+    if (c.byProgram)
+        ASSERT_TRUE(grid.CurrentCell().SetValue(plat::Variant(c.typed), true, false));  // the caller is the program
+    else
+        Type(c.typed);
     Press(plat::VK_DOWN);
     ASSERT_FALSE(prompter.Shown().empty()) << "the refusal is shown";
     // The person reads no control's name; the log keeps it.
@@ -308,10 +319,23 @@ TEST_P(RefusalTest, KeepsTheRecordInEdit)
 INSTANTIATE_TEST_SUITE_P(BoundEditing, RefusalTest,
                          ::testing::Values(RefusalCase{"DatabaseConstraint", 3, "-5", "o valor não atende à regra"},
                                            RefusalCase{"TextLongerThanTheField", 2, "Abcdefghijkl",
-                                                       "passa de 10 caracteres"},
+                                                       "passa de 10 caracteres", true},
                                            RefusalCase{"DateThatDoesNotConvert", 5, "31/02/2020",
                                                        "Não é possível converter um valor do tipo texto no tipo data."}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// The editor of a column bound to a text field takes no more characters than
+// the field holds: what a person types past them is dropped, the rest posted.
+TEST_F(BoundEditingTest, TypingStopsAtTheFieldsSize)
+{
+    ToColumn(2);
+    Type("Abcdefghijkl");
+    EXPECT_EQ(plat::VarToStr(grid.CurrentCell().GetEditValue()), "Abcdefghij");
+    Press(plat::VK_DOWN);
+    EXPECT_TRUE(prompter.Shown().empty()) << LastMessage();
+    EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(FileText("SELECT Nome FROM Registro WHERE Id = 1"), "Abcdefghij");
+}
 
 TEST_F(BoundEditingTest, AWriteToAColumnOrKeyThatIsNoneChangesNothing)
 {

@@ -83,6 +83,7 @@ TEST_P(InsertTypingTest, TheNewRecordHoldsOnlyWhatWasTyped)
     ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 5);
     ASSERT_EQ(grid.CurrentDataCol(), 1);
 
+    // The caller is the program, adding a record while the editor stands elsewhere.
     if (c.how == NewRecord::Insert)
         ASSERT_TRUE(grid.InsertRecord());
     else

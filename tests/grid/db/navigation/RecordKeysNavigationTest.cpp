@@ -199,7 +199,10 @@ TEST_F(RecordKeysEscTest, OverAnInsertKeepsTheEditorAsAsked)
         sim.PressKey(Target(), plat::VK_INSERT, 0);
         plat::DispatchPendingMessages();
         ASSERT_EQ(table.State(), TDataSetState::dsInsert);
-        grid.StartEditingFromCell(0);
+        // F2 opens the editor where none shows; over a shown one it does nothing.
+        sim.PressKey(Target(), plat::VK_F2, 0);
+        plat::DispatchPendingMessages();
+        ASSERT_TRUE(grid.IsEditing()) << always;
         sim.PressKey(Target(), plat::VK_ESCAPE, 0);
         plat::DispatchPendingMessages();
         EXPECT_EQ(table.State(), TDataSetState::dsBrowse) << always;
