@@ -49,6 +49,10 @@ struct InputState {
     bool syncingWidgetFocus = false;
     // The control a change under way hands the focus to, until it has entered.
     TWinControl* entering = nullptr;
+    // Why the widgets' focus moves next: Tab and Shift+Tab tell the widget, so that
+    // a standard edit box entered by the keyboard selects its text as it does on the
+    // window system.
+    Qt::FocusReason focusReason = Qt::OtherFocusReason;
 };
 
 InputState& State()
@@ -166,7 +170,7 @@ void SyncWidgetFocus()
         bool was;
         ~Restore() { State().syncingWidgetFocus = was; }
     } restore{was};
-    w->setFocus(Qt::OtherFocusReason);
+    w->setFocus(s.focusReason);
 }
 
 }  // namespace
@@ -583,6 +587,12 @@ bool FocusNextControl(TWinControl* from, bool forward)
     // (a push button's focus mark), as the window system does after Tab.
     if (form->HasWidget())
         form->Widget()->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    InputState& s = State();
+    struct ReasonBack {
+        Qt::FocusReason& reason;
+        ~ReasonBack() { reason = Qt::OtherFocusReason; }
+    } back{s.focusReason};
+    s.focusReason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     SetFocusTo(next);
     return true;
 }

@@ -46,6 +46,64 @@ TEST_F(KeyboardReachTest, CtrlASelectsTheWholeTextOfAnEditAndTypingReplacesIt)
     EXPECT_EQ(edit->Text(), "3");
 }
 
+// A one-line box of the window system entered by Tab or Shift+Tab shows its whole
+// text selected, so that what is typed replaces it; the focus put there by a
+// click or by the program leaves the text as it is.
+TEST_F(KeyboardReachTest, AStandardBoxEnteredByTheKeyboardSelectsItsText)
+{
+    struct Case {
+        const char* name;
+        bool spin;
+        TShiftState shift;  // the Tab that enters the box; none for a focus put there
+        bool byKeyboard;
+    };
+    const std::vector<Case> cases = {
+        {"edit by Tab", false, 0, true},
+        {"edit by Shift+Tab", false, ssShift, true},
+        {"spin edit by Tab", true, 0, true},
+        {"spin edit by Shift+Tab", true, ssShift, true},
+        {"edit by the program", false, 0, false},
+        {"spin edit by the program", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form(nullptr);
+        auto* before = new TEdit(&form);
+        before->SetParent(&form);
+        TWinControl* box = nullptr;
+        if (c.spin) {
+            auto* spin = new TSpinEdit(&form);
+            spin->SetValue(1971);
+            box = spin;
+        } else {
+            auto* edit = new TEdit(&form);
+            edit->SetText("1971");
+            box = edit;
+        }
+        box->SetParent(&form);
+        box->SetTop(40);
+        auto* after = new TEdit(&form);
+        after->SetParent(&form);
+        after->SetTop(80);
+        form.Show();
+        QCoreApplication::processEvents();
+        InputSimulator sim(&clock);
+        TWinControl* from = c.shift & ssShift ? static_cast<TWinControl*>(after) : before;
+        sim.Focus(from);
+        if (c.byKeyboard)
+            sim.PressKey(from, VK_TAB, c.shift);
+        else
+            sim.Focus(box);
+        ASSERT_EQ(GetFocus(), box);
+        QLineEdit* line = qobject_cast<QLineEdit*>(box->Widget());
+        if (line == nullptr)
+            line = box->Widget()->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(FromQ(line->selectedText()), c.byKeyboard ? "1971" : "");
+        form.Hide();
+    }
+}
+
 // Keys as the window system hands them to the spin box's own edit.
 void TypeInto(QWidget* w, const std::string& text)
 {
@@ -80,7 +138,13 @@ TEST_F(KeyboardReachTest, ASpinEditKeepsATypedTextThatIsNoNumberAndTakesTheNumbe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        TSpinEdit spin(nullptr);
+        TForm form(nullptr);
+        auto* before = new TEdit(&form);
+        before->SetParent(&form);
+        auto* spinEdit = new TSpinEdit(&form);
+        spinEdit->SetParent(&form);
+        spinEdit->SetTop(40);
+        TSpinEdit& spin = *spinEdit;
         spin.SetMinValue(c.min);
         spin.SetMaxValue(c.max);
         spin.SetValue(c.max > 0 ? 12 : 2000);
@@ -90,7 +154,13 @@ TEST_F(KeyboardReachTest, ASpinEditKeepsATypedTextThatIsNoNumberAndTakesTheNumbe
         ASSERT_NE(box, nullptr);
         QLineEdit* edit = box->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
-        edit->selectAll();
+        form.Show();
+        QCoreApplication::processEvents();
+        // Entered by Tab, the box's text stands selected: what is typed replaces it.
+        InputSimulator sim(&clock);
+        sim.Focus(before);
+        sim.PressKey(before, VK_TAB);
+        ASSERT_EQ(GetFocus(), &spin);
         TypeInto(edit, c.typed);
         Leave(box);
         EXPECT_EQ(FromQ(edit->text()), c.shown);
@@ -119,6 +189,7 @@ TEST_F(KeyboardReachTest, ASpinEditHoldsWhatIsTypedAndSetInAnyOrder)
         const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         TSpinEdit spin(nullptr);
         spin.SetValue(1990);
+        InputSimulator sim(&clock);
         auto* box = qobject_cast<QSpinBox*>(spin.Widget());
         QLineEdit* edit = box->findChild<QLineEdit*>();
         int value = 1990;
@@ -132,7 +203,9 @@ TEST_F(KeyboardReachTest, ASpinEditHoldsWhatIsTypedAndSetInAnyOrder)
                 for (int n = pick(6); n > 0; --n)
                     typed += "0123456789x"[pick(11)];
                 done += " type \"" + typed + "\"";
-                edit->selectAll();
+                // Home, Shift+End: the person selects the box's whole text first.
+                sim.PressKey(&spin, VK_HOME);
+                sim.PressKey(&spin, VK_END, ssShift);
                 TypeInto(edit, typed);
                 for (std::size_t k = 1; k <= typed.size(); ++k)
                     if (typed.find('x') >= k)

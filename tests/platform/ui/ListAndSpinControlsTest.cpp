@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
 #include "platform/ui/dialogs/ShowMessage.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "platform/ui/controls/SpeedButton.h"
@@ -163,9 +165,13 @@ TEST_F(ListAndSpinControlsTest, SpinEditRefusesATextItCannotHoldWithAMessageAndK
         form.Show();
         auto* box = qobject_cast<QSpinBox*>(spin->Widget());
         ASSERT_NE(box, nullptr);
-        box->setFocus();
         QApplication::processEvents();
-        box->selectAll();
+        // Shift+Tab from the other box enters this one with its text selected.
+        InputSimulator sim(&clock);
+        sim.Focus(outro);
+        sim.PressKey(outro, VK_TAB, ssShift);
+        ASSERT_EQ(GetFocus(), spin);
+        ASSERT_EQ(FromQ(box->findChild<QLineEdit*>()->selectedText()), "1") << "the box's text is selected on entry";
         for (const QChar ch : QString::fromUtf8(c.digitado)) {
             QKeyEvent press(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch == u'-' ? Qt::Key_Minus : Qt::Key_unknown,
                             Qt::NoModifier, QString(ch));
