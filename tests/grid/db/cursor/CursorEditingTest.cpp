@@ -26,7 +26,7 @@ TEST_F(CursorEditing, InsertOpensThePlaceholderAtTheCurrentRecordAndCancelCloses
 {
     grid.SetCurrentDataRow(plat::Variant(Mark(3)));
     ASSERT_EQ(CurrentId(), 3);
-    ASSERT_TRUE(grid.InsertRecord());
+    ASSERT_TRUE(grid.InsertRecord());  // the caller is the program, which then cancels the record
     EXPECT_TRUE(Data().Inserting());
     EXPECT_EQ(Window(), (std::vector<int>{1, 2, 0, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(grid.GridData().GetCurrentRow(), 3) << "the new record is the current one";
@@ -39,7 +39,7 @@ TEST_F(CursorEditing, InsertOpensThePlaceholderAtTheCurrentRecordAndCancelCloses
 TEST_F(CursorEditing, APostedInsertShowsAtItsPlaceInTheCursorsOrder)
 {
     grid.SetCurrentDataRow(plat::Variant(Mark(3)));
-    ASSERT_TRUE(grid.InsertRecord());
+    ASSERT_TRUE(grid.InsertRecord());  // the caller is the program, which then fills and posts the record
     table.FieldByName("Id")->SetAsInteger(100);
     table.FieldByName("Nome")->SetAsString("meio");
     table.FieldByName("Valor")->SetAsFloat(7.0);  // between records 4 (6.0) and 5 (7.5)
