@@ -152,8 +152,13 @@ void TtsCellPropSet::RemoveFromIndex(int dataCol, int dataRow)
 TtsCustomPropElement* TtsCellPropSet::AddElement(std::unique_ptr<TtsCustomPropElement> element)
 {
     auto* cell = static_cast<TtsCellElement*>(TtsCustomPropSet::AddElement(std::move(element)));
-    if (grid_ != nullptr)
+    if (grid_ != nullptr) {
         AddToIndex(cell->DataCol(), cell->DataRow());
+        // The new record's first property may have asked for its cell before
+        // the record was in the set (a font asks for the cell's font), and the
+        // cache kept that it had none.
+        grid_->InvalidateCellCache();
+    }
     return cell;
 }
 

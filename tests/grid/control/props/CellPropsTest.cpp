@@ -332,6 +332,32 @@ TEST_F(CellPropsTest, ACellKeepsAFontCopyOnlyWhileItHasItsOwnFontOrIsSelected)
     EXPECT_FALSE(grid.GetCellParentFont(6, 6));
 }
 
+// A font given to a cell without a record keeps, whatever other cell of its
+// row or column, or elsewhere, has a record already: the record the font
+// makes is the cell's from then on, and the cell paints in that font.
+TEST_F(CellPropsTest, AFontGivenToACellBesideAnotherCellsRecordIsKept)
+{
+    struct Case {
+        const char* other;
+        int col, row;
+    };
+    for (const Case& c : {Case{"none", 0, 0}, Case{"in its row", 4, 1}, Case{"in its column", 1, 3},
+                          Case{"elsewhere", 3, 2}}) {
+        SCOPED_TRACE(c.other);
+        CountingGrid fresh;
+        if (c.col > 0)
+            fresh.SetCellControlType(c.col, c.row, ctText);
+        plat::TFont italic;
+        italic.SetSize(14);
+        italic.SetStyle(plat::fsItalic);
+        fresh.SetCellFont(1, 1, &italic);
+        EXPECT_FALSE(fresh.GetCellParentFont(1, 1));
+        ASSERT_NE(fresh.GetCellFont(1, 1), nullptr);
+        EXPECT_EQ(fresh.GetCellFont(1, 1)->Size(), 14);
+        EXPECT_TRUE(fresh.CellFont(1, 1).HasStyle(plat::fsItalic));
+    }
+}
+
 TEST_F(CellPropsTest, ACellProxyCopiesAnotherCellsPropertiesAndItsFontOnlyWhenOwn)
 {
     testing::EmptyDateTimeDef dates(nullptr);
