@@ -55,7 +55,9 @@ void TtsBaseGrid::SetCols(int count)
     if (shiftedOutCols_ > 0)
         return;
     count = std::max(count, 0);
-    if ((!NotLoading() && LoadingByFieldName()) || count == ColCount() - 1)
+    // A layout read by field name keeps the grid's columns: neither its count
+    // nor the reset before the reading (which copies a new grid's) sets it.
+    if (LoadingByFieldName() || count == ColCount() - 1)
         return;
     const int currentDataCol = CurrentDataCol();
     const int currentDataRow = CurrentDataRow();
@@ -112,7 +114,7 @@ void TtsBaseGrid::SetRows(int count)
     if (shiftedOutRows_ > 0)
         return;
     count = std::max(count, 0);
-    if ((!NotLoading() && LoadingByFieldName()) || count == Rows())
+    if (LoadingByFieldName() || count == Rows())
         return;
     const int currentDataCol = CurrentDataCol();
     const int currentDataRow = CurrentDataRow();

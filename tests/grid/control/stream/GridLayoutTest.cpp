@@ -327,6 +327,41 @@ TEST_F(GridLayoutTest, ALoadByFieldNameLandsOnTheColumnsOfThatName)
     EXPECT_TRUE(target.LoadByDataCol()) << "the mode is back after the load";
 }
 
+// A whole layout read by field name into grids of fewer and more columns and
+// rows than a new grid has: the counts stay the grid's own, as the reset that
+// comes before the reading copies a new grid's and the layout's own counts
+// would otherwise set them, and the named column takes its namesake's width
+// and value.
+TEST_F(GridLayoutTest, ALoadByFieldNameKeepsTheGridsCountsAboveAndBelowANewGrids)
+{
+    PaintGrid from;
+    from.SetCols(3);
+    from.SetRows(5);
+    from.GridCols().Item(1)->SetFieldName("Codigo");
+    from.GridCols().Item(2)->SetFieldName("Chuva");
+    from.GridCols().Item(2)->SetWidth(33);
+    from.GridCols().Item(3)->SetFieldName("Sumida");
+    from.SetCell(2, 1, plat::Variant(std::string("7,5")));
+    const std::string layout = Layout(from);
+    struct Case {
+        int cols, rows;
+    };
+    for (const Case c : {Case{2, 2}, Case{1, 7}, Case{3, 3}, Case{6, 1}}) {
+        SCOPED_TRACE(std::to_string(c.cols) + " x " + std::to_string(c.rows));
+        PaintGrid to;
+        to.SetCols(c.cols);
+        to.SetRows(c.rows);
+        to.GridCols().Item(1)->SetFieldName("Chuva");
+        plat::TMemoryStream stream;
+        Fill(stream, layout);
+        to.LoadFromStream(stream, false);
+        EXPECT_EQ(to.Cols(), c.cols);
+        EXPECT_EQ(to.Rows(), c.rows);
+        EXPECT_EQ(to.GridCols().Item(1)->Width(), 33);
+        EXPECT_EQ(to.Cell(1, 1).AsString(), "7,5");
+    }
+}
+
 TEST_F(GridLayoutTest, ADamagedLayoutRaisesAndLeavesTheGridAsItWas)
 {
     const std::string whole = Layout(source);
