@@ -63,7 +63,11 @@ void TtsBaseGrid::EditorChanged(plat::TObject*, bool valueChanged)
 
 void TtsBaseGrid::EditorStartEdit(plat::TObject*, bool& cancel)
 {
-    cancel = !CanStartCellEdit();
+    // A cell made read-only while its editor held the focus takes no edit:
+    // the editor stays where it was, but a key or a press in it changes nothing.
+    cancel = CurrentReadOnly();
+    if (!cancel)
+        cancel = !CanStartCellEdit();
     if (!cancel)
         cancel = !CanStartRowEdit();
 }

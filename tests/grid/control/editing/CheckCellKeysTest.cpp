@@ -5,7 +5,12 @@
 // loses the focus with Space down waits for no release.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "grid/control/incell/CheckGridControl.h"
+#include "grid/control/props/Columns.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "tests/grid/control/editing/EditSceneSupport.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -77,6 +82,46 @@ TEST_F(CheckCellKeysTest, SpaceHeldAsTheFocusLeavesTheBoxTurnsNothingAndTheNextS
     plat::DispatchPendingMessages();
     Space(scene);
     EXPECT_EQ(scene.grid.Cell(2, 1), Variant(1));
+}
+
+// A check cell the program makes read-only while it is current, and where the
+// current cell stays, turns no more by Space, whether the grid or the box held
+// the focus, and whether the cell turns read-only by itself, its column or its
+// row.
+TEST_F(CheckCellKeysTest, SpaceTurnsNoCheckCellMadeReadOnlyWhileCurrent)
+{
+    struct Case {
+        const char* what;
+        bool boxFocused;
+        std::function<void(TtsBaseGrid&)> readOnly;
+    };
+    const std::vector<Case> cases = {
+        {"column, grid focused", false, [](TtsBaseGrid& g) { g.GridCols().Item(2)->SetReadOnly(true); }},
+        {"column, box focused", true, [](TtsBaseGrid& g) { g.GridCols().Item(2)->SetReadOnly(true); }},
+        {"row, grid focused", false, [](TtsBaseGrid& g) { g.SetRowReadOnly(1, true); }},
+        {"cell, box focused", true, [](TtsBaseGrid& g) { g.SetCellReadOnly(2, 1, roOn); }},
+    };
+    for (const bool alwaysShowEditor : {false, true})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (alwaysShowEditor ? ", editor always shown" : ""));
+        EditScene scene(clock, alwaysShowEditor);
+        // The current cell stays on the cell made read-only.
+        scene.grid.SetSkipReadOnly(false);
+        scene.grid.GridCols().Item(2)->SetControlType(ctCheck);
+        scene.grid.SetCell(2, 1, Variant(1));
+        scene.grid.SetCurrentCellDisplay(2, 1);
+        scene.sim.Focus(&scene.grid);
+        scene.Paint();
+        if (c.boxFocused) {
+            scene.sim.Focus(&scene.grid.CheckAdapter().Box());
+            plat::DispatchPendingMessages();
+        }
+        c.readOnly(scene.grid);
+        ASSERT_EQ(scene.grid.CurrentDataCol(), 2);
+        Space(scene);
+        EXPECT_EQ(scene.grid.Cell(2, 1), Variant(1));
+        EXPECT_FALSE(scene.grid.RowEditPending());
+    }
 }
 
 }  // namespace
