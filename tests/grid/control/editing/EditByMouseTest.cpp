@@ -90,5 +90,42 @@ TEST_F(EditByMouseTest, APressInTheCellMarginFocusesTheEditor)
     EXPECT_EQ(scene.grid.Box().Text(), "x");
 }
 
+// A click on a check-box cell the current cell is not on makes it current and
+// leaves its value: the box the click shows is not yet on screen to take the
+// press. The next click, on the box now shown, turns it, unless the cell is
+// read-only.
+TEST_F(EditByMouseTest, TheSecondClickOnACheckCellTurnsIt)
+{
+    struct Case {
+        const char* what;
+        plat::Variant before;
+        bool readOnly;
+        plat::Variant after;
+    };
+    const std::vector<Case> cases = {
+        {"empty, shown grey", plat::Variant(), false, plat::Variant(0)},
+        {"unchecked", plat::Variant(0), false, plat::Variant(1)},
+        {"checked", plat::Variant(1), false, plat::Variant(0)},
+        {"checked, read-only", plat::Variant(1), true, plat::Variant(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditScene scene(clock);
+        scene.grid.SetSkipReadOnly(false);
+        scene.grid.SetCellControlType(2, 2, ctCheck);
+        scene.grid.SetCell(2, 2, c.before);
+        if (c.readOnly)
+            scene.grid.SetCellReadOnly(2, 2, roOn);
+        scene.ClickCell(2, 2);
+        ASSERT_EQ(scene.grid.Col(), 2);
+        ASSERT_EQ(scene.grid.Row(), 2);
+        EXPECT_FALSE(scene.grid.RowEditPending()) << "the first click begins no edit";
+        clock.Advance(1000);
+        scene.ClickCell(2, 2);
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(2, 2)), plat::VarToStr(c.after));
+        EXPECT_EQ(scene.grid.RowEditPending(), !c.readOnly);
+    }
+}
+
 }  // namespace
 }  // namespace grid

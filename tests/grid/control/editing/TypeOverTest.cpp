@@ -107,6 +107,44 @@ TEST_F(TypeOverTest, EscGivesTheOldValueBackAndTheNextTypingReplacesIt)
     }
 }
 
+// Esc after typing into a cell the person came back to gives back what the
+// cell held before that typing: where an earlier cell edit of the row already
+// ended, the cell alone, the earlier typing kept, and a second Esc the whole
+// row as it stood when the row's edit began; where the row's edit had ended
+// (Enter in the last cell of a row goes on to the next row), the row as it
+// stood when the new edit began.
+TEST_F(TypeOverTest, EscGivesBackTheCellAsItsEditFoundItThenTheRow)
+{
+    struct Case {
+        std::string what;
+        int start;        // the column typed into first, in row 1
+        int escapes;
+        bool firstTyping;  // whether cell (1,1) keeps the first typing in the end
+    };
+    const std::vector<Case> cases = {
+        {"Enter stayed in the row", 1, 1, true},
+        {"Enter stayed in the row, Esc twice", 1, 2, false},
+        {"Enter went on to the next row", 3, 1, true},
+        {"Enter went on to the next row, Esc twice", 3, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditScene scene(clock);
+        scene.ClickCell(c.start, 1);
+        scene.Type("7");
+        scene.Press(plat::VK_RETURN);
+        const std::string typed = CellText(scene, c.start, 1);
+        clock.Advance(1000);  // no double click
+        scene.ClickCell(c.start, 1);
+        ASSERT_EQ(scene.grid.CurrentDataCol(), c.start);
+        ASSERT_EQ(scene.grid.CurrentDataRow(), 1);
+        scene.Type("9");
+        for (int n = 0; n < c.escapes; ++n)
+            scene.Press(plat::VK_ESCAPE);
+        EXPECT_EQ(CellText(scene, c.start, 1), c.firstTyping ? typed : "12,5");
+    }
+}
+
 // The text a cell reached shows selected only while the grid holds the focus:
 // once the focus goes elsewhere, the cell shows it without the selection.
 TEST_F(TypeOverTest, TheSelectionGoesFromTheCellWhenTheFocusLeavesTheGrid)
