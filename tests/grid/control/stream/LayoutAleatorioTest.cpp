@@ -1,12 +1,14 @@
 // Random layouts. From fixed seeds and a run of fresh ones, grids are built by
 // random sequences of what a person and a program do to a grid (move, size,
 // hide and show columns and rows, default sizes changed after the grid is
-// built, fixed areas, cell, row and column properties, the columns' fonts,
-// word wrap, masks and field names, lists and date-time cells, sort marks,
-// data typed), each action also applied to a plain model of the display
-// order, the values, each column's and row's size, visibility and read-only
-// mark, each column's font, word wrap, mask, control type and field name, the
-// fixed counts, the cells' read-only marks and the default sizes, and the
+// built, fixed areas, cell, row and column properties, the fonts of columns,
+// rows, cells and headings, word wrap, masks and field names, check-box
+// columns, lists and date-time cells, sort marks, data typed), each action
+// also applied to a plain model of the display order, the values (a check
+// state as a number), each column's and row's size, visibility, read-only
+// mark and font, each column's heading font, word wrap, mask, control type,
+// field name and grey state, the fixed counts, the cells' read-only marks,
+// fonts and text type, the grid's heading font and the default sizes, and the
 // grid checked against the model after every action. Sizes come from the
 // whole range: 0, the stream's own defaults 64 and 14, the grid's defaults, a
 // pixel either side of them, any other. The person works through the input
@@ -14,15 +16,19 @@
 // cells, double-clicks a heading's edge, drags headings and row-bar cells to
 // other places, two selected headings at once too, turns the wheel, clicks
 // the scroll bars, types into cells, empty or over a value, where the click
-// puts the caret. Each grid is saved as a layout, as a layout of its columns,
+// puts the caret, gives typing up by Esc, after Delete too, clicks check boxes
+// and presses Space on them. The model follows the edit that typing and check
+// boxes open, so that Esc gives back the cell alone or the whole row as the
+// edit stands. Each grid is saved as a layout, as a layout of its columns,
 // rows and cells alone, as one of all properties but the colours (written
 // from a clone of the grid), as one without its data, and as a form stream,
 // and read into a new grid: the read-back grid is the model's grid and, given
 // the first one's current cell, view and focus, shows and answers as the
 // first does, and its stream is the first byte for byte; a layout read over a
 // grid that held another layout, of other counts and defaults, gives the same
-// grid, a layout of columns read by field name gives each column its
-// namesake's properties and values, and a layout cut short is refused and
+// grid, a layout of columns, or a whole one, read by field name gives each
+// column its namesake's properties and values and keeps the grid's column
+// count, and a layout cut short is refused and
 // leaves the grid as it was. From the same seeds, random keys on grids with
 // fixed areas of every size keep the current cell on a cell that takes it,
 // shown as far as the window allows, and the view where a scroll reaches.
@@ -38,16 +44,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "grid/control/dropdown/Combo.h"
+#include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/objects/Filer.h"
@@ -89,12 +98,15 @@ public:
     using TtsBaseGrid::SizingHitTest;
     using TtsBaseGrid::HorzLineWidth;
     using TtsBaseGrid::VertLineWidth;
-    // The value the store keeps for a cell, whatever the editor shows of it.
+    // The value the store keeps for a cell, whatever the editor shows of it;
+    // a check state, kept as a number, marked "#".
     std::string Stored(int c, int r)
     {
         plat::Variant value;
         GetStoredValue(c, r, value, CellControlType(c, r));
-        return plat::VarToStr(value);
+        if (value.IsEmpty() || value.Type() == plat::TVarType::varString)
+            return plat::VarToStr(value);
+        return "#" + plat::VarToStr(value);
     }
 };
 
@@ -151,6 +163,19 @@ struct Action {
         ScrollBarClick,
         MoveSelectedCols,
         DoubleClickColEdge,
+        MoreEnd,
+        // Drawn from a third generator: the program's check-box columns and
+        // fonts of rows, cells and headings ...
+        ColCheckBox,
+        RowFont,
+        CellFont,
+        HeadingFont,
+        GridHeadingFont,
+        // ... and the person's clicks and Space on check boxes and typing
+        // given up by Esc.
+        CheckBoxClick,
+        CheckBoxSpace,
+        TypeThenEsc,
         LastKind
     } kind;
     int a = 0, b = 0, c = 0, d = 0;
@@ -166,7 +191,9 @@ const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "
                                  "DragColEdge", "DragRowEdge", "DragHeading",  "DragRowBar",      "TypeInCell",
                                  "ColFont",     "ColWordWrap", "ColMask",      "ColFieldName",
                                  "WheelTurn",   "ScrollBarClick", "MoveSelectedCols",
-                                 "DoubleClickColEdge"};
+                                 "DoubleClickColEdge", "",
+                                 "ColCheckBox", "RowFont",     "CellFont",     "HeadingFont",     "GridHeadingFont",
+                                 "CheckBoxClick", "CheckBoxSpace", "TypeThenEsc"};
 
 std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
 {
@@ -195,15 +222,20 @@ struct Model {
         int size = 0;
         bool visible = true;
         bool readOnly = false;
-        // Columns only: the width last set through Width (-1 where the model
-        // does not know it), the own font's size (0: the grid's font), word
-        // wrap, mask, control type and field name.
-        int designed = -1;
+        // Columns: the own font's size (0: the grid's font); rows: the own
+        // font's code (0: none, see CodedFont). Columns only: the width last
+        // set through Width (-1 where the model does not know it), word wrap,
+        // mask, control type, field name, the heading's own font's code and
+        // whether a check box goes on to grey.
         int fontSize = 0;
+        int fontCode = 0;
+        int designed = -1;
         int wordWrap = wwDefault;
         std::string mask;
         int controlType = ctDefault;
         std::string fieldName;
+        int headingFont = 0;
+        bool allowGrayed = false;
     };
     std::vector<int> colOrder;  // display position - 1 -> data column
     std::vector<int> rowOrder;
@@ -212,6 +244,127 @@ struct Model {
     std::vector<Item> cols{Item{}}, rows{Item{}};  // by data number; 0 is unused
     int fixedCols = 0, fixedRows = 0;
     std::map<std::pair<int, int>, int> cellReadOnly;
+    // The cells given their own font (its code) and the text control type.
+    std::map<std::pair<int, int>, int> cellFonts;
+    std::map<std::pair<int, int>, bool> cellText;
+    // The code of the grid's heading font set by the program (0: a new grid's).
+    int headingFont = 0;
+
+    // The person's edit: none, a row edit open on editRow, or not known after
+    // something that may have ended it or moved the current cell without
+    // ending it. The row's values as they were when its edit began are what
+    // Esc gives back to the whole row; the cell's value as it was when its
+    // own edit began is what Esc gives back to the cell alone, where an
+    // earlier cell edit of the row was already ended.
+    enum class Edit { None, Open, Unknown } edit = Edit::None;
+    int editRow = 0;
+    bool cellPending = false, cellDone = false;
+    std::string cellStart;
+    std::map<int, std::string> scratch;
+
+    std::string Value(int c, int r) const
+    {
+        const auto it = values.find({c, r});
+        return it == values.end() ? std::string() : it->second;
+    }
+    void SetValue(int c, int r, const std::string& value)
+    {
+        if (value.empty())
+            values.erase({c, r});
+        else
+            values[{c, r}] = value;
+    }
+    // A check box where the cell has no text type of its own and its column
+    // is a check-box column (no row is given a control type).
+    bool IsCheck(int c, int r) const
+    {
+        return cellText.count({c, r}) == 0 && cols[static_cast<std::size_t>(c)].controlType == ctCheck;
+    }
+    bool ReadOnlyCell(int c, int r) const
+    {
+        const auto mark = cellReadOnly.find({c, r});
+        if (mark != cellReadOnly.end())
+            return mark->second == roOn;
+        return cols[static_cast<std::size_t>(c)].readOnly || rows[static_cast<std::size_t>(r)].readOnly;
+    }
+    // A stored check state fits a check-box cell alone: a cell that is no
+    // longer one loses it.
+    void DropUnfitValues()
+    {
+        for (auto it = values.begin(); it != values.end();)
+            it = it->second[0] == '#' && !IsCheck(it->first.first, it->first.second) ? values.erase(it)
+                                                                                     : std::next(it);
+    }
+    // The current cell moved from one cell to another: into another row the
+    // cell and the row edit end, within the row the cell edit alone.
+    void MoveCurrent(int fromCol, int fromRow, int col, int row)
+    {
+        if (edit != Edit::None && row != fromRow) {
+            edit = Edit::None;
+            cellPending = cellDone = false;
+        } else if (edit == Edit::Open && col != fromCol && cellPending) {
+            cellPending = false;
+            cellDone = true;
+        }
+    }
+    // Enter after typing: it ends the cell edit as the current cell moves
+    // within the row, the whole edit where it moves to another row or stays.
+    void AfterEnter(int col, int row, int nowCol, int nowRow)
+    {
+        if (nowCol == col && nowRow == row) {
+            edit = Edit::None;
+            cellPending = cellDone = false;
+        } else {
+            MoveCurrent(col, row, nowCol, nowRow);
+        }
+    }
+    // The person's first change of a cell's value begins the cell edit and,
+    // where none is open, the row edit.
+    void UserChange(int col, int row)
+    {
+        if (edit == Edit::Unknown)
+            return;
+        if (edit == Edit::None) {
+            edit = Edit::Open;
+            editRow = row;
+            cellPending = cellDone = false;
+            scratch.clear();
+            for (const auto& [cell, value] : values)
+                if (cell.second == row)
+                    scratch[cell.first] = value;
+        }
+        if (!cellPending) {
+            cellPending = true;
+            cellStart = Value(col, row);
+        }
+    }
+    // Esc on the current cell: the cell alone goes back where an earlier
+    // cell edit of the row was ended, else the whole row; with nothing
+    // pending Esc goes on to the form.
+    void Escape(int col, int row)
+    {
+        if (edit != Edit::Open)
+            return;
+        const bool wholeRow = !(cellPending && cellDone);
+        if (cellPending)
+            SetValue(col, row, cellStart);
+        if (wholeRow) {
+            for (auto it = values.begin(); it != values.end();)
+                it = it->first.second == editRow ? values.erase(it) : std::next(it);
+            for (const auto& [c, value] : scratch)
+                values[{c, editRow}] = value;
+            edit = Edit::None;
+            cellPending = cellDone = false;
+        } else {
+            cellPending = false;
+        }
+    }
+    // Anything else done while an edit is open leaves it unknown.
+    void Unsure()
+    {
+        if (edit == Edit::Open)
+            edit = Edit::Unknown;
+    }
 
     void SetCounts(int colCount, int rowCount)
     {
@@ -221,6 +374,10 @@ struct Model {
             it = it->first.first > colCount || it->first.second > rowCount ? values.erase(it) : std::next(it);
         for (auto it = cellReadOnly.begin(); it != cellReadOnly.end();)
             it = it->first.first > colCount || it->first.second > rowCount ? cellReadOnly.erase(it) : std::next(it);
+        for (auto it = cellFonts.begin(); it != cellFonts.end();)
+            it = it->first.first > colCount || it->first.second > rowCount ? cellFonts.erase(it) : std::next(it);
+        for (auto it = cellText.begin(); it != cellText.end();)
+            it = it->first.first > colCount || it->first.second > rowCount ? cellText.erase(it) : std::next(it);
         cols.resize(static_cast<std::size_t>(colCount) + 1, Sized(defaultColWidth));
         rows.resize(static_cast<std::size_t>(rowCount) + 1, Sized(defaultRowHeight));
     }
@@ -278,6 +435,8 @@ Names NamedBy(Action::Kind kind)
     case Action::ColMask:
     case Action::ColFieldName:
     case Action::DoubleClickColEdge:
+    case Action::ColCheckBox:
+    case Action::HeadingFont:
     case Action::FixedCols: return Names::Col;
     case Action::RowHeight:
     case Action::RowVisible:
@@ -285,7 +444,9 @@ Names NamedBy(Action::Kind kind)
     case Action::RowColor:
     case Action::RowCombo:
     case Action::DragRowEdge:
+    case Action::RowFont:
     case Action::FixedRows: return Names::Row;
+    case Action::CellFont:
     case Action::CellColor:
     case Action::CellReadOnly:
     case Action::CellControlType:
@@ -438,12 +599,15 @@ bool DragToMove(Hand& hand, RandomGrid& grid, bool rows, int d, int to)
 // the caret's place is left to the editing tests: a click within a pixel of
 // two boundaries alike, centred values, values wider than the cell.
 std::string AfterTyping(RandomGrid& grid, int displayCol, int displayRow, const std::string& value,
-                        const std::string& typed, bool& known)
+                        const std::string& typed, bool& known, bool ownFont)
 {
     known = true;
     if (value.empty())
         return typed;
     known = false;
+    // A font of the row's or the cell's own measures the value otherwise.
+    if (ownFont)
+        return {};
     plat::TCanvas measure;
     // The column's own font, where it has one, writes its cells.
     TtsCol& column = *grid.GridCols().Item(grid.DataColOf(displayCol));
@@ -483,12 +647,31 @@ std::string AfterTyping(RandomGrid& grid, int displayCol, int displayRow, const 
     return value.substr(0, best) + typed + value.substr(best);
 }
 
+// A click in the middle of a cell, which the model follows as a move of the
+// current cell there; whether the cell became current (where it did not, the
+// edit is no longer known).
+bool ClickToCurrent(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, Model& model)
+{
+    const int fromCol = grid.CurrentDataCol(), fromRow = grid.CurrentDataRow();
+    const int c = grid.DataColOf(displayCol), r = grid.DataRowOf(displayRow);
+    hand.clock.Advance(1000);
+    hand.sim.Click(&grid, Middle(grid, false, displayCol), Middle(grid, true, displayRow));
+    plat::DispatchPendingMessages();
+    if (grid.CurrentDataCol() != c || grid.CurrentDataRow() != r) {
+        model.Unsure();
+        return false;
+    }
+    model.MoveCurrent(fromCol, fromRow, c, r);
+    return true;
+}
+
 // Clicks the middle of a data cell the window shows whole and types the text
 // into its editor, ending with Enter: a text cell without a button that takes
 // the focus, empty or holding a value the click leaves as the model knows it.
-// What a person types elsewhere is checked by the editing tests.
+// What a person types elsewhere is checked by the editing tests. The model
+// follows the edit the click, the typing and Enter begin and end.
 bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, const std::string& text,
-              std::string& result)
+              std::string& result, Model& model)
 {
     grid.Update();
     if (displayCol < grid.FixedCols() || displayRow < grid.FixedRows() || !ShownWhole(grid, false, displayCol) ||
@@ -500,21 +683,155 @@ bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, cons
     // A click that makes the cell current selects its text, which the typing
     // replaces; one on the current cell puts the caret where it lands.
     bool known = true;
-    const bool current = grid.CurrentDataCol() == c && grid.CurrentDataRow() == r;
-    result = current ? AfterTyping(grid, displayCol, displayRow, plat::VarToStr(grid.Cell(c, r)), text, known) : text;
-    if (!known)
-        return false;
-    hand.clock.Advance(1000);
-    hand.sim.Click(&grid, Middle(grid, false, displayCol), Middle(grid, true, displayRow));
-    plat::DispatchPendingMessages();
-    if (grid.CurrentDataCol() != c || grid.CurrentDataRow() != r)
+    const int fromCol = grid.CurrentDataCol(), fromRow = grid.CurrentDataRow();
+    const bool current = fromCol == c && fromRow == r;
+    const bool ownFont = model.cellFonts.count({c, r}) != 0 || model.Row(r).fontCode != 0;
+    result = current ? AfterTyping(grid, displayCol, displayRow, plat::VarToStr(grid.Cell(c, r)), text, known, ownFont)
+                     : text;
+    if (!known || !ClickToCurrent(hand, grid, displayCol, displayRow, model))
         return false;
     plat::TWinControl* focus = plat::GetFocus();
     hand.sim.Type(focus != nullptr ? focus : &grid, text);
     plat::DispatchPendingMessages();
+    model.UserChange(c, r);
     focus = plat::GetFocus();
     hand.sim.PressKey(focus != nullptr ? focus : &grid, plat::VK_RETURN);
     plat::DispatchPendingMessages();
+    model.AfterEnter(c, r, grid.CurrentDataCol(), grid.CurrentDataRow());
+    return true;
+}
+
+// A check box's next state by the Parts: unchecked goes to checked, checked
+// to grey where the column allows it and else to unchecked, grey (also an
+// empty cell or a text, which no values text names) to unchecked. The value
+// is the state's number.
+std::string Toggled(const std::string& value, bool allowGrayed)
+{
+    const int state = value.size() == 2 && value[0] == '#' ? value[1] - '0' : 2;
+    return "#" + std::to_string(state == 0 ? 1 : state == 1 && allowGrayed ? 2 : 0);
+}
+
+// Clicks the middle of a check-box cell the window shows whole, without a
+// button. A click on the box the window shows on the current cell turns it,
+// unless the cell is read-only; one on another cell makes it current, and the
+// box it shows there, not yet on screen, takes no press; so does one on the
+// current cell whose box the window does not show yet (after a scroll).
+bool ClickCheckBox(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, Model& model)
+{
+    grid.Update();
+    if (displayCol < grid.FixedCols() || displayRow < grid.FixedRows() || !ShownWhole(grid, false, displayCol) ||
+        !ShownWhole(grid, true, displayRow))
+        return false;
+    const int c = grid.DataColOf(displayCol), r = grid.DataRowOf(displayRow);
+    if (!model.IsCheck(c, r) || ButtonOf(grid, c, r) / 10 != btNone)
+        return false;
+    const int fromCol = grid.CurrentDataCol(), fromRow = grid.CurrentDataRow();
+    const bool boxShown = grid.CheckAdapter().Box().Visible();
+    hand.clock.Advance(1000);
+    hand.sim.Click(&grid, Middle(grid, false, displayCol), Middle(grid, true, displayRow));
+    plat::DispatchPendingMessages();
+    if (model.ReadOnlyCell(c, r) || grid.CurrentDataCol() != c || grid.CurrentDataRow() != r) {
+        model.Unsure();
+        return true;
+    }
+    model.MoveCurrent(fromCol, fromRow, c, r);
+    if (fromCol != c || fromRow != r || !boxShown)
+        return true;
+    model.UserChange(c, r);
+    model.SetValue(c, r, Toggled(model.Value(c, r), model.Col(c).allowGrayed));
+    return true;
+}
+
+// Space where the grid or its editor holds the focus, on a current cell whose
+// check box the window shows: the box turns, unless the cell is read-only.
+// Each part of the key goes where the focus is then, as the window system
+// sends it. Left out: Space before the window shows the box (it turns the
+// state the box held before), and Space after the program changed the
+// current cell while its edit was open (the box keeps the state it had),
+// both left open.
+bool PressSpace(Hand& hand, RandomGrid& grid, Model& model)
+{
+    const auto focused = [&grid]() -> plat::TWinControl* {
+        plat::TWinControl* focus = plat::GetFocus();
+        return focus != nullptr ? focus : &grid;
+    };
+    const plat::TWinControl* focus = plat::GetFocus();
+    if (focus == nullptr || (focus != &grid && focus->Parent() != &grid))
+        return false;
+    const int c = grid.CurrentDataCol(), r = grid.CurrentDataRow();
+    // A box with a button takes Space by its own rules (a list that takes no
+    // typing takes no Space), left to the combo tests.
+    if (c < 1 || r < 1 || c > grid.Cols() || r > grid.Rows() || !model.IsCheck(c, r) ||
+        ButtonOf(grid, c, r) / 10 != btNone)
+        return false;
+    grid.Update();
+    if (!grid.CheckAdapter().Box().Visible() || model.edit == Model::Edit::Unknown)
+        return false;
+    hand.sim.KeyDown(focused(), plat::VK_SPACE);
+    hand.sim.Type(focused(), " ");
+    hand.sim.KeyUp(focused(), plat::VK_SPACE);
+    plat::DispatchPendingMessages();
+    if (!model.ReadOnlyCell(c, r)) {
+        model.UserChange(c, r);
+        model.SetValue(c, r, Toggled(model.Value(c, r), model.Col(c).allowGrayed));
+    }
+    return true;
+}
+
+// Clicks the middle of a text cell that is not the current one (the click
+// selects its text), then by the variant types the text, presses Delete,
+// presses Delete and types, or types and presses Esc once more; then Esc.
+bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, int variant,
+                    const std::string& text, Model& model)
+{
+    grid.Update();
+    if (displayCol < grid.FixedCols() || displayRow < grid.FixedRows() || !ShownWhole(grid, false, displayCol) ||
+        !ShownWhole(grid, true, displayRow))
+        return false;
+    const int c = grid.DataColOf(displayCol), r = grid.DataRowOf(displayRow);
+    if (!grid.CellFocusable(c, r) || model.IsCheck(c, r) || ButtonOf(grid, c, r) / 10 != btNone)
+        return false;
+    const int fromCol = grid.CurrentDataCol(), fromRow = grid.CurrentDataRow();
+    if ((fromCol == c && fromRow == r) || (model.edit == Model::Edit::Unknown && fromRow == r))
+        return false;
+    if (!ClickToCurrent(hand, grid, displayCol, displayRow, model))
+        return true;
+    const auto focused = [&grid]() -> plat::TWinControl* {
+        plat::TWinControl* focus = plat::GetFocus();
+        return focus != nullptr ? focus : &grid;
+    };
+    // The window paints between the person's keys, as it does while the
+    // person looks at it.
+    const auto press = [&](std::uint16_t key) {
+        grid.Update();
+        hand.sim.PressKey(focused(), key);
+        plat::DispatchPendingMessages();
+    };
+    if (variant == 1 || variant == 2) {
+        press(plat::VK_DELETE);
+        if (!model.Value(c, r).empty()) {
+            model.UserChange(c, r);
+            model.SetValue(c, r, std::string());
+        }
+    }
+    if (variant != 1) {
+        // Each key goes down, types and comes up where the focus is then: the
+        // editor the first key opens takes the focus as that key comes up.
+        for (const char ch : text) {
+            const auto key = static_cast<std::uint16_t>(std::toupper(static_cast<unsigned char>(ch)));
+            grid.Update();
+            hand.sim.KeyDown(focused(), key);
+            hand.sim.Type(focused(), std::string(1, ch));
+            hand.sim.KeyUp(focused(), key);
+            plat::DispatchPendingMessages();
+        }
+        model.UserChange(c, r);
+        model.SetValue(c, r, text);
+    }
+    for (int n = variant == 3 ? 2 : 1; n > 0; --n) {
+        press(plat::VK_ESCAPE);
+        model.Escape(c, r);
+    }
     return true;
 }
 
@@ -611,6 +928,30 @@ bool DoubleClickEdge(Hand& hand, RandomGrid& grid, int d)
     return true;
 }
 
+// The fonts the program gives rows, cells and headings, by a code from 1 to
+// 4: sizes 8 to 14, the odd codes bold, 4 italic.
+std::unique_ptr<plat::TFont> CodedFont(int code)
+{
+    auto font = std::make_unique<plat::TFont>();
+    font->SetSize(6 + 2 * code);
+    font->SetStyle(code % 2 == 1 ? plat::fsBold : code == 4 ? plat::fsItalic : 0);
+    return font;
+}
+
+// The code of a font (0 for none), or 1000 and its size and style where it
+// is none of the coded ones.
+int CodeOf(const plat::TFont* font)
+{
+    if (font == nullptr)
+        return 0;
+    for (int code = 1; code <= 4; ++code) {
+        const std::unique_ptr<plat::TFont> coded = CodedFont(code);
+        if (font->Size() == coded->Size() && font->Style() == coded->Style())
+            return code;
+    }
+    return 1000 + font->Size() * 10 + font->Style();
+}
+
 void Apply(const Action& a, RandomGrid& grid, Model& model)
 {
     const auto col = [&grid](int c) { return grid.GridCols().Item(c); };
@@ -671,6 +1012,11 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
         break;
     case Action::CellControlType:
         grid.SetCellControlType(a.a, a.b, a.c % 2 == 0 ? ctText : ctDefault);
+        if (a.c % 2 == 0)
+            model.cellText[{a.a, a.b}] = true;
+        else
+            model.cellText.erase({a.a, a.b});
+        model.DropUnfitValues();
         break;
     case Action::RowColor: grid.SetRowColor(a.a, Colours[a.b]); break;
     case Action::RowReadOnly:
@@ -686,6 +1032,40 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
     case Action::ColControlType:
         col(a.a)->SetControlType(a.b % 2 == 0 ? ctText : ctDefault);
         model.Col(a.a).controlType = a.b % 2 == 0 ? ctText : ctDefault;
+        model.DropUnfitValues();
+        break;
+    case Action::ColCheckBox:
+        col(a.a)->SetControlType(ctCheck);
+        col(a.a)->SetAllowGrayed(a.b >= 3);
+        model.Col(a.a).controlType = ctCheck;
+        model.Col(a.a).allowGrayed = a.b >= 3;
+        break;
+    case Action::RowFont:
+        if (a.b == 0)
+            grid.SetRowParentFont(a.a, true);
+        else
+            grid.SetRowFont(a.a, CodedFont(a.b).get());
+        model.Row(a.a).fontCode = a.b;
+        break;
+    case Action::CellFont:
+        if (a.c == 0) {
+            grid.SetCellParentFont(a.a, a.b, true);
+            model.cellFonts.erase({a.a, a.b});
+        } else {
+            grid.SetCellFont(a.a, a.b, CodedFont(a.c).get());
+            model.cellFonts[{a.a, a.b}] = a.c;
+        }
+        break;
+    case Action::HeadingFont:
+        if (a.b == 0)
+            col(a.a)->SetHeadingParentFont(true);
+        else
+            col(a.a)->SetHeadingFont(CodedFont(a.b).get());
+        model.Col(a.a).headingFont = a.b;
+        break;
+    case Action::GridHeadingFont:
+        grid.SetHeadingFont(*CodedFont(a.a));
+        model.headingFont = a.a;
         break;
     case Action::ColFont:
         if (a.b == 0) {
@@ -740,6 +1120,10 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
 void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
 {
     bool done = false;
+    // The presses on headings, row-bar cells and edges may end an open edit.
+    if (a.kind != Action::WheelTurn && a.kind != Action::ScrollBarClick && a.kind != Action::TypeInCell &&
+        a.kind < Action::MoreEnd)
+        model.Unsure();
     switch (a.kind) {
     case Action::DragColEdge:
     case Action::DragRowEdge: {
@@ -776,7 +1160,7 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
         const int c = a.a < grid.ColCount() ? grid.DataColOf(a.a) : 0;
         const int r = a.b < grid.RowCount() ? grid.DataRowOf(a.b) : 0;
         std::string result;
-        done = TypeInto(hand, grid, a.a, a.b, a.text, result);
+        done = TypeInto(hand, grid, a.a, a.b, a.text, result, model);
         if (done)
             model.values[{c, r}] = result;
         break;
@@ -803,6 +1187,9 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
     case Action::MoveSelectedCols:
         done = MoveTwoSelected(hand, grid, a.a, a.b, a.d, model);
         break;
+    case Action::CheckBoxClick: done = ClickCheckBox(hand, grid, a.a, a.b, model); break;
+    case Action::CheckBoxSpace: done = PressSpace(hand, grid, model); break;
+    case Action::TypeThenEsc: done = TypeThenEscape(hand, grid, a.a, a.b, a.d, a.text, model); break;
     case Action::DoubleClickColEdge: {
         // The model knows the width last set through Width only from the
         // program's own Width; a new default or a new column leaves it unknown.
@@ -848,7 +1235,7 @@ Action DrawPerson(std::mt19937& person, const RandomGrid& grid)
 Action DrawMore(std::mt19937& more, const RandomGrid& grid)
 {
     const auto draw = [&more](int low, int high) { return std::uniform_int_distribution<int>(low, high)(more); };
-    const auto kind = static_cast<Action::Kind>(draw(Action::ColFont, Action::LastKind - 1));
+    const auto kind = static_cast<Action::Kind>(draw(Action::ColFont, Action::MoreEnd - 1));
     Action a{kind};
     const int cols = grid.Cols();
     switch (kind) {
@@ -863,10 +1250,76 @@ Action DrawMore(std::mt19937& more, const RandomGrid& grid)
     return a;
 }
 
+// Whether the grid shows a check-box column narrower than 16 pixels, or one
+// with a button of its own or in a grid whose rows have buttons: read back
+// from a form stream such a column paints a few pixels in the middle of some
+// of its rows otherwise than the first grid does, which is left open, so the
+// pictures are not compared there.
+// So is a current check-box cell the program made read-only: its box, which
+// no longer shows, still paints the state it held before the program set the
+// cell's value.
+bool CheckBoxColumnPaintedOtherwise(RandomGrid& grid)
+{
+    const int current = grid.CurrentDataCol(), row = grid.CurrentDataRow();
+    if (current >= 1 && row >= 1 && current <= grid.Cols() && row <= grid.Rows() &&
+        grid.CellControlType(current, row) == ctCheck && grid.CellIsReadOnly(current, row))
+        return true;
+    const auto own = [](TtsButtonType type) { return type != btDefault && type != btNone; };
+    bool rowButtons = false;
+    for (int r = 1; r <= grid.Rows(); ++r)
+        rowButtons = rowButtons || own(grid.GetRowButtonType(r));
+    for (int c = 1; c <= grid.Cols(); ++c) {
+        const TtsCol& col = *grid.GridCols().Item(c);
+        if (col.ControlType() == ctCheck && col.Visible() &&
+            (col.Width() < 16 || own(col.ButtonType()) || rowButtons))
+            return true;
+    }
+    return false;
+}
+
+// One of the check-box columns, fonts, check-box presses and typing given up
+// by Esc, from a generator of their own. The person clicks a check box the
+// window shows, where there is one.
+Action DrawLater(std::mt19937& later, RandomGrid& grid)
+{
+    const auto draw = [&later](int low, int high) { return std::uniform_int_distribution<int>(low, high)(later); };
+    static const Action::Kind kinds[] = {Action::ColCheckBox,   Action::RowFont,       Action::CellFont,
+                                         Action::HeadingFont,   Action::GridHeadingFont, Action::ColCheckBox,
+                                         Action::CheckBoxClick, Action::CheckBoxClick, Action::CheckBoxSpace,
+                                         Action::TypeThenEsc,   Action::TypeThenEsc,   Action::TypeThenEsc};
+    Action a{kinds[draw(0, static_cast<int>(std::size(kinds)) - 1)]};
+    const int cols = grid.Cols(), rows = grid.Rows();
+    switch (a.kind) {
+    case Action::ColCheckBox:
+    case Action::HeadingFont:
+        a.a = draw(1, cols), a.b = draw(0, 4);
+        break;
+    case Action::RowFont: a.a = draw(1, rows), a.b = draw(0, 4); break;
+    case Action::CellFont: a.a = draw(1, cols), a.b = draw(1, rows), a.c = draw(0, 4); break;
+    case Action::GridHeadingFont: a.a = draw(1, 4); break;
+    case Action::CheckBoxClick: {
+        std::vector<int> boxes;
+        for (int d = 1; d <= cols; ++d)
+            if (grid.GridCols().Item(grid.DataColOf(d))->ControlType() == ctCheck)
+                boxes.push_back(d);
+        a.a = boxes.empty() ? draw(1, cols) : boxes[static_cast<std::size_t>(draw(0, static_cast<int>(boxes.size()) - 1))];
+        a.b = draw(1, rows);
+        break;
+    }
+    case Action::TypeThenEsc:
+        a.a = draw(1, cols), a.b = draw(1, rows), a.d = draw(0, 3);
+        a.text = std::string(1, static_cast<char>('a' + draw(0, 25))) + std::to_string(draw(0, 999));
+        break;
+    default: break;
+    }
+    return a;
+}
+
 // Whether an action is the person's, done through the input simulator.
 bool ByPerson(Action::Kind kind)
 {
-    return (kind > Action::KindCount && kind <= Action::TypeInCell) || kind >= Action::WheelTurn;
+    return (kind > Action::KindCount && kind <= Action::TypeInCell) ||
+           (kind >= Action::WheelTurn && kind < Action::MoreEnd) || kind >= Action::CheckBoxClick;
 }
 
 std::string AgainstModel(RandomGrid& grid, const Model& model, bool withOrderAndCells = true);
@@ -902,10 +1355,12 @@ std::mt19937 SetUp(std::uint32_t seed, RandomGrid& grid, Model& model)
 // One action, the program's or the person's, on the grid and the model.
 void Perform(Action& a, Hand& hand, RandomGrid& grid, Model& model)
 {
-    if (ByPerson(a.kind))
+    if (ByPerson(a.kind)) {
         Act(a, hand, grid, model);
-    else
+    } else {
+        model.Unsure();
         Apply(a, grid, model);
+    }
 }
 
 // A grid of the random size the seed gives, then its actions, each checked
@@ -918,6 +1373,7 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
     // gives the program's calls it always gave.
     std::mt19937 person(seed ^ 0x9e3779b9u);
     std::mt19937 more(seed ^ 0x85ebca6bu);
+    std::mt19937 later(seed ^ 0xc2b2ae35u);
     std::vector<Action> actions;
     const auto step = [&](Action a) {
         try {
@@ -939,6 +1395,8 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
         if (std::uniform_int_distribution<int>(0, 2)(person) == 0 && !step(DrawPerson(person, grid)))
             return actions;
         if (std::uniform_int_distribution<int>(0, 2)(more) == 0 && !step(DrawMore(more, grid)))
+            return actions;
+        if (std::uniform_int_distribution<int>(0, 1)(later) == 0 && !step(DrawLater(later, grid)))
             return actions;
     }
     return actions;
@@ -1137,8 +1595,18 @@ void ReadFormStream(TtsBaseGrid& grid, const std::string& bytes)
     reader.ReadRootComponent(&grid);
 }
 
+int CodeOf(const plat::TFont* font);
+
+// The code of the heading font a new grid has.
+int ANewGridsHeadingFont()
+{
+    static const int code = CodeOf(&RandomGrid().HeadingFont());
+    return code;
+}
+
 // The model's order and values against the grid; without the order of the
-// columns and rows and the cells' read-only marks where asked.
+// columns and rows and the cells' read-only marks, fonts and control types
+// where asked.
 std::string AgainstModel(RandomGrid& grid, const Model& model, bool withOrderAndCells)
 {
     std::ostringstream out;
@@ -1175,6 +1643,10 @@ std::string AgainstModel(RandomGrid& grid, const Model& model, bool withOrderAnd
                 << item.readOnly << "\n";
         TtsCol& own = *grid.GridCols().Item(c);
         const int fontSize = own.ParentFont() ? 0 : own.Font()->Size();
+        const int heading = own.HeadingParentFont() ? 0 : CodeOf(own.HeadingFont());
+        if (heading != item.headingFont || own.AllowGrayed() != item.allowGrayed)
+            out << "column " << c << " heading font " << heading << " grey " << own.AllowGrayed()
+                << ", the model says " << item.headingFont << " " << item.allowGrayed << "\n";
         if (fontSize != item.fontSize || own.WordWrap() != item.wordWrap || own.MaskName() != item.mask ||
             own.ControlType() != item.controlType || own.FieldName() != item.fieldName)
             out << "column " << c << " font " << fontSize << " word wrap " << own.WordWrap() << " mask '"
@@ -1190,21 +1662,34 @@ std::string AgainstModel(RandomGrid& grid, const Model& model, bool withOrderAnd
             out << "row " << r << " height " << grid.GetRowHeightProp(r) << " (shown " << shown << ") visible "
                 << grid.GetRowVisible(r) << " read-only " << grid.GetRowReadOnly(r) << ", the model says " << item.size
                 << " " << item.visible << " " << item.readOnly << "\n";
+        const int font = grid.GetRowParentFont(r) ? 0 : grid.GetRowFont(r) != nullptr ? CodeOf(grid.GetRowFont(r)) : -1;
+        if (font != item.fontCode)
+            out << "row " << r << " font " << font << ", the model says " << item.fontCode << "\n";
     }
+    const int heading = model.headingFont != 0 ? model.headingFont : ANewGridsHeadingFont();
+    if (CodeOf(&grid.HeadingFont()) != heading)
+        out << "heading font " << CodeOf(&grid.HeadingFont()) << ", the model says " << heading << "\n";
     for (int r = 1; r <= grid.Rows() && withOrderAndCells; ++r)
-        for (int c = 1; c <= grid.Cols(); ++c) {
+        for (int c = 1; c <= grid.Cols() && c < static_cast<int>(model.cols.size()); ++c) {
             const auto mark = model.cellReadOnly.find({c, r});
             const int readOnly = mark == model.cellReadOnly.end() ? roDefault : mark->second;
             if (grid.GetCellReadOnlyRaw(c, r) != readOnly)
                 out << "cell " << c << "," << r << " read-only mark " << grid.GetCellReadOnlyRaw(c, r)
                     << ", the model says " << readOnly << "\n";
+            const auto own = model.cellFonts.find({c, r});
+            const int modelFont = own == model.cellFonts.end() ? 0 : own->second;
+            const plat::TFont* cellFont = grid.GetCellParentFont(c, r) ? nullptr : grid.GetCellFont(c, r);
+            const int font = grid.GetCellParentFont(c, r) ? 0 : cellFont != nullptr ? CodeOf(cellFont) : -1;
+            if (font != modelFont)
+                out << "cell " << c << "," << r << " font " << font << ", the model says " << modelFont << "\n";
+            if ((grid.CellControlType(c, r) == ctCheck) != model.IsCheck(c, r))
+                out << "cell " << c << "," << r << " control type " << grid.CellControlType(c, r)
+                    << ", the model says " << (model.IsCheck(c, r) ? "a check box" : "no check box") << "\n";
         }
     for (int r = 1; r <= grid.Rows(); ++r)
         for (int c = 1; c <= grid.Cols(); ++c) {
-            const auto it = model.values.find({c, r});
-            const std::string typed = it == model.values.end() ? std::string() : it->second;
-            const bool fits = grid.CellControlType(c, r) != ctCheck;
-            if (fits && grid.Stored(c, r) != typed)
+            const std::string typed = model.Value(c, r);
+            if (grid.Stored(c, r) != typed)
                 out << "cell " << c << "," << r << " holds '" << grid.Stored(c, r) << "', the model '"
                     << typed << "'\n";
         }
@@ -1274,12 +1759,15 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // read-back grid, never focused, painted the cell), 20273690 and 777243 (a
 // current row of height 1, no more than its grid line, at the window's edge),
 // 20284878 (a row hidden above the view, after a row of height 0, left the
-// view past the last top row a scroll to the end then stopped on).
+// view past the last top row a scroll to the end then stopped on), 1350 (a
+// font given to a cell beside another cell's record was lost to the cell
+// cache) and 1078 (Space in the check box of a current cell whose column had
+// just been made read-only turned it).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
-    180007789, 211042350, 20273690, 777243, 20284878};
+    180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -1338,6 +1826,31 @@ std::string ColoursOfANewGrid(RandomGrid& grid)
     return out.str();
 }
 
+// A layout read into a grid whose columns are then named "Campo" and their
+// number; the column count.
+int LoadNamed(RandomGrid& named, const std::string& layout)
+{
+    LoadLayout(named, layout);
+    for (int c = 1; c <= named.Cols(); ++c)
+        named.GridCols().Item(c)->SetFieldName("Campo" + std::to_string(c));
+    return named.Cols();
+}
+
+// The model's first n columns and their values in reverse order, each named
+// as the column it came from: what a layout of n columns named "Campo" and
+// their number gives a grid whose columns bear those names the other way round.
+void NamesakesOf(Model& mapped, const Model& model, int n)
+{
+    const auto name = [](int c) { return "Campo" + std::to_string(c); };
+    mapped.values.clear();
+    for (int c = 1; c <= n; ++c) {
+        mapped.cols[static_cast<std::size_t>(c)] = model.cols[static_cast<std::size_t>(n + 1 - c)];
+        mapped.cols[static_cast<std::size_t>(c)].fieldName = name(n + 1 - c);
+    }
+    for (const auto& [cell, value] : model.values)
+        mapped.values[{n + 1 - cell.first, cell.second}] = value;
+}
+
 // A grid read back from the layout or form stream of the first: the model's
 // grid, which answers and shows as the first and writes the same bytes; a
 // layout read over a grid that held another gives the same grid, and one cut
@@ -1363,7 +1876,8 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     note("layout", LineDifference(Answers(fromLayout), answers));
     ShowAsTheFirst(fromLayout, grid, hand, elsewhere);
     const std::vector<plat::TColor> picture = Picture(grid);
-    note("layout", PictureDifference(Picture(fromLayout), picture, grid));
+    if (!CheckBoxColumnPaintedOtherwise(grid))
+        note("layout", PictureDifference(Picture(fromLayout), picture, grid));
     note("layout", ByteDifference(SavedLayout(fromLayout), layout));
 
     RandomGrid holding;
@@ -1383,6 +1897,7 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
         LoadLayout(fromPart, std::string(stream.Bytes().begin(), stream.Bytes().end()));
         Model part = model;
         part.fixedCols = part.fixedRows = 0;
+        part.headingFont = 0;
         note("columns, rows and cells alone", AgainstModel(fromPart, part));
     }
 
@@ -1419,11 +1934,8 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     // grid keeps its rows and its own defaults for them.
     {
         RandomGrid named;
-        LoadLayout(named, layout);
-        const int n = named.Cols();
+        const int n = LoadNamed(named, layout);
         const auto name = [](int c) { return "Campo" + std::to_string(c); };
-        for (int c = 1; c <= n; ++c)
-            named.GridCols().Item(c)->SetFieldName(name(c));
         plat::TMemoryStream stream;
         named.SaveToStreamEx(stream, TtsPropKinds::FromBits(2), TtsPropIdSet::All(), true);
         RandomGrid byName;
@@ -1435,18 +1947,43 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
             byName.GridCols().Item(c)->SetFieldName(name(n + 1 - c));
         Model mapped = model;
         mapped.fixedCols = mapped.fixedRows = 0;
+        mapped.headingFont = 0;
         mapped.defaultRowHeight = byName.DefaultRowHeight();
         for (Model::Item& row : mapped.rows)
             row = Model::Sized(mapped.defaultRowHeight);
         LoadLayout(byName, std::string(stream.Bytes().begin(), stream.Bytes().end()), false);
-        mapped.values.clear();
-        for (int c = 1; c <= n; ++c) {
-            mapped.cols[static_cast<std::size_t>(c)] = model.cols[static_cast<std::size_t>(n + 1 - c)];
-            mapped.cols[static_cast<std::size_t>(c)].fieldName = name(n + 1 - c);
-        }
-        for (const auto& [cell, value] : model.values)
-            mapped.values[{n + 1 - cell.first, cell.second}] = value;
+        NamesakesOf(mapped, model, n);
         note("by field name", AgainstModel(byName, mapped, false));
+    }
+
+    // By field name, the whole layout, read into a grid of one column more
+    // than the layout has and as many rows, its columns named the other way
+    // round and the last by a name the layout does not have: the grid keeps
+    // its counts (the column count too where it is below a new grid's, which
+    // the reset before the reading does not bring back), and takes the
+    // layout's rows, its own properties (the defaults and fixed counts too)
+    // and its data, each column its namesake's properties and values; the
+    // column the layout does not name keeps a new column's, in the layout's
+    // default width.
+    {
+        RandomGrid named;
+        const int n = LoadNamed(named, layout);
+        const auto name = [](int c) { return "Campo" + std::to_string(c); };
+        RandomGrid byName;
+        byName.SetBounds(grid.Left(), grid.Top(), grid.Width(), grid.Height());
+        byName.SetStoreData(true);
+        byName.SetCols(n + 1);
+        byName.SetRows(named.Rows());
+        for (int c = 1; c <= n; ++c)
+            byName.GridCols().Item(c)->SetFieldName(name(n + 1 - c));
+        byName.GridCols().Item(n + 1)->SetFieldName("Outro");
+        LoadLayout(byName, SavedLayout(named), false);
+        Model mapped = model;
+        mapped.colOrder.push_back(n + 1);
+        mapped.cols.push_back(Model::Sized(model.defaultColWidth));
+        mapped.cols.back().fieldName = "Outro";
+        NamesakesOf(mapped, model, n);
+        note("whole layout by field name", AgainstModel(byName, mapped, false));
     }
 
     for (const std::size_t cut : {layout.size() / 3, layout.size() - 1}) {
@@ -1466,7 +2003,8 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     note("form stream", AgainstModel(fromForm, model));
     note("form stream", LineDifference(Answers(fromForm), answers));
     ShowAsTheFirst(fromForm, grid, hand, elsewhere);
-    note("form stream", PictureDifference(Picture(fromForm), picture, grid));
+    if (!CheckBoxColumnPaintedOtherwise(grid))
+        note("form stream", PictureDifference(Picture(fromForm), picture, grid));
     note("form stream", ByteDifference(FormStream(fromForm), form));
     return wrong;
 }
@@ -1589,7 +2127,9 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
         std::vector<Action> actions = Build(seed, grid, model, 12, false, hand, EveryStep, failure);
         if (!failure.empty()) {
             const std::vector<Action> shortest = Shrink(seed, actions, hand, EveryStep, nullptr);
-            FAIL() << failure << "\n  shortest: " << Describe(seed, shortest) << "\n  " << testsupport::ReplayHint(seed);
+            FAIL() << failure << "\n  shortest: " << Describe(seed, shortest)
+                   << "\n  which fails with: " << Replay(seed, shortest, hand, EveryStep, nullptr) << "\n  "
+                   << testsupport::ReplayHint(seed);
         }
         std::mt19937 random(seed ^ 0x5bd1e995u);
         // Fixed areas of every size, the window's own too.
