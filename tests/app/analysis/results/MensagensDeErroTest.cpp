@@ -50,11 +50,7 @@ protected:
             plat::DispatchPendingMessages();
         }
         ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
-        // F2 opens the cell's text and Shift+Home selects it, to be typed over.
-        entrada.PressKey(plat::GetFocus(), plat::VK_F2, 0);
-        plat::DispatchPendingMessages();
-        entrada.PressKey(plat::GetFocus(), plat::VK_HOME, plat::ssShift);
-        plat::DispatchPendingMessages();
+        // Typed straight over the cell the arrows reached, as a person does.
         entrada.Type(plat::GetFocus(), texto);
         plat::DispatchPendingMessages();
         entrada.PressKey(plat::GetFocus(), plat::VK_DOWN, 0);

@@ -455,11 +455,7 @@ TEST_F(ResultadoMarcasTest, ARefusedPostLeavesTheCellPlainAndARefusedMarkAllKeep
                 const std::string novo = Valor("SELECT Observd + 10 FROM Resultado WHERE Data = '1990-05-01'");
                 VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
                 ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
-                // F2 opens the cell's text and Shift+Home selects it, to be typed over.
-                entrada.PressKey(plat::GetFocus(), plat::VK_F2, 0);
-                plat::DispatchPendingMessages();
-                entrada.PressKey(plat::GetFocus(), plat::VK_HOME, plat::ssShift);
-                plat::DispatchPendingMessages();
+                // Typed straight over the cell the arrows reached, as a person does.
                 entrada.Type(plat::GetFocus(), plat::StringReplaceAll(novo, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
                 plat::DispatchPendingMessages();
                 const std::size_t mostradas = prompter.Shown().size();
@@ -556,11 +552,7 @@ TEST_F(ResultadoMarcasTest, ASecondCorrectionNoRainfallCanHaveIsRefusedNamingThe
                         const std::string antes = Valor(linha);
                         VaiParaColuna(entrada, g, TfrmResult::colOcorr2);
                         ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2);
-                        // F2 opens the cell's text and Shift+Home selects it, to be typed over.
-                        entrada.PressKey(plat::GetFocus(), plat::VK_F2, 0);
-                        plat::DispatchPendingMessages();
-                        entrada.PressKey(plat::GetFocus(), plat::VK_HOME, plat::ssShift);
-                        plat::DispatchPendingMessages();
+                        // Typed straight over the cell the arrows reached, as a person does.
                         entrada.Type(plat::GetFocus(), c.texto);
                         plat::DispatchPendingMessages();
                         const std::size_t mostradas = prompter.Shown().size();
@@ -640,11 +632,7 @@ TEST_F(ResultadoMarcasTest, ASecondCorrectionThatIsNoNumberIsRefusedAndTheRowSta
             ASSERT_EQ(g.CurrentDataCol(), TfrmResult::colOcorr2) << g.DBCol(TfrmResult::colOcorr2)->DisplayCol();
             g.Invalidate();
             g.Update();
-            // F2 opens the cell's text and Shift+Home selects it, to be typed over.
-            entrada.PressKey(plat::GetFocus(), plat::VK_F2, 0);
-            plat::DispatchPendingMessages();
-            entrada.PressKey(plat::GetFocus(), plat::VK_HOME, plat::ssShift);
-            plat::DispatchPendingMessages();
+            // Typed straight over the cell the arrows reached, as a person does.
             entrada.Type(plat::GetFocus(), "doze");
             plat::DispatchPendingMessages();
             EXPECT_EQ(plat::VarToStr(g.CurrentCell().GetEditValue()), "doze");

@@ -16,6 +16,10 @@
 // calculation left. The seeds are testsupport::Seeds (TORVANE_RANDOM_BASE,
 // TORVANE_RANDOM_COUNT), dealt to the parts of each type. A failing run is shrunk
 // by dropping actions while it still fails, and its shortest sequence printed.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRadioButton>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -43,9 +47,11 @@
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/ActnList.h"
+#include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/RadioGroup.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/dialogs/Prompter.h"
 #include "platform/ui/input/Input.h"
@@ -435,7 +441,51 @@ public:
                      modelo.Inicio() + "' AND Data <= '" + modelo.Fim() + "') ORDER BY RegistroID)");
     }
 
-    void Clica(plat::TButton& botao)
+    // The processing type's option clicked, as the window system hands the click to
+    // the option's own button.
+    void EscolheTipo(TfrmMain& j, int indice)
+    {
+        Mostra(*j.rgTipoCalculo);
+        QRadioButton* opcao = nullptr;
+        for (QRadioButton* b : j.rgTipoCalculo->Widget()->findChildren<QRadioButton*>())
+            if (b->property("plat.radioIndex").toInt() == indice)
+                opcao = b;
+        ASSERT_NE(opcao, nullptr) << "no option " << indice;
+        relogio.Advance(1000);
+        const QPointF em = QRectF(opcao->rect()).center();
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent evento(tipo, em, opcao->mapToGlobal(em), Qt::LeftButton,
+                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(opcao, &evento);
+        }
+        QApplication::processEvents();
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(j.rgTipoCalculo->ItemIndex(), indice);
+    }
+
+    // The kind of monthly means chosen in its list by the arrow keys.
+    void EscolheMedias(TfrmMain& j, int indice)
+    {
+        if (!j.cbTipoCalculo->Visible())
+            return;
+        Mostra(*j.cbTipoCalculo);
+        plat::InputSimulator entrada(&relogio);
+        entrada.Focus(j.cbTipoCalculo);
+        for (int guarda = 0; guarda < 4 && j.cbTipoCalculo->ItemIndex() != indice; ++guarda)
+            entrada.PressKey(plat::GetFocus(), j.cbTipoCalculo->ItemIndex() < indice ? plat::VK_DOWN : plat::VK_UP);
+        plat::DispatchPendingMessages();
+        ASSERT_EQ(j.cbTipoCalculo->ItemIndex(), indice);
+    }
+
+    static void Mostra(plat::TControl& controle)
+    {
+        if (!controle.ParentForm()->Widget()->isVisible()) {
+            controle.ParentForm()->Widget()->show();
+            plat::DispatchPendingMessages();
+        }
+    }
+
+    void Clica(plat::TWinControl& botao)
     {
         if (!botao.ParentForm()->Widget()->isVisible()) {
             botao.ParentForm()->Widget()->show();
@@ -668,7 +718,7 @@ private:
             // The type chosen again in the set-up window counts only at the next
             // calculation: "&Resultados" shows the last one's.
             if (acao.tipo == Tipo::TrocarTipo && fechou)
-                main_.rgTipoCalculo->UserChoose(1 - main_.rgTipoCalculo->ItemIndex());
+                teste_.EscolheTipo(main_, 1 - main_.rgTipoCalculo->ItemIndex());
         } else {
             ConfereGravacao(acao, fechou);
         }
@@ -980,8 +1030,8 @@ private:
             {
                 reportstest::PilotoVisualizacao piloto({[&](reports::TRepVisualizar& janela) {
                     janela.Relatorio->PrinterSettings().OutputFileName = pdf;
-                    janela.acImprimir->Execute();
-                    janela.CloseBox();
+                    teste_.Clica(*janela.tbImprimir);
+                    teste_.Clica(*janela.tbFechar);
                 }});
                 a.Clica(*r.btnRelatorio);
                 a.Clica(*r.pnlSeries, 5, 5);
@@ -1029,6 +1079,9 @@ private:
                 a.Tecla(plat::VK_RETURN);
                 break;
             case Fecho::CaixaFechar:
+                // Offscreen there is no window manager to own a close box: the close it
+                // asks for is made here; tests/display/ResultsClosingTest.cpp closes by
+                // the real close box and by Alt+F4 on an X server.
                 r.CloseBox();
                 plat::DispatchPendingMessages();
                 break;
@@ -1218,16 +1271,22 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
     TfrmMain janela(nullptr);
     Roda(janela, 194802, Candidatas, Mes(p.anoInicial, 1), Mes(2000, 12), [&](TfrmMain& j) {
         // The type first: choosing it correlates the candidates again and empties the supports.
-        j.rgTipoCalculo->SetItemIndex(p.tipo == engine::tcAnual ? 1 : 0);
-        j.cbTipoCalculo->SetItemIndex(p.tipo == engine::tcMensalMediasMensais ? 1 : 0);
-        j.btnAddCorrelClick(&j);
+        EscolheTipo(j, p.tipo == engine::tcAnual ? 1 : 0);
+        EscolheMedias(j, p.tipo == engine::tcMensalMediasMensais ? 1 : 0);
+        Clica(*j.btnAddCorrel);
+        ASSERT_GT(j.lbEstApoio->Items().Count(), 0) << "no support added by \"9\"";
+        const auto calcula = [&](const std::vector<std::string>& respostas) {
+            Roteiro([](TfrmResult&) {}, respostas);
+            Clica(*j.btnCalcular);
+        };
         if (p.nivel == 2) {
             // The raw series written back as consisted, then analysed at that level.
-            Calcula(j, [](TfrmResult&) {}, {"Sim", "Sim"});
+            calcula({"Sim", "Sim"});
             ASSERT_NE(Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), "0");
             servicos.SetNivelConsistencia(2);
         }
-        Calcula(j, [](TfrmResult&) {}, {"Não"});
+        calcula({"Não"});
+        ASSERT_EQ(aberturas, p.nivel) << "\"&Calcular\" showed no results";
         for (const char* tabela : {"Resultado", "ChuvasTemp"})
             Valor(std::string("CREATE TABLE Copia") + tabela + " AS SELECT * FROM " + tabela);
         Valor("CREATE TABLE CopiaChuvas AS SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802");
@@ -1245,7 +1304,7 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
             // The processing type chosen again for the next run, as the calculation had it.
             const int tipoEscolhido = p.tipo == engine::tcAnual ? 1 : 0;
             if (j.rgTipoCalculo->ItemIndex() != tipoEscolhido)
-                j.rgTipoCalculo->UserChoose(tipoEscolhido);
+                EscolheTipo(j, tipoEscolhido);
             relato = rodada.Relato();
             return std::make_tuple(falha, rodada.Feitas(), rodada.Escritas());
         };

@@ -57,8 +57,8 @@ void Analista::Digita(const std::string& texto)
 
 void Analista::DigitaSobre(const std::string& texto)
 {
-    Tecla(plat::VK_F2);
-    Tecla(plat::VK_HOME, plat::ssShift);
+    // Nothing selected first: the cell, reached by a key or a click, shows its text
+    // selected, so what is typed takes its place.
     Digita(texto);
 }
 

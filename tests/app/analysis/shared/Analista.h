@@ -28,8 +28,8 @@ public:
     void Espaco();
     // Text typed where the focus is ("." as the locale's decimal separator).
     void Digita(const std::string& texto);
-    // The current cell's text replaced as a person does it: F2 opens it, Shift+Home
-    // selects it, and the text is typed over it.
+    // The current cell's text replaced as a person does it, typed straight over the
+    // cell reached by a key or a click.
     void DigitaSobre(const std::string& texto);
     void Clica(plat::TButton& botao);
     void Clica(plat::TWinControl& controle, int x, int y);
