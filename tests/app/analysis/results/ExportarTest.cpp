@@ -8,6 +8,8 @@
 // template, a file that is no database, a cancelled dialog.
 #include <sys/resource.h>
 
+#include <QApplication>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "app/analysis/setup/Main.h"
+#include "grid/db/core/CustomDBGrid.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/text/StringList.h"
@@ -22,7 +25,11 @@
 #include "platform/ui/controls/Menus.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "tests/ScopedTempFolder.h"
+#include "tests/app/analysis/shared/Analista.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
@@ -67,12 +74,19 @@ protected:
             prompter.Answer(plat::ClickButton(r));
     }
 
-    // Leaves the first three supports chosen.
-    static void TresApoios(TfrmMain& j)
+    // Leaves the first three supports chosen: the last one, reached by End in the
+    // list, removed by Delete while more are left. The list is entered each time, as
+    // a removal that leaves two tested supports hands the focus to their number.
+    void TresApoios(TfrmMain& j)
     {
-        while (j.Apoios->Count() > 3) {
-            j.lbEstApoio->SetItemIndex(j.Apoios->Count() - 1);
-            j.btnApagarClick(&j);
+        // On the screen, as a person has it: the list lays its rows out for the keys.
+        j.Widget()->show();
+        QApplication::processEvents();
+        plat::InputSimulator entrada(&relogio);
+        for (int guarda = 0; guarda < 20 && j.Apoios->Count() > 3; ++guarda) {
+            entrada.Focus(j.lbEstApoio);
+            entrada.PressKey(plat::GetFocus(), plat::VK_END);
+            entrada.PressKey(plat::GetFocus(), plat::VK_DELETE);
         }
         ASSERT_EQ(j.Apoios->Count(), 3);
     }
@@ -106,12 +120,21 @@ protected:
                                    " AS linha FROM Chuvas WHERE " + onde + " ORDER BY RegistroID)");
     }
 
+    // "&Exportar Dados " clicked.
+    void Exporta(TfrmResult& r) { Analista(r, &relogio).Clica(*r.btnExportar); }
+
     // "&Exportar Dados " into the file, its one message answered.
     void ExportaPara(TfrmResult& r, const fs::path& alvo)
     {
         prompter.AnswerFile(alvo.string());
         Responde({"OK"});
-        r.btnExportar->Click();
+        Exporta(r);
+    }
+
+    // An entry of the corrections grid's pop-up menu, opened by the right button.
+    void Salva(TfrmResult& r, const std::string& entrada)
+    {
+        ASSERT_TRUE(Analista(r, &relogio).Menu(*r.dbgResultado, entrada)) << entrada;
     }
 
     testsupport::TScopedTempFolder saida{"torvane-exportar"};
@@ -134,10 +157,10 @@ TEST_F(ExportarTest, TextAndCsvWriteTheHeaderAndEveryRowByteForByte)
                 ASSERT_EQ(r.miExportarTextoTodos->Caption(), "Salvar Resultados em Arquivo Separado por &Vírgula (*.CSV)");
                 prompter.AnswerFile(txt.string());
                 Responde({"OK"});
-                r.miExportarTexto->Click();
+                Salva(r, "Salvar Resultados em Arquivo &Texto (*.TXT)");
                 prompter.AnswerFile(csv.string());
                 Responde({"OK"});
-                r.miExportarTextoTodos->Click();
+                Salva(r, "Salvar Resultados em Arquivo Separado por &Vírgula (*.CSV)");
 
                 EXPECT_EQ(Bytes(txt), Cabecalho(j, '\t') +
                                           "1\t1990\t12,35\t\t12,50\t0,00\t\t100,00\n"
@@ -182,14 +205,14 @@ TEST_F(ExportarTest, AnExistingTextFileIsReplacedOnlyOnYesAndKeptWholeWhenTheWri
                 TresLinhas(r);
                 prompter.AnswerFile(txt.string());
                 Responde({"Não"});
-                r.Copiarparaareadetransferncia2Click(&r);
+                Salva(r, "Salvar Resultados em Arquivo &Texto (*.TXT)");
                 EXPECT_EQ(Bytes(txt), "antigo");
                 // A disk that takes only a few bytes more: the old file stays whole, the error names it.
                 prompter.AnswerFile(txt.string());
                 Responde({"Sim", "OK"});
                 {
                     const LimiteDeArquivo limite(16);
-                    plat::GuardedCall([&] { r.Copiarparaareadetransferncia2Click(&r); });
+                    Salva(r, "Salvar Resultados em Arquivo &Texto (*.TXT)");
                 }
                 EXPECT_EQ(Bytes(txt), "antigo");
                 const std::vector<std::string> mensagens = Mensagens();
@@ -198,10 +221,10 @@ TEST_F(ExportarTest, AnExistingTextFileIsReplacedOnlyOnYesAndKeptWholeWhenTheWri
                 EXPECT_NE(mensagens[2].find(txt.string()), std::string::npos) << mensagens[2];
                 prompter.AnswerFile(txt.string());
                 Responde({"Sim", "OK"});
-                r.Copiarparaareadetransferncia2Click(&r);
+                Salva(r, "Salvar Resultados em Arquivo &Texto (*.TXT)");
                 EXPECT_EQ(Bytes(txt).substr(0, 4), "Mes\t");
                 prompter.CancelFile();
-                r.Copiarparaareadetransferncia2Click(&r);
+                Salva(r, "Salvar Resultados em Arquivo &Texto (*.TXT)");
                 Responde({"Não"});
             },
             {});
@@ -245,7 +268,7 @@ TEST_F(ExportarTest, ANewFileFromTheTemplateGetsEveryRowOfTheSeries)
                       "'1990-04-01')");
                 prompter.AnswerFile(alvo.string());
                 Responde({"OK"});
-                r.btnExportar->Click();
+                Exporta(r);
                 EXPECT_EQ(Mensagens(), std::vector<std::string>{"Arquivo gerado com sucesso !"});
                 EXPECT_FALSE(servicos.ProgressoAberto());
                 EXPECT_EQ(servicos.LegendaProgresso(), "Exportando dados...");
@@ -308,7 +331,7 @@ TEST_F(ExportarTest, AnExistingFileKeepsItsRowsAndTheSuppliedMonthsFollowEveryRe
                 Linha(r, "1991-05-01", "A2 = '*', Gravar = 0, Ocorr2 = 77.7, registroID = NULL");
                 prompter.AnswerFile(alvo.string());
                 Responde({"OK"});
-                r.BtnExportarDadosClick(&r);
+                Exporta(r);
                 EXPECT_EQ(Mensagens(), std::vector<std::string>{"Arquivo gerado com sucesso !"});
 
                 EXPECT_EQ(Sqlite(alvo, "SELECT group_concat(name, ',') FROM pragma_table_info('Chuvas')"), colunas);
@@ -352,7 +375,7 @@ TEST_F(ExportarTest, AnAnnualAnalysisWritesTheAnnualTotalAndItsStatus)
                 Linha(r, data, "A2 = 'd', Gravar = 1, Ocorr2 = 1500.5");
                 prompter.AnswerFile(alvo.string());
                 Responde({"OK"});
-                r.BtnExportarDadosClick(&r);
+                Exporta(r);
                 const std::string id = Valor("SELECT registroID FROM Resultado WHERE Data = '" + data + "'");
                 const std::string total = Valor("SELECT quote(Total) FROM ChuvasTemp WHERE RegistroID = " + id);
                 EXPECT_EQ(Sqlite(saida.Path() / "anual.mdb", "SELECT TotalAnual || '/' || TotalAnualStatus || '/' || "
@@ -378,7 +401,7 @@ TEST_F(ExportarTest, ARowTheTargetRefusesRollsBackLeavesTheFileByteIdenticalAndC
                 Mensagens();
                 prompter.AnswerFile(alvo.string());
                 Responde({"OK"});
-                r.BtnExportarDadosClick(&r);
+                Exporta(r);
                 const std::vector<std::string> mensagens = Mensagens();
                 ASSERT_EQ(mensagens.size(), 1u);
                 EXPECT_NE(mensagens[0].find("linha recusada"), std::string::npos) << mensagens[0];
@@ -429,14 +452,14 @@ TEST_F(ExportarTest, WhatStopsAnExportBeforeAnyRowLeavesEveryFileAsItWas)
                 // A new file beside the template.
                 prompter.AnswerFile((Pasta() / "novo.mdb").string());
                 Responde({"OK"});
-                r.BtnExportarDadosClick(&r);
+                Exporta(r);
                 EXPECT_EQ(Mensagens(), std::vector<std::string>{"Por favor, informe outro caminho."});
                 EXPECT_FALSE(fs::exists(Pasta() / "novo.mdb"));
                 // Files that are no export target.
                 for (const fs::path& alvo : {lixo, semChuvas}) {
                     prompter.AnswerFile(alvo.string());
                     Responde({"OK"});
-                    r.BtnExportarDadosClick(&r);
+                    Exporta(r);
                     ASSERT_EQ(Mensagens().size(), 1u) << alvo;
                     EXPECT_FALSE(servicos.ProgressoAberto());
                 }
@@ -446,7 +469,7 @@ TEST_F(ExportarTest, WhatStopsAnExportBeforeAnyRowLeavesEveryFileAsItWas)
                 fs::rename(Pasta() / "Dados.mdb", Pasta() / "guardado");
                 prompter.AnswerFile((saida.Path() / "novo").string());
                 Responde({"OK"});
-                r.BtnExportarDadosClick(&r);
+                Exporta(r);
                 fs::rename(Pasta() / "guardado", Pasta() / "Dados.mdb");
                 const std::vector<std::string> mensagens = Mensagens();
                 ASSERT_EQ(mensagens.size(), 1u);
@@ -458,7 +481,7 @@ TEST_F(ExportarTest, WhatStopsAnExportBeforeAnyRowLeavesEveryFileAsItWas)
                 Responde({"OK"});
                 {
                     const LimiteDeArquivo limite(0);
-                    r.BtnExportarDadosClick(&r);
+                    Exporta(r);
                 }
                 const std::vector<std::string> semEspaco = Mensagens();
                 ASSERT_EQ(semEspaco.size(), 1u);
@@ -468,7 +491,7 @@ TEST_F(ExportarTest, WhatStopsAnExportBeforeAnyRowLeavesEveryFileAsItWas)
                 // A cancelled dialog does nothing; the dialog opens with an empty name in
                 // the folder of the last Access file chosen.
                 prompter.CancelFile();
-                r.BtnExportarDadosClick(&r);
+                Exporta(r);
                 EXPECT_TRUE(Mensagens().empty());
                 EXPECT_EQ(prompter.FileDialogs().back().request.fileName, "");
                 EXPECT_EQ(prompter.FileDialogs().back().request.initialDir, saida.Path().string() + "/");
