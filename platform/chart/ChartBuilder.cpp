@@ -547,8 +547,12 @@ QImage RenderChart(const TCustomChart& chart, QSize size)
     QChart* built = BuildChart(chart).release();
     scene.addItem(built);  // the scene owns the chart from here
     built->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
-    // Qt lays a chart out on posted layout requests: run them before drawing.
-    QCoreApplication::sendPostedEvents();
+    // Qt lays a chart out on posted layout requests: run them before drawing, and
+    // only them. A chart is drawn from inside other handlers (a copy chosen in a
+    // pop-up menu runs while the menu is still handling the key or click that chose
+    // it), and every posted event would also run the closed menu's own deletion
+    // under it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

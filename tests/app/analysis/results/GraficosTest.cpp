@@ -8,12 +8,15 @@
 // only while its page is shown; thirty years of annual hietogram in three pages;
 // the copies to the clipboard; and each chart drawn offscreen, checked at its
 // pixels and saved for a person to look at.
+#include <QApplication>
 #include <QChart>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QValueAxis>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -36,14 +39,54 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/controls/UpDown.h"
+#include "platform/ui/core/Messages.h"
 #include "tests/app/ContaPixels.h"
+#include "tests/app/analysis/shared/Analista.h"
 #include "tests/app/analysis/shared/Fotos.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {
 
-using GraficosTest = ResultadoAnaliseTest;
+class GraficosTest : public ResultadoAnaliseTest {
+protected:
+    // The tab of a page clicked.
+    void Aba(TfrmResult& r, plat::TTabSheet& pagina) { Analista(r, &relogio).Aba(pagina); }
+    // A button clicked.
+    void Clica(TfrmResult& r, plat::TButton& botao) { Analista(r, &relogio).Clica(botao); }
+
+    // The pages a control stands on shown by their tabs, the outermost first, as a
+    // person brings a chart or a button into view before using it.
+    void MostraPaginaDe(TfrmResult& r, plat::TControl& controle)
+    {
+        std::vector<plat::TTabSheet*> paginas;
+        for (plat::TControl* c = controle.Parent(); c != nullptr; c = c->Parent())
+            if (auto* pagina = dynamic_cast<plat::TTabSheet*>(c))
+                paginas.insert(paginas.begin(), pagina);
+        for (plat::TTabSheet* pagina : paginas)
+            if (pagina->PageControl()->ActivePage() != pagina)
+                Aba(r, *pagina);
+    }
+
+    // An arrow of an up-down clicked: its arrows are Qt's own buttons, so the click
+    // goes to the arrow as the window system hands it over.
+    void Seta(TfrmResult& r, plat::TUpDown& setas, bool acima)
+    {
+        Analista(r, &relogio);
+        relogio.Advance(1000);
+        QToolButton* seta = setas.Widget()->findChild<QToolButton*>(acima ? "plat.upDownUp" : "plat.upDownDown");
+        ASSERT_NE(seta, nullptr);
+        const QPointF em = QRectF(seta->rect()).center();
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent evento(tipo, em, seta->mapToGlobal(em), Qt::LeftButton,
+                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(seta, &evento);
+        }
+        QApplication::processEvents();
+        plat::DispatchPendingMessages();
+    }
+};
 using testsupport::Conta;
 
 // One point of a series: x, label, y, or a gap.
@@ -299,12 +342,10 @@ TEST_F(GraficosTest, EverySeriesIsWhatSqliteComputesFromResultadoAsItIsReshaped)
                 const std::vector<Ponto> antes = DaSerie(*r.seriesHAnual);
                 Valor("UPDATE Resultado SET Gravar = 1, Ocorr2 = 5000 WHERE Data = (SELECT MAX(Data) FROM Resultado)");
                 r.adoqResultado->Requery();
-                r.pcResultado->SetActivePage(r.tsCorrecao);
-                r.pcResultadoChange(r.pcResultado);
+                Aba(r, *r.tsCorrecao);
                 EXPECT_FALSE(r.GraficosMontados);
                 EXPECT_EQ(Mostra(DaSerie(*r.seriesHAnual)), Mostra(antes));
-                r.pcResultado->SetActivePage(r.tsHietograma);
-                r.pcResultadoChange(r.pcResultado);
+                Aba(r, *r.tsHietograma);
                 EXPECT_TRUE(r.GraficosMontados);
                 ConfereGraficos(sql, r, apoios, std::string(forma.caso) + ", then rebuilt");
                 Valor("UPDATE Resultado SET Gravar = 0 WHERE Data = (SELECT MAX(Data) FROM Resultado)");
@@ -361,7 +402,7 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
             Valor("UPDATE ChuvasTemp SET Chuva03 = NULL WHERE EstacaoCodigo = " + std::to_string(std::stoi(apoio)) +
                   " AND Data = '1990-02-01'");
             ASSERT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1990, 2, 1))));
-            r.btnGraficoDiarioClick(&r);
+            Clica(r, *r.btnGraficoDiario);
             EXPECT_EQ(r.pcResultado->ActivePage(), r.tsGrafDiario);
             EXPECT_EQ(r.edtDataGraf->Text(), "02/1990");
             Confere(*r.SeriesDiarias[0], DiasEsperados(sql, r.CodigoEstacao, "1990-02-01", 1, 5), "days 1 to 5");
@@ -390,9 +431,9 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
                 r.spedDiaIni->SetValue(p.ini);
                 r.spedDiaFim->SetValue(p.fim);
                 if (p.avanca)
-                    r.btnMaisCincoClick(&r);
+                    Clica(r, *r.btnMaisCinco);
                 else
-                    r.btnMenosCincoClick(&r);
+                    Clica(r, *r.btnMenosCinco);
                 EXPECT_EQ(r.spedDiaIni->Value(), p.ini2) << p.ini << "-" << p.fim << (p.avanca ? " >>" : " <<");
                 EXPECT_EQ(r.spedDiaFim->Value(), p.fim2) << p.ini << "-" << p.fim << (p.avanca ? " >>" : " <<");
                 EXPECT_EQ(r.SeriesDiarias[0]->Count(), std::min(p.fim2, 28) - p.ini2 + 1) << "redrawn";
@@ -402,10 +443,10 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
             r.cklbEstacoes->UserToggle(0);
             EXPECT_FALSE(r.SeriesDiarias[1]->Active());
             EXPECT_TRUE(r.SeriesDiarias[2]->Active());
-            r.btnDMarcarGrafDClick(&r);
+            Clica(r, *r.btnDMarcarGrafD);
             for (int i = 1; i <= j.Apoios->Count(); ++i)
                 EXPECT_FALSE(r.SeriesDiarias[static_cast<std::size_t>(i)]->Active());
-            r.btnTodasGrafDClick(&r);
+            Clica(r, *r.btnTodasGrafD);
             EXPECT_TRUE(r.SeriesDiarias[1]->Active());
             r.cbEstacaoPrincipal->SetChecked(false);
             EXPECT_FALSE(r.SeriesDiarias[0]->Active());
@@ -415,14 +456,13 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
             // The month moves through Resultado: up to March, 31 days.
             r.spedDiaIni->SetValue(26);
             r.spedDiaFim->SetValue(31);
-            r.UpDownDataClick(&r, 1);
+            Seta(r, *r.UpDownData, true);
             EXPECT_EQ(r.edtDataGraf->Text(), "03/1990");
             Confere(*r.SeriesDiarias[0], DiasEsperados(sql, r.CodigoEstacao, "1990-03-01", 26, 31), "March");
-            r.UpDownDataClick(&r, -1);
+            Seta(r, *r.UpDownData, false);
             EXPECT_EQ(r.SeriesDiarias[0]->Count(), 3) << "February again";
             // The daily page and the chart page show the same month.
-            r.pcResultado->SetActivePage(r.tsDadosDiarios);
-            r.pcResultadoChange(r.pcResultado);
+            Aba(r, *r.tsDadosDiarios);
             EXPECT_EQ(r.edtData->Text(), "02/1990");
         });
     });
@@ -450,8 +490,7 @@ TEST_F(GraficosTest, TheMonthlyChartFollowsResultadoOnlyWhileItsPageIsShown)
             EXPECT_EQ(r.SerieMensal(2)->Title(), j.Apoios->Strings(0));
             EXPECT_EQ(r.SerieMensal(1)->Count(), 0) << "unbound until its page is shown";
 
-            r.pcResultado->SetActivePage(r.tsGrafDadosMensais);
-            r.pcResultadoChange(r.pcResultado);
+            Aba(r, *r.tsGrafDadosMensais);
             const int linhas = std::stoi(Valor("SELECT COUNT(*) FROM Resultado"));
             const plat::TLineSeries& consistido = *r.SerieMensal(1);
             ASSERT_EQ(consistido.Count(), linhas);
@@ -469,11 +508,11 @@ TEST_F(GraficosTest, TheMonthlyChartFollowsResultadoOnlyWhileItsPageIsShown)
             r.adoqResultado->First();
             EXPECT_DOUBLE_EQ(consistido.XValue(0), r.adoqResultado->FieldByName("Data")->AsDateTime().Value);
 
-            r.btnMarcarGrafDadosClick(&r);
+            Clica(r, *r.btnMarcarGrafDados);
             for (int i = 0; i < r.clbListaEstacao->Items().Count(); ++i)
                 EXPECT_TRUE(r.SerieMensal(i)->Active()) << i;
             EXPECT_EQ(r.SerieMensal(2)->Count(), linhas);
-            r.btnDesmarcarGrafDadosClick(&r);
+            Clica(r, *r.btnDesmarcarGrafDados);
             EXPECT_FALSE(r.SerieMensal(1)->Active());
             r.clbListaEstacao->UserToggle(1);
             EXPECT_TRUE(r.SerieMensal(1)->Active());
@@ -484,8 +523,7 @@ TEST_F(GraficosTest, TheMonthlyChartFollowsResultadoOnlyWhileItsPageIsShown)
             r.adoqResultado->FieldByName("Ocorr2")->SetAsFloat(4321);
             r.adoqResultado->Post();
             EXPECT_DOUBLE_EQ(consistido.YValue(0), 4321);
-            r.pcResultado->SetActivePage(r.tsDadosEstatisticos);
-            r.pcResultadoChange(r.pcResultado);
+            Aba(r, *r.tsDadosEstatisticos);
             r.adoqResultado->First();
             r.adoqResultado->Edit();
             r.adoqResultado->FieldByName("Ocorr2")->SetAsFloat(1234);
@@ -515,6 +553,7 @@ TEST_F(GraficosTest, ThirtyYearsOfAnnualHietogramPageInThreeWithTheButtonsFollow
             EXPECT_TRUE(r.btnPageProx->Visible());
             EXPECT_FALSE(r.btnPageAnt->Enabled());
             EXPECT_TRUE(r.btnPageProx->Enabled());
+            MostraPaginaDe(r, *r.btnPageProx);
             struct Estado {
                 bool proximo;
                 int pagina;
@@ -523,15 +562,15 @@ TEST_F(GraficosTest, ThirtyYearsOfAnnualHietogramPageInThreeWithTheButtonsFollow
             for (const Estado& e : {Estado{true, 2, true, true}, Estado{true, 3, true, false},
                                     Estado{false, 2, true, true}, Estado{false, 1, false, true}}) {
                 if (e.proximo)
-                    r.btnPageProxClick(&r);
+                    Clica(r, *r.btnPageProx);
                 else
-                    r.btnPageAntClick(&r);
+                    Clica(r, *r.btnPageAnt);
                 EXPECT_EQ(r.chartHAnual->Page(), e.pagina);
                 EXPECT_EQ(r.btnPageAnt->Enabled(), e.ant) << e.pagina;
                 EXPECT_EQ(r.btnPageProx->Enabled(), e.prox) << e.pagina;
             }
-            r.btnPageProxClick(&r);
-            r.btnPageProxClick(&r);
+            Clica(r, *r.btnPageProx);
+            Clica(r, *r.btnPageProx);
             // The last page keeps a full page's width: six years in twelve places.
             EXPECT_EQ(r.chartHAnual->FirstPointIndex(), 24);
             EXPECT_EQ(r.chartHAnual->LastPointIndex(r.seriesHAnual->Count()), 30);
@@ -585,13 +624,15 @@ TEST_F(GraficosTest, EachCopyItemPutsItsChartOnTheClipboardAsABitmap)
                 EXPECT_EQ(c.item->Caption(), "&Copiar para a área de transferência");
                 EXPECT_EQ(c.grafico->PopupMenu()->Items().Items(0), c.item) << c.grafico->Name();
                 QGuiApplication::clipboard()->clear();
-                c.item->Click();
+                MostraPaginaDe(r, *c.grafico);
+                ASSERT_TRUE(Analista(r, &relogio).Menu(*c.grafico, c.item->Caption())) << c.grafico->Name();
                 const QImage copiada = QGuiApplication::clipboard()->image();
                 ASSERT_FALSE(copiada.isNull()) << c.grafico->Name();
                 EXPECT_EQ(copiada.size(), QSize(c.grafico->Width(), c.grafico->Height())) << c.grafico->Name();
             }
             QGuiApplication::clipboard()->clear();
-            r.btnAreaTransf->Click();
+            MostraPaginaDe(r, *r.btnAreaTransf);
+            Clica(r, *r.btnAreaTransf);
             EXPECT_EQ(QGuiApplication::clipboard()->image().size(),
                       QSize(r.chartDadosChuva->Width(), r.chartDadosChuva->Height()));
             EXPECT_EQ(r.btnAreaTransf->Caption(), "&Copiar para a área de transferência");
@@ -606,10 +647,9 @@ TEST_F(GraficosTest, EachChartDrawsItsSeriesInTheirColours)
     Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) {
             ASSERT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1990, 1, 1))));
-            r.btnGraficoDiarioClick(&r);
-            r.pcResultado->SetActivePage(r.tsGrafDadosMensais);
-            r.pcResultadoChange(r.pcResultado);
-            r.btnMarcarGrafDadosClick(&r);
+            Clica(r, *r.btnGraficoDiario);
+            Aba(r, *r.tsGrafDadosMensais);
+            Clica(r, *r.btnMarcarGrafDados);
             struct Cor {
                 plat::TCustomChart* grafico;
                 plat::TColor cor;
