@@ -41,6 +41,8 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/UpDown.h"
 #include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "tests/app/ContaPixels.h"
 #include "tests/app/analysis/shared/Analista.h"
 #include "tests/app/analysis/shared/Fotos.h"
@@ -67,6 +69,28 @@ protected:
         for (plat::TTabSheet* pagina : paginas)
             if (pagina->PageControl()->ActivePage() != pagina)
                 Aba(r, *pagina);
+    }
+
+    // A check box turned by Space, the box focused on its page.
+    void Marca(TfrmResult& r, plat::TWinControl& caixa)
+    {
+        MostraPaginaDe(r, caixa);
+        Analista a(r, &relogio);
+        a.Entrada().Focus(&caixa);
+        a.Espaco();
+    }
+
+    // An item of a check list reached by Home and Down and turned by Space.
+    void MarcaItem(TfrmResult& r, plat::TCheckListBox& lista, int item)
+    {
+        MostraPaginaDe(r, lista);
+        Analista a(r, &relogio);
+        a.Entrada().Focus(&lista);
+        a.Tecla(plat::VK_HOME);
+        for (int guarda = 0; guarda < 50 && lista.ItemIndex() < item; ++guarda)
+            a.Tecla(plat::VK_DOWN);
+        ASSERT_EQ(lista.ItemIndex(), item);
+        a.Espaco();
     }
 
     // An arrow of an up-down clicked: its arrows are Qt's own buttons, so the click
@@ -440,7 +464,7 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
             }
 
             // An unchecked support's line is hidden; so is the station's when its box is cleared.
-            r.cklbEstacoes->UserToggle(0);
+            MarcaItem(r, *r.cklbEstacoes, 0);
             EXPECT_FALSE(r.SeriesDiarias[1]->Active());
             EXPECT_TRUE(r.SeriesDiarias[2]->Active());
             Clica(r, *r.btnDMarcarGrafD);
@@ -448,9 +472,9 @@ TEST_F(GraficosTest, TheDailyChartDrawsGapsStopsAtTheMonthsEndAndStepsByFiveDays
                 EXPECT_FALSE(r.SeriesDiarias[static_cast<std::size_t>(i)]->Active());
             Clica(r, *r.btnTodasGrafD);
             EXPECT_TRUE(r.SeriesDiarias[1]->Active());
-            r.cbEstacaoPrincipal->SetChecked(false);
+            Marca(r, *r.cbEstacaoPrincipal);
             EXPECT_FALSE(r.SeriesDiarias[0]->Active());
-            r.cbEstacaoPrincipal->SetChecked(true);
+            Marca(r, *r.cbEstacaoPrincipal);
             EXPECT_TRUE(r.SeriesDiarias[0]->Active());
 
             // The month moves through Resultado: up to March, 31 days.
@@ -514,7 +538,7 @@ TEST_F(GraficosTest, TheMonthlyChartFollowsResultadoOnlyWhileItsPageIsShown)
             EXPECT_EQ(r.SerieMensal(2)->Count(), linhas);
             Clica(r, *r.btnDesmarcarGrafDados);
             EXPECT_FALSE(r.SerieMensal(1)->Active());
-            r.clbListaEstacao->UserToggle(1);
+            MarcaItem(r, *r.clbListaEstacao, 1);
             EXPECT_TRUE(r.SerieMensal(1)->Active());
 
             // Editing Resultado while the page is shown redraws; elsewhere it does not.
@@ -583,11 +607,11 @@ TEST_F(GraficosTest, ThirtyYearsOfAnnualHietogramPageInThreeWithTheButtonsFollow
             ASSERT_NE(anos, nullptr);
             ASSERT_GT(anos->tickInterval(), 0);
             EXPECT_LE((anos->max() - anos->min()) / anos->tickInterval() + 1, 12.5) << "year labels";
-            r.cbVerAnos->SetChecked(true);
+            Marca(r, *r.cbVerAnos);
             for (plat::TCustomChart* g : {static_cast<plat::TCustomChart*>(r.DBChartBrutos),
                                           static_cast<plat::TCustomChart*>(r.DBChartConsistidos)})
                 EXPECT_LE(TextosDasMarcas(*g).size(), 12u) << g->Name();
-            r.cbVerAnos->SetChecked(false);
+            Marca(r, *r.cbVerAnos);
         });
     });
 }
@@ -672,12 +696,12 @@ TEST_F(GraficosTest, EachChartDrawsItsSeriesInTheirColours)
             }
             // "Visualizar os anos" writes the years beside the double-mass points.
             const QImage semAnos = r.DBChartBrutos->RenderImage(r.DBChartBrutos->Width(), r.DBChartBrutos->Height());
-            r.cbVerAnos->SetChecked(true);
+            Marca(r, *r.cbVerAnos);
             EXPECT_TRUE(r.SeriesBrutos->Marks().Visible());
             EXPECT_TRUE(r.SeriesConsistidos->Marks().Visible());
             const QImage comAnos = r.DBChartBrutos->RenderImage(r.DBChartBrutos->Width(), r.DBChartBrutos->Height());
             EXPECT_GT(Escuros(comAnos, comAnos.rect()), Escuros(semAnos, semAnos.rect()) + 50) << "the years' ink";
-            r.cbVerAnos->SetChecked(false);
+            Marca(r, *r.cbVerAnos);
             EXPECT_FALSE(r.SeriesBrutos->Marks().Visible());
             // A bar is blue where its value stands: the middle of the tallest month's bar.
             const QImage mensal = r.chartHMensais->RenderImage(r.chartHMensais->Width(), r.chartHMensais->Height());
