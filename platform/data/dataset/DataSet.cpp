@@ -963,9 +963,15 @@ void TDataSet::PagedPost(bool inserting)
         WriteRecord(editBuffer_, &old);
     }
     const TBookmark id = inserting ? NoBookmark : ShownId(current_);
+    // An appended record stood after the last one: hidden, it gives its place to
+    // the last record as the table is read now, other users' new ones included,
+    // not to the record that was last when the append began.
+    const bool appended = inserting && insertView_ >= ShownCount();
     pages_->Reread();
     const TBookmark posted = inserting ? pages_->IdOfValues(editBuffer_) : id;
-    const int position = posted == NoBookmark ? -1 : pages_->PositionInPlaceOf(posted);
+    int position = posted == NoBookmark ? -1 : pages_->PositionInPlaceOf(posted);
+    if (position < 0 && appended)
+        position = ShownCount() - 1;
     editBuffer_.clear();
     current_ = ShownCount() == 0 ? -1 : std::clamp(position >= 0 ? position : current_, 0, ShownCount() - 1);
     Posted();
