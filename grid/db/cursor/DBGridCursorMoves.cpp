@@ -13,6 +13,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/DataSet.h"
+#include "platform/rtl/text/Utf8.h"
 #include "platform/ui/input/Input.h"
 
 namespace grid {
@@ -73,14 +74,18 @@ int TtsCustomDBGrid::CalcBufferedRowUpMove(int n, int& currentRow)
     const int absorbed = std::min(n, std::max(0, TopRow() - FixedRows()));
     const int rest = n - absorbed;
     const int scrolled = -scrollData_->ScrollBy(-rest);
+    // The move counts from the row it starts on: counting the rows again may bring
+    // the scroll bar in or out, and the grid, resized, puts its current row back on
+    // the record it stood on, which the window's scroll has moved.
+    const int from = Row();
     int within = 0;
-    if (scrolled < rest && Row() > 1) {
-        gridData_->SetActiveRecord(Row());
+    if (scrolled < rest && from > 1) {
+        gridData_->SetActiveRecord(from);
         int outside = 0;
         within = gridData_->MoveBy(-(rest - scrolled), outside);
     }
     UpdateRowCount(true);
-    currentRow = std::max(1, Row() - absorbed + within);
+    currentRow = std::max(1, from - absorbed + within);
     return scrolled - within + absorbed;
 }
 
@@ -88,14 +93,16 @@ int TtsCustomDBGrid::CalcBufferedRowDownMove(int n, int& currentRow)
 {
     currentRow = Row();
     const int scrolled = scrollData_->ScrollBy(n);
+    // As for page up: the row the move starts on, whatever the recount does to it.
+    const int from = Row();
     int within = 0;
-    if (scrolled < n && Row() < gridData_->GetRecordCount()) {
-        gridData_->SetActiveRecord(Row());
+    if (scrolled < n && from < gridData_->GetRecordCount()) {
+        gridData_->SetActiveRecord(from);
         int outside = 0;
-        within = gridData_->MoveBy(std::min(n - scrolled, gridData_->GetRecordCount() - Row()), outside);
+        within = gridData_->MoveBy(std::min(n - scrolled, gridData_->GetRecordCount() - from), outside);
     }
     UpdateRowCount(true);
-    currentRow = std::min(std::max(1, gridData_->GetRecordCount()), Row() + within);
+    currentRow = std::min(std::max(1, gridData_->GetRecordCount()), from + within);
     return scrolled + within;
 }
 
@@ -149,11 +156,17 @@ void TtsCustomDBGrid::ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftSta
 void TtsCustomDBGrid::GridKeyPress(std::string& typed)
 {
     if (!typed.empty() && static_cast<unsigned char>(typed[0]) >= 32 && !CellEditorShown() && !CurrentCellInView()) {
-        // A whole-text selection asked for while out of view holds for the editor shown.
+        // A whole-text selection asked for while out of view holds for the editor shown;
+        // a text the person typed there before the cell left view is typed on after.
+        const bool typedOn = TtsBaseGrid::CellEditPending();
         const bool selectAll = EditorSelectMode() == 0;
         ShowCurrentRecord();
-        if (selectAll && CurrentCellInView())
+        if (typedOn && CurrentCellInView()) {
+            CurrentCell().SetSelStart(static_cast<int>(plat::Utf8Length(plat::VarToStr(CurrentCell().GetEditValue()))));
+            CurrentCell().SetSelLength(0);
+        } else if (selectAll && CurrentCellInView()) {
             CurrentCell().SelectAll();
+        }
     }
     TtsBaseGrid::GridKeyPress(typed);
 }
