@@ -37,6 +37,11 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
         return;
     const AtExit report([this] { ReportPressChanges(); });
     const bool left = leftPress_;
+    // The cell current as the press began: ending the edit below may move the
+    // current row (a bound grid's post reads its rows again), and a press on
+    // the row the current record then went to did not land on it.
+    const int currentCol = Col();
+    const int currentRow = Row();
     if (GridMode() == gmListBox) {
         if (RowSelectMode() != rsNone) {
             if (left) {
@@ -69,7 +74,7 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
             selectMode = 0;
     }
     const bool selection = GridStatus() != grNormal;
-    const bool onCurrent = displayCol == Col() && row == Row();
+    const bool onCurrent = displayCol == currentCol && row == currentRow && row == Row();
     bool hidden = false;
     if (selection || !onCurrent)
         hidden = HideEditorIfShown(false);
