@@ -10,6 +10,7 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/support/common/VariantRoutines.h"
+#include "platform/rtl/text/Utf8.h"
 
 namespace grid {
 
@@ -29,13 +30,20 @@ void TtsBaseGrid::SetEditorValue(const Variant& value, bool asEditValue, bool by
     if (activeControl_ == nullptr || !CanShowEditorBrowse())
         return;
     const TtsControlType controlType = CurrentControlType();
+    // A value read again into the editor (the records read again, the program's
+    // refresh) stays whole-selected when it stood so: nobody typed in it, and what
+    // is typed next still takes its place.
+    const bool wholeSelected =
+        editorSelectMode_ == 1 && activeControl_->HasText() && activeControl_->GetSelStart() == 0 &&
+        activeControl_->GetSelLength() > 0 &&
+        activeControl_->GetSelLength() == static_cast<int>(plat::Utf8Length(plat::VarToStr(activeControl_->GetValue())));
     SelectEditorControl(controlType);
     UpdateEditorControl(*activeControl_);
     Variant loaded;
     LoadEditorValueOut(controlType, value, asEditValue, byUser, loaded);
     ApplyEditorMask();
     if (!loaded.IsEmptyOrNull() && controlType != ctPicture && activeControl_->HasText()) {
-        if (editorSelectMode_ == 0)
+        if (editorSelectMode_ == 0 || wholeSelected)
             activeControl_->SelectAll();
         else if (editorSelectMode_ == 2)
             activeControl_->SetSelLength(0);

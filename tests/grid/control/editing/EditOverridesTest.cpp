@@ -117,7 +117,7 @@ TEST_F(EditOverridesTest, TheGridReachesTheEditOperationsThroughADescendant)
         plat::DispatchPendingMessages();
         paint();
     }
-    // Typed again and the row left: it ends.
+    // Typed again over the value Esc gave back selected, and the row left: it ends.
     sim.Type(target(), "z");
     plat::DispatchPendingMessages();
     paint();
@@ -129,7 +129,7 @@ TEST_F(EditOverridesTest, TheGridReachesTheEditOperationsThroughADescendant)
                                             "UndoRowEdit",   "CanUndoRowEdit", "KeyDownGrid"};
     EXPECT_EQ(grid.reached, expected);
     EXPECT_EQ(grid.Text(1, 1), "a");
-    EXPECT_EQ(grid.Text(2, 1), "zb");
+    EXPECT_EQ(grid.Text(2, 1), "z");
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(grid.log.front(), "StartCell(1,1)");
 }
