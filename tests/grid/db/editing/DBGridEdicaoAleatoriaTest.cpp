@@ -185,7 +185,40 @@ INSTANTIATE_TEST_SUITE_P(
         TWaitingCase{"RequeryKeepsThePostedRecordsNumber",
                      {TKeyKind::Text, true},
                      {{A::Sort, 877, 614}, {A::TypeOnly, 635, 125}, {A::OtherUpdate, 823, 121},
-                      {A::Requery, 597, 618}}}),
+                      {A::Requery, 597, 618}}},
+        // An appended record the filter hides on its post gives its place to the last
+        // record as the table is read now, another user's new one after the record
+        // that was last: Up goes on from that one.
+        TWaitingCase{"AnAppendTheFilterHidesGivesItsPlaceToTheLastRecordReadNow",
+                     {TKeyKind::Text, true, 8, true},
+                     {{A::Filter, 567, 13}, {A::AppendByDown, 20, 853}, {A::OtherInsert, 27, 833},
+                      {A::TypeAndUp, 901, 266}}},
+        // PgDn from a record whose post the filter hid: the window's scroll brings the
+        // scroll bar's recount, which puts the current row back on its record, and
+        // the page still counts from the row it started on.
+        TWaitingCase{"PageDownCountsFromTheRowItStartedOn",
+                     {TKeyKind::Integer, true, 8, true},
+                     {{A::TypeAndDown, 87, 689}, {A::Filter, 692, 922}, {A::Insert, 135, 106},
+                      {A::BarThenType, 121, 922}, {A::PageKey, 940, 783}}},
+        // A click on a row whose record the post of a new record moves up a row: the
+        // record pressed is reached, its value selected, and typing replaces it.
+        TWaitingCase{"AClickWhoseRecordThePostMovedTypesOverItsValue",
+                     {TKeyKind::Text, true, 8, true},
+                     {{A::AppendByDown, 913, 19}, {A::OtherInsert, 627, 106}, {A::TypeAndClick, 604, 174},
+                      {A::BarByMouse, 821, 829}, {A::TypeAndClick, 514, 154}, {A::TypeAndUp, 266, 320}}},
+        // A name typed, the bar taking its cell out of view, then typing on: the
+        // cell shown again keeps the name typed, the caret after it.
+        TWaitingCase{"TypingOnAfterTheBarAddsToWhatWasTyped",
+                     {TKeyKind::Text, true},
+                     {{A::TypeOnly, 316, 291}, {A::Esc, 150, 778}, {A::TypeOnly, 220, 27},
+                      {A::BarThenType, 454, 705}}},
+        // The records read again after another user's delete: the value in the
+        // editor nobody typed in stays selected, and typing replaces it.
+        TWaitingCase{"AValueReadAgainStaysSelectedForTypingOver",
+                     {TKeyKind::Text, true, 8, true},
+                     {{A::DeleteRange, 122, 600}, {A::RowBarDelete, 393, 577}, {A::AppendByDown, 181, 439},
+                      {A::Requery, 145, 30}, {A::TypeAndUp, 6, 267}, {A::TypeAndDown, 823, 153},
+                      {A::OtherDelete, 66, 968}, {A::TypeAndUp, 647, 285}}}),
     [](const ::testing::TestParamInfo<TWaitingCase>& p) { return std::string(p.param.name); });
 
 // Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").
@@ -276,6 +309,15 @@ std::vector<TSeedCase> FailedOnce()
     // Drawn from every kind, on a table several windows long: a change of another
     // user after a refresh during an edit, the window read again before the post.
     for (const unsigned seed : {20271098u})
+        cases.push_back({seed, seed % 5, false});
+    // From base 20270501, drawn from every kind, typing over the value a cell shows:
+    // an append the filter hid, then Up, Down or the bar and typing; PgDn after it;
+    // a click on a row whose record the post moved; a value read again that lost
+    // its selection.
+    for (const unsigned seed : {20270649u, 20270854u, 20270989u, 20271088u, 20271268u, 20271269u, 20271593u,
+                                20271629u, 20271719u, 20271839u, 20271949u, 20271979u, 20272059u, 20272134u,
+                                20272264u, 20272574u, 20272640u, 20272963u, 20273009u, 20273048u, 20273294u,
+                                20273443u})
         cases.push_back({seed, seed % 5, false});
     return cases;
 }

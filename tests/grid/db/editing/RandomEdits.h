@@ -557,8 +557,13 @@ private:
     std::vector<std::int64_t> WithNewRecord(std::vector<std::int64_t> order) const
     {
         if (pending_.Active && pending_.IsNew) {
-            const auto at =
-                pending_.Before == NoRecord ? order.end() : std::find(order.begin(), order.end(), pending_.Before);
+            // An append stands after the record that was last when it began, other
+            // users' records since read after it.
+            auto at = std::find(order.begin(), order.end(), pending_.Before);
+            if (pending_.Before == NoRecord) {
+                at = std::find(order.begin(), order.end(), pending_.From);
+                at = at == order.end() ? at : std::next(at);
+            }
             order.insert(at, NewRecord);
         }
         return order;
@@ -872,7 +877,6 @@ private:
     void TypeText(const std::string& text)
     {
         Paint();
-        grid_->CurrentCell().SelectAll();
         sim_.Type(Target(), text);
         plat::DispatchPendingMessages();
     }
@@ -926,6 +930,11 @@ private:
             pending_.Active = true;
             pending_.Target = current_;
         }
+        // A cell reached by the keys or a click shows its value selected, and what is
+        // typed takes its place; typed on, the editor holds the caret after the text
+        // typed before, and what is typed now goes after it.
+        if (pending_.Editor && pending_.Editor->first == col)
+            text = pending_.Editor->second + text;
         pending_.Editor = std::make_pair(col, text);
         return true;
     }
@@ -1029,7 +1038,11 @@ private:
             const auto target = RowRecord(row);
             // A window not read again since another connection's change shows the
             // record's old values: its key still names it.
-            const std::int64_t targetId = !target ? NewRecord : stale_ ? RowidOfRead(*target) : RowidOf(*target);
+            // A window read again to bring the record typed into back into view shows
+            // the records as they are now.
+            std::int64_t targetId = !target ? NewRecord : stale_ ? RowidOfRead(*target) : RowidOf(*target);
+            if (target && targetId == NoRecord && stale_)
+                targetId = RowidOf(*target);
             ClickRow(row);
             Settle();
             // The click lands on the record its row showed, wherever the post moved
