@@ -222,11 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TWaitingCase>& p) { return std::string(p.param.name); });
 
 // Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").
-std::vector<TActionKind> Kinds(bool classic)
+std::vector<TActionKind> Kinds(int count)
 {
     const char* only = std::getenv("TORVANE_EDIT_KINDS");
     if (only == nullptr)
-        return AllKinds(classic);
+        return AllKinds(count);
     std::vector<TActionKind> kinds;
     for (int k = 0; k < static_cast<int>(TActionKind::Count); ++k)
         if (std::string(only).find("," + std::to_string(k) + ",") != std::string::npos)
@@ -239,14 +239,14 @@ std::vector<TActionKind> Kinds(bool classic)
 struct TSeedCase {
     unsigned Seed;
     std::size_t Setup;      // index into EditSetups()
-    bool Classic = false;   // drawn from the kinds there were when it failed
+    int KindCount = AllKindCount;  // drawn from the kinds there were when it failed
 };
 
 std::vector<TEditAction> ActionsOfSeed(const TSeedCase& c)
 {
     std::mt19937 rng(c.Seed);
     const int count = std::uniform_int_distribution<int>(20, 60)(rng);
-    return RandomActions(rng, count, Kinds(c.Classic));
+    return RandomActions(rng, count, Kinds(c.KindCount));
 }
 
 // The actions of a failing sequence cut down to a shortest list that still breaks a
@@ -292,25 +292,26 @@ std::vector<TSeedCase> FailedOnce()
     // Each drawn from the kinds there were when it failed.
     std::vector<TSeedCase> cases;
     for (const int i : fromFirstBase)
-        cases.push_back({20261214u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5, true});
+        cases.push_back({20261214u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5, ClassicKindCount});
     // From base 20270101: a name left in the editor across a delete of another
     // user's, a page down after Ins and other users' deletes, Esc on a new record
     // and a click on a row while another user's change waits.
     for (const int i : {84, 2848, 1463, 654})
-        cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5, true});
+        cases.push_back({20270101u + static_cast<unsigned>(i), static_cast<std::size_t>(i) % 5, ClassicKindCount});
     // Fresh seeds, each on the set-up it names: Esc on a record appended after one
     // the filter hid; Down from a record its post hid while another user's insert
     // waited.
     for (const unsigned seed : {20272018u, 20270109u, 20270179u, 20270303u, 20270799u})
-        cases.push_back({seed, seed % 5, true});
+        cases.push_back({seed, seed % 5, ClassicKindCount});
     // From base 20270501: Esc on a new record whose neighbour another user deleted.
     for (const unsigned seed : {20271313u, 20272128u, 20272844u})
-        cases.push_back({seed, seed % 5, true});
-    // Drawn from every kind, on a table several windows long: a change of another
-    // user after a refresh during an edit, the window read again before the post.
+        cases.push_back({seed, seed % 5, ClassicKindCount});
+    // Drawn from the kinds up to the row bar's, on a table several windows long, as
+    // those below: a change of another user after a refresh during an edit, the
+    // window read again before the post.
     for (const unsigned seed : {20271098u})
-        cases.push_back({seed, seed % 5, false});
-    // From base 20270501, drawn from every kind, typing over the value a cell shows:
+        cases.push_back({seed, seed % 5, RowBarKindCount});
+    // From base 20270501, typing over the value a cell shows:
     // an append the filter hid, then Up, Down or the bar and typing; PgDn after it;
     // a click on a row whose record the post moved; a value read again that lost
     // its selection.
@@ -318,7 +319,7 @@ std::vector<TSeedCase> FailedOnce()
                                 20271629u, 20271719u, 20271839u, 20271949u, 20271979u, 20272059u, 20272134u,
                                 20272264u, 20272574u, 20272640u, 20272963u, 20273009u, 20273048u, 20273294u,
                                 20273443u})
-        cases.push_back({seed, seed % 5, false});
+        cases.push_back({seed, seed % 5, RowBarKindCount});
     return cases;
 }
 
@@ -337,7 +338,7 @@ protected:
             TEditSetup setup = setups[c.Setup];
             // A fresh sequence may start from a table several windows long, and
             // filter by either condition.
-            if (!c.Classic) {
+            if (c.KindCount > ClassicKindCount) {
                 setup.Records = (c.Seed / 5) % 3 == 0 ? 23 : 8;
                 setup.OtherFilters = true;
             }

@@ -107,9 +107,13 @@ enum class TActionKind : std::uint8_t {
     Wheel,              // a notch of the mouse wheel, down or up
     BarByMouse,         // the scroll bar's arrows or its page area, pressed and let go
     RowBarDelete,       // a click on a row's bar, maybe a Shift+click on another's, Ctrl+Del, confirmed
+    // The kinds above are the ones the sequences kept from base 20270501 on were drawn from.
+    TypeInPlace,        // F2 on the name, typed on after the name the cell shows
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
+constexpr int RowBarKindCount = static_cast<int>(TActionKind::TypeInPlace);
+constexpr int AllKindCount = static_cast<int>(TActionKind::Count);
 
 struct TEditAction {
     TActionKind Kind = TActionKind::Esc;
@@ -123,7 +127,7 @@ inline const char* ActionName(TActionKind kind)
                                         "Esc",       "Ins",      "append",     "Ctrl+Del",   "Ctrl+Del range",
                                         "sort",      "filter",   "Requery",    "Close+Open", "other insert",
                                         "other update", "other delete", "bar+type", "page key", "wheel",
-                                        "bar by mouse", "row bar+Ctrl+Del"};
+                                        "bar by mouse", "row bar+Ctrl+Del", "F2+type"};
     return names[static_cast<int>(kind)];
 }
 
@@ -156,11 +160,11 @@ inline std::vector<TEditAction> RandomActions(std::mt19937& rng, int count, cons
     return actions;
 }
 
-// Every kind of action, or only the ones the kept sequences were drawn from.
-inline std::vector<TActionKind> AllKinds(bool classic = false)
+// Every kind of action, or only the first ones, which a kept sequence was drawn from.
+inline std::vector<TActionKind> AllKinds(int count = AllKindCount)
 {
     std::vector<TActionKind> kinds;
-    for (int k = 0; k < (classic ? ClassicKindCount : static_cast<int>(TActionKind::Count)); ++k)
+    for (int k = 0; k < count; ++k)
         kinds.push_back(static_cast<TActionKind>(k));
     return kinds;
 }
@@ -1208,6 +1212,8 @@ private:
             return OtherConnection(a);
         case TActionKind::RowBarDelete:
             return RowBarDelete(a);
+        case TActionKind::TypeInPlace:
+            return TypeInPlace();
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1258,6 +1264,38 @@ private:
         }
         case TActionKind::Count: break;
         }
+        return "";
+    }
+
+    // F2 on the name of the current record puts the caret after the text the cell
+    // shows (the name typed in it, written into its field or the record's own),
+    // and what is typed goes after it. A new record has its own rules for its
+    // first column.
+    std::string TypeInPlace()
+    {
+        if ((current_ == NoRecord && !pending_.Active) || (pending_.Active && pending_.IsNew))
+            return "";
+        const int col = NomeCol();
+        ToColumn(col);
+        const int row = grid_->Row();
+        if (grid_->CurrentDataCol() != col || row < std::max(1, grid_->TopRow()) ||
+            row >= grid_->TopRow() + TEditGrid::Rows)
+            return "";
+        std::string shown;
+        if (pending_.Editor && pending_.Editor->first == col)
+            shown = pending_.Editor->second;
+        else if (pending_.Active && pending_.Written.contains(col))
+            shown = pending_.Written.at(col);
+        else
+            shown = records_.at(current_).Nome.value_or("");
+        Press(plat::VK_F2);
+        const std::string text = "t" + std::to_string(++tokens_);
+        TypeText(text);
+        if (!pending_.Active) {
+            pending_.Active = true;
+            pending_.Target = current_;
+        }
+        pending_.Editor = std::make_pair(col, shown + text);
         return "";
     }
 
