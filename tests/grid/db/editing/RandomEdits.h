@@ -109,6 +109,7 @@ enum class TActionKind : std::uint8_t {
     RowBarDelete,       // a click on a row's bar, maybe a Shift+click on another's, Ctrl+Del, confirmed
     // The kinds above are the ones the sequences kept from base 20270501 on were drawn from.
     TypeInPlace,        // F2 on the name, typed on after the name the cell shows
+    TypeWithEditKeys,   // a name typed with a slip mended by Backspace, Left and typing on
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
@@ -127,7 +128,7 @@ inline const char* ActionName(TActionKind kind)
                                         "Esc",       "Ins",      "append",     "Ctrl+Del",   "Ctrl+Del range",
                                         "sort",      "filter",   "Requery",    "Close+Open", "other insert",
                                         "other update", "other delete", "bar+type", "page key", "wheel",
-                                        "bar by mouse", "row bar+Ctrl+Del", "F2+type"};
+                                        "bar by mouse", "row bar+Ctrl+Del", "F2+type", "type+Backspace+Left"};
     return names[static_cast<int>(kind)];
 }
 
@@ -1214,6 +1215,8 @@ private:
             return RowBarDelete(a);
         case TActionKind::TypeInPlace:
             return TypeInPlace();
+        case TActionKind::TypeWithEditKeys:
+            return TypeWithEditKeys();
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1296,6 +1299,35 @@ private:
             pending_.Target = current_;
         }
         pending_.Editor = std::make_pair(col, shown + text);
+        return "";
+    }
+
+    // A name typed with a stray letter at its end, taken back by Backspace, then the
+    // caret moved a character left by Left and a letter typed there: "t12" comes out
+    // "t1q2"; End takes the caret back after it. The keys act inside the editor; the
+    // name goes where typing goes (over the value a cell reached shows, on after what
+    // was typed in it).
+    std::string TypeWithEditKeys()
+    {
+        if ((current_ == NoRecord && !pending_.Active) || (pending_.Active && pending_.IsNew))
+            return "";
+        const int col = NomeCol();
+        ToColumn(col);
+        if (grid_->CurrentDataCol() != col)
+            return "";
+        const std::string number = std::to_string(++tokens_);
+        TypeText("t" + number + "z");
+        Press(plat::VK_BACK);
+        Press(plat::VK_LEFT);
+        TypeText("q");
+        Press(plat::VK_END);
+        const std::string text = "t" + number.substr(0, number.size() - 1) + "q" + number.back();
+        if (!pending_.Active) {
+            pending_.Active = true;
+            pending_.Target = current_;
+        }
+        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        pending_.Editor = std::make_pair(col, before + text);
         return "";
     }
 
