@@ -23,7 +23,12 @@ int TtsCustomDBGrid::VisibleDataRows() const
 {
     if (!HandleAllocated() || DefaultRowHeight() <= 0)
         return 0;
-    const int space = ClientHeight() - FixedAreaHeight();
+    int space = ClientHeight() - FixedAreaHeight();
+    // A grid without records holds its heading row alone, which is then no fixed
+    // row: the heading stands above the records all the same, and a window sized
+    // meanwhile (a reopened dataset's scroll bar) would hold a row too many.
+    if (FixedRows() == 0 && RowCount() >= 1 && HeadingOn())
+        space -= GetRowHeights(0);
     int rows = 0;
     if (isStandard_)
         rows = (space + HorzLineWidth()) / DefaultRowHeight();

@@ -212,6 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {TKeyKind::Text, true},
                      {{A::TypeOnly, 316, 291}, {A::Esc, 150, 778}, {A::TypeOnly, 220, 27},
                       {A::BarThenType, 454, 705}}},
+        // The table emptied and read again by the requery of another user's delete,
+        // then filled: the window keeps to the rows in view, so the record Down
+        // appends shows and Esc lets it go.
+        TWaitingCase{"AnEmptiedTableReadAgainKeepsItsWindowToTheRowsInView",
+                     {TKeyKind::RowId, false, 8, true},
+                     {{A::Filter, 940, 220}, {A::DeleteCurrent, 42, 896}, {A::TypeAndDown, 355, 629},
+                      {A::RowBarDelete, 615, 786}, {A::OtherInsert, 253, 213}, {A::DeleteRange, 159, 962},
+                      {A::OtherDelete, 952, 357}, {A::Filter, 156, 822}, {A::BarThenType, 471, 149},
+                      {A::TypeOnly, 622, 671}, {A::BarThenType, 904, 93}, {A::Esc, 225, 605}}},
         // The records read again after another user's delete: the value in the
         // editor nobody typed in stays selected, and typing replaces it.
         TWaitingCase{"AValueReadAgainStaysSelectedForTypingOver",
@@ -314,11 +323,12 @@ std::vector<TSeedCase> FailedOnce()
     // From base 20270501, typing over the value a cell shows:
     // an append the filter hid, then Up, Down or the bar and typing; PgDn after it;
     // a click on a row whose record the post moved; a value read again that lost
-    // its selection.
+    // its selection; Esc on a record appended below a window an emptied table's
+    // requery had sized a row too long.
     for (const unsigned seed : {20270649u, 20270854u, 20270989u, 20271088u, 20271268u, 20271269u, 20271593u,
                                 20271629u, 20271719u, 20271839u, 20271949u, 20271979u, 20272059u, 20272134u,
                                 20272264u, 20272574u, 20272640u, 20272963u, 20273009u, 20273048u, 20273294u,
-                                20273443u})
+                                20273443u, 20273457u})
         cases.push_back({seed, seed % 5, RowBarKindCount});
     return cases;
 }
