@@ -221,6 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {A::RowBarDelete, 615, 786}, {A::OtherInsert, 253, 213}, {A::DeleteRange, 159, 962},
                       {A::OtherDelete, 952, 357}, {A::Filter, 156, 822}, {A::BarThenType, 471, 149},
                       {A::TypeOnly, 622, 671}, {A::BarThenType, 904, 93}, {A::Esc, 225, 605}}},
+        // A new record typed and posted by a click on the one record the filter
+        // showed, which another user changed meanwhile so the filter hides it: the
+        // post is hidden too, and no record shows.
+        TWaitingCase{"AClickWhosePostAndRecordBothHideLeavesNoRecord",
+                     {TKeyKind::Text, true, 8, true},
+                     {{A::DeleteRange, 943, 53}, {A::BarThenType, 863, 216}, {A::Filter, 446, 909},
+                      {A::Insert, 757, 648}, {A::OtherUpdate, 630, 348}, {A::TypeAndClick, 580, 799}}},
         // The records read again after another user's delete: the value in the
         // editor nobody typed in stays selected, and typing replaces it.
         TWaitingCase{"AValueReadAgainStaysSelectedForTypingOver",

@@ -1059,6 +1059,8 @@ private:
                 return "the row clicked shows no record of the model";
             if (IndexOf(targetId) >= 0) {
                 current_ = targetId;
+            } else if (VisibleOrder().empty()) {
+                current_ = NoRecord;  // the post and the record pressed both hidden: none shows
             } else {
                 const auto there = RowRecord(std::min(row, grid_->GridData().GetRecordCount()));
                 current_ = there ? RowidOf(*there) : NoRecord;
