@@ -1358,7 +1358,13 @@ void Perform(Action& a, Hand& hand, RandomGrid& grid, Model& model)
     if (ByPerson(a.kind)) {
         Act(a, hand, grid, model);
     } else {
-        model.Unsure();
+        // Colours, headings, sort marks and heading fonts only paint: the
+        // edit stays as it was.
+        static const Action::Kind painting[] = {Action::CellColor,  Action::RowColor,    Action::ColColor,
+                                                Action::ColHeading, Action::SortMark,    Action::HeadingFont,
+                                                Action::GridHeadingFont};
+        if (std::find(std::begin(painting), std::end(painting), a.kind) == std::end(painting))
+            model.Unsure();
         Apply(a, grid, model);
     }
 }
