@@ -337,6 +337,10 @@ std::vector<TSeedCase> FailedOnce()
                                 20272264u, 20272574u, 20272640u, 20272963u, 20273009u, 20273048u, 20273294u,
                                 20273443u, 20273457u})
         cases.push_back({seed, seed % 5, RowBarKindCount});
+    // From base 20270501 with the keys inside the cell: a name typed on past what
+    // its field holds.
+    for (const unsigned seed : {20273107u})
+        cases.push_back({seed, seed % 5, EditKeysKindCount});
     return cases;
 }
 

@@ -114,6 +114,7 @@ enum class TActionKind : std::uint8_t {
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
 constexpr int RowBarKindCount = static_cast<int>(TActionKind::TypeInPlace);
+constexpr int EditKeysKindCount = static_cast<int>(TActionKind::TypeWithEditKeys) + 1;
 constexpr int AllKindCount = static_cast<int>(TActionKind::Count);
 
 struct TEditAction {
@@ -607,6 +608,13 @@ private:
         std::optional<std::pair<int, std::string>> Editor;  // typed, still in the cell
     };
 
+    // The editor takes no more of a name than its field holds.
+    static constexpr std::size_t NomeLength = 20;
+    std::string Fitted(int col, const std::string& text) const
+    {
+        return col == NomeCol() && text.size() > NomeLength ? text.substr(0, NomeLength) : text;
+    }
+
     bool Typed() const { return pending_.Active && (!pending_.Written.empty() || pending_.Editor); }
 
     // The record as the post writes it.
@@ -940,7 +948,7 @@ private:
         // typed before, and what is typed now goes after it.
         if (pending_.Editor && pending_.Editor->first == col)
             text = pending_.Editor->second + text;
-        pending_.Editor = std::make_pair(col, text);
+        pending_.Editor = std::make_pair(col, Fitted(col, text));
         return true;
     }
 
@@ -1300,7 +1308,7 @@ private:
             pending_.Active = true;
             pending_.Target = current_;
         }
-        pending_.Editor = std::make_pair(col, shown + text);
+        pending_.Editor = std::make_pair(col, Fitted(col, shown + text));
         return "";
     }
 
@@ -1317,7 +1325,12 @@ private:
         ToColumn(col);
         if (grid_->CurrentDataCol() != col)
             return "";
-        const std::string number = std::to_string(++tokens_);
+        const std::string number = std::to_string(tokens_ + 1);
+        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        // The stray letter must fit in the field for Backspace to take it back.
+        if (before.size() + number.size() + 2 > NomeLength)
+            return "";
+        ++tokens_;
         TypeText("t" + number + "z");
         Press(plat::VK_BACK);
         Press(plat::VK_LEFT);
@@ -1328,7 +1341,6 @@ private:
             pending_.Active = true;
             pending_.Target = current_;
         }
-        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
         pending_.Editor = std::make_pair(col, before + text);
         return "";
     }
