@@ -8,14 +8,12 @@
 // only while its page is shown; thirty years of annual hietogram in three pages;
 // the copies to the clipboard; and each chart drawn offscreen, checked at its
 // pixels and saved for a person to look at.
-#include <QApplication>
 #include <QChart>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
 #include <QValueAxis>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <cmath>
 #include <cstdio>
@@ -101,14 +99,7 @@ protected:
         relogio.Advance(1000);
         QToolButton* seta = setas.Widget()->findChild<QToolButton*>(acima ? "plat.upDownUp" : "plat.upDownDown");
         ASSERT_NE(seta, nullptr);
-        const QPointF em = QRectF(seta->rect()).center();
-        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent evento(tipo, em, seta->mapToGlobal(em), Qt::LeftButton,
-                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(seta, &evento);
-        }
-        QApplication::processEvents();
-        plat::DispatchPendingMessages();
+        CliqueQt(*seta, QRectF(seta->rect()).center());
     }
 };
 using testsupport::Conta;

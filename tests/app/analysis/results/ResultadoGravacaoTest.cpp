@@ -603,7 +603,7 @@ TEST_F(ResultadoGravacaoTest, ResultsReopenedAfterTheSetUpChangedShowAndWriteBac
     Analisa(engine::tcAnual, [&](TfrmMain& j) {
         Calcula(j, [&](TfrmResult& r) { colunas = r.dbgResultado->Cols(); }, {"Não"});
         ASSERT_GT(colunas, TfrmResult::colGravar);
-        j.rgTipoCalculo->UserChoose(0);
+        EscolheTipo(j, 0);
         ASSERT_EQ(j.TipoCalculo, engine::tcMensalLongoPeriodo);
         Reabre(
             j,

@@ -16,10 +16,6 @@
 // calculation left. The seeds are testsupport::Seeds (TORVANE_RANDOM_BASE,
 // TORVANE_RANDOM_COUNT), dealt to the parts of each type. A failing run is shrunk
 // by dropping actions while it still fails, and its shortest sequence printed.
-#include <QApplication>
-#include <QMouseEvent>
-#include <QRadioButton>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -441,61 +437,9 @@ public:
                      modelo.Inicio() + "' AND Data <= '" + modelo.Fim() + "') ORDER BY RegistroID)");
     }
 
-    // The processing type's option clicked, as the window system hands the click to
-    // the option's own button.
-    void EscolheTipo(TfrmMain& j, int indice)
-    {
-        Mostra(*j.rgTipoCalculo);
-        QRadioButton* opcao = nullptr;
-        for (QRadioButton* b : j.rgTipoCalculo->Widget()->findChildren<QRadioButton*>())
-            if (b->property("plat.radioIndex").toInt() == indice)
-                opcao = b;
-        ASSERT_NE(opcao, nullptr) << "no option " << indice;
-        relogio.Advance(1000);
-        const QPointF em = QRectF(opcao->rect()).center();
-        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent evento(tipo, em, opcao->mapToGlobal(em), Qt::LeftButton,
-                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(opcao, &evento);
-        }
-        QApplication::processEvents();
-        plat::DispatchPendingMessages();
-        ASSERT_EQ(j.rgTipoCalculo->ItemIndex(), indice);
-    }
+    using ResultadoAnaliseTest::EscolheTipo;
 
-    // The kind of monthly means chosen in its list by the arrow keys.
-    void EscolheMedias(TfrmMain& j, int indice)
-    {
-        if (!j.cbTipoCalculo->Visible())
-            return;
-        Mostra(*j.cbTipoCalculo);
-        plat::InputSimulator entrada(&relogio);
-        entrada.Focus(j.cbTipoCalculo);
-        for (int guarda = 0; guarda < 4 && j.cbTipoCalculo->ItemIndex() != indice; ++guarda)
-            entrada.PressKey(plat::GetFocus(), j.cbTipoCalculo->ItemIndex() < indice ? plat::VK_DOWN : plat::VK_UP);
-        plat::DispatchPendingMessages();
-        ASSERT_EQ(j.cbTipoCalculo->ItemIndex(), indice);
-    }
-
-    static void Mostra(plat::TControl& controle)
-    {
-        if (!controle.ParentForm()->Widget()->isVisible()) {
-            controle.ParentForm()->Widget()->show();
-            plat::DispatchPendingMessages();
-        }
-    }
-
-    void Clica(plat::TWinControl& botao)
-    {
-        if (!botao.ParentForm()->Widget()->isVisible()) {
-            botao.ParentForm()->Widget()->show();
-            plat::DispatchPendingMessages();
-        }
-        relogio.Advance(1000);
-        plat::InputSimulator entrada(&relogio);
-        entrada.Click(&botao, botao.Width() / 2, botao.Height() / 2);
-        plat::DispatchPendingMessages();
-    }
+    void Clica(plat::TWinControl& botao) { Pressiona(botao); }
 };
 
 // One run -------------------------------------------------------------------------------------

@@ -26,6 +26,17 @@
 
 namespace app::test {
 
+void CliqueQt(QWidget& alvo, const QPointF& em)
+{
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent evento(tipo, em, alvo.mapToGlobal(em), Qt::LeftButton,
+                           tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&alvo, &evento);
+    }
+    QApplication::processEvents();
+    plat::DispatchPendingMessages();
+}
+
 Analista::Analista(TfrmResult& r, plat::FakeClock* relogio) : r_(r), entrada_(relogio), relogio_(relogio)
 {
     if (!r_.Widget()->isVisible()) {
@@ -90,14 +101,7 @@ void Analista::Aba(plat::TTabSheet& pagina)
         if (barra->tabData(i).value<void*>() == &pagina)
             aba = i;
     ASSERT_GE(aba, 0) << pagina.Name() << " has no tab shown";
-    const QPointF em = barra->tabRect(aba).center();
-    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent evento(tipo, em, barra->mapToGlobal(em), Qt::LeftButton,
-                           tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(barra, &evento);
-    }
-    QApplication::processEvents();
-    plat::DispatchPendingMessages();
+    CliqueQt(*barra, barra->tabRect(aba).center());
     ASSERT_EQ(pagina.PageControl()->ActivePage(), &pagina);
 }
 

@@ -9,6 +9,9 @@
 #include "app/analysis/results/Result.h"
 #include "platform/ui/input/InputSimulator.h"
 
+class QPointF;
+class QWidget;
+
 namespace plat {
 class FakeClock;
 class TButton;
@@ -16,6 +19,10 @@ class TTabSheet;
 }  // namespace plat
 
 namespace app::test {
+
+// A left click on a widget of Qt's own inside a control (a tab bar, an option or an
+// arrow button), at a point of the widget, as the window system hands it over.
+void CliqueQt(QWidget& alvo, const QPointF& em);
 
 class Analista {
 public:

@@ -1,5 +1,7 @@
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
+#include <QRadioButton>
+
 #include "app/analysis/hooks/RegistroAnalise.h"
 #include "app/shell/mainwindow/Registro.h"
 #include "engine/TipoCalculo.h"
@@ -7,10 +9,27 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/ui/controls/RadioGroup.h"
+#include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/VirtualKeys.h"
 #include "tests/app/analysis/shared/Analista.h"
 
 namespace app::test {
+
+namespace {
+
+void Mostra(plat::TForm& janela)
+{
+    if (!janela.Widget()->isVisible()) {
+        janela.Widget()->show();
+        plat::DispatchPendingMessages();
+    }
+}
+
+}  // namespace
 
 ResultadoAnaliseTest::ResultadoAnaliseTest() { RegistrarJanelaAnalise(); }
 
@@ -25,9 +44,10 @@ void ResultadoAnaliseTest::Analisa(int tipo, const std::function<void(TfrmMain&)
     TfrmMain janela(nullptr);
     Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
         // The type first: choosing it correlates the candidates again and empties the supports.
-        j.rgTipoCalculo->SetItemIndex(tipo == engine::tcAnual ? 1 : 0);
-        j.cbTipoCalculo->SetItemIndex(tipo == engine::tcMensalMediasMensais ? 1 : 0);
-        j.btnAddCorrelClick(&j);
+        EscolheTipo(j, tipo == engine::tcAnual ? 1 : 0);
+        EscolheMedias(j, tipo == engine::tcMensalMediasMensais ? 1 : 0);
+        Pressiona(*j.btnAddCorrel);
+        ASSERT_GT(j.lbEstApoio->Items().Count(), 0) << "no support added by \"9\"";
         acao(j);
     });
 }
@@ -55,14 +75,48 @@ void ResultadoAnaliseTest::Calcula(TfrmMain& main, const std::function<void(Tfrm
                                    const std::vector<std::string>& respostas)
 {
     Roteiro(acao, respostas);
-    main.btnCalcularClick(&main);
+    Pressiona(*main.btnCalcular);
 }
 
 void ResultadoAnaliseTest::Reabre(TfrmMain& main, const std::function<void(TfrmResult&)>& acao,
                                   const std::vector<std::string>& respostas)
 {
     Roteiro(acao, respostas);
-    main.btnResultadosClick(&main);
+    Pressiona(*main.btnResultados);
+}
+
+void ResultadoAnaliseTest::EscolheTipo(TfrmMain& main, int indice)
+{
+    Mostra(main);
+    QRadioButton* opcao = nullptr;
+    for (QRadioButton* b : main.rgTipoCalculo->Widget()->findChildren<QRadioButton*>())
+        if (b->property("plat.radioIndex").toInt() == indice)
+            opcao = b;
+    ASSERT_NE(opcao, nullptr) << "no option " << indice;
+    relogio.Advance(1000);
+    CliqueQt(*opcao, QRectF(opcao->rect()).center());
+    ASSERT_EQ(main.rgTipoCalculo->ItemIndex(), indice);
+}
+
+void ResultadoAnaliseTest::EscolheMedias(TfrmMain& main, int indice)
+{
+    if (!main.cbTipoCalculo->Visible())
+        return;
+    Mostra(main);
+    plat::InputSimulator entrada(&relogio);
+    entrada.Focus(main.cbTipoCalculo);
+    for (int guarda = 0; guarda < 4 && main.cbTipoCalculo->ItemIndex() != indice; ++guarda)
+        entrada.PressKey(plat::GetFocus(), main.cbTipoCalculo->ItemIndex() < indice ? plat::VK_DOWN : plat::VK_UP);
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(main.cbTipoCalculo->ItemIndex(), indice);
+}
+
+void ResultadoAnaliseTest::Pressiona(plat::TWinControl& botao)
+{
+    Mostra(*botao.ParentForm());
+    relogio.Advance(1000);
+    plat::InputSimulator(&relogio).Click(&botao, botao.Width() / 2, botao.Height() / 2);
+    plat::DispatchPendingMessages();
 }
 
 void ResultadoAnaliseTest::Linha(TfrmResult& r, const std::string& data, const std::string& atribuicoes)

@@ -21,10 +21,18 @@ protected:
 
     static constexpr const char* Candidatas = "194701,194801,194803,204801,204802";
 
-    // Runs the set-up window with the supports chosen by correlation and the
-    // processing type; acao drives it (Calcula and Reabre open the results).
+    // Runs the set-up window with the processing type chosen and the supports added by
+    // "9", both by clicks; acao drives it (Calcula and Reabre open the results).
     void Analisa(int tipo, const std::function<void(TfrmMain&)>& acao);
-    // "&Calcular" (or "&Resultados") with the results window scripted: acao on the
+    // The processing type's option clicked, as the window system hands the click to
+    // the option's own button.
+    void EscolheTipo(TfrmMain& main, int indice);
+    // The kind of monthly means chosen in its list by the arrow keys.
+    void EscolheMedias(TfrmMain& main, int indice);
+    // A button of a window clicked, the window shown first.
+    void Pressiona(plat::TWinControl& botao);
+
+    // "&Calcular" (or "&Resultados") clicked with the results window scripted: acao on the
     // shown window, then "&Fechar"; respostas answer every question in turn, those
     // acao asks first, then the closing ones.
     void Calcula(TfrmMain& main, const std::function<void(TfrmResult&)>& acao,
