@@ -165,6 +165,10 @@ void TtsBaseGrid::PaintCheckBoxCell(const plat::Variant& value, TtsCellDrawRecor
             // A grid that only holds settings has no box to take the pictures from.
             canvas.FillRect(content);
         }
+    } else {
+        // Too narrow for the box: the margin is painted as a text cell's is, so
+        // that nothing of an earlier paint stays beside the button.
+        PaintCellEdge(ctCheck, record, selected);
     }
     PaintCellBackground(record, selected);
     PaintFocusIfNeeded(record.DisplayCol, record.DisplayRow);

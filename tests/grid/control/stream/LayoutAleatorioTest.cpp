@@ -1250,31 +1250,15 @@ Action DrawMore(std::mt19937& more, const RandomGrid& grid)
     return a;
 }
 
-// Whether the grid shows a check-box column narrower than 16 pixels, or one
-// with a button of its own or in a grid whose rows have buttons: read back
-// from a form stream such a column paints a few pixels in the middle of some
-// of its rows otherwise than the first grid does, which is left open, so the
+// Whether the grid's current cell is a check-box cell the program made
+// read-only: its box, which no longer shows, still paints the state it held
+// before the program set the cell's value, which is left open, so the
 // pictures are not compared there.
-// So is a current check-box cell the program made read-only: its box, which
-// no longer shows, still paints the state it held before the program set the
-// cell's value.
 bool CheckBoxColumnPaintedOtherwise(RandomGrid& grid)
 {
     const int current = grid.CurrentDataCol(), row = grid.CurrentDataRow();
-    if (current >= 1 && row >= 1 && current <= grid.Cols() && row <= grid.Rows() &&
-        grid.CellControlType(current, row) == ctCheck && grid.CellIsReadOnly(current, row))
-        return true;
-    const auto own = [](TtsButtonType type) { return type != btDefault && type != btNone; };
-    bool rowButtons = false;
-    for (int r = 1; r <= grid.Rows(); ++r)
-        rowButtons = rowButtons || own(grid.GetRowButtonType(r));
-    for (int c = 1; c <= grid.Cols(); ++c) {
-        const TtsCol& col = *grid.GridCols().Item(c);
-        if (col.ControlType() == ctCheck && col.Visible() &&
-            (col.Width() < 16 || own(col.ButtonType()) || rowButtons))
-            return true;
-    }
-    return false;
+    return current >= 1 && row >= 1 && current <= grid.Cols() && row <= grid.Rows() &&
+           grid.CellControlType(current, row) == ctCheck && grid.CellIsReadOnly(current, row);
 }
 
 // One of the check-box columns, fonts, check-box presses and typing given up
