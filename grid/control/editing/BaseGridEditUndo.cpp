@@ -73,6 +73,11 @@ bool TtsBaseGrid::UndoEdit(bool cellOnly, bool byUser, bool& pending, bool& kept
         cellEditPending_ = false;
         InvalidateCell(Col(), Row());
     }
+    // The old value stands again as it did when the cell was reached, so the
+    // editor next loaded with it, as when a cell scrolled out of view comes
+    // back for a key, shows it whole-selected and what is typed replaces it.
+    if (cellWasPending)
+        ResetEditorSelectMode();
     return true;
 }
 

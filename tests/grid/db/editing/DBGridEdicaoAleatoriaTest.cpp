@@ -341,6 +341,10 @@ std::vector<TSeedCase> FailedOnce()
     // its field holds.
     for (const unsigned seed : {20273107u})
         cases.push_back({seed, seed % 5, EditKeysKindCount});
+    // From base 20270501 with F2 and the mended names: Esc on a name typed on after
+    // F2 that the bar had taken out of view, then typing.
+    for (const unsigned seed : {20271998u})
+        cases.push_back({seed, seed % 5, AllKindCount});
     return cases;
 }
 

@@ -98,6 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfViewCase{"AppendedRecord", Start::Append, plat::SB_PAGEUP, "201Lia", 21}),
     [](const ::testing::TestParamInfo<OutOfViewCase>& param) { return std::string(param.param.name); });
 
+// A name typed on after F2, the bar takes the cell out of view and Esc takes the
+// typing back: the name stands again as when the cell was reached, so what is typed
+// next, which brings the record back, replaces it rather than going before it.
+TEST_F(ScrolledOutTypingTest, TypingAfterEscOutOfViewReplacesTheNameTheEscPutBack)
+{
+    Press(plat::VK_DOWN);
+    Press(plat::VK_TAB);
+    Type("Ana");
+    Press(plat::VK_TAB);
+    Press(plat::VK_TAB, plat::ssShift);
+    ASSERT_EQ(grid.CurrentDataCol(), 2);
+    Press(plat::VK_F2);
+    Type("Bia");
+    for (int i = 0; i < 3; ++i)
+        Bar(plat::SB_PAGEDOWN);
+    ASSERT_FALSE(grid.CurrentCellInView()) << "the bar left the current cell out of view";
+    Press(plat::VK_ESCAPE);
+
+    Type("Lia");
+    EXPECT_TRUE(grid.CurrentCellInView()) << "the record typed into shows";
+    Press(plat::VK_DOWN);
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 20"), "Lia");
+}
+
 // Another connection adds a record among the last ones while a record is appended:
 // the record posted keeps the row it was typed in, whether Down or the program
 // posts it, and Down from it appends the next one below it.
