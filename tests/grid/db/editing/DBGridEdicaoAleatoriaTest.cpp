@@ -256,13 +256,16 @@ struct TSeedCase {
     unsigned Seed;
     std::size_t Setup;      // index into EditSetups()
     int KindCount = AllKindCount;  // drawn from the kinds there were when it failed
+    // Or drawn from these, where the kinds it failed with are not the first KindCount
+    // (kinds added since sit between them).
+    std::vector<TActionKind> DrawnFrom = {};
 };
 
 std::vector<TEditAction> ActionsOfSeed(const TSeedCase& c)
 {
     std::mt19937 rng(c.Seed);
     const int count = std::uniform_int_distribution<int>(20, 60)(rng);
-    return RandomActions(rng, count, Kinds(c.KindCount));
+    return RandomActions(rng, count, c.DrawnFrom.empty() ? Kinds(c.KindCount) : c.DrawnFrom);
 }
 
 // The actions of a failing sequence cut down to a shortest list that still breaks a
@@ -344,7 +347,7 @@ std::vector<TSeedCase> FailedOnce()
     // From base 20270501 with F2 and the mended names: Esc on a name typed on after
     // F2 that the bar had taken out of view, then typing.
     for (const unsigned seed : {20271998u})
-        cases.push_back({seed, seed % 5, AllKindCount});
+        cases.push_back({seed, seed % 5, EditKeysKindCount});
     return cases;
 }
 
