@@ -1,6 +1,6 @@
 #include "platform/data/controls/DBEdit.h"
 
-#include <utility>
+#include <QScopedValueRollback>
 
 #include "platform/ui/controls/EditMessages.h"
 #include "platform/ui/dialogs/Sound.h"
@@ -107,12 +107,7 @@ void TDBEdit::KeyPress(char& key)
     if (key == 0)
         return;
     // The edit itself puts the key in; its handler has already run.
-    TKeyPressEvent handler = std::exchange(OnKeyPress, nullptr);
-    struct Restore {
-        TKeyPressEvent& slot;
-        TKeyPressEvent& handler;
-        ~Restore() { slot = std::move(handler); }
-    } restore{OnKeyPress, handler};
+    const QScopedValueRollback withoutHandler(OnKeyPress, TKeyPressEvent{});
     TCustomMaskEdit::KeyPress(key);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -164,12 +165,7 @@ void SyncWidgetFocus()
     QWidget* w = control->Widget();
     if (!w->isVisible() || w->hasFocus())
         return;
-    const bool was = s.syncingWidgetFocus;
-    s.syncingWidgetFocus = true;
-    struct Restore {
-        bool was;
-        ~Restore() { State().syncingWidgetFocus = was; }
-    } restore{was};
+    const QScopedValueRollback syncing(s.syncingWidgetFocus, true);
     w->setFocus(s.focusReason);
 }
 
@@ -423,11 +419,7 @@ void SyncModifiers(TShiftState shift)
 void ArriveWhilePolling(const std::function<void()>& arrive)
 {
     InputState& s = State();
-    struct Restore {
-        bool was;
-        ~Restore() { State().polling = was; }
-    } restore{s.polling};
-    s.polling = true;
+    const QScopedValueRollback polling(s.polling, true);
     arrive();
     if (!s.queue.empty())
         ScheduleDrain();
@@ -588,11 +580,7 @@ bool FocusNextControl(TWinControl* from, bool forward)
     if (form->HasWidget())
         form->Widget()->setAttribute(Qt::WA_KeyboardFocusChange, true);
     InputState& s = State();
-    struct ReasonBack {
-        Qt::FocusReason& reason;
-        ~ReasonBack() { reason = Qt::OtherFocusReason; }
-    } back{s.focusReason};
-    s.focusReason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const QScopedValueRollback reason(s.focusReason, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     SetFocusTo(next);
     return true;
 }
