@@ -348,6 +348,10 @@ std::vector<TSeedCase> FailedOnce()
     // F2 that the bar had taken out of view, then typing.
     for (const unsigned seed : {20271998u})
         cases.push_back({seed, seed % 5, EditKeysKindCount});
+    // With the keys inside the cell: the wheel during an edit, after other users
+    // deleted a record the window had passed (and inserted one), reads on past it.
+    for (const unsigned seed : {20273483u, 20281393u})
+        cases.push_back({seed, seed % 5, EditKeysKindCount});
     return cases;
 }
 

@@ -16,8 +16,9 @@
 // of one the filter hid), a click lands on the record its row showed, a delete goes on
 // to the record after the run deleted, a requery keeps the record number, a refresh
 // gives a record that went the place of the one after it. While another connection's
-// change waits for an edit to end, the window shows the records as last read or, after
-// a refresh, as they are, and the current row stays on the record edited. Nothing here
+// change waits for an edit to end, the window shows the records as last read (rows read
+// on pass by those deleted since) or, after a refresh, as they are, and the current row
+// stays on the record edited. Nothing here
 // depends on the test framework: the runner answers the first broken rule as text, the
 // actions that led to it included, or nothing.
 #include <sqlite3.h>
@@ -812,11 +813,6 @@ private:
         // opened. While another connection's change waits for the edit to end, the
         // window shows the records as the table last read them, or, after a refresh
         // the program asked for, as they are now.
-        std::vector<std::vector<std::int64_t>> orders{WithNewRecord(VisibleOrder())};
-        if (stale_)
-            orders.push_back(WithNewRecord(ReadVisibleOrder()));
-        if (stale_ && !refreshedOrder_.empty())
-            orders.push_back(WithNewRecord(VisibleOf(refreshed_, refreshedOrder_)));
         TtsGridData& data = grid_->GridData();
         const int rows = data.GetRecordCount();
         std::vector<std::int64_t> window;
@@ -839,6 +835,22 @@ private:
                 return "window row " + std::to_string(r) + " shows " + (shown ? RecordText(*shown) : "?") +
                        ", no record of the model";
             window.push_back(rowid);
+        }
+        std::vector<std::vector<std::int64_t>> orders{WithNewRecord(VisibleOrder())};
+        if (stale_)
+            orders.push_back(WithNewRecord(ReadVisibleOrder()));
+        if (stale_ && !refreshedOrder_.empty())
+            orders.push_back(WithNewRecord(VisibleOf(refreshed_, refreshedOrder_)));
+        // The engine reads on, meanwhile, through the records as it last took them,
+        // and a record another connection deleted since cannot be read: the rows read
+        // pass it by, those that showed it before keep it.
+        for (std::size_t i = 1, stale = orders.size(); i < stale; ++i) {
+            std::vector<std::int64_t> readOn;
+            for (const std::int64_t id : orders[i])
+                if (id == NewRecord || records_.contains(id) ||
+                    std::find(window.begin(), window.end(), id) != window.end())
+                    readOn.push_back(id);
+            orders.push_back(readOn);
         }
         bool inOrder = false;
         for (const auto& expected : orders) {
