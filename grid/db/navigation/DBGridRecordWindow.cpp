@@ -182,8 +182,9 @@ void TtsCustomDBGrid::StoreCurrentBookmark(const std::string& bookmark)
 }
 
 // The grid's current record went where the dataset is not: the dataset goes to
-// it. A record that vanished is replaced by the record now in its window row,
-// else the last row's, else the dataset's own, so the grid keeps a current record.
+// it. A record that vanished is replaced by the record now in its window row when
+// that row is above the last, else the last row's when the row lies beyond the
+// window, else the dataset's own, so the grid keeps a current record.
 void TtsCustomDBGrid::SyncRecordWindow()
 {
     plat::TDataSet* dataSet = GetDataSet();
@@ -214,8 +215,10 @@ void TtsCustomDBGrid::SyncRecordWindow()
             ShowRecordRow(Col(), dataSet->Bookmark(), false);
             return;
         }
-        // The window's rows are 1 to count; the row count shrinking cuts the current row first.
-        if (row > 0 && row <= count) {
+        // Only a row above the window's last takes the record now shown in it: the
+        // last row, where a shrinking window also cuts the current row to, takes
+        // the dataset's record.
+        if (row > 0 && row < count) {
             currentBookmark_ = gridData_->GetRowBookmark(row);
         } else if (count > 0 && count < row) {
             ShowRecordRow(Col(), gridData_->GetRowBookmark(count), false);

@@ -310,9 +310,10 @@ TEST_F(RecordWindowTest, DeletingTheCurrentRecordFromOutside)
 
 // The grid makes current a record that vanished behind its back (deleted, or
 // filtered away, while the dataset kept its controls quiet): it takes the record
-// now shown in its window row, or the last one when the window shrank above that
-// row, and the dataset stands on it. The dataset's window keeps its record last
-// after a move forward and first after a move back.
+// now shown in its window row while that row lies above the window's last one,
+// and the dataset stands on it; on the last row, also where the window shrank to
+// it, the grid takes the record the dataset stands on. The dataset's window keeps
+// its record last after a move forward and first after a move back.
 TEST_F(RecordWindowTest, AVanishedCurrentRecordIsReplacedFromTheWindow)
 {
     struct Case {
@@ -327,7 +328,8 @@ TEST_F(RecordWindowTest, AVanishedCurrentRecordIsReplacedFromTheWindow)
     const std::vector<Case> cases = {
         {"deleted, in the middle of the window", 3, 450, "", 200, 3, 202},
         {"filtered away, in the middle of the window", 3, 300, "RegistroID <> 300", 200, 3, 197},
-        {"filtered away, the window shrinks above the row", 5, 5000, "RegistroID > 9998", 1, 2, kRecords},
+        {"deleted, in the last row of the window", 6, 400, "", 200, 1, 200},
+        {"filtered away, the window shrinks above the row", 5, 5000, "RegistroID > 9998", 1, 1, kRecords - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
