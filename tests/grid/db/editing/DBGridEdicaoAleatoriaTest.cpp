@@ -352,6 +352,13 @@ std::vector<TSeedCase> FailedOnce()
     // deleted a record the window had passed (and inserted one), reads on past it.
     for (const unsigned seed : {20273483u, 20281393u})
         cases.push_back({seed, seed % 5, EditKeysKindCount});
+    // With the same kinds: Ins on a record the bar had scrolled out of view, another
+    // user's delete of that record, then typing: the new record's row stays after
+    // the record before it, beside another user's record; Down from a post the
+    // filter hid while another user's change brought a record into the filter: it
+    // goes on from the last record as the table was last read, so it appends.
+    for (const unsigned seed : {20282068u, 20281548u})
+        cases.push_back({seed, seed % 5, EditKeysKindCount});
     return cases;
 }
 

@@ -563,6 +563,26 @@ private:
     // The records of an order with the new record's row where it was opened.
     std::vector<std::int64_t> WithNewRecord(std::vector<std::int64_t> order) const
     {
+        if (pending_.Active && pending_.IsNew && setup_.Cursor && pending_.Before != NoRecord) {
+            // The engine's window keeps an insert's row after the record that came
+            // before it when it was opened, whatever others inserted after that
+            // record meanwhile; where that record went, the row keeps its place:
+            // before the first record that followed it then and still shows.
+            auto at = order.begin();
+            if (pending_.After != NoRecord) {
+                at = std::find(order.begin(), order.end(), pending_.After);
+                if (at != order.end()) {
+                    ++at;
+                } else {
+                    auto next = std::find(pending_.Opened.begin(), pending_.Opened.end(), pending_.After);
+                    while (next != pending_.Opened.end() &&
+                           (at = std::find(order.begin(), order.end(), *next)) == order.end())
+                        ++next;
+                }
+            }
+            order.insert(at, NewRecord);
+            return order;
+        }
         if (pending_.Active && pending_.IsNew) {
             // An append stands after the record that was last when it began, other
             // users' records since read after it.
@@ -581,7 +601,9 @@ private:
     // which the dataset goes on in when the post hides the record.
     std::vector<std::int64_t> OrderBeforePost()
     {
-        std::vector<std::int64_t> order = stale_ ? readOrder_ : OrderNow();
+        // The engine read only the records its filter took then: one that another
+        // connection's change brought into the filter since followed nothing.
+        std::vector<std::int64_t> order = stale_ ? ReadVisibleOrder() : OrderNow();
         if (pending_.Active && pending_.IsNew) {
             const auto at = pending_.Before == NoRecord ? order.end()
                                                         : std::find(order.begin(), order.end(), pending_.Before);
@@ -605,6 +627,8 @@ private:
         std::int64_t Target = NoRecord;
         std::int64_t Before = NoRecord;  // an insert: the record it stands before
         std::int64_t From = NoRecord;    // an append: the record it began from, the last then
+        std::int64_t After = NoRecord;   // an insert: the record before it then (none: it came first)
+        std::vector<std::int64_t> Opened;  // and the records shown then, in their order
         std::map<int, std::string> Written;  // column -> text written into the field
         std::optional<std::pair<int, std::string>> Editor;  // typed, still in the cell
     };
@@ -1135,6 +1159,9 @@ private:
             pending_.Active = true;
             pending_.IsNew = true;
             pending_.Before = current_ > 0 ? current_ : NoRecord;
+            pending_.Opened = VisibleOrder();
+            if (const int at = IndexOf(current_); at > 0)
+                pending_.After = pending_.Opened[static_cast<std::size_t>(at - 1)];
             current_ = NewRecord;
             return "";
         }
