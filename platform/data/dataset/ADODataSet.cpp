@@ -251,9 +251,38 @@ bool TCustomADODataSet::IsBlobColumn(std::size_t column) const
            type == TFieldType::ftVarBytes;
 }
 
+// A record without its key could not be named again, nor told from another
+// without one: an engine that lets a key column hold nothing (SQLite outside
+// its INTEGER PRIMARY KEY) is not asked. Only a new record may leave a lone
+// integer key empty, for the database to give it one; a record read without a
+// key keeps what it had.
+void TCustomADODataSet::RefuseEmptyKey(const std::vector<Variant>& record, const std::vector<Variant>* oldValues) const
+{
+    const bool inserting = oldValues == nullptr;
+    const std::vector<std::string> keys = CheckConnection().Backend().PrimaryKey(updateTable_);
+    const auto& columns = Columns();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].Hidden || std::none_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                return SameText(columns[c].Name, key);
+            }))
+            continue;
+        const Variant& value = record[c];
+        if (!inserting && value == (*oldValues)[c])
+            continue;
+        const bool empty = value.IsEmptyOrNull() || (value.Type() == TVarType::varString && value.AsString().empty());
+        const TFieldType type = columns[c].Type;
+        const bool given = inserting && keys.size() == 1 && value.IsEmptyOrNull() &&
+                           (type == TFieldType::ftInteger || type == TFieldType::ftLargeint ||
+                            type == TFieldType::ftAutoInc || type == TFieldType::ftSmallint);
+        if (empty && !given)
+            throw EDatabaseError("é necessário um valor para " + updateTable_ + "." + columns[c].Name);
+    }
+}
+
 void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues)
 {
     CheckCanModify();
+    RefuseEmptyKey(record, oldValues);
     TDbBackend& backend = CheckConnection().Backend();
     const TSqlDialect& dialect = backend.Dialect();
     const std::string table = QuoteName(updateTable_, dialect);

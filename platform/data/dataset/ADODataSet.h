@@ -43,6 +43,7 @@ protected:
     std::string SortOrder() const override { return sort_; }
     void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
     void ReadBackAssignedKey(std::vector<Variant>& record) const;
+    void RefuseEmptyKey(const std::vector<Variant>& record, const std::vector<Variant>* oldValues) const;
     void DeleteRecord(const std::vector<Variant>& record) override;
     void CheckCanModify() const override;
     TRecordIdentity RecordIdentity() const override { return identity_; }
