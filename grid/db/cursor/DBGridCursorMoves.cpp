@@ -129,9 +129,17 @@ int TtsCustomDBGrid::CalcBufferedEndMove(bool last, bool& windowReloaded, int& c
 // moves the current record with the window). A key that moves from the current
 // record or works on it first brings the record back into view, at the top when
 // the window lies after it and at the bottom when before, so the key acts from the
-// record the user left current, as it does under the standard strategy.
+// record the user left current, as it does under the standard strategy. The
+// clipboard's keys work on the current cell too: a paste into a cell out of view
+// would go nowhere, and the person would not see it gone.
 void TtsCustomDBGrid::ShowCurrentRecordForKey(std::uint16_t key, plat::TShiftState shift)
 {
+    const bool clipboard = (shift == plat::ssCtrl && (key == 'V' || key == 'X' || key == 'C' || key == plat::VK_INSERT)) ||
+                           (shift == plat::ssShift && (key == plat::VK_INSERT || key == plat::VK_DELETE));
+    if (clipboard) {
+        ShowCurrentRecord();
+        return;
+    }
     if ((shift & (plat::ssCtrl | plat::ssAlt)) != 0)
         return;
     switch (key) {

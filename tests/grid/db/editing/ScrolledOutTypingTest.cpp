@@ -11,6 +11,7 @@
 
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Clipboard.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/editing/SpacedSerieScene.h"
@@ -120,6 +121,35 @@ TEST_F(ScrolledOutTypingTest, TypingAfterEscOutOfViewReplacesTheNameTheEscPutBac
     EXPECT_TRUE(grid.CurrentCellInView()) << "the record typed into shows";
     Press(plat::VK_DOWN);
     EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 20"), "Lia");
+}
+
+// Ctrl+V after the bar took the current cell out of view brings the cell back, as
+// typing does, and what was copied goes where typing goes: over the name the cell
+// showed when it was reached, or on after the name typed in it.
+TEST_F(ScrolledOutTypingTest, PastingIntoACellTheBarTookOutOfViewActsOnItAsInView)
+{
+    const struct {
+        int id;  // the record pasted into, the second or the third
+        const char* typedFirst;
+        const char* posted;
+    } cases[] = {{20, "", "Bia"}, {30, "Lia", "LiaBia"}};
+    for (const auto& c : cases) {
+        Press(plat::VK_HOME, plat::ssCtrl);
+        Press(plat::VK_HOME, plat::ssCtrl);
+        for (int id = 10; id < c.id; id += 10)
+            Press(plat::VK_DOWN);
+        Press(plat::VK_TAB);
+        ASSERT_EQ(grid.CurrentDataCol(), 2);
+        Type(c.typedFirst);
+        for (int i = 0; i < 3; ++i)
+            Bar(plat::SB_PAGEDOWN);
+        ASSERT_FALSE(grid.CurrentCellInView()) << "the bar left the current cell out of view";
+        plat::Clipboard().SetAsText("Bia");
+        Press('V', plat::ssCtrl);
+        EXPECT_TRUE(grid.CurrentCellInView()) << "the record pasted into shows";
+        Press(plat::VK_DOWN);
+        EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = " + std::to_string(c.id)), c.posted) << c.typedFirst;
+    }
 }
 
 // Another connection adds a record among the last ones while a record is appended:
