@@ -359,6 +359,15 @@ std::vector<TSeedCase> FailedOnce()
     // goes on from the last record as the table was last read, so it appends.
     for (const unsigned seed : {20282068u, 20281548u})
         cases.push_back({seed, seed % 5, EditKeysKindCount});
+    // From base 20320001 with the keys inside the cell and the values refused: Ctrl+V
+    // on a cell the wheel, the bar or another user's change had taken out of view;
+    // a key emptied or letters typed while another user's change waited.
+    std::vector<TActionKind> cellAndRefusals = AllKinds(EditKeysKindCount);
+    for (const TActionKind kind : CellAndRefusalKinds())
+        cellAndRefusals.push_back(kind);
+    for (const unsigned seed : {20320049u, 20320053u, 20320118u, 20320249u, 20320693u, 20320829u, 20320908u,
+                                20320959u})
+        cases.push_back({seed, seed % 5, AllKindCount, cellAndRefusals});
     return cases;
 }
 

@@ -7,7 +7,8 @@
 // the grid's window must show a run of the model's visible records in the dataset's
 // order, and the grid's current row must be the dataset's record and the model's.
 // Typed names are unique tokens, so a value typed into one record and found in another
-// breaks the first rule.
+// breaks the first rule. A value the field or the table refuses brings a message,
+// which the person answers on its dialog; any other message breaks a rule.
 //
 // The actions are numbers, read modulo what they choose among, so a random generator
 // and a fuzzer's bytes drive the same runner. The model predicts every move of the
@@ -52,6 +53,7 @@
 #include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/application/SystemMetrics.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
+#include "platform/ui/input/Clipboard.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 
@@ -111,11 +113,25 @@ enum class TActionKind : std::uint8_t {
     // The kinds above are the ones the sequences kept from base 20270501 on were drawn from.
     TypeInPlace,        // F2 on the name, typed on after the name the cell shows
     TypeWithEditKeys,   // a name typed with a slip mended by Backspace, Left and typing on
+    CellKeys,           // a name typed, then Home, Delete, a letter, Right, a letter and End in the cell
+    TypeAndEnter,       // type into a cell, leave it by Enter: on to the next column, or the next record
+    Paste,              // a name or a value copied elsewhere, put into a cell by Ctrl+V
+    NotANumber,         // letters typed into the value, the cell left: the message answered, then mended
+    DuplicateKey,       // another record's key typed into the key, the row left: the message answered, Esc
+    EmptyKey,           // the key of a record emptied, or a new record given none, the row left
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
 constexpr int RowBarKindCount = static_cast<int>(TActionKind::TypeInPlace);
 constexpr int EditKeysKindCount = static_cast<int>(TActionKind::TypeWithEditKeys) + 1;
+// The keys inside the cell and the values a field or the table refuses.
+inline const std::vector<TActionKind>& CellAndRefusalKinds()
+{
+    static const std::vector<TActionKind> kinds{TActionKind::CellKeys,   TActionKind::TypeAndEnter,
+                                                TActionKind::Paste,      TActionKind::NotANumber,
+                                                TActionKind::DuplicateKey, TActionKind::EmptyKey};
+    return kinds;
+}
 constexpr int AllKindCount = static_cast<int>(TActionKind::Count);
 
 struct TEditAction {
@@ -130,7 +146,9 @@ inline const char* ActionName(TActionKind kind)
                                         "Esc",       "Ins",      "append",     "Ctrl+Del",   "Ctrl+Del range",
                                         "sort",      "filter",   "Requery",    "Close+Open", "other insert",
                                         "other update", "other delete", "bar+type", "page key", "wheel",
-                                        "bar by mouse", "row bar+Ctrl+Del", "F2+type", "type+Backspace+Left"};
+                                        "bar by mouse", "row bar+Ctrl+Del", "F2+type", "type+Backspace+Left",
+                                        "type+Home+Delete+Right+End", "type+Enter", "Ctrl+V", "letters in the value",
+                                        "duplicate key", "empty key"};
     return names[static_cast<int>(kind)];
 }
 
@@ -955,13 +973,14 @@ private:
     }
 
     // The typing part of the typing actions: a column of the current record, a fresh
-    // token. A new record of the text-keyed table gets its key first.
-    bool TypeInto(const TEditAction& a)
+    // token. A new record of the text-keyed table gets its key first. Pasted, the
+    // token comes from the clipboard by Ctrl+V, as copied from another program.
+    bool TypeInto(const TEditAction& a, bool paste = false)
     {
         if (current_ == NoRecord && !pending_.Active)
             return false;
         int col = a.A % 2 == 0 ? NomeCol() : ValorCol();
-        std::string text = col == NomeCol() ? "t" + std::to_string(++tokens_) : std::to_string(a.B % 100);
+        std::string text = col == NomeCol() ? (paste ? "p" : "t") + std::to_string(++tokens_) : std::to_string(a.B % 100);
         // A new record gets what tells it apart first: its key, or its name where
         // the rowid is the key.
         const int first = setup_.Key == TKeyKind::Text ? 1 : setup_.Key == TKeyKind::RowId ? NomeCol() : 0;
@@ -973,19 +992,48 @@ private:
         ToColumn(col);
         if (grid_->CurrentDataCol() != col)
             return false;
-        TypeText(text);
+        // A cell reached by the keys or a click shows its value selected, and what is
+        // typed takes its place; typed on, the editor holds the caret after the text
+        // typed before, and what is typed now goes after it.
+        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        if (paste) {
+            plat::Clipboard().SetAsText(text);
+            Press('V', plat::ssCtrl);
+            // A paste the field's size cannot take whole is not taken at all.
+            if (col == NomeCol() && before.size() + text.size() > NomeLength)
+                text.clear();
+        } else {
+            TypeText(text);
+        }
+        EditorHolds(col, Fitted(col, before + text));
+        return true;
+    }
 
+    // What the cell's editor holds once a person typed in it: the record in edit.
+    void EditorHolds(int col, const std::string& text)
+    {
         if (!pending_.Active) {
             pending_.Active = true;
             pending_.Target = current_;
         }
-        // A cell reached by the keys or a click shows its value selected, and what is
-        // typed takes its place; typed on, the editor holds the caret after the text
-        // typed before, and what is typed now goes after it.
-        if (pending_.Editor && pending_.Editor->first == col)
-            text = pending_.Editor->second + text;
-        pending_.Editor = std::make_pair(col, Fitted(col, text));
-        return true;
+        pending_.Editor = std::make_pair(col, text);
+    }
+
+    // Whether the current cell shows in the window: the keys that act inside the
+    // cell's editor are pressed on a cell the person sees.
+    bool CellInSight() const
+    {
+        const int row = grid_->Row();
+        return row >= std::max(1, grid_->TopRow()) && row < grid_->TopRow() + TEditGrid::Rows;
+    }
+
+    // The name of a record that is no new one, reached by Tab or Shift+Tab.
+    bool ToOwnName()
+    {
+        if ((current_ == NoRecord && !pending_.Active) || (pending_.Active && pending_.IsNew))
+            return false;
+        ToColumn(NomeCol());
+        return grid_->CurrentDataCol() == NomeCol();
     }
 
     // A row move by a key or a click: the edit is posted (or let go), then the grid
@@ -1113,40 +1161,9 @@ private:
             }
             return "";
         }
-        case TActionKind::Esc: {
-            // Esc undoes the cell being typed in when another cell of the row was done
-            // already; otherwise it cancels the record (an insert goes away).
+        case TActionKind::Esc:
             Press(plat::VK_ESCAPE);
-            if (pending_.Editor && !pending_.Written.empty()) {
-                pending_.Editor.reset();
-            } else if (pending_.Active) {
-                const bool wasNew = pending_.IsNew;
-                const std::int64_t before = pending_.Before;
-                const std::int64_t start = pending_.From;
-                pending_ = TPending{};
-                // The dataset goes back to the record the new one began from: the one
-                // it stood before, or for an append the last one then, which another
-                // user's records may since have followed.
-                // One the filter hides now (another user changed it) gives its place
-                // to the record after it, as a bookmark of a hidden record does.
-                if (wasNew) {
-                    // ... or, while another connection's change waits, in the order the
-                    // table was last read in, the records it since deleted included.
-                    const std::vector<std::int64_t> order = stale_ ? readOrder_ : OrderNow();
-                    const bool known = std::find(order.begin(), order.end(), before) != order.end();
-                    current_ = before != NoRecord && IndexOf(before) >= 0 ? before
-                               : before != NoRecord && known             ? InPlaceOf(before, order)
-                               : start != NoRecord && IndexOf(start) >= 0 ? start
-                                                                          : LastVisible();
-                }
-                // The refresh another connection's change waited for, now the edit is over.
-                if (stale_) {
-                    stale_ = false;
-                    return Refreshed(readOrder_);
-                }
-            }
-            return "";
-        }
+            return Escaped();
         case TActionKind::Insert: {
             if (pending_.Active && pending_.IsNew)
                 return "";
@@ -1266,6 +1283,27 @@ private:
             return TypeInPlace();
         case TActionKind::TypeWithEditKeys:
             return TypeWithEditKeys();
+        case TActionKind::CellKeys:
+            return CellKeys();
+        case TActionKind::TypeAndEnter:
+            return TypeAndEnter(a);
+        case TActionKind::Paste: {
+            const std::int64_t from = current_;
+            if (!TypeInto(a, true))
+                return "";
+            // Pasted into the name, left there; into the value, the row left by Down.
+            if (grid_->CurrentDataCol() == ValorCol()) {
+                Press(plat::VK_DOWN);
+                AfterRowMove(from, 1);
+            }
+            return "";
+        }
+        case TActionKind::NotANumber:
+            return NotANumber(a);
+        case TActionKind::DuplicateKey:
+            return DuplicateKey(a);
+        case TActionKind::EmptyKey:
+            return EmptyKey();
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1319,20 +1357,50 @@ private:
         return "";
     }
 
+    // Esc undoes the cell being typed in when another cell of the row was done
+    // already; otherwise it cancels the record (an insert goes away).
+    std::string Escaped()
+    {
+        if (pending_.Editor && !pending_.Written.empty()) {
+            pending_.Editor.reset();
+        } else if (pending_.Active) {
+            const bool wasNew = pending_.IsNew;
+            const std::int64_t before = pending_.Before;
+            const std::int64_t start = pending_.From;
+            pending_ = TPending{};
+            // The dataset goes back to the record the new one began from: the one
+            // it stood before, or for an append the last one then, which another
+            // user's records may since have followed.
+            // One the filter hides now (another user changed it) gives its place
+            // to the record after it, as a bookmark of a hidden record does.
+            if (wasNew) {
+                // ... or, while another connection's change waits, in the order the
+                // table was last read in, the records it since deleted included.
+                const std::vector<std::int64_t> order = stale_ ? readOrder_ : OrderNow();
+                const bool known = std::find(order.begin(), order.end(), before) != order.end();
+                current_ = before != NoRecord && IndexOf(before) >= 0 ? before
+                           : before != NoRecord && known             ? InPlaceOf(before, order)
+                           : start != NoRecord && IndexOf(start) >= 0 ? start
+                                                                      : LastVisible();
+            }
+            // The refresh another connection's change waited for, now the edit is over.
+            if (stale_) {
+                stale_ = false;
+                return Refreshed(readOrder_);
+            }
+        }
+        return "";
+    }
+
     // F2 on the name of the current record puts the caret after the text the cell
     // shows (the name typed in it, written into its field or the record's own),
     // and what is typed goes after it. A new record has its own rules for its
     // first column.
     std::string TypeInPlace()
     {
-        if ((current_ == NoRecord && !pending_.Active) || (pending_.Active && pending_.IsNew))
+        if (!ToOwnName() || !CellInSight())
             return "";
         const int col = NomeCol();
-        ToColumn(col);
-        const int row = grid_->Row();
-        if (grid_->CurrentDataCol() != col || row < std::max(1, grid_->TopRow()) ||
-            row >= grid_->TopRow() + TEditGrid::Rows)
-            return "";
         std::string shown;
         if (pending_.Editor && pending_.Editor->first == col)
             shown = pending_.Editor->second;
@@ -1343,11 +1411,7 @@ private:
         Press(plat::VK_F2);
         const std::string text = "t" + std::to_string(++tokens_);
         TypeText(text);
-        if (!pending_.Active) {
-            pending_.Active = true;
-            pending_.Target = current_;
-        }
-        pending_.Editor = std::make_pair(col, Fitted(col, shown + text));
+        EditorHolds(col, Fitted(col, shown + text));
         return "";
     }
 
@@ -1358,12 +1422,9 @@ private:
     // was typed in it).
     std::string TypeWithEditKeys()
     {
-        if ((current_ == NoRecord && !pending_.Active) || (pending_.Active && pending_.IsNew))
+        if (!ToOwnName())
             return "";
         const int col = NomeCol();
-        ToColumn(col);
-        if (grid_->CurrentDataCol() != col)
-            return "";
         const std::string number = std::to_string(tokens_ + 1);
         const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
         // The stray letter must fit in the field for Backspace to take it back.
@@ -1376,12 +1437,220 @@ private:
         TypeText("q");
         Press(plat::VK_END);
         const std::string text = "t" + number.substr(0, number.size() - 1) + "q" + number.back();
-        if (!pending_.Active) {
-            pending_.Active = true;
-            pending_.Target = current_;
-        }
-        pending_.Editor = std::make_pair(col, before + text);
+        EditorHolds(col, before + text);
         return "";
+    }
+
+    // A name typed, then mended inside the cell: Home, Delete takes its first
+    // letter, "d" typed there, Right, "e" typed, End: "t12" comes out "d1e2". Typed
+    // on after a name, the keys act on the whole text the editor holds.
+    std::string CellKeys()
+    {
+        if (!ToOwnName() || !CellInSight())
+            return "";
+        const int col = NomeCol();
+        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        const std::string number = std::to_string(tokens_ + 1);
+        // The letter typed after Right must fit in the field too.
+        if (before.size() + number.size() + 2 > NomeLength)
+            return "";
+        ++tokens_;
+        TypeText("t" + number);
+        Press(plat::VK_HOME);
+        Press(plat::VK_DELETE);
+        TypeText("d");
+        Press(plat::VK_RIGHT);
+        TypeText("e");
+        Press(plat::VK_END);
+        std::string text = "d" + (before + "t" + number).substr(1);
+        text.insert(2, "e");
+        EditorHolds(col, text);
+        return "";
+    }
+
+    // Typing, then Enter: before the last column Enter goes on to the next one, as
+    // Tab does, writing what was typed into its field; from the last it leaves the
+    // row (posting it) for the next record's first column, and from the last
+    // record appends one, as Down does.
+    std::string TypeAndEnter(const TEditAction& a)
+    {
+        const std::int64_t from = current_;
+        if (!TypeInto(a))
+            return "";
+        const int col = grid_->CurrentDataCol();
+        Press(plat::VK_RETURN);
+        if (col != ValorCol()) {
+            pending_.Written[col] = pending_.Editor->second;
+            pending_.Editor.reset();
+            return "";
+        }
+        AfterRowMove(from, 1);
+        return "";
+    }
+
+    // A key the person presses that makes the program refuse with a message, which
+    // the person answers by Enter on its dialog; the failure when no message, or
+    // more than one, came, or the one shown does not say what was refused.
+    std::string PressAnsweringMessage(std::uint16_t vk, plat::TShiftState shift, const std::string& says)
+    {
+        const std::size_t asked = prompter_.Shown().size();
+        prompter_.Answer(plat::PressEnter());
+        Press(vk, shift);
+        if (prompter_.Shown().size() != asked + 1)
+            return std::to_string(prompter_.Shown().size() - asked) + " messages were shown, not one";
+        answered_ = asked + 1;
+        if (prompter_.Shown().back().Text().find(says) == std::string::npos)
+            return "the message \"" + prompter_.Shown().back().Text() + "\" does not say \"" + says + "\"";
+        return "";
+    }
+
+    // After a refusal: the current cell where it was, its editor holding the text.
+    std::string EditorShows(int col, const std::string& text)
+    {
+        if (grid_->CurrentDataCol() != col)
+            return "the current cell went to column " + std::to_string(grid_->CurrentDataCol()) + " from " +
+                   std::to_string(col);
+        const std::string shown = plat::VarToStr(grid_->CurrentCell().GetEditValue());
+        if (shown != text)
+            return "the editor holds \"" + shown + "\", not \"" + text + "\"";
+        return "";
+    }
+
+    // Whether a new record still waits for what tells it apart (its key, or its
+    // name where the rowid is the key), which the typing actions give first.
+    bool NewWithoutFirst() const
+    {
+        const int first = setup_.Key == TKeyKind::Text ? 1 : setup_.Key == TKeyKind::RowId ? NomeCol() : 0;
+        return first != 0 && pending_.Active && pending_.IsNew && !pending_.Written.contains(first) &&
+               !(pending_.Editor && pending_.Editor->first == first);
+    }
+
+    // Letters typed into the value, a slip of the hand: leaving the cell (Down, or
+    // Shift+Tab to the name) writes them into the number field, which refuses them.
+    // The message answered, the record stays in edit with the letters in the
+    // editor, the current cell where it was and the file as it was. The person then
+    // mends it: Backspace over the letters, digits typed and the cell left again the
+    // same way; or Esc.
+    std::string NotANumber(const TEditAction& a)
+    {
+        if ((current_ == NoRecord && !pending_.Active) || NewWithoutFirst())
+            return "";
+        const int col = ValorCol();
+        ToColumn(col);
+        if (grid_->CurrentDataCol() != col)
+            return "";
+        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        const std::string letters = "x" + std::to_string(++tokens_);
+        TypeText(letters);
+        EditorHolds(col, before + letters);
+        const std::int64_t from = current_;
+        const bool down = a.B % 2 == 0;
+        const std::uint16_t key = down ? plat::VK_DOWN : plat::VK_TAB;
+        const plat::TShiftState shift = down ? 0 : plat::ssShift;
+        if (std::string failure = PressAnsweringMessage(key, shift, "não é um número válido"); !failure.empty())
+            return failure;
+        if (std::string failure = Check(); !failure.empty())
+            return "after the message: " + failure;
+        if (std::string failure = EditorShows(col, before + letters); !failure.empty())
+            return "after the message: " + failure;
+        if (a.A % 2 == 1) {
+            Press(plat::VK_ESCAPE);
+            return Escaped();
+        }
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            Press(plat::VK_BACK);
+        const std::string digits = std::to_string(a.A % 100);
+        TypeText(digits);
+        EditorHolds(col, before + digits);
+        Press(key, shift);
+        if (down) {
+            AfterRowMove(from, 1);
+        } else {
+            pending_.Written[col] = before + digits;
+            pending_.Editor.reset();
+        }
+        return "";
+    }
+
+    // Another record's key typed into the key of the current record (or of a new
+    // one, as its first value): the row left by Down, the table refuses the post as
+    // it holds the key already. The message answered, the record stays in edit with
+    // the key written into its field and shown in the cell, the current cell on it
+    // and the file as it was; Esc then takes the record back.
+    std::string DuplicateKey(const TEditAction& a)
+    {
+        if (!HasKeyField() || (current_ == NoRecord && !pending_.Active))
+            return "";
+        // An integer key is the rowid: a new record's own is the table's to give.
+        if (pending_.Active && pending_.IsNew && (setup_.Key != TKeyKind::Text || !NewWithoutFirst()))
+            return "";
+        if (pending_.Editor && pending_.Editor->first == 1)
+            return "";  // typing would go on after the key typed
+        std::vector<std::int64_t> others;
+        for (const std::int64_t rowid : VisibleOrder())
+            if (rowid != current_)
+                others.push_back(rowid);
+        if (others.empty())
+            return "";
+        const std::string key = records_.at(others[static_cast<std::size_t>(a.B) % others.size()]).Key;
+        ToColumn(1);
+        if (grid_->CurrentDataCol() != 1)
+            return "";
+        TypeText(key);
+        EditorHolds(1, key);
+        if (std::string failure = PressAnsweringMessage(plat::VK_DOWN, 0, "já existe um registro"); !failure.empty())
+            return failure;
+        // The key's cell was ended, its text written into the field, before the post.
+        pending_.Written[1] = key;
+        pending_.Editor.reset();
+        if (std::string failure = Check(); !failure.empty())
+            return "after the message: " + failure;
+        if (std::string failure = EditorShows(1, key); !failure.empty())
+            return "after the message: " + failure;
+        Press(plat::VK_ESCAPE);
+        return Escaped();
+    }
+
+    // A record left without a key: a new record of the text-keyed table given only
+    // a name, or the key of a record deleted from its cell (Delete takes the value
+    // the cell shows selected), the row left by Down. The table refuses it; the
+    // message answered, the record stays in edit and the file as it was; Esc then
+    // takes the record back.
+    std::string EmptyKey()
+    {
+        if (!HasKeyField() || (current_ == NoRecord && !pending_.Active))
+            return "";
+        if (pending_.Active && pending_.IsNew) {
+            if (setup_.Key != TKeyKind::Text || !NewWithoutFirst())
+                return "";
+            ToColumn(NomeCol());
+            if (grid_->CurrentDataCol() != NomeCol())
+                return "";
+            const std::string name = "t" + std::to_string(++tokens_);
+            TypeText(name);
+            EditorHolds(NomeCol(), name);
+        } else {
+            if (pending_.Active && (pending_.Written.contains(1) || (pending_.Editor && pending_.Editor->first == 1)))
+                return "";
+            ToColumn(1);
+            if (grid_->CurrentDataCol() != 1 || !CellInSight())
+                return "";
+            Press(plat::VK_DELETE);
+            EditorHolds(1, "");
+        }
+        const int col = grid_->CurrentDataCol();
+        if (std::string failure = PressAnsweringMessage(plat::VK_DOWN, 0, "é necessário um valor"); !failure.empty())
+            return failure;
+        if (pending_.Editor) {
+            pending_.Written[pending_.Editor->first] = pending_.Editor->second;
+            pending_.Editor.reset();
+        }
+        if (std::string failure = Check(); !failure.empty())
+            return "after the message: " + failure;
+        if (grid_->CurrentDataCol() != col)
+            return "after the message: the current cell left column " + std::to_string(col);
+        Press(plat::VK_ESCAPE);
+        return Escaped();
     }
 
     // A person selects records on the row bar, a click and maybe a Shift+click on
