@@ -368,6 +368,13 @@ std::vector<TSeedCase> FailedOnce()
     for (const unsigned seed : {20320049u, 20320053u, 20320118u, 20320249u, 20320693u, 20320829u, 20320908u,
                                 20320959u})
         cases.push_back({seed, seed % 5, AllKindCount, cellAndRefusals});
+    // With Ctrl+clicks, drags and double clicks of the mouse: a drag back onto the
+    // row pressed leaves the current record on the row the drag last went to.
+    std::vector<TActionKind> mouse = AllKinds(EditKeysKindCount);
+    for (const TActionKind kind : MouseKinds())
+        mouse.push_back(kind);
+    for (const unsigned seed : {20261276u})
+        cases.push_back({seed, seed % 5, AllKindCount, mouse});
     return cases;
 }
 

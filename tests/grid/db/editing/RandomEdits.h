@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +120,10 @@ enum class TActionKind : std::uint8_t {
     NotANumber,         // letters typed into the value, the cell left: the message answered, then mended
     DuplicateKey,       // another record's key typed into the key, the row left: the message answered, Esc
     EmptyKey,           // the key of a record emptied, or a new record given none, the row left
+    RowBarCtrlClicks,   // a click on a row's bar, Ctrl+clicks on others', Ctrl+Del, answered
+    RowBarDrag,         // a drag along the row bar, maybe back or across its start, Ctrl+Del, answered
+    DoubleClickCell,    // a double click in a cell, then typing
+    DoubleClickRowBar,  // a double click on a row's bar, Ctrl+Del, answered
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
@@ -130,6 +135,13 @@ inline const std::vector<TActionKind>& CellAndRefusalKinds()
     static const std::vector<TActionKind> kinds{TActionKind::CellKeys,   TActionKind::TypeAndEnter,
                                                 TActionKind::Paste,      TActionKind::NotANumber,
                                                 TActionKind::DuplicateKey, TActionKind::EmptyKey};
+    return kinds;
+}
+// The mouse's Ctrl+clicks, drags and double clicks on the row bar and in a cell.
+inline const std::vector<TActionKind>& MouseKinds()
+{
+    static const std::vector<TActionKind> kinds{TActionKind::RowBarCtrlClicks, TActionKind::RowBarDrag,
+                                                TActionKind::DoubleClickCell, TActionKind::DoubleClickRowBar};
     return kinds;
 }
 constexpr int AllKindCount = static_cast<int>(TActionKind::Count);
@@ -148,7 +160,10 @@ inline const char* ActionName(TActionKind kind)
                                         "other update", "other delete", "bar+type", "page key", "wheel",
                                         "bar by mouse", "row bar+Ctrl+Del", "F2+type", "type+Backspace+Left",
                                         "type+Home+Delete+Right+End", "type+Enter", "Ctrl+V", "letters in the value",
-                                        "duplicate key", "empty key"};
+                                        "duplicate key", "empty key",
+                                        "row bar+Ctrl+clicks+Ctrl+Del", "row bar drag+Ctrl+Del",
+                                        "double click+type", "row bar double click+Ctrl+Del"};
+    static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(TActionKind::Count));
     return names[static_cast<int>(kind)];
 }
 
@@ -846,6 +861,8 @@ private:
         }
         if (!Data().Active())
             return "the dataset is closed";
+        if (selected_.empty() && grid_->RecordSelection().HasSelection())
+            return "records are selected, the model's none";
         const bool editing = Data().State() == plat::TDataSetState::dsEdit || Data().State() == plat::TDataSetState::dsInsert;
         if (editing != pending_.Active)
             return std::string("the dataset is ") + (editing ? "" : "not ") + "editing";
@@ -1304,6 +1321,14 @@ private:
             return DuplicateKey(a);
         case TActionKind::EmptyKey:
             return EmptyKey();
+        case TActionKind::RowBarCtrlClicks:
+            return RowBarCtrlClicks(a);
+        case TActionKind::RowBarDrag:
+            return RowBarDrag(a);
+        case TActionKind::DoubleClickCell:
+            return DoubleClickCell(a);
+        case TActionKind::DoubleClickRowBar:
+            return DoubleClickRowBar(a);
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1653,57 +1678,296 @@ private:
         return Escaped();
     }
 
+    // The records window row row shows, as the model names them; NewRecord for the
+    // row of a record being inserted.
+    std::int64_t RowRecordId(int row)
+    {
+        const auto shown = RowRecord(row);
+        return !shown ? NewRecord : stale_ ? RowidOfRead(*shown) : RowidOf(*shown);
+    }
+    // The rows a person can press on: whole rows of the window that show records.
+    int PressableRows() { return std::min(TEditGrid::Rows, grid_->GridData().GetRecordCount()); }
+    // The row of the bar a person presses, the n-th of the window's, and its record;
+    // none while an edit is under way (the row bar's press would post it first,
+    // which the clicks on a cell already take) or with fewer rows than asked for.
+    std::optional<std::pair<int, std::int64_t>> BarRow(int n, int rowsAtLeast = 1)
+    {
+        const int visible = PressableRows();
+        if (visible < rowsAtLeast || !grid_->RowBarOn() || pending_.Active)
+            return std::nullopt;
+        const int row = grid_->TopRow() + n % visible;
+        const std::int64_t id = RowRecordId(row);
+        if (id <= 0)
+            return std::nullopt;
+        return std::make_pair(row, id);
+    }
+    // The middle of a row's bar cell.
+    plat::TPoint BarPoint(int row)
+    {
+        const plat::TRect r = grid_->CellRect(0, row);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    void PressBar(int row, plat::TShiftState shift)
+    {
+        clock_.Advance(2000);  // apart from the last click, never a double click
+        Paint();
+        const plat::TPoint at = BarPoint(row);
+        sim_.Click(grid_.get(), at.X, at.Y, plat::mbLeft, shift);
+        plat::DispatchPendingMessages();
+    }
+    // The window a press at a point of the grid lands on: the cell's editor where it
+    // covers the point, else the grid; and the point in it.
+    std::pair<plat::TWinControl*, plat::TPoint> WindowAt(plat::TPoint at)
+    {
+        for (int i = 0; i < grid_->ControlCount(); ++i) {
+            auto* child = dynamic_cast<plat::TWinControl*>(grid_->Controls(i));
+            if (child == nullptr || !child->Visible())
+                continue;
+            const plat::TRect r = child->BoundsRect();
+            if (at.X >= r.Left && at.X < r.Right && at.Y >= r.Top && at.Y < r.Bottom)
+                return {child, {at.X - r.Left, at.Y - r.Top}};
+        }
+        return {grid_.get(), at};
+    }
+    // The window's records selected exactly as the model's, the rules held.
+    std::string CheckSelection(std::size_t asked = 0)
+    {
+        if (std::string failure = Check(asked); !failure.empty())
+            return failure;
+        TtsGridData& data = grid_->GridData();
+        for (int r = 1; r <= data.GetRecordCount(); ++r) {
+            const std::string mark = data.GetRowBookmark(r);
+            if (mark.empty())
+                continue;
+            const std::int64_t id = RowRecordId(r);
+            const bool selected = grid_->GetRowSelectedByKey(plat::Variant(mark));
+            if (selected != selected_.contains(id))
+                return "window row " + std::to_string(r) + " (" + Shown(id) + ") is " + (selected ? "" : "not ") +
+                       "selected, in the model " + (selected_.contains(id) ? "" : "not ");
+        }
+        return "";
+    }
+
     // A person selects records on the row bar, a click and maybe a Shift+click on
-    // another row, and deletes them by Ctrl+Del, answering the question: Cancel
-    // first (nothing goes) or at once OK. The records go from the last selected to
-    // the first, the dataset going on to the record after each, and the selection
-    // is cleared.
+    // another row, and deletes them by Ctrl+Del, answering the question.
     std::string RowBarDelete(const TEditAction& a)
     {
-        const int visible = std::min(TEditGrid::Rows, grid_->GridData().GetRecordCount());
+        const int visible = PressableRows();
         // (After an edit: the row bar's press would post it first, which the
         // clicks on a cell already take.)
         if (visible < 1 || !grid_->RowBarOn() || pending_.Active)
             return "";
         const int first = grid_->TopRow() + a.A % visible;
         const int last = a.B % 3 == 1 ? grid_->TopRow() + (a.B / 3) % visible : first;
-        const auto rowRecord = [this](int row) {
-            const auto shown = RowRecord(row);
-            return !shown ? NewRecord : stale_ ? RowidOfRead(*shown) : RowidOf(*shown);
-        };
-        const std::int64_t from = rowRecord(first);
-        const std::int64_t to = rowRecord(last);
+        const std::int64_t from = RowRecordId(first);
+        const std::int64_t to = RowRecordId(last);
         if (from <= 0 || to <= 0)
             return "";
-        const auto pressBar = [this](int row, plat::TShiftState shift) {
-            clock_.Advance(2000);
-            Paint();
-            const plat::TRect r = grid_->CellRect(0, row);
-            sim_.Click(grid_.get(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, plat::mbLeft, shift);
-            plat::DispatchPendingMessages();
-        };
-        pressBar(first, 0);
+        PressBar(first, 0);
         current_ = from;
+        selected_ = {from};
         // A Shift+click moves the current record to the row clicked by putting the
         // dataset's position back there, which only the standard strategy does.
         if (last != first) {
-            pressBar(last, plat::ssShift);
+            PressBar(last, plat::ssShift);
             if (!setup_.Cursor)
                 current_ = to;
+            const auto shown = VisibleOrder();
+            const int lo = std::min(IndexOf(from), IndexOf(to));
+            const int hi = std::max(IndexOf(from), IndexOf(to));
+            for (int i = lo; i <= hi; ++i)
+                selected_.insert(shown[static_cast<std::size_t>(i)]);
         }
-        if (std::string failure = Check(); !failure.empty())
+        if (std::string failure = CheckSelection(); !failure.empty())
             return "after the selection: " + failure;
+        return DeleteSelected(a.A % 2 == 1);
+    }
+
+    // A click on a row's bar, then Ctrl+clicks on rows' bars, each adding its
+    // record to the selection or taking it out and making it the current record;
+    // Ctrl+Del then deletes what stays selected.
+    std::string RowBarCtrlClicks(const TEditAction& a)
+    {
+        const auto pressed = BarRow(a.A);
+        if (!pressed)
+            return "";
+        const int visible = PressableRows();
+        PressBar(pressed->first, 0);
+        current_ = pressed->second;
+        selected_ = {pressed->second};
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after the click: " + failure;
+        const int clicks = 1 + a.B % 3;
+        int which = a.B / 3;
+        for (int i = 0; i < clicks; ++i) {
+            which = (which * 7 + 3) % 1000;
+            const int row = grid_->TopRow() + which % visible;
+            const std::int64_t id = RowRecordId(row);
+            if (id <= 0)
+                continue;
+            PressBar(row, plat::ssCtrl);
+            if (!selected_.erase(id))
+                selected_.insert(id);
+            current_ = id;
+            if (std::string failure = CheckSelection(); !failure.empty())
+                return "after Ctrl+click " + std::to_string(i + 1) + " on window row " + std::to_string(row) + ": " +
+                       failure;
+        }
+        return DeleteSelected(a.A % 2 == 1);
+    }
+
+    // The button held down on a row's bar and the pointer dragged along the bar to
+    // another row, row by row, maybe on back toward the row pressed or across it:
+    // the records from the one pressed to the one under the pointer are selected,
+    // and no others. With the standard strategy each step away from the row pressed
+    // makes the record under the pointer current, and a step back onto that row
+    // leaves the current record where it was; with the engine's the current record
+    // stays on the one pressed. Ctrl+Del then.
+    std::string RowBarDrag(const TEditAction& a)
+    {
+        const auto pressed = BarRow(a.A, 2);
+        if (!pressed)
+            return "";
+        const auto [anchor, from] = *pressed;
+        const int visible = PressableRows();
+        const int top = grid_->TopRow();
+        std::vector<int> legs{top + a.B % visible};
+        if ((a.B / visible) % 2 == 0)
+            legs.push_back(top + (a.B / (2 * visible)) % visible);
+        clock_.Advance(2000);
+        Paint();
+        const int x = BarPoint(anchor).X;
+        sim_.MouseDown(grid_.get(), x, BarPoint(anchor).Y);
+        plat::DispatchPendingMessages();
+        current_ = from;
+        selected_ = {from};
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after the press: " + failure;
+        int at = anchor;
+        int movedTo = anchor;  // the last row a step away from the row pressed reached
+        for (const int leg : legs) {
+            while (at != leg) {
+                at += leg > at ? 1 : -1;
+                Paint();
+                sim_.MouseMove(grid_.get(), x, BarPoint(at).Y, plat::ssLeft);
+                plat::DispatchPendingMessages();
+                if (at != anchor)
+                    movedTo = at;
+            }
+        }
+        const std::int64_t movedToId = RowRecordId(movedTo);
+        sim_.MouseUp(grid_.get(), x, BarPoint(at).Y);
+        plat::DispatchPendingMessages();
+        const std::int64_t to = RowRecordId(at);
         const auto shown = VisibleOrder();
         const int lo = std::min(IndexOf(from), IndexOf(to));
         const int hi = std::max(IndexOf(from), IndexOf(to));
-        const std::string question = lo == hi ? "Delete record?" : "Delete all selected records?";
+        if (lo < 0)
+            return "the drag ended on no record of the model";
+        for (int i = lo; i <= hi; ++i)
+            selected_.insert(shown[static_cast<std::size_t>(i)]);
+        if (!setup_.Cursor)
+            current_ = movedToId;
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after the drag to window row " + std::to_string(at) + ": " + failure;
+        return DeleteSelected(a.A % 2 == 1);
+    }
+
+    // A double click on a row's bar: its first press selects the row's record alone
+    // and makes it current; the second, on no cell that edits, does no more.
+    std::string DoubleClickRowBar(const TEditAction& a)
+    {
+        const auto pressed = BarRow(a.A);
+        if (!pressed)
+            return "";
+        const auto [row, id] = *pressed;
+        clock_.Advance(2000);
+        Paint();
+        const plat::TPoint at = BarPoint(row);
+        sim_.DoubleClick(grid_.get(), at.X, at.Y);
+        plat::DispatchPendingMessages();
+        current_ = id;
+        selected_ = {id};
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after the double click: " + failure;
+        return DeleteSelected(a.B % 2 == 1);
+    }
+
+    // A double click in a cell, each press landing on the window under the pointer
+    // (the cell's editor where it shows): the first moves the current cell there as
+    // a click does, posting what was typed in another record; the second leaves
+    // the cell's whole text selected, so what is typed next replaces it.
+    std::string DoubleClickCell(const TEditAction& a)
+    {
+        const int visible = std::min(grid_->VisibleRowCount(), grid_->GridData().GetRecordCount());
+        if (visible < 1 || stale_ || (pending_.Active && pending_.IsNew))
+            return "";
+        const int row = grid_->TopRow() + a.B % visible;
+        const int col = a.A % 2 == 0 ? NomeCol() : ValorCol();
+        const std::int64_t id = RowRecordId(row);
+        if (id <= 0)
+            return "";
+        const bool sameRecord = row == grid_->Row();
+        clock_.Advance(2000);
+        Paint();
+        const plat::TRect r = grid_->CellRect(col, row);
+        const plat::TPoint point{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        for (int press = 0; press < 2; ++press) {
+            if (press == 1)
+                clock_.Advance(100);
+            const auto [window, at] = WindowAt(point);
+            sim_.Click(window, at.X, at.Y);
+            plat::DispatchPendingMessages();
+        }
+        if (sameRecord) {
+            // Another cell of the record: leaving the cell writes its editor's text.
+            if (pending_.Editor && pending_.Editor->first != col) {
+                pending_.Written[pending_.Editor->first] = pending_.Editor->second;
+                pending_.Editor.reset();
+            }
+        } else {
+            Settle();
+            if (IndexOf(id) < 0)
+                return "the record double-clicked went";
+            current_ = id;
+        }
+        if (grid_->CurrentDataCol() != col)
+            return "the double click left the current cell in column " + std::to_string(grid_->CurrentDataCol()) +
+                   ", not in " + std::to_string(col);
+        if (std::string failure = Check(); !failure.empty())
+            return "after the double click: " + failure;
+        const std::string text = col == NomeCol() ? "t" + std::to_string(++tokens_) : std::to_string(a.B % 100);
+        TypeText(text);
+        if (!pending_.Active) {
+            pending_.Active = true;
+            pending_.Target = current_;
+        }
+        pending_.Editor = std::make_pair(col, Fitted(col, text));
+        return "";
+    }
+
+    // Ctrl+Del over the records the model holds selected, answering the question:
+    // Cancel first (nothing goes, the selection stays) or at once OK. The records go
+    // from the last selected to the first, the dataset going on to the record after
+    // each, and the selection is cleared.
+    std::string DeleteSelected(bool cancelFirst)
+    {
+        if (selected_.empty())
+            return "";
+        const auto shown = VisibleOrder();
+        std::vector<int> at;
+        for (const std::int64_t id : selected_)
+            at.push_back(IndexOf(id));
+        std::sort(at.begin(), at.end());
+        if (at.front() < 0)
+            return "a selected record is not shown";
+        const std::string question = at.size() == 1 ? "Delete record?" : "Delete all selected records?";
         grid_->SetConfirmDelete(true);
         const std::size_t asked = prompter_.Shown().size();
-        const bool cancelFirst = a.A % 2 == 1;
         if (cancelFirst) {
             prompter_.Answer(plat::PressEscape());
             Press(plat::VK_DELETE, plat::ssCtrl);
-            if (std::string failure = Check(asked + 1); !failure.empty())
+            if (std::string failure = CheckSelection(asked + 1); !failure.empty())
                 return "after Cancel: " + failure;
         }
         prompter_.Answer(plat::PressEnter());
@@ -1716,22 +1980,36 @@ private:
             if (prompter_.Shown()[i].Text() != question)
                 return "Ctrl+Del asked \"" + prompter_.Shown()[i].Text() + "\", not \"" + question + "\"";
         answered_ = expected;
-        Deleted(shown, lo, hi);
+        selected_.clear();
+        Deleted(shown, at);
         return "";
     }
 
-    // The run lo..hi of the records shown deleted. The records go from the last
-    // selected to the first, the dataset going on to the record after each: the
-    // one after the run, or the one before it when the run ended the table.
+    // The run lo..hi of the records shown deleted.
     void Deleted(const std::vector<std::int64_t>& shown, int lo, int hi)
     {
-        for (int i = lo; i <= hi; ++i) {
+        std::vector<int> at;
+        for (int i = lo; i <= hi; ++i)
+            at.push_back(i);
+        Deleted(shown, at);
+    }
+    // The records shown at the places given (in order) deleted. They go from the
+    // last to the first, the dataset going on to the record after each: after the
+    // first of them, the first record after it that stays, or the one before it
+    // when none stays after it.
+    void Deleted(const std::vector<std::int64_t>& shown, const std::vector<int>& at)
+    {
+        for (const int i : at) {
             records_.erase(shown[static_cast<std::size_t>(i)]);
             order_.erase(std::find(order_.begin(), order_.end(), shown[static_cast<std::size_t>(i)]));
         }
-        current_ = hi + 1 < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(hi + 1)]
-                   : lo > 0                                ? shown[static_cast<std::size_t>(lo - 1)]
-                                                           : NoRecord;
+        const int lo = at.front();
+        current_ = lo > 0 ? shown[static_cast<std::size_t>(lo - 1)] : NoRecord;
+        for (int i = lo + 1; i < static_cast<int>(shown.size()); ++i)
+            if (std::find(at.begin(), at.end(), i) == at.end()) {
+                current_ = shown[static_cast<std::size_t>(i)];
+                break;
+            }
     }
 
     // A requery keeps the record number: the record now standing there is current.
@@ -1873,6 +2151,7 @@ private:
     int sort_ = 0;
     int filter_ = 0;  // 0 none, 1 "Valor >= 50", 2 "Valor < 40"
     std::size_t answered_ = 0;  // the questions the person answered
+    std::set<std::int64_t> selected_;  // the records a person selected on the row bar
     bool stale_ = false;  // another connection changed the engine's table during an edit
     std::map<std::int64_t, TModelRecord> read_;  // the records as the engine's table last read them
     std::vector<std::int64_t> readOrder_;        // and their order then
