@@ -1729,6 +1729,24 @@ private:
         }
         return {grid_.get(), at};
     }
+    // The program keeps the records selected by range or as a set of bookmarks for
+    // the time of one action of the mouse (the store is empty then; choosing a
+    // mode empties it), then goes back to ranges for the actions that select by
+    // the program.
+    class TSelectionModeFor {
+    public:
+        TSelectionModeFor(TtsCustomDBGrid& grid, bool asSet) : grid_(grid)
+        {
+            grid_.SetRecordSelection(asSet ? rseBookmarkSet : rseBookmarkRange);
+        }
+        ~TSelectionModeFor() { grid_.SetRecordSelection(rseBookmarkRange); }
+        TSelectionModeFor(const TSelectionModeFor&) = delete;
+        TSelectionModeFor& operator=(const TSelectionModeFor&) = delete;
+
+    private:
+        TtsCustomDBGrid& grid_;
+    };
+
     // The window's records selected exactly as the model's, the rules held.
     std::string CheckSelection(std::size_t asked = 0)
     {
@@ -1791,6 +1809,7 @@ private:
         const auto pressed = BarRow(a.A);
         if (!pressed)
             return "";
+        const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
         const int visible = PressableRows();
         PressBar(pressed->first, 0);
         current_ = pressed->second;
@@ -1828,6 +1847,7 @@ private:
         const auto pressed = BarRow(a.A, 2);
         if (!pressed)
             return "";
+        const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
         const auto [anchor, from] = *pressed;
         const int visible = PressableRows();
         const int top = grid_->TopRow();
@@ -1880,6 +1900,7 @@ private:
         const auto pressed = BarRow(a.A);
         if (!pressed)
             return "";
+        const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
         const auto [row, id] = *pressed;
         clock_.Advance(2000);
         Paint();
