@@ -81,7 +81,10 @@ void TtsBaseGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int displ
     bool startEdit = left && onCurrent && !Editing() && !DropDownListButton(dataCol, dataRow);
     if (selection && col != displayCol)
         selectMode = 0;
-    StartCellSelect(col, row, selectMode, displayCol);
+    // A cell the press arrives at takes the mode it ends with (below) before the
+    // move: clearing a selection repaints the new current cell, which loads its
+    // value into the editor there and then.
+    StartCellSelect(col, row, onCurrent ? selectMode : 0, displayCol);
     // Only a press on the cell that already was current edits in place, with
     // the caret where it landed; a cell the press arrives at shows its text
     // selected, so that typing takes the place of the old value.

@@ -375,6 +375,19 @@ std::vector<TSeedCase> FailedOnce()
         mouse.push_back(kind);
     for (const unsigned seed : {20261276u})
         cases.push_back({seed, seed % 5, AllKindCount, mouse});
+    // From base 20330001 with the mouse's kinds beside typing, then beside the
+    // clicks, keys and the bar: a click in a cell that took a row selection away
+    // left the value it reached unselected, and what was typed went beside it.
+    const std::vector<TActionKind> typingAndMouse{A::TypeAndDown, A::TypeAndUp, A::TypeOnly, A::Esc, A::Insert,
+                                                  A::RowBarCtrlClicks, A::RowBarDrag, A::DoubleClickCell,
+                                                  A::DoubleClickRowBar};
+    for (const unsigned seed : {20330008u, 20330020u, 20330031u})
+        cases.push_back({seed, seed % 5, AllKindCount, typingAndMouse});
+    const std::vector<TActionKind> movesAndMouse{A::TypeAndClick, A::PageKey, A::Wheel, A::BarByMouse,
+                                                 A::TypeInPlace, A::TypeWithEditKeys, A::RowBarCtrlClicks,
+                                                 A::RowBarDrag, A::DoubleClickCell, A::DoubleClickRowBar};
+    for (const unsigned seed : {20330038u, 20330075u, 20330103u})
+        cases.push_back({seed, seed % 5, AllKindCount, movesAndMouse});
     return cases;
 }
 

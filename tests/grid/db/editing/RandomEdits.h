@@ -137,6 +137,7 @@ inline const std::vector<TActionKind>& CellAndRefusalKinds()
                                                 TActionKind::DuplicateKey, TActionKind::EmptyKey};
     return kinds;
 }
+constexpr int MouseKindCount = static_cast<int>(TActionKind::DoubleClickRowBar) + 1;
 // The mouse's Ctrl+clicks, drags and double clicks on the row bar and in a cell.
 inline const std::vector<TActionKind>& MouseKinds()
 {
@@ -1687,13 +1688,31 @@ private:
     }
     // The rows a person can press on: whole rows of the window that show records.
     int PressableRows() { return std::min(TEditGrid::Rows, grid_->GridData().GetRecordCount()); }
+    // Whether the post of the edit under way leaves the records the dataset shows
+    // where they are: the record edited stays visible and keeps its place.
+    bool PostKeepsTheOrder()
+    {
+        if (!Typed())
+            return true;
+        const auto before = VisibleOrder();
+        const TModelRecord saved = records_.at(pending_.Target);
+        records_[pending_.Target] = Merged();
+        const bool kept = VisibleOrder() == before;
+        records_[pending_.Target] = saved;
+        if (setup_.Cursor)
+            ResetOrder();
+        return kept;
+    }
     // The row of the bar a person presses, the n-th of the window's, and its record;
-    // none while an edit is under way (the row bar's press would post it first,
-    // which the clicks on a cell already take) or with fewer rows than asked for.
+    // none with fewer rows than asked for. The press posts an edit under way first;
+    // where the post would move the records, or a new record is under way, or
+    // another connection's change waits, the clicks on a cell take that road.
     std::optional<std::pair<int, std::int64_t>> BarRow(int n, int rowsAtLeast = 1)
     {
         const int visible = PressableRows();
-        if (visible < rowsAtLeast || !grid_->RowBarOn() || pending_.Active)
+        if (visible < rowsAtLeast || !grid_->RowBarOn())
+            return std::nullopt;
+        if (pending_.Active && (pending_.IsNew || stale_ || !PostKeepsTheOrder()))
             return std::nullopt;
         const int row = grid_->TopRow() + n % visible;
         const std::int64_t id = RowRecordId(row);
@@ -1798,7 +1817,7 @@ private:
         }
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after the selection: " + failure;
-        return DeleteSelected(a.A % 2 == 1);
+        return DeleteSelected(a.A % 2 == 1 ? TAnswer::CancelThenOk : TAnswer::Ok);
     }
 
     // A click on a row's bar, then Ctrl+clicks on rows' bars, each adding its
@@ -1812,6 +1831,7 @@ private:
         const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
         const int visible = PressableRows();
         PressBar(pressed->first, 0);
+        Settle();
         current_ = pressed->second;
         selected_ = {pressed->second};
         if (std::string failure = CheckSelection(); !failure.empty())
@@ -1832,7 +1852,7 @@ private:
                 return "after Ctrl+click " + std::to_string(i + 1) + " on window row " + std::to_string(row) + ": " +
                        failure;
         }
-        return DeleteSelected(a.A % 2 == 1);
+        return DeleteSelected(static_cast<TAnswer>(a.A % 3), a.B);
     }
 
     // The button held down on a row's bar and the pointer dragged along the bar to
@@ -1859,6 +1879,7 @@ private:
         const int x = BarPoint(anchor).X;
         sim_.MouseDown(grid_.get(), x, BarPoint(anchor).Y);
         plat::DispatchPendingMessages();
+        Settle();
         current_ = from;
         selected_ = {from};
         if (std::string failure = CheckSelection(); !failure.empty())
@@ -1890,7 +1911,7 @@ private:
             current_ = movedToId;
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after the drag to window row " + std::to_string(at) + ": " + failure;
-        return DeleteSelected(a.A % 2 == 1);
+        return DeleteSelected(static_cast<TAnswer>(a.A % 3), a.B);
     }
 
     // A double click on a row's bar: its first press selects the row's record alone
@@ -1907,11 +1928,12 @@ private:
         const plat::TPoint at = BarPoint(row);
         sim_.DoubleClick(grid_.get(), at.X, at.Y);
         plat::DispatchPendingMessages();
+        Settle();
         current_ = id;
         selected_ = {id};
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after the double click: " + failure;
-        return DeleteSelected(a.B % 2 == 1);
+        return DeleteSelected(static_cast<TAnswer>(a.B % 3), a.A);
     }
 
     // A double click in a cell, each press landing on the window under the pointer
@@ -1967,11 +1989,16 @@ private:
         return "";
     }
 
-    // Ctrl+Del over the records the model holds selected, answering the question:
-    // Cancel first (nothing goes, the selection stays) or at once OK. The records go
+    // How a person answers the question of Ctrl+Del: OK at once; Cancel (nothing
+    // goes, the selection stays), then Ctrl+Del again and OK; or Cancel, then a
+    // click in a cell of another row, which takes the selection away.
+    enum class TAnswer { Ok, CancelThenOk, CancelThenClick };
+
+    // Ctrl+Del over the records the model holds selected, answered as asked; the
+    // click after Cancel goes to the row-th of the window's rows. The records go
     // from the last selected to the first, the dataset going on to the record after
     // each, and the selection is cleared.
-    std::string DeleteSelected(bool cancelFirst)
+    std::string DeleteSelected(TAnswer answer, int row = 0)
     {
         if (selected_.empty())
             return "";
@@ -1985,16 +2012,29 @@ private:
         const std::string question = at.size() == 1 ? "Delete record?" : "Delete all selected records?";
         grid_->SetConfirmDelete(true);
         const std::size_t asked = prompter_.Shown().size();
-        if (cancelFirst) {
+        if (answer != TAnswer::Ok) {
             prompter_.Answer(plat::PressEscape());
             Press(plat::VK_DELETE, plat::ssCtrl);
             if (std::string failure = CheckSelection(asked + 1); !failure.empty())
                 return "after Cancel: " + failure;
         }
+        if (answer == TAnswer::CancelThenClick) {
+            grid_->SetConfirmDelete(false);
+            const int visible = PressableRows();
+            const int clicked = grid_->TopRow() + row % std::max(1, visible);
+            const std::int64_t id = visible > 1 && clicked != grid_->Row() ? RowRecordId(clicked) : NoRecord;
+            answered_ = asked + 1;
+            if (id <= 0)
+                return DeleteSelected(TAnswer::Ok);
+            ClickRow(clicked);
+            selected_.clear();
+            current_ = id;
+            return "";
+        }
         prompter_.Answer(plat::PressEnter());
         Press(plat::VK_DELETE, plat::ssCtrl);
         grid_->SetConfirmDelete(false);
-        const std::size_t expected = asked + (cancelFirst ? 2 : 1);
+        const std::size_t expected = asked + (answer == TAnswer::CancelThenOk ? 2 : 1);
         if (prompter_.Shown().size() != expected)
             return "Ctrl+Del asked " + std::to_string(prompter_.Shown().size() - asked) + " times";
         for (std::size_t i = asked; i < expected; ++i)
