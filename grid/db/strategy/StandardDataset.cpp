@@ -354,7 +354,11 @@ bool TtsStandardDataset::NeighbourByMove(const std::string& bookmark, int step, 
         const bool positioned = GotoBookmarkStr(bookmark, false);
         bool move = positioned;
         if (!positioned && grid_.BookmarkType() == bmtDefault) {
-            // Where the record went, the nearest record on its side stands in.
+            // Where the record went, the nearest record on its side stands in: from
+            // the record shown in its place (the one after it, or the last), not
+            // from wherever the dataset stood.
+            if (const std::string inPlace = dataSet_->BookmarkInPlaceOf(bookmark); !inPlace.empty())
+                GotoBookmarkStr(inPlace, false);
             const int c = CompareBookmarks(bookmark, dataSet_->Bookmark());
             move = step > 0 ? c >= 0 : c <= 0;
         } else if (!positioned) {

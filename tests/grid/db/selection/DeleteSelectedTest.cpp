@@ -24,6 +24,24 @@ public:
                                                         marks[static_cast<std::size_t>(last - 1)], true);
         grid.RestoreDatasetPosition(saved, true);
     }
+    // The records picked by Ctrl+click on the row bar, then one of them filtered out
+    // by the program; Ctrl+Del answered by OK. The question asked comes back.
+    std::string PickHideAndDelete(const std::vector<int>& picked, int hidden)
+    {
+        for (const int id : picked)
+            Click(id, plat::ssCtrl);
+        EXPECT_EQ(SelectedOf(picked), picked);
+        table.SetFilter("RegistroID <> " + std::to_string(hidden));
+        table.SetFiltered(true);
+        Paint();
+        prompter.Answer(plat::ClickButton("OK"));
+        Press(plat::VK_DELETE, plat::ssCtrl);
+        sim.KeyUp(&grid, plat::VK_CONTROL);
+        plat::DispatchPendingMessages();
+        EXPECT_EQ(prompter.Shown().size(), 1u);
+        EXPECT_FALSE(grid.RecordSelection().HasSelection());
+        return prompter.Shown().empty() ? std::string() : prompter.Last().Text();
+    }
 };
 
 TEST_F(DeleteSelectedTest, WithNothingSelectedTheKeyGoesOn)
@@ -100,24 +118,21 @@ TEST_F(DeleteSelectedTest, AFailureWhenTheControlsAreEnabledAgainReachesTheCalle
 // and never the one the filter hides, which the dataset cannot reach meanwhile.
 TEST_F(DeleteSelectedTest, ASelectedRecordTheFilterHidesIsNeverDeleted)
 {
-    Click(2, plat::ssCtrl);
-    Click(4, plat::ssCtrl);
-    Click(6, plat::ssCtrl);
-    ASSERT_EQ(SelectedOf({1, 2, 3, 4, 5, 6, 7}), (std::vector<int>{2, 4, 6}));
-    table.SetFilter("RegistroID <> 4");
-    table.SetFiltered(true);
-    Paint();
-    prompter.Answer(plat::ClickButton("OK"));
-    Press(plat::VK_DELETE, plat::ssCtrl);
-    sim.KeyUp(&grid, plat::VK_CONTROL);
-    plat::DispatchPendingMessages();
-    ASSERT_EQ(prompter.Shown().size(), 1u);
-    EXPECT_EQ(prompter.Last().Text(), "Delete all selected records?");
+    EXPECT_EQ(PickHideAndDelete({2, 4, 6}, 4), "Delete all selected records?");
     EXPECT_EQ(FileCount("RegistroID IN (2, 6)"), 0);
     EXPECT_EQ(FileCount("RegistroID = 4"), 1);
     EXPECT_EQ(FileCount(), 998);
-    EXPECT_FALSE(grid.RecordSelection().HasSelection());
     EXPECT_FALSE(table.ControlsDisabled());
+}
+
+// Records 2 to 5, one run of the selection, whose last record the filter hides:
+// the three the grid still shows selected are deleted, all asked for.
+TEST_F(DeleteSelectedTest, ARunWhoseLastRecordTheFilterHidesDeletesTheRecordsShown)
+{
+    EXPECT_EQ(PickHideAndDelete({2, 3, 4, 5}, 5), "Delete all selected records?");
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 2 AND 4"), 0);
+    EXPECT_EQ(FileCount("RegistroID = 5"), 1);
+    EXPECT_EQ(FileCount(), 997);
 }
 
 // Only a hidden record selected: nothing the grid shows is selected, so nothing is
