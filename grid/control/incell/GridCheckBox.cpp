@@ -89,6 +89,14 @@ bool TtsGridCheckBox::Undo()
     return true;
 }
 
+bool TtsGridCheckBox::PutBackSaved()
+{
+    if (!modified_)
+        return false;
+    SetCheckValue(savedValue_, false, false);
+    return true;
+}
+
 void TtsGridCheckBox::SetPressedByMouse(bool on)
 {
     if (on == pressedByMouse_)

@@ -51,6 +51,7 @@ public:
     // Esc or Ctrl+Z while toggled: back to the value before the first toggle,
     // unless OnExitEdit handles it. True when the key was used.
     bool Undo();
+    bool PutBackSaved() override;
     // Ends the pressed look of a mouse press (the capture went away).
     void ReleasePress();
 

@@ -75,6 +75,9 @@ public:
     virtual bool CanStartEdit(bool userAction);
     // Whether a typed character is input for this control.
     virtual bool AcceptsKey(char ch) const;
+    // Puts back the value from before the user's edit, as the control's own
+    // Esc does once the grid has undone the edit; false when it holds none.
+    virtual bool PutBackSaved() { return false; }
 
     void SetFocus() override;
     // Runs the control's own double click, as a double click on it would.

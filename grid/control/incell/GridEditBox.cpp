@@ -345,6 +345,13 @@ bool TtsGridEditBox::Undo()
         return false;
     if (FireExitEdit())
         return false;
+    return PutBackSaved();
+}
+
+bool TtsGridEditBox::PutBackSaved()
+{
+    if (!modified_)
+        return false;
     const std::string saved = savedText_;
     ReplaceText(saved, false, false);
     TextChanged(true);

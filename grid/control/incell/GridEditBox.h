@@ -92,6 +92,7 @@ public:
     // False when the clipboard holds no text.
     bool PasteFromClipboard(bool byUser);
     bool Undo();
+    bool PutBackSaved() override;
 
     // --- caret moves; each returns whether it used the key ---
     bool MoveRight(bool extend, bool byWord, bool repeat);

@@ -9,6 +9,7 @@
 // the selection and status notices are fired.
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
+#include "grid/control/incell/GridControl.h"
 #include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/text/SysUtils.h"
@@ -154,9 +155,11 @@ bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
     if (key == plat::VK_ESCAPE || (ctrl && key == 'Z')) {
         undone = UndoEdit(false, true, pending, kept);
         // The undo left the value to the control to put back, but the key came
-        // to the grid, not to the control: nothing would, and the cell would go
-        // on showing the value just undone.
-        if (undone && pending && kept)
+        // to the grid, not to the control (it came before the paint that shows
+        // and focuses the control): the control puts it back as its own Esc
+        // would, which gives the store back the value of a cell undone alone.
+        // A control that holds nothing of the edit leaves the value to the cell.
+        if (undone && pending && kept && (activeControl_ == nullptr || !activeControl_->Control().PutBackSaved()))
             ResetCurrentCell();
     }
     const bool editing = EditModeActive();

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,6 +143,57 @@ TEST_F(TypeOverTest, EscGivesBackTheCellAsItsEditFoundItThenTheRow)
         for (int n = 0; n < c.escapes; ++n)
             scene.Press(plat::VK_ESCAPE);
         EXPECT_EQ(CellText(scene, c.start, 1), c.firstTyping ? typed : "12,5");
+    }
+}
+
+// The same, with the keys coming faster than the window paints: the click
+// and every key after it reach the grid before the paint that shows and
+// focuses the cell's editor. The grid takes no Delete of its own, so Delete
+// changes nothing; a character starts the edit and goes on to the editor;
+// Esc gives back the cell as its edit found it, a second one the whole row.
+TEST_F(TypeOverTest, EscBeforeThePaintGivesBackTheCellAsItsEditFoundIt)
+{
+    struct Case {
+        std::string what;
+        std::vector<std::uint16_t> keys;  // after the click, before Esc
+        int escapes;
+        std::string cell;                 // what cell (1,1) holds in the end (the first typing went in after "12,5")
+        std::string state;
+    };
+    const std::vector<Case> cases = {
+        {"typing, Esc", {'9'}, 1, "12,57", "row+done"},
+        {"typing, Esc twice", {'9'}, 2, "12,5", "idle"},
+        {"Delete and typing, Esc", {plat::VK_DELETE, '9', '8'}, 1, "12,57", "row+done"},
+        {"Delete, Esc", {plat::VK_DELETE}, 1, "12,5", "idle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditScene scene(clock);
+        scene.ClickCell(1, 1);
+        scene.Type("7");
+        scene.Press(plat::VK_RETURN);
+        ASSERT_EQ(scene.grid.CurrentDataCol(), 2);
+        clock.Advance(1000);  // no double click
+        scene.ClickCell(1, 1);
+        ASSERT_EQ(scene.grid.CurrentDataCol(), 1);
+        const auto press = [&scene](std::uint16_t key) {
+            scene.sim.KeyDown(scene.Target(), key);
+            if (key >= '0' && key <= '9')
+                scene.sim.Type(scene.Target(), std::string(1, static_cast<char>(key)));
+            scene.sim.KeyUp(scene.Target(), key);
+            plat::DispatchPendingMessages();
+        };
+        for (const std::uint16_t key : c.keys)
+            press(key);
+        for (int n = 0; n < c.escapes; ++n)
+            press(plat::VK_ESCAPE);
+        EXPECT_EQ(CellText(scene, 1, 1), c.cell);
+        EXPECT_EQ(scene.grid.State(), c.state);
+        // The window, painted at last, shows the value given back, and what
+        // is typed next takes its place.
+        scene.Type("5");
+        scene.Press(plat::VK_DOWN);
+        EXPECT_EQ(CellText(scene, 1, 1), "5");
     }
 }
 

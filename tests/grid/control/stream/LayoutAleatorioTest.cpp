@@ -16,7 +16,8 @@
 // cells, double-clicks a heading's edge, drags headings and row-bar cells to
 // other places, two selected headings at once too, turns the wheel, clicks
 // the scroll bars, types into cells, empty or over a value, where the click
-// puts the caret, gives typing up by Esc, after Delete too, clicks check boxes
+// puts the caret, gives typing up by Esc, after Delete too, the window
+// painting between the keys or not, clicks check boxes
 // and presses Space on them. The model follows the edit that typing and check
 // boxes open, so that Esc gives back the cell alone or the whole row as the
 // edit stands. Each grid is saved as a layout, as a layout of its columns,
@@ -781,6 +782,7 @@ bool PressSpace(Hand& hand, RandomGrid& grid, Model& model)
 // Clicks the middle of a text cell that is not the current one (the click
 // selects its text), then by the variant types the text, presses Delete,
 // presses Delete and types, or types and presses Esc once more; then Esc.
+// The window paints between the keys or not.
 bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, int variant,
                     const std::string& text, Model& model)
 {
@@ -800,16 +802,30 @@ bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow
         plat::TWinControl* focus = plat::GetFocus();
         return focus != nullptr ? focus : &grid;
     };
-    // The window paints between the person's keys, as it does while the
-    // person looks at it.
+    // The window paints before a key or not, as a person types slower or
+    // faster than it paints. Until the first paint after the click the
+    // cell's editor is neither shown nor focused, so the keys reach the grid,
+    // which takes no Delete of its own. Whether it paints comes from the
+    // typed text, so that the seed's actions stay those it always gave.
+    std::uint32_t fromText = 2166136261u;
+    for (const char ch : text)
+        fromText = (fromText ^ static_cast<unsigned char>(ch)) * 16777619u;
+    std::mt19937 paints(fromText);
+    bool painted = false;
+    const auto mayPaint = [&] {
+        if (paints() % 2 == 0) {
+            grid.Update();
+            painted = true;
+        }
+    };
     const auto press = [&](std::uint16_t key) {
-        grid.Update();
+        mayPaint();
         hand.sim.PressKey(focused(), key);
         plat::DispatchPendingMessages();
     };
     if (variant == 1 || variant == 2) {
         press(plat::VK_DELETE);
-        if (!model.Value(c, r).empty()) {
+        if (painted && !model.Value(c, r).empty()) {
             model.UserChange(c, r);
             model.SetValue(c, r, std::string());
         }
@@ -819,7 +835,7 @@ bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow
         // editor the first key opens takes the focus as that key comes up.
         for (const char ch : text) {
             const auto key = static_cast<std::uint16_t>(std::toupper(static_cast<unsigned char>(ch)));
-            grid.Update();
+            mayPaint();
             hand.sim.KeyDown(focused(), key);
             hand.sim.Type(focused(), std::string(1, ch));
             hand.sim.KeyUp(focused(), key);
@@ -1751,13 +1767,14 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // 20284878 (a row hidden above the view, after a row of height 0, left the
 // view past the last top row a scroll to the end then stopped on), 1350 (a
 // font given to a cell beside another cell's record was lost to the cell
-// cache) and 1078 (Space in the check box of a current cell whose column had
-// just been made read-only turned it).
+// cache), 1078 (Space in the check box of a current cell whose column had
+// just been made read-only turned it) and 20310461 (Esc that reached the grid
+// before the paint that shows the editor left the typed text in the cell).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
-    180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078};
+    180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
