@@ -205,7 +205,8 @@ void TtsBaseGrid::ApplyFixedColCount(int count)
         HideCellEditor();
     const TGridCoord before = Current();
     SetFixedCols(fixed);
-    if (Current() != before) {
+    const bool moved = Current() != before;
+    if (moved) {
         // The base grid put the current cell on the first cell that scrolls;
         // the grid's own move lets go of what the editor held for the cell
         // left, which would otherwise hide a value set there later.
@@ -215,7 +216,10 @@ void TtsBaseGrid::ApplyFixedColCount(int count)
     fixedColsEff_ = std::max(0, FixedCols() - 1);
     ShiftTopLeft(LeftCol(), TopRow());
     RecalcFixedAreaWidth();
-    if (editorShown)
+    // As after every move, the new cell gets the control of its own kind,
+    // also where the cell left showed none (out of view): a key or a click
+    // before the next paint goes to that control, not to the old cell's.
+    if (editorShown || moved)
         ShowCellEditor();
     UpdateScrollBars();
     NotifyTopLeft(false);

@@ -254,13 +254,20 @@ void TtsBaseGrid::SetCell(int dataCol, int dataRow, const Variant& value)
     const int displayRow = DisplayRowOf(dataRow);
     const TtsControlType controlType = CellControlType(dataCol, dataRow);
     const Variant text = ValueAsText(controlType, value);
+    const bool current = IsCurrentCell(displayCol, displayRow);
     // The value the editor loaded is no edit: the new one replaces it.
-    if (IsCurrentCell(displayCol, displayRow) && !CellEditPending())
+    if (current && !CellEditPending())
         CurrentCell().ClearEditValue();
-    if (store_) {
+    if (store_)
         SetStoredValue(dataCol, dataRow, text, controlType);
-        if (!Updating() && HandleAllocated() && !Painting() &&
-            (!IsCurrentCell(displayCol, displayRow) || !IsEditing())) {
+    // The value pending in an open edit gives way to the program's, in the
+    // editor too, which shows it and turns a check box on from it: also where
+    // the cell paints no editor (made read-only while its edit was open), or
+    // the window does not paint now, and the edit would go on with the old one.
+    if (current && CurrentCell().IsEditValueAt(dataCol, dataRow))
+        SetEditorValue(text, false, false);
+    if (store_) {
+        if (!Updating() && HandleAllocated() && !Painting() && (!current || !IsEditing())) {
             RedrawCell(displayCol, displayRow);
             return;
         }
