@@ -18,7 +18,7 @@
 // the scroll bars, types into cells, empty or over a value, where the click
 // puts the caret, gives typing up by Esc, after Delete too, the window
 // painting between the keys or not, clicks check boxes
-// and presses Space on them. The model follows the edit that typing and check
+// and presses Space on them, before the window paints the box too. The model follows the edit that typing and check
 // boxes open, so that Esc gives back the cell alone or the whole row as the
 // edit stands. Each grid is saved as a layout, as a layout of its columns,
 // rows and cells alone, as one of all properties but the colours (written
@@ -743,14 +743,13 @@ bool ClickCheckBox(Hand& hand, RandomGrid& grid, int displayCol, int displayRow,
     return true;
 }
 
-// Space where the grid or its editor holds the focus, on a current cell whose
-// check box the window shows: the box turns, unless the cell is read-only.
+// Space where the grid or its editor holds the focus, on a current check-box
+// cell: the box turns, unless the cell is read-only, from the state the cell
+// holds, whatever the program did to the cell or the current cell before.
 // Each part of the key goes where the focus is then, as the window system
-// sends it. Left out: Space before the window shows the box (it turns the
-// state the box held before), and Space after the program changed the
-// current cell while its edit was open (the box keeps the state it had),
-// both left open.
-bool PressSpace(Hand& hand, RandomGrid& grid, Model& model)
+// sends it. The window paints first where `paintFirst` says so; else the
+// key may come before the box shows.
+bool PressSpace(Hand& hand, RandomGrid& grid, bool paintFirst, Model& model)
 {
     const auto focused = [&grid]() -> plat::TWinControl* {
         plat::TWinControl* focus = plat::GetFocus();
@@ -765,9 +764,8 @@ bool PressSpace(Hand& hand, RandomGrid& grid, Model& model)
     if (c < 1 || r < 1 || c > grid.Cols() || r > grid.Rows() || !model.IsCheck(c, r) ||
         ButtonOf(grid, c, r) / 10 != btNone)
         return false;
-    grid.Update();
-    if (!grid.CheckAdapter().Box().Visible() || model.edit == Model::Edit::Unknown)
-        return false;
+    if (paintFirst)
+        grid.Update();
     hand.sim.KeyDown(focused(), plat::VK_SPACE);
     hand.sim.Type(focused(), " ");
     hand.sim.KeyUp(focused(), plat::VK_SPACE);
@@ -1204,7 +1202,7 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
         done = MoveTwoSelected(hand, grid, a.a, a.b, a.d, model);
         break;
     case Action::CheckBoxClick: done = ClickCheckBox(hand, grid, a.a, a.b, model); break;
-    case Action::CheckBoxSpace: done = PressSpace(hand, grid, model); break;
+    case Action::CheckBoxSpace: done = PressSpace(hand, grid, a.d == 0, model); break;
     case Action::TypeThenEsc: done = TypeThenEscape(hand, grid, a.a, a.b, a.d, a.text, model); break;
     case Action::DoubleClickColEdge: {
         // The model knows the width last set through Width only from the
@@ -1264,17 +1262,6 @@ Action DrawMore(std::mt19937& more, const RandomGrid& grid)
     default: a.a = draw(1, cols), a.b = draw(0, 4); break;
     }
     return a;
-}
-
-// Whether the grid's current cell is a check-box cell the program made
-// read-only: its box, which no longer shows, still paints the state it held
-// before the program set the cell's value, which is left open, so the
-// pictures are not compared there.
-bool CheckBoxColumnPaintedOtherwise(RandomGrid& grid)
-{
-    const int current = grid.CurrentDataCol(), row = grid.CurrentDataRow();
-    return current >= 1 && row >= 1 && current <= grid.Cols() && row <= grid.Rows() &&
-           grid.CellControlType(current, row) == ctCheck && grid.CellIsReadOnly(current, row);
 }
 
 // One of the check-box columns, fonts, check-box presses and typing given up
@@ -1380,6 +1367,8 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
     std::mt19937 person(seed ^ 0x9e3779b9u);
     std::mt19937 more(seed ^ 0x85ebca6bu);
     std::mt19937 later(seed ^ 0xc2b2ae35u);
+    // Whether the window paints before a Space, from a generator of its own.
+    std::mt19937 window(seed ^ 0x27d4eb2du);
     std::vector<Action> actions;
     const auto step = [&](Action a) {
         try {
@@ -1402,8 +1391,13 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
             return actions;
         if (std::uniform_int_distribution<int>(0, 2)(more) == 0 && !step(DrawMore(more, grid)))
             return actions;
-        if (std::uniform_int_distribution<int>(0, 1)(later) == 0 && !step(DrawLater(later, grid)))
-            return actions;
+        if (std::uniform_int_distribution<int>(0, 1)(later) == 0) {
+            Action a = DrawLater(later, grid);
+            if (a.kind == Action::CheckBoxSpace)
+                a.d = std::uniform_int_distribution<int>(0, 1)(window);
+            if (!step(a))
+                return actions;
+        }
     }
     return actions;
 }
@@ -1768,13 +1762,19 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // view past the last top row a scroll to the end then stopped on), 1350 (a
 // font given to a cell beside another cell's record was lost to the cell
 // cache), 1078 (Space in the check box of a current cell whose column had
-// just been made read-only turned it) and 20310461 (Esc that reached the grid
-// before the paint that shows the editor left the typed text in the cell).
+// just been made read-only turned it), 20310461 (Esc that reached the grid
+// before the paint that shows the editor left the typed text in the cell),
+// 20401081 (a value set on a current check-box cell made read-only while its
+// edit was open left its box painting the state the person had given it) and
+// 20401375 (a fixed area that moved the current cell off a cell out of view
+// onto a check box left the keys to the old cell's edit box, so Space before
+// the paint typed into it).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
-    180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461};
+    180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
+    20401081, 20401375};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -1883,8 +1883,7 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     note("layout", LineDifference(Answers(fromLayout), answers));
     ShowAsTheFirst(fromLayout, grid, hand, elsewhere);
     const std::vector<plat::TColor> picture = Picture(grid);
-    if (!CheckBoxColumnPaintedOtherwise(grid))
-        note("layout", PictureDifference(Picture(fromLayout), picture, grid));
+    note("layout", PictureDifference(Picture(fromLayout), picture, grid));
     note("layout", ByteDifference(SavedLayout(fromLayout), layout));
 
     RandomGrid holding;
@@ -2010,8 +2009,7 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     note("form stream", AgainstModel(fromForm, model));
     note("form stream", LineDifference(Answers(fromForm), answers));
     ShowAsTheFirst(fromForm, grid, hand, elsewhere);
-    if (!CheckBoxColumnPaintedOtherwise(grid))
-        note("form stream", PictureDifference(Picture(fromForm), picture, grid));
+    note("form stream", PictureDifference(Picture(fromForm), picture, grid));
     note("form stream", ByteDifference(FormStream(fromForm), form));
     return wrong;
 }
