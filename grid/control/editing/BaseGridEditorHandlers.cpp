@@ -52,12 +52,12 @@ void TtsBaseGrid::EditorChanged(plat::TObject*, bool valueChanged)
     CurrentCell().SetEditValue(activeControl_->GetValue(), false);
     // While an edit is open the store follows every change of the value, the
     // text an Esc of the cell alone puts back included; the first change
-    // reaches it when the edit is noted. The loads of the painting are no
-    // changes.
+    // reaches it when the edit is noted. The loads of the painting and of a
+    // key are no changes.
     const int dataCol = CurrentDataCol();
     const int dataRow = CurrentDataRow();
     if ((cellEditPending_ || rowEditPending_) && storeData_ && store_ && PaintedOnce() && !Painting() &&
-        CurrentCell().IsEditValueAt(dataCol, dataRow))
+        CellLoadUnlocked() && CurrentCell().IsEditValueAt(dataCol, dataRow))
         SetStoredValue(dataCol, dataRow, CurrentCell().GetEditValue(), CellControlType(dataCol, dataRow));
 }
 
@@ -109,9 +109,14 @@ void TtsBaseGrid::EditorExit(plat::TObject*, bool byUser, bool& handled)
 // current cell's own value goes in first, as the paint would put it.
 void TtsBaseGrid::LoadEditorBeforeKey()
 {
-    if (activeControl_ != nullptr && CanShowEditorBrowse() &&
-        !CurrentCell().IsEditValueAt(CurrentDataCol(), CurrentDataRow()))
-        CurrentCell().LoadValue();
+    if (activeControl_ == nullptr || !CanShowEditorBrowse() ||
+        CurrentCell().IsEditValueAt(CurrentDataCol(), CurrentDataRow()))
+        return;
+    // A load, like the paint's, and no change: an edit still open from a
+    // cell the program moved the current cell from must not store it.
+    CellLoadLock(false);
+    const AtExit unlock([this] { CellLoadLock(true); });
+    CurrentCell().LoadValue();
 }
 
 void TtsBaseGrid::EditorKeyDown(plat::TObject*, std::uint16_t& key, plat::TShiftState shift)

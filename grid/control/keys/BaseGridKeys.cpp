@@ -284,6 +284,11 @@ void TtsBaseGrid::GridKeyPress(std::string& typed)
         return;
     }
     if (EditorUnlocked()) {
+        // The character goes to the control of the current cell's kind with
+        // the cell's own value in it, as the paint would leave it: before that
+        // paint the control may still be the one of a cell the program moved
+        // the current cell from.
+        LoadEditorBeforeKey();
         TtsCustomGridControl* control = GetEditControl(CurrentControlType());
         // A control that takes no typing leaves the key to OnKeyPress: an edit
         // begun for it would change nothing and leave the row pending.

@@ -154,7 +154,8 @@ TEST_F(CheckCellProgramValueTest, AValueTheProgramGivesWhileTheBoxIsEditedIsTheO
 }
 
 // The program moves the current cell onto a check-box cell, from a checked
-// one, from a text cell, or by a fixed area that takes in the current column;
+// one, from a text cell, by a fixed area that takes in the current column, or
+// by making the current column read-only where read-only cells are skipped;
 // Space before the window paints turns the new cell's own state: checked to
 // unchecked, unchecked to checked, grey (an empty cell) to unchecked.
 TEST_F(CheckCellProgramValueTest, SpaceBeforeThePaintAfterAMoveFromCodeTurnsTheNewCellsState)
@@ -186,6 +187,13 @@ TEST_F(CheckCellProgramValueTest, SpaceBeforeThePaintAfterAMoveFromCodeTurnsTheN
              s.grid.SetViewLeftCol(3);
              s.Paint();
              s.grid.SetFixedColCount(2);
+         }},
+        {"by a column made read-only",
+         [](EditScene& s) {
+             s.grid.SetSkipReadOnly(true);
+             s.grid.SetCurrentCellDisplay(1, 3);
+             s.Paint();
+             s.grid.GridCols().Item(1)->SetReadOnly(true);
          }},
     };
     for (const bool alwaysShowEditor : {false, true})

@@ -1768,13 +1768,17 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // edit was open left its box painting the state the person had given it) and
 // 20401375 (a fixed area that moved the current cell off a cell out of view
 // onto a check box left the keys to the old cell's edit box, so Space before
-// the paint typed into it).
+// the paint typed into it), and 20331583, 20335069, 20339115 and 20349300
+// (a column made read-only moved the current cell onto a check box, and
+// Space before the paint went to the old cell's edit box), and 1194 (the
+// value loaded for such a Space was stored, as an edit still open from the
+// cell the program moved the current cell from took it for a change).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
-    20401081, 20401375};
+    20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
