@@ -800,18 +800,20 @@ bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow
         plat::TWinControl* focus = plat::GetFocus();
         return focus != nullptr ? focus : &grid;
     };
-    // The window paints before a key or not, as a person types slower or
-    // faster than it paints. Until the first paint after the click the
-    // cell's editor is neither shown nor focused, so the keys reach the grid,
-    // which takes no Delete of its own. Whether it paints comes from the
-    // typed text, so that the seed's actions stay those it always gave.
+    // The window paints before every key, before none, or before some, as a
+    // person types slower or faster than it paints. Until the first paint
+    // after the click the cell's editor is neither shown nor focused, so the
+    // keys reach the grid, which takes no Delete of its own. Whether it
+    // paints comes from the typed text, so that the seed's actions stay
+    // those it always gave.
     std::uint32_t fromText = 2166136261u;
     for (const char ch : text)
         fromText = (fromText ^ static_cast<unsigned char>(ch)) * 16777619u;
     std::mt19937 paints(fromText);
+    const std::uint32_t way = paints() % 3;
     bool painted = false;
     const auto mayPaint = [&] {
-        if (paints() % 2 == 0) {
+        if (way == 0 || (way == 2 && paints() % 2 == 0)) {
             grid.Update();
             painted = true;
         }
@@ -1772,13 +1774,17 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // (a column made read-only moved the current cell onto a check box, and
 // Space before the paint went to the old cell's edit box), and 1194 (the
 // value loaded for such a Space was stored, as an edit still open from the
-// cell the program moved the current cell from took it for a change).
+// cell the program moved the current cell from took it for a change), and
+// 20340987 (Right where the fixed columns fill the window, which brings the
+// current column into sight and leaves the cell where it is, taken for a
+// view moved alone).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
-    20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194};
+    20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
+    20340987};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -2174,19 +2180,21 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
                 viewMovedAlone = false;
             } else if (key.vk == plat::VK_LEFT || key.vk == plat::VK_RIGHT) {
                 // The view moves alone only where no cell that way takes the
-                // focus, or where the fixed rows leave no room for a scrollable
-                // row: a current cell in one cannot move sideways, while its
-                // column is still brought whole into sight. With no cell that
-                // way, a current column out of view is first brought into
-                // sight and the view then moves on, which can end where it was.
+                // focus, or where the fixed rows (columns) leave no room for a
+                // scrollable row (column): a current cell in one that scrolls
+                // cannot be left, while its column is still brought whole into
+                // sight. With no cell that way, a current column out of view is
+                // first brought into sight and the view then moves on, which
+                // can end where it was.
                 const int way = key.vk == plat::VK_RIGHT ? 1 : -1;
                 const bool rowRoom = row < grid.FixedRows() || grid.RowTop(grid.TopRow()) >= 0;
+                const bool colRoom = col < grid.FixedCols() || grid.FixedAreaWidth() < grid.ClientWidth();
                 int takes = 0;
                 for (int c = col + way; takes == 0 && c >= 1 && c <= grid.Cols(); c += way)
                     if (grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(row)))
                         takes = c;
                 if (grid.LeftCol() != left) {
-                    ASSERT_FALSE(rowRoom && takes > 0)
+                    ASSERT_FALSE(rowRoom && colRoom && takes > 0)
                         << "the view moved while cell " << takes << "," << row << " takes the focus; " << what;
                 }
                 if (grid.LeftCol() != left || takes == 0)
