@@ -780,7 +780,8 @@ bool PressSpace(Hand& hand, RandomGrid& grid, bool paintFirst, Model& model)
 // Clicks the middle of a text cell that is not the current one (the click
 // selects its text), then by the variant types the text, presses Delete,
 // presses Delete and types, or types and presses Esc once more; then Esc.
-// The window paints between the keys or not.
+// Before it the person may type into another cell of the row; the window
+// paints between the keys or not.
 bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, int variant,
                     const std::string& text, Model& model)
 {
@@ -794,6 +795,32 @@ bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow
     const int fromCol = grid.CurrentDataCol(), fromRow = grid.CurrentDataRow();
     if ((fromCol == c && fromRow == r) || (model.edit == Model::Edit::Unknown && fromRow == r))
         return false;
+    // What the person does besides comes from the typed text, so that the
+    // seed's actions stay those it always gave.
+    std::uint32_t fromText = 2166136261u;
+    for (const char ch : text)
+        fromText = (fromText ^ static_cast<unsigned char>(ch)) * 16777619u;
+    std::mt19937 besides(fromText);
+    // Half the time the person first types into another cell of the row and
+    // ends that by Enter, so that Esc may give back the cell alone.
+    if (besides() % 2 == 0) {
+        for (int d = std::max(1, grid.FixedCols()); d < grid.ColCount(); ++d) {
+            const int other = grid.DataColOf(d);
+            if (d == displayCol || !ShownWhole(grid, false, d) || !grid.CellFocusable(other, r) ||
+                model.IsCheck(other, r) || ButtonOf(grid, other, r) / 10 != btNone)
+                continue;
+            std::string result;
+            if (TypeInto(hand, grid, d, displayRow, "z" + text.substr(1), result, model))
+                model.values[{other, r}] = result;
+            break;
+        }
+        grid.Update();
+        const int nowCol = grid.CurrentDataCol(), nowRow = grid.CurrentDataRow();
+        if (!ShownWhole(grid, false, displayCol) || !ShownWhole(grid, true, displayRow) ||
+            grid.DataColOf(displayCol) != c || grid.DataRowOf(displayRow) != r || (nowCol == c && nowRow == r) ||
+            (model.edit == Model::Edit::Unknown && nowRow == r))
+            return true;
+    }
     if (!ClickToCurrent(hand, grid, displayCol, displayRow, model))
         return true;
     const auto focused = [&grid]() -> plat::TWinControl* {
@@ -803,17 +830,11 @@ bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow
     // The window paints before every key, before none, or before some, as a
     // person types slower or faster than it paints. Until the first paint
     // after the click the cell's editor is neither shown nor focused, so the
-    // keys reach the grid, which takes no Delete of its own. Whether it
-    // paints comes from the typed text, so that the seed's actions stay
-    // those it always gave.
-    std::uint32_t fromText = 2166136261u;
-    for (const char ch : text)
-        fromText = (fromText ^ static_cast<unsigned char>(ch)) * 16777619u;
-    std::mt19937 paints(fromText);
-    const std::uint32_t way = paints() % 3;
+    // keys reach the grid, which takes no Delete of its own.
+    const std::uint32_t way = besides() % 3;
     bool painted = false;
     const auto mayPaint = [&] {
-        if (way == 0 || (way == 2 && paints() % 2 == 0)) {
+        if (way == 0 || (way == 2 && besides() % 2 == 0)) {
             grid.Update();
             painted = true;
         }
