@@ -44,6 +44,11 @@ public:
     // record at oldSeq; Count() + 1 when none did. None when generation is not the
     // previous one.
     virtual std::optional<std::int32_t> SurvivorAfter(int generation, std::int32_t oldSeq) = 0;
+    // Where a row the table holds but the keyset leaves out (a filter or a range
+    // keeps it out) stands by its order values: the sequence number of the first
+    // record that follows it, Count() + 1 when none does. None when the table no
+    // longer holds the row.
+    virtual std::optional<std::int32_t> PlaceOfHiddenRow(std::int64_t rowKey) = 0;
     // The row key at seq (0 when none).
     virtual std::int64_t RowAt(std::int32_t seq) = 0;
     // The first record, from seq on, and whether its first order field compares with

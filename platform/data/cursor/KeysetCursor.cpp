@@ -372,8 +372,12 @@ private:
             p = TPlace{where, *seq, b.Row, generation};
             return true;
         }
-        // The row left the keyset: the gap where it stood, before the next row that stayed.
-        const auto survivor = keyset_->SurvivorAfter(b.Generation, b.Seq);
+        // The row left the keyset: the gap where it stood, before the next row that
+        // stayed; or, when it stood there longer ago than the last re-read, the gap
+        // its order values put it in while a filter leaves it out.
+        auto survivor = keyset_->SurvivorAfter(b.Generation, b.Seq);
+        if (!survivor)
+            survivor = keyset_->PlaceOfHiddenRow(b.Row);
         if (!survivor)
             return false;
         if (*survivor > keyset_->Count())

@@ -147,6 +147,12 @@ int TKeysetRecords::PositionInPlaceOf(std::int64_t id)
     return survivor ? std::min(*survivor, keyset_->Count()) - 1 : -1;
 }
 
+int TKeysetRecords::PositionByOrderOf(std::int64_t id)
+{
+    const auto place = keyset_->PlaceOfHiddenRow(id);
+    return place ? *place - 1 : -1;
+}
+
 std::int64_t TKeysetRecords::IdOfValues(const std::vector<Variant>& values)
 {
     std::vector<Variant> key;

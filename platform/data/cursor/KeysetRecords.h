@@ -28,6 +28,7 @@ public:
     std::int64_t Id(int position) override;
     int PositionOf(std::int64_t id) override;
     int PositionInPlaceOf(std::int64_t id) override;
+    int PositionByOrderOf(std::int64_t id) override;
     std::int64_t IdOfValues(const std::vector<Variant>& values) override;
     void Reread() override;
 

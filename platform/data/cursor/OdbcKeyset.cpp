@@ -200,8 +200,10 @@ void TOdbcKeyset::Fill(const TRowSet* read)
     TGeneration next;
     for (const auto& row : (read != nullptr ? *read : rows).Rows) {
         if (filter_ != nullptr &&
-            !filter_->Evaluate([&row](int field) -> const Variant& { return row[static_cast<std::size_t>(field)]; }))
+            !filter_->Evaluate([&row](int field) -> const Variant& { return row[static_cast<std::size_t>(field)]; })) {
+            next.HiddenPlaceOf.emplace(RowKeyOf(KeyOf(row)), static_cast<std::int32_t>(next.Rows.size()) + 1);
             continue;
+        }
         const std::int64_t rowKey = RowKeyOf(KeyOf(row));
         // A key read twice (no constraint behind it) names its first row only.
         if (!next.SeqOf.emplace(rowKey, static_cast<std::int32_t>(next.Rows.size()) + 1).second)
@@ -309,6 +311,16 @@ std::optional<std::int32_t> TOdbcKeyset::SurvivorAfter(int generation, std::int3
         if (const auto seq = SeqOfRow(previous_.Rows[s]))
             return seq;
     return Count() + 1;
+}
+
+std::optional<std::int32_t> TOdbcKeyset::PlaceOfHiddenRow(std::int64_t rowKey)
+{
+    // Read in the cursor's order, a row the filter leaves out was placed as it went by;
+    // one outside the master range was never read.
+    const auto found = current_.HiddenPlaceOf.find(rowKey);
+    if (found == current_.HiddenPlaceOf.end())
+        return std::nullopt;
+    return found->second;
 }
 
 std::int64_t TOdbcKeyset::RowAt(std::int32_t seq)

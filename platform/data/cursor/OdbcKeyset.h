@@ -35,6 +35,7 @@ public:
     void ReadBlock(std::int32_t seq, bool forward, int limit, const RecordSink& take) override;
     std::optional<std::int32_t> SeqOfRow(std::int64_t rowKey) override;
     std::optional<std::int32_t> SurvivorAfter(int generation, std::int32_t oldSeq) override;
+    std::optional<std::int32_t> PlaceOfHiddenRow(std::int64_t rowKey) override;
     std::int64_t RowAt(std::int32_t seq) override;
     std::pair<std::int32_t, bool> ProbeKey(std::int32_t seq, const Variant& key, const char* op) override;
     std::optional<std::int64_t> RowOfKey(const std::vector<Variant>& values) override;
@@ -48,6 +49,8 @@ private:
         std::vector<std::int64_t> Rows;  // row keys in the cursor's order
         std::vector<Variant> OrderValues;  // of the first order field, for the key search
         std::unordered_map<std::int64_t, std::int32_t> SeqOf;
+        // The rows the filter left out: the sequence number of the first row kept after each.
+        std::unordered_map<std::int64_t, std::int32_t> HiddenPlaceOf;
     };
     // rows: the table as the keyset's select just read it, else it is read now.
     void Fill(const TRowSet* rows = nullptr);

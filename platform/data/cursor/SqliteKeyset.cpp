@@ -334,6 +334,7 @@ void TSqliteKeyset::Fill()
     filled_ = 0;
     generation_ = next;
     rowIndex_ = false;
+    hiddenPlaces_.clear();
     Refilled(next - 1);
 }
 
@@ -496,6 +497,31 @@ std::optional<std::int32_t> TSqliteKeyset::SurvivorAfter(int generation, std::in
     if (sqlite3_step(find) == SQLITE_ROW)
         return sqlite3_column_int(find, 0);
     return count_ + 1;
+}
+
+std::optional<std::int32_t> TSqliteKeyset::PlaceOfHiddenRow(std::int64_t rowKey)
+{
+    if (where_.empty())
+        return std::nullopt;
+    if (const auto known = hiddenPlaces_.find(rowKey); known != hiddenPlaces_.end())
+        return known->second;
+    // The row's rank among the records the keyset holds and itself, in the keyset's
+    // own order, so that ties and nulls fall as they do there: the records before it
+    // are one fewer, and the first after it has its rank as sequence number.
+    const std::string row = "?" + std::to_string(whereValues_.size() + 1);
+    sqlite3_stmt* rank = Statement("SELECT n FROM (SELECT t.rowid AS rid, row_number() OVER (ORDER BY " + orderBy_ +
+                                   ") AS n FROM main." + table_ + " AS t WHERE (" + where_.substr(7) + ") OR t.rowid = " +
+                                   row + ") WHERE rid = " + row);
+    TStatementUse use(rank);
+    int index = 1;
+    for (const Variant& value : whereValues_)
+        Bind(rank, index++, value);
+    sqlite3_bind_int64(rank, index, rowKey);
+    std::optional<std::int32_t> place;
+    if (sqlite3_step(rank) == SQLITE_ROW)
+        place = std::min(sqlite3_column_int(rank, 0), count_ + 1);
+    hiddenPlaces_.emplace(rowKey, place);
+    return place;
 }
 
 std::int64_t TSqliteKeyset::RowAt(std::int32_t seq)

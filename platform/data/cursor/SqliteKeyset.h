@@ -39,6 +39,7 @@ public:
     void ReadBlock(std::int32_t seq, bool forward, int limit, const RecordSink& take) override;
     std::optional<std::int32_t> SeqOfRow(std::int64_t rowKey) override;
     std::optional<std::int32_t> SurvivorAfter(int generation, std::int32_t oldSeq) override;
+    std::optional<std::int32_t> PlaceOfHiddenRow(std::int64_t rowKey) override;
     std::int64_t RowAt(std::int32_t seq) override;
     std::pair<std::int32_t, bool> ProbeKey(std::int32_t seq, const Variant& key, const char* op) override;
     std::optional<std::int64_t> RowOfKey(const std::vector<Variant>& values) override;
@@ -68,6 +69,8 @@ private:
     std::int32_t filled_ = 0;  // records the keyset table holds, from seq 1 on
     std::int64_t dataVersion_ = 0;
     bool rowIndex_ = false;
+    // The places of rows the keyset leaves out, found in this generation.
+    std::unordered_map<std::int64_t, std::optional<std::int32_t>> hiddenPlaces_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::string lastError_;
 };

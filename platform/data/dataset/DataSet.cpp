@@ -754,7 +754,9 @@ std::string TDataSet::BookmarkInPlaceOf(const std::string& bookmark) const
         return std::string();
     if (pages_ != nullptr) {
         const TBookmark id = BookmarkId(bookmark);
-        const int position = id == NoBookmark ? -1 : pages_->PositionInPlaceOf(id);
+        int position = id == NoBookmark ? -1 : pages_->PositionInPlaceOf(id);
+        if (position < 0 && id != NoBookmark)
+            position = pages_->PositionByOrderOf(id);
         return position < 0 ? std::string() : BookmarkText(pages_->Id(std::min(position, ShownCount() - 1)));
     }
     const auto found = rank_.find(BookmarkId(bookmark));
@@ -999,7 +1001,11 @@ int TDataSet::ComparePagedBookmarks(const std::string& a, const std::string& b) 
             return INT64_MAX;
         if (const int position = pages_->PositionOf(id); position >= 0)
             return 2 * static_cast<std::int64_t>(position) + 1;
-        const int place = pages_->PositionInPlaceOf(id);
+        // A record seen where it stood before the last re-read takes that place; one
+        // the filter has kept from showing for longer, the place its order gives it.
+        int place = pages_->PositionInPlaceOf(id);
+        if (place < 0)
+            place = pages_->PositionByOrderOf(id);
         return place >= 0 ? 2 * static_cast<std::int64_t>(place) : INT64_MAX;
     };
     const std::int64_t ra = rank(a);

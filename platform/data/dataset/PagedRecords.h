@@ -30,6 +30,10 @@ public:
     // The position of the record that stands where the record of an id stood (itself
     // while it shows); -1 when that cannot be told.
     virtual int PositionInPlaceOf(std::int64_t id) = 0;
+    // Where the record of an id that the filter keeps from showing stands by its
+    // order values: the position of the first record shown after it, Count() when
+    // none is; -1 when that cannot be told (the record is gone).
+    virtual int PositionByOrderOf(std::int64_t id) = 0;
     // The id a record written with these values has; -1 when none shows it.
     virtual std::int64_t IdOfValues(const std::vector<Variant>& values) = 0;
     // Takes the records as the database holds them now (after the dataset wrote).

@@ -123,6 +123,38 @@ TEST_P(CursorEnginePaging, BookmarksFindAndOrderTheirRecords)
     EXPECT_FALSE(table.SetCursorToDataSetBookmark(*clone, "curto"));
 }
 
+// Records the program's filter hides keep their place in the table's order for
+// as long as it hides them, however often the records were read again since they
+// were seen: a bookmark of one orders before the record shown after it, and that
+// record stands in its place; past the last record shown, the last one does.
+TEST_P(CursorEnginePaging, ARecordTheFilterHidesKeepsItsPlaceInTheOrder)
+{
+    const auto markOf = [this](int recNo) {
+        table.SetRecNo(recNo);
+        return table.Bookmark();
+    };
+    const std::string ten = markOf(10);
+    const std::string eleven = markOf(11);
+    const std::string twelve = markOf(12);
+    const std::string beforeLast = markOf(kRows - 1);
+    const std::string last = markOf(kRows);
+    table.First();
+    table.SetFilter("Id <> 11 AND Id <> " + std::to_string(kRows) + " AND Id <> 5");
+    table.SetFiltered(true);
+    Reread();
+    table.SetFilter("Id <> 11 AND Id <> " + std::to_string(kRows));
+    Reread();
+    ASSERT_FALSE(table.BookmarkNamesRecord(eleven));
+    ASSERT_FALSE(table.BookmarkNamesRecord(last));
+    EXPECT_EQ(table.CompareBookmarks(ten, eleven), -1);
+    EXPECT_EQ(table.CompareBookmarks(eleven, twelve), -1);
+    EXPECT_EQ(table.CompareBookmarks(twelve, eleven), 1);
+    EXPECT_EQ(table.CompareBookmarks(beforeLast, last), -1);
+    EXPECT_EQ(table.CompareBookmarks(last, twelve), 1);
+    EXPECT_EQ(table.BookmarkInPlaceOf(eleven), twelve);
+    EXPECT_EQ(table.BookmarkInPlaceOf(last), beforeLast);
+}
+
 TEST_P(CursorEnginePaging, ItsOwnWritesAreTakenAtOnceAndTheRecordStaysCurrent)
 {
     table.SetRecNo(1200);
