@@ -197,6 +197,18 @@ bool TtsScrollDataset::Neighbour(const std::string& bookmark, int direction, std
     found.clear();
     if (!active_)
         return false;
+    if (dataSet_ != nullptr && !dataSet_->BookmarkNamesRecord(bookmark)) {
+        // A record the filter hides: the nearest record shown on the side asked,
+        // counted from the one shown in its place (the one after it, or the last).
+        const std::string inPlace = dataSet_->BookmarkInPlaceOf(bookmark);
+        if (inPlace.empty() || inPlace == bookmark)
+            return false;
+        if ((direction > 0) == (CompareBookmarks(bookmark, inPlace) < 0)) {
+            found = inPlace;
+            return true;
+        }
+        return Neighbour(inPlace, direction, found);
+    }
     const TtsCursorPlaceGuard guard(*cursor_, cursorProps_.BookmarkSize);
     if (SetCursorToBookmark(bookmark) != dbiOk)
         return false;

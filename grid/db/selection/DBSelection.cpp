@@ -600,11 +600,13 @@ void TtsDBSelection::GetPriorSelected(const Variant& key, Variant& prior)
         TtsBkmPos stop = ranges_[index - 1].Stop;
         TtsBkmPos at = pos;
         if (data.PosLessOrEqual(at, stop)) {
-            // Inside a span: the record before it, unless the span starts here.
+            // Inside a span: the record before it, unless the span starts here. A
+            // start the filter hides stands before the first record it shows: the
+            // record before that one is outside the span.
             if (data.ComparePos(at, start) == 1)
                 data.PriorPos(pos, p);
-            else if (index > 1)
-                p = ranges_[index - 2].Stop;
+            if (data.ComparePos(at, start) != 1 || data.ComparePos(p, start) == -1)
+                p = index > 1 ? ranges_[index - 2].Stop : tsBkmPosBeforeFirst();
         } else {
             p = ranges_[index - 1].Stop;
         }

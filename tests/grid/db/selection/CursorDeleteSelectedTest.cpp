@@ -3,7 +3,8 @@
 // engine's keyset, so by the time the dataset's controls are enabled again the
 // window rows of the deleted records hold bookmarks the cursor no longer knows.
 // The grid reads its window again from the records that stayed, and stands on one
-// of them; the program goes on.
+// of them; the program goes on. And a selection the program's filter cut deletes
+// the selected records the grid shows, never one the filter hides.
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "grid/db/selection/DBSelection.h"
 #include "platform/ui/core/Messages.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/db/cursor/ScrollDatasetFixture.h"
@@ -30,7 +32,8 @@ struct RangeCase {
     int last;
 };
 
-class CursorDeleteSelectedTest : public ScrollDatasetScene, public ::testing::WithParamInterface<RangeCase> {
+// Clicks on the row bar and the file as it stands, for the cases below.
+class CursorRowBarScene : public ScrollDatasetScene {
 protected:
     // A click on the row bar of window row row, the shift keys given held around it.
     void Click(int row, plat::TShiftState shift = 0)
@@ -63,8 +66,23 @@ protected:
         return ids;
     }
 
+    // Ctrl+Del pressed; what it raised, "" when nothing.
+    std::string PressCtrlDel()
+    {
+        try {
+            sim.PressKey(&grid, plat::VK_DELETE, plat::ssCtrl);
+            sim.KeyUp(&grid, plat::VK_CONTROL);
+            plat::DispatchPendingMessages();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+
     plat::InputSimulator sim{&clock};
 };
+
+class CursorDeleteSelectedTest : public CursorRowBarScene, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(CursorDeleteSelectedTest, CtrlDelOfARangeLeavesTheGridOnRecordsThatStayed)
 {
@@ -102,15 +120,7 @@ TEST_P(CursorDeleteSelectedTest, CtrlDelOfARangeLeavesTheGridOnRecordsThatStayed
         if (std::find(before.begin() + (c.first - 1), before.begin() + c.last, id) == before.begin() + c.last)
             kept.push_back(id);
 
-    std::string error;
-    try {
-        sim.PressKey(&grid, plat::VK_DELETE, plat::ssCtrl);
-        sim.KeyUp(&grid, plat::VK_CONTROL);
-        plat::DispatchPendingMessages();
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    EXPECT_EQ(error, "");
+    EXPECT_EQ(PressCtrlDel(), "");
 
     std::vector<int> keptIds = kept;
     std::sort(keptIds.begin(), keptIds.end());
@@ -141,6 +151,86 @@ INSTANTIATE_TEST_SUITE_P(CursorDeleteSelected, CursorDeleteSelectedTest,
                                            RangeCase{"TheLastRows", 8, 6, 8},
                                            RangeCase{"TheTopRowsOfALongerTable", 30, 1, 4}),
                          [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+
+// Records 2 to 5 of eight picked on the row bar, by a click and a Shift+click or by
+// Ctrl+clicks, kept as a range or as a set of bookmarks; then the program filters
+// one record out. The rows shown selected are the picked records the filter left,
+// and Ctrl+Del, its question answered by Enter, deletes exactly those: a hidden
+// record is never touched, wherever in the run it stood.
+struct FilteredCase {
+    const char* name;
+    int hidden;
+    bool asSet;      // the store keeps a set of bookmarks, else ranges
+    bool ctrlClicks; // each record Ctrl+clicked, else a click and a Shift+click
+};
+
+class CursorDeleteFilteredCases : public CursorRowBarScene, public ::testing::WithParamInterface<FilteredCase> {
+protected:
+    // The Ids of the window rows the grid shows selected.
+    std::vector<int> ShownSelected()
+    {
+        std::vector<int> ids;
+        for (int r = 1; r <= Data().GetRecordCount(); ++r)
+            if (grid.RecordSelection().IsSelected(plat::Variant(Data().GetRowBookmark(r))))
+                ids.push_back(IdOfRow(r));
+        return ids;
+    }
+
+    plat::ScriptedPrompter prompter;
+};
+
+TEST_P(CursorDeleteFilteredCases, CtrlDelDeletesTheSelectedRecordsTheFilterLeft)
+{
+    const FilteredCase& c = GetParam();
+    MakeRecords(8);
+    grid.SetRowSelectMode(rsMulti);
+    grid.SetRecordSelection(c.asSet ? rseBookmarkSet : rseBookmarkRange);
+    Bind(grid);
+    sim.Focus(&grid);
+    Paint();
+    if (c.ctrlClicks) {
+        for (int row = 2; row <= 5; ++row)
+            Click(row, plat::ssCtrl);
+    } else {
+        Click(2);
+        Click(5, plat::ssShift);
+    }
+    ASSERT_EQ(ShownSelected(), Range(2, 5));
+
+    table.SetFilter("Id <> " + std::to_string(c.hidden));
+    table.SetFiltered(true);
+    Paint();
+    std::vector<int> expected;
+    for (int id = 2; id <= 5; ++id)
+        if (id != c.hidden)
+            expected.push_back(id);
+    EXPECT_EQ(ShownSelected(), expected);
+
+    prompter.Answer(plat::PressEnter());
+    EXPECT_EQ(PressCtrlDel(), "");
+    ASSERT_EQ(prompter.Shown().size(), 1u);
+    EXPECT_EQ(prompter.Last().Text(), "Delete all selected records?");
+    std::vector<int> kept;
+    for (int id = 1; id <= 8; ++id)
+        if (std::find(expected.begin(), expected.end(), id) == expected.end())
+            kept.push_back(id);
+    EXPECT_EQ(FileIds(), kept);
+    EXPECT_FALSE(grid.RecordSelection().HasSelection());
+    EXPECT_FALSE(table.ControlsDisabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CursorDeleteFiltered, CursorDeleteFilteredCases,
+    ::testing::Values(FilteredCase{"FirstHiddenRange", 2, false, false}, FilteredCase{"InsideHiddenRange", 3, false, false},
+                      FilteredCase{"LastHiddenRange", 5, false, false}, FilteredCase{"OutsideHiddenRange", 7, false, false},
+                      FilteredCase{"FirstHiddenRangeByCtrl", 2, false, true},
+                      FilteredCase{"LastHiddenRangeByCtrl", 5, false, true},
+                      FilteredCase{"FirstHiddenSet", 2, true, true}, FilteredCase{"InsideHiddenSet", 3, true, true},
+                      FilteredCase{"LastHiddenSet", 5, true, true}, FilteredCase{"OutsideHiddenSet", 7, true, true},
+                      FilteredCase{"FirstHiddenSetByShift", 2, true, false},
+                      FilteredCase{"LastHiddenSetByShift", 5, true, false}),
+    [](const ::testing::TestParamInfo<FilteredCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
