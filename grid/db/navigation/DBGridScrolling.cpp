@@ -410,6 +410,12 @@ void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repain
             } catch (const plat::Exception&) {
             }
         }
+        // One that is gone from a window the read left shorter than the row pressed
+        // gives the press to the last row's record, as a current record that went
+        // does: that row is no empty one below the records to append at.
+        const int count = gridData_->GetRecordCount();
+        if (at == 0 && count > 0 && displayRow > DisplayRowOf(count))
+            at = count;
         if (at > 0)
             displayRow = DisplayRowOf(at);
     }

@@ -388,6 +388,12 @@ std::vector<TSeedCase> FailedOnce()
                                                  A::RowBarDrag, A::DoubleClickCell, A::DoubleClickRowBar};
     for (const unsigned seed : {20330038u, 20330075u, 20330103u})
         cases.push_back({seed, seed % 5, AllKindCount, movesAndMouse});
+    // Drawn from every kind up to the double click on the row bar: a click on a
+    // record another user deleted while a name waited to be posted, its row gone
+    // from the shorter window the post read, appended instead of going to the last
+    // row's record.
+    for (const unsigned seed : {20370304u})
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(MouseKindCount)});
     return cases;
 }
 

@@ -158,6 +158,28 @@ TEST_F(OtherUserDuringEditTest, AClickGoesToTheRecordClickedWhenAnotherUserPushe
     EXPECT_EQ(RowId(grid.Row()), 50);
 }
 
+// Three records shown, a name typed into the first; another user deletes the last,
+// and the person clicks it. The click's post reads the window again, two rows long
+// now: the row clicked is gone with its record, and the grid goes to the last row's
+// record, as for a current record that went, instead of appending below it.
+TEST_F(OtherUserDuringEditTest, AClickOnARecordAnotherUserDeletedGoesToTheLastRowWhenTheWindowShrank)
+{
+    table.SetFilter("Id <= 30");
+    table.SetFiltered(true);
+    TypeFirstName("Zeca");
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsEdit);
+    file.Run("DELETE FROM Serie WHERE Id = 30");
+    ASSERT_EQ(Window(), (std::vector<int>{10, 20, 30}));
+    ClickName(3);
+
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 10"), "Zeca");
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse) << "no record appended";
+    EXPECT_EQ(Window(), (std::vector<int>{10, 20}));
+    EXPECT_EQ(CurrentId(), 20) << "the last row's record";
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(RowId(grid.Row()), 20);
+}
+
 // Ins on the first record, the new record given an Id that puts it first; another
 // user deletes a record further on. Down posts the new record, which stays on its
 // row, and moves to the record after it, as it does when nobody else is at work.
