@@ -119,7 +119,10 @@ public:
     void StartAppend(const std::string& currentBookmark, std::string& pending);
     void EndInsert(std::string& bookmark, bool cancelled, bool& moved, int targetRow, bool resync);
     void EndEdit(std::string& bookmark, int targetRow, bool& moved, bool& changed);
-    bool RelocateRecord(const std::string& bookmark, const std::string& oldBookmark, bool& moved, bool atRow, int row);
+    // A post's relocation reads the table again first, the posted record included;
+    // bringing a record back into view during an edit reads the table as last read.
+    bool RelocateRecord(const std::string& bookmark, const std::string& oldBookmark, bool& moved, bool atRow, int row,
+                        bool reread = true);
 
     // Drop-down search: the record whose value column starts with text (the value
     // column's field leads the cursor's index).

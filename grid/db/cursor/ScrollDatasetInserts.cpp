@@ -367,14 +367,15 @@ void TtsScrollDataset::EndEdit(std::string& bookmark, int targetRow, bool& moved
 // ---------------------------------------------------------------------------
 
 bool TtsScrollDataset::RelocateRecord(const std::string& bookmark, const std::string& oldBookmark, bool& moved,
-                                      bool atRow, int row)
+                                      bool atRow, int row, bool reread)
 {
     bool answer = false;
     WholeMove([&] {
         const int keptCounted = counted_;
         const int keptPos = cursorPos_;
         // The clone takes the table as it is now, the posted record included.
-        RereadTable();
+        if (reread)
+            RereadTable();
         bool fix = false;
         answer = RefillAround(bookmark, row, moved, fix, atRow);
         if (fix) {
@@ -514,7 +515,9 @@ bool TtsScrollDataset::GotoBookmarkTop(const std::string& bookmark)
         activeRow_ = grid_.TopRow();
         const int row = std::max(1, activeRow_);
         bool moved = false;
-        answer = RelocateRecord(bookmark, GetRowBookmark(activeRow_), moved, true, row);
+        // Nothing is posted here: another user's changes wait, as for every other
+        // read of the window, for the edit under way to end.
+        answer = RelocateRecord(bookmark, GetRowBookmark(activeRow_), moved, true, row, false);
     });
     return answer;
 }

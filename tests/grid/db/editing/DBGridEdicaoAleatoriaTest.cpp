@@ -234,7 +234,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {TKeyKind::Text, true, 8, true},
                      {{A::DeleteRange, 122, 600}, {A::RowBarDelete, 393, 577}, {A::AppendByDown, 181, 439},
                       {A::Requery, 145, 30}, {A::TypeAndUp, 6, 267}, {A::TypeAndDown, 823, 153},
-                      {A::OtherDelete, 66, 968}, {A::TypeAndUp, 647, 285}}}),
+                      {A::OtherDelete, 66, 968}, {A::TypeAndUp, 647, 285}}},
+        // An append after a record another user deletes meanwhile, the wheel taking
+        // the new record out of view, then typing and Down: Down brings the record
+        // back and posts it.
+        TWaitingCase{"DownPostsAnAppendTheWheelTookOutOfViewAfterItsNeighbourWent",
+                     {TKeyKind::Integer, true, 8, true},
+                     {{A::DeleteCurrent, 308, 39}, {A::OtherDelete, 462, 95}, {A::AppendByDown, 741, 798},
+                      {A::OtherDelete, 485, 402}, {A::TypeOnly, 136, 682}, {A::Wheel, 343, 501},
+                      {A::TypeAndDown, 324, 397}}},
+        // Sorted, a value typed, another user's insert, the bar, then typing that
+        // brings the record back into view: the window read again is the table as
+        // last read, which a later change of another user leaves as it is.
+        TWaitingCase{"SortedWindowAfterTheBarAndAnotherUsersUpdate",
+                     {TKeyKind::Integer, true, 8, true},
+                     {{A::Sort, 728, 41}, {A::TypeOnly, 821, 757}, {A::OtherInsert, 760, 513},
+                      {A::BarByMouse, 7, 178}, {A::TypeWithEditKeys, 420, 392}, {A::OtherUpdate, 463, 939}}}),
     [](const ::testing::TestParamInfo<TWaitingCase>& p) { return std::string(p.param.name); });
 
 // Every kind over both strategies; TORVANE_EDIT_KINDS narrows them by number (",0,3,").

@@ -301,5 +301,68 @@ INSTANTIATE_TEST_SUITE_P(
         BarAfterDeleteCase{"LineDownBringsItIntoView", "DELETE FROM Serie WHERE Id = 60", plat::SB_LINEDOWN, 60}),
     [](const ::testing::TestParamInfo<BarAfterDeleteCase>& param) { return std::string(param.param.name); });
 
+// A record appended and typed into; another user deletes the record it follows, and
+// the program may refresh the grid. The wheel takes the new record out of view; the
+// person types on and presses Down, which brings it back, posts it and appends the
+// next, as Down from the last record does.
+class WheelAfterAppendCases : public OtherUserDuringEditTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WheelAfterAppendCases, DownPostsTheNewRecordTheWheelTookOutOfView)
+{
+    keys.Press(plat::VK_END, plat::ssCtrl);
+    keys.Press(plat::VK_END, plat::ssCtrl);
+    keys.Press(plat::VK_DOWN);
+    keys.Press(plat::VK_TAB, plat::ssShift);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    keys.Type("Ze");
+    file.Run("DELETE FROM Serie WHERE Id = 200");
+    if (GetParam())
+        grid.Refresh(false);
+    grid.Invalidate();
+    grid.Update();
+    plat::InputSimulator mouse(&clock);
+    mouse.Wheel(&grid, plat::WHEEL_DELTA, 60, 60);
+    plat::DispatchPendingMessages();
+    const std::vector<int> window = Window();
+    ASSERT_EQ(std::count(window.begin(), window.end(), 0), 0) << "the new record is out of view";
+    keys.Type("ca");
+    keys.Press(plat::VK_DOWN);
+
+    EXPECT_EQ(FileText("SELECT count(*) FROM Serie WHERE Nome = 'Zeca'"), "1") << "Down posts the new record";
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsInsert) << "and appends the next";
+    EXPECT_EQ(RowId(grid.Row()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CursorStrategy, WheelAfterAppendCases, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "Refreshed" : "NotRefreshed");
+                         });
+
+// A name typed into the first record; another user adds a record after it, and the
+// bar takes the record typed into out of view. Typing on brings it back: the window
+// read again shows the table as last read, the other user's record waiting for the
+// edit to end; Down posts the name and shows it.
+TEST_F(OtherUserDuringEditTest, TypingBackIntoViewShowsTheTableAsLastRead)
+{
+    TypeFirstName("Ze");
+    file.Run("INSERT INTO Serie VALUES (15, 'Outro', 1)");
+    grid.Invalidate();
+    grid.Update();
+    plat::InputSimulator mouse(&clock);
+    mouse.Scroll(&grid, plat::SB_VERT, plat::SB_LINEDOWN);
+    mouse.Scroll(&grid, plat::SB_VERT, plat::SB_ENDSCROLL);
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(Window(), (std::vector<int>{20, 30, 40, 50, 60}));
+    keys.Type("ca");
+
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsEdit);
+    EXPECT_EQ(Window(), (std::vector<int>{10, 20, 30, 40, 50})) << "the other user's record waits";
+    EXPECT_EQ(RowId(grid.Row()), 10);
+    keys.Press(plat::VK_DOWN);
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 10"), "Zeca");
+    EXPECT_EQ(Window(), (std::vector<int>{10, 15, 20, 30, 40}));
+    EXPECT_EQ(CurrentId(), 15);
+}
+
 }  // namespace
 }  // namespace grid::testing
