@@ -538,6 +538,17 @@ private:
     {
         return filter_ == 0 || (r.Valor && (filter_ == 1 ? *r.Valor >= 50 : *r.Valor < 40));
     }
+    // The filter the program switches to: off, or on with the first condition, or
+    // with the other when the set-up takes both.
+    int NextFilter(int b) const { return filter_ != 0 ? 0 : setup_.OtherFilters ? 1 + b % 2 : 1; }
+    void SwitchFilter(int next)
+    {
+        filter_ = next;
+        if (filter_ != 0)
+            Data().SetFilter(filter_ == 1 ? "Valor >= 50" : "Valor < 40");
+        Data().SetFiltered(filter_ != 0);
+        current_ = FirstVisible();
+    }
     bool Visible(std::int64_t rowid) const
     {
         const TModelRecord& r = records_.at(rowid);
@@ -1251,13 +1262,7 @@ private:
             return "";
         case TActionKind::Filter:
             SettleForProgram();
-            // Off, or on with the first condition, or with the other when the set-up
-            // takes both.
-            filter_ = filter_ != 0 ? 0 : setup_.OtherFilters ? 1 + a.B % 2 : 1;
-            if (filter_ != 0)
-                Data().SetFilter(filter_ == 1 ? "Valor >= 50" : "Valor < 40");
-            Data().SetFiltered(filter_ != 0);
-            current_ = FirstVisible();
+            SwitchFilter(NextFilter(a.B));
             return "";
         case TActionKind::Requery: {
             // The record number kept is the posted record's, in the order the post
@@ -1852,7 +1857,24 @@ private:
                 return "after Ctrl+click " + std::to_string(i + 1) + " on window row " + std::to_string(row) + ": " +
                        failure;
         }
-        return DeleteSelected(static_cast<TAnswer>(a.A % 3), a.B);
+        auto answer = static_cast<TAnswer>(a.A % 3);
+        if (answer == TAnswer::CancelThenOk && (a.B / 5) % 2 == 1 && FilterKeepsASelectedRecord(NextFilter(a.B)))
+            answer = TAnswer::CancelThenFilter;
+        return DeleteSelected(answer, a.B);
+    }
+
+    // Whether the filter the program would switch to hides only records, and leaves
+    // some selected record shown: a filter put off would show records inside the
+    // selected runs, and a selection all hidden leaves Ctrl+Del nothing to ask.
+    bool FilterKeepsASelectedRecord(int next)
+    {
+        if (filter_ != 0 || next == 0)
+            return false;
+        const int now = filter_;
+        filter_ = next;
+        const bool kept = std::any_of(selected_.begin(), selected_.end(), [this](std::int64_t id) { return Visible(id); });
+        filter_ = now;
+        return kept;
     }
 
     // The button held down on a row's bar and the pointer dragged along the bar to
@@ -1991,8 +2013,10 @@ private:
 
     // How a person answers the question of Ctrl+Del: OK at once; Cancel (nothing
     // goes, the selection stays), then Ctrl+Del again and OK; or Cancel, then a
-    // click in a cell of another row, which takes the selection away.
-    enum class TAnswer { Ok, CancelThenOk, CancelThenClick };
+    // click in a cell of another row, which takes the selection away; or Cancel,
+    // then the program filters some selected records out, then Ctrl+Del and OK,
+    // which deletes the selected records shown and never a hidden one.
+    enum class TAnswer { Ok, CancelThenOk, CancelThenClick, CancelThenFilter };
 
     // Ctrl+Del over the records the model holds selected, answered as asked; the
     // click after Cancel goes to the row-th of the window's rows. The records go
@@ -2017,6 +2041,20 @@ private:
             Press(plat::VK_DELETE, plat::ssCtrl);
             if (std::string failure = CheckSelection(asked + 1); !failure.empty())
                 return "after Cancel: " + failure;
+        }
+        if (answer == TAnswer::CancelThenFilter) {
+            grid_->SetConfirmDelete(false);
+            SettleForProgram();
+            SwitchFilter(NextFilter(row));
+            std::set<std::int64_t> shownSelected;
+            for (const std::int64_t id : selected_)
+                if (Visible(id))
+                    shownSelected.insert(id);
+            selected_ = shownSelected;
+            answered_ = asked + 1;
+            if (std::string failure = CheckSelection(asked + 1); !failure.empty())
+                return "after the filter: " + failure;
+            return DeleteSelected(TAnswer::Ok);
         }
         if (answer == TAnswer::CancelThenClick) {
             grid_->SetConfirmDelete(false);
