@@ -409,6 +409,12 @@ std::vector<TSeedCase> FailedOnce()
     // row's record.
     for (const unsigned seed : {20370304u})
         cases.push_back({seed, seed % 5, AllKindCount, AllKinds(MouseKindCount)});
+    // Drawn from every kind: records picked by Ctrl+clicks on the row bar, a Cancel,
+    // the program's filter hiding some of them, then Ctrl+Del. The engine's strategy
+    // asked nothing when the last one picked was hidden, and showed selected a record
+    // no one had picked.
+    for (const unsigned seed : {20380049u, 20380639u})
+        cases.push_back({seed, seed % 5, AllKindCount});
     return cases;
 }
 
