@@ -397,6 +397,10 @@ bool TtsScrollDataset::RefillAround(const std::string& bookmark, int row, bool& 
         First();
         fix = false;
     } else {
+        // The refilled window starts and ends at other records than the one the
+        // ends were known for; a fill that reaches an end marks it again (Last),
+        // and a move past row 1 asks the cursor (CheckBof).
+        atStart_ = atEnd_ = false;
         {
             const CountLock lock([this](bool on) { EnableCounts(on); });
             bottomPos_ = topPos_ - 1;

@@ -415,6 +415,11 @@ std::vector<TSeedCase> FailedOnce()
     // no one had picked.
     for (const unsigned seed : {20380049u, 20380639u})
         cases.push_back({seed, seed % 5, AllKindCount});
+    // Drawn from every kind there is now: another user's insert takes the current
+    // record out of view, then a page key brings it back at the top and pages on;
+    // the window brought back kept the start it had left as known, so Page Up stayed.
+    for (const unsigned seed : {20261284u, 20380998u})
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(AllKindCount)});
     return cases;
 }
 

@@ -364,5 +364,26 @@ TEST_F(OtherUserDuringEditTest, TypingBackIntoViewShowsTheTableAsLastRead)
     EXPECT_EQ(CurrentId(), 15);
 }
 
+// The records from 30 on shown (a filtered cursor has no record numbers to place its
+// window by); a name typed into the first, posted by a click on the last row; another
+// user adds a record above the one clicked and the program refreshes the grid, which
+// takes that record out of view. Page Up brings it back at the top and goes on a page
+// up from it: the window brought back is no longer known to start at the first record.
+TEST_F(OtherUserDuringEditTest, PageUpAfterAnotherUsersInsertTookTheRecordOutOfViewGoesAPageUp)
+{
+    table.SetFilter("Id >= 30");
+    table.SetFiltered(true);
+    TypeFirstName("Zeca");
+    ClickName(5);
+    ASSERT_EQ(CurrentId(), 70);
+    file.Run("INSERT INTO Serie VALUES (35, 'Outro', 1)");
+    grid.Refresh(false);
+    ASSERT_EQ(Window(), (std::vector<int>{30, 35, 40, 50, 60}));
+    keys.Press(plat::VK_PRIOR);
+
+    EXPECT_EQ(CurrentId(), 30) << "five records up from the record clicked";
+    EXPECT_EQ(RowId(grid.Row()), 30);
+}
+
 }  // namespace
 }  // namespace grid::testing
