@@ -36,6 +36,24 @@ Variant KeyAtRangeEnd(TtsGridData& data, const TtsBkmPos& end, bool last)
     return data.GetPosBookmark(end, bookmark) ? Variant(bookmark) : Variant();
 }
 
+// The last record of the first count ranges that stands inside its range. A range
+// the filter hid whole resolves its stop to a record shown before its start, which
+// no range may hold: that range is passed over for the one before it.
+Variant LastKeyOfRanges(TtsGridData& data, const std::vector<TtsSelectedRange>& ranges, std::size_t count)
+{
+    for (std::size_t i = count; i > 0; --i) {
+        const TtsSelectedRange& range = ranges[i - 1];
+        const Variant key = KeyAtRangeEnd(data, range.Stop, true);
+        if (key.IsEmptyOrNull())
+            continue;
+        TtsBkmPos at = tsMakeBkmPos(plat::VarToStr(key));
+        TtsBkmPos start = range.Start;
+        if (data.ComparePos(at, start) >= 0)
+            return key;
+    }
+    return Variant();
+}
+
 // How many ranges, from the first, the predicate holds for: it holds for a first
 // run of the sorted ranges and for none after.
 template <typename Before>
@@ -555,7 +573,9 @@ Variant TtsDBSelection::SelectedAtEnd(bool last)
         return last ? bookmarks_.GetLast() : bookmarks_.GetFirst();
     if (ranges_.empty() || !grid_.DataActive())
         return Variant();
-    return KeyAtRangeEnd(grid_.GridData(), last ? ranges_.back().Stop : ranges_.front().Start, last);
+    if (last)
+        return LastKeyOfRanges(grid_.GridData(), ranges_, ranges_.size());
+    return KeyAtRangeEnd(grid_.GridData(), ranges_.front().Start, false);
 }
 
 void TtsDBSelection::GetFirstSelected(Variant& key) { key = SelectedAtEnd(false); }
@@ -605,10 +625,13 @@ void TtsDBSelection::GetPriorSelected(const Variant& key, Variant& prior)
             // record before that one is outside the span.
             if (data.ComparePos(at, start) == 1)
                 data.PriorPos(pos, p);
-            if (data.ComparePos(at, start) != 1 || data.ComparePos(p, start) == -1)
-                p = index > 1 ? ranges_[index - 2].Stop : tsBkmPosBeforeFirst();
+            if (data.ComparePos(at, start) != 1 || data.ComparePos(p, start) == -1) {
+                prior = LastKeyOfRanges(data, ranges_, index - 1);
+                return;
+            }
         } else {
-            p = ranges_[index - 1].Stop;
+            prior = LastKeyOfRanges(data, ranges_, index);
+            return;
         }
     }
     std::string found;

@@ -420,6 +420,12 @@ std::vector<TSeedCase> FailedOnce()
     // the window brought back kept the start it had left as known, so Page Up stayed.
     for (const unsigned seed : {20261284u, 20380998u})
         cases.push_back({seed, seed % 5, AllKindCount, AllKinds(AllKindCount)});
+    // Drawn from every kind there is now: records picked by Ctrl+clicks on the row
+    // bar, the last one clicked taken out again; the program's filter hid it with
+    // the selected record before it, and Ctrl+Del asked for two records and deleted
+    // a record shown before them that no one had picked.
+    for (const unsigned seed : {20400831u})
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(AllKindCount)});
     return cases;
 }
 

@@ -151,6 +151,63 @@ TEST_F(DeleteSelectedTest, OnlyAHiddenRecordSelectedDeletesNothing)
     EXPECT_EQ(FileCount(), 1000);
 }
 
+// Records picked on the row bar, a click on the first record and Ctrl+clicks on
+// others (a record clicked twice is taken out again and left current); Ctrl+Del
+// answered by Esc; the program's filter; Ctrl+Del answered by Enter. The selected
+// records the filter left are asked for and deleted, a hidden one never.
+struct FilterCase {
+    const char* name;
+    std::vector<int> clicked;  // the first clicked alone, the others with Ctrl
+    const char* filter;
+    const char* question;
+    std::vector<int> deleted;
+    std::vector<int> kept;
+};
+
+class DeleteSelectedFilterTest : public DeleteSelectedTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(DeleteSelectedFilterTest, CtrlDelAfterTheFilter)
+{
+    const FilterCase& c = GetParam();
+    Click(c.clicked.front());
+    for (std::size_t i = 1; i < c.clicked.size(); ++i)
+        Click(c.clicked[i], plat::ssCtrl);
+    prompter.Answer(plat::PressEscape());
+    Press(plat::VK_DELETE, plat::ssCtrl);
+    sim.KeyUp(&grid, plat::VK_CONTROL);
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(prompter.Shown().size(), 1u);
+    ASSERT_EQ(FileCount(), 1000);
+    table.SetFilter(c.filter);
+    table.SetFiltered(true);
+    Paint();
+    prompter.Answer(plat::PressEnter());
+    Press(plat::VK_DELETE, plat::ssCtrl);
+    sim.KeyUp(&grid, plat::VK_CONTROL);
+    plat::DispatchPendingMessages();
+    ASSERT_EQ(prompter.Shown().size(), 2u);
+    EXPECT_EQ(prompter.Last().Text(), c.question);
+    for (const int id : c.deleted)
+        EXPECT_EQ(FileCount("RegistroID = " + std::to_string(id)), 0) << id;
+    for (const int id : c.kept)
+        EXPECT_EQ(FileCount("RegistroID = " + std::to_string(id)), 1) << id;
+    EXPECT_EQ(FileCount(), 1000 - static_cast<int>(c.deleted.size()));
+    EXPECT_FALSE(grid.RecordSelection().HasSelection());
+    EXPECT_FALSE(table.ControlsDisabled());
+}
+
+// The last record clicked, taken out again, stays current; the filter hides it with
+// the selected record before it, a run of the selection with nothing left to show:
+// the record shown before the run is not in it, whether the run was the last or
+// one between others.
+INSTANTIATE_TEST_SUITE_P(
+    DeleteSelected, DeleteSelectedFilterTest,
+    ::testing::Values(FilterCase{"AHiddenRunAfterTheOthers", {5, 1, 4, 5}, "RegistroID < 4", "Delete record?",
+                                 {1}, {2, 3, 4, 5}},
+                      FilterCase{"AHiddenRunBetweenOthers", {6, 1, 4, 3, 4}, "RegistroID < 3 OR RegistroID > 4",
+                                 "Delete all selected records?", {1, 6}, {2, 3, 4, 5}}),
+    [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+
 // Ctrl+Del of one record and of a range, asked and answered, or not asked at all.
 struct ConfirmCase {
     const char* name;
