@@ -31,7 +31,10 @@ void Mostra(plat::TForm& janela)
 
 }  // namespace
 
-ResultadoAnaliseTest::ResultadoAnaliseTest() { RegistrarJanelaAnalise(); }
+ResultadoAnaliseTest::ResultadoAnaliseTest(const std::string& perfil) : JanelaAnaliseTest(perfil)
+{
+    RegistrarJanelaAnalise();
+}
 
 ResultadoAnaliseTest::~ResultadoAnaliseTest()
 {

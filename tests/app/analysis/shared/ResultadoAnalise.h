@@ -16,7 +16,7 @@ namespace app::test {
 
 class ResultadoAnaliseTest : public JanelaAnaliseTest {
 protected:
-    ResultadoAnaliseTest();
+    explicit ResultadoAnaliseTest(const std::string& perfil = "small");
     ~ResultadoAnaliseTest() override;
 
     static constexpr const char* Candidatas = "194701,194801,194803,204801,204802";

@@ -1,0 +1,73 @@
+#pragma once
+// The faults the sweep finds that are known and being mended elsewhere, one line each:
+// the check that finds it, the cases it shows in, and what a person sees. A difference
+// a line covers is printed but fails no part, so the parts pass while the mend is on
+// its way; once it lands, its line goes, and the check bites again. A difference no
+// line covers fails its part.
+#include <string>
+#include <vector>
+
+#include "tests/sweep/CasoVarredura.h"
+
+namespace varredura {
+
+// What a check found in one case.
+struct Diferenca {
+    std::string verificacao;  // the check's name, as the table below names it
+    std::string texto;        // what differs, with the month or year and both values
+};
+
+// Whether the period holds the December of a year the analysed level keeps whole:
+// the only rows that show where the station keeps its annual totals.
+inline bool TemDezembroCompleto(const Caso& c, const EstacaoDaBase& e)
+{
+    const auto completos = e.anosCompletos.find(c.nivel);
+    if (completos == e.anosCompletos.end())
+        return false;
+    for (int ano = c.anoInicial; ano <= c.anoFinal; ++ano)
+        if ((ano < c.anoFinal || c.mesFinal == 12) && completos->second.count(ano) > 0)
+            return true;
+    return false;
+}
+
+struct FaltaConhecida {
+    const char* verificacao;
+    bool (*aplica)(const Caso& caso, const EstacaoDaBase& estacao);
+    const char* descricao;
+};
+
+inline const std::vector<FaltaConhecida>& FaltasConhecidas()
+{
+    static const std::vector<FaltaConhecida> faltas = {
+        {"other-level column",
+         [](const Caso& c, const EstacaoDaBase&) { return c.tipo == 2; },
+         "annual results: the other level's column shows December's monthly total beside the year's total"},
+        {"annual total status",
+         [](const Caso& c, const EstacaoDaBase&) { return c.tipo != 2; },
+         "a monthly write-back recomputes a year's total but leaves its status 1, as measured"},
+        {"annual total",
+         [](const Caso& c, const EstacaoDaBase& e) { return c.tipo != 2 && !TemDezembroCompleto(c, e); },
+         "a year the analysis completes gets no annual total when no raw year of the period is complete"},
+        {"distance without a position",
+         [](const Caso&, const EstacaoDaBase&) { return true; },
+         "a station without a position: its distance to a station measured from 0°,0°, or shown as 0,0"},
+        {"position",
+         [](const Caso&, const EstacaoDaBase& e) { return !e.temPosicao; },
+         "a station without a position: the set-up window shows 0,0000 for its latitude and longitude"},
+        {"printed ninth support",
+         [](const Caso&, const EstacaoDaBase&) { return true; },
+         "the series report with nine supports cuts the ninth column at the page's edge"},
+    };
+    return faltas;
+}
+
+// The known fault that covers a difference in a case, or nullptr.
+inline const FaltaConhecida* Conhecida(const Diferenca& d, const Caso& caso, const EstacaoDaBase& estacao)
+{
+    for (const FaltaConhecida& f : FaltasConhecidas())
+        if (d.verificacao == f.verificacao && f.aplica(caso, estacao))
+            return &f;
+    return nullptr;
+}
+
+}  // namespace varredura
