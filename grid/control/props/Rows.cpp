@@ -47,7 +47,9 @@ void TtsRow::SetVisible(bool value)
     const int displayRow = DisplayRow();
     if (value == Visible() || grid_->IsInsertRow(displayRow))
         return;
-    if (HoldsCurrentCell() && !grid_->CheckEndEdit(grid_->CurrentDataCol(), dataRow_, false))
+    // The current cell leaves a row it hides: its cell and row edits must end, as
+    // for any move to another row (the target row 0 is none of the current one).
+    if (HoldsCurrentCell() && !grid_->CheckEndEdit(grid_->CurrentDataCol(), 0, false))
         return;
     StoreVisible(value);
     if (displayRow == 0) {

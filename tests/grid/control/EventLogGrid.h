@@ -1,10 +1,12 @@
 #pragma once
-// A plain grid that logs the change events in the order they fire, and the
-// edit's verdict on leaving the current cell ("CheckEndEdit(col,row,byUser)").
+// A plain grid that logs the change events in the order they fire, and each time
+// the grid asks whether the edit may end on leaving the current cell
+// ("CheckEndEdit(col,row,byUser)"), the grid's own answer given.
 #include <string>
 #include <vector>
 
 #include "grid/control/plain/Grid.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/application/Application.h"
 
 namespace grid::testing {
@@ -32,14 +34,21 @@ public:
         ((text += (text.empty() ? "" : ",") + std::to_string(static_cast<int>(args))), ...);
         log.push_back(name + "(" + text + ")");
     }
+    // Noted, then asked of the grid itself.
     bool CheckEndEdit(int col, int row, bool byUser) override
     {
         Log("CheckEndEdit", col, row, byUser);
-        return editMayEnd;
+        return TtsGrid::CheckEndEdit(col, row, byUser);
+    }
+    // The current cell given value as a person's edit, which the program's own
+    // OnEndCellEdit handler then refuses to end.
+    bool HoldAnEdit(const std::string& value = "x")
+    {
+        OnEndCellEdit = [](plat::TObject*, int, int, bool& cancel) { cancel = true; };
+        return CurrentCell().SetValue(plat::Variant(value), true, false);
     }
 
     Strings log;
-    bool editMayEnd = true;
 };
 
 }  // namespace grid::testing

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "grid/control/plain/Grid.h"
+#include "grid/control/selection/CurrentCell.h"
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "grid/support/definitions/TSImageList.h"
@@ -24,12 +25,23 @@ public:
     plat::Variant PriorImageKey(const plat::Variant& key) const override { return key; }
 };
 
-// A plain grid named Grid1 whose current edit ends only when editMayEnd says so.
+// A plain grid named Grid1 whose program, by its own OnEndCellEdit handler, lets no
+// edit of a cell end once HoldAnEdit gave the current cell a value as a person's
+// edit does: the grid's own end-of-edit check then keeps the current cell.
 class EditGuardGrid : public TtsGrid {
 public:
-    EditGuardGrid() : TtsGrid(nullptr) { SetName("Grid1"); }
-    bool editMayEnd = true;
-    bool CheckEndEdit(int, int, bool) override { return editMayEnd; }
+    EditGuardGrid() : TtsGrid(nullptr)
+    {
+        SetName("Grid1");
+        OnEndCellEdit = [this](plat::TObject*, int, int, bool& cancel) { cancel = refuseEnd; };
+    }
+    // The current cell given value as the person's edit, which the program refuses to end.
+    bool HoldAnEdit(const std::string& value = "x")
+    {
+        refuseEnd = true;
+        return CurrentCell().SetValue(plat::Variant(value), true, false);
+    }
+    bool refuseEnd = false;
 };
 
 // The scroll scene the scrolling tests share: Grid1 with cols columns of 60 and rows

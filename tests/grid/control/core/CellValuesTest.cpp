@@ -11,8 +11,13 @@
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/files/Streams.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/GridTestSupport.h"
+#include "tests/grid/control/PaintGrid.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace grid {
 namespace {
@@ -267,11 +272,54 @@ TEST_F(CellValuesTest, DeletedColumnsAndRowsCloseTheirGapInTheStore)
     EXPECT_EQ(grid.Cell(1, 2), Variant("row 3"));
 }
 
-TEST_F(CellValuesTest, SpinningStepsTheNumberAtTheCaret)
+// A person puts the caret at the start of the cell's text by Home and clicks the
+// upper or the lower half of its spin button: the number at the caret steps by the
+// cell's increment, the caret after it. The program's handler may change or refuse
+// the step; a check box does not spin.
+class CellSpinTest : public plat::test::UiTest {
+protected:
+    CellSpinTest()
+    {
+        plat::ResetFormatSettings();
+        grid.SetCellButtonType(1, 1, btVertSpin);
+        grid.SetCellSpinOptions(1, 1, {spoAutoIncrement, spoKeyEdit});
+        sim.Focus(&grid);
+    }
+    ~CellSpinTest() override { plat::ResetFormatSettings(); }
+    void Paint()
+    {
+        grid.Invalidate();
+        grid.Update();
+    }
+    void Press(std::uint16_t vk)
+    {
+        Paint();
+        sim.PressKey(plat::GetFocus() != nullptr ? plat::GetFocus() : &grid, vk);
+        plat::DispatchPendingMessages();
+    }
+    // A click on the upper (up) or the lower half of the spin button of cell (1, 1).
+    void Spin(bool up)
+    {
+        Paint();
+        clock.Advance(1000);  // apart from the click before: no double click
+        const plat::TRect cell = grid.CellRect(1, 1);
+        sim.Click(&grid, cell.Right - 5, up ? cell.Top + 3 : cell.Bottom - 5);
+        plat::DispatchPendingMessages();
+    }
+    // The cell's text given anew and the editor showing it, its edit given up.
+    void Start(const Variant& value)
+    {
+        Press(plat::VK_ESCAPE);
+        Press(plat::VK_ESCAPE);
+        grid.SetCell(1, 1, value);
+        Paint();
+    }
+    testing::PaintGrid grid;
+    plat::InputSimulator sim{&clock};
+};
+
+TEST_F(CellSpinTest, SpinningStepsTheNumberAtTheCaret)
 {
-    grid.SetStoreData(true);
-    // Spin settings count only on a cell whose button spins.
-    grid.SetCellButtonType(1, 1, btVertSpin);
     struct Case {
         Variant start;
         double step;
@@ -285,31 +333,31 @@ TEST_F(CellValuesTest, SpinningStepsTheNumberAtTheCaret)
         {Variant("-1"), 2, true, "1"},
     };
     for (const Case& c : cases) {
-        grid.CurrentCell().ClearEditValue();
-        grid.SetCell(1, 1, c.start);
+        SCOPED_TRACE(plat::VarToStr(c.start));
+        Start(c.start);
         grid.SetCellSpinIncrement(1, 1, c.step);
-        // The caret the step acts at is what is tested, not a typing over the value.
-        grid.CurrentCell().SetSelStart(0);
-        grid.SpinCell(1, 1, c.up);
-        EXPECT_EQ(grid.Cell(1, 1), Variant(c.result)) << plat::VarToStr(c.start);
+        Press(plat::VK_HOME);
+        ASSERT_EQ(grid.CurrentCell().SelStart(), 0);
+        Spin(c.up);
+        EXPECT_EQ(grid.Cell(1, 1), Variant(c.result));
         EXPECT_EQ(grid.CurrentCell().SelStart(), static_cast<int>(c.result.size())) << c.result;
     }
 
-    grid.CurrentCell().ClearEditValue();
-    grid.SetCell(1, 1, Variant("5"));
+    Start(Variant("5"));
     grid.OnSpinIncrement = [](TObject*, int, int, TtsSpinButton button, Variant& value, int&, int&, bool& accept) {
         accept = button == spbIncrement;
         value = Variant("50");
     };
-    grid.SpinCell(1, 1, false);
+    Spin(false);
     EXPECT_EQ(grid.Cell(1, 1), Variant("5"));  // refused
-    grid.SpinCell(1, 1, true);
+    Spin(true);
     EXPECT_EQ(grid.Cell(1, 1), Variant("50"));  // changed by the handler
 
-    grid.CurrentCell().ClearEditValue();
+    Start(Variant());
     grid.SetCellControlType(1, 1, ctCheck);
     grid.SetCell(1, 1, Variant(1));
-    grid.SpinCell(1, 1, true);
+    Paint();
+    Spin(true);
     EXPECT_EQ(grid.Cell(1, 1), Variant(1));  // check boxes do not spin
 }
 

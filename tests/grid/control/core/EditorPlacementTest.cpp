@@ -9,7 +9,9 @@
 #include "grid/control/props/Columns.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/control/props/PropSet.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Clipboard.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/DigitsMask.h"
 #include "tests/grid/control/GridTestSupport.h"
@@ -331,47 +333,62 @@ TEST_F(EditorPlacementTest, ValuesLoadIntoTheEditorAsTheirControlTypeShowsThem)
     EXPECT_EQ(grid.CurrentCell().GetEditValue(), Variant("Flags.br"));
 }
 
+// The keys select characters, not bytes, in a text of characters of two bytes; the
+// spin button steps the number at the caret and leaves the caret behind it; Ctrl+V
+// takes a text the column's limit of characters can hold and nothing of one it
+// cannot; Ctrl+C and Ctrl+X take the characters selected.
 TEST_F(EditorPlacementTest, TheSelectionCountsCharactersForSpinAndPaste)
 {
     grid.SetCell(1, 1, Variant("ação 12"));
+    grid.GridCols().Item(1)->SetWidth(150);  // the text on one line beside the button
+    grid.SetCellButtonType(1, 1, btVertSpin);
+    grid.SetCellSpinOptions(1, 1, {spoAutoIncrement, spoKeyEdit});
     Paint();
     TtsCurrentCell& current = grid.CurrentCell();
-    // The current cell's selection interface is what is tested: it is set from
-    // code and read back, and no typing follows it.
-    current.SetSelStart(5);
-    current.SetSelLength(2);
+    const auto press = [this](std::uint16_t vk, plat::TShiftState shift = 0) {
+        Paint();
+        sim.PressKey(plat::GetFocus() != nullptr ? plat::GetFocus() : &grid, vk, shift);
+        plat::DispatchPendingMessages();
+    };
+    press(plat::VK_END);
+    press(plat::VK_LEFT, plat::ssShift);
+    press(plat::VK_LEFT, plat::ssShift);
     EXPECT_EQ(Box().GetSelText(), "12");
     EXPECT_EQ(current.SelStart(), 5);
     EXPECT_EQ(current.SelLength(), 2);
 
-    // The caret inside the number: the spun number, and the caret behind it.
-    grid.SetCellButtonType(1, 1, btVertSpin);
-    grid.SetCellSpinOptions(1, 1, {spoAutoIncrement, spoKeyEdit});
+    // The caret inside the number, then a click on the button's upper half: the
+    // number spun, the caret behind it.
+    press(plat::VK_END);
+    press(plat::VK_LEFT);
+    ASSERT_EQ(current.SelStart(), 6);
     Paint();
-    current.SetSelStart(6);
-    current.SetSelLength(0);
-    grid.SpinCell(1, 1, true);
+    const plat::TRect cell = grid.CellRect(1, 1);
+    sim.Click(&grid, cell.Right - 5, cell.Top + 3);
+    plat::DispatchPendingMessages();
     EXPECT_EQ(grid.Cell(1, 1), Variant("ação 13"));
     EXPECT_EQ(current.SelStart(), 7);
 
     // Seven characters in nine bytes: one more character fits a limit of 8, two do not.
     grid.GridCols().Item(1)->SetMaxLength(8);
-    current.SetSelStart(0);
-    current.SetSelLength(0);
+    press(plat::VK_HOME);
     plat::Clipboard().SetAsText("é");
-    EXPECT_TRUE(current.PasteFromClipboard());
+    press('V', plat::ssCtrl);
     EXPECT_EQ(grid.Cell(1, 1), Variant("éação 13"));
     plat::Clipboard().SetAsText("éé");
-    EXPECT_FALSE(current.PasteFromClipboard());
+    press('V', plat::ssCtrl);
+    EXPECT_EQ(grid.Cell(1, 1), Variant("éação 13"));
 
-    // Cut and copy take the selected characters.
-    current.SetSelStart(1);
-    current.SetSelLength(3);
-    EXPECT_TRUE(current.CopyToClipboard());
+    // Copy and cut take the characters selected.
+    press(plat::VK_HOME);
+    press(plat::VK_RIGHT);
+    for (int i = 0; i < 3; ++i)
+        press(plat::VK_RIGHT, plat::ssShift);
+    press('C', plat::ssCtrl);
     EXPECT_EQ(plat::Clipboard().AsText(), "açã");
-    current.SetSelStart(0);
-    current.SetSelLength(1);
-    EXPECT_TRUE(current.CutToClipboard(true));
+    press(plat::VK_HOME);
+    press(plat::VK_RIGHT, plat::ssShift);
+    press('X', plat::ssCtrl);
     EXPECT_EQ(plat::Clipboard().AsText(), "é");
     EXPECT_EQ(grid.Cell(1, 1), Variant("ação 13"));
 }

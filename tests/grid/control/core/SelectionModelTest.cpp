@@ -238,12 +238,15 @@ TEST_F(SelectionModelTest, AProgrammaticMoveFiresColumnRowAndCellChangesInOrder)
         SCOPED_TRACE(c.name);
         NoticeGrid g;
         g.SetGridMode(c.mode);
-        g.editMayEnd = c.editMayEnd;
+        if (!c.editMayEnd)
+            ASSERT_TRUE(g.HoldAnEdit("chuva"));
         g.log.clear();
         g.SetCurrentCellDisplay(c.col, c.row);
         EXPECT_EQ(g.log, c.events);
         EXPECT_EQ(g.Col(), c.endCol);
         EXPECT_EQ(g.Row(), c.endRow);
+        if (!c.editMayEnd)
+            EXPECT_EQ(g.CurrentCell().GetEditValue(), plat::Variant("chuva")) << "the edit stays as it was";
     }
 }
 

@@ -109,11 +109,12 @@ TEST(Visibility, HidingAndShowingColumnsAndRows)
              EXPECT_EQ(Listed(g.VisibleCols()), Ints{2});
          }},
         {"a column whose edit cannot end stays visible",
-         [](MoveGrid& g) { g.editMayEnd = false; }, [](MoveGrid& g) { g.SetColVisibleOf(3, false); },
+         [](MoveGrid& g) { ASSERT_TRUE(g.HoldAnEdit("chuva")); }, [](MoveGrid& g) { g.SetColVisibleOf(3, false); },
          [](MoveGrid& g) {
              EXPECT_TRUE(g.GridCols().Item(3)->Visible());
              EXPECT_EQ(g.GetColWidths(3), 20);
              EXPECT_EQ(g.Col(), 3);
+             EXPECT_EQ(g.CurrentCell().GetEditValue(), plat::Variant("chuva")) << "the edit stays as it was";
          }},
         {"hiding the current row moves the current cell down and reports it",
          [](MoveGrid&) {}, [](MoveGrid& g) { g.SetRowVisible(3, false); },

@@ -211,10 +211,12 @@ TEST_F(ColumnsTest, AHiddenColumnKeepsItsWidthAndLeavesTheVisibleList)
 TEST_F(ColumnsTest, TheCurrentColumnStaysVisibleWhileItsEditCannotEnd)
 {
     ASSERT_EQ(grid.Col(), 1);
-    grid.editMayEnd = false;
+    ASSERT_TRUE(grid.HoldAnEdit("chuva"));
     Column(1).SetVisible(false);
     EXPECT_TRUE(Column(1).Visible());
     EXPECT_EQ(grid.GetColWidths(1), 64);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.CurrentCell().GetEditValue(), Variant("chuva")) << "the edit stays as it was";
     Column(2).SetVisible(false);  // not the current column: no edit to end
     EXPECT_FALSE(Column(2).Visible());
 }

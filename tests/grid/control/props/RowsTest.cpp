@@ -131,9 +131,11 @@ TEST_F(RowsTest, HiddenRowsKeepTheirHeightAndLeaveTheVisibleList)
 
     // The current row stays while its edit cannot end.
     ASSERT_EQ(grid.Row(), 1);
-    grid.editMayEnd = false;
+    ASSERT_TRUE(grid.HoldAnEdit("chuva"));
     grid.SetRowVisible(1, false);
     EXPECT_TRUE(grid.GetRowVisible(1));
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.CurrentCell().GetEditValue(), plat::Variant("chuva")) << "the edit stays as it was";
     EXPECT_EQ(Object(1), nullptr);
 }
 

@@ -70,13 +70,22 @@ TEST(SelectionOpsTest, SelectRowRangeRefusesCutsAndMovesTheSingleRow)
     }
 }
 
+// An edit the program's handler will not let end keeps the rows from being
+// selected: nothing is selected, nothing reported, and the edit stays.
 TEST(SelectionOpsTest, SelectRowRangeNeedsTheEditToEnd)
 {
     SelectGrid g;
-    g.editMayEnd = false;
+    ASSERT_TRUE(g.HoldAnEdit("chuva"));
+    const int col = g.Col(), row = g.Row();
+    g.log.clear();
     g.SelectRows(2, 3, true);
     EXPECT_EQ(Selected(g.RowSelection()), "");
-    EXPECT_EQ(g.log, (Strings{"CheckEndEdit(-1,-1,0)"}));
+    EXPECT_EQ(g.GridStatus(), grNormal);
+    EXPECT_EQ(g.Col(), col);
+    EXPECT_EQ(g.Row(), row);
+    EXPECT_EQ(g.CurrentCell().GetEditValue(), plat::Variant("chuva")) << "the edit stays as it was";
+    for (const std::string& entry : g.log)
+        EXPECT_EQ(entry.rfind("Select", 0), std::string::npos) << "no selection reported: " << entry;
 }
 
 TEST(SelectionOpsTest, SelectRowRangeReportsTheClearedKindThenTheRowsThenTheStatus)

@@ -13,6 +13,7 @@
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/fields/DBField.h"
+#include "grid/db/strategy/GridData.h"
 #include "grid/support/definitions/TSMask.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -244,21 +245,43 @@ TEST_F(BoundEditingTest, AnEndCellEditHandlerThatFailsIsShown)
     EXPECT_EQ(FileText("SELECT Nome FROM Registro WHERE Id = 1"), "A");
 }
 
+// Ins pressed in a grid that browses or lists opens no record: the table, the
+// records shown and the current one stay as they were, and the program's own call
+// is refused alike. In an editing grid Ins opens an empty record before the
+// current one, on its row.
 TEST_F(BoundEditingTest, InsInABrowsingGridPassesTheKeyOn)
 {
+    Press(plat::VK_DOWN);
+    ASSERT_EQ(grid.CurrentDataRow(), 2);
+    const auto window = [this] {
+        std::vector<std::string> marksShown;
+        for (int r = 1; r <= grid.GridData().GetRecordCount(); ++r)
+            marksShown.push_back(grid.GridData().GetRowBookmark(r));
+        return marksShown;
+    };
+    const std::vector<std::string> before = window();
+    ASSERT_GE(before.size(), 3u);
     for (const TtsGridMode mode : {gmBrowse, gmListBox}) {
+        SCOPED_TRACE(mode == gmBrowse ? "browsing" : "a list box");
         grid.SetGridMode(mode);
-        EXPECT_FALSE(grid.InsertRecord());
-        std::uint16_t key = plat::VK_INSERT;
-        grid.KeyDownGrid(key, 0);
-        EXPECT_EQ(key, plat::VK_INSERT) << "not used";
+        sim.Focus(&grid);
+        Press(plat::VK_INSERT);
         EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(window(), before) << "the same records shown";
+        EXPECT_EQ(Field("Nome"), "B") << "on the same record";
+        EXPECT_FALSE(grid.InsertRecord());
+        EXPECT_EQ(FileText("SELECT count(*) FROM Registro"), "6");
     }
     grid.SetGridMode(gmEdit);
-    std::uint16_t key = plat::VK_INSERT;
-    grid.KeyDownGrid(key, 0);
-    EXPECT_EQ(key, 0) << "used";
+    sim.Focus(&grid);
+    Press(plat::VK_INSERT);
     EXPECT_EQ(table.State(), TDataSetState::dsInsert);
+    const std::vector<std::string> after = window();
+    ASSERT_GE(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_TRUE(after[1].empty()) << "the new record's row stands where the current one stood";
+    EXPECT_EQ(after[2], before[1]);
+    EXPECT_EQ(grid.CurrentDataRow(), 2);
 }
 
 TEST_F(BoundEditingTest, RefusedEventsKeepTheEdit)

@@ -4,6 +4,7 @@
 // selected the key goes on; a deletion the database refuses is shown with the grid's name, the records not yet deleted
 // stay in the file and the dataset's controls are enabled again; a failure once
 // they are enabled again reaches the caller too.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,25 @@ namespace {
 class DeleteSelectedTest : public RecordSelectionScene {
 public:
     DeleteSelectedTest() : RecordSelectionScene(1000) {}
-    void SelectIds(int first, int last)
+    // The window row that shows record id, 0 when it is out of view.
+    int RowOf(int id)
     {
-        const TtsDatasetPosition saved = grid.SaveDatasetPosition();
-        grid.RecordSelection().SetBookmarkRangeSelected(marks[static_cast<std::size_t>(first - 1)],
-                                                        marks[static_cast<std::size_t>(last - 1)], true);
-        grid.RestoreDatasetPosition(saved, true);
+        for (int row = grid.TopRow(); row < grid.TopRow() + grid.VisibleRowCount(); ++row)
+            if (row <= grid.GridData().GetRecordCount() && grid.GridData().GetRowBookmark(row) == marks[id - 1])
+                return row;
+        return 0;
+    }
+    // Records first to last, all in view, picked as a person picks them: a click on
+    // the row bar of the first, a Shift+click on the last's.
+    void PickOnTheRowBar(int first, int last)
+    {
+        ASSERT_GT(RowOf(first), 0);
+        ASSERT_GT(RowOf(last), 0);
+        Click(RowOf(first));
+        if (last != first)
+            Click(RowOf(last), plat::ssShift);
+        for (int id = std::max(1, first - 1); id <= last + 1; ++id)
+            ASSERT_EQ(Selected(id), id >= first && id <= last) << id;
     }
     // The records picked by Ctrl+click on the row bar, then one of them filtered out
     // by the program; Ctrl+Del answered by OK. The question asked comes back.
@@ -46,30 +60,35 @@ public:
 
 TEST_F(DeleteSelectedTest, WithNothingSelectedTheKeyGoesOn)
 {
-    std::uint16_t key = plat::VK_DELETE;
-    grid.KeyDownGrid(key, plat::ssCtrl);
-    EXPECT_EQ(key, plat::VK_DELETE);
-    EXPECT_EQ(FileCount(), 1000);
-    EXPECT_TRUE(prompter.Shown().empty());
+    Press(plat::VK_DOWN);
+    ASSERT_EQ(CurrentId(), 2);
+    Press(plat::VK_DELETE, plat::ssCtrl);
+    sim.KeyUp(&grid, plat::VK_CONTROL);
+    plat::DispatchPendingMessages();
+    EXPECT_TRUE(prompter.Shown().empty()) << "nothing asked";
+    EXPECT_EQ(FileCount(), 1000) << "nothing deleted, the current record neither";
+    EXPECT_EQ(CurrentId(), 2);
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsBrowse);
+    EXPECT_FALSE(grid.RecordSelection().HasSelection());
 }
 
 TEST_F(DeleteSelectedTest, DeleteSelectedRowsWhileBoundDeletesWithoutAsking)
 {
-    SelectIds(20, 29);
+    PickOnTheRowBar(2, 5);
     grid.DeleteSelectedRows();
     EXPECT_TRUE(prompter.Shown().empty());
-    EXPECT_EQ(FileCount(), 990);
-    EXPECT_EQ(FileCount("RegistroID BETWEEN 20 AND 29"), 0);
+    EXPECT_EQ(FileCount(), 996);
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 2 AND 5"), 0);
 }
 
-// The database refuses the deletion of record 15 (a trigger); the records after
+// The database refuses the deletion of record 4 (a trigger); the records after
 // it went first, those before it stay.
 TEST_F(DeleteSelectedTest, ADeletionTheDatabaseRefusesStopsWithTheGridsName)
 {
-    Exec("CREATE TRIGGER Guarda BEFORE DELETE ON Chuvas WHEN old.RegistroID = 15 "
+    Exec("CREATE TRIGGER Guarda BEFORE DELETE ON Chuvas WHEN old.RegistroID = 4 "
          "BEGIN SELECT RAISE(ABORT, 'registro protegido'); END;");
     grid.SetConfirmDelete(false);
-    SelectIds(10, 20);
+    PickOnTheRowBar(2, 6);
     std::string message = "no error";
     try {
         grid.DeleteRecords();
@@ -78,8 +97,8 @@ TEST_F(DeleteSelectedTest, ADeletionTheDatabaseRefusesStopsWithTheGridsName)
     }
     EXPECT_EQ(message.rfind("dbgChuvas: ", 0), 0u) << message;
     EXPECT_NE(message.find("registro protegido"), std::string::npos) << message;
-    EXPECT_EQ(FileCount("RegistroID BETWEEN 16 AND 20"), 0);
-    EXPECT_EQ(FileCount("RegistroID BETWEEN 10 AND 15"), 6);
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 5 AND 6"), 0);
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 2 AND 4"), 3);
     EXPECT_FALSE(table.ControlsDisabled());
     EXPECT_FALSE(grid.RecordSelection().HasSelection());
 }
@@ -89,6 +108,7 @@ TEST_F(DeleteSelectedTest, ADeletionTheDatabaseRefusesStopsWithTheGridsName)
 // grid's error, the records stay deleted and the grid is left usable.
 TEST_F(DeleteSelectedTest, AFailureWhenTheControlsAreEnabledAgainReachesTheCaller)
 {
+    PickOnTheRowBar(2, 6);
     bool armed = true;
     source.OnDataChange = [&armed](plat::TObject*, plat::TField*) {
         if (armed) {
@@ -96,7 +116,6 @@ TEST_F(DeleteSelectedTest, AFailureWhenTheControlsAreEnabledAgainReachesTheCalle
             throw plat::Exception("consulta recusada");
         }
     };
-    SelectIds(10, 20);
     std::string message = "no error";
     try {
         grid.DeleteSelectedRows();
@@ -105,8 +124,8 @@ TEST_F(DeleteSelectedTest, AFailureWhenTheControlsAreEnabledAgainReachesTheCalle
     }
     EXPECT_NE(message.find("consulta recusada"), std::string::npos) << message;
     EXPECT_FALSE(armed);
-    EXPECT_EQ(FileCount("RegistroID BETWEEN 10 AND 20"), 0);
-    EXPECT_EQ(FileCount(), 989);
+    EXPECT_EQ(FileCount("RegistroID BETWEEN 2 AND 6"), 0);
+    EXPECT_EQ(FileCount(), 995);
     EXPECT_FALSE(table.ControlsDisabled());
     EXPECT_FALSE(grid.RecordSelection().HasSelection());
     Press(plat::VK_DOWN);
@@ -225,7 +244,7 @@ TEST_P(DeleteSelectedConfirmTest, CtrlDel)
 {
     const ConfirmCase& c = GetParam();
     grid.SetConfirmDelete(c.confirm);
-    SelectIds(c.first, c.last);
+    PickOnTheRowBar(c.first, c.last);
     ASSERT_EQ(grid.GridStatus(), grRowSelect);
     if (*c.answer != '\0')
         prompter.Answer(plat::ClickButton(c.answer));
@@ -252,10 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
     DeleteSelected, DeleteSelectedConfirmTest,
     ::testing::Values(ConfirmCase{"OneRecordConfirmed", 3, 3, true, "OK", "Delete record?", 999},
                       ConfirmCase{"OneRecordCancelled", 3, 3, true, "Cancel", "Delete record?", 1000},
-                      ConfirmCase{"ARangeConfirmed", 2, 40, true, "OK", "Delete all selected records?", 961},
-                      ConfirmCase{"ARangeCancelled", 2, 40, true, "Cancel", "Delete all selected records?", 1000},
+                      ConfirmCase{"ARangeConfirmed", 2, 6, true, "OK", "Delete all selected records?", 995},
+                      ConfirmCase{"ARangeCancelled", 2, 6, true, "Cancel", "Delete all selected records?", 1000},
                       ConfirmCase{"OneRecordWithoutAsking", 3, 3, false, "", "", 999},
-                      ConfirmCase{"ARangeWithoutAsking", 2, 40, false, "", "", 961}),
+                      ConfirmCase{"ARangeWithoutAsking", 2, 6, false, "", "", 995}),
     [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
