@@ -40,7 +40,7 @@ endfunction()
 
 # One GoogleTest executable per tests/ folder; RECURSIVE as for libraries.
 function(torvane_test name)
-  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS;LABELS" ${ARGN})
   torvane_glob(sources "${ARG_RECURSIVE}" *.cpp)
   if(NOT sources)
     return()
@@ -51,8 +51,13 @@ function(torvane_test name)
     TORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   torvane_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 function(torvane_bench name)

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,10 @@ Qt::Key TeclaQt(std::uint16_t vk)
     case plat::VK_TAB: return Qt::Key_Tab;
     case plat::VK_DOWN: return Qt::Key_Down;
     case plat::VK_UP: return Qt::Key_Up;
+    case plat::VK_LEFT: return Qt::Key_Left;
+    case plat::VK_RIGHT: return Qt::Key_Right;
+    case plat::VK_PRIOR: return Qt::Key_PageUp;
+    case plat::VK_NEXT: return Qt::Key_PageDown;
     case plat::VK_HOME: return Qt::Key_Home;
     case plat::VK_END: return Qt::Key_End;
     case plat::VK_DELETE: return Qt::Key_Delete;
@@ -128,7 +133,11 @@ void TMaos::Clica(plat::TControl& controle)
     ClicaEm(controle, controle.Width() / 2, controle.Height() / 2);
 }
 
-void TMaos::ClicaEm(plat::TControl& controle, int x, int y)
+void TMaos::ClicaEm(plat::TControl& controle, int x, int y) { Clique(controle, x, y, true); }
+
+void TMaos::ClicaComoVier(plat::TControl& controle, int x, int y) { Clique(controle, x, y, false); }
+
+void TMaos::Clique(plat::TControl& controle, int x, int y, bool soHabilitado)
 {
     relogio_.Advance(600);  // never the second half of a double click
     auto* janela = dynamic_cast<plat::TWinControl*>(&controle);
@@ -138,8 +147,29 @@ void TMaos::ClicaEm(plat::TControl& controle, int x, int y)
         return;
     }
     ASSERT_NE(controle.Widget(), nullptr) << controle.Name();
-    ASSERT_TRUE(controle.Widget()->isEnabled()) << controle.Name() << " takes no clicks";
-    QtClique(*controle.Widget(), QPoint(x, y));
+    if (soHabilitado) {
+        ASSERT_TRUE(controle.Widget()->isEnabled()) << controle.Name() << " takes no clicks";
+        QtClique(*controle.Widget(), QPoint(x, y));
+        return;
+    }
+    // As the window system hands a click over: to the innermost widget under the
+    // point (a spin box's line, a list's viewport), the focus going to the nearest
+    // of it and its parents that a click gives it to.
+    QWidget* alvo = controle.Widget();
+    QPoint em(x, y);
+    if (QWidget* filho = alvo->childAt(em); filho != nullptr) {
+        em = filho->mapFrom(alvo, em);
+        alvo = filho;
+    }
+    for (QWidget* w = alvo; w != nullptr; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) != 0) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (w == controle.Widget() || w->isWindow())
+            break;
+    }
+    QtClique(*alvo, em);
 }
 
 void TMaos::DuploClique(plat::TControl& controle, int x, int y)
@@ -178,11 +208,40 @@ void TMaos::Digita(plat::TControl& controle, const std::string& texto)
     QWidget& alvo = AlvoDeTeclas(*controle.Widget());
     QtTecla(alvo, Qt::Key_A, Qt::ControlModifier);
     QtTecla(alvo, Qt::Key_Delete, Qt::NoModifier);
+    Escreve(controle, texto);
+}
+
+void TMaos::Escreve(plat::TControl& controle, const std::string& texto)
+{
+    auto* janela = dynamic_cast<plat::TWinControl*>(&controle);
+    ASSERT_NE(janela, nullptr) << controle.Name();
+    if (!Padrao(controle)) {
+        simulador_.Type(janela, texto);
+        plat::DispatchPendingMessages();
+        return;
+    }
+    QWidget& alvo = AlvoDeTeclas(*controle.Widget());
     for (const QChar c : QString::fromStdString(texto)) {
         // Qt names a Latin-1 character's key by its capital letter's code.
         const int tecla = c.unicode() < 256 ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown);
         QtTecla(alvo, tecla, Qt::NoModifier, QString(c));
     }
+    QApplication::processEvents();
+}
+
+void TMaos::Roda(plat::TControl& controle, int entalhes, int x, int y)
+{
+    auto* janela = dynamic_cast<plat::TWinControl*>(&controle);
+    ASSERT_NE(janela, nullptr) << controle.Name();
+    if (!Padrao(controle)) {
+        simulador_.Wheel(janela, entalhes * 120, x, y);
+        plat::DispatchPendingMessages();
+        return;
+    }
+    QWidget& w = *controle.Widget();
+    QWheelEvent evento(QPointF(x, y), QPointF(w.mapToGlobal(QPoint(x, y))), QPoint(), QPoint(0, entalhes * 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&w, &evento);
     QApplication::processEvents();
 }
 

@@ -33,11 +33,17 @@ public:
     // A left click in the middle of the control, or at a client point of it.
     void Clica(plat::TControl& controle);
     void ClicaEm(plat::TControl& controle, int x, int y);
+    // A click wherever it lands, as a person's: a disabled control takes nothing.
+    void ClicaComoVier(plat::TControl& controle, int x, int y);
     void DuploClique(plat::TControl& controle, int x, int y);
     // A right click at a client point: the control's pop-up menu opens.
     void ClicaDireito(plat::TControl& controle, int x, int y);
     // Replaces the text of an edit, a spin box or an editable combo box by what is typed.
     void Digita(plat::TControl& controle, const std::string& texto);
+    // Characters typed where the control's caret stands, nothing selected first.
+    void Escreve(plat::TControl& controle, const std::string& texto);
+    // Notches of the wheel over a client point of the control (negative: towards the person).
+    void Roda(plat::TControl& controle, int entalhes, int x, int y);
     // One key (a virtual key code) on the control, with the shift keys given.
     void Tecla(plat::TControl& controle, std::uint16_t vk, plat::TShiftState shift = 0);
     // A drop-down list takes its item by the keyboard, as a person picks it.
@@ -53,6 +59,7 @@ public:
 
 private:
     static bool Padrao(plat::TControl& controle);
+    void Clique(plat::TControl& controle, int x, int y, bool soHabilitado);
     plat::InputSimulator simulador_;
     plat::FakeClock& relogio_;
 };

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,29 +30,14 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/core/Forms.h"
+#include "tests/app/TextosLegiveis.h"
 #include "tests/endtoend/Estrada.h"
 
 namespace endtoend {
 namespace {
 
-// Whole English words that no Portuguese message holds, the system's reasons
-// among them ("No such file or directory", "file is not a database").
-bool PareceIngles(const std::string& texto)
-{
-    static const std::regex ingles(
-        R"(\b(the|cannot|could|not|found|invalid|error|failed|unable|file|record|variant|type|value|such|directory|denied|space|device|database|table|column|exists|unknown|stream|index|bounds|read|write|aborted)\b)",
-        std::regex::icase);
-    return std::regex_search(texto, ingles);
-}
-
-// A component's name as the program's windows name them (adoqApoios, dbgResultado,
-// tblEstacao, frmMain...), or a statement the program sent to the database.
-bool TemNomeInterno(const std::string& texto)
-{
-    static const std::regex nome(R"(\b(adoq|adoc|adot|ado|qry|tbl|dbg|ds|frm|btn|edt|lb|cb)[A-Z][A-Za-z0-9]*\b)");
-    static const std::regex sql(R"(\[(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|PRAGMA)\b)", std::regex::icase);
-    return std::regex_search(texto, nome) || std::regex_search(texto, sql);
-}
+using testsupport::PareceIngles;
+using testsupport::TemNomeInterno;
 
 TEST(MensagensDetector, TellsEnglishAndInternalNamesFromThePortugueseMessages)
 {
