@@ -102,9 +102,13 @@ Caso SorteiaCaso(std::uint32_t semente, const std::vector<EstacaoDaBase>& estaco
         c.mesFinal = 12;
         break;
     case TipoPeriodo::MeioDoAno: {
+        // The long types over the raw years: a consisted stretch is shorter than ten years.
         const int minimo = c.tipo == 0 ? 0 : 11;
-        const int anosDoPeriodo = entre(std::min(minimo, ultimo - primeiro), ultimo - primeiro);
-        c.anoInicial = entre(primeiro, ultimo - anosDoPeriodo);
+        const std::set<int>& brutos = c.tipo == 0 ? anos : e.anos.at(1);
+        const int de = std::min(primeiro, *brutos.begin());
+        const int ate = std::max(ultimo, *brutos.rbegin());
+        const int anosDoPeriodo = entre(std::min(minimo, ate - de), c.tipo == 0 ? ultimo - primeiro : ate - de);
+        c.anoInicial = c.tipo == 0 ? entre(primeiro, ultimo - anosDoPeriodo) : entre(de, ate - anosDoPeriodo);
         c.anoFinal = c.anoInicial + anosDoPeriodo;
         c.mesInicial = entre(2, anosDoPeriodo == 0 ? 6 : 12);
         c.mesFinal = entre(anosDoPeriodo == 0 ? 7 : 1, 11);

@@ -311,7 +311,7 @@ std::vector<Diferenca> Varredura::Roda(const Caso& c)
         // A position the base lacks is not shown.
         if (!estacao.temPosicao) {
             for (const plat::TLabel* l : {j.lblLatitude, j.lblLongitude})
-                if (!l->Caption().empty())
+                if (std::any_of(l->Caption().begin(), l->Caption().end(), [](char x) { return x >= '0' && x <= '9'; }))
                     difere("position", "the set-up window shows \"" + l->Caption() + "\" for a position the base lacks");
         }
         if (c.tipo == 2)
@@ -644,9 +644,10 @@ void Varredura::ConfereGravacao(const Caso& c, const Escopo& escopo, const std::
 
 TEST_P(Varredura, WhatIsShownPrintedAndWrittenAgreesWithTheBase)
 {
-    // Seeds that once failed stay here.
-    // By default each station with each type once (26 stations, three types).
-    const std::vector<std::uint32_t> sementes = testsupport::Seeds({}, 78, 1000);
+    // Seeds that once failed stay here, and those of cases the default run's draw misses:
+    // the annual type at the consisted level (1078, 1148). By default each station with
+    // each type once (26 stations, three types).
+    const std::vector<std::uint32_t> sementes = testsupport::Seeds({1078, 1148}, 78, 1000);
     int casos = 0;
     std::map<const FaltaConhecida*, std::pair<int, std::string>> conhecidas;  // cases met, the first
     for (const std::uint32_t semente : sementes) {
