@@ -6,9 +6,12 @@
 // opens over the walked one is checked as it shows and sent away by Escape, as a
 // person would. Faults known and being mended pass as the offscreen table lists them.
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -46,7 +49,12 @@ using andarilho::TGesto;
 // The actions of one walk on the display, where every one takes real time.
 constexpr int Acoes = 25;
 
-bool Fechada(plat::TForm* form) { return form->ModalResult() != plat::mrNone || !form->Visible(); }
+// Whether the window has closed (or gone: the daily editor is freed as it closes);
+// asked on the program's thread.
+bool Fechada(const QPointer<QWidget>& vivo, plat::TForm* form)
+{
+    return vivo.isNull() || form->ModalResult() != plat::mrNone || !form->Visible();
+}
 
 // A window over the walked one (a message, a side window), or none.
 plat::TForm* JanelaPorCima(plat::TForm* form)
@@ -58,11 +66,13 @@ plat::TForm* JanelaPorCima(plat::TForm* form)
 }
 
 // The action done by the person's hands; the control it went to, if any.
-plat::TControl* Faz(Person& p, plat::TForm* form, const TAcao& a)
+plat::TControl* Faz(Person& p, plat::TForm* form, const std::shared_ptr<QPointer<QWidget>>& vivo, const TAcao& a)
 {
     plat::TControl* c = nullptr;
     if (!a.caminho.empty()) {
-        c = p.Ask([form, a]() -> plat::TControl* {
+        c = p.Ask([form, vivo, a]() -> plat::TControl* {
+            if (Fechada(*vivo, form))
+                return nullptr;
             for (const andarilho::TControle& item : andarilho::Controles(*form))
                 if (item.caminho == a.caminho && andarilho::Mostrado(*item.controle))
                     return item.controle;
@@ -129,11 +139,14 @@ std::vector<TFalha> Anda(Person& p, plat::TForm* form, std::uint32_t semente)
 {
     auto verificador = std::make_shared<andarilho::TVerificador>(nullptr);
     auto sorte = std::make_shared<std::mt19937>(semente);
+    const auto vivo = std::make_shared<QPointer<QWidget>>(p.Ask([form] { return QPointer<QWidget>(form->Widget()); }));
     p.Ask([=] { verificador->NaAbertura(*form); });
-    for (int i = 0; i < Acoes && !p.Ask([form] { return Fechada(form); }); ++i) {
+    for (int i = 0; i < Acoes && !p.Ask([=] { return Fechada(*vivo, form); }); ++i) {
         // The scroll bars and the window's frame are the window manager's and the
         // style's to place: the offscreen walker takes them.
-        const TAcao a = p.Ask([=] {
+        const std::optional<TAcao> sorteada = p.Ask([=]() -> std::optional<TAcao> {
+            if (Fechada(*vivo, form))
+                return std::nullopt;
             TAcao x = andarilho::Sorteia(*form, *sorte);
             while (x.gesto == TGesto::SeguraBarraDireita || x.gesto == TGesto::BarraAoFim ||
                    x.gesto == TGesto::Redimensiona)
@@ -142,15 +155,19 @@ std::vector<TFalha> Anda(Person& p, plat::TForm* form, std::uint32_t semente)
             verificador->ContaPasso();
             return x;
         });
-        plat::TControl* alvo = Faz(p, form, a);
+        if (!sorteada)
+            break;
+        const TAcao a = *sorteada;
+        plat::TControl* alvo = Faz(p, form, vivo, a);
         p.Pause(150);
         p.Ask([=] {
-            if (!Fechada(form))
-                verificador->Depois(*form, a, alvo);
+            if (Fechada(*vivo, form))
+                return;
+            verificador->Depois(*form, a, alvo);
             if (plat::TForm* outra = JanelaPorCima(form))
                 verificador->JanelaMostrada(*outra);
         });
-        for (int k = 0; k < 4 && p.Ask([form] { return JanelaPorCima(form) != nullptr; }); ++k) {
+        for (int k = 0; k < 4 && p.Ask([=] { return !Fechada(*vivo, form) && JanelaPorCima(form) != nullptr; }); ++k) {
             p.Key("Escape");
             p.Pause(300);
         }
@@ -164,8 +181,11 @@ protected:
     {
         const ::testing::TestInfo& teste = *::testing::UnitTest::GetInstance()->current_test_info();
         for (const TFalha& f : falhas) {
-            if (andarilho::Conhecida(f.janela, f.controle, f.verificacao) != nullptr)
+            if (const andarilho::TFalhaConhecida* k = andarilho::Conhecida(f.janela, f.controle, f.verificacao)) {
+                std::cout << "[conhecida] " << f.janela << " " << f.controle << " " << f.verificacao << ": "
+                          << k->porque << "\n";
                 continue;
+            }
             ADD_FAILURE() << "janela " << f.janela << " (\"" << f.titulo << "\"), controle " << f.controle
                           << ", verificação " << f.verificacao << ", na ação " << f.passo << ":\n  " << f.detalhe
                           << "\nreplay: TORVANE_RANDOM_BASE=" << semente << " TORVANE_RANDOM_COUNT=1 test_display "
@@ -218,12 +238,14 @@ TEST_F(WalkerTest, TheDailyEditorKeepsTheRulesOfEveryControl)
             p.ClickTab(p.Ask([r] { return r->pcResultado; }), "Dados Diários");
             p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnAlterarDadosDiarios); }));
             plat::TForm* diario = p.WaitForm("Dados Diários da Estação em Análise");
+            const QPointer<QWidget> vivo = p.Ask([diario] { return QPointer<QWidget>(diario->Widget()); });
             falhas = Anda(p, diario, semente);
             // Whatever the walk left, the editor goes without a word written.
-            for (int k = 0; k < 4 && p.Ask([diario] { return !Fechada(diario); }); ++k) {
+            for (int k = 0; k < 4 && p.Ask([&] { return !Fechada(vivo, diario); }); ++k) {
                 p.ClickCloseBox(diario);
                 p.Pause(300);
-                for (int m = 0; m < 3 && p.Ask([diario] { return JanelaPorCima(diario) != nullptr; }); ++m) {
+                for (int m = 0; m < 3 && p.Ask([&] { return !Fechada(vivo, diario) && JanelaPorCima(diario) != nullptr; });
+                     ++m) {
                     p.Key("Escape");
                     p.Pause(300);
                 }
