@@ -202,11 +202,15 @@ void TfrmDiario::AbrirDadosDiarios(const std::string& Codigo, plat::TDateTime da
             campo.SetDisplayLabel("dia " + plat::FormatFloat("00", dia));
         }
         adoqDadosDiarios->FieldByName("Total")->SetDisplayFormat("0.0");
-        DSDadosDiarios->SetEnabled(true);
         // A day the month does not have (29 to 31 of February, 31 of April) takes no
-        // value: one typed there would go into the month's total.
-        for (int dia = 1; dia <= kDias; ++dia)
-            DBEditDia(dia)->SetEnabled(dia <= DiasDoMes());
+        // value, since one typed there would go into the month's total, and looks it:
+        // its box is disabled and shows nothing, whatever the row keeps in its column.
+        for (int dia = 1; dia <= kDias; ++dia) {
+            const bool existe = dia <= DiasDoMes();
+            DBEditDia(dia)->SetDataField(existe ? ColunaDia(dia) : std::string());
+            DBEditDia(dia)->SetEnabled(existe);
+        }
+        DSDadosDiarios->SetEnabled(true);
     }
     if (adoqDadosDiarios->RecordCount() > 0)
         ShowModal();

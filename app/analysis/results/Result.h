@@ -450,6 +450,9 @@ private:
     bool repostando_ = false;
     // The month the daily rows were read for; none while closed.
     plat::TDateTime mesDiario_{};
+    // The daily grid's column is a day that month does not have (29 to 31 of
+    // February by year, 31 of April): it shows no value, on the face colour.
+    bool DiaForaDoMesDiario(int dataCol) const;
 };
 
 // The results window while one exists.

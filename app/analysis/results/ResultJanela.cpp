@@ -381,6 +381,10 @@ void TfrmResult::CriaDiarios()
     dbgDadosDiarios->OnGetDrawInfo = [this](plat::TObject* s, int c, const plat::Variant& r, grid::TtsDrawInfo& d) {
         dbgDadosDiariosGetDrawInfo(s, c, r, d);
     };
+    dbgDadosDiarios->OnCellLoaded = [this](plat::TObject*, int c, const plat::Variant&, plat::Variant& valor) {
+        if (DiaForaDoMesDiario(c))
+            valor = plat::Variant();
+    };
     dbgDadosDiarios->OnDblClick = [this](plat::TObject* s) { dbgDadosDiariosDblClick(s); };
 
     dbgEstacoes2 = NovaGradeDados(*this, p, "dbgEstacoes2", plat::Bounds(4, 272, 624, 212), DSDadosEstacoes);

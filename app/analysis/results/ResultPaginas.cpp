@@ -85,6 +85,16 @@ void TfrmResult::dbgDadosDiariosGetDrawInfo(plat::TObject* Sender, int DataCol, 
                                             grid::TtsDrawInfo& DrawInfo)
 {
     dbgEstacoesGetDrawInfo(Sender, DataCol, DataRow, DrawInfo);
+    if (DiaForaDoMesDiario(DataCol))
+        DrawInfo.Color = plat::clBtnFace;
+}
+
+bool TfrmResult::DiaForaDoMesDiario(int dataCol) const
+{
+    // Data column 1 is the station's code, then the days from 1.
+    const int dia = dataCol - 1;
+    return dia > 28 && dia <= 31 && mesDiario_.Value != 0 &&
+           dia > plat::DaysInAMonth(plat::YearOf(mesDiario_), plat::MonthOf(mesDiario_));
 }
 
 void TfrmResult::dbgResultadoGetDrawInfo(plat::TObject*, int, const plat::Variant& DataRow, grid::TtsDrawInfo& DrawInfo)
@@ -221,8 +231,9 @@ void TfrmResult::CarregarDadosDiarios()
     adoqDadosDiarios->SetSQL("SELECT * From ChuvasTemp X Where " + engine::FormatarDataSQL(data) +
                              " = X.Data and (X.EstacaoCodigo = " + Numero(CodigoEstacao) + " or " +
                              FiltroEstacoes + ") Order by X.EstacaoCodigo");
-    adoqDadosDiarios->Open();
+    // Known before the rows paint: the grid greys the days the month does not have.
     mesDiario_ = data;
+    adoqDadosDiarios->Open();
 }
 
 void TfrmResult::dbgDadosDiariosDblClick(plat::TObject* Sender)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QScopedValueRollback>
+
 #include "platform/rtl/text/Utf8.h"
 #include "platform/ui/input/Caret.h"
 #include "platform/ui/input/Clipboard.h"
@@ -123,10 +125,24 @@ bool TCustomMaskEdit::ReplaceSelection(const std::string& insert)
     return true;
 }
 
+void TCustomMaskEdit::InitWidget(QWidget* widget)
+{
+    const QScopedValueRollback making(makingWindow_, true);
+    TCustomControl::InitWidget(widget);
+}
+
 void TCustomMaskEdit::CaptionChanged()
 {
     if (userEdit_)
         return;
+    // Making the window hands the control its text again: that is no new text. A box
+    // the focus entered before its window was made (the first box of a modal dialog,
+    // focused as the dialog shows) keeps its text selected, as the focus left it.
+    if (makingWindow_) {
+        Invalidate();
+        UpdateCaret();
+        return;
+    }
     // A text set by the program starts with the caret at its beginning.
     anchor_ = 0;
     caret_ = 0;
@@ -342,11 +358,23 @@ void TCustomMaskEdit::UpdateCaret()
         SetCaretPos(TextX(caret_), FormatRect().Top);
 }
 
+void TCustomMaskEdit::SetEnabled(bool enabled)
+{
+    if (enabled == Enabled())
+        return;
+    TCustomControl::SetEnabled(enabled);
+    Invalidate();
+}
+
 void TCustomMaskEdit::Paint()
 {
+    // A box that takes nothing is told from one that does at a glance, as the window
+    // system draws a disabled edit.
+    const TColor face = Enabled() ? Color() : clBtnFace;
+    const TColor ink = Enabled() ? Font().Color() : clGrayText;
     TCanvas& canvas = Canvas();
     canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(Color());
+    canvas.Brush().SetColor(face);
     canvas.FillRect(ClientRect());
     const TRect r = FormatRect();
     canvas.IntersectClipRect(r);
@@ -360,9 +388,9 @@ void TCustomMaskEdit::Paint()
         canvas.Font().SetColor(fore);
         canvas.TextOut(TextX(static_cast<int>(from)), r.Top, text.substr(from, count));
     };
-    piece(0, start, Color(), Font().Color());
+    piece(0, start, face, ink);
     piece(start, length, clHighlight, clHighlightText);
-    piece(start + length, text.size() - std::min(text.size(), start + length), Color(), Font().Color());
+    piece(start + length, text.size() - std::min(text.size(), start + length), face, ink);
     canvas.Font().SetColor(Font().Color());
 }
 

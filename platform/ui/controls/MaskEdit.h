@@ -55,6 +55,8 @@ public:
     void ScrollCaret();
 
     void WndProc(TMessage& message) override;
+    // A disabled box looks it: the face colour behind grey text.
+    void SetEnabled(bool enabled) override;
 
     TNotifyEvent OnChange;
 
@@ -63,6 +65,7 @@ protected:
     void KeyPress(char& key) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void Paint() override;
+    void InitWidget(QWidget* widget) override;
     void CaptionChanged() override;
     virtual void Change();
 
@@ -85,6 +88,7 @@ private:
     bool multiLine_ = false;
     bool modified_ = false;
     bool userEdit_ = false;
+    bool makingWindow_ = false;
     int anchor_ = 0;
     int caret_ = 0;
     int scrollX_ = 0;
