@@ -124,7 +124,7 @@ public:
     std::function<void(TfrmResult&)> resultados;
     std::vector<std::string> mensagens;  // the texts of the other messages
     int janelasDeResultado = 0;
-    bool gravou = false;
+    std::string gravada;  // what the write-back said it wrote
 
     Respondente() : anterior_(plat::SetPrompter(this)) {}
     ~Respondente() override { plat::SetPrompter(anterior_); }
@@ -144,7 +144,7 @@ public:
                 plat::ClickButton(resposta->second)(form);
             } else {
                 if (texto.rfind(Gravada, 0) == 0)
-                    gravou = true;
+                    gravada = texto;
                 else
                     mensagens.push_back(texto);
                 if (mostrada.Button("OK") != nullptr)
@@ -388,8 +388,21 @@ std::vector<Diferenca> Varredura::Roda(const Caso& c)
         difere("road", "a period refused or without data, and no message says why");
     if (calcula && !mostrouConfiguracao)
         difere("road", "the set-up window was not shown");
-    if (resultados == 1 && !respondente.gravou)
+    if (resultados == 1 && respondente.gravada.empty())
         difere("road", "the write-back did not say it wrote");
+    if (resultados == 1 && !respondente.gravada.empty()) {
+        // It names the months it wrote, the station and the months analysed.
+        const int escritas = std::stoi(Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = " +
+                                             std::to_string(c.estacao) + " AND NivelConsistencia = 2 AND substr(Data, 1, 10) "
+                                             "BETWEEN '" + escopo.inicio + "' AND '" + escopo.fim + "'"));
+        const auto mesAno = [](const std::string& iso) { return iso.substr(5, 2) + "/" + iso.substr(0, 4); };
+        const std::string dito = Gravada + std::to_string(escritas) + (escritas == 1 ? " mês" : " meses") +
+                                 " da estação " + std::to_string(c.estacao) + ", de " + mesAno(escopo.inicio) + " a " +
+                                 mesAno(escopo.fim) + ".";
+        if (respondente.gravada != dito)
+            difere("write-back message", "the write-back says \"" + respondente.gravada + "\" where the base holds \"" +
+                                             dito + "\"");
+    }
     if (resultados == 1)
         ConfereGravacao(c, escopo, finais, d);
     const std::string antes = Outras("CopiaChuvas", c, escopo);
