@@ -414,18 +414,18 @@ std::vector<TSeedCase> FailedOnce()
     // asked nothing when the last one picked was hidden, and showed selected a record
     // no one had picked.
     for (const unsigned seed : {20380049u, 20380639u})
-        cases.push_back({seed, seed % 5, AllKindCount});
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(RowBarFilterKindCount)});
     // Drawn from every kind there is now: another user's insert takes the current
     // record out of view, then a page key brings it back at the top and pages on;
     // the window brought back kept the start it had left as known, so Page Up stayed.
     for (const unsigned seed : {20261284u, 20380998u})
-        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(AllKindCount)});
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(RowBarFilterKindCount)});
     // Drawn from every kind there is now: records picked by Ctrl+clicks on the row
     // bar, the last one clicked taken out again; the program's filter hid it with
     // the selected record before it, and Ctrl+Del asked for two records and deleted
     // a record shown before them that no one had picked.
     for (const unsigned seed : {20400831u})
-        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(AllKindCount)});
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(RowBarFilterKindCount)});
     return cases;
 }
 

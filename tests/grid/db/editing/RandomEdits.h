@@ -124,6 +124,8 @@ enum class TActionKind : std::uint8_t {
     RowBarDrag,         // a drag along the row bar, maybe back or across its start, Ctrl+Del, answered
     DoubleClickCell,    // a double click in a cell, then typing
     DoubleClickRowBar,  // a double click on a row's bar, Ctrl+Del, answered
+    // The kinds above are the ones the sequences kept from base 20261214 on with every kind were drawn from.
+    RowBarPickHideDelete,  // a click and Ctrl+clicks on the row bar, the program's filter hiding a run, Ctrl+Del
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
@@ -146,6 +148,8 @@ inline const std::vector<TActionKind>& MouseKinds()
     return kinds;
 }
 constexpr int AllKindCount = static_cast<int>(TActionKind::Count);
+// The kinds there were when the sequences kept up to base 20400001 failed.
+constexpr int RowBarFilterKindCount = static_cast<int>(TActionKind::RowBarPickHideDelete);
 
 struct TEditAction {
     TActionKind Kind = TActionKind::Esc;
@@ -163,7 +167,8 @@ inline const char* ActionName(TActionKind kind)
                                         "type+Home+Delete+Right+End", "type+Enter", "Ctrl+V", "letters in the value",
                                         "duplicate key", "empty key",
                                         "row bar+Ctrl+clicks+Ctrl+Del", "row bar drag+Ctrl+Del",
-                                        "double click+type", "row bar double click+Ctrl+Del"};
+                                        "double click+type", "row bar double click+Ctrl+Del",
+                                        "row bar+Ctrl+clicks+filter+Ctrl+Del"};
     static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(TActionKind::Count));
     return names[static_cast<int>(kind)];
 }
@@ -536,7 +541,15 @@ private:
     // Whether the filter takes a record (an empty value fails every condition).
     bool Passes(const TModelRecord& r) const
     {
-        return filter_ == 0 || (r.Valor && (filter_ == 1 ? *r.Valor >= 50 : *r.Valor < 40));
+        if (filter_ != 3)
+            return PassesCondition(r, filter_);
+        // "<>" holds for a Null: a record without the value stays.
+        const std::optional<std::string> value = HasKeyField() ? std::optional<std::string>(r.Key) : r.Nome;
+        return PassesCondition(r, hiddenBase_) && (!value || !hiddenValues_.contains(*value));
+    }
+    static bool PassesCondition(const TModelRecord& r, int filter)
+    {
+        return filter == 0 || (r.Valor && (filter == 1 ? *r.Valor >= 50 : *r.Valor < 40));
     }
     // The filter the program switches to: off, or on with the first condition, or
     // with the other when the set-up takes both.
@@ -544,10 +557,23 @@ private:
     void SwitchFilter(int next)
     {
         filter_ = next;
-        if (filter_ != 0)
-            Data().SetFilter(filter_ == 1 ? "Valor >= 50" : "Valor < 40");
+        if (filter_ == 3)
+            Data().SetFilter(HiddenFilter());
+        else if (filter_ != 0)
+            Data().SetFilter(Condition(filter_));
         Data().SetFiltered(filter_ != 0);
         current_ = FirstVisible();
+    }
+    static std::string Condition(int filter) { return filter == 1 ? "Valor >= 50" : "Valor < 40"; }
+    // The filter that hides the records of hiddenValues_ by their key, or by their name
+    // where the rowid is the key, beside the condition that held before.
+    std::string HiddenFilter() const
+    {
+        std::string filter = hiddenBase_ != 0 ? "(" + Condition(hiddenBase_) + ")" : "";
+        for (const std::string& value : hiddenValues_)
+            filter += (filter.empty() ? "" : " AND ") + (HasKeyField() ? KeyName() : std::string("Nome")) + " <> " +
+                      (setup_.Key == TKeyKind::Integer ? value : "'" + value + "'");
+        return filter;
     }
     bool Visible(std::int64_t rowid) const
     {
@@ -1335,6 +1361,8 @@ private:
             return DoubleClickCell(a);
         case TActionKind::DoubleClickRowBar:
             return DoubleClickRowBar(a);
+        case TActionKind::RowBarPickHideDelete:
+            return RowBarPickHideDelete(a);
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1835,32 +1863,47 @@ private:
             return "";
         const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
         const int visible = PressableRows();
-        PressBar(pressed->first, 0);
-        Settle();
-        current_ = pressed->second;
-        selected_ = {pressed->second};
-        if (std::string failure = CheckSelection(); !failure.empty())
-            return "after the click: " + failure;
+        if (std::string failure = ClickBarAlone(*pressed); !failure.empty())
+            return failure;
         const int clicks = 1 + a.B % 3;
         int which = a.B / 3;
         for (int i = 0; i < clicks; ++i) {
             which = (which * 7 + 3) % 1000;
-            const int row = grid_->TopRow() + which % visible;
-            const std::int64_t id = RowRecordId(row);
-            if (id <= 0)
-                continue;
-            PressBar(row, plat::ssCtrl);
-            if (!selected_.erase(id))
-                selected_.insert(id);
-            current_ = id;
-            if (std::string failure = CheckSelection(); !failure.empty())
-                return "after Ctrl+click " + std::to_string(i + 1) + " on window row " + std::to_string(row) + ": " +
-                       failure;
+            if (std::string failure = CtrlClickBar(grid_->TopRow() + which % visible); !failure.empty())
+                return failure;
         }
         auto answer = static_cast<TAnswer>(a.A % 3);
         if (answer == TAnswer::CancelThenOk && (a.B / 5) % 2 == 1 && FilterKeepsASelectedRecord(NextFilter(a.B)))
             answer = TAnswer::CancelThenFilter;
         return DeleteSelected(answer, a.B);
+    }
+
+    // A click on a row's bar, the edit under way posted first: its record alone
+    // selected and current.
+    std::string ClickBarAlone(const std::pair<int, std::int64_t>& pressed)
+    {
+        PressBar(pressed.first, 0);
+        Settle();
+        current_ = pressed.second;
+        selected_ = {pressed.second};
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after the click: " + failure;
+        return "";
+    }
+    // A Ctrl+click on a row's bar: its record added to the selection, or taken out,
+    // and current either way.
+    std::string CtrlClickBar(int row)
+    {
+        const std::int64_t id = RowRecordId(row);
+        if (id <= 0)
+            return "";
+        PressBar(row, plat::ssCtrl);
+        if (!selected_.erase(id))
+            selected_.insert(id);
+        current_ = id;
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after a Ctrl+click on window row " + std::to_string(row) + ": " + failure;
+        return "";
     }
 
     // Whether the filter the program would switch to hides only records, and leaves
@@ -1956,6 +1999,109 @@ private:
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after the double click: " + failure;
         return DeleteSelected(static_cast<TAnswer>(a.B % 3), a.A);
+    }
+
+    // A click on a row's bar and Ctrl+clicks on others', as above, and half the time
+    // a Ctrl+click on a record selected, which takes it out and leaves it current;
+    // then the program's filter hides one run of the selection whole (records
+    // selected side by side in the order shown), now and then with the record after
+    // it, beside the condition it filtered by, and Ctrl+Del answered by OK deletes the
+    // selected records the grid still shows. With none shown it asks nothing and
+    // deletes nothing, and a click in another row's cell takes the selection away.
+    std::string RowBarPickHideDelete(const TEditAction& a)
+    {
+        const auto pressed = BarRow(a.A, 2);
+        if (!pressed)
+            return "";
+        const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
+        const int visible = PressableRows();
+        if (std::string failure = ClickBarAlone(*pressed); !failure.empty())
+            return failure;
+        int which = a.B;
+        for (int i = 0, clicks = 1 + a.B % 4; i < clicks; ++i) {
+            which = (which * 7 + 3) % 1000;
+            if (std::string failure = CtrlClickBar(grid_->TopRow() + which % visible); !failure.empty())
+                return failure;
+        }
+        if ((a.A / 20) % 2 == 0) {
+            std::vector<int> rows;
+            for (int r = grid_->TopRow(); r < grid_->TopRow() + visible; ++r)
+                if (selected_.contains(RowRecordId(r)))
+                    rows.push_back(r);
+            if (!rows.empty())
+                if (std::string failure = CtrlClickBar(rows[static_cast<std::size_t>(a.A / 40) % rows.size()]);
+                    !failure.empty())
+                    return failure;
+        }
+        // The runs of the selection in the order shown; one of them hidden.
+        const auto shown = VisibleOrder();
+        std::vector<std::vector<std::int64_t>> runs;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!selected_.contains(shown[i]))
+                continue;
+            if (i == 0 || !selected_.contains(shown[i - 1]))
+                runs.emplace_back();
+            runs.back().push_back(shown[i]);
+        }
+        const std::set<std::int64_t> picked = selected_;
+        std::set<std::string> hide = filter_ == 3 ? hiddenValues_ : std::set<std::string>{};
+        if (!runs.empty()) {
+            std::vector<std::int64_t> hidden = runs[static_cast<std::size_t>(a.B / 4) % runs.size()];
+            const auto after = std::find(shown.begin(), shown.end(), hidden.back()) + 1;
+            if ((a.B / 8) % 3 == 0 && after != shown.end())
+                hidden.push_back(*after);
+            for (const std::int64_t id : hidden) {
+                const TModelRecord& r = records_.at(id);
+                if (HasKeyField())
+                    hide.insert(r.Key);
+                else if (r.Nome)
+                    hide.insert(*r.Nome);
+            }
+        }
+        if (hide.empty())
+            hide.insert(setup_.Key == TKeyKind::Integer ? "0" : "-");  // a value no record holds
+        SettleForProgram();
+        // The same filter given again changes nothing, and the dataset stays where it is.
+        if (filter_ != 3 || hide != hiddenValues_) {
+            if (filter_ != 3)
+                hiddenBase_ = filter_;
+            hiddenValues_ = hide;
+            SwitchFilter(3);
+        }
+        std::set<std::int64_t> shownSelected;
+        for (const std::int64_t id : selected_)
+            if (Visible(id))
+                shownSelected.insert(id);
+        selected_ = shownSelected;
+        if (!selected_.empty()) {
+            if (std::string failure = CheckSelection(); !failure.empty())
+                return "after the filter: " + failure;
+            return DeleteSelected(TAnswer::Ok);
+        }
+        const std::size_t asked = prompter_.Shown().size();
+        Press(plat::VK_DELETE, plat::ssCtrl);
+        if (prompter_.Shown().size() != asked)
+            return "Ctrl+Del with no selected record shown asked \"" + prompter_.Shown().back().Text() + "\"";
+        if (picked.empty())
+            return "";
+        const int rows = PressableRows();
+        const int clicked = grid_->TopRow() + a.B % std::max(1, rows);
+        const std::int64_t id = rows > 1 && clicked != grid_->Row() ? RowRecordId(clicked) : NoRecord;
+        if (id > 0) {
+            ClickRow(clicked);
+            current_ = id;
+            return "";
+        }
+        // No other row to click: the program gives the condition back, and the records
+        // picked show selected again; Ctrl+Del answered by OK deletes them.
+        hiddenValues_.clear();
+        SwitchFilter(hiddenBase_);
+        for (const std::int64_t picks : picked)
+            if (Visible(picks))
+                selected_.insert(picks);
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after the condition came back: " + failure;
+        return DeleteSelected(TAnswer::Ok);
     }
 
     // A double click in a cell, each press landing on the window under the pointer
@@ -2248,7 +2394,9 @@ private:
     std::int64_t current_ = NoRecord;
     TPending pending_;
     int sort_ = 0;
-    int filter_ = 0;  // 0 none, 1 "Valor >= 50", 2 "Valor < 40"
+    int filter_ = 0;  // 0 none, 1 "Valor >= 50", 2 "Valor < 40", 3 the records of hiddenValues_ hidden
+    int hiddenBase_ = 0;  // with filter 3: the condition that held before it, 0 to 2
+    std::set<std::string> hiddenValues_;  // their keys, or their names where the rowid is the key
     std::size_t answered_ = 0;  // the questions the person answered
     std::set<std::int64_t> selected_;  // the records a person selected on the row bar
     bool stale_ = false;  // another connection changed the engine's table during an edit
