@@ -101,7 +101,7 @@ app::TfrmResult* Calculate(Person& p, app::TfrmMain* setUp, const Where& where)
     p.WaitUntil("the best candidates become supports", [setUp] { return setUp->lbEstApoio->Items().Count() > 0; },
                 10000, where);
     p.ClickButton(setUp, "&Calcular", where);
-    const std::string results = "Resultados das correções. Estação em análise: " +
+    const std::string results = "Resultados das correções mensais (médias de longo período). Estação em análise: " +
                                 p.Ask([setUp] { return setUp->CodigoEstacao + " - " + setUp->NomeEstacao; }, where);
     auto* r = static_cast<app::TfrmResult*>(p.WaitForm(results, 60000, where));
     p.WaitUntil("the results window shows its commands",

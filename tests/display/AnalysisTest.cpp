@@ -152,7 +152,7 @@ TEST_F(AnalysisTest, TheSetUpWindowRunsACalculationByTheMouseAndClosesWithThePro
         }, 60000);
         // The completed run opens the results window, closed without writing back.
         const std::string resultados =
-            "Resultados das correções. Estação em análise: " +
+            "Resultados das correções mensais (médias de longo período). Estação em análise: " +
             p.Ask([setUp] { return setUp->CodigoEstacao + " - " + setUp->NomeEstacao; });
         plat::TForm* janela = p.WaitForm(resultados, 60000);
         p.Pause(300);

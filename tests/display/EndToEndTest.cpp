@@ -116,7 +116,7 @@ TEST_F(EndToEndOnDisplay, FromTheConnectionDialogToTheWriteBack)
 
         // The calculation and its results window.
         p.ClickButton(setUp, "&Calcular");
-        const std::string results = "Resultados das correções. Estação em análise: " +
+        const std::string results = "Resultados das correções mensais (médias de longo período). Estação em análise: " +
                                     p.Ask([setUp] { return setUp->CodigoEstacao + " - " + setUp->NomeEstacao; });
         auto* r = static_cast<app::TfrmResult*>(p.WaitForm(results, 60000));
         p.WaitUntil("the corrections page shows its commands", [r] {

@@ -289,7 +289,7 @@ TEST_F(TourTest, EveryWindowOfAnAnalysisShowsPaintedAndIsPictured)
         p.WaitUntil("the set-up window takes commands", [setUp] { return setUp->btnCalcular->Enabled(); });
         p.Pause(300);
         const std::string resultados =
-            "Resultados das correções. Estação em análise: " +
+            "Resultados das correções mensais (médias de longo período). Estação em análise: " +
             p.Ask([setUp] { return setUp->CodigoEstacao + " - " + setUp->NomeEstacao; });
         bool pictured = false;
         for (int run = 0; run < 5 && !pictured; ++run) {

@@ -502,7 +502,7 @@ void EstradaTest::Resultados(app::TfrmMain& j, app::TfrmResult& r)
 {
     (void)j;
     Mensagens();
-    EXPECT_EQ(r.Caption(), "Resultados das correções. Estação em análise: 0194802 - " +
+    EXPECT_EQ(r.Caption(), "Resultados das correções mensais (médias de longo período). Estação em análise: 0194802 - " +
                                testsupport::PrimeiroValor(dados_, "SELECT Nome FROM Estacao WHERE Codigo = 194802"));
     MarcaESalva(r);
     ASSERT_FALSE(HasFatalFailure());

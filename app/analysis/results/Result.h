@@ -432,6 +432,8 @@ private:
     bool PostaEdicaoPendente();
     // The accepted series written to Chuvas as level 2; the number of months written.
     int EscreveConsistencia();
+    // The marks and values of Resultado put back to what the last save left.
+    void VoltaAsCorrecoesSalvas();
     // Whether the marks or values of Resultado differ from what the last save wrote.
     bool MarcasDiferemDasSalvas();
     int TotalApoios() const;

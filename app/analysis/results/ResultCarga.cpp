@@ -42,6 +42,20 @@ namespace app {
 
 namespace {
 
+// How the window's caption names the kind of calculation it shows.
+std::string TipoDoCalculo(int tipo)
+{
+    switch (tipo) {
+    case engine::tcAnual: return "anuais";
+    case engine::tcMensalMediasMensais: return "mensais (médias mensais)";
+    default: return "mensais (médias de longo período)";
+    }
+}
+
+}  // namespace
+
+namespace {
+
 void Executa(const std::string& sql) { engine::ConexaoTrabalho().Execute(sql); }
 
 // A working table that is not there is nothing to drop.
@@ -146,7 +160,10 @@ void TfrmResult::MostrarResultados()
         }
         CodigoEstacao = main.CodigoEstacao;
         pcResultado->SetActivePageIndex(0);
-        SetCaption("Resultados das correções. Estação em análise: " + CodigoEstacao + " - " + main.NomeEstacao);
+        // The kind of calculation beside the station: the set-up window may show
+        // another kind by now, and annual results look much like monthly ones.
+        SetCaption("Resultados das correções " + TipoDoCalculo(tipo) + ". Estação em análise: " + CodigoEstacao + " - " +
+                   main.NomeEstacao);
         CorrecoesSalvas = main.CorrecoesSalvas;
         FiltroApoios.clear();
 

@@ -325,24 +325,25 @@ void TfrmResult::DesfazCorrecoesSalvas(const std::string& coluna, const std::str
     conexao.Execute("UPDATE ChuvasTemp SET corrigido = 0 WHERE EstacaoCodigo = " + estacao);
 }
 
-// What the last save wrote, compared with the marks and values the table shows now:
-// a month kept now and not saved kept, or saved with another value or mark, or the
-// other way round.
-bool TfrmResult::MarcasDiferemDasSalvas()
+namespace {
+
+// A month as the last save left it in ChuvasTemp.
+struct Salvo {
+    bool corrigido = false;
+    plat::Variant valor;
+    int estado = 0;
+};
+
+// The station's months as the last save left them, by date.
+std::map<double, Salvo> MesesSalvos(const std::string& estacao, bool anual)
 {
-    const bool anual = Calculo().TipoCalculo > engine::tcMensalMediasMensais;
     const char* const coluna = anual ? "TotalAnual" : "Total";
     const std::string status = std::string(coluna) + "Status";
-    struct Salvo {
-        bool corrigido = false;
-        plat::Variant valor;
-        int estado = 0;
-    };
     std::map<double, Salvo> salvos;
     plat::TADOQuery temp(nullptr);
     temp.SetConnection(&engine::ConexaoTrabalho());
     temp.SetSQL("SELECT Data, corrigido, " + std::string(coluna) + ", " + status +
-                " FROM ChuvasTemp WHERE Data IS NOT NULL AND EstacaoCodigo = " + Numero(CodigoEstacao));
+                " FROM ChuvasTemp WHERE Data IS NOT NULL AND EstacaoCodigo = " + estacao);
     temp.Open();
     for (; !temp.Eof(); temp.Next()) {
         Salvo& s = salvos[temp.FieldByName("Data")->AsDateTime().Value];
@@ -350,6 +351,24 @@ bool TfrmResult::MarcasDiferemDasSalvas()
         s.valor = temp.FieldByName(coluna)->Value();
         s.estado = temp.FieldByName(status)->IsNull() ? 0 : temp.FieldByName(status)->AsInteger();
     }
+    return salvos;
+}
+
+const Salvo* SalvoEm(const std::map<double, Salvo>& salvos, plat::TDateTime data)
+{
+    const auto s = salvos.find(data.Value);
+    return s != salvos.end() && s->second.corrigido ? &s->second : nullptr;
+}
+
+}  // namespace
+
+// What the last save wrote, compared with the marks and values the table shows now:
+// a month kept now and not saved kept, or saved with another value or mark, or the
+// other way round.
+bool TfrmResult::MarcasDiferemDasSalvas()
+{
+    const bool anual = Calculo().TipoCalculo > engine::tcMensalMediasMensais;
+    const std::map<double, Salvo> salvos = MesesSalvos(Numero(CodigoEstacao), anual);
     plat::TADOQuery resultado(nullptr);
     resultado.SetConnection(&engine::ConexaoTrabalho());
     resultado.SetSQL("SELECT Data, Ocorr2, A2, Gravar FROM Resultado WHERE Data IS NOT NULL");
@@ -362,20 +381,50 @@ bool TfrmResult::MarcasDiferemDasSalvas()
         const int primeiro = anual ? 1 : plat::MonthOf(data);
         const int ultimo = anual ? 12 : plat::MonthOf(data);
         for (int m = primeiro; m <= ultimo; ++m) {
-            const auto s = salvos.find(plat::EncodeDate(plat::YearOf(data), m, plat::DayOf(data)).Value);
-            const bool salva = s != salvos.end() && s->second.corrigido;
-            if (salva != mantida)
+            const Salvo* salvo = SalvoEm(salvos, plat::EncodeDate(plat::YearOf(data), m, plat::DayOf(data)));
+            if ((salvo != nullptr) != mantida)
                 return true;
             if (!mantida)
                 continue;
-            const Salvo& salvo = s->second;
-            if (salvo.valor.IsEmptyOrNull() != valor.IsEmptyOrNull() ||
-                (!valor.IsEmptyOrNull() && std::abs(salvo.valor.AsDouble() - valor.AsDouble()) > 1e-9) ||
-                salvo.estado != (a2 == "*" ? StatusInferido : StatusDuvidoso))
+            if (salvo->valor.IsEmptyOrNull() != valor.IsEmptyOrNull() ||
+                (!valor.IsEmptyOrNull() && std::abs(salvo->valor.AsDouble() - valor.AsDouble()) > 1e-9) ||
+                salvo->estado != (a2 == "*" ? StatusInferido : StatusDuvidoso))
                 return true;
         }
     }
     return false;
+}
+
+// The changes since the last save, left out of the write-back by the analyst, leave
+// the table too: the results opened again show the corrections as saved and written,
+// a month kept since unkept, a value typed since replaced by the saved one.
+void TfrmResult::VoltaAsCorrecoesSalvas()
+{
+    const bool anual = Calculo().TipoCalculo > engine::tcMensalMediasMensais;
+    const std::map<double, Salvo> salvos = MesesSalvos(Numero(CodigoEstacao), anual);
+    plat::TADOQuery resultado(nullptr);
+    resultado.SetConnection(&engine::ConexaoTrabalho());
+    resultado.SetSQL("SELECT * FROM Resultado WHERE Data IS NOT NULL");
+    resultado.Open();
+    for (; !resultado.Eof(); resultado.Next()) {
+        // An annual row stands for its year by its own date (December's).
+        const Salvo* salvo = SalvoEm(salvos, resultado.FieldByName("Data")->AsDateTime());
+        const bool mantida = Gravar(resultado) && Corrigida(Marca(resultado, "A2"));
+        if (salvo == nullptr && !mantida)
+            continue;
+        resultado.Edit();
+        try {
+            if (salvo != nullptr) {
+                resultado.FieldByName("Ocorr2")->SetValue(salvo->valor);
+                resultado.FieldByName("A2")->SetAsString(salvo->estado == StatusInferido ? "*" : "d");
+            }
+            resultado.FieldByName("Gravar")->SetAsBoolean(salvo != nullptr);
+            resultado.Post();
+        } catch (...) {
+            resultado.Cancel();
+            throw;
+        }
+    }
 }
 
 // The daily-value editor ----------------------------------------------------------------
@@ -410,6 +459,7 @@ bool TfrmResult::GravarConsistencia()
         Pergunta("Não foram salvas as correções sugeridas.\n Deseja confirmar a consistência com os dados brutos?",
                  {engine::bmSim, engine::bmNao}) != plat::mrYes)
         return false;
+    bool descartadas = false;
     try {
         // What is written back is what was saved: marks changed since are the
         // analyst's to save first, or to leave out knowingly.
@@ -422,6 +472,7 @@ bool TfrmResult::GravarConsistencia()
                 return false;
             if (salvar == plat::mrYes && !SalvaCorrecoes())
                 return false;
+            descartadas = salvar == plat::mrNo;
         }
         plat::TADOQuery existentes(nullptr);
         existentes.SetConnection(&engine::ConexaoTrabalho());
@@ -432,9 +483,14 @@ bool TfrmResult::GravarConsistencia()
         // in ChuvasTemp for the next opening).
         if (existentes.Fields(0)->AsInteger() > 0 &&
             Pergunta("Já existem dados consistidos para esse período. Deseja sobrepor?",
-                     {engine::bmSim, engine::bmNao}) != plat::mrYes)
+                     {engine::bmSim, engine::bmNao}) != plat::mrYes) {
+            if (descartadas)
+                VoltaAsCorrecoesSalvas();
             return true;
+        }
         const int meses = EscreveConsistencia();
+        if (descartadas)
+            VoltaAsCorrecoesSalvas();
         // Said, so that a write-back is never taken for a plain close.
         engine::MostraMensagem("Consistência gravada: " + plat::IntToStr(meses) +
                                (meses == 1 ? " mês" : " meses") + " da estação " + Numero(CodigoEstacao) +

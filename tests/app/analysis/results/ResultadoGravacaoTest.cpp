@@ -332,6 +332,7 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
                        : v;
         };
         std::size_t mostradas = 0;
+        std::size_t fim = 0;
         Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
             Calcula(
                 j,
@@ -370,10 +371,28 @@ TEST_F(ResultadoGravacaoTest, MarksChangedSinceTheLastSaveAreAskedAboutBeforeThe
                 },
                 {});
             EXPECT_EQ(prompter.PendingAnswers(), 0);
+            fim = prompter.Shown().size();
+            if (c.resposta != nullptr && std::string(c.resposta) == "Não") {
+                // Opened again, the window shows what was saved and written: the first
+                // month kept at 111, the second, changed since, unkept.
+                Reabre(
+                    j,
+                    [&](TfrmResult& r) {
+                        const auto mostra = [&r](const std::string& data) {
+                            plat::TDateTime dia;
+                            EXPECT_TRUE(plat::TryIsoToDate(data, dia));
+                            EXPECT_TRUE(r.adoqResultado->Locate("Data", plat::Variant(dia)));
+                            return Campo(r, "Gravar") + "/" + Campo(r, "A2") + "/" + Campo(r, "Ocorr2");
+                        };
+                        EXPECT_EQ(mostra(primeiro), "True/*/111");
+                        EXPECT_EQ(mostra(segundo).substr(0, 5), "False") << mostra(segundo);
+                    },
+                    {"Não"});
+            }
         });
         std::vector<std::string> perguntas;
         const plat::ShownForm* alteradas = nullptr;
-        for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i) {
+        for (std::size_t i = mostradas; i < fim; ++i) {
             const plat::ShownForm& f = prompter.Shown()[i];
             if (f.name == "frmResult" || f.name == "frmMain")
                 continue;
@@ -608,6 +627,9 @@ TEST_F(ResultadoGravacaoTest, ResultsReopenedAfterTheSetUpChangedShowAndWriteBac
         Reabre(
             j,
             [&](TfrmResult& r) {
+                EXPECT_EQ(r.Caption(), "Resultados das correções anuais. Estação em análise: 0194802 - " +
+                                           Valor("SELECT Nome FROM Estacao WHERE Codigo = 194802"))
+                    << "the caption says the results are annual";
                 EXPECT_EQ(r.dbgResultado->Cols(), colunas) << "the supports of the calculation";
                 EXPECT_FALSE(r.dbgResultado->DBCol(TfrmResult::colMes)->Visible()) << "annual rows";
                 EXPECT_FALSE(r.tsDadosDiarios->TabVisible());

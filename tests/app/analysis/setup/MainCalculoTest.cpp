@@ -363,7 +363,7 @@ TEST_F(CaminhoTest, FromTheMainWindowTheNineBestSupportsRunToTheEngineDriversRes
         });
     principal.btnCalcularClick(&principal);
     ASSERT_TRUE(aberta);
-    EXPECT_EQ(resultados, std::vector<std::string>{"Resultados das correções. Estação em análise: 0194802 - " +
+    EXPECT_EQ(resultados, std::vector<std::string>{"Resultados das correções mensais (médias de longo período). Estação em análise: 0194802 - " +
                                                    Sqlite(Banco(), "SELECT Nome FROM Estacao WHERE Codigo = 194802")});
     EXPECT_EQ(Sqlite(Banco(), "SELECT count(*) FROM Chuvas WHERE NivelConsistencia = 2 AND EstacaoCodigo = 194802"),
               "0")
