@@ -463,6 +463,11 @@ void EstradaTest::Configura(app::TfrmMain& j)
     EXPECT_EQ(j.ModalResult(), plat::mrNone) << "the window stays";
     EXPECT_EQ(j.Apoios->Count(), 9);
     EXPECT_FALSE(j.btnResultados->Enabled());
+    // A point typed for the comma is told as such.
+    maos.Digita(*j.G1, "1.3");
+    EsperaMensagem([&] { maos.Clica(*j.btnCalcular); },
+                   "É necessário um valor para G1 entre 1 e 2. O separador decimal é a vírgula: 1,3.");
+    EXPECT_EQ(j.ModalResult(), plat::mrNone) << "the window stays";
     maos.Digita(*j.G1, g1);
 
     // The calculation, and the results window it opens.

@@ -111,8 +111,10 @@ TfrmDiario::TfrmDiario(plat::TComponent* owner, TabelasResultado& resultado)
     DSDadosDiarios->SetName("DSDadosDiarios");
     DSDadosDiarios->SetDataSet(adoqDadosDiarios);
 
-    NovoRotulo(*this, *this, "Estação:", 8, 8);
-    lblNumEstacao = NovoControle<plat::TLabel>(*this, *this, "lblNumEstacao", plat::Bounds(56, 8, 60, 13));
+    const plat::TLabel* estacao = NovoRotulo(*this, *this, "Estação:", 8, 8);
+    // The code a blank after its caption, however wide the display's font draws it.
+    lblNumEstacao = NovoControle<plat::TLabel>(*this, *this, "lblNumEstacao",
+                                               plat::Bounds(estacao->Left() + estacao->Width() + 4, 8, 60, 13));
     lblData = NovoControle<plat::TLabel>(*this, *this, "lblData", plat::Bounds(160, 8, 200, 13));
 
     gbDados = NovoControle<plat::TGroupBox>(*this, *this, "gbDados", plat::Bounds(8, 28, 457, 177));

@@ -52,14 +52,19 @@ std::string Linha(const std::vector<std::string>& campos, char separador)
 namespace {
 
 // The dialog on the filter given, opening in the folder of the last text export
-// with an empty name; when confirmed, the file written.
+// with a name that says what the file holds (the station's corrections), for the
+// analyst to keep or type over; when confirmed, the file written.
 void ExportaEscolhido(TfrmResult& janela, const std::string& filtro, const std::string& extensao, char separador)
 {
     if (!janela.Enabled())
         return;
     janela.sdResult->SetFilter(filtro);
     janela.sdResult->SetDefaultExt(extensao);
-    if (!EscolherArquivo(*janela.sdResult, PastaExportacaoTexto))
+    long long codigo = 0;
+    const std::string nome = plat::TryStrToInt64(plat::Trim(janela.CodigoEstacao), codigo)
+                                 ? "Correcoes_" + plat::IntToStr(codigo) + "." + extensao
+                                 : "Correcoes." + extensao;
+    if (!EscolherArquivo(*janela.sdResult, PastaExportacaoTexto, nome))
         return;
     janela.ExportarTexto(separador);
 }

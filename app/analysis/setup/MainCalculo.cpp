@@ -7,6 +7,7 @@
 // other windows the set-up window opens.
 #include "app/analysis/setup/Main.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/CheckListBox.h"
@@ -42,11 +44,20 @@ bool TfrmMain::ValidaFaixa(plat::TEdit& edit, const std::string& nome, double mi
 {
     // The engine converts the same text the same way, so what passes here converts there.
     double valor = 0;
-    if (plat::TryStrToFloat(plat::Trim(edit.Text()), valor) && valor >= minimo && valor <= maximo)
+    const std::string texto = plat::Trim(edit.Text());
+    if (plat::TryStrToFloat(texto, valor) && valor >= minimo && valor <= maximo)
         return true;
-    engine::MostraMensagem("É necessário um valor para " + nome + " entre " +
-                           std::to_string(static_cast<int>(minimo)) + " e " + std::to_string(static_cast<int>(maximo)) +
-                           ".");
+    std::string mensagem = "É necessário um valor para " + nome + " entre " + std::to_string(static_cast<int>(minimo)) +
+                           " e " + std::to_string(static_cast<int>(maximo)) + ".";
+    // A point typed for the decimal separator reads as no number at all; "1.3" would
+    // be answered as out of range with no word of why.
+    if (plat::FormatSettings().DecimalSeparator == ',' && texto.find('.') != std::string::npos &&
+        texto.find(',') == std::string::npos) {
+        std::string comVirgula = texto;
+        std::replace(comVirgula.begin(), comVirgula.end(), '.', ',');
+        mensagem += " O separador decimal é a vírgula: " + comVirgula + ".";
+    }
+    engine::MostraMensagem(mensagem);
     edit.SetFocus();
     return false;
 }

@@ -176,14 +176,14 @@ TEST_F(ExportarTest, TextAndCsvWriteTheHeaderAndEveryRowByteForByte)
                 EXPECT_EQ(textoPedido.title, "Salvar arquivo com as correções");
                 EXPECT_EQ(textoPedido.filter, "Texto (*.TXT)|*.txt|CSV (*.CSV)|*.csv|Todos (*.*)|*.*");
                 EXPECT_EQ(textoPedido.defaultExt, "txt");
-                // Each dialog opens with an empty name, in the folder of the last text
-                // export: the program's folder the first time.
-                EXPECT_EQ(textoPedido.fileName, "");
+                // Each dialog offers a name after the station's corrections, in the
+                // folder of the last text export: the program's folder the first time.
+                EXPECT_EQ(textoPedido.fileName, "Correcoes_194802.txt");
                 EXPECT_EQ(textoPedido.initialDir, Pasta().string() + "/") << "first in the program's folder";
                 const auto& csvPedido = dialogos.back().request;
                 EXPECT_EQ(csvPedido.filter, "CSV (*.CSV)|*.csv|Texto (*.TXT)|*.txt|Todos (*.*)|*.*");
                 EXPECT_EQ(csvPedido.defaultExt, "csv");
-                EXPECT_EQ(csvPedido.fileName, "");
+                EXPECT_EQ(csvPedido.fileName, "Correcoes_194802.csv");
                 EXPECT_EQ(csvPedido.initialDir, saida.Path().string() + "/") << "then in the folder of the last file";
                 EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Arquivo \"" + txt.string() + "\" criado com sucesso.",
                                                                  "Arquivo \"" + csv.string() + "\" criado com sucesso."}));
