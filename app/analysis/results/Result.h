@@ -220,6 +220,7 @@ public:
     // Moving over the right-hand or the bottom part, or the grids, hides both panels.
     void pnlBotoesMouseMove(plat::TObject* Sender, plat::TShiftState Shift, int X, int Y);
     void Panel3MouseMove(plat::TObject* Sender, plat::TShiftState Shift, int X, int Y);
+    void FormKeyDown(plat::TObject* Sender, std::uint16_t& Key, plat::TShiftState Shift);
 
     // The three rows of the second correction's drop-down.
     static const char* const MarcasA2[3];
@@ -344,10 +345,10 @@ public:
     plat::TSaveDialog* sdResult;
     plat::TSaveDialog* SdExport;
     plat::TADOConnection* ADOCSalvaChuvas;
-    plat::TPanel* pnlRelat;
+    plat::TPanel* pnlRelat = nullptr;
     plat::TPanel* pnlButton1;
     plat::TPanel* pnlButton2;
-    plat::TPanel* pnlRelat2;
+    plat::TPanel* pnlRelat2 = nullptr;
     plat::TPanel* pnlSeries;
     plat::TPanel* pnlMemoria;
     plat::TPopupMenu* PopupMenu1;
@@ -408,6 +409,14 @@ private:
                              const std::string& nome, const std::string& nome1, const std::string& texto1,
                              const std::string& nome2, const std::string& texto2);
     void EscondePaineis();
+    // Shows one of the report panels as a pop-up: it goes, as a pop-up menu does, at
+    // Esc, a press anywhere but on it, the window losing the activation, or a page
+    // change, so it never stays over a chart or a legend.
+    void MostraPainel(plat::TPanel& painel);
+    // The watchers of presses and activation while a panel shows (0: none).
+    int vigiaToques_ = 0;
+    int vigiaAtivacao_ = 0;
+    void DeixaDeVigiar();
     // The same as PercorreResultado, for the concerns in other files.
     void PercorreTodoResultado(const std::function<void(plat::TDataSet&)>& fn);
     void MontaColunasResultado();

@@ -151,6 +151,7 @@ TfrmResult::TfrmResult(plat::TComponent* owner) : plat::TForm(owner)
 
 TfrmResult::~TfrmResult()
 {
+    DeixaDeVigiar();
     DoDestroy();
     if (resultadoAtual == this)
         resultadoAtual = nullptr;

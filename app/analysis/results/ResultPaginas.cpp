@@ -110,6 +110,8 @@ void TfrmResult::dbgResultadoGetDrawInfo(plat::TObject*, int, const plat::Varian
 void TfrmResult::pcResultadoChange(plat::TObject*)
 {
     const Ampulheta ampulheta;
+    // A report panel belongs to the page it was asked on.
+    EscondePaineis();
     plat::TTabSheet* pagina = pcResultado->ActivePage();
     const bool correcoes = pagina == tsCorrecao;
     for (plat::TControl* c : std::initializer_list<plat::TControl*>{btnSalvarCorrecoes, btnMarcarTodas,

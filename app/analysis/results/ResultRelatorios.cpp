@@ -23,8 +23,11 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/rtl/text/SysUtils.h"
+#include "platform/ui/core/application/Activation.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/input/PressObservers.h"
+#include "platform/ui/input/VirtualKeys.h"
 
 namespace app {
 
@@ -118,6 +121,8 @@ void TfrmResult::CriaRelatoriosEExportacoes()
     btnRelatorio->SetPopupMenu(PopupMenu1);
     btnRelatorio->OnClick = [this](plat::TObject* s) { btnRelatResultClick(s); };
 
+    SetKeyPreview(true);
+    OnKeyDown = [this](plat::TObject* s, std::uint16_t& k, plat::TShiftState sh) { FormKeyDown(s, k, sh); };
     // The form stands for the right-hand panel and the bottom panel.
     OnMouseMove = [this](plat::TObject* s, plat::TShiftState sh, int x, int y) { pnlBotoesMouseMove(s, sh, x, y); };
     for (grid::TtsCustomDBGrid* grade : {dbgResultado, dbgEstacoes, dbgEstacoes2})
@@ -179,8 +184,7 @@ void TfrmResult::btnRelatResultClick(plat::TObject*)
     miIdentEst->SetVisible(false);
     switch (pcResultado->ActivePageIndex()) {
     case pgCorrecao:
-        pnlRelat->SetVisible(false);
-        pnlRelat2->SetVisible(true);
+        MostraPainel(*pnlRelat2);
         break;
     case pgEstatisticos:
         Pede(*this, TRelatorioResultado::DadosEst);
@@ -189,8 +193,7 @@ void TfrmResult::btnRelatResultClick(plat::TObject*)
         miIdentEst->SetVisible(true);
         miDiario->SetVisible(true);
         pnlButton1->SetCaption("   Dados Diários");
-        pnlRelat2->SetVisible(false);
-        pnlRelat->SetVisible(true);
+        MostraPainel(*pnlRelat);
         break;
     case pgGrafDiario:
         if (const auto& grafico = RelatoriosResultado().Grafico)
@@ -260,8 +263,55 @@ void TfrmResult::miDiarioClick(plat::TObject*)
 
 void TfrmResult::EscondePaineis()
 {
-    pnlRelat->SetVisible(false);
-    pnlRelat2->SetVisible(false);
+    DeixaDeVigiar();
+    for (plat::TPanel* painel : {pnlRelat, pnlRelat2})
+        if (painel != nullptr)
+            painel->SetVisible(false);
+}
+
+namespace {
+
+bool Dentro(const plat::TControl* controle, const plat::TControl& painel)
+{
+    for (const plat::TControl* c = controle; c != nullptr; c = c->Parent())
+        if (c == &painel)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void TfrmResult::MostraPainel(plat::TPanel& painel)
+{
+    EscondePaineis();
+    painel.SetVisible(true);
+    vigiaToques_ = plat::input::AddPressObserver([this, &painel](plat::TWinControl* sob, plat::TMouseButton) {
+        if (!Dentro(sob, painel))
+            EscondePaineis();
+    });
+    vigiaAtivacao_ = plat::AddActivationObserver([this](plat::TForm* form, bool ativa) {
+        if (form == this && !ativa)
+            EscondePaineis();
+    });
+}
+
+void TfrmResult::DeixaDeVigiar()
+{
+    if (vigiaToques_ != 0)
+        plat::input::RemovePressObserver(vigiaToques_);
+    if (vigiaAtivacao_ != 0)
+        plat::RemoveActivationObserver(vigiaAtivacao_);
+    vigiaToques_ = 0;
+    vigiaAtivacao_ = 0;
+}
+
+void TfrmResult::FormKeyDown(plat::TObject*, std::uint16_t& Key, plat::TShiftState Shift)
+{
+    // Esc takes a report panel away, as it closes a pop-up, and does nothing else then.
+    if (Key == plat::VK_ESCAPE && Shift == 0 && (pnlRelat->Visible() || pnlRelat2->Visible())) {
+        EscondePaineis();
+        Key = 0;
+    }
 }
 
 void TfrmResult::pnlButton1Click(plat::TObject* Sender)
