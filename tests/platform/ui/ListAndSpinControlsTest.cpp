@@ -100,6 +100,33 @@ TEST_F(ListAndSpinControlsTest, CheckListArrowKeysChooseTheCurrentTextAndKeysRea
     EXPECT_EQ(list->ItemIndex(), -1);
 }
 
+// A text the arrow keys made current in the middle of the list stays the current one
+// when the program puts another text in its place (the current one moves down with
+// it), and once the program deletes it no text is current, in the list and on the
+// screen, so a command on "the current text" finds none.
+TEST_F(ListAndSpinControlsTest, CheckListCurrentTextFollowsAnInsertAtItsPlaceAndGoesWithItsDeletion)
+{
+    TForm form(nullptr);
+    auto* list = new TCheckListBox(&form);
+    list->SetParent(&form);
+    form.Show();
+    for (const char* text : {"0194701", "0194803", "0204801", "0204802"})
+        list->Items().Add(text);
+    InputSimulator input(&clock);
+    input.Focus(list);
+    input.PressKey(list, VK_HOME);
+    input.PressKey(list, VK_DOWN);
+    ASSERT_EQ(list->ItemIndex(), 1);
+    list->Items().Insert(1, "0194801");
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(list->Items().Strings(list->ItemIndex()), "0194803") << "the current text is still the one chosen";
+    list->Items().Delete(2);
+    EXPECT_EQ(list->ItemIndex(), -1) << "the current text went with its deletion";
+    auto* widget = qobject_cast<QListWidget*>(list->Widget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->currentRow(), -1) << "and no row shows current";
+}
+
 TEST_F(ListAndSpinControlsTest, SpinEditIsBoundedOnlyWhenItsLimitsDiffer)
 {
     TSpinEdit spin(nullptr);
