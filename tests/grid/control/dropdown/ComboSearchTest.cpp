@@ -75,6 +75,8 @@ TEST_F(ComboSearchTest, AListOpensOnTheEntryOfTheCellsValueOrTheNearestBeforeIt)
         {"entries that differ by case, sorted", true, {"alpha", "Beta", "beta", "delta", "gamma"}, "beta", 2},
         {"entries that differ by case near the end, sorted", true, {"alpha", "delta", "Gamma", "gamma"}, "GAMMA", 3},
         {"entries that differ by case, unsorted", false, {"delta", "Beta", "alpha", "beta"}, "beta", 2},
+        {"a value longer than entries that differ by case, unsorted", false, {"delta", "Beta", "alpha", "beta"},
+         "betamax", 2},
     };
     for (const Case& c : cases) {
         ComboScene scene(clock);

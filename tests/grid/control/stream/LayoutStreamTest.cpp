@@ -126,6 +126,22 @@ TEST_F(LayoutStreamTest, CountsAndSizesInTheGridsOwnBlockAreRefusedByName)
     EXPECT_EQ(target.Rows(), 70000);
 }
 
+// A layout of the rows without the grid's own block carries the row count as an
+// entry of its own: held to the rows' limit, which lies far past the columns'.
+TEST_F(LayoutStreamTest, ALayoutOfTheRowsCarriesMoreRowsThanColumnsMayBe)
+{
+    for (const int rows : {TtsBaseGrid::MaxStreamCols + 1, TtsBaseGrid::MaxStreamRows}) {
+        PaintGrid source;
+        source.SetRows(rows);
+        plat::TMemoryStream stream;
+        source.SaveToStreamEx(stream, TtsPropKinds::FromBits(1u << pkRows), TtsPropIdSet::All(), false);
+        stream.SetPosition(0);
+        PaintGrid target;
+        target.LoadFromStream(stream, true);
+        EXPECT_EQ(target.Rows(), rows);
+    }
+}
+
 // A grid whose layout breaks off while it is written.
 class BrokenGrid : public PaintGrid {
 public:

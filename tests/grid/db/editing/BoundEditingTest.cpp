@@ -341,8 +341,9 @@ TEST_P(RefusalTest, KeepsTheRecordInEdit)
 
 INSTANTIATE_TEST_SUITE_P(BoundEditing, RefusalTest,
                          ::testing::Values(RefusalCase{"DatabaseConstraint", 3, "-5", "o valor não atende à regra"},
+                                           // The row named by the columns before the cell's alone.
                                            RefusalCase{"TextLongerThanTheField", 2, "Abcdefghijkl",
-                                                       "passa de 10 caracteres", true},
+                                                       "passa de 10 caracteres (Id 1).", true},
                                            RefusalCase{"DateThatDoesNotConvert", 5, "31/02/2020",
                                                        "Não é possível converter um valor do tipo texto no tipo data."}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });

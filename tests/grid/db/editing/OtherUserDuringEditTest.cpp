@@ -41,6 +41,24 @@ protected:
     }
 };
 
+// The program posts the record typed into after another user added a record before
+// it: the window read again shows the record a row further down, and the grid's
+// current row goes with it, so Down moves on from it to the record after it.
+TEST_F(OtherUserDuringEditTest, AProgramsPostTakesTheCurrentRowAlongWithItsRecord)
+{
+    GoToName(150);
+    keys.Type("Zeca");
+    file.Run("INSERT INTO Serie VALUES (145, 'Outro', 1)");
+    table.Post();
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(CurrentId(), 150);
+    EXPECT_EQ(RowId(grid.Row()), 150) << "the grid's current row shows the record posted";
+    keys.Press(plat::VK_DOWN);
+    EXPECT_EQ(CurrentId(), 160);
+    EXPECT_EQ(RowId(grid.Row()), 160);
+    EXPECT_EQ(FileText("SELECT Nome FROM Serie WHERE Id = 150"), "Zeca");
+}
+
 struct OtherUserCase {
     const char* name;
     int edited;           // the record typed into

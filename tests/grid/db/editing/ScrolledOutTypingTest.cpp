@@ -6,9 +6,11 @@
 // Over a real SQLite file: Serie with Ids 10, 20, ... 200, five rows in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "grid/control/selection/CurrentCell.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Clipboard.h"
@@ -98,6 +100,69 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfViewCase{"InsertedRecord", Start::Insert, plat::SB_PAGEDOWN, "201Lia", 21},
                       OutOfViewCase{"AppendedRecord", Start::Append, plat::SB_PAGEUP, "201Lia", 21}),
     [](const ::testing::TestParamInfo<OutOfViewCase>& param) { return std::string(param.param.name); });
+
+// A name typed and left in the cell, another user's delete of a record above it,
+// then the bar a line down: the window read again shows the record two rows further
+// up, and what was typed goes along with it, shown there; Down posts it into its
+// own record.
+TEST_F(ScrolledOutTypingTest, TypingLeftInTheCellGoesAlongWithItsRecordToItsNewRow)
+{
+    for (int i = 0; i < 3; ++i)
+        Press(plat::VK_DOWN);
+    Press(plat::VK_TAB);
+    ASSERT_EQ(InView()[static_cast<std::size_t>(grid.Row() - grid.TopRow())], 40);
+    Type("Lia");
+    file.Run("DELETE FROM Serie WHERE Id = 20");
+    Bar(plat::SB_LINEDOWN);
+    grid.Invalidate();
+    grid.Update();
+    ASSERT_TRUE(grid.CurrentCellInView());
+    EXPECT_EQ(InView()[static_cast<std::size_t>(grid.Row() - grid.TopRow())], 40) << "the current row shows it";
+    EXPECT_EQ(plat::VarToStr(grid.CurrentCell().GetEditValue()), "Lia") << "what was typed went along";
+    Press(plat::VK_DOWN);
+    EXPECT_EQ(FileText("SELECT group_concat(Id || Nome) FROM Serie WHERE Nome LIKE '%Lia%'"), "40Lia");
+}
+
+// Ins on record 150, another user's delete of the record before it, then the bar
+// a line up at a time: the window read backward from the new record's row goes on
+// past the place of the record deleted, to the records before it, and fills.
+TEST_F(ScrolledOutTypingTest, TheBarUpFromANewRecordWhoseNeighbourWentReadsOnBeforeIt)
+{
+    for (int i = 0; i < 14; ++i)
+        Press(plat::VK_DOWN);
+    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 150);
+    Press(plat::VK_INSERT);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    file.Run("DELETE FROM Serie WHERE Id = 140");
+    for (int i = 0; i < 6; ++i)
+        Bar(plat::SB_LINEUP);
+    const std::vector<int> after = InView();
+    EXPECT_EQ(after.size(), 5u) << "the window fills";
+    ASSERT_FALSE(after.empty());
+    EXPECT_LT(after.front(), 130) << "records before the one deleted show";
+    EXPECT_EQ(std::find(after.begin(), after.end(), 0), after.end()) << "the new record's row went down the window";
+}
+
+// Ins on the first record: the new record comes first. The bar pages down and back
+// up: the window read backward from the new record's row reaches the start there,
+// and shows the new record's row first, the records after it.
+TEST_F(ScrolledOutTypingTest, TheBarBackToANewRecordThatComesFirstShowsItAtTheTop)
+{
+    Press(plat::VK_INSERT);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    ASSERT_EQ(InView(), (std::vector<int>{0, 10, 20, 30, 40}));
+    for (int i = 0; i < 2; ++i)
+        Bar(plat::SB_PAGEDOWN);
+    ASSERT_FALSE(grid.CurrentCellInView());
+    for (int i = 0; i < 3; ++i)
+        Bar(plat::SB_PAGEUP);
+    EXPECT_EQ(InView(), (std::vector<int>{0, 10, 20, 30, 40}));
+    for (int i = 0; i < 2; ++i)
+        Bar(plat::SB_LINEDOWN);
+    for (int i = 0; i < 3; ++i)
+        Bar(plat::SB_LINEUP);
+    EXPECT_EQ(InView(), (std::vector<int>{0, 10, 20, 30, 40}));
+}
 
 // A name typed on after F2, the bar takes the cell out of view and Esc takes the
 // typing back: the name stands again as when the cell was reached, so what is typed
