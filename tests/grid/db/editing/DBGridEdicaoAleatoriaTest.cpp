@@ -426,6 +426,12 @@ std::vector<TSeedCase> FailedOnce()
     // a record shown before them that no one had picked.
     for (const unsigned seed : {20400831u})
         cases.push_back({seed, seed % 5, AllKindCount, AllKinds(RowBarFilterKindCount)});
+    // From base 31415001 with the program's filter hiding a run of the records picked:
+    // with every record picked hidden and no other row to click, the filter given
+    // back as it was before the action, not without what earlier actions hid, which
+    // showed records inside a selected range selected.
+    for (const unsigned seed : {31415734u, 31415879u})
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(HiddenRunKindCount)});
     return cases;
 }
 

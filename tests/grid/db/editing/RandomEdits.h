@@ -150,6 +150,8 @@ inline const std::vector<TActionKind>& MouseKinds()
 constexpr int AllKindCount = static_cast<int>(TActionKind::Count);
 // The kinds there were when the sequences kept up to base 20400001 failed.
 constexpr int RowBarFilterKindCount = static_cast<int>(TActionKind::RowBarPickHideDelete);
+// ... and up to base 31415001.
+constexpr int HiddenRunKindCount = static_cast<int>(TActionKind::RowBarPickHideDelete) + 1;
 
 struct TEditAction {
     TActionKind Kind = TActionKind::Esc;
@@ -2061,6 +2063,9 @@ private:
         if (hide.empty())
             hide.insert(setup_.Key == TKeyKind::Integer ? "0" : "-");  // a value no record holds
         SettleForProgram();
+        const int filterBefore = filter_;
+        const int baseBefore = hiddenBase_;
+        const std::set<std::string> hiddenBefore = hiddenValues_;
         // The same filter given again changes nothing, and the dataset stays where it is.
         if (filter_ != 3 || hide != hiddenValues_) {
             if (filter_ != 3)
@@ -2092,10 +2097,12 @@ private:
             current_ = id;
             return "";
         }
-        // No other row to click: the program gives the condition back, and the records
-        // picked show selected again; Ctrl+Del answered by OK deletes them.
-        hiddenValues_.clear();
-        SwitchFilter(hiddenBase_);
+        // No other row to click: the program gives the filter back as it was, and the
+        // records picked show selected again, a run of those then shown with nothing
+        // between them; Ctrl+Del answered by OK deletes them.
+        hiddenValues_ = hiddenBefore;
+        hiddenBase_ = baseBefore;
+        SwitchFilter(filterBefore);
         for (const std::int64_t picks : picked)
             if (Visible(picks))
                 selected_.insert(picks);
