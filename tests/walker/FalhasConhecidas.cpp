@@ -20,10 +20,6 @@ const std::vector<TFalhaConhecida>& FalhasConhecidas()
          "o painel \"Relatório...\" fica aberto depois de um clique fora dele ou de outra página"},
         {"frmResult", "pcResultado/tsGrafDiario/edtDataGraf", "foco-no-clique",
          "a caixa \"Mês\" do gráfico diário não toma o mês digitado, mas parece uma caixa que toma"},
-        {"frmResult", "pcResultado/tsGrafDiario", "janela-maior-que-tela",
-         "a lista de meses do gráfico diário abre mais alta que a tela"},
-        {"frmResult", "QListView", "janela-maior-que-tela",
-         "a lista de meses do gráfico diário abre mais alta que a tela"},
         // Columns the browse grids do not reach (and the corrections grid by Right).
         {"frmResult", "", "grade-colunas-barra", "colunas das grades de consulta fora do alcance da barra"},
         {"frmResult", "", "grade-colunas-teclas", "colunas das grades fora do alcance de Direita"},

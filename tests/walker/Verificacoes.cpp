@@ -232,8 +232,9 @@ void TVerificador::Depois(plat::TForm& form, const TAcao& acao, plat::TControl* 
     const TControle* doAlvo = Achado(lista, alvo);
     const bool clique = acao.gesto == TGesto::Clique || acao.gesto == TGesto::DuploClique;
 
-    // A click on what takes the focus gives it, unless it looks as if it takes nothing.
-    if (clique && doAlvo != nullptr && TomaFocoNoClique(doAlvo->tipo) && !houveJanela && Mostrado(*alvo) &&
+    // A click on what takes the focus gives it, unless it looks as if it takes nothing
+    // (a click that closes an open pop-up goes no further).
+    if (clique && !popupAntes_ && doAlvo != nullptr && TomaFocoNoClique(doAlvo->tipo) && !houveJanela && Mostrado(*alvo) &&
         !TemOFoco(*alvo) && !PareceNaoAceitar(*alvo))
         Falha(form, doAlvo->caminho, "foco-no-clique",
               "o clique não lhe deu o foco, que está em " + OndeEstaOFoco() +
