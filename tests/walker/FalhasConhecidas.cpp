@@ -7,17 +7,7 @@ namespace andarilho {
 const std::vector<TFalhaConhecida>& FalhasConhecidas()
 {
     static const std::vector<TFalhaConhecida> tabela = {
-        // The daily-value editor.
-        {"frmDiario", "gbDados/DBEdit", "selecao-na-entrada",
-         "o dia 01 abre com o cursor no início, sem o texto selecionado: \"5\" sobre 8,6 dá 58,6"},
-        {"frmDiario", "gbDados/DBEdit", "aparencia-desabilitada",
-         "um dia que o mês não tem não toma nada, mas parece uma caixa como as outras"},
-        {"frmDiario", "gbDados/DBEdit", "foco-no-clique",
-         "um clique num dia que o mês não tem deixa o foco no dia 01, e nada mostra isso"},
         // The results window.
-        {"frmResult", "pnlRelat", "popup-esc", "o painel \"Relatório...\" fica aberto depois de Esc"},
-        {"frmResult", "pnlRelat", "popup-clique-fora",
-         "o painel \"Relatório...\" fica aberto depois de um clique fora dele ou de outra página"},
         {"frmResult", "pcResultado/tsGrafDiario/edtDataGraf", "foco-no-clique",
          "a caixa \"Mês\" do gráfico diário não toma o mês digitado, mas parece uma caixa que toma"},
         // Columns the browse grids do not reach (and the corrections grid by Right).
