@@ -24,7 +24,7 @@ struct GeometryAxis {
     int fixedArea = 0;  // the width (height) of the fixed area
     const TtsVisibleItems* visible = nullptr;
     std::function<int(int)> size;
-    std::function<bool(int)> focusable;  // beyond being visible
+    std::function<bool(int)> seen;  // beyond being visible: a size to be seen by
 
     int LastFixed() const { return std::max(0, fixed - 1); }
     bool Shown(int d) const
@@ -39,7 +39,6 @@ struct GeometryAxis {
         bool found = false;
         return visible->Find(d, found);
     }
-    bool Focusable(int d) const { return d > 0 && d < count && Shown(d) && focusable(d); }
     // The first one after `after` that passes the test.
     template <typename Test>
     int NextWhere(int after, Test test) const
@@ -58,14 +57,8 @@ struct GeometryAxis {
                 return d;
         return -1;
     }
-    int NextFocusable(int after) const
-    {
-        return NextWhere(after, [this](int d) { return Focusable(d); });
-    }
-    int PrevFocusable(int before, int lowest) const
-    {
-        return PrevWhere(before, lowest, [this](int d) { return Focusable(d); });
-    }
+    // One a person can look at, whether or not the keys may stop on it.
+    bool Seen(int d) const { return d > 0 && d < count && Shown(d) && seen(d); }
 
     // The fixed ones from the left first, then the scrollable ones from the
     // left column on; what lies scrolled out before it is skipped. The walk
@@ -200,7 +193,7 @@ GeometryAxis TtsBaseGrid::GeometryAxisOf(bool rows) const
         axis.fixedArea = fixedAreaHeight_;
         axis.visible = visibleRows_.get();
         axis.size = [this](int d) { return GetRowHeights(d); };
-        axis.focusable = [this](int d) { return FocusableRow(d); };
+        axis.seen = [this](int d) { return ShownRow(d); };
     } else {
         axis.count = ColCount();
         axis.fixed = FixedCols();
@@ -211,7 +204,7 @@ GeometryAxis TtsBaseGrid::GeometryAxisOf(bool rows) const
         axis.fixedArea = fixedAreaWidth_;
         axis.visible = visibleCols_.get();
         axis.size = [this](int d) { return GetColWidths(d); };
-        axis.focusable = [this](int d) { return FocusableCol(d); };
+        axis.seen = [this](int d) { return ShownCol(d); };
     }
     return axis;
 }
@@ -403,8 +396,10 @@ void TtsBaseGrid::ApplyScaling(int num, int den)
 }
 
 // Going back from the last column (row) while the one before still fits; a
-// hidden answer moves on to a focusable one, and the answer stays among the
-// focusable ones.
+// hidden answer moves on to one that shows. The answer stays among the ones a
+// person can see, read-only or not: the keys skip a read-only column (row),
+// the view does not, or a grid whose last columns (or all of them) are
+// read-only could never show them.
 static int LargestFirst(const GeometryAxis& axis, int upperClamp)
 {
     int d = axis.count - 1;
@@ -413,30 +408,32 @@ static int LargestFirst(const GeometryAxis& axis, int upperClamp)
         --d;
         x += axis.size(d);
     }
+    const auto seen = [&axis](int at) { return axis.Seen(at); };
     if (!axis.Shown(d)) {
-        const int next = axis.NextFocusable(d);
+        const int next = axis.NextWhere(d, seen);
         if (next >= 0)
             d = next;
     }
-    const int firstFocusable = axis.NextFocusable(0);
-    if (firstFocusable < 0)
+    const int firstSeen = axis.NextWhere(0, seen);
+    if (firstSeen < 0)
         return axis.fixed;
-    d = std::clamp(d, firstFocusable, std::max(firstFocusable, upperClamp));
+    d = std::clamp(d, firstSeen, std::max(firstSeen, upperClamp));
     return std::max(d, axis.fixed);
 }
 
 int TtsBaseGrid::MaxLeftCol() const
 {
     const GeometryAxis axis = GeometryAxisOf(false);
-    return LargestFirst(axis, axis.PrevFocusable(axis.count, 1));
+    return LargestFirst(axis, axis.PrevWhere(axis.count, 1, [&axis](int d) { return axis.Seen(d); }));
 }
 
 // In gmEditInsert the insert row must be reachable even when it is not focusable.
 int TtsBaseGrid::MaxTopRow() const
 {
     const GeometryAxis axis = GeometryAxisOf(true);
-    const int upper =
-        gridMode_ == gmEditInsert && insertRowCount_ > 0 ? RowCount() - 1 : axis.PrevFocusable(axis.count, 1);
+    const int upper = gridMode_ == gmEditInsert && insertRowCount_ > 0
+                          ? RowCount() - 1
+                          : axis.PrevWhere(axis.count, 1, [&axis](int d) { return axis.Seen(d); });
     return LargestFirst(axis, upper);
 }
 

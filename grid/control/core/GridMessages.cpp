@@ -2,6 +2,9 @@
 // painting and sizing, the scroll bars, focus, the dialog manager's questions
 // (which keys the grid wants, Alt plus a character), the cursor, the clipboard
 // messages, fonts that follow the parent, and the designer's hit test.
+#include <algorithm>
+#include <cstdlib>
+
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
 #include "grid/control/incell/CheckGridControl.h"
@@ -13,6 +16,29 @@
 #include "platform/ui/input/VirtualKeys.h"
 
 namespace grid {
+
+namespace {
+
+// The wheel turned sideways moves the columns as the bar's arrows do, a column
+// a notch (and at least one a turn, however small a touchpad's stroke): columns
+// are wide, so lines per notch would leap over what a person wants to see. With
+// a key or button held it is the program's, as the upright wheel is.
+bool SidewaysWheel(TtsBaseGrid& grid, plat::WPARAM wParam)
+{
+    constexpr unsigned keysOrButtons =
+        plat::MK_SHIFT | plat::MK_CONTROL | plat::MK_LBUTTON | plat::MK_RBUTTON | plat::MK_MBUTTON;
+    const int delta = plat::WheelDeltaOf(wParam);
+    if ((plat::LoWord(wParam) & keysOrButtons) != 0 || plat::GetKeyState(plat::VK_MENU) < 0 || delta == 0 ||
+        (grid.GridScrollBars() != ssHorizontal && grid.GridScrollBars() != ssBoth))
+        return false;
+    const int notches = std::max(1, std::abs(delta) / plat::WHEEL_DELTA);
+    for (int i = 0; i < notches; ++i)
+        grid.Perform(plat::WM_HSCROLL, plat::MakeWParam(delta > 0 ? plat::SB_LINERIGHT : plat::SB_LINELEFT, 0));
+    grid.Perform(plat::WM_HSCROLL, plat::MakeWParam(plat::SB_ENDSCROLL, 0));
+    return true;
+}
+
+}  // namespace
 
 void TtsBaseGrid::WndProc(plat::TMessage& message)
 {
@@ -31,6 +57,9 @@ void TtsBaseGrid::WndProc(plat::TMessage& message)
     case plat::WM_VSCROLL:
     case plat::WM_HSCROLL:
         GridScrollMessage(message, message.Msg == plat::WM_VSCROLL);
+        return;
+    case plat::input::WM_MOUSEHWHEEL:
+        message.Result = SidewaysWheel(*this, message.WParam) ? 1 : 0;
         return;
     case plat::WM_NCHITTEST:
         TCustomGrid_ts::WndProc(message);

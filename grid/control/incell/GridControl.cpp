@@ -3,6 +3,7 @@
 #include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/FormFocus.h"
 #include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputRouter.h"
 #include "platform/ui/core/application/Screen.h"
 
 namespace grid {
@@ -209,6 +210,7 @@ void TtsGridControl::WndProc(plat::TMessage& m)
             OnKillFocus(this);
         break;
     case plat::WM_MOUSEWHEEL:
+    case plat::input::WM_MOUSEHWHEEL:
         // The wheel the control does not use scrolls the grid it types for, as the
         // window system hands a wheel a window leaves to its parent.
         plat::TCustomControl::WndProc(m);

@@ -7,6 +7,8 @@
 // key it leaves (Esc with nothing to undo) goes on to the form. Whatever the
 // map did, a single-select list box ends with its current row selected and
 // the selection and status notices are fired.
+#include <functional>
+
 #include "grid/control/core/BaseGrid.h"
 #include "grid/control/common/Guards.h"
 #include "grid/control/incell/GridControl.h"
@@ -18,6 +20,15 @@
 namespace grid {
 
 namespace {
+
+// Whether a column that way of `from`, up to the grid's `end`, passes `takes`.
+bool AnyTowards(int from, int end, bool right, const std::function<bool(int)>& takes)
+{
+    for (int c = right ? from + 1 : from - 1; c >= 1 && c < end; c += right ? 1 : -1)
+        if (takes(c))
+            return true;
+    return false;
+}
 
 bool IsCtrlMoveKey(std::uint16_t key, bool rows)
 {
@@ -103,12 +114,17 @@ void TtsBaseGrid::KeyDownGrid(std::uint16_t& key, plat::TShiftState shift)
     const bool rowOut = Row() >= FixedRows() && (Row() < TopRow() || Row() > LastVisibleRow());
     const bool outOfView = rowsOnly ? rowOut && (rowSelectMode_ == rsSingle || rowSelectMode_ == rsMulti)
                                     : colOut || rowOut;
+    // Left and Right with no cell that way to take the focus move the view alone,
+    // away from a current cell they leave behind: the view stays where they took it.
+    const auto takesFocus = [this](int c) { return CellTakesFocus(c, Row()); };
+    const bool viewOnlyArrow = shift == 0 && (key == plat::VK_LEFT || key == plat::VK_RIGHT) &&
+                               !AnyTowards(Col(), ColCount(), key == plat::VK_RIGHT, takesFocus);
     if (outOfView && HandleAllocated()) {
         const bool ctrl = shift == plat::ssCtrl;
         const bool browsing = EditOrBrowseActive();
         const bool viewKey = key == plat::VK_PRIOR || key == plat::VK_NEXT || key == plat::VK_END ||
                              key == plat::VK_HOME || key == plat::VK_UP || key == plat::VK_DOWN;
-        ScrollCurrentCellIntoView(!(ctrl && IsCtrlMoveKey(key, false)) && browsing,
+        ScrollCurrentCellIntoView(!(ctrl && IsCtrlMoveKey(key, false)) && !viewOnlyArrow && browsing,
                                   !(ctrl && IsCtrlMoveKey(key, true)) && (browsing || viewKey));
         if (key == plat::VK_ESCAPE) {
             ClearComboSearch();
@@ -166,15 +182,16 @@ bool TtsBaseGrid::RunKeyMap(std::uint16_t& key, plat::TShiftState shift)
     const bool moves = editing || FocusShown();
     // Left (Right) with no cell in the row that way to take the focus moves the
     // view instead, while it can go: the columns the keys skip (read-only) must
-    // still scroll into sight.
+    // still scroll into sight. Only a current cell that takes the focus goes on
+    // round to the row before (after): where no cell does, as in a grid of
+    // read-only columns, the arrows only look across the row, and the end of
+    // the view is the end of the move.
     const auto cellTowards = [this](bool right) {
-        for (int c = right ? Col() + 1 : Col() - 1; c >= 1 && c < ColCount(); c += right ? 1 : -1)
-            if (CellTakesFocus(c, Row()))
-                return true;
-        return false;
+        return AnyTowards(Col(), ColCount(), right, [this](int c) { return CellTakesFocus(c, Row()); });
     };
-    const bool leftMoves = moves && (cellTowards(false) || LeftCol() <= FirstVisibleScrollCol());
-    const bool rightMoves = moves && (cellTowards(true) || LeftCol() >= MaxLeftCol());
+    const bool wraps = CellTakesFocus(Col(), Row());
+    const bool leftMoves = moves && (cellTowards(false) || (wraps && LeftCol() <= FirstVisibleScrollCol()));
+    const bool rightMoves = moves && (cellTowards(true) || (wraps && LeftCol() >= MaxLeftCol()));
     auto done = [&key] {
         key = 0;
         return true;

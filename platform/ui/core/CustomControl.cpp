@@ -119,8 +119,19 @@ protected:
 
     void wheelEvent(QWheelEvent* e) override
     {
-        if (TCustomControl* c = Control())
-            input::Wheel(c, e->angleDelta().y(), At(e->position().toPoint()), ShiftOf(e->modifiers(), e->buttons()));
+        TCustomControl* c = Control();
+        if (c == nullptr)
+            return;
+        // Qt counts a sideways turn positive to the left; the window system
+        // counts it positive to the right. A turn of one kind is no turn of the
+        // other: a sideways stroke must not scroll up.
+        const QPoint delta = e->angleDelta();
+        const TPoint at = At(e->position().toPoint());
+        const TShiftState shift = ShiftOf(e->modifiers(), e->buttons());
+        if (delta.y() != 0)
+            input::Wheel(c, delta.y(), at, shift);
+        if (delta.x() != 0)
+            input::HorizontalWheel(c, -delta.x(), at, shift);
     }
 
     void keyPressEvent(QKeyEvent* e) override

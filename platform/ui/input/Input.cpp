@@ -505,7 +505,9 @@ void MouseMove(TWinControl* target, TPoint client, TShiftState keys)
     Deliver(dest, WM_MOUSEMOVE, MouseKeys(), MakeLParam(at.X, at.Y));
 }
 
-void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys)
+namespace {
+
+void DeliverWheel(unsigned msg, TWinControl* target, int delta, TPoint client, TShiftState keys)
 {
     if (target == nullptr)
         return;
@@ -515,7 +517,19 @@ void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys)
     s.mouse = screen;
     // The wheel goes to the focused window, its position in screen terms.
     TWinControl* dest = s.focus != nullptr ? s.focus : target;
-    Deliver(dest, WM_MOUSEWHEEL, MakeWParam(static_cast<int>(MouseKeys()), delta), MakeLParam(screen.X, screen.Y));
+    Deliver(dest, msg, MakeWParam(static_cast<int>(MouseKeys()), delta), MakeLParam(screen.X, screen.Y));
+}
+
+}  // namespace
+
+void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys)
+{
+    DeliverWheel(WM_MOUSEWHEEL, target, delta, client, keys);
+}
+
+void HorizontalWheel(TWinControl* target, int delta, TPoint client, TShiftState keys)
+{
+    DeliverWheel(WM_MOUSEHWHEEL, target, delta, client, keys);
 }
 
 void Key(TWinControl* target, std::uint16_t vk, bool down)

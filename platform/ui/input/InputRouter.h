@@ -25,6 +25,11 @@ void MouseButton(TWinControl* target, TMouseButton button, bool down, TPoint cli
 std::optional<std::uint32_t> EventTime(const QInputEvent& event);
 void MouseMove(TWinControl* target, TPoint client, TShiftState keys);
 void Wheel(TWinControl* target, int delta, TPoint client, TShiftState keys);
+// The wheel turned sideways (tilted, or a touchpad's sideways stroke): positive
+// goes right, as the window system counts it, in a WM_MOUSEHWHEEL laid out as
+// WM_MOUSEWHEEL.
+inline constexpr unsigned WM_MOUSEHWHEEL = 0x020E;
+void HorizontalWheel(TWinControl* target, int delta, TPoint client, TShiftState keys);
 // A key going down or up; Esc and Enter reach the form's Cancel and Default
 // buttons unless the control asks for all keys (WM_GETDLGCODE).
 void Key(TWinControl* target, std::uint16_t vk, bool down);

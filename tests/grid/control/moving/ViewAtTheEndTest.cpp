@@ -204,11 +204,12 @@ TEST(ViewAtTheEnd, WhatMakesTheEndSmallerLeavesTheViewWhereAScrollReaches)
     }
 }
 
-// The last row (column) a scroll reaches is a focusable one. Rows (columns)
-// from before the top row (left column) to the end made read-only while the
-// grid passes over read-only ones, or the grid told to pass over them once
-// they are, leave the view where a scroll to the end puts it, with the thumb
-// there.
+// The keys pass over read-only rows (columns), the view does not: the last
+// row (column) a scroll reaches is the last one shown, read-only or not. Rows
+// (columns) from before the top row (left column) to the end made read-only
+// while the grid passes over read-only ones, or the grid told to pass over them
+// once they are, leave the view where it stood, at the end a scroll reaches,
+// with the thumb there.
 TEST(ViewAtTheEnd, RowsOrColumnsMadeReadOnlyPastTheViewLeaveItWhereAScrollReaches)
 {
     for (const bool skipLater : {false, true})
@@ -234,7 +235,7 @@ TEST(ViewAtTheEnd, RowsOrColumnsMadeReadOnlyPastTheViewLeaveItWhereAScrollReache
                 grid.SetSkipReadOnly(true);
             }
             const int now = rows ? grid.TopRow() : grid.LeftCol();
-            EXPECT_EQ(now, at - 2) << name;
+            EXPECT_EQ(now, at) << name;
             testing::WindowImage(grid);
             EXPECT_EQ(plat::GetScrollPos(&grid, rows ? plat::SB_VERT : plat::SB_HORZ),
                       now - (rows ? grid.FixedRows() : grid.FixedCols()) + 1)
