@@ -1,5 +1,9 @@
 #include "platform/ui/dialogs/Dialogs.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/Prompter.h"
 
@@ -44,6 +48,31 @@ std::string WithDefaultExtension(const std::string& name, const std::string& def
 }
 
 }  // namespace
+
+std::string SaveFileNameProblem(const std::string& path, const std::string& defaultExt)
+{
+    const bool control = std::any_of(path.begin(), path.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    if (control)
+        return "O nome do arquivo não pode conter quebras de linha, tabulações ou outros caracteres de controle. "
+               "Digite o nome em uma só linha.";
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, std::max<std::size_t>(slash, 1));
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string saved = WithDefaultExtension(name, defaultExt, std::string(), 0);
+    long longestName = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longestName <= 0)
+        longestName = 255;
+    long longestPath = ::pathconf(folder.c_str(), _PC_PATH_MAX);
+    if (longestPath <= 0)
+        longestPath = 4096;
+    if (saved.size() > static_cast<std::size_t>(longestName) ||
+        folder.size() + 1 + saved.size() >= static_cast<std::size_t>(longestPath))
+        return "O nome do arquivo é longo demais para ser gravado. Escolha um nome mais curto.";
+    return {};
+}
 
 bool TOpenDialog::Execute()
 {

@@ -58,4 +58,15 @@ public:
     bool Execute() override;
 };
 
+// Why no file can be written under the full name path, in the words the save
+// dialog shows; empty when one can. A line break or another control character
+// in it (a name pasted from several lines) is refused, as is a name longer than
+// the disk takes, counted with the default extension a name without one gets.
+std::string SaveFileNameProblem(const std::string& path, const std::string& defaultExt);
+
+class Prompter;
+// The real windows, whatever prompter is installed: a test types into the real
+// file dialog through it while its own prompter answers the messages.
+Prompter& WindowSystemPrompter();
+
 }  // namespace plat

@@ -2,14 +2,20 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/core/QtConvert.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/dialogs/MessageBox.h"
 
 namespace plat {
 
@@ -28,6 +34,57 @@ QStringList NameFilters(const std::string& filter)
     }
     return out;
 }
+
+// Qt's own file dialog, whatever the desktop offers, so that its name field is
+// what the person typed. A save names one file by all that was typed: Qt's
+// dialog would read double quotes as a list of names ("a" "b") and save under a
+// piece of the name, and it refuses a name too long for the disk without a
+// word. A name that cannot be saved under is refused with the reason, and the
+// dialog stays open on it.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const QString& caption, std::string defaultExt)
+        : QFileDialog(parent, caption), defaultExt_(std::move(defaultExt))
+    {
+        setOption(QFileDialog::DontUseNativeDialog, true);
+    }
+
+    // The file chosen, once accepted.
+    QString Chosen() const
+    {
+        return acceptMode() == AcceptSave || selectedFiles().isEmpty() ? chosen_ : selectedFiles().constFirst();
+    }
+
+protected:
+    void accept() override
+    {
+        const auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() != AcceptSave || field == nullptr) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString typed = field->text();
+        if (typed.isEmpty())
+            return;
+        const QString path = directory().absoluteFilePath(typed);
+        // A folder typed is opened, as Qt's dialog does.
+        if (QFileInfo(path).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const std::string problem = SaveFileNameProblem(FromQ(path), defaultExt_);
+        if (!problem.empty()) {
+            MessageBox(problem, FromQ(windowTitle()), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        chosen_ = path;
+        QDialog::accept();
+    }
+
+private:
+    std::string defaultExt_;
+    QString chosen_;
+};
 
 // Shows the form as an application-modal window and spins an event loop until
 // the form has a modal result.
@@ -55,8 +112,8 @@ public:
     std::optional<FileDialogAnswer> ChooseFile(const FileDialogRequest& request) override
     {
         const QString defaultTitle = request.save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir");
-        QFileDialog dialog(QApplication::activeWindow(),
-                           request.title.empty() ? defaultTitle : ToQ(request.title));
+        FileDialog dialog(QApplication::activeWindow(), request.title.empty() ? defaultTitle : ToQ(request.title),
+                          request.defaultExt);
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         // The platform's save dialog asks before overwriting only when told to,
@@ -73,11 +130,10 @@ public:
         const QString name = ToQ(request.fileName);
         if (!name.isEmpty() && !name.contains(u'*') && !name.contains(u'?'))
             dialog.selectFile(name);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
             return std::nullopt;
         const auto chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-        return FileDialogAnswer{FromQ(dialog.selectedFiles().constFirst()),
-                                chosenFilter >= 0 ? chosenFilter + 1 : StartFilterIndex(request)};
+        return FileDialogAnswer{FromQ(dialog.Chosen()), chosenFilter >= 0 ? chosenFilter + 1 : StartFilterIndex(request)};
     }
 };
 
@@ -99,10 +155,15 @@ int StartFilterIndex(const FileDialogRequest& request)
     return request.filterIndex >= 1 && request.filterIndex <= count ? request.filterIndex : 1;
 }
 
-Prompter& CurrentPrompter()
+Prompter& WindowSystemPrompter()
 {
     static WindowPrompter windowPrompter;
-    return g_prompter != nullptr ? *g_prompter : windowPrompter;
+    return windowPrompter;
+}
+
+Prompter& CurrentPrompter()
+{
+    return g_prompter != nullptr ? *g_prompter : WindowSystemPrompter();
 }
 
 Prompter* SetPrompter(Prompter* prompter)
