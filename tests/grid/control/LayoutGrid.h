@@ -1,7 +1,8 @@
 #pragma once
-// A plain grid named Grid1 that writes into one log what its layout asks of the
-// parts that edit, move the current cell and redraw, and which grid events fired;
-// the moves of the current cell run as in any grid.
+// Plain grids named Grid1 that write into one log which grid events fired, as a
+// calling program sees them (LayoutEvents); LayoutGrid also logs what its layout
+// asks of the parts that edit, move the current cell and redraw. The moves of the
+// current cell run as in any grid.
 #include <string>
 #include <vector>
 
@@ -9,9 +10,9 @@
 
 namespace grid::testing {
 
-class LayoutGrid : public TtsGrid {
+class LayoutEvents : public TtsGrid {
 public:
-    LayoutGrid() : TtsGrid(nullptr)
+    LayoutEvents() : TtsGrid(nullptr)
     {
         SetName("Grid1");
         OnColCountChanged = [this](plat::TObject*, int o, int n) { Log("ColCount", o, n); };
@@ -26,8 +27,6 @@ public:
     }
 
     std::vector<std::string> log;
-    bool editMayEnd = true;
-    std::vector<int> redrawParams;  // wParam of each WM_SETREDRAW
 
     template <typename... Args>
     void Log(const std::string& name, Args... args)
@@ -45,6 +44,12 @@ public:
                 found.push_back(entry);
         return found;
     }
+};
+
+class LayoutGrid : public LayoutEvents {
+public:
+    bool editMayEnd = true;
+    std::vector<int> redrawParams;  // wParam of each WM_SETREDRAW
 
     // A refusal stands for an edit that may not end; otherwise the edit's own
     // verdict is given.

@@ -8,21 +8,60 @@
 #include "grid/control/props/PropSet.h"
 #include "grid/control/props/Rows.h"
 #include "grid/control/selection/CurrentCell.h"
+#include "grid/control/incell/EditGridControl.h"
+#include "platform/ui/core/Messages.h"
+#include "platform/ui/core/QtConvert.h"
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "tests/grid/control/LayoutGrid.h"
 
 namespace grid {
 namespace {
 
 using Strings = std::vector<std::string>;
-using testing::LayoutGrid;
+using testing::LayoutEvents;
 
 constexpr plat::TColor Red = 0x0000FF;
 
 class LayoutTest : public ::testing::Test {
 protected:
     LayoutTest() { plat::Application(); }
-    LayoutGrid grid;
+
+    void Paint()
+    {
+        grid.Update();
+        plat::DispatchPendingMessages();
+    }
+    // A person's click on a data cell, by display column and row.
+    void ClickCell(int col, int row)
+    {
+        const plat::TRect cell = grid.CalcCellRect(col, row);
+        sim.Click(&grid, cell.Left + 5, cell.Top + 4);
+        Paint();
+    }
+    void Type(const std::string& text)
+    {
+        sim.Type(plat::GetFocus(), text);
+        Paint();
+    }
+    // Whether the window shows the cell filled in red.
+    bool ShownRed(int col, int row)
+    {
+        const plat::TRect cell = grid.CalcCellRect(col, row);
+        return grid.WindowImage().pixel(cell.Left + 2, cell.Top + 2) == plat::ToQColor(Red).rgb();
+    }
+    bool EditorOn(int col, int row)
+    {
+        const plat::TRect cell = grid.CalcCellRect(col, row);
+        return grid.EditAdapter().GetVisible() && grid.EditAdapter().GetTop() == cell.Top &&
+               grid.EditAdapter().GetLeft() >= cell.Left && grid.EditAdapter().GetLeft() < cell.Right;
+    }
+
+    LayoutEvents grid;
+    plat::FakeClock clock;
+    plat::InputSimulator sim{&clock};
 };
 
 TEST_F(LayoutTest, TheFixedAreaFollowsTheCountsWhileTheFixedCountsKeepWhatWasSet)
@@ -83,28 +122,32 @@ TEST_F(LayoutTest, ACutOfTheCountsKeepsTheFixedAreaTheSizeOfWhatStandsThere)
     EXPECT_EQ(grid.FixedAreaWidth(), 14 + 64 + 30);
 }
 
-TEST_F(LayoutTest, TheInsertRowComesWithItsModeAndBecomesADataRowWhenPosted)
+// The insert row comes with gmEditInsert; a person who clicks it and types makes it
+// a data row, with a new insert row below; another mode takes it away, unless an
+// edit the program refuses to end is pending.
+TEST_F(LayoutTest, TheInsertRowComesWithItsModeAndBecomesADataRowWhenTypedIn)
 {
+    grid.SetBounds(0, 0, 300, 200);
+    grid.SetStoreData(true);
     grid.SetGridMode(gmEditInsert);
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.RowCount(), 6);
     EXPECT_TRUE(grid.IsInsertRow(5));
     EXPECT_EQ(grid.EditModeCompat(), 2);
     EXPECT_TRUE(grid.Logged("RowCount").empty());  // the data rows did not change
+    Paint();
 
-    grid.PostInsertRow();
+    ClickCell(1, 5);
+    Type("novo");
+    sim.PressKey(plat::GetFocus(), plat::VK_UP);
+    Paint();
     EXPECT_EQ(grid.Rows(), 5);
-    EXPECT_EQ(grid.RowCount(), 6);
+    EXPECT_EQ(grid.Cell(1, 5).AsString(), "novo");
     EXPECT_FALSE(grid.IsNewInsertRow(5));
+    EXPECT_TRUE(grid.IsNewInsertRow(6)) << "a new insert row below";
+    EXPECT_EQ(grid.RowCount(), 7);
     EXPECT_EQ(grid.Logged("RowCount"), Strings{"RowCount(4,5)"});
     EXPECT_EQ(grid.Logged("InsertRow"), Strings{"InsertRow(5,1)"});
-    grid.PostInsertRow();  // no insert row to post
-    EXPECT_EQ(grid.Rows(), 5);
-
-    grid.AddInsertRow();
-    EXPECT_EQ(grid.RowCount(), 7);
-    grid.AddInsertRow();
-    EXPECT_EQ(grid.RowCount(), 7);
 
     // Fewer rows keep the insert row last, without what a dropped row had.
     grid.SetRowColor(5, Red);
@@ -118,30 +161,43 @@ TEST_F(LayoutTest, TheInsertRowComesWithItsModeAndBecomesADataRowWhenPosted)
     EXPECT_EQ(grid.GridMode(), gmEdit);
     EXPECT_EQ(grid.RowCount(), 3);
 
-    grid.editMayEnd = false;
+    // A value typed in a cell whose end the program refuses keeps the mode.
+    bool refuse = true;
+    grid.OnEndCellEdit = [&refuse](plat::TObject*, int, int, bool& cancel) { cancel = refuse; };
+    Paint();
+    ClickCell(1, 1);
+    Type("x");
     grid.SetEditModeCompat(0);
     EXPECT_EQ(grid.GridMode(), gmEdit);
-    EXPECT_EQ(grid.Logged("CheckEndEdit").back(), "CheckEndEdit(-1,-1)");
-    grid.editMayEnd = true;
+    refuse = false;
     grid.SetEditModeCompat(0);
     EXPECT_EQ(grid.GridMode(), gmListBox);
     EXPECT_EQ(grid.EditModeCompat(), 0);
+    EXPECT_EQ(grid.Cell(1, 1).AsString(), "x");
 }
 
+// Fewer columns take their cells along, but not while a value typed into the
+// current cell waits for an end the program refuses.
 TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
 {
+    grid.SetBounds(0, 0, 300, 200);
     grid.SetStoreData(true);
     grid.SetCell(4, 1, plat::Variant("dropped"));
     grid.SetCell(2, 3, plat::Variant("kept"));
     grid.SetCellColor(4, 1, Red);
     grid.SetCellColor(2, 3, Red);
-    grid.MoveCurrent(4, 1, true, false);
-    grid.editMayEnd = false;
+    bool refuse = true;
+    grid.OnEndCellEdit = [&refuse](plat::TObject*, int, int, bool& cancel) { cancel = refuse; };
+    Paint();
+    ClickCell(4, 1);
+    Type("typed");
     grid.SetCols(2);
     EXPECT_EQ(grid.Cols(), 4);
     EXPECT_EQ(grid.CellProps().Count(), 2);
+    Paint();
+    EXPECT_TRUE(EditorOn(4, 1)) << "the column and its editor stay";
 
-    grid.editMayEnd = true;
+    refuse = false;
     grid.log.clear();
     grid.SetCols(2);
     EXPECT_EQ(grid.Cols(), 2);
@@ -156,6 +212,9 @@ TEST_F(LayoutTest, FewerColumnsTakeTheirCellsAlongUnlessTheCurrentEditMayNotEnd)
     EXPECT_EQ(grid.CellProps().Count(), 1);
     EXPECT_TRUE(grid.Cell(4, 1).IsEmpty());
     EXPECT_EQ(grid.Cell(2, 3).AsString(), "kept");
+    Paint();
+    EXPECT_TRUE(ShownRed(2, 3));
+    EXPECT_FALSE(ShownRed(4, 1));
 }
 
 // A new fixed area puts the current cell on the first cell that scrolls; the
@@ -169,7 +228,7 @@ TEST_F(LayoutTest, AFixedCountThatMovesTheCurrentCellLeavesNoHeldValueBehind)
     };
     const Case cases[] = {{0, 2, 1, 3}, {2, 0, 3, 1}, {1, 1, 2, 2}, {0, 5, 1, 5}};
     for (const Case& c : cases) {
-        LayoutGrid fresh;
+        LayoutEvents fresh;
         fresh.SetStoreData(true);
         fresh.SetCols(4);
         fresh.SetRows(5);
@@ -187,38 +246,48 @@ TEST_F(LayoutTest, AFixedCountThatMovesTheCurrentCellLeavesNoHeldValueBehind)
     }
 }
 
+// Nested updates hide the editor and paint nothing until the last end, which
+// reports the new view once, paints what changed and shows the editor again.
 TEST_F(LayoutTest, NestedUpdatesDeferTheirWorkToTheLastEndAndDoItOnce)
 {
     grid.SetBounds(0, 0, 300, 200);
     grid.SetRows(40);
-    grid.Update();
+    Paint();
+    ClickCell(1, 3);
+    ASSERT_TRUE(EditorOn(1, 3));
     grid.log.clear();
 
     grid.SetUpdating(true);
     grid.SetUpdating(true);
     EXPECT_FALSE(grid.LayoutEnabled());
+    EXPECT_FALSE(grid.EditAdapter().GetVisible()) << "the editor hides for the update";
     grid.SetCellColor(2, 2, Red);
     grid.Invalidate();
     grid.SetUpdating(false);
     EXPECT_TRUE(grid.Updating());
-    EXPECT_FALSE(grid.HasUpdate());
-    EXPECT_EQ(grid.log, (Strings{"HideEditor()"}));
-
-    grid.RefreshTopLeft(true);
-    grid.RefreshTopLeft(true);
-    grid.SetViewTopRow(10);
+    Paint();
+    EXPECT_FALSE(ShownRed(2, 2)) << "nothing is painted while updating";
+    grid.SetViewTopRow(2);
+    plat::DispatchPendingMessages();
     EXPECT_TRUE(grid.Logged("TopLeft").empty());
-    grid.log.clear();
+    EXPECT_FALSE(grid.EditAdapter().GetVisible());
+
     grid.SetUpdating(false);
     EXPECT_FALSE(grid.Updating());
     EXPECT_TRUE(grid.LayoutEnabled());
     EXPECT_TRUE(grid.HasUpdate());
-    EXPECT_EQ(grid.log, (Strings{"RefreshTopLeft(1,0)", "TopLeft(1,1,1,10,1)", "ShowEditor()"}));
+    EXPECT_EQ(grid.Logged("TopLeft"), (Strings{"TopLeft(1,1,1,2,1)"}));
+    Paint();
+    EXPECT_EQ(grid.TopRow(), 2);
+    EXPECT_TRUE(ShownRed(2, 2));
+    EXPECT_TRUE(EditorOn(1, 3)) << "the editor is back on the current cell";
 
     grid.SetUpdating(false);  // no update to end
-    EXPECT_EQ(grid.log.size(), 3u);
+    EXPECT_EQ(grid.Logged("TopLeft").size(), 1u);
 }
 
+// Redraw switched off and on again counts its locks: the window shows nothing new
+// until the last unlock, which paints; an unlock without a lock still repaints.
 TEST_F(LayoutTest, RedrawIsSwitchedAfterEveryChangeAndAnUnlockWithoutALockStillRepaints)
 {
     grid.SetBounds(0, 0, 200, 100);
@@ -228,19 +297,22 @@ TEST_F(LayoutTest, RedrawIsSwitchedAfterEveryChangeAndAnUnlockWithoutALockStillR
 
     grid.EnableRedraw(true);
     EXPECT_TRUE(grid.RedrawEnabled());
-    EXPECT_EQ(grid.redrawParams, (std::vector<int>{1}));
     EXPECT_EQ(paints, 1);
 
     grid.EnableRedraw(false);
     grid.EnableRedraw(false);
+    grid.SetCellColor(1, 2, Red);
     grid.EnableRedraw(true);
     EXPECT_FALSE(grid.RedrawEnabled());
     EXPECT_FALSE(grid.CanPaintNow());
     EXPECT_EQ(paints, 1);
+    Paint();
+    EXPECT_FALSE(ShownRed(1, 2)) << "nothing painted while redraw is off";
+    const int before = paints;
     grid.EnableRedraw(true);
     EXPECT_TRUE(grid.CanPaintNow());
-    EXPECT_EQ(grid.redrawParams, (std::vector<int>{1, 0, 0, 0, 1}));
-    EXPECT_EQ(paints, 2);
+    EXPECT_GT(paints, before) << "the last unlock repaints";
+    EXPECT_TRUE(ShownRed(1, 2));
 }
 
 TEST_F(LayoutTest, LockCountersNestAndIgnoreAnUnlockWithoutALock)
@@ -279,7 +351,7 @@ TEST_F(LayoutTest, ScalingScalesSizesAndAHiddenColumnKeepsItsWidthToShowAgain)
     };
     const Case cases[] = {{3, 2, 21, 96, 15}, {1, 1, 14, 64, 15}};
     for (const Case& c : cases) {
-        LayoutGrid scaled;
+        LayoutEvents scaled;
         scaled.SetRowHeightProp(2, 14);
         scaled.GridCols().Item(3)->SetVisible(false);
         scaled.ScaleRows(c.num, c.den, {sfHeight});

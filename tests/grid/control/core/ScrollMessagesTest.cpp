@@ -6,6 +6,8 @@
 #include "grid/control/incell/EditGridControl.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/application/Clock.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/core/Messages.h"
 #include "tests/grid/control/GridTestSupport.h"
 #include "tests/grid/control/dropdown/ComboSceneSupport.h"
@@ -13,30 +15,12 @@
 namespace grid {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 // 6 columns of 60 and 300 rows of 20 behind a row bar of 14 and a heading of
-// 15, in a window 250 wide and 115 high. It records what the scroll-bar
-// messages ask of the editor.
-class ScrollLogGrid : public TtsGrid {
+// 15, in a window 250 wide and 115 high.
+class ScrollGrid : public TtsGrid {
 public:
-    ScrollLogGrid() : TtsGrid(nullptr)
-    {
-        testing::LayOutScrollScene(*this, 6, 300);
-    }
+    ScrollGrid() : TtsGrid(nullptr) { testing::LayOutScrollScene(*this, 6, 300); }
     using TtsBaseGrid::SetCurrentCellDisplay;
-    using TtsBaseGrid::ShowCellEditor;
-    void HideCellEditor(bool repaint) override
-    {
-        log.push_back("hide");
-        TtsGrid::HideCellEditor(repaint);
-    }
-    void DoVScroll(int code, int position) override
-    {
-        log.push_back(std::string("scroll in-scroll=") + (InScroll() ? "1" : "0"));
-        TtsGrid::DoVScroll(code, position);
-    }
-    Strings log;
 };
 
 class ScrollMessagesTest : public ::testing::Test {
@@ -44,43 +28,68 @@ protected:
     ScrollMessagesTest() { plat::Application(); }
 };
 
-// A step back at the first
-// scrollable column or row goes no further; SB_ENDSCROLL only shows the editor
-// again; the move itself runs with the in-scroll flag up.
-TEST_F(ScrollMessagesTest, ScrollMessagesHideTheEditorOnlyForAMoveThatCanHappen)
+// A press on the bar hides the editor only for a move that happens: at the
+// first column or row the editor stays on the current cell; a move hides it
+// while the cells move, and the release (SB_ENDSCROLL) shows it again on the
+// current cell where that now stands; a release alone changes nothing.
+TEST_F(ScrollMessagesTest, ABarPressHidesTheEditorOnlyForAMoveThatHappens)
 {
     struct Case {
         std::string what;
-        unsigned msg;
-        int code;
-        int leftCol, topRow;  // before
-        Strings expected;
+        int bar, code;
+        int rightBefore, downBefore;  // arrow presses that set the view first
+        bool hiddenWhilePressed;
         int leftAfter, topAfter;
     };
     const std::vector<Case> cases = {
-        {"line left at the first column", plat::WM_HSCROLL, plat::SB_LINELEFT, 1, 1, {}, 1, 1},
-        {"page left at the first column", plat::WM_HSCROLL, plat::SB_PAGELEFT, 1, 1, {}, 1, 1},
-        {"line left further right", plat::WM_HSCROLL, plat::SB_LINELEFT, 2, 1, {"hide"}, 1, 1},
-        {"line up at the first row", plat::WM_VSCROLL, plat::SB_LINEUP, 1, 1, {}, 1, 1},
-        {"line down", plat::WM_VSCROLL, plat::SB_LINEDOWN, 1, 1,
-         {"hide", "scroll in-scroll=1"}, 1, 2},
-        {"end of scroll", plat::WM_VSCROLL, plat::SB_ENDSCROLL, 1, 3, {"scroll in-scroll=1"}, 1,
-         3},
+        {"line left at the first column", plat::SB_HORZ, plat::SB_LINELEFT, 0, 0, false, 1, 1},
+        {"page left at the first column", plat::SB_HORZ, plat::SB_PAGELEFT, 0, 0, false, 1, 1},
+        {"line left further right", plat::SB_HORZ, plat::SB_LINELEFT, 1, 0, true, 1, 1},
+        {"line up at the first row", plat::SB_VERT, plat::SB_LINEUP, 0, 0, false, 1, 1},
+        {"line down", plat::SB_VERT, plat::SB_LINEDOWN, 0, 0, true, 1, 2},
+        {"end of scroll", plat::SB_VERT, plat::SB_ENDSCROLL, 0, 2, false, 1, 3},
     };
     for (const Case& c : cases) {
-        ScrollLogGrid grid;
-        grid.SetFocus();
-        // A current cell that every view of the cases shows keeps its editor
-        // shown across the top-left moves of the set-up.
-        grid.SetCurrentCellDisplay(3, 3);
-        grid.ShiftTopLeft(c.leftCol, c.topRow);
-        grid.Update();
-        grid.log.clear();
-        grid.Perform(c.msg, plat::MakeWParam(c.code, 0));
-        EXPECT_EQ(grid.log, c.expected) << c.what;
-        EXPECT_FALSE(grid.InScroll()) << c.what;
-        EXPECT_EQ(grid.LeftCol(), c.leftAfter) << c.what;
-        EXPECT_EQ(grid.TopRow(), c.topAfter) << c.what;
+        SCOPED_TRACE(c.what);
+        ScrollGrid grid;
+        plat::FakeClock clock;
+        plat::InputSimulator sim(&clock);
+        const auto paint = [&grid] {
+            grid.Update();
+            plat::DispatchPendingMessages();
+        };
+        paint();
+        // A click makes the cell of column 3, row 3 current; the bar's arrows,
+        // pressed and released, set the view.
+        const plat::TRect cell = grid.CalcCellRect(3, 3);
+        sim.Click(&grid, cell.Left + 10, cell.Top + 5);
+        const auto press = [&sim, &grid](int bar, int code, int times) {
+            for (int i = 0; i < times; ++i) {
+                sim.Scroll(&grid, bar, code);
+                sim.Scroll(&grid, bar, plat::SB_ENDSCROLL);
+            }
+        };
+        press(plat::SB_HORZ, plat::SB_LINERIGHT, c.rightBefore);
+        press(plat::SB_VERT, plat::SB_LINEDOWN, c.downBefore);
+        paint();
+        ASSERT_EQ(grid.Col(), 3);
+        ASSERT_EQ(grid.Row(), 3);
+        const auto editorOnTheCurrentCell = [&grid] {
+            const plat::TRect now = grid.CalcCellRect(3, 3);
+            return grid.EditAdapter().GetVisible() && grid.EditAdapter().GetTop() == now.Top &&
+                   grid.EditAdapter().GetLeft() >= now.Left && grid.EditAdapter().GetLeft() < now.Right;
+        };
+        ASSERT_TRUE(editorOnTheCurrentCell());
+
+        sim.Scroll(&grid, c.bar, c.code);
+        EXPECT_EQ(grid.EditAdapter().GetVisible(), !c.hiddenWhilePressed);
+        EXPECT_EQ(grid.LeftCol(), c.leftAfter);
+        EXPECT_EQ(grid.TopRow(), c.topAfter);
+        if (c.code != plat::SB_ENDSCROLL)
+            sim.Scroll(&grid, c.bar, plat::SB_ENDSCROLL);
+        paint();
+        EXPECT_TRUE(editorOnTheCurrentCell()) << "the release shows the editor on the current cell";
+        EXPECT_FALSE(grid.InScroll());
     }
 }
 
@@ -90,7 +99,7 @@ TEST_F(ScrollMessagesTest, ScrollMessagesHideTheEditorOnlyForAMoveThatCanHappen)
 // lie under the editor's old place.
 TEST_F(ScrollMessagesTest, ScrollingMarksTheCellUnderTheEditorAsNotNeedingARepaint)
 {
-    ScrollLogGrid grid;
+    ScrollGrid grid;
     grid.SetCurrentCellDisplay(1, 3);
     grid.Update();
     grid.Update();
