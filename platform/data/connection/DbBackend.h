@@ -42,6 +42,10 @@ public:
     virtual std::vector<std::string> PrimaryKey(const std::string& table) = 0;
     // True for a base table (false for a view or an unknown name).
     virtual bool IsBaseTable(const std::string& table) = 0;
+    // True when the database gives the column of a base table a value of its own
+    // in a row inserted without one (a default, an identity, an auto-increment,
+    // SQLite's rowid under its alias); false when the row would keep it empty.
+    virtual bool FillsColumn(const std::string& table, const std::string& column) = 0;
     // The hidden row identity a select may add ("rowid" for SQLite), none when the engine has none.
     virtual std::optional<std::string> RowIdColumn() const = 0;
     // The row id given to the last inserted row, when the engine has row ids.

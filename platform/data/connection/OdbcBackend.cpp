@@ -11,6 +11,7 @@
 #include "platform/data/dataset/FieldTypes.h"
 #include "platform/data/sql/OneStatement.h"
 #include "platform/data/sql/SqlDialect.h"
+#include "platform/data/connection/SqliteBackend.h"
 #include "platform/data/connection/SqliteFunctions.h"
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -371,6 +372,7 @@ TOdbcBackend::TOdbcBackend(const std::string& dataSourceName, const std::string&
     const bool postgres = name.find("postgres") != std::string::npos;
     dialect_ = postgres ? &PostgresDialect() : &SqliteDialect();
     syntax_ = postgres ? TStatementSyntax::Postgres : TStatementSyntax::Sqlite;
+    sqlite_ = name.find("sqlite") != std::string::npos;
 }
 
 TOdbcBackend::~TOdbcBackend()
@@ -490,6 +492,48 @@ bool TOdbcBackend::IsBaseTable(const std::string& name)
                               reinterpret_cast<SQLCHAR*>(const_cast<char*>("TABLE")), SQL_NTS),
                     "");
     return !statement.Fetch("").Rows.empty();
+}
+
+// A PostgreSQL server says it of a column in its catalog (a default, a serial's
+// among them, or an identity), a SQLite file by its own rules (its driver calls
+// any integer key auto-increment, while SQLite fills only its rowid's alias); any
+// other driver by the column's default and its auto-increment attribute.
+bool TOdbcBackend::FillsColumn(const std::string& name, const std::string& column)
+{
+    const std::string table = CatalogName(name);
+    const std::string field = CatalogName(column);
+    if (dialect_ == &PostgresDialect()) {
+        const TRowSet rows = QueryBound(
+            "SELECT column_default, is_identity FROM information_schema.columns WHERE table_schema = current_schema() "
+            "AND table_name = ? AND column_name = ?",
+            {Variant(table), Variant(field)});
+        return !rows.Rows.empty() && (!rows.Rows[0][0].IsNull() || SameText(rows.Rows[0][1].AsString(), "YES"));
+    }
+    if (sqlite_)
+        return SqliteFillsColumn(*this, name, column);
+    {
+        TStatement statement(dbc_);
+        statement.Check(SQLColumns(statement.Handle(), nullptr, 0, nullptr, 0,
+                                   reinterpret_cast<SQLCHAR*>(const_cast<char*>(table.c_str())), SQL_NTS,
+                                   reinterpret_cast<SQLCHAR*>(const_cast<char*>(field.c_str())), SQL_NTS),
+                        "");
+        const TRowSet rows = statement.Fetch("");
+        if (rows.Rows.empty())
+            return false;
+        if (rows.Rows[0].size() > 12 && !rows.Rows[0][12].IsNull() && !rows.Rows[0][12].AsString().empty())
+            return true;  // COLUMN_DEF
+    }
+    const std::string quote(1, dialect_->IdentifierQuote);
+    const auto quoted = [&quote](const std::string& text) { return quote + StringReplaceAll(text, quote, quote + quote) + quote; };
+    const std::string sql = "SELECT " + quoted(field) + " FROM " + quoted(table) + " WHERE 1 = 0";
+    TStatement statement(dbc_);
+    statement.Check(SQLExecDirect(statement.Handle(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
+                                  static_cast<SQLINTEGER>(sql.size())),
+                    sql);
+    SQLLEN autoIncrement = SQL_FALSE;
+    if (!Ok(SQLColAttribute(statement.Handle(), 1, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &autoIncrement)))
+        return false;
+    return autoIncrement == SQL_TRUE;
 }
 
 void TOdbcBackend::BeginTransaction()

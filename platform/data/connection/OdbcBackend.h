@@ -25,6 +25,7 @@ public:
     std::vector<std::string> TableColumns(const std::string& table) override;
     std::vector<std::string> PrimaryKey(const std::string& table) override;
     bool IsBaseTable(const std::string& table) override;
+    bool FillsColumn(const std::string& table, const std::string& column) override;
     std::optional<std::string> RowIdColumn() const override { return std::nullopt; }
     std::optional<std::int64_t> LastInsertRowId() override { return std::nullopt; }
     void BeginTransaction() override;
@@ -41,6 +42,7 @@ private:
     const TSqlDialect* dialect_ = nullptr;
     // Whose rules say where a statement of a text ends.
     TStatementSyntax syntax_ = TStatementSyntax::Sqlite;
+    bool sqlite_ = false;  // the source is a SQLite file
 };
 
 }  // namespace plat

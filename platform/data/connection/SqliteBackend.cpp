@@ -339,6 +339,36 @@ bool TSqliteBackend::IsBaseTable(const std::string& table)
     return !rows.Rows.empty() && rows.Rows[0][0].AsString() == "table";
 }
 
+// SQLite gives a value of its own to a column with a default, and to the rowid's
+// alias: a table's one key column declared exactly INTEGER, with no index of its
+// own for the key (a key declared INT or BIGINT, DESC, or of a table WITHOUT ROWID
+// keeps one, and holds NULL when left out).
+bool SqliteFillsColumn(TDbBackend& backend, const std::string& table, const std::string& column)
+{
+    const TRowSet columns = backend.Query("PRAGMA table_info(" + QuoteIdentifier(table) + ")");
+    int keyColumns = 0;
+    for (const auto& row : columns.Rows)
+        keyColumns += row[5].AsInt64() > 0 ? 1 : 0;
+    for (const auto& row : columns.Rows) {
+        if (!SameText(row[1].AsString(), column))
+            continue;
+        if (!row[4].IsNull())
+            return true;
+        if (row[5].AsInt64() == 0 || keyColumns != 1 || !SameText(Trim(row[2].AsString()), "INTEGER"))
+            return false;
+        for (const auto& index : backend.Query("PRAGMA index_list(" + QuoteIdentifier(table) + ")").Rows)
+            if (index.size() > 3 && index[3].AsString() == "pk")
+                return false;
+        return true;
+    }
+    return false;
+}
+
+bool TSqliteBackend::FillsColumn(const std::string& table, const std::string& column)
+{
+    return SqliteFillsColumn(*this, table, column);
+}
+
 std::optional<std::int64_t> TSqliteBackend::LastInsertRowId()
 {
     return static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_));

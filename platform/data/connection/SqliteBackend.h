@@ -30,6 +30,7 @@ public:
     std::vector<std::string> TableColumns(const std::string& table) override;
     std::vector<std::string> PrimaryKey(const std::string& table) override;
     bool IsBaseTable(const std::string& table) override;
+    bool FillsColumn(const std::string& table, const std::string& column) override;
     std::optional<std::string> RowIdColumn() const override { return std::string("rowid"); }
     std::optional<std::int64_t> LastInsertRowId() override;
     void BeginTransaction() override;
@@ -69,5 +70,9 @@ private:
     // A statement is kept only when its text comes again.
     TRepeatedTexts seen_;
 };
+
+// Whether SQLite fills a column of a table that a new row leaves out (a default,
+// the rowid's alias), asked through any connection to a SQLite database.
+bool SqliteFillsColumn(TDbBackend& backend, const std::string& table, const std::string& column);
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/connection/DbBackend.h"
@@ -253,29 +254,93 @@ bool TCustomADODataSet::IsBlobColumn(std::size_t column) const
 
 // A record without its key could not be named again, nor told from another
 // without one: an engine that lets a key column hold nothing (SQLite outside
-// its INTEGER PRIMARY KEY) is not asked. Only a new record may leave a lone
-// integer key empty, for the database to give it one; a record read without a
-// key keeps what it had.
+// its INTEGER PRIMARY KEY) is not asked. Only a new record may leave a key
+// empty, and only one the database fills itself (its rowid, a default, an
+// identity); a key column the select does not read is left to the database
+// too, so it must be one of those. A record read without a key keeps what it
+// had. A text of blanks is a value: it names its record as any other text.
 void TCustomADODataSet::RefuseEmptyKey(const std::vector<Variant>& record, const std::vector<Variant>* oldValues) const
 {
     const bool inserting = oldValues == nullptr;
-    const std::vector<std::string> keys = CheckConnection().Backend().PrimaryKey(updateTable_);
+    TDbBackend& backend = CheckConnection().Backend();
     const auto& columns = Columns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].Hidden || std::none_of(keys.begin(), keys.end(), [&](const std::string& key) {
-                return SameText(columns[c].Name, key);
-            }))
+    for (const std::string& key : backend.PrimaryKey(updateTable_)) {
+        const auto at = std::find_if(columns.begin(), columns.end(), [&key](const TColumnInfo& column) {
+            return !column.Hidden && SameText(column.Name, key);
+        });
+        if (at == columns.end()) {
+            if (inserting && !backend.FillsColumn(updateTable_, key))
+                throw EDatabaseError("é necessário um valor para " + updateTable_ + "." + key);
             continue;
+        }
+        const auto c = static_cast<std::size_t>(at - columns.begin());
         const Variant& value = record[c];
         if (!inserting && value == (*oldValues)[c])
             continue;
         const bool empty = value.IsEmptyOrNull() || (value.Type() == TVarType::varString && value.AsString().empty());
-        const TFieldType type = columns[c].Type;
-        const bool given = inserting && keys.size() == 1 && value.IsEmptyOrNull() &&
-                           (type == TFieldType::ftInteger || type == TFieldType::ftLargeint ||
-                            type == TFieldType::ftAutoInc || type == TFieldType::ftSmallint);
-        if (empty && !given)
+        if (empty && !(inserting && value.IsEmptyOrNull() && backend.FillsColumn(updateTable_, key)))
             throw EDatabaseError("é necessário um valor para " + updateTable_ + "." + columns[c].Name);
+    }
+}
+
+namespace {
+
+// Whether a value read again is the one read before, the same way typed: numbers
+// by their value (a REAL column gives back the integer written into it as a
+// real), dates to the second they are kept to.
+bool SameReadValue(const Variant& before, const Variant& now)
+{
+    if (before.IsEmptyOrNull() || now.IsEmptyOrNull())
+        return before.IsEmptyOrNull() == now.IsEmptyOrNull();
+    const bool dates = before.Type() == TVarType::varDate || now.Type() == TVarType::varDate;
+    if ((before.IsNumeric() || before.Type() == TVarType::varDate) && (now.IsNumeric() || now.Type() == TVarType::varDate)) {
+        const double a = before.AsDouble();
+        const double b = now.AsDouble();
+        return std::abs(a - b) <= (dates ? 0.5 / 86400.0 : 1e-12 * std::max({1.0, std::abs(a), std::abs(b)}));
+    }
+    if (before.Type() == TVarType::varBoolean || now.Type() == TVarType::varBoolean)
+        return before.AsBoolean() == now.AsBoolean();
+    return before.AsString() == now.AsString();
+}
+
+}  // namespace
+
+// The row the record's key names now must be the row the record was read from: a
+// row another user changed, or a new one that took a removed row's id (SQLite
+// gives a freed rowid again), is left as it is and the write says so. Blobs and
+// memos are not compared (a record may hold only whether they have a value), nor
+// exact decimals and times of day, which a record holds as its field kind rounds
+// or writes them.
+void TCustomADODataSet::RefuseChangedRow(const std::vector<Variant>& read, const char* action) const
+{
+    TDbBackend& backend = CheckConnection().Backend();
+    const TSqlDialect& dialect = backend.Dialect();
+    const auto& columns = Columns();
+    std::vector<std::size_t> compared;
+    std::string names;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const TFieldType type = columns[c].Type;
+        if (columns[c].Hidden || IsBlobColumn(c) || type == TFieldType::ftMemo || type == TFieldType::ftBCD ||
+            type == TFieldType::ftTime)
+            continue;
+        compared.push_back(c);
+        names += (names.empty() ? "" : ", ") + QuoteName(columns[c].Name, dialect);
+    }
+    TBoundWrite query;
+    query.Sql = "SELECT " + (names.empty() ? std::string("1") : names) + " FROM " + QuoteName(updateTable_, dialect) + " WHERE ";
+    KeyCondition(read, query);
+    TRowSet rows = backend.QueryBound(query.Sql, query.Values);
+    if (rows.Rows.empty())
+        throw EDatabaseError(Name() + ": o registro a " + action + " não existe mais em \"" + updateTable_ + "\".");
+    for (std::size_t k = 0; k < compared.size() && k < rows.Columns.size(); ++k) {
+        const TFieldType type = columns[compared[k]].Type;
+        rows.Columns[k].Type = type == TFieldType::ftDate ? TFieldType::ftDateTime : type;
+    }
+    TypeRowSet(rows);
+    for (std::size_t k = 0; k < compared.size() && k < rows.Columns.size(); ++k) {
+        if (!SameReadValue(read[compared[k]], rows.Rows[0][k]))
+            throw EDatabaseError(Name() + ": o registro a " + action + " foi alterado por outro usuário em \"" +
+                                 updateTable_ + "\".");
     }
 }
 
@@ -317,6 +382,7 @@ void TCustomADODataSet::WriteRecord(std::vector<Variant>& record, const std::vec
     }
     if (assignments.empty())
         return;
+    RefuseChangedRow(*oldValues, "gravar");
     write.Sql = "UPDATE " + table + " SET " + assignments + " WHERE ";
     KeyCondition(*oldValues, write);
     // A row changed or removed by someone else must not be reported as written.
@@ -363,6 +429,7 @@ void TCustomADODataSet::ReadBackAssignedKey(std::vector<Variant>& record) const
 void TCustomADODataSet::DeleteRecord(const std::vector<Variant>& record)
 {
     CheckCanModify();
+    RefuseChangedRow(record, "excluir");
     TBoundWrite write;
     write.Sql = "DELETE FROM " + QuoteName(updateTable_, CheckConnection().Dialect()) + " WHERE ";
     KeyCondition(record, write);

@@ -44,6 +44,9 @@ protected:
     void WriteRecord(std::vector<Variant>& record, const std::vector<Variant>* oldValues) override;
     void ReadBackAssignedKey(std::vector<Variant>& record) const;
     void RefuseEmptyKey(const std::vector<Variant>& record, const std::vector<Variant>* oldValues) const;
+    // Raises, touching nothing, when the row the record's key names is gone or is
+    // not the row it was read from; action names the write ("gravar", "excluir").
+    void RefuseChangedRow(const std::vector<Variant>& read, const char* action) const;
     void DeleteRecord(const std::vector<Variant>& record) override;
     void CheckCanModify() const override;
     TRecordIdentity RecordIdentity() const override { return identity_; }

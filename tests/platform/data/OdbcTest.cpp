@@ -13,6 +13,7 @@
 
 #include "TestDatabase.h"
 #include "tests/platform/data/OdbcSource.h"
+#include "platform/data/connection/DbBackend.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -295,4 +296,55 @@ TEST(Odbc, APostedBlobGoesAsBytesAndComesBackWhole)
     query.Close();
     query.Open();
     EXPECT_EQ(query.FieldByName("Imagem")->Value().AsString(), bytes) << "read back through the driver";
+}
+
+// A new record left without its key, through the driver: the driver's column
+// attributes say which key the file fills (the rowid's alias, a default), and any
+// other is refused before anything is written.
+TEST(Odbc, ANewRecordWithoutItsKeyIsSavedOnlyWhenTheDriverSaysTheTableFillsIt)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    testdb::TTempFolder folder;
+    const auto database = folder.Path() / "chaves.db";
+    struct Key {
+        const char* table;
+        bool filled;
+    };
+    const Key keys[] = {{"A (Id INTEGER PRIMARY KEY, Nome TEXT)", true},
+                        {"B (Id INT PRIMARY KEY, Nome TEXT)", false},
+                        {"C (Id BIGINT PRIMARY KEY, Nome TEXT)", false},
+                        {"D (Id VARCHAR(10) PRIMARY KEY, Nome TEXT)", false},
+                        {"E (Id INT PRIMARY KEY DEFAULT 7, Nome TEXT)", true}};
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+    for (const Key& key : keys)
+        ASSERT_EQ(sqlite3_exec(db, (std::string("CREATE TABLE ") + key.table).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    sqlite3_close(db);
+    testdb::TOdbcSource odbc("TorvaneChaves", database);
+    TADOConnection connection(nullptr);
+    connection.SetConnectionString("Provider=MSDASQL;Data Source=TorvaneChaves");
+    connection.Open();
+    for (const Key& key : keys) {
+        const std::string table(1, key.table[0]);
+        SCOPED_TRACE(table);
+        EXPECT_EQ(connection.Backend().FillsColumn(table, "Id"), key.filled);
+        TADOQuery query(nullptr);
+        query.SetConnection(&connection);
+        query.SetSQL("SELECT * FROM " + table);
+        query.Open();
+        query.Append();
+        query.FieldByName("Nome")->SetAsString("novo");
+        std::string refusal;
+        try {
+            query.Post();
+        } catch (const EDatabaseError& e) {
+            refusal = e.Message();
+        }
+        EXPECT_EQ(refusal.empty(), key.filled) << refusal;
+        const TRowSet rows = connection.Backend().Query("SELECT count(*), count(Id) FROM " + table);
+        EXPECT_EQ(rows.Rows.at(0).at(0).AsInteger(), key.filled ? 1 : 0);
+        EXPECT_EQ(rows.Rows.at(0).at(1).AsInteger(), key.filled ? 1 : 0);
+    }
 }

@@ -1,8 +1,10 @@
 // A record left without its key, on a real SQLite file under both record
 // strategies: a new record given only a name, or a record whose key a person
 // deleted from its cell, is refused when its row is left. SQLite itself lets a
-// text key hold nothing, and such a record could never be named again; an
-// integer key emptied gets the same message instead of the engine's. The
+// text key hold nothing, and an integer key too unless it is declared exactly
+// INTEGER (the rowid's alias, which SQLite fills), and such a record could never
+// be named again; an integer key emptied gets the same message instead of the
+// engine's. The
 // message is answered, the record stays in edit, the current cell where it was
 // and the file as it was; Esc takes the record back.
 #include <gtest/gtest.h>
@@ -20,8 +22,9 @@ namespace {
 struct EmptyKeyCase {
     const char* name;
     bool standard;
-    bool textKey;   // Cod VARCHAR(10) PRIMARY KEY, else Id INTEGER PRIMARY KEY
+    bool textKey;   // Cod VARCHAR(10) PRIMARY KEY, else Id <integerType> PRIMARY KEY
     bool newRecord;  // Ins and a name typed, else the key of the second record deleted
+    const char* integerType = "INTEGER";
 };
 
 class EmptyKeyTest : public ScrollDatasetScene, public ::testing::WithParamInterface<EmptyKeyCase> {
@@ -30,7 +33,8 @@ protected:
     {
         const EmptyKeyCase& c = GetParam();
         file.Run(c.textKey ? "CREATE TABLE Serie (Cod VARCHAR(10) PRIMARY KEY, Nome TEXT(20), Valor REAL)"
-                           : "CREATE TABLE Serie (Id INTEGER PRIMARY KEY, Nome TEXT(20), Valor REAL)");
+                           : "CREATE TABLE Serie (Id " + std::string(c.integerType) +
+                                 " PRIMARY KEY, Nome TEXT(20), Valor REAL)");
         for (int i = 1; i <= 4; ++i)
             file.Run("INSERT INTO Serie VALUES (" + (c.textKey ? "'c" + std::to_string(i) + "'" : std::to_string(i)) +
                      ", 'N" + std::to_string(i) + "', " + std::to_string(i) + ")");
@@ -90,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(BoundEditing, EmptyKeyTest,
                                            EmptyKeyCase{"StandardTextKeyDeleted", true, true, false},
                                            EmptyKeyCase{"CursorTextKeyDeleted", false, true, false},
                                            EmptyKeyCase{"StandardIntegerKeyDeleted", true, false, false},
-                                           EmptyKeyCase{"CursorIntegerKeyDeleted", false, false, false}),
+                                           EmptyKeyCase{"CursorIntegerKeyDeleted", false, false, false},
+                                           EmptyKeyCase{"StandardNewIntKey", true, false, true, "INT"},
+                                           EmptyKeyCase{"CursorNewIntKey", false, false, true, "INT"},
+                                           EmptyKeyCase{"StandardNewBigintKey", true, false, true, "BIGINT"},
+                                           EmptyKeyCase{"CursorNewBigintKey", false, false, true, "BIGINT"}),
                          [](const ::testing::TestParamInfo<EmptyKeyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
