@@ -4,7 +4,10 @@
 // records move: a sort, a filter and a requery post it first (a requery that read
 // the records first would drop it, a sort that ran first would write it into the
 // record then standing at the typed one's place). A close lets the edit go, as the
-// class library's does, and writes nothing.
+// class library's does, and writes nothing. With the controls turned off, a post
+// and a walk over the records still take the typed name along. A new filter that
+// the program's own check on posting refuses leaves the filter as it was, so the
+// same filter set again once the edit is fixed applies.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +17,7 @@
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DataSource.h"
 #include "platform/data/dataset/ADODataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -29,9 +33,9 @@ struct ReorderCase {
     int standingOn;  // the Id of the record the dataset stands on afterwards
 };
 
-class PostBeforeReorderTest : public ::testing::TestWithParam<ReorderCase> {
+class PostBeforeReorderScene : public ::testing::Test {
 protected:
-    PostBeforeReorderTest()
+    PostBeforeReorderScene()
     {
         // Valor falls as Id rises, so every new order puts another record third.
         db.Run({"CREATE TABLE T (Id Integer PRIMARY KEY, Nome String, Valor Double)",
@@ -66,20 +70,27 @@ protected:
     TDataSource source{nullptr};
     TDBEdit* nome = new TDBEdit(&form);
     InputSimulator input;
+
+    // A person takes the whole name of the third record and types another over it.
+    void TypeNewNameOnTheThird()
+    {
+        table.SetRecNo(3);
+        ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 3);
+        input.Focus(nome);
+        input.PressKey(nome, 'A', ssCtrl);
+        input.KeyUp(nome, VK_CONTROL);
+        input.Type(nome, "novo");
+        ASSERT_EQ(table.State(), TDataSetState::dsEdit);
+        ASSERT_EQ(table.FieldByName("Nome")->AsString(), "r3");  // still in the edit
+    }
 };
+
+class PostBeforeReorderTest : public PostBeforeReorderScene, public ::testing::WithParamInterface<ReorderCase> {};
 
 TEST_P(PostBeforeReorderTest, TheTypedNameReachesItsOwnRecordOrNone)
 {
     const ReorderCase& c = GetParam();
-    table.SetRecNo(3);
-    ASSERT_EQ(table.FieldByName("Id")->AsInteger(), 3);
-    // A person takes the whole name and types another over it.
-    input.Focus(nome);
-    input.PressKey(nome, 'A', ssCtrl);
-    input.KeyUp(nome, VK_CONTROL);
-    input.Type(nome, "novo");
-    ASSERT_EQ(table.State(), TDataSetState::dsEdit);
-    ASSERT_EQ(table.FieldByName("Nome")->AsString(), "r3");  // still in the edit
+    TypeNewNameOnTheThird();
 
     c.program(table);
 
@@ -104,6 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, 1},
         ReorderCase{"Requery", [](TADOTable& data) { data.Requery(); }, true, 3},
+        ReorderCase{"PostWithControlsOff",
+                    [](TADOTable& data) {
+                        data.DisableControls();
+                        data.Post();
+                        data.EnableControls();
+                    },
+                    true, 3},
+        ReorderCase{"WalkWithControlsOff",
+                    [](TADOTable& data) {
+                        data.DisableControls();
+                        for (data.First(); !data.Eof(); data.Next()) {
+                        }
+                        data.EnableControls();
+                    },
+                    true, 5},
         ReorderCase{"CloseAndOpen",
                     [](TADOTable& data) {
                         data.Close();
@@ -111,6 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, 1}),
     [](const ::testing::TestParamInfo<ReorderCase>& p) { return std::string(p.param.name); });
+
+TEST_F(PostBeforeReorderScene, AFilterWhosePostTheProgramRefusesStaysUnsetAndAppliesWhenSetAgain)
+{
+    table.SetFilter("Valor >= 20");
+    table.SetFiltered(true);
+    ASSERT_EQ(table.RecordCount(), 4);
+    bool refuse = true;
+    table.BeforePost = [&refuse](TDataSet*) {
+        if (refuse)
+            Abort();
+    };
+    TypeNewNameOnTheThird();
+
+    EXPECT_THROW(table.SetFilter("Valor >= 50"), EAbort);
+    EXPECT_EQ(table.Filter(), "Valor >= 20");
+    EXPECT_EQ(table.RecordCount(), 4);
+    EXPECT_EQ(table.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(nome->Text(), "novo");
+
+    refuse = false;
+    table.SetFilter("Valor >= 50");
+    EXPECT_EQ(table.Filter(), "Valor >= 50");
+    EXPECT_EQ(table.RecordCount(), 3);
+    EXPECT_EQ(table.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(FileNames().at(3), "novo");
+}
 
 }  // namespace
 }  // namespace plat
