@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/data/dataset/CalculatedFields.h"
@@ -122,9 +123,8 @@ void TDataSet::Close()
     state_ = TDataSetState::dsInactive;
     records_.clear();
     visible_.clear();
-    recordIndex_.clear();
-    order_.clear();
     rank_.clear();
+    gonePlaces_.clear();
     pages_.reset();
     modified_ = false;
     filterExpression_.reset();
@@ -420,9 +420,6 @@ bool TDataSet::Matches(const TRecord& record) const
 
 void TDataSet::Rebuild()
 {
-    recordIndex_.clear();
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        recordIndex_.emplace(records_[i].Id, static_cast<int>(i));
     visible_.clear();
     visible_.reserve(records_.size());
     for (std::size_t i = 0; i < records_.size(); ++i) {
@@ -528,30 +525,37 @@ void TDataSet::Post()
         PagedPost(state_ == TDataSetState::dsInsert);
         return;
     }
-    TBookmark id = 0;
+    // Only the posted record's entries change: a post costs the same whatever the
+    // number of records (the visible list moves past an inserted record).
+    int index = 0;
     if (state_ == TDataSetState::dsInsert) {
         WriteRecord(editBuffer_, nullptr);
-        id = BookmarkFor(editBuffer_);
+        const TBookmark id = BookmarkFor(editBuffer_);
         // The new record takes its place in the order before the record it was inserted before.
-        const auto follower = static_cast<std::size_t>(insertPosition_) < records_.size()
-                                  ? order_.begin() + rank_.at(records_[static_cast<std::size_t>(insertPosition_)].Id)
-                                  : order_.end();
-        order_.insert(follower, id);
-        RankOrder();
-        records_.insert(records_.begin() + insertPosition_, TRecord{id, std::move(editBuffer_)});
+        const std::int64_t place = PlaceBefore(insertPosition_);
+        index = insertPosition_;
+        records_.insert(records_.begin() + index, TRecord{id, std::move(editBuffer_), place});
+        rank_[id] = place;
+        for (int& shown : visible_)
+            shown += shown >= index ? 1 : 0;
     } else {
         // A record whose key was changed keeps its bookmark while the dataset is open.
-        TRecord& record = CurrentRecord();
+        index = visible_[static_cast<std::size_t>(current_)];
+        TRecord& record = records_[static_cast<std::size_t>(index)];
         WriteRecord(editBuffer_, &record.Values);
-        id = record.Id;
         record.Values = std::move(editBuffer_);
     }
     editBuffer_.clear();
     // The posted record stays current; when the filter now hides it, the record that
     // stands where it stood does, as after a delete.
-    Rebuild();
-    const int index = recordIndex_.at(id);
-    const auto at = std::lower_bound(visible_.begin(), visible_.end(), index);
+    auto at = std::lower_bound(visible_.begin(), visible_.end(), index);
+    const bool shown = at != visible_.end() && *at == index;
+    if (Matches(records_[static_cast<std::size_t>(index)])) {
+        if (!shown)
+            at = visible_.insert(at, index);
+    } else if (shown) {
+        at = visible_.erase(at);
+    }
     current_ = visible_.empty() ? -1 : static_cast<int>(std::min(at - visible_.begin(), static_cast<std::ptrdiff_t>(visible_.size()) - 1));
     Posted();
 }
@@ -603,8 +607,13 @@ void TDataSet::Delete()
         return;
     }
     DeleteRecord(CurrentRecordConst().Values);
-    records_.erase(records_.begin() + visible_[static_cast<std::size_t>(current_)]);
-    Rebuild();
+    const int index = visible_[static_cast<std::size_t>(current_)];
+    const TRecord& gone = records_[static_cast<std::size_t>(index)];
+    gonePlaces_.emplace(gone.Place, gone.Id);
+    records_.erase(records_.begin() + index);
+    visible_.erase(visible_.begin() + current_);
+    for (int& shown : visible_)
+        shown -= shown > index ? 1 : 0;
     current_ = std::min(current_, static_cast<int>(visible_.size()) - 1);
     bof_ = current_ <= 0;
     eof_ = visible_.empty();
@@ -644,7 +653,7 @@ TBookmark TDataSet::KeyedBookmark(const std::vector<Variant>& values) const
 TBookmark TDataSet::BookmarkFor(const std::vector<Variant>& values)
 {
     const TBookmark id = KeyedBookmark(values);
-    if (id == NoBookmark || recordIndex_.contains(id) || rank_.contains(id))
+    if (id == NoBookmark || rank_.contains(id))
         return nextId_++;
     return id;
 }
@@ -698,21 +707,72 @@ void TDataSet::SetBookmark(const std::string& bookmark)
     GotoBookmark(BookmarkId(bookmark));
 }
 
+namespace {
+
+// The distance between the places of records ordered anew: room for 32 records
+// inserted one before the other at the same place before any renumbering.
+constexpr std::int64_t PlaceGap = std::int64_t{1} << 32;
+
+}  // namespace
+
 void TDataSet::ResetOrder()
 {
-    order_.clear();
-    order_.reserve(records_.size());
-    for (const TRecord& record : records_)
-        order_.push_back(record.Id);
-    RankOrder();
+    rank_.clear();
+    rank_.reserve(records_.size());
+    gonePlaces_.clear();
+    std::int64_t place = 0;
+    for (TRecord& record : records_) {
+        record.Place = place += PlaceGap;
+        rank_.emplace(record.Id, place);
+    }
     ++orderVersion_;
 }
 
-void TDataSet::RankOrder()
+// The same order, deleted records' places among the records', spaced apart again.
+void TDataSet::RenumberPlaces()
 {
-    rank_.clear();
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        rank_.emplace(order_[i], static_cast<int>(i));
+    auto gone = gonePlaces_.begin();
+    std::map<std::int64_t, TBookmark> renumbered;
+    std::int64_t place = 0;
+    for (TRecord& record : records_) {
+        for (; gone != gonePlaces_.end() && gone->first < record.Place; ++gone)
+            renumbered.emplace_hint(renumbered.end(), rank_[gone->second] = place += PlaceGap, gone->second);
+        record.Place = rank_[record.Id] = place += PlaceGap;
+    }
+    for (; gone != gonePlaces_.end(); ++gone)
+        renumbered.emplace_hint(renumbered.end(), rank_[gone->second] = place += PlaceGap, gone->second);
+    gonePlaces_ = std::move(renumbered);
+}
+
+// A place for a record inserted before the one at position of records_ (after the
+// last at its end), after every place before that one, deleted records' too.
+std::int64_t TDataSet::PlaceBefore(int position)
+{
+    const auto p = static_cast<std::size_t>(position);
+    for (int attempt = 0;; ++attempt) {
+        std::int64_t low = p > 0 ? records_[p - 1].Place : 0;
+        if (p >= records_.size()) {
+            if (!gonePlaces_.empty())
+                low = std::max(low, gonePlaces_.rbegin()->first);
+            return low + PlaceGap;
+        }
+        const std::int64_t high = records_[p].Place;
+        if (auto gone = gonePlaces_.lower_bound(high); gone != gonePlaces_.begin())
+            low = std::max(low, std::prev(gone)->first);
+        if (high - low >= 2 || attempt > 0)
+            return low + (high - low) / 2;
+        RenumberPlaces();
+    }
+}
+
+int TDataSet::IndexOf(TBookmark id) const
+{
+    const auto found = rank_.find(id);
+    if (found == rank_.end())
+        return -1;
+    const auto at = std::lower_bound(records_.begin(), records_.end(), found->second,
+                                     [](const TRecord& record, std::int64_t place) { return record.Place < place; });
+    return at != records_.end() && at->Id == id ? static_cast<int>(at - records_.begin()) : -1;
 }
 
 int TDataSet::CompareBookmarks(const std::string& a, const std::string& b) const
@@ -723,10 +783,10 @@ int TDataSet::CompareBookmarks(const std::string& a, const std::string& b) const
         return ComparePagedBookmarks(a, b);
     const auto rank = [this](const std::string& text) {
         const auto found = rank_.find(BookmarkId(text));
-        return found != rank_.end() ? found->second : static_cast<int>(order_.size());
+        return found != rank_.end() ? found->second : std::numeric_limits<std::int64_t>::max();
     };
-    const int ra = rank(a);
-    const int rb = rank(b);
+    const std::int64_t ra = rank(a);
+    const std::int64_t rb = rank(b);
     if (ra != rb)
         return ra < rb ? -1 : 1;
     // Neither names a record: order the strings themselves, so that the order stays total.
@@ -739,11 +799,11 @@ int TDataSet::VisiblePosition(TBookmark bookmark) const
 {
     if (pages_ != nullptr)
         return bookmark == NoBookmark ? -1 : pages_->PositionOf(bookmark);
-    const auto found = recordIndex_.find(bookmark);
-    if (found == recordIndex_.end())
+    const int index = IndexOf(bookmark);
+    if (index < 0)
         return -1;
-    const auto at = std::lower_bound(visible_.begin(), visible_.end(), found->second);
-    return at != visible_.end() && *at == found->second ? static_cast<int>(at - visible_.begin()) : -1;
+    const auto at = std::lower_bound(visible_.begin(), visible_.end(), index);
+    return at != visible_.end() && *at == index ? static_cast<int>(at - visible_.begin()) : -1;
 }
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const { return VisiblePosition(bookmark) >= 0; }
@@ -764,8 +824,7 @@ std::string TDataSet::BookmarkInPlaceOf(const std::string& bookmark) const
         return std::string();
     // The visible records stand in bookmark order: the first one ranked after.
     const auto at = std::partition_point(visible_.begin(), visible_.end(), [&](int index) {
-        const auto rank = rank_.find(records_[static_cast<std::size_t>(index)].Id);
-        return rank != rank_.end() && rank->second < found->second;
+        return records_[static_cast<std::size_t>(index)].Place < found->second;
     });
     const int index = at != visible_.end() ? *at : visible_.back();
     return BookmarkText(records_[static_cast<std::size_t>(index)].Id);
@@ -925,9 +984,8 @@ void TDataSet::OpenPaged()
 {
     records_.clear();
     visible_.clear();
-    recordIndex_.clear();
-    order_.clear();
     rank_.clear();
+    gonePlaces_.clear();
     try {
         CompileFilter();
     } catch (...) {

@@ -7,6 +7,7 @@
 // DataEvent, so data-aware controls can follow the dataset.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -253,6 +254,7 @@ private:
     struct TRecord {
         TBookmark Id = 0;
         std::vector<Variant> Values;
+        std::int64_t Place = 0;  // its rank in bookmark order, rising along records_
     };
     // The records that show, snapshot or paged alike.
     int ShownCount() const;
@@ -294,9 +296,14 @@ private:
     // place keeps it), else the next read-order number.
     TBookmark BookmarkFor(const std::vector<Variant>& values);
     // The order of bookmarks is the records' order; deleted records keep their
-    // places in it until the records are ordered anew.
+    // places in it until the records are ordered anew. Places are spaced apart, so
+    // a new record takes one between its neighbours' without renumbering the rest
+    // (RenumberPlaces, only when two neighbours' places meet).
     void ResetOrder();
-    void RankOrder();
+    void RenumberPlaces();
+    std::int64_t PlaceBefore(int position);
+    // The index into records_ of a record, -1 when none holds the id.
+    int IndexOf(TBookmark id) const;
 
     TDataSetState state_ = TDataSetState::dsInactive;
     std::vector<TColumnInfo> columns_;
@@ -304,9 +311,8 @@ private:
     std::vector<int> fieldColumn_;  // field index -> column index
     std::vector<TRecord> records_;
     std::vector<int> visible_;       // indexes into records_
-    std::unordered_map<TBookmark, int> recordIndex_;  // record id -> index into records_
-    std::vector<TBookmark> order_;   // ids in bookmark order, deleted records' included
-    std::unordered_map<TBookmark, int> rank_;  // id -> index into order_
+    std::unordered_map<TBookmark, std::int64_t> rank_;  // id -> place, deleted records' included
+    std::map<std::int64_t, TBookmark> gonePlaces_;     // places of the records deleted since the last ordering
     unsigned orderVersion_ = 0;
     bool modified_ = false;
     bool savedBof_ = true;  // the ends as they were before an insert, for its cancel
