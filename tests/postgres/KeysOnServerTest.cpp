@@ -1,7 +1,7 @@
 // A new record left without its key, on the server: a key the server fills (a
 // serial, an identity, a default) gives the record its key; a plain integer or text
-// key is refused before anything is written, and so is a key column the select
-// leaves out. An update of a row another user changed touches nothing.
+// key is refused before anything is written; a select that leaves the key out
+// takes no new record at all. An update of a row another user changed touches nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,6 +69,12 @@ TEST_F(KeysOnServer, ANewRecordWithoutItsKeyIsSavedOnlyWhenTheServerFillsTheKey)
             query.SetConnection(&connection);
             query.SetSQL(select);
             query.Open();
+            if (std::string(select) == "SELECT nome FROM t") {
+                // Without rowids a select that leaves the key out names no row: it takes no new record.
+                EXPECT_THROW(query.Append(), plat::EDatabaseError);
+                EXPECT_EQ(connection.Backend().Query("SELECT count(*) FROM t").Rows.at(0).at(0).AsInteger(), 0);
+                continue;
+            }
             query.Append();
             query.FieldByName("nome")->SetAsString("novo");
             const std::string refusal = Refusal(query);
