@@ -151,8 +151,9 @@ public:
     // The station and candidate codes of the import, comma-separated.
     std::string ListaEstacoesImportacao() const;
     // How many rows of the local rainfall table the import of these stations deletes
-    // without bringing them back from the server: rows of other stations, and rows
-    // (consisted ones written there) the server does not hold.
+    // without bringing them back from the server as they are: rows of other stations,
+    // rows (consisted ones written there) the server does not hold, and rows the
+    // server holds with other values.
     int RegistrosPerdidosNaImportacao(const std::string& lista);
     bool Importando() const { return importando_; }
     engine::TFrmProgresso* Progresso() const { return frmProgresso_.get(); }

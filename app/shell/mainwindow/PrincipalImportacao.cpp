@@ -9,8 +9,8 @@
 #include "app/shell/mainwindow/Principal.h"
 
 #include <initializer_list>
+#include <cstdio>
 #include <set>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/data/controls/DBLookupComboBox.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/ExtCtrls.h"
 #include "platform/ui/controls/Menus.h"
@@ -70,6 +71,41 @@ private:
     std::vector<std::pair<plat::TControl*, bool>> controles_;
 };
 
+// A value as the kind of the local column it goes into, so that values equal there
+// compare equal here: a number the same whether a driver gives it as an integer or a
+// real, a date by its day and time, a flag by its truth.
+std::string ValorComparavel(const plat::Variant& valor, plat::TFieldType tipo)
+{
+    if (valor.IsEmptyOrNull())
+        return "N";
+    try {
+        char numero[32];
+        switch (tipo) {
+        case plat::TFieldType::ftString:
+        case plat::TFieldType::ftMemo:
+            return "T" + valor.AsString();
+        case plat::TFieldType::ftBoolean:
+            return valor.AsBoolean() ? "V" : "F";
+        case plat::TFieldType::ftDateTime:
+        case plat::TFieldType::ftDate:
+        case plat::TFieldType::ftTime:
+            std::snprintf(numero, sizeof numero, "D%.9f", valor.AsDateTime().Value);
+            return numero;
+        case plat::TFieldType::ftBlob:
+        case plat::TFieldType::ftGraphic:
+        case plat::TFieldType::ftBytes:
+        case plat::TFieldType::ftVarBytes:
+            return "B" + valor.AsString();
+        default:
+            std::snprintf(numero, sizeof numero, "R%.15g", valor.AsDouble());
+            return numero;
+        }
+    } catch (const plat::Exception&) {
+        // Not of the column's kind: compared as it reads.
+        return "X" + valor.AsString();
+    }
+}
+
 }  // namespace
 
 // Progress window ---------------------------------------------------------------------
@@ -102,21 +138,41 @@ std::string TFPrincipal::ListaEstacoesImportacao() const
 
 int TFPrincipal::RegistrosPerdidosNaImportacao(const std::string& lista)
 {
-    using Chave = std::tuple<std::string, std::string, std::string>;
-    auto chaves = [](plat::TADOConnection& conexao, const std::string& sql, auto&& cada) {
-        plat::TADOQuery consulta(nullptr);
-        consulta.SetConnection(&conexao);
-        consulta.SetSQL(sql);
-        consulta.Open();
-        for (consulta.First(); !consulta.Eof(); consulta.Next())
-            cada(Chave{consulta.Fields(0)->AsString(), consulta.Fields(1)->AsString(), consulta.Fields(2)->AsString()});
+    // A local row is lost unless the import brings back one just like it: the same
+    // values in every column, the key's and the others alike (a consisted total
+    // corrected here is not the server's). Each value is compared as the kind the
+    // local column holds, whatever kind the server's driver hands it over as.
+    plat::TADOQuery locais(nullptr);
+    locais.SetConnection(adoConexaoAccess_);
+    locais.SetSQL("select * from chuvas");
+    locais.Open();
+    plat::TADOQuery trazidas(nullptr);
+    trazidas.SetConnection(adoConnection1_);
+    trazidas.SetSQL("select * from chuvas where estacaocodigo in(" + lista + ") and NivelConsistencia in(1,2)");
+    trazidas.Open();
+    // A local column the server lacks stays empty in every row the import brings.
+    std::vector<std::pair<plat::TFieldType, const plat::TField*>> colunas;
+    for (int i = 0; i < locais.FieldCount(); ++i)
+        colunas.emplace_back(locais.Fields(i)->DataType(), trazidas.FindField(locais.Fields(i)->FieldName()));
+    auto linha = [&colunas](auto&& valor) {
+        std::string texto;
+        for (std::size_t i = 0; i < colunas.size(); ++i)
+            texto += ValorComparavel(valor(i), colunas[i].first) + '\x1f';
+        return texto;
     };
-    const char* const campos = "select estacaocodigo, nivelconsistencia, data from chuvas";
-    std::set<Chave> trazidas;
-    chaves(*adoConnection1_, std::string(campos) + " where estacaocodigo in(" + lista + ") and NivelConsistencia in(1,2)",
-           [&](Chave c) { trazidas.insert(std::move(c)); });
+    std::multiset<std::string> trazidos;
+    for (trazidas.First(); !trazidas.Eof(); trazidas.Next())
+        trazidos.insert(linha([&](std::size_t i) {
+            return colunas[i].second == nullptr ? plat::Variant::Null() : colunas[i].second->Value();
+        }));
     int perdidas = 0;
-    chaves(*adoConexaoAccess_, campos, [&](const Chave& c) { perdidas += trazidas.count(c) == 0 ? 1 : 0; });
+    for (locais.First(); !locais.Eof(); locais.Next()) {
+        const auto igual = trazidos.find(linha([&](std::size_t i) { return locais.Fields(static_cast<int>(i))->Value(); }));
+        if (igual == trazidos.end())
+            ++perdidas;
+        else
+            trazidos.erase(igual);
+    }
     return perdidas;
 }
 

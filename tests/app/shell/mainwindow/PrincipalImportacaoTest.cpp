@@ -31,6 +31,7 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/ToolBar.h"
 #include "platform/ui/controls/ToolButton.h"
+#include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
 #include "tests/app/shell/mainwindow/JanelaPrincipal.h"
 #include "tests/platform/data/OdbcSource.h"
@@ -301,6 +302,66 @@ TEST_F(PrincipalImportacaoTest, TheImportAsksBeforeItDeletesLocalRowsItCannotBri
     janela.btnCalcularClick(&janela);
     EXPECT_EQ(prompter.Shown().size(), mostradas);
     EXPECT_EQ(aberturas.size(), 2u);
+}
+
+// A row of the local table the server holds with other values is a row the import
+// does not bring back as it is: a consisted total corrected here (the key alone the
+// server's), or another of the row's values. "&Calcular" clicked asks about it, "Não"
+// keeps it; a row the server holds just so asks nothing.
+TEST_F(PrincipalImportacaoTest, TheImportAsksBeforeItReplacesALocalRowByTheServersWithOtherValues)
+{
+    if (!testdb::TOdbcSource::DriverInstalled())
+        GTEST_SKIP() << "SQLite ODBC driver not installed";
+    struct Caso {
+        const char* nome;
+        const char* local;  // the local row's values where they differ from the server's
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"a consisted total corrected here", "Total = 200", true},
+        {"a day corrected here", "Chuva05 = 12.5", true},
+        {"a status", "TotalStatus = 3", true},
+        {"the server's row just so", "Total = 100", false},
+    };
+    const std::string linha = "(RegistroID, Importado, Temporario, Removido, ImportadoRepetido, EstacaoCodigo, "
+                              "NivelConsistencia, Data, Total, TotalStatus, Chuva05) VALUES (900001, 0, 0, 0, 0, "
+                              "194802, 2, '1995-01-01', 100, 2, 10)";
+    Sqlite(Servidor(), "INSERT INTO Chuvas " + linha);
+    TFPrincipal& janela = AbreComEstacao();
+    plat::InputSimulator entrada(&relogio);
+    const auto calcula = [&] {
+        relogio.Advance(1000);
+        entrada.Click(janela.btnCalcular, janela.btnCalcular->Width() / 2, janela.btnCalcular->Height() / 2);
+    };
+    const std::string local = "SELECT Total || '/' || TotalStatus || '/' || Chuva05 FROM Chuvas WHERE RegistroID = 900001";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The local table as the import leaves it, but for the one row.
+        Sqlite(Banco(), "DELETE FROM Chuvas WHERE NOT (" + std::string(Escolhidas) + ") OR RegistroID = 900001");
+        Sqlite(Banco(), "INSERT INTO Chuvas " + linha);
+        Sqlite(Banco(), "UPDATE Chuvas SET " + std::string(c.local) + " WHERE RegistroID = 900001");
+        const std::string antes = Sqlite(Banco(), local);
+        const std::size_t mostradas = prompter.Shown().size();
+        const std::size_t abertas = aberturas.size();
+        if (c.pergunta)
+            prompter.Answer(plat::ClickButton("Não"));
+        calcula();
+        if (!c.pergunta) {
+            EXPECT_EQ(prompter.Shown().size(), mostradas) << prompter.Last().Text();
+            EXPECT_EQ(aberturas.size(), abertas + 1);
+            EXPECT_EQ(Sqlite(Banco(), local), "100.0/2/10.0");
+            continue;
+        }
+        ASSERT_EQ(prompter.Shown().size(), mostradas + 1) << "asked";
+        EXPECT_EQ(prompter.Last().Text(), "A base local \"" + (Pasta() / "Vazel.mdb").string() +
+                                              "\" tem 1 registro de chuva que a importação não trará de volta do "
+                                              "servidor (de outras estações ou consistidos nela): a importação "
+                                              "esvazia a tabela de chuvas dessa base antes de copiar. Deseja "
+                                              "continuar?");
+        EXPECT_EQ(Sqlite(Banco(), local), antes) << "Não keeps it";
+        EXPECT_EQ(aberturas.size(), abertas);
+    }
+    EXPECT_EQ(prompter.Unanswered(), 0);
 }
 
 TEST_F(PrincipalImportacaoTest, CalcularChecksCandidatesAndPeriodBeforeItImports)
