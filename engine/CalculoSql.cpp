@@ -4,11 +4,13 @@ namespace engine::sql {
 
 namespace {
 
-// The station's total at the other level on the row's date: valid rows only, and one
+// The station's total at the other level on the row's date, of the kind the row
+// carries (a year beside a year, a month beside a month): valid rows only, and one
 // value per date even when the source holds several.
-std::string SubconsultaBruCons(const Contexto& c)
+std::string SubconsultaBruCons(const Contexto& c, bool anual)
 {
-    return "(SELECT Max(CB.Total) FROM " + std::string(kCopiaChuvas) + " CB  WHERE CB.EstacaoCodigo= " +
+    return "(SELECT Max(CB." + std::string(anual ? "TotalAnual" : "Total") + ") FROM " + std::string(kCopiaChuvas) +
+           " CB  WHERE CB.EstacaoCodigo= " +
            c.Codigo + " AND CB.NivelConsistencia= " + std::to_string(c.Outro) + " and E.Data = cb.data" + c.FiltroCB +
            ")as BruCons";
 }
@@ -127,7 +129,7 @@ std::string PreencherChuva(const Contexto& c, const std::string& condicaoApoios,
 {
     const std::string total = tipo == 2 ? "E.TotalAnual as Total" : "E.Total";
     std::string sql = "INSERT INTO Chuva  SELECT E.EstacaoCodigo, E.Data, " + total +
-                      ", E.NumDiasDeChuva, E.NivelConsistencia," + SubconsultaBruCons(c) +
+                      ", E.NumDiasDeChuva, E.NivelConsistencia," + SubconsultaBruCons(c, tipo == 2) +
                       ", E.RegistroID FROM " + kCopiaChuvas + " E WHERE ((E.EstacaoCodigo = " + c.Codigo +
                       " and E.NivelConsistencia = " + std::to_string(c.Nivel) + " ) or " + condicaoApoios + ") " +
                       c.Filtro + " and E.Data >= " + c.DataInicial + "  and E.Data <= " + c.DataFinal;

@@ -39,9 +39,6 @@ struct FaltaConhecida {
 inline const std::vector<FaltaConhecida>& FaltasConhecidas()
 {
     static const std::vector<FaltaConhecida> faltas = {
-        {"other-level column",
-         [](const Caso& c, const EstacaoDaBase&) { return c.tipo == 2; },
-         "annual results: the other level's column shows December's monthly total beside the year's total"},
         {"annual total status",
          [](const Caso& c, const EstacaoDaBase&) { return c.tipo != 2; },
          "a monthly write-back recomputes a year's total but leaves its status 1, as measured"},

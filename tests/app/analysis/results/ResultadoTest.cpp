@@ -26,6 +26,7 @@
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
+#include "tests/app/analysis/shared/Analista.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
@@ -327,6 +328,57 @@ TEST_F(ResultadoTest, AnAnalysisOfTheConsistedSeriesWritesItsConsistedValuesBack
             {"Sim", "Sim", "Sim"});
     });
     EXPECT_EQ(Valor(soma), consistida) << "the consisted values, not the raw ones";
+}
+
+// The column beside the analysed total holds the other level's total of the same kind:
+// in an annual analysis the other level's year beside the year, never its December.
+// Each level's series on its own level's rows; the grid's cell read on the row the
+// arrow keys reach.
+TEST_F(ResultadoTest, TheOtherLevelsColumnOfAnAnnualAnalysisHoldsThatLevelsAnnualTotal)
+{
+    // The consisted series: every raw month one more, every raw year twelve more, and
+    // 1996's December not consisted (its year has no consisted total).
+    Valor("CREATE TABLE Copia AS SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND "
+          "Data <> '1996-12-01'");
+    Valor("UPDATE Copia SET RegistroID = RegistroID + 1000000, NivelConsistencia = 2, Total = Total + 1, "
+          "TotalAnual = TotalAnual + 12");
+    Valor("INSERT INTO Chuvas SELECT * FROM Copia");
+    Valor("DROP TABLE Copia");
+    const auto outro = [this](int nivel, const std::string& data) {
+        return Valor("SELECT TotalAnual FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = " +
+                     std::to_string(nivel) + " AND Data = '" + data + "'");
+    };
+    struct Caso {
+        int nivel;  // analysed
+        const char* coluna;
+    };
+    const Caso casos[] = {{1, "Consistido"}, {2, "Bruto"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        servicos.SetNivelConsistencia(c.nivel);
+        const int nivelOutro = 3 - c.nivel;
+        Analisa(engine::tcAnual, [&](TfrmMain& j) {
+            Calcula(j, [&](TfrmResult& r) {
+                EXPECT_EQ(r.dbgResultado->DBCol(TfrmResult::colBruCons)->GetHeading(), c.coluna);
+                Analista a(r, &relogio);
+                for (const char* data : {"1990-12-01", "1995-12-01"}) {
+                    ASSERT_TRUE(a.VaiParaData(data));
+                    const std::string esperado = outro(nivelOutro, data);
+                    ASSERT_FALSE(esperado.empty()) << data;
+                    const plat::Variant celula =
+                        r.dbgResultado->GetCell(TfrmResult::colBruCons, r.dbgResultado->CurrentDataRow());
+                    EXPECT_NEAR(celula.AsDouble(), std::stod(esperado), 1e-6) << data;
+                }
+                // Every year: the other level's annual total, or nothing where it has none.
+                EXPECT_EQ(Valor("SELECT coalesce(group_concat(Data || ':' || coalesce(BruCons, '-'), ' '), '') FROM "
+                                "Resultado WHERE BruCons IS NOT (SELECT TotalAnual FROM Chuvas c WHERE "
+                                "c.EstacaoCodigo = 194802 AND c.NivelConsistencia = " + std::to_string(nivelOutro) +
+                                " AND c.Data = Resultado.Data)"),
+                          "");
+                EXPECT_NE(Valor("SELECT count(*) FROM Resultado WHERE BruCons IS NOT NULL"), "0");
+            });
+        });
+    }
 }
 
 // Saved corrections between openings -------------------------------------------------------
