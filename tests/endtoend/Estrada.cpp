@@ -823,8 +823,8 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
                               "= strftime('%Y', r.Data) AND " + totalDoMes("m", "n") + " IS NOT NULL";
     const std::string anoCompleto = "((SELECT count(DISTINCT strftime('%m', m.Data))" + meses + ") = 12)";
     // Where the station keeps annual totals, as its rows show: on December's row, or on
-    // every month's. A year whose twelve months go out carries their sum there, inferred
-    // where the row had none; any other row carries none.
+    // every month's. A year whose twelve months go out carries their sum there; any
+    // other row carries none.
     const auto guarda = [&](const char* meses) {
         return Sql("SELECT count(*) FROM ChuvasTemp WHERE EstacaoCodigo = 194802 AND TotalAnual IS NOT NULL AND "
                    "strftime('%m', Data) " + std::string(meses)) != "0";
@@ -847,9 +847,16 @@ void EstradaTest::ConfereExportacao(const fs::path& arquivo)
             valor = "CASE WHEN " + recebeAnual + " THEN (SELECT round(sum(" + totalDoMes("m", "n") + "), 6)" +
                     meses + ") END";
         else if (plat::SameText(c, "TotalAnualStatus")) {
+            // A total the months no longer add up to, to the printed decimal, takes the
+            // status of the year's corrections (doubtful when one is); one they still
+            // add up to keeps its own.
             const std::string anual = temColuna("TotalAnual") ? "t.TotalAnual" : "NULL";
-            valor = "CASE WHEN " + recebeAnual + " THEN (CASE WHEN " + anual + " IS NULL THEN 2 ELSE " + daTemp +
-                    " END) WHEN " + anual + " IS NULL THEN " + daTemp + " END";
+            const std::string soma = "(SELECT round(sum(" + totalDoMes("m", "n") + "), 6)" + meses + ")";
+            const std::string duvidoso = "EXISTS (SELECT 1" + meses + " AND (n.RegistroID IS NULL OR m.Gravar = 1) AND "
+                                         "m.A2 = 'd')";
+            valor = "CASE WHEN " + recebeAnual + " THEN (CASE WHEN " + anual + " IS NULL OR round(" + anual +
+                    " * 10) <> round(" + soma + " * 10) THEN (CASE WHEN " + duvidoso + " THEN 3 ELSE 2 END) ELSE " +
+                    daTemp + " END) WHEN " + anual + " IS NULL THEN " + daTemp + " END";
         }
         else if (plat::SameText(c, "Maxima") || plat::SameText(c, "DiaMaxima") ||
                  plat::SameText(c, "NumDiasDeChuva") || plat::SameText(c, "MaximaStatus") ||

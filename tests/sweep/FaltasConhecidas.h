@@ -17,19 +17,6 @@ struct Diferenca {
     std::string texto;        // what differs, with the month or year and both values
 };
 
-// Whether the period holds the December of a year the analysed level keeps whole:
-// the only rows that show where the station keeps its annual totals.
-inline bool TemDezembroCompleto(const Caso& c, const EstacaoDaBase& e)
-{
-    const auto completos = e.anosCompletos.find(c.nivel);
-    if (completos == e.anosCompletos.end())
-        return false;
-    for (int ano = c.anoInicial; ano <= c.anoFinal; ++ano)
-        if ((ano < c.anoFinal || c.mesFinal == 12) && completos->second.count(ano) > 0)
-            return true;
-    return false;
-}
-
 struct FaltaConhecida {
     const char* verificacao;
     bool (*aplica)(const Caso& caso, const EstacaoDaBase& estacao);
@@ -39,12 +26,6 @@ struct FaltaConhecida {
 inline const std::vector<FaltaConhecida>& FaltasConhecidas()
 {
     static const std::vector<FaltaConhecida> faltas = {
-        {"annual total status",
-         [](const Caso& c, const EstacaoDaBase&) { return c.tipo != 2; },
-         "a monthly write-back recomputes a year's total but leaves its status 1, as measured"},
-        {"annual total",
-         [](const Caso& c, const EstacaoDaBase& e) { return c.tipo != 2 && !TemDezembroCompleto(c, e); },
-         "a year the analysis completes gets no annual total when no raw year of the period is complete"},
         {"distance without a position",
          [](const Caso&, const EstacaoDaBase&) { return true; },
          "a station without a position: its distance to a station measured from 0°,0°, or shown as 0,0"},

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "app/analysis/shared/RegistrosChuvas.h"
+#include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/DataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/rtl/text/SysUtils.h"
@@ -135,23 +136,35 @@ LinhaChuvas LinhaSalva(const plat::TDataSet& temp, bool anual)
 
 // Annual totals ------------------------------------------------------------------------
 
-void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas)
+OndeFicamTotaisAnuais OndeFicamTotaisAnuaisNaBase(plat::TADOConnection& conexao, const std::string& estacao)
+{
+    OndeFicamTotaisAnuais onde;
+    plat::TADOQuery consulta(nullptr);
+    consulta.SetConnection(&conexao);
+    consulta.SetSQL("SELECT Data FROM Chuvas WHERE EstacaoCodigo = " + estacao +
+                    " AND TotalAnual IS NOT NULL AND Data IS NOT NULL");
+    consulta.Open();
+    for (; !consulta.Eof() && !onde.emTodoMes; consulta.Next())
+        (plat::MonthOf(consulta.Fields(0)->AsDateTime()) == 12 ? onde.emDezembro : onde.emTodoMes) = true;
+    return onde;
+}
+
+void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas, OndeFicamTotaisAnuais onde)
 {
     struct Ano {
         double soma = 0;
         unsigned meses = 0;  // one bit per month with a total
+        bool duvidoso = false;  // a month corrected as doubtful
     };
     std::map<int, Ano> anos;
-    // Where the station keeps its annual totals, as its rows show: on December's row
-    // only, on every month's, or nowhere.
-    bool emDezembro = false;
-    bool emTodoMes = false;
+    // Where the station keeps its annual totals: as its rows in the base show, and
+    // as the rows written show.
     for (const LinhaChuvas& linha : linhas) {
         if (linha.Vazio("Data"))
             continue;
         const int mes = plat::MonthOf(linha.Data());
         if (!linha.Vazio("TotalAnual"))
-            (mes == 12 ? emDezembro : emTodoMes) = true;
+            (mes == 12 ? onde.emDezembro : onde.emTodoMes) = true;
         if (linha.Vazio("Total"))
             continue;
         Ano& ano = anos[plat::YearOf(linha.Data())];
@@ -159,19 +172,26 @@ void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas)
         if ((ano.meses & bit) == 0)
             ano.soma += linha.Valor("Total").AsDouble();
         ano.meses |= bit;
+        if (!linha.Vazio("corrigido") && linha.Valor("corrigido").AsInteger() == 1 && !linha.Vazio("TotalStatus") &&
+            linha.Valor("TotalStatus").AsInteger() == StatusDuvidoso)
+            ano.duvidoso = true;
     }
     for (LinhaChuvas& linha : linhas) {
         if (linha.Vazio("Data"))
             continue;
-        const bool guarda = emTodoMes || (emDezembro && plat::MonthOf(linha.Data()) == 12);
+        const bool guarda = onde.emTodoMes || (onde.emDezembro && plat::MonthOf(linha.Data()) == 12);
         const auto ano = anos.find(plat::YearOf(linha.Data()));
         const bool completo = ano != anos.end() && ano->second.meses == 0xFFFu;
         if (completo && guarda) {
-            // A year the analysis completed gets the total it never had, as inferred.
-            if (linha.Vazio("TotalAnual"))
-                linha.Define("TotalAnualStatus", plat::Variant(StatusInferido));
             // Rounded only past the noise of adding reals.
-            linha.Define("TotalAnual", plat::Variant(std::round(ano->second.soma * 1e6) / 1e6));
+            const double soma = std::round(ano->second.soma * 1e6) / 1e6;
+            // A total no gauge gave (a year the analysis completed, or one whose months
+            // it corrected) takes the status of the corrections: doubtful when one of
+            // them is, else inferred. One the months still add up to keeps its own.
+            if (linha.Vazio("TotalAnual") || Decimos(linha.Valor("TotalAnual").AsDouble()) != Decimos(soma))
+                linha.Define("TotalAnualStatus",
+                             plat::Variant(ano->second.duvidoso ? StatusDuvidoso : StatusInferido));
+            linha.Define("TotalAnual", plat::Variant(soma));
         } else if (!linha.Vazio("TotalAnual")) {
             linha.Define("TotalAnual", plat::Variant::Null());
             linha.Define("TotalAnualStatus", plat::Variant::Null());

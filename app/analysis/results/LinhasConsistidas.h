@@ -14,6 +14,7 @@
 #include "platform/rtl/variant/Variant.h"
 
 namespace plat {
+class TADOConnection;
 class TDataSet;
 }  // namespace plat
 
@@ -53,10 +54,22 @@ LinhaChuvas LinhaSalva(const plat::TDataSet& temp, bool anual);
 // without days has nothing that disagrees).
 bool DiasSomamTotal(const LinhaChuvas& linha);
 
-// The annual totals of monthly rows: where the station keeps them (on December's row,
-// or on every month's, as its rows show) a year whose twelve monthly totals are all
-// there carries their sum, inferred where it had none; any other row carries none
-// (nor a status).
-void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas);
+// Where a station keeps its annual totals: on December's row, on every month's, or
+// nowhere.
+struct OndeFicamTotaisAnuais {
+    bool emDezembro = false;
+    bool emTodoMes = false;
+};
+// As the station's rows in the base show it (estacao: its code as an SQL integer):
+// a year an analysis completes may have had no total in any year of its period.
+OndeFicamTotaisAnuais OndeFicamTotaisAnuaisNaBase(plat::TADOConnection& conexao, const std::string& estacao);
+
+// The annual totals of monthly rows: where the station keeps them (as the base shows,
+// or as the rows themselves do) a year whose twelve monthly totals are all there
+// carries their sum; any other row carries none (nor a status). A sum that differs
+// from the total the row had is no gauge's: it takes the status of the year's
+// corrected months (rows whose column corrigido is 1), doubtful when one of them is,
+// else inferred; a total the months still add up to keeps its status.
+void AcertaTotaisAnuais(std::vector<LinhaChuvas>& linhas, OndeFicamTotaisAnuais onde);
 
 }  // namespace app

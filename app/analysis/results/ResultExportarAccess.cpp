@@ -201,6 +201,7 @@ void TfrmResult::ExportarAccess()
             linha.Define("TipoMedicaoChuvas", plat::Variant(1));
             linha.Define(total, corrigido);
             linha.Define(statusTotal, plat::Variant(status));
+            linha.Define("corrigido", plat::Variant(1));
             saidas.push_back({std::move(linha), true});
         } else if (mantida) {
             LinhaChuvas linha = LinhaChuvas::Le(temp);
@@ -209,16 +210,21 @@ void TfrmResult::ExportarAccess()
             const plat::TField* compatibilizado = temp.FindField("compatibilizar");
             AplicaCorrecaoMensal(linha, compatibilizado != nullptr && !compatibilizado->IsNull() &&
                                             compatibilizado->AsInteger() == 1);
+            linha.Define("corrigido", plat::Variant(1));
             saidas.push_back({std::move(linha), false});
         } else {
-            saidas.push_back({LinhaChuvas::Le(base.Locate("RegistroID", id.Value()) ? base : temp), false});
+            LinhaChuvas linha = LinhaChuvas::Le(base.Locate("RegistroID", id.Value()) ? base : temp);
+            // What the last save marked in ChuvasTemp is not what the analyst keeps now.
+            linha.Define("corrigido", plat::Variant(0));
+            saidas.push_back({std::move(linha), false});
         }
     }
     if (!anual) {
         std::vector<LinhaChuvas> linhas;
         for (Saida& s : saidas)
             linhas.push_back(std::move(s.linha));
-        AcertaTotaisAnuais(linhas);
+        AcertaTotaisAnuais(linhas, OndeFicamTotaisAnuaisNaBase(
+                                       trabalho, plat::SqlInteger(plat::StrToInt64(plat::Trim(CodigoEstacao)))));
         for (std::size_t i = 0; i < linhas.size(); ++i)
             saidas[i].linha = std::move(linhas[i]);
     }

@@ -541,7 +541,7 @@ int TfrmResult::EscreveConsistencia()
         }
         base.Close();
         if (!anual)
-            AcertaTotaisAnuais(linhas);
+            AcertaTotaisAnuais(linhas, OndeFicamTotaisAnuaisNaBase(conexao, estacao));
         conexao.Execute("DELETE FROM Chuvas WHERE " + FiltroConsistidos);
         double proximo = ProximoRegistro(conexao, "Chuvas");
         destino.Open();

@@ -12,6 +12,7 @@
 #include "app/analysis/daily/Diario.h"
 #include "engine/TipoCalculo.h"
 #include "grid/control/selection/CurrentCell.h"
+#include "grid/db/columns/DBCol.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/dataset/ADODataSet.h"
@@ -90,6 +91,45 @@ protected:
         prompter.Answer(plat::ClickButton("Não"));
         a.Espaco();
         return true;
+    }
+
+    // The month's second correction typed over, marked doubtful by "d" typed into its
+    // mark's cell, and its row kept by Space; false when no key reaches the row.
+    bool MantemDuvidoso(Analista& a, const std::string& data, const std::string& valor)
+    {
+        if (!a.CorrigeLinha(data, valor))
+            return false;
+        a.VaiParaColuna(TfrmResult::colA2);
+        a.Digita("d");
+        a.Tecla(plat::VK_DOWN);
+        a.Tecla(plat::VK_UP);
+        a.VaiParaColuna(TfrmResult::colGravar);
+        prompter.Answer(plat::ClickButton("Não"));
+        a.Espaco();
+        return a.DataAtual() == data;
+    }
+
+    // The kept corrections saved, the series exported to alvo, and the window closed
+    // writing back (the questions answered by respostas).
+    void SalvaExportaEGrava(TfrmResult& r, Analista& a, const fs::path& alvo, const std::vector<std::string>& respostas)
+    {
+        Responde({"Sim", "OK"});
+        a.Clica(*r.btnSalvarCorrecoes);
+        prompter.AnswerFile(alvo.string());
+        Responde({"OK"});
+        a.Clica(*r.btnExportar);
+        ASSERT_TRUE(fs::exists(alvo));
+        Responde(respostas);
+    }
+
+    // The texts shown from the index given on, the windows of the analysis left out.
+    std::vector<std::string> MostradasDesde(std::size_t inicio)
+    {
+        std::vector<std::string> textos;
+        for (std::size_t i = inicio; i < prompter.Shown().size(); ++i)
+            if (prompter.Shown()[i].name != "frmResult" && prompter.Shown()[i].name != "frmMain")
+                textos.push_back(prompter.Shown()[i].Text());
+        return textos;
     }
 
     void Responde(const std::vector<std::string>& respostas)
@@ -649,63 +689,174 @@ TEST_F(ResultadoGravacaoTest, ResultsReopenedAfterTheSetUpChangedShowAndWriteBac
 
 // A year the analysis completed ---------------------------------------------------------------
 
-// March 1995 missing in the raw data, so 1995 has no annual total there; the analysis
-// supplies the month, every correction is kept and saved, and the write-back and the
-// Access export give 1995 the sum of its twelve months on the rows where the station
-// keeps its annual totals: December's, or every month's.
+// A month missing in the raw data (March 1995; February 1994), so its year has no
+// annual total there; the analysis supplies the month, every correction is kept and
+// saved, and the write-back and the Access export give the year the sum of its twelve
+// months on the rows where the station keeps its annual totals, December's or every
+// month's, as its rows in the base show: also for an analysis of 1994 alone, no year
+// of which had a total.
 TEST_F(ResultadoGravacaoTest, AYearTheAnalysisCompletedCarriesItsAnnualTotalWhereTheStationKeepsThem)
 {
     struct Caso {
         const char* nome;
         bool todoMes;
+        const char* falta;  // the raw month missing
+        int de, ate;        // the years analysed
     };
-    const Caso casos[] = {{"on December's row", false}, {"on every month's row", true}};
+    // In this order: the last case leaves the station's totals on every month's row.
+    const Caso casos[] = {{"on December's row", false, "1995-03-01", 1989, 2000},
+                          {"on December's row, the year analysed alone", false, "1994-02-01", 1994, 1994},
+                          {"on every month's row", true, "1995-03-01", 1989, 2000}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const fs::path alvo = saida.Path() / (std::string(c.todoMes ? "todo" : "dezembro") + ".mdb");
+        const std::string ano = std::string(c.falta).substr(0, 4);
+        const std::string doAno = " Data BETWEEN '" + ano + "-01-01' AND '" + ano + "-12-01'";
+        const fs::path alvo = saida.Path() / (std::string(c.todoMes ? "todo" : "dezembro") + ano + ".mdb");
         Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
-        Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND Data = '1995-03-01'");
-        Valor("UPDATE Chuvas SET TotalAnual = NULL, TotalAnualStatus = NULL WHERE EstacaoCodigo = 194802 AND "
-              "Data BETWEEN '1995-01-01' AND '1995-12-01'");
+        Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND Data = '" + std::string(c.falta) + "'");
+        Valor("UPDATE Chuvas SET TotalAnual = NULL, TotalAnualStatus = NULL WHERE EstacaoCodigo = 194802 AND" + doAno);
         if (c.todoMes)
             Valor("UPDATE Chuvas SET TotalAnual = (SELECT CASE WHEN count(Total) = 12 THEN round(sum(Total), 6) END "
                   "FROM Chuvas m WHERE m.EstacaoCodigo = 194802 AND m.NivelConsistencia = 1 AND "
                   "strftime('%Y', m.Data) = strftime('%Y', Chuvas.Data)), TotalAnualStatus = 1 WHERE "
                   "EstacaoCodigo = 194802 AND NivelConsistencia = 1");
-        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Analisa(engine::tcMensalLongoPeriodo, Mes(c.de, 1), Mes(c.ate, 12), [&](TfrmMain& j) {
             Calcula(
                 j,
                 [&](TfrmResult& r) {
                     Analista a(r, &relogio);
-                    ASSERT_EQ(Valor("SELECT A2 FROM Resultado WHERE Data = '1995-03-01'"), "*");
+                    ASSERT_EQ(Valor("SELECT A2 FROM Resultado WHERE Data = '" + std::string(c.falta) + "'"), "*");
                     Responde({"Sim"});
                     a.Clica(*r.btnMarcarTodas);
-                    Responde({"Sim", "OK"});
-                    a.Clica(*r.btnSalvarCorrecoes);
-                    prompter.AnswerFile(alvo.string());
-                    Responde({"OK"});
-                    a.Clica(*r.btnExportar);
-                    ASSERT_TRUE(fs::exists(alvo));
-                    Responde({"Sim", "OK"});
+                    SalvaExportaEGrava(r, a, alvo, {"Sim", "OK"});
                 },
                 {});
         });
         const std::string anual = "SELECT group_concat(m, ' ') FROM (SELECT strftime('%m', Data) || '=' || "
                                   "printf('%.1f', TotalAnual) || '/' || TotalAnualStatus AS m FROM Chuvas WHERE "
-                                  "EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND TotalAnual IS NOT NULL AND "
-                                  "Data BETWEEN '1995-01-01' AND '1995-12-01' ORDER BY Data)";
+                                  "EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND TotalAnual IS NOT NULL AND" +
+                                  doAno + " ORDER BY Data)";
         const std::string soma = Valor("SELECT printf('%.1f', sum(Total)) || '/2' FROM Chuvas WHERE EstacaoCodigo = "
-                                       "194802 AND NivelConsistencia = 2 AND Data BETWEEN '1995-01-01' AND '1995-12-01'");
+                                       "194802 AND NivelConsistencia = 2 AND" + doAno);
         std::string esperado;
         for (int m = c.todoMes ? 1 : 12; m <= 12; ++m)
             esperado += std::string(esperado.empty() ? "" : " ") + (m < 10 ? "0" : "") + std::to_string(m) + "=" + soma;
-        EXPECT_EQ(Valor("SELECT count(*) " + std::string(Nivel2) + " AND Data BETWEEN '1995-01-01' AND '1995-12-01'"),
-                  "12");
+        EXPECT_EQ(Valor("SELECT count(*) " + std::string(Nivel2) + " AND" + doAno), "12");
         EXPECT_EQ(Valor(anual), esperado);
         EXPECT_EQ(Sqlite(alvo, anual), esperado) << "the export the same";
         EXPECT_EQ(AnuaisErrados(Banco()), "");
         EXPECT_EQ(AnuaisErrados(alvo), "");
     }
+}
+
+// The status of an annual total -----------------------------------------------------------------
+
+// In years whose raw total the station measured: a month corrected to a value of its
+// own (1990), one corrected and marked doubtful (1991), one marked doubtful at its
+// own value (1993), and a year left alone (1992). The total the corrected months no
+// longer add up to is no gauge's and takes their status; one they still add up to
+// keeps its own. The write-back and the Access export alike.
+TEST_F(ResultadoGravacaoTest, AnAnnualTotalTheMonthsNoLongerAddUpToTakesTheStatusOfTheirCorrectionsAndAnUnchangedOneKeepsItsOwn)
+{
+    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    const fs::path alvo = saida.Path() / "status.mdb";
+    std::string duvidoso;
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                a.Clica(*r.btnDesmarcarTodas);
+                ASSERT_TRUE(MantemComValor(a, "1990-05-01", "123.4"));
+                ASSERT_TRUE(MantemDuvidoso(a, "1991-05-01", "98.7"));
+                duvidoso = Valor("SELECT Observd FROM Resultado WHERE Data = '1993-05-01'");
+                ASSERT_TRUE(MantemDuvidoso(a, "1993-05-01", duvidoso));
+                ASSERT_EQ(Valor("SELECT group_concat(Data || A2 || Ocorr2, ' ') FROM Resultado WHERE Gravar = 1"),
+                          "1990-05-01*123.4 1991-05-01d98.7 1993-05-01d" + duvidoso);
+                SalvaExportaEGrava(r, a, alvo, {"Sim", "OK"});
+            },
+            {});
+    });
+    // Each year's December: its total and status, and the sum of the year's months written.
+    const auto dezembro = [this](const fs::path& banco, const std::string& ano) {
+        return Sqlite(banco, "SELECT printf('%.1f', TotalAnual) || '/' || TotalAnualStatus || ' ' || (SELECT "
+                             "printf('%.1f', sum(m.Total)) FROM Chuvas m WHERE m.EstacaoCodigo = 194802 AND "
+                             "m.NivelConsistencia = 2 AND strftime('%Y', m.Data) = '" + ano + "') FROM Chuvas WHERE "
+                             "EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND Data = '" + ano + "-12-01'");
+    };
+    const auto bruto = [this](const std::string& ano) {
+        return Valor("SELECT printf('%.1f', TotalAnual) FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                     "NivelConsistencia = 1 AND Data = '" + ano + "-12-01'");
+    };
+    const auto somado = [this](const std::string& ano, const std::string& mes, const std::string& valor) {
+        return Valor("SELECT printf('%.1f', sum(Total) - (SELECT Total FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                     "NivelConsistencia = 1 AND Data = '" + ano + "-" + mes + "-01') + " + valor + ") FROM Chuvas "
+                     "WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND strftime('%Y', Data) = '" + ano + "'");
+    };
+    ASSERT_NE(bruto("1990"), somado("1990", "05", "123.4"));
+    for (const fs::path& banco : {Banco(), alvo}) {
+        SCOPED_TRACE(banco.filename().string());
+        EXPECT_EQ(dezembro(banco, "1990"), somado("1990", "05", "123.4") + "/2 " + somado("1990", "05", "123.4"));
+        EXPECT_EQ(dezembro(banco, "1991"), somado("1991", "05", "98.7") + "/3 " + somado("1991", "05", "98.7"));
+        EXPECT_EQ(dezembro(banco, "1992"), bruto("1992") + "/1 " + bruto("1992"));
+        EXPECT_EQ(dezembro(banco, "1993"), bruto("1993") + "/1 " + bruto("1993"));
+        EXPECT_EQ(AnuaisErrados(banco), "");
+    }
+}
+
+// A period cut inside its years -----------------------------------------------------------------
+
+// The consisted series of 1990 to 2000 already in the base; a monthly analysis of
+// 03/1990 to 06/2000 closed unwritten; the set-up switched to "Anual" (which does
+// not change what the calculation was) and the results opened again and written
+// back over the consisted months. Only the analysis' months are replaced, so the
+// consisted months around them stay; 1990, written from March only, keeps no annual
+// total of the twelve months it no longer has; and the message names the months
+// written.
+TEST_F(ResultadoGravacaoTest, APeriodCutInsideItsYearsReplacesOnlyItsMonthsAndGivesNoTotalToAYearItCuts)
+{
+    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    Valor("CREATE TABLE Copia AS SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND "
+          "Data >= '1990-01-01'");
+    Valor("UPDATE Copia SET RegistroID = RegistroID + 1000000, NivelConsistencia = 2, TotalStatus = 2");
+    Valor("INSERT INTO Chuvas SELECT * FROM Copia");
+    Valor("DROP TABLE Copia");
+    const std::string fora = "SELECT group_concat(Data, ' ') FROM (SELECT Data " + std::string(Nivel2) +
+                             " AND (Data < '1990-03-01' OR Data > '2000-06-01') ORDER BY Data)";
+    const std::string antes = Valor(fora);
+    ASSERT_EQ(antes, "1990-01-01 1990-02-01 2000-07-01 2000-08-01 2000-09-01 2000-10-01 2000-11-01 2000-12-01");
+    ASSERT_EQ(Valor("SELECT TotalAnual " + std::string(Nivel2) + " AND Data = '1990-12-01'"),
+              Valor("SELECT TotalAnual FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 1 AND "
+                    "Data = '1990-12-01'"));
+    std::size_t mostradas = 0;
+    Analisa(engine::tcMensalLongoPeriodo, Mes(1990, 3), Mes(2000, 6), [&](TfrmMain& j) {
+        Calcula(j, [](TfrmResult&) {}, {"Não"});
+        EscolheTipo(j, 1);
+        ASSERT_EQ(j.TipoCalculo, engine::tcAnual);
+        mostradas = prompter.Shown().size();
+        Reabre(
+            j, [](TfrmResult& r) { EXPECT_TRUE(r.dbgResultado->DBCol(TfrmResult::colMes)->Visible()) << "monthly rows"; },
+            {"Sim", "Sim", "Sim", "OK"});
+    });
+    const std::string escritos = Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                                       "NivelConsistencia = 1 AND Data BETWEEN '1990-03-01' AND '2000-06-01'");
+    EXPECT_EQ(MostradasDesde(mostradas),
+              (std::vector<std::string>{
+                  "Confirmar a gravação da consistência realizada?",
+                  "Não foram salvas as correções sugeridas.\n Deseja confirmar a consistência com os dados brutos?",
+                  "Já existem dados consistidos para esse período. Deseja sobrepor?",
+                  "Consistência gravada: " + escritos + " meses da estação 194802, de 03/1990 a 06/2000."}));
+    EXPECT_EQ(Valor(fora), antes) << "the consisted months around the period stay";
+    EXPECT_EQ(Valor("SELECT count(*) " + std::string(Nivel2) + " AND Data BETWEEN '1990-03-01' AND '2000-06-01'"),
+              escritos);
+    EXPECT_EQ(Valor("SELECT coalesce(TotalAnual, 'nenhum') || '/' || coalesce(TotalAnualStatus, 'nenhum') " +
+                    std::string(Nivel2) + " AND Data = '1990-12-01'"),
+              "nenhum/nenhum");
+    EXPECT_EQ(Valor("SELECT TotalAnual || '/' || TotalAnualStatus " + std::string(Nivel2) + " AND Data = '1999-12-01'"),
+              Valor("SELECT TotalAnual || '/' || TotalAnualStatus FROM Chuvas WHERE EstacaoCodigo = 194802 AND "
+                    "NivelConsistencia = 1 AND Data = '1999-12-01'"))
+        << "a whole year keeps its own";
+    EXPECT_EQ(prompter.Unanswered(), 0);
 }
 
 }  // namespace

@@ -42,10 +42,11 @@ ResultadoAnaliseTest::~ResultadoAnaliseTest()
     RegistrarResultados(nullptr);
 }
 
-void ResultadoAnaliseTest::Analisa(int tipo, const std::function<void(TfrmMain&)>& acao)
+void ResultadoAnaliseTest::Analisa(int tipo, plat::TDateTime inicio, plat::TDateTime fim,
+                                   const std::function<void(TfrmMain&)>& acao)
 {
     TfrmMain janela(nullptr);
-    Roda(janela, 194802, Candidatas, Mes(1989, 1), Mes(2000, 12), [&](TfrmMain& j) {
+    Roda(janela, 194802, Candidatas, inicio, fim, [&](TfrmMain& j) {
         // The type first: choosing it correlates the candidates again and empties the supports.
         EscolheTipo(j, tipo == engine::tcAnual ? 1 : 0);
         EscolheMedias(j, tipo == engine::tcMensalMediasMensais ? 1 : 0);

@@ -23,7 +23,9 @@ protected:
 
     // Runs the set-up window with the processing type chosen and the supports added by
     // "9", both by clicks; acao drives it (Calcula and Reabre open the results).
-    void Analisa(int tipo, const std::function<void(TfrmMain&)>& acao);
+    void Analisa(int tipo, const std::function<void(TfrmMain&)>& acao) { Analisa(tipo, Mes(1989, 1), Mes(2000, 12), acao); }
+    // The same over the period the main window hands over.
+    void Analisa(int tipo, plat::TDateTime inicio, plat::TDateTime fim, const std::function<void(TfrmMain&)>& acao);
     // The processing type's option clicked, as the window system hands the click to
     // the option's own button.
     void EscolheTipo(TfrmMain& main, int indice);
