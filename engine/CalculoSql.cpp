@@ -250,6 +250,22 @@ std::string CriarResultado(const std::string& colunasApoios)
            colunasApoios + ", Primary Key (Data))";
 }
 
+std::string CriarMarcaCalculo()
+{
+    return "CREATE TABLE " + std::string(kMarcaCalculo) + " (Marca String)";
+}
+
+std::string GravarMarcaCalculo(const std::string& marca)
+{
+    // The mark is made of hexadecimal digits only.
+    return "INSERT INTO " + std::string(kMarcaCalculo) + " (Marca) VALUES ('" + marca + "')";
+}
+
+std::string LerMarcaCalculo()
+{
+    return "SELECT Marca FROM " + std::string(kMarcaCalculo);
+}
+
 std::string CriarCorrel()
 {
     return "CREATE TABLE Correl  (EstacaoCodigo String, Mes Integer, Maximo Double, Media Double, NDC Integer, "

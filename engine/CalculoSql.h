@@ -82,6 +82,11 @@ std::string Estimativas(const Contexto& c, const std::string& condicaoApoios, co
 std::string EstimativasSemRegistro(const Contexto& c, const std::string& condicaoApoios);
 
 std::string CriarResultado(const std::string& colunasApoios);
+// The one-row working table that names the run whose Resultado the base holds.
+inline constexpr const char* kMarcaCalculo = "CalculoResultado";
+std::string CriarMarcaCalculo();
+std::string GravarMarcaCalculo(const std::string& marca);
+std::string LerMarcaCalculo();
 std::string CriarCorrel();
 std::string CriarApoios();
 

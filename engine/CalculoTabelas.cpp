@@ -1,10 +1,12 @@
 // The working tables and views of one pass.
 #include <map>
+#include <string>
 
 #include "engine/Calculo.h"
 #include "platform/data/connection/ADOCommand.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "engine/Funcoes.h"
+#include "engine/MarcaCalculo.h"
 #include "platform/rtl/text/SysUtils.h"
 
 namespace engine {
@@ -74,6 +76,13 @@ void Calculo::CriarTabelaResultado(int mes)
     if (mes == 1) {
         ExecutarIgnorandoFalha("DROP TABLE Resultado");
         Executar(sql::CriarResultado(sql::ColunasApoios(apoios_.size())));
+        // The working tables are the base's, not the analyst's: another analyst's run
+        // in the same base replaces them behind a results window that is still open.
+        // The mark of this run goes with them, so a window can tell its calculation
+        // from the one the tables now hold before it saves or writes back anything.
+        ExecutarIgnorandoFalha("DROP TABLE " + std::string(sql::kMarcaCalculo));
+        Executar(sql::CriarMarcaCalculo());
+        Executar(sql::GravarMarcaCalculo(NovaMarcaCalculo()));
     }
 
     // Position 0 is the station, position i + 1 the support i of the list.

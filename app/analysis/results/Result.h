@@ -439,10 +439,19 @@ private:
     // The grid's pending edit of the corrections posted, or refused with its message
     // (false).
     bool PostaEdicaoPendente();
-    // The accepted series written to Chuvas as level 2; the number of months written.
-    int EscreveConsistencia();
+    // The accepted series written to Chuvas as level 2: how many months, the first
+    // and the last (in date order).
+    struct MesesGravados {
+        int meses = 0;
+        plat::TDateTime primeiro{};
+        plat::TDateTime ultimo{};
+    };
+    MesesGravados EscreveConsistencia();
     // The marks and values of Resultado put back to what the last save left.
     void VoltaAsCorrecoesSalvas();
+    // Whether the base still holds the working tables of the calculation the window
+    // shows; if not, says so (nothing is to be written).
+    bool CalculoAindaNaBase();
     // Whether the marks or values of Resultado differ from what the last save wrote.
     bool MarcasDiferemDasSalvas();
     int TotalApoios() const;

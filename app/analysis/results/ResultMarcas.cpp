@@ -21,6 +21,7 @@
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/shared/RegistrosChuvas.h"
 #include "engine/Funcoes.h"
+#include "engine/MarcaCalculo.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"
@@ -242,8 +243,24 @@ void TfrmResult::btnSalvarCorrecoesClick(plat::TObject*)
         engine::MostraMensagem("Correções gravadas com sucesso.");
 }
 
+// The working tables are the base's: another analyst's calculation in the same base
+// replaces them behind this window, and what a save or a write-back would read then
+// is that calculation's, not the one the window shows.
+bool TfrmResult::CalculoAindaNaBase()
+{
+    const std::string marca = Calculo().Marca;
+    if (!marca.empty() && engine::MarcaDoCalculo(engine::ConexaoTrabalho()) == marca)
+        return true;
+    engine::MensagemDlg("Outro cálculo, feito depois deste na mesma base de dados, substituiu as tabelas de trabalho "
+                        "destes resultados. Nada foi gravado: calcule a análise novamente para gravá-la.",
+                        engine::tmAviso, {engine::bmOK}, 0);
+    return false;
+}
+
 bool TfrmResult::SalvaCorrecoes()
 {
+    if (!CalculoAindaNaBase())
+        return false;
     const bool anual = Calculo().TipoCalculo > engine::tcMensalMediasMensais;
     const char* const coluna = anual ? "TotalAnual" : "Total";
     const std::string status = std::string(coluna) + "Status";
@@ -455,6 +472,10 @@ bool TfrmResult::GravarConsistencia()
         return true;
     if (resposta != plat::mrYes)
         return false;
+    // Nothing of another calculation is written in this one's name; the window closes,
+    // as its tables are gone.
+    if (!CalculoAindaNaBase())
+        return true;
     if (!CorrecoesSalvas &&
         Pergunta("Não foram salvas as correções sugeridas.\n Deseja confirmar a consistência com os dados brutos?",
                  {engine::bmSim, engine::bmNao}) != plat::mrYes)
@@ -488,14 +509,18 @@ bool TfrmResult::GravarConsistencia()
                 VoltaAsCorrecoesSalvas();
             return true;
         }
-        const int meses = EscreveConsistencia();
+        const MesesGravados gravados = EscreveConsistencia();
         if (descartadas)
             VoltaAsCorrecoesSalvas();
-        // Said, so that a write-back is never taken for a plain close.
-        engine::MostraMensagem("Consistência gravada: " + plat::IntToStr(meses) +
-                               (meses == 1 ? " mês" : " meses") + " da estação " + Numero(CodigoEstacao) +
-                               ", de " + engine::FormatarMesAno(InicioDoPeriodo()) + " a " +
-                               engine::FormatarMesAno(FimDoPeriodo()) + ".");
+        // Said, so that a write-back is never taken for a plain close: the months
+        // written, not the period asked for.
+        const std::string estacao = " da estação " + Numero(CodigoEstacao);
+        engine::MostraMensagem(
+            gravados.meses == 0
+                ? "Consistência gravada: nenhum mês" + estacao + " tem dados no período."
+                : "Consistência gravada: " + plat::IntToStr(gravados.meses) + (gravados.meses == 1 ? " mês" : " meses") +
+                      estacao + ", de " + engine::FormatarMesAno(gravados.primeiro) + " a " +
+                      engine::FormatarMesAno(gravados.ultimo) + ".");
     } catch (const plat::Exception& e) {
         MostraErro("gravar a consistência no banco de dados", e);
         return false;
@@ -507,7 +532,7 @@ bool TfrmResult::GravarConsistencia()
 // is written as the analysis read it, whatever the daily-value editor did to it in
 // ChuvasTemp and whatever an earlier write-back over the consisted series put in its
 // place; a kept month as the last save left it.
-int TfrmResult::EscreveConsistencia()
+TfrmResult::MesesGravados TfrmResult::EscreveConsistencia()
 {
     const Ampulheta ampulheta;
     plat::TADOConnection& conexao = engine::ConexaoTrabalho();
@@ -565,7 +590,13 @@ int TfrmResult::EscreveConsistencia()
             conexao.RollbackTrans();
         throw;
     }
-    return static_cast<int>(linhas.size());
+    MesesGravados gravados;
+    gravados.meses = static_cast<int>(linhas.size());
+    if (!linhas.empty()) {
+        gravados.primeiro = linhas.front().Data();
+        gravados.ultimo = linhas.back().Data();
+    }
+    return gravados;
 }
 
 }  // namespace app

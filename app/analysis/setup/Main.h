@@ -65,6 +65,9 @@ struct TCalculoConcluido {
     std::string G1;
     std::string G2;
     std::string G5;
+    // The mark the run left beside its working tables (engine/MarcaCalculo.h): while
+    // the base holds another, another calculation has replaced them.
+    std::string Marca;
 };
 
 class TfrmMain : public plat::TForm {

@@ -15,7 +15,9 @@
 #include "app/analysis/stationmap/Mapa.h"
 #include "app/shell/shared/PeriodoEscolhido.h"
 #include "app/analysis/hooks/RegistroAnalise.h"
+#include "engine/CalculoSql.h"
 #include "engine/FrmCalculo.h"
+#include "engine/MarcaCalculo.h"
 #include "engine/Funcoes.h"
 #include "engine/MensagemDlgs.h"
 #include "engine/ServicosPrincipal.h"
@@ -196,6 +198,7 @@ void TfrmMain::Calcula()
     // The results of the earlier calculation, and what was saved over them, are gone.
     DescartaChuvasTemp();
     calculo_ = std::move(executado);
+    calculo_.Marca = engine::MarcaDoCalculo(engine::ConexaoTrabalho());
     if (const TAbreResultados& abre = AbreResultados())
         abre(*this, &plat::Application());
     btnResultados->SetEnabled(true);
@@ -245,7 +248,8 @@ void TfrmMain::FormClose(plat::TObject*, plat::TCloseAction&)
     adoqApoios->Close();
     if (const engine::ServicosPrincipal* principal = engine::FPrincipal())
         if (plat::TADOConnection* conexao = principal->ConexaoTrabalho())
-            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios", "ChuvasTemp", "ChuvasAnalisadas"}) {
+            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios", "ChuvasTemp", "ChuvasAnalisadas",
+                                       engine::sql::kMarcaCalculo}) {
                 try {
                     conexao->Execute(std::string("DROP TABLE ") + tabela);
                 } catch (const plat::Exception&) {

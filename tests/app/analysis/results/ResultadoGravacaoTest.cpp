@@ -3,8 +3,12 @@
 // grids, a kept month keeps its days only when they were reconciled to its total (the
 // write-back and the Access export alike), every annual total is the sum of the
 // months written beside it, a month unkept is written as the base holds it whatever
-// the daily-value editor did, and marks changed since the last save are asked about
-// before anything is written.
+// the daily-value editor did, marks changed since the last save are asked about
+// before anything is written, and nothing is saved or written back once another
+// calculation in the same base has replaced the working tables.
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -857,6 +861,67 @@ TEST_F(ResultadoGravacaoTest, APeriodCutInsideItsYearsReplacesOnlyItsMonthsAndGi
                     "NivelConsistencia = 1 AND Data = '1999-12-01'"))
         << "a whole year keeps its own";
     EXPECT_EQ(prompter.Unanswered(), 0);
+}
+
+// Another calculation in the same base ---------------------------------------------------------
+
+// Analyst A keeps every correction of 1989 to 2000 and saves; analyst B, another
+// program on the same base, calculates 1993 to 2000, which replaces the working tables
+// behind A's open window. A's next save and A's write-back at closing say so and write
+// nothing: not B's months in A's name.
+TEST_F(ResultadoGravacaoTest, ASaveAndAWriteBackAfterAnotherCalculationReplacedTheWorkingTablesSaySoAndWriteNothing)
+{
+    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    const std::string aviso = "Outro cálculo, feito depois deste na mesma base de dados, substituiu as tabelas de "
+                              "trabalho destes resultados. Nada foi gravado: calcule a análise novamente para gravá-la.";
+    std::size_t mostradas = 0;
+    std::string temp;
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(
+            j,
+            [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                Responde({"Sim"});
+                a.Clica(*r.btnMarcarTodas);
+                Responde({"Sim", "OK"});
+                a.Clica(*r.btnSalvarCorrecoes);
+                ASSERT_NE(Valor("SELECT count(*) FROM ChuvasTemp WHERE corrigido = 1"), "0");
+
+                // B's calculation, by the engine's own program on the same file.
+                std::string apoios;
+                std::string testadas;
+                for (int i = 0; i < j.Calculo().Apoios->Count(); ++i) {
+                    apoios += (i > 0 ? "," : "") + std::to_string(std::stoi(j.Calculo().Apoios->Strings(i)));
+                    testadas += i > 0 ? ",1" : "1";
+                }
+                const int estado = std::system((std::string(TORVANE_ENGINE_EXE) + " calculate --db " +
+                                                Banco().string() + " --level 1 --station 194802 --supports " + apoios +
+                                                " --tested " + testadas +
+                                                " --from 1993-01-01 --to 2000-12-01 --type 0 --g1 1.3 --g2 1.2 "
+                                                "--g5 0.5 --lim-percent 10 --lim-value 10 >/dev/null 2>&1")
+                                                   .c_str());
+                ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+                ASSERT_EQ(Valor("SELECT min(Data) FROM Resultado"), "1993-01-01");
+
+                temp = Valor("SELECT group_concat(RegistroID || ':' || coalesce(Total, '') || ':' || "
+                             "coalesce(corrigido, ''), ' ') FROM ChuvasTemp");
+                mostradas = prompter.Shown().size();
+                Responde({"Sim", "OK"});
+                a.Clica(*r.btnSalvarCorrecoes);
+                EXPECT_EQ(Valor("SELECT group_concat(RegistroID || ':' || coalesce(Total, '') || ':' || "
+                                "coalesce(corrigido, ''), ' ') FROM ChuvasTemp"),
+                          temp)
+                    << "nothing saved";
+                Responde({"Sim", "OK"});
+            },
+            {});
+    });
+    EXPECT_EQ(MostradasDesde(mostradas),
+              (std::vector<std::string>{"Confirmar a gravação das correções marcadas na tabela?", aviso,
+                                        "Confirmar a gravação da consistência realizada?", aviso}));
+    EXPECT_EQ(Valor(std::string("SELECT count(*) ") + Nivel2), "0") << "nothing written back";
+    EXPECT_EQ(prompter.Unanswered(), 0);
+    EXPECT_EQ(prompter.PendingAnswers(), 0);
 }
 
 }  // namespace
