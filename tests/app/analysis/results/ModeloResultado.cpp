@@ -67,6 +67,22 @@ void Modelo::Salva()
     salvas = true;
 }
 
+void Modelo::VoltaAsSalvas()
+{
+    for (Linha& l : linhas) {
+        const auto it = meses.find(l.data);
+        const bool salva = it != meses.end() && it->second.existe && it->second.corrigido;
+        if (!salva && !Mantida(l))
+            continue;
+        if (salva) {
+            const LinhaMes& t = it->second.temp;
+            l.ocorr2 = anual ? t.anual : t.total;
+            l.a2 = (anual ? t.statusAnual : t.status) == 3 ? "d" : "*";
+        }
+        l.gravar = salva;
+    }
+}
+
 bool Modelo::Diferem() const
 {
     for (const Linha& l : linhas)

@@ -67,12 +67,16 @@ struct Modelo {
     std::map<std::string, MesTemp> meses;  // by ISO date
     bool salvas = false;   // a save was confirmed since the calculation
     bool escrito = false;  // the station has consisted rows of the period
+    bool guardaAnual = false;  // the station keeps annual totals in the base
 
     // The months a row of Resultado stands for.
     std::vector<std::string> MesesDa(const Linha& l) const;
     // The post of a row, with its rules.
     static void Posta(Linha& l);
     void Salva();
+    // The rows of Resultado given back to what the last save wrote: a write-back that
+    // went on with the corrections saved before, the changes since given up.
+    void VoltaAsSalvas();
     // The marks or values of Resultado differ from what the last save wrote.
     bool Diferem() const;
     // What the write-back writes for a month; nothing when it writes no row.

@@ -83,6 +83,7 @@ const std::string DiaAlterado = "Não é recomendada a alteração feita para o 
 const std::string TotalNovo = "O total mensal deve ser lançado como novo valor para a consistência sugerida?";
 const std::string SemDiario = "Dado Diário não encontrado.";
 const std::string Exportado = "Arquivo gerado com sucesso !";
+const std::string PeriodoCurto = "O período de análise deve ter um período mínimo de 10 anos.";
 // A write-back says what it wrote after this.
 const std::string Gravada = "Consistência gravada: ";
 
@@ -94,11 +95,41 @@ enum class Tipo {
 enum class Recusa { Negativo, AcimaDoLimite, Texto, Vazio };
 enum class Fecho { Botao, Enter, CaixaFechar };
 
+// How the analyst comes to the box typed into: a click on a day's box (whatever the
+// box does with it), Tab or Enter from the box that has the focus, or nothing at all
+// for the first box, which the window's opening gives the focus.
+enum class Chegada { Clique, Tab, Enter, Abertura };
+
 struct DiaDigitado {
-    int dia = 1;
+    int dia = 1;        // the box clicked; none for the keys and the opening
     std::string texto;  // as typed, "." for the decimal separator
     bool sim = true;    // the answer to the question about the day
+    Chegada chegada = Chegada::Clique;
 };
+
+// The day box each typing lands in, as the analyst expects it: the window opens with
+// day 01 focused and its text selected; a click on a day of the month takes the focus
+// there, a click on a day the month lacks takes nothing and leaves the focus where it
+// was; Tab and Enter go on to the next day, or past the last day of the month to a
+// control that is no day (0).
+std::vector<int> DiasEfetivos(const std::vector<DiaDigitado>& dias, int diasDoMes)
+{
+    std::vector<int> efetivos;
+    int foco = 1;
+    for (const DiaDigitado& d : dias) {
+        switch (d.chegada) {
+        case Chegada::Clique:
+            if (d.dia <= diasDoMes)
+                foco = d.dia;
+            break;
+        case Chegada::Tab:
+        case Chegada::Enter: foco = foco >= 1 && foco < diasDoMes ? foco + 1 : 0; break;
+        case Chegada::Abertura: break;
+        }
+        efetivos.push_back(foco);
+    }
+    return efetivos;
+}
 
 struct Acao {
     Tipo tipo = Tipo::Manter;
@@ -133,8 +164,15 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
     std::ostringstream s;
     const std::string data = a.linha < static_cast<int>(modelo.linhas.size()) ? modelo.linhas[a.linha].data : "?";
     const auto editor = [&] {
-        for (const DiaDigitado& d : a.dias)
-            s << " day " << d.dia << "=\"" << d.texto << "\" " << (d.sim ? "Sim" : "Não");
+        for (const DiaDigitado& d : a.dias) {
+            switch (d.chegada) {
+            case Chegada::Clique: s << " click day " << d.dia; break;
+            case Chegada::Tab: s << " Tab"; break;
+            case Chegada::Enter: s << " Enter"; break;
+            case Chegada::Abertura: s << " at the opening"; break;
+            }
+            s << " \"" << d.texto << "\" " << (d.sim ? "Sim" : "Não");
+        }
         s << (a.recalcula ? ", Recalcular" : "") << (a.grava ? ", Gravar" : ", Cancelar")
           << (a.grava ? (a.simTotal ? " (total Sim)" : " (total Não)") : "");
     };
@@ -196,20 +234,28 @@ private:
     plat::Prompter* anterior_;
 };
 
-// A processing type and the parts its seeds are dealt to.
+// A processing type over a period, and the parts its seeds are dealt to: a seed goes
+// to the part its value modulo `fatia` names, parts 0 to `partes` - 1 run.
 struct Processo {
     const char* nome;
     int tipo;
     int nivel;  // the level analysed: 2 after a first write-back of the raw series
-    int anoInicial;
+    int anoInicial, mesInicial, anoFinal, mesFinal;
     int partes;
+    int fatia;
 };
 
 const Processo Processos[] = {
-    {"MensalLongoPeriodo", engine::tcMensalLongoPeriodo, 1, 1989, 4},
-    {"MediasMensais", engine::tcMensalMediasMensais, 1, 1989, 4},
-    {"Anual", engine::tcAnual, 1, 1989, 2},
-    {"Consistidos", engine::tcMensalLongoPeriodo, 2, 1989, 4},
+    {"MensalLongoPeriodo", engine::tcMensalLongoPeriodo, 1, 1989, 1, 2000, 12, 4, 4},
+    {"MediasMensais", engine::tcMensalMediasMensais, 1, 1989, 1, 2000, 12, 4, 4},
+    {"Anual", engine::tcAnual, 1, 1989, 1, 2000, 12, 2, 2},
+    {"Consistidos", engine::tcMensalLongoPeriodo, 2, 1989, 1, 2000, 12, 4, 4},
+    // One year, whose raw series lacks a month, so the analysis alone completes it.
+    {"UmAno", engine::tcMensalLongoPeriodo, 1, 1994, 1, 1994, 12, 1, 4},
+    // A period that starts and ends inside a year.
+    {"MeioDoAno", engine::tcMensalLongoPeriodo, 1, 1990, 7, 1999, 4, 1, 4},
+    // The annual type over the consisted level, whose raw column is the raw year.
+    {"AnualConsistidos", engine::tcAnual, 2, 1989, 1, 2000, 12, 1, 4},
 };
 
 struct Parte {
@@ -271,6 +317,7 @@ public:
             mes.temBase = mes.existe = true;
             mes.base = mes.temp = LeLinha(b);
         }
+        m.guardaAnual = Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND TotalAnual IS NOT NULL") != "0";
         m.escrito = Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2 AND "
                           "Data >= '" + m.Inicio() + "' AND Data <= '" + m.Fim() + "'") != "0";
         return m;
@@ -352,8 +399,9 @@ public:
             if (ano.second != 12 || EmDecimos(anual) != EmDecimos(ano.first))
                 return "an annual total that is not the sum of its months in " + data;
         }
-        // Where the station keeps annual totals, a year written whole carries one.
-        if (!anuais.empty())
+        // Where the station keeps annual totals (in the base, or in what was written),
+        // a year written whole carries one.
+        if (!anuais.empty() || modelo.guardaAnual)
             for (const auto& [ano, meses] : anos) {
                 const bool temAnual = std::any_of(anuais.begin(), anuais.end(), [&, a = ano](const auto& x) {
                     return std::stoi(x.first.substr(0, 4)) == a;
@@ -403,6 +451,19 @@ public:
         for (const auto& [data, w] : escritas)
             if (modelo.meses.count(data) == 0)
                 return "a row the model does not write: " + data;
+        // A monthly write-back's annual total says whether a gauge gave it: the base's
+        // total kept as it was keeps its status, a total the corrections changed or
+        // completed takes theirs.
+        if (!modelo.anual)
+            for (const auto& [data, w] : escritas) {
+                if (!w.anual)
+                    continue;
+                const MesTemp& m = modelo.meses.at(data);
+                const bool igual = m.temBase && m.base.anual && EmDecimos(*m.base.anual) == EmDecimos(*w.anual);
+                if (igual ? w.statusAnual != m.base.statusAnual : w.statusAnual != 2 && w.statusAnual != 3)
+                    return "the annual total of " + data + " has the status " + std::to_string(w.statusAnual) +
+                           (igual ? ", not the base's own" : ", not that of the corrections that changed it");
+            }
         return {};
     }
 
@@ -437,6 +498,34 @@ public:
                      modelo.Inicio() + "' AND Data <= '" + modelo.Fim() + "') ORDER BY RegistroID)");
     }
 
+    // The column beside the analysed total against the base's own rows: the station's
+    // valid total at the other level on the row's date, the year's total in an
+    // annual analysis, a month's otherwise.
+    std::string ConfereBruto()
+    {
+        const std::string outro = P().nivel == 1 ? "2" : "1";
+        const std::string coluna = P().tipo == engine::tcAnual ? "TotalAnual" : "Total";
+        plat::TADOQuery r(nullptr);
+        r.SetConnection(&C());
+        r.SetSQL("SELECT Data, BruCons FROM Resultado ORDER BY Data");
+        r.Open();
+        for (; !r.Eof(); r.Next()) {
+            const std::string data = plat::DateToIso(r.FieldByName("Data")->AsDateTime());
+            const std::string base = Valor("SELECT CASE WHEN max(" + coluna + ") IS NULL THEN '' ELSE printf('%.1f', max(" +
+                                           coluna + ")) END FROM Chuvas WHERE EstacaoCodigo = "
+                                           "194802 AND NivelConsistencia = " + outro + " AND Data = '" + data +
+                                           "' AND Importado = 0 AND Temporario = 0 AND Removido = 0 AND "
+                                           "ImportadoRepetido = 0");
+            const std::optional<double> bruto = Real(r, "BruCons");
+            const std::string mostrado = bruto ? plat::FormatFloat("0.0", *bruto, '.', 0) : "";
+            if (mostrado != base)
+                return data + ": " + (mostrado.empty() ? "empty" : mostrado) + " where the base holds " +
+                       (base.empty() ? "nothing" : base);
+        }
+        return {};
+    }
+
+    using ResultadoAnaliseTest::ClicaTipo;
     using ResultadoAnaliseTest::EscolheTipo;
 
     void Clica(plat::TWinControl& botao) { Pressiona(botao); }
@@ -479,7 +568,9 @@ public:
     std::string Relato() const
     {
         std::ostringstream s;
-        s << "seed " << semente_ << " (" << testsupport::ReplayHint(semente_) << "), actions:";
+        const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        s << "seed " << semente_ << " (" << testsupport::ReplayHint(semente_) << " test_app_analysis --gtest_filter="
+          << teste->test_suite_name() << "." << teste->name() << "), actions:";
         for (std::size_t i = 0; i < feitas_.size(); ++i)
             s << "\n  " << i + 1 << ". " << Descreve(feitas_[i], inicial_);
         return s.str();
@@ -518,7 +609,8 @@ private:
             botao = a != nullptr && a->sim ? "Sim" : "Não";
         else if ((texto == MarcarTodas || texto == Salvar) && a != nullptr)
             botao = a->sim ? "Sim" : "Não";
-        else if (texto == Salvas || texto == SemDiario || texto == Exportado || texto.rfind(Gravada, 0) == 0)
+        else if (texto == Salvas || texto == SemDiario || texto == Exportado || texto.rfind(Gravada, 0) == 0 ||
+                 (texto == PeriodoCurto && trocandoTipo_))
             botao = "OK";
         else if (texto.rfind(DiaAlterado, 0) == 0 && a != nullptr)
             botao = RespostaDoDia(texto, *a) ? "Sim" : "Não";
@@ -534,13 +626,26 @@ private:
         plat::ClickButton(botao)(form);
     }
 
-    static bool RespostaDoDia(const std::string& texto, const Acao& a)
+    // The answer to the question about a day: the one given with the last text typed
+    // into that day's box.
+    bool RespostaDoDia(const std::string& texto, const Acao& a) const
     {
         const int dia = std::atoi(texto.c_str() + DiaAlterado.size());
-        for (const DiaDigitado& d : a.dias)
-            if (d.dia == dia)
-                return d.sim;
-        return true;
+        const std::vector<int> efetivos = DiasEfetivos(a.dias, DiasDoMes(modelo_.linhas[a.linha].data));
+        bool sim = true;
+        for (std::size_t i = 0; i < a.dias.size(); ++i)
+            if (efetivos[i] == dia)
+                sim = a.dias[i].sim;
+        return sim;
+    }
+
+    // A second correction the grid refuses: none, no number, below zero or past what
+    // any rainfall of a month (or a year) reaches. "-0.0" is zero, no rain at all.
+    bool RecusadaNaGrade(const std::string& texto) const
+    {
+        double v = 0;
+        const std::string t = plat::StringReplaceAll(texto, ".", std::string(1, plat::FormatSettings().DecimalSeparator));
+        return texto.empty() || !plat::TryStrToFloat(t, v) || v < 0 || v > (modelo_.anual ? 30000 : 10000);
     }
 
     // A day box's text the editor refuses (an empty box is a day emptied).
@@ -580,6 +685,17 @@ private:
         plat::DispatchPendingMessages();
     }
 
+    // Typed over a text shown selected, with nothing to select it first.
+    static void Digita(plat::InputSimulator& entrada, const std::string& texto)
+    {
+        if (texto.empty())
+            entrada.PressKey(plat::GetFocus(), plat::VK_DELETE, 0);
+        else
+            entrada.Type(plat::GetFocus(),
+                         plat::StringReplaceAll(texto, ".", std::string(1, plat::FormatSettings().DecimalSeparator)));
+        plat::DispatchPendingMessages();
+    }
+
     void Editor(TfrmDiario& editor)
     {
         if (atual_ == nullptr || !editorEsperado_) {
@@ -597,18 +713,38 @@ private:
             plat::DispatchPendingMessages();
         };
         const int diasDoMes = DiasDoMes(modelo_.linhas[atual_->linha].data);
+        const std::vector<int> efetivos = DiasEfetivos(atual_->dias, diasDoMes);
         bool recusa = false;
-        for (const DiaDigitado& d : atual_->dias) {
-            plat::TDBEdit* caixa = editor.DBEditDia(d.dia);
+        for (std::size_t i = 0; i < atual_->dias.size(); ++i) {
+            const DiaDigitado& d = atual_->dias[i];
+            // Leaving a box whose text is refused is refused: the refusal is answered and
+            // nothing more is typed.
             recusandoDia_ = recusa;
-            clica(*caixa);
-            if (plat::GetFocus() != caixa) {
-                if (!recusa && d.dia > diasDoMes)
-                    continue;  // a day the month does not have takes no focus, so nothing typed
-                break;         // a refused box kept the focus
+            switch (d.chegada) {
+            case Chegada::Clique: clica(*editor.DBEditDia(d.dia)); break;
+            case Chegada::Tab:
+            case Chegada::Enter:
+                entrada.PressKey(plat::GetFocus(), d.chegada == Chegada::Tab ? plat::VK_TAB : plat::VK_RETURN, 0);
+                plat::DispatchPendingMessages();
+                break;
+            case Chegada::Abertura: break;
             }
-            Substitui(entrada, d.texto, false);
-            recusa = recusa || Recusado(d.texto);
+            if (recusa)
+                break;
+            // The focus is where the model says, whatever the click did.
+            const int foco = editor.DiaDaCaixa(dynamic_cast<const plat::TDBEdit*>(plat::GetFocus()));
+            if (foco != efetivos[i]) {
+                Falha("the focus is on day " + std::to_string(foco) + " where the analyst expects day " +
+                      std::to_string(efetivos[i]) + " (0: no day)");
+                break;
+            }
+            // A click leaves the caret where it fell; a box the keys or the opening
+            // entered shows its text selected, and what is typed replaces it.
+            if (d.chegada == Chegada::Clique)
+                Substitui(entrada, d.texto, false);
+            else
+                Digita(entrada, d.texto);
+            recusa = foco > 0 && Recusado(d.texto);
         }
         recusandoDia_ = recusa;
         if (atual_->recalcula && !recusa)
@@ -661,8 +797,23 @@ private:
                 Falha("the window stayed open after Não");
             // The type chosen again in the set-up window counts only at the next
             // calculation: "&Resultados" shows the last one's.
-            if (acao.tipo == Tipo::TrocarTipo && fechou)
-                teste_.EscolheTipo(main_, 1 - main_.rgTipoCalculo->ItemIndex());
+            if (acao.tipo == Tipo::TrocarTipo && fechou) {
+                // "Anual" over a period of fewer than ten years is refused, and the
+                // set-up goes back to "Mensal".
+                const int novo = 1 - main_.rgTipoCalculo->ItemIndex();
+                const bool curto = novo == 1 && teste_.P().anoFinal - teste_.P().anoInicial <= 9;
+                perguntas_.clear();
+                trocandoTipo_ = true;
+                teste_.ClicaTipo(main_, novo);
+                trocandoTipo_ = false;
+                const std::vector<std::string> esperadas =
+                    curto ? std::vector<std::string>{PeriodoCurto} : std::vector<std::string>{};
+                if (perguntas_ != esperadas)
+                    Falha("choosing the other processing type asked " + std::to_string(perguntas_.size()) +
+                          " questions where the model asks " + std::to_string(esperadas.size()));
+                if (main_.rgTipoCalculo->ItemIndex() != (curto ? 0 : novo))
+                    Falha("the processing type chosen is not the one the set-up keeps");
+            }
         } else {
             ConfereGravacao(acao, fechou);
         }
@@ -703,6 +854,12 @@ private:
         if (!a.dias.empty() && Sorteia(0, 9) == 0)
             a.dias[static_cast<std::size_t>(Sorteia(0, static_cast<int>(a.dias.size()) - 1))].texto =
                 Um<std::string>({"-3", "2000.1", ""}, {1, 1, 1});
+        // Now and then a box is reached by the keys rather than a click, or the first
+        // typing goes at once into the box the opening focused.
+        for (DiaDigitado& d : a.dias)
+            d.chegada = Um<Chegada>({Chegada::Clique, Chegada::Tab, Chegada::Enter}, {6, 1, 1});
+        if (!a.dias.empty() && Sorteia(0, 5) == 0)
+            a.dias.front().chegada = Chegada::Abertura;
         a.recalcula = Sorteia(0, 4) > 0;
         a.grava = Sorteia(0, 5) > 0;
         a.simTotal = Sorteia(0, 3) > 0;
@@ -821,12 +978,14 @@ private:
         MesTemp& m = it->second;
         const int diasDoMes = DiasDoMes(l.data);
         std::array<Decimos, Dias> caixas = m.temp.dias;
-        for (const DiaDigitado& d : acao.dias) {
-            if (d.dia > diasDoMes)
-                continue;  // a day the month does not have takes no value
+        const std::vector<int> efetivos = DiasEfetivos(acao.dias, diasDoMes);
+        for (std::size_t i = 0; i < acao.dias.size(); ++i) {
+            const DiaDigitado& d = acao.dias[i];
+            if (efetivos[i] == 0)
+                continue;  // the focus is on no day: what is typed changes no day
             if (Recusado(d.texto))
                 return;  // refused, then given up: nothing written
-            caixas[d.dia - 1] = d.texto.empty() ? Decimos() : Decimos(EmDecimos(std::stod(d.texto)));
+            caixas[efetivos[i] - 1] = d.texto.empty() ? Decimos() : Decimos(EmDecimos(std::stod(d.texto)));
         }
         if (!acao.grava)
             return;
@@ -918,7 +1077,7 @@ private:
             Substitui(a.Entrada(), acao.texto, true);
             // Leaving the row posts it.
             a.Tecla(acao.linha + 1 < static_cast<int>(modelo_.linhas.size()) ? plat::VK_DOWN : plat::VK_UP);
-            if (acao.tipo == Tipo::Recusar) {
+            if (acao.tipo == Tipo::Recusar && RecusadaNaGrade(acao.texto)) {
                 if (perguntas_.empty())
                     Falha("the window took \"" + acao.texto + "\" as a second correction");
                 // The refused text undone: the cell, then the row; then on to the next cell.
@@ -1037,9 +1196,11 @@ private:
 
     bool recusaNoEditor(const Acao& acao) const
     {
-        const int diasDoMes = DiasDoMes(modelo_.linhas[acao.linha].data);
-        return std::any_of(acao.dias.begin(), acao.dias.end(),
-                           [&](const DiaDigitado& d) { return d.dia <= diasDoMes && Recusado(d.texto); });
+        const std::vector<int> efetivos = DiasEfetivos(acao.dias, DiasDoMes(modelo_.linhas[acao.linha].data));
+        for (std::size_t i = 0; i < acao.dias.size(); ++i)
+            if (efetivos[i] > 0 && Recusado(acao.dias[i].texto))
+                return true;
+        return false;
     }
 
     void ConfereGravacao(const Acao& acao, bool fechou)
@@ -1047,6 +1208,7 @@ private:
         std::vector<std::string> esperadas{Confirma};
         bool fecha = false;
         bool escreve = false;
+        bool descartadas = false;
         if (acao.respostas[0] == "Não") {
             fecha = true;
         } else if (acao.respostas[0] == "Sim") {
@@ -1060,6 +1222,7 @@ private:
                 if (acao.respostas[2] == "Sim") {
                     modelo_.Salva();
                 }
+                descartadas = acao.respostas[2] == "Não";
             }
             if (segue) {
                 // An overwrite refused writes nothing and closes the window.
@@ -1083,6 +1246,9 @@ private:
         }
         if (fechou != fecha)
             Falha(fecha ? "the window stayed open" : "the window closed");
+        // The changes given up are gone from the table the window opens again with.
+        if (descartadas)
+            modelo_.VoltaAsSalvas();
         if (escreve) {
             ++escritas_;
             modelo_.escrito = true;
@@ -1154,6 +1320,7 @@ private:
     bool editorEsperado_ = false;
     bool editorAberto_ = false;
     bool recusandoDia_ = false;
+    bool trocandoTipo_ = false;
     int escritas_ = 0;
     std::vector<std::string> perguntas_;
     std::string falha_;
@@ -1193,11 +1360,13 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
 {
     const Processo& p = P();
     // Seeds that once failed stay here, whatever the number of new ones.
-    const std::vector<std::uint32_t> todas = testsupport::Seeds({1000, 1001, 1005, 1009, 1024, 20270477}, 48);
+    const std::vector<std::uint32_t> todas = testsupport::Seeds({1000, 1001, 1005, 1009, 1024, 20270477, 411723745}, 48);
+    // A seed goes to the part its value names, so that the replay a failure prints,
+    // which runs that seed alone as the fresh run, runs it in the part that printed it.
     std::vector<std::uint32_t> sementes;
-    for (std::size_t i = 0; i < todas.size(); ++i)
-        if (static_cast<int>(i % static_cast<std::size_t>(p.partes)) == GetParam().parte)
-            sementes.push_back(todas[i]);
+    for (const std::uint32_t semente : todas)
+        if (static_cast<int>(semente % static_cast<std::uint32_t>(p.fatia)) == GetParam().parte)
+            sementes.push_back(semente);
     int impressos = 0;
     TRelatoriosResultado relatorios = reports::RelatoriosResultado();
     relatorios.Relatorio = [&, proprio = relatorios.Relatorio](TRelatorioResultado relatorio) {
@@ -1213,7 +1382,7 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
     C().Execute("PRAGMA journal_mode = MEMORY");
     testsupport::TScopedTempFolder exportacoes("torvane-aleatorio");
     TfrmMain janela(nullptr);
-    Roda(janela, 194802, Candidatas, Mes(p.anoInicial, 1), Mes(2000, 12), [&](TfrmMain& j) {
+    Roda(janela, 194802, Candidatas, Mes(p.anoInicial, p.mesInicial), Mes(p.anoFinal, p.mesFinal), [&](TfrmMain& j) {
         // The type first: choosing it correlates the candidates again and empties the supports.
         EscolheTipo(j, p.tipo == engine::tcAnual ? 1 : 0);
         EscolheMedias(j, p.tipo == engine::tcMensalMediasMensais ? 1 : 0);
@@ -1236,6 +1405,7 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
         Valor("CREATE TABLE CopiaChuvas AS SELECT * FROM Chuvas WHERE EstacaoCodigo = 194802");
         const Modelo inicial = LeModelo();
         ASSERT_GT(inicial.linhas.size(), 10u);
+        EXPECT_EQ(ConfereBruto(), "") << "the raw column against the base";
         const auto roda = [&](std::uint32_t semente, std::optional<std::vector<Acao>> roteiro, std::string& relato) {
             for (const char* sql : {"DELETE FROM Resultado", "INSERT INTO Resultado SELECT * FROM CopiaResultado",
                                     "DELETE FROM ChuvasTemp", "INSERT INTO ChuvasTemp SELECT * FROM CopiaChuvasTemp",
@@ -1267,8 +1437,10 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
                     curto = r;
                     return true;
                 });
-                FAIL() << falha << "\n" << relato << "\nshortest sequence (" << menor.size() << " actions): " << ultima
-                       << "\n" << curto;
+                // The other seeds run on, so that one run reports every seed that fails.
+                ADD_FAILURE() << falha << "\n" << relato << "\nshortest sequence (" << menor.size()
+                              << " actions): " << ultima << "\n" << curto;
+                continue;
             }
             escritas += vezes > 0;
         }

@@ -89,7 +89,7 @@ void ResultadoAnaliseTest::Reabre(TfrmMain& main, const std::function<void(TfrmR
     Pressiona(*main.btnResultados);
 }
 
-void ResultadoAnaliseTest::EscolheTipo(TfrmMain& main, int indice)
+void ResultadoAnaliseTest::ClicaTipo(TfrmMain& main, int indice)
 {
     Mostra(main);
     QRadioButton* opcao = nullptr;
@@ -99,6 +99,11 @@ void ResultadoAnaliseTest::EscolheTipo(TfrmMain& main, int indice)
     ASSERT_NE(opcao, nullptr) << "no option " << indice;
     relogio.Advance(1000);
     CliqueQt(*opcao, QRectF(opcao->rect()).center());
+}
+
+void ResultadoAnaliseTest::EscolheTipo(TfrmMain& main, int indice)
+{
+    ClicaTipo(main, indice);
     ASSERT_EQ(main.rgTipoCalculo->ItemIndex(), indice);
 }
 

@@ -29,6 +29,8 @@ protected:
     // The processing type's option clicked, as the window system hands the click to
     // the option's own button.
     void EscolheTipo(TfrmMain& main, int indice);
+    // The same click, whatever the window makes of it.
+    void ClicaTipo(TfrmMain& main, int indice);
     // The kind of monthly means chosen in its list by the arrow keys.
     void EscolheMedias(TfrmMain& main, int indice);
     // A button of a window clicked, the window shown first.
