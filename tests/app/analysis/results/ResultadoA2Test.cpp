@@ -3,8 +3,6 @@
 // by a click on the open list, by the keys of the open list or typed into the
 // cell reaches the row, whose post rules then follow (a row whose values differ
 // keeps a mark, the keep box and the bold value only on a marked row).
-#include <QApplication>
-#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -21,29 +19,13 @@
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputSimulator.h"
 #include "platform/ui/input/VirtualKeys.h"
+#include "tests/app/analysis/shared/ListaAberta.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
 namespace {
 
 using ResultadoA2Test = ResultadoAnaliseTest;
-
-// The list shown under a cell: the drop-down grid on the one shown pop-up form.
-grid::TtsBaseGrid* ListaAberta()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible())
-            continue;
-        auto* form = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
-        if (form == nullptr)
-            continue;
-        for (int i = 0; i < form->ControlCount(); ++i)
-            if (auto* lista = dynamic_cast<grid::TtsBaseGrid*>(form->Controls(i));
-                lista != nullptr && lista->IsComboGrid() && lista->Visible())
-                return lista;
-    }
-    return nullptr;
-}
 
 // Click: a click on the row of the open list. Teclas: the open list's keys,
 // from the row of the cell's mark to the row wanted, and Enter. Digitando: the

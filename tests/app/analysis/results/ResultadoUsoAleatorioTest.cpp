@@ -62,6 +62,7 @@
 #include "tests/Seeds.h"
 #include "tests/app/analysis/results/ModeloResultado.h"
 #include "tests/app/analysis/shared/Analista.h"
+#include "tests/app/analysis/shared/ListaAberta.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
 
 namespace app::test {
@@ -90,7 +91,8 @@ const std::string Gravada = "Consistência gravada: ";
 // Actions ----------------------------------------------------------------------------------
 
 enum class Tipo {
-    Manter, Digitar, Recusar, Compatibilizar, MarcarTodas, DesmarcarTodas, Salvar, Imprimir, Reabrir, Gravar, TrocarTipo
+    Manter, Digitar, Recusar, Compatibilizar, MarcarTodas, DesmarcarTodas, Salvar, Imprimir, Reabrir, Gravar, TrocarTipo,
+    Marcar
 };
 enum class Recusa { Negativo, AcimaDoLimite, Texto, Vazio };
 enum class Fecho { Botao, Enter, CaixaFechar };
@@ -151,6 +153,10 @@ struct Acao {
     Fecho fecho = Fecho::Botao;
     std::string pendente;
     bool exporta = false;
+    // The second correction's mark chosen ("*", "" or "d"): typed, or from the list F4
+    // opens, by its keys.
+    std::string marca;
+    bool pelaLista = false;
 };
 
 // The days of the month of an ISO date.
@@ -185,6 +191,9 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
         break;
     case Tipo::Digitar: s << "type \"" << a.texto << "\" at " << data; break;
     case Tipo::Recusar: s << "type refused \"" << a.texto << "\" at " << data; break;
+    case Tipo::Marcar:
+        s << "mark \"" << a.marca << "\" " << (a.pelaLista ? "from the list" : "typed") << " at " << data;
+        break;
     case Tipo::Compatibilizar:
         s << "reconcile " << data << ":";
         editor();
@@ -870,8 +879,8 @@ private:
         Acao a{};
         const Tipo tipos[] = {Tipo::Manter, Tipo::Digitar,        Tipo::Recusar, Tipo::Compatibilizar,
                               Tipo::MarcarTodas, Tipo::DesmarcarTodas, Tipo::Salvar, Tipo::Imprimir,
-                              Tipo::Reabrir, Tipo::Gravar, Tipo::TrocarTipo};
-        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10, 2});
+                              Tipo::Reabrir, Tipo::Gravar, Tipo::TrocarTipo, Tipo::Marcar};
+        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10, 2, 6});
         a.tipo = tipos[peso(gerador_)];
         a.linha = candidatos_[Sorteia(0, static_cast<int>(candidatos_.size()) - 1)];
         a.sim = Sorteia(0, 3) > 0;
@@ -897,6 +906,11 @@ private:
             case Recusa::Texto: a.texto = Um<std::string>({"doze", "1.2.3", "12a"}, {1, 1, 1}); break;
             case Recusa::Vazio: a.texto.clear(); break;
             }
+        }
+        if (a.tipo == Tipo::Marcar) {
+            a.marca = Um<std::string>({"*", "", "d"}, {1, 1, 2});
+            // An empty mark cannot be typed: it is chosen from the list.
+            a.pelaLista = a.marca.empty() || Sorteia(0, 1) == 0;
         }
         if (a.tipo == Tipo::Compatibilizar) {
             std::vector<int> aptos;
@@ -1087,6 +1101,39 @@ private:
                 return false;
             }
             l.ocorr2 = std::stod(acao.texto);
+            Modelo::Posta(l);
+            confere();
+            return false;
+        }
+        case Tipo::Marcar: {
+            if (!Vai(a, l))
+                return false;
+            a.VaiParaColuna(TfrmResult::colA2);
+            // The grid painted as the analyst sees it, the mark's list button with it.
+            r.dbgResultado->Invalidate();
+            r.dbgResultado->Update();
+            if (acao.pelaLista) {
+                // The list shows "*", then the empty mark, then "d", one of them
+                // highlighted: the analyst moves the highlight to the mark wanted.
+                const auto linhaDe = [](const std::string& m) { return m == "*" ? 1 : m == "d" ? 3 : 2; };
+                a.Tecla(plat::VK_F4);
+                grid::TtsBaseGrid* lista = ListaAberta();
+                if (lista == nullptr) {
+                    Falha("F4 opened no list of marks");
+                    return false;
+                }
+                for (int guarda = 0; guarda < 4 && lista->CurrentDataRow() < linhaDe(acao.marca); ++guarda)
+                    a.Tecla(plat::VK_DOWN);
+                for (int guarda = 0; guarda < 4 && lista->CurrentDataRow() > linhaDe(acao.marca); ++guarda)
+                    a.Tecla(plat::VK_UP);
+                a.Tecla(plat::VK_RETURN);
+            } else {
+                a.Entrada().Type(plat::GetFocus(), acao.marca);
+                plat::DispatchPendingMessages();
+            }
+            // Leaving the row posts it.
+            a.Tecla(acao.linha + 1 < static_cast<int>(modelo_.linhas.size()) ? plat::VK_DOWN : plat::VK_UP);
+            l.a2 = acao.marca;
             Modelo::Posta(l);
             confere();
             return false;
