@@ -489,6 +489,34 @@ TEST_F(GrafEstacoesTest, EveryMissingMonthIsAGapOverTheWholeRecord)
     });
 }
 
+// Where a month gets less room than the bar is thick, the bars' ends must still be
+// cut flat: a square end would reach half the thickness past its month on either
+// side and close the gap of March 1990. Some thirty years asked for, most of them before
+// the record, make a month that narrow; drawn for real, the bars stand apart at
+// every missing month.
+TEST_F(GrafEstacoesTest, ASingleMissingMonthStaysAGapWhereAMonthIsNarrowerThanTheBar)
+{
+    const std::string marcas = MarcasEsperadas(194802, 1, "1962-01-01", "1994-12-01");
+    int corridas = 0, anterior = -2;
+    for (std::size_t i = 0; i < marcas.size(); i += 9) {
+        const int m = std::stoi(marcas.substr(i, 4)) * 12 + std::stoi(marcas.substr(i + 5, 2));
+        corridas += m != anterior + 1;
+        anterior = m;
+    }
+    ASSERT_NE(marcas.find("1990-02"), std::string::npos);
+    ASSERT_EQ(marcas.find("1990-03"), std::string::npos);
+    ASSERT_NE(marcas.find("1990-04"), std::string::npos);
+    AbreGraficoNoPeriodo(Mes(1962, 1), Mes(1994, 12), [&](TfrmGrafEstacoes& g) {
+        const int w = g.chartEstacoes->Width(), h = g.chartEstacoes->Height();
+        // The gap, some six weeks, narrower than the bar is thick (4 pixels).
+        ASSERT_LT(w * 10, 33 * 12 * 28) << "a month must get less room for the test to mean anything";
+        const QImage diagrama = g.chartEstacoes->RenderImage(w, h);
+        Salva(diagrama, "grafestacoes-mes-estreito");
+        const std::string vistas = Corridas(diagrama, Exata(plat::clBlue), 1);
+        EXPECT_EQ(Conta(vistas), corridas) << vistas << " over " << marcas;
+    });
+}
+
 TEST_F(GrafEstacoesTest, LocalizarFindsTheRowOrSaysWhyNotAndTheGridStays)
 {
     AbreGrafico([&](TfrmGrafEstacoes& g) {
