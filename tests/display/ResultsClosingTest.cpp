@@ -4,6 +4,9 @@
 // since the last save is asked about, saved on "Sim", and Chuvas receives the value
 // as typed; and "&Fechar" pressed by its Alt+F, the window system's short-cut. A
 // click on "&Fechar" is taken by the offscreen tests.
+#include <QApplication>
+#include <QWidget>
+
 #include <functional>
 #include <string>
 
@@ -17,6 +20,8 @@
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/variant/Variant.h"
 #include "platform/ui/controls/StdCtrls.h"
+#include "platform/ui/core/Forms.h"
+#include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "tests/display/AnalysisSteps.h"
 #include "tests/display/ProgramOnDisplay.h"
 
@@ -34,7 +39,25 @@ protected:
     // by close(p, r); the questions answered by the mouse, the write-back said.
     void CloseWithAValueLeftInItsCell(const std::function<void(Person&, app::TfrmResult*)>& close,
                                       const std::string& typed, const std::string& written);
+    // A click on the current month's date, Right to its second correction, and typed
+    // over it, left in the cell.
+    static void TypeIntoTheSecondCorrection(Person& p, app::TfrmResult* r, const std::string& typed);
 };
+
+void ResultsClosingTest::TypeIntoTheSecondCorrection(Person& p, app::TfrmResult* r, const std::string& typed)
+{
+    auto* grid = p.Ask([r] { return r->dbgResultado; });
+    p.Click(p.At(grid, p.Ask([grid] { return CellCentre(grid, app::TfrmResult::colData, grid->Row()); })));
+    p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
+    for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colOcorr2;
+         ++guard)
+        p.Key("Right");
+    ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), app::TfrmResult::colOcorr2);
+    p.Type(typed);
+    p.WaitUntil("the typed value is being edited",
+                [r] { return r->adoqResultado->State() == plat::TDataSetState::dsEdit; }, 5000);
+    p.Pause(300);
+}
 
 void ResultsClosingTest::CloseWithAValueLeftInItsCell(const std::function<void(Person&, app::TfrmResult*)>& close,
                                                        const std::string& typed, const std::string& written)
@@ -55,20 +78,8 @@ void ResultsClosingTest::CloseWithAValueLeftInItsCell(const std::function<void(P
         p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnSalvarCorrecoes); }));
         p.ClickButton(WaitMessage(p, "Confirmar a gravação das correções marcadas na tabela?"), "Sim");
         p.ClickButton(WaitMessage(p, "Correções gravadas com sucesso."), "OK");
-        // A click on the month's date, Right to its second correction, and the value
-        // typed over it, left in the cell.
-        auto* grid = p.Ask([r] { return r->dbgResultado; });
-        p.Click(p.At(grid, p.Ask([grid] { return CellCentre(grid, app::TfrmResult::colData, grid->Row()); })));
-        p.WaitUntil("the click puts the focus into the grid", [grid] { return FocusWithin(grid); });
-        for (int guard = 0; guard < 20 && p.Ask([grid] { return grid->CurrentDataCol(); }) != app::TfrmResult::colOcorr2;
-             ++guard)
-            p.Key("Right");
-        ASSERT_EQ(p.Ask([grid] { return grid->CurrentDataCol(); }), app::TfrmResult::colOcorr2);
         ASSERT_EQ(p.Ask([r] { return plat::DateToIso(r->adoqResultado->FieldByName("Data")->AsDateTime()); }), month);
-        p.Type(typed);
-        p.WaitUntil("the typed value is being edited",
-                    [r] { return r->adoqResultado->State() == plat::TDataSetState::dsEdit; }, 5000);
-        p.Pause(300);
+        TypeIntoTheSecondCorrection(p, r, typed);
         ASSERT_EQ(Sqlite(Base(), "SELECT Ocorr2 FROM Resultado WHERE Data = '" + month + "'"), "86.3")
             << "the value is still in its cell only";
         close(p, r);
@@ -99,6 +110,66 @@ TEST_F(ResultsClosingTest, AValueLeftInItsCellReachesChuvasWhenTheCloseBoxCloses
 TEST_F(ResultsClosingTest, AValueLeftInItsCellReachesChuvasWhenAltFPressesFechar)
 {
     CloseWithAValueLeftInItsCell([](Person& p, app::TfrmResult*) { p.Key("f", Person::kAlt); }, "92", "92.0/2");
+}
+
+// A value the cell refuses, left there: Alt+F4, the close box and Alt+F each meet
+// the refusal and leave the window open, with the value still in its cell and
+// nothing asked; none of these moves the focus out of the grid, so the window's own
+// check of the pending edit is all that keeps it open. Esc then takes the value
+// back, and the window closes writing nothing.
+TEST_F(ResultsClosingTest, AValueLeftInItsCellAndRefusedKeepsTheWindowOpenByEveryWayOfClosing)
+{
+    const std::string month = "1990-04-01";
+    Sqlite(Base(), "DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+    struct Road {
+        const char* name;
+        std::function<void(Person&, app::TfrmResult*)> close;
+    };
+    const Road roads[] = {
+        {"Alt+F4", [](Person& p, app::TfrmResult*) { p.Key("F4", Person::kAlt); }},
+        {"the close box", [](Person& p, app::TfrmResult* r) { p.ClickCloseBox(r); }},
+        {"Alt+F", [](Person& p, app::TfrmResult*) { p.Key("f", Person::kAlt); }},
+    };
+    const auto shown = [](const std::string& part) -> plat::TForm* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<plat::TForm*>(plat::ControlOfWidget(w));
+                f != nullptr && w->isVisible() && f->Modal() && plat::DescribeForm(*f).Text().find(part) != std::string::npos)
+                return f;
+        return nullptr;
+    };
+    const std::string confirm = "Confirmar a gravação da consistência realizada?";
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        const std::string caption = p.Ask([r] { return r->Caption(); });
+        ASSERT_TRUE(p.Ask([r] { return r->adoqResultado->Locate("Data", plat::Variant(plat::EncodeDate(1990, 4, 1))); }));
+        const std::string before = Sqlite(Base(), "SELECT Ocorr2 FROM Resultado WHERE Data = '" + month + "'");
+        TypeIntoTheSecondCorrection(p, r, "-5");
+        for (const Road& road : roads) {
+            SCOPED_TRACE(road.name);
+            road.close(p, r);
+            p.WaitUntil("the refusal naming the column", [&] { return shown("2a. Corr.") != nullptr; }, 20000);
+            EXPECT_EQ(p.Ask([&] { return shown(confirm); }), nullptr) << "asked before the refusal was answered";
+            p.ClickButton(p.Ask([&] { return shown("2a. Corr."); }), "OK");
+            p.WaitUntil("the refusal answered", [&] { return shown("2a. Corr.") == nullptr; });
+            p.Pause(1000);
+            EXPECT_EQ(p.Ask([&] { return shown(confirm); }), nullptr) << "the write-back asked about";
+            EXPECT_TRUE(p.WindowShown(caption)) << "the window closed";
+            EXPECT_EQ(p.Ask([r] { return r->adoqResultado->State(); }), plat::TDataSetState::dsEdit)
+                << "the value left its cell";
+            if (p.Ask([&] { return shown(confirm); }) != nullptr || !p.WindowShown(caption))
+                return;
+        }
+        EXPECT_EQ(Sqlite(Base(), "SELECT Ocorr2 FROM Resultado WHERE Data = '" + month + "'"), before);
+        p.Key("Escape");
+        p.Pause(300);
+        p.Key("F4", Person::kAlt);
+        p.ClickButton(WaitMessage(p, confirm), "Não");
+        p.WaitWindowGone(caption, 20000);
+        CloseSetUp(p, setUp);
+    });
+    EXPECT_EQ(Sqlite(Base(), "SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2"), "0");
 }
 
 }  // namespace
