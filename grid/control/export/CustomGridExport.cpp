@@ -32,9 +32,11 @@ void TtsCustomGrid::ExportToCSV(const std::string& fileName)
 {
     const RedrawSuspended suspended(*this);
     const std::string delimiter = ExportDelimiterText();
+    // The delimiter stands between fields only: one after the last field would make
+    // every reader of the file see one more, empty, column.
     std::string heading;
     for (const int dataCol : tsCsvExportCols(*this))
-        heading += tsCsvQuote(GridCols().Item(dataCol)->GetHeading()) + delimiter;
+        heading += (heading.empty() ? "" : delimiter) + tsCsvQuote(GridCols().Item(dataCol)->GetHeading());
     plat::TStringList lines;
     lines.Add(heading);
     for (int dataRow = 1; dataRow <= Rows(); ++dataRow)
@@ -46,8 +48,11 @@ std::string TtsCustomGrid::CSVLine(int dataRow)
 {
     const std::string delimiter = ExportDelimiterText();
     std::string line;
-    for (const int dataCol : tsCsvExportCols(*this))
-        line += tsCsvQuote(tsExportText(Cell(dataCol, dataRow))) + delimiter;
+    bool first = true;
+    for (const int dataCol : tsCsvExportCols(*this)) {
+        line += (first ? "" : delimiter) + tsCsvQuote(tsExportText(Cell(dataCol, dataRow)));
+        first = false;
+    }
     return line;
 }
 

@@ -61,7 +61,8 @@ std::string FieldTypeAttr(const plat::TField* field)
     }
 }
 
-// What follows every field of the CSV file. Besides the grid control's codes a
+// What stands between the fields of a line of the CSV file, never after its last
+// one, which would make every reader see one more, empty, column. Besides the grid control's codes a
 // bound grid knows "#10#13", a line feed followed by a carriage return.
 std::string CsvDelimiter(const TtsCustomDBGrid& grid)
 {
@@ -164,8 +165,11 @@ std::string TtsCustomDBGrid::CSVCellText(int dataCol, const plat::Variant& dataR
 void TtsCustomDBGrid::GetCSVLine(const plat::Variant& dataRow, std::string& text)
 {
     const std::string delimiter = CsvDelimiter(*this);
-    for (const int dataCol : tsCsvExportCols(*this))
-        text += CSVCellText(dataCol, dataRow) + delimiter;
+    bool first = true;
+    for (const int dataCol : tsCsvExportCols(*this)) {
+        text += (first ? "" : delimiter) + CSVCellText(dataCol, dataRow);
+        first = false;
+    }
 }
 
 void TtsCustomDBGrid::ExportToCSVFile(const std::string& fileName)
@@ -173,7 +177,7 @@ void TtsCustomDBGrid::ExportToCSVFile(const std::string& fileName)
     const std::string delimiter = CsvDelimiter(*this);
     std::string heading;
     for (const int dataCol : tsCsvExportCols(*this))
-        heading += tsCsvQuote(DBCol(dataCol)->GetHeading()) + delimiter;
+        heading += (heading.empty() ? "" : delimiter) + tsCsvQuote(DBCol(dataCol)->GetHeading());
     plat::TStringList lines;
     lines.Add(heading);
     WalkRecords([&](const plat::Variant& dataRow) {

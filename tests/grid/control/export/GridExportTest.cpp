@@ -130,12 +130,13 @@ TEST_F(GridExportTest, CsvHoldsTheShownColumnsInDisplayOrderEveryDataRowAndQuote
 {
     FillSurveyGrid();
     grid.ExportToCSV(File("grade.csv"));
-    // The hidden row stays: the file walks the data rows, not what is shown.
+    // The hidden row stays: the file walks the data rows, not what is shown. No
+    // delimiter after a line's last field, which readers would take for one more column.
     EXPECT_EQ(Read(File("grade.csv")),
-              "\"Data da leitura\",\"Nome\",\"Valor (mm)\",\r\n"
-              "\"05/03/2024\",\"Vírgula, \"\"aspas\"\"\",\"1234,5\",\r\n"
-              "\"\",\"linha1\r\nlinha2\",\"<5 & 'a'>\",\r\n"
-              "\"\",\"ação\",\"\",\r\n");
+              "\"Data da leitura\",\"Nome\",\"Valor (mm)\"\r\n"
+              "\"05/03/2024\",\"Vírgula, \"\"aspas\"\"\",\"1234,5\"\r\n"
+              "\"\",\"linha1\r\nlinha2\",\"<5 & 'a'>\"\r\n"
+              "\"\",\"ação\",\"\"\r\n");
     EXPECT_TRUE(grid.RedrawEnabled());
 }
 
@@ -149,9 +150,9 @@ TEST_F(GridExportTest, DelimiterCodesStandForTabLineFeedAndCarriageReturn)
         SCOPED_TRACE(setting);
         grid.SetExportDelimiter(setting);
         grid.ExportToCSV(File("grade.csv"));
-        const std::string heading = "\"Data da leitura\"" + written + "\"Nome\"" + written + "\"Valor (mm)\"" + written;
+        const std::string heading = "\"Data da leitura\"" + written + "\"Nome\"" + written + "\"Valor (mm)\"";
         EXPECT_EQ(Read(File("grade.csv")).substr(0, heading.size() + 2), heading + "\r\n");
-        EXPECT_EQ(grid.CSVLine(3), "\"\"" + written + "\"ação\"" + written + "\"\"" + written);
+        EXPECT_EQ(grid.CSVLine(3), "\"\"" + written + "\"ação\"" + written + "\"\"");
     }
 }
 
@@ -252,7 +253,7 @@ TEST_F(GridExportTest, ValuesComeThroughCellLoadedWhileRedrawIsSuspendedEvenWhen
         value = Variant(std::to_string(row * 10 + col));
     };
     grid.SetExportDelimiter(";");
-    EXPECT_EQ(grid.CSVLine(2), "\"21\";\"22\";\"23\";\"24\";");
+    EXPECT_EQ(grid.CSVLine(2), "\"21\";\"22\";\"23\";\"24\"");
     EXPECT_THROW(grid.ExportToCSV(File("grade.csv")), plat::Exception);
     EXPECT_TRUE(grid.RedrawEnabled());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("grade.csv"))));

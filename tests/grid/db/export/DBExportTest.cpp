@@ -104,7 +104,7 @@ TEST_F(DBExport, EveryRecordGoesOutAsCsvAndXmlAndTheDatasetStaysOnItsRecord)
     EXPECT_EQ(Read(Path("estacao.xml")), Fixture("estacao.xml"));
 }
 
-TEST_F(DBExport, AHiddenColumnLeavesTheCsvButNotTheXmlAndATabFollowsEachField)
+TEST_F(DBExport, AHiddenColumnLeavesTheCsvButNotTheXmlAndATabSeparatesTheFields)
 {
     OpenAndBind();
     grid.DBCol(2)->SetVisible(false);
@@ -194,7 +194,7 @@ TEST_F(DBExport, PrintAndPreviewNeedAReport)
     }
 }
 
-TEST_F(DBExport, EachDelimiterCodeFollowsEveryFieldTheLastOneToo)
+TEST_F(DBExport, EachDelimiterCodeStandsBetweenTheFieldsAndNoneAfterTheLast)
 {
     OpenAndBind();
     struct Case {
@@ -209,8 +209,9 @@ TEST_F(DBExport, EachDelimiterCodeFollowsEveryFieldTheLastOneToo)
         const std::string& d = c.written;
         std::string heading;
         for (const char* name : {"Codigo", "Nome", "Total", "Leitura", "Ativa"})
-            heading += std::string("\"") + name + "\"" + d;
-        const std::string first = "\"1\"" + d + "\"Rio \"\"Azul\"\"\"" + d;
+            heading += (heading.empty() ? "" : d) + "\"" + name + "\"";
+        const std::string first = "\"1\"" + d + "\"Rio \"\"Azul\"\"\"" + d + "\"10,5\"" + d + "\"03/02/2001 04:05:06\"" + d +
+                                  "\"1\"\r\n";
         EXPECT_EQ(Read(Path("d.csv")).substr(0, heading.size() + 2 + first.size()), heading + "\r\n" + first);
     }
 }
@@ -252,7 +253,7 @@ TEST_F(DBExport, TheCsvFollowsTheDisplayOrderAndThePacketTheDataOrder)
     ASSERT_EQ(grid.DataColOf(1), 3);
     grid.ExportToCSVFile(Path("ordem.csv"));
     grid.ExportToXMLFile(Path("ordem.xml"));
-    EXPECT_TRUE(StartsWith(Read(Path("ordem.csv")), "\"Total\",\"Codigo\",\"Nome\",\"Leitura\",\"Ativa\",\r\n\"10,5\","));
+    EXPECT_TRUE(StartsWith(Read(Path("ordem.csv")), "\"Total\",\"Codigo\",\"Nome\",\"Leitura\",\"Ativa\"\r\n\"10,5\","));
     EXPECT_EQ(Read(Path("ordem.xml")), Fixture("estacao.xml"));
 }
 
@@ -268,8 +269,8 @@ TEST_F(DBExport, AColumnOfAFieldTheDatasetLacksFailsThePacket)
     const std::string current = table.Bookmark();
     grid.ExportToCSVFile(Path("falta.csv"));
     EXPECT_TRUE(StartsWith(Read(Path("falta.csv")),
-                           "\"Codigo\",\"Nome\",\"Total\",\"Leitura\",\"Ativa\",\"Vazao\",\r\n\"1\",\"Rio \"\"Azul\"\"\",\"10,5\","
-                           "\"03/02/2001 04:05:06\",\"1\",\"\",\r\n"));
+                           "\"Codigo\",\"Nome\",\"Total\",\"Leitura\",\"Ativa\",\"Vazao\"\r\n\"1\",\"Rio \"\"Azul\"\"\",\"10,5\","
+                           "\"03/02/2001 04:05:06\",\"1\",\"\"\r\n"));
     try {
         grid.ExportToXMLFile(Path("falta.xml"));
         FAIL() << "no error";
