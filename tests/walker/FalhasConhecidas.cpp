@@ -10,16 +10,9 @@ const std::vector<TFalhaConhecida>& FalhasConhecidas()
         // The results window.
         {"frmResult", "pcResultado/tsGrafDiario/edtDataGraf", "foco-no-clique",
          "a caixa \"Mês\" do gráfico diário não toma o mês digitado, mas parece uma caixa que toma"},
-        // Columns the browse grids do not reach (and the corrections grid by Right).
-        {"frmResult", "", "grade-colunas-barra", "colunas das grades de consulta fora do alcance da barra"},
-        {"frmResult", "", "grade-colunas-teclas", "colunas das grades fora do alcance de Direita"},
-        {"frmMain", "", "grade-colunas-barra", "colunas da grade de candidatas fora do alcance da barra"},
-        {"frmMain", "", "grade-colunas-teclas", "colunas da grade de candidatas fora do alcance de Direita"},
         // Found by the walker, not yet mended.
         {"FormConectarBanco", "gbArquivo/edtArquivoNome", "selecao-na-entrada",
          "o nome do arquivo abre sem o texto selecionado: digitar junta ao nome"},
-        {"FPrincipal", "(janela)", "corta-controles",
-         "no tamanho mínimo, a janela principal corta um rótulo da barra de estado"},
     };
     return tabela;
 }

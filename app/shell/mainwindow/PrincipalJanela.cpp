@@ -335,6 +335,9 @@ void TFPrincipal::CriaBarras()
     PStatus->SetColor(plat::clGray);
     Label18 = NovoControle<plat::TLabel>(*this, *PStatus, "Label18", Limites(2, 2, 842, 16));
     Label18->SetAutoSize(false);
+    // As wide as the bar, not as the window first drawn: at the window's smallest
+    // size a fixed width ran past the bar's edge and cut the basin's name.
+    Label18->SetAlign(plat::alClient);
     Label18->SetAlignment(plat::taCenter);
     Label18->Font().SetColor(plat::clWhite);
 }
