@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 #include "grid/control/core/BaseGrid.h"
 #include "platform/ui/controls/CheckBox.h"
@@ -124,9 +125,23 @@ std::vector<TAcao> TAndarilho::Anda(plat::TForm& form, std::uint32_t semente, in
     std::mt19937 sorte(semente);
     std::vector<TAcao> feitas;
     Abre(form);
+    // Every grid a page shows has its bar held once, whether or not the draw would
+    // reach it: a grid one page of many shows is otherwise seldom drawn. The held
+    // bar is recorded as any action, so a replay takes it too.
+    std::set<std::string> barraSegurada;
+    const auto seguraAsBarras = [&] {
+        for (const TControle& c : Controles(form))
+            if (!Fechada(vivo_, form) && EhGrade(c.tipo) && Mostrado(*c.controle) &&
+                barraSegurada.insert(c.caminho).second) {
+                feitas.push_back(TAcao{TGesto::SeguraBarraDireita, c.caminho, 0});
+                Passo(form, feitas.back());
+            }
+    };
+    seguraAsBarras();
     for (int i = 0; i < n && !Fechada(vivo_, form); ++i) {
         feitas.push_back(Sorteia(form, sorte));
         Passo(form, feitas.back());
+        seguraAsBarras();
     }
     return feitas;
 }

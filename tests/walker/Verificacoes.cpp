@@ -344,10 +344,16 @@ void TVerificador::Depois(plat::TForm& form, const TAcao& acao, plat::TControl* 
     }
     if ((acao.gesto == TGesto::SeguraBarraDireita || acao.gesto == TGesto::BarraAoFim) && alvo != nullptr) {
         if (auto* g = dynamic_cast<grid::TtsBaseGrid*>(alvo); g != nullptr && Mostrado(*g)) {
-            if (acao.gesto == TGesto::SeguraBarraDireita && g->LeftCol() < g->MaxLeftCol())
+            // Judged by the last column painted whole, not by the grid's own idea of
+            // how far its bar goes, which is what a fault of the grid gets wrong.
+            const int ultima = g->DisplayColOf(g->Cols());
+            const int largura = g->GetColWidths(ultima);
+            const int esquerda = g->ColLeft(ultima);
+            const bool inteira = esquerda >= 0 && esquerda + largura <= g->ClientWidth();
+            if (acao.gesto == TGesto::SeguraBarraDireita && largura > 0 && largura < g->ClientWidth() && !inteira)
                 Falha(form, acao.caminho, "grade-colunas-barra",
                       "a seta direita da barra segurada deixou a coluna da esquerda em " +
-                          std::to_string(g->LeftCol()) + " de " + std::to_string(g->MaxLeftCol()));
+                          std::to_string(g->LeftCol()) + ", sem mostrar inteira a última coluna");
             if (acao.gesto == TGesto::BarraAoFim && dynamic_cast<grid::TtsCustomDBGrid*>(g) == nullptr &&
                 g->TopRow() < g->MaxTopRow())
                 Falha(form, acao.caminho, "grade-linhas-barra",
