@@ -155,9 +155,9 @@ void Calculo::InserirApoios(const ParametrosCorrelacoes& p, const std::vector<st
         const plat::Variant latitude = detalhe("Latitude");
         const plat::Variant longitude = detalhe("Longitude");
         std::string distancia = "Null";
-        if (!Nulo(latitude) && !Nulo(longitude)) {
-            const double dx = p.Longitude - longitude.AsDouble();
-            const double dy = p.Latitude - latitude.AsDouble();
+        if (p.Latitude && p.Longitude && !Nulo(latitude) && !Nulo(longitude)) {
+            const double dx = *p.Longitude - longitude.AsDouble();
+            const double dy = *p.Latitude - latitude.AsDouble();
             distancia = FormatarValorSQL(std::sqrt(dx * dx + dy * dy) * kQuilometrosPorGrau);
         }
 

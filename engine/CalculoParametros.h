@@ -1,6 +1,7 @@
 #pragma once
 // What the set-up window hands the calculation: the analyst's choices as the set-up
 // window holds them (codes as "0"-prefixed texts, parameters as the texts of its edits).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ struct ParametrosCorrelacoes {
     int Tipo = tcMensalLongoPeriodo;
     plat::TDateTime DataInicial;
     plat::TDateTime DataFinal;
-    double Latitude = 0.0;
-    double Longitude = 0.0;
+    // The station's position in decimal degrees; none when the register has none,
+    // and then no candidate's distance is measured.
+    std::optional<double> Latitude;
+    std::optional<double> Longitude;
     std::vector<std::string> Candidatas;
 };
 

@@ -73,7 +73,8 @@ bool TfrmCalculo::CalcularCorrecoes(const std::string& Codigo, const std::string
 }
 
 void TfrmCalculo::CalcularCorrelacoes(const std::string& Codigo, int Tipo, plat::TDateTime DataInicial,
-                                      plat::TDateTime DataFinal, double Latitude, double Longitude,
+                                      plat::TDateTime DataFinal, std::optional<double> Latitude,
+                                      std::optional<double> Longitude,
                                       const std::vector<std::string>& Candidatas, plat::TADOConnection* Conexao)
 {
     SetCaption("Calculando as correlações...");

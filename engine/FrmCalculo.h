@@ -3,6 +3,7 @@
 // button, shown while a calculation runs. The set-up window creates it for one call,
 // keeps it in frmCalculo, calls CalcularCorrelacoes or CalcularCorrecoes and frees it.
 // The work itself is engine::Calculo; the window only reports on it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
 
     // Fills Apoios on Conexao; the window is not shown.
     void CalcularCorrelacoes(const std::string& Codigo, int Tipo, plat::TDateTime DataInicial,
-                             plat::TDateTime DataFinal, double Latitude, double Longitude,
+                             plat::TDateTime DataFinal, std::optional<double> Latitude,
+                             std::optional<double> Longitude,
                              const std::vector<std::string>& Candidatas, plat::TADOConnection* Conexao);
 
     void btnCancelarClick(plat::TObject* Sender);

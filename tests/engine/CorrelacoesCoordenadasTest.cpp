@@ -36,3 +36,27 @@ TEST(CorrelacoesCoordenadas, CoordinatesKeepFourDecimalsAndTheDistanceOne)
     // sqrt(7.06789² + 5.123456²) degrees of 111.13 km: 970.11 km.
     EXPECT_EQ(Numero(a, 0, "Distancia"), 970.1);
 }
+
+// A station the register does not place is measured from nowhere: no distance, not
+// the distance from 0°, 0°; the support keeps its own coordinates.
+TEST(CorrelacoesCoordenadas, WithoutTheStationsPositionNoDistanceIsMeasured)
+{
+    BaseTeste base;
+    base.Serie(100, 1, 1990, 1, {100, 120, 80, 150, 60, 90, 110});
+    base.Serie(200, 1, 1990, 1, {110, 118, 95, 160, 62, 99, 112});
+    base.Estacao(200, "Longe", -25.123456, -52.06789);
+
+    engine::ParametrosCorrelacoes p;
+    p.Codigo = "0100";
+    p.DataInicial = plat::EncodeDate(1990, 1, 1);
+    p.DataFinal = plat::EncodeDate(1990, 7, 1);
+    p.Candidatas = {"0200"};
+    MonitorTeste monitor;
+    engine::Calculo calculo(base.Conexao(), 1, monitor);
+    calculo.CalcularCorrelacoes(p);
+
+    const auto a = base.Consultar("SELECT * FROM Apoios");
+    ASSERT_EQ(a.Quantidade(), 1u);
+    EXPECT_EQ(Numero(a, 0, "Latitude"), -25.1235);
+    EXPECT_EQ(Numero(a, 0, "Distancia"), std::nullopt);
+}

@@ -26,12 +26,6 @@ struct FaltaConhecida {
 inline const std::vector<FaltaConhecida>& FaltasConhecidas()
 {
     static const std::vector<FaltaConhecida> faltas = {
-        {"distance without a position",
-         [](const Caso&, const EstacaoDaBase&) { return true; },
-         "a station without a position: its distance to a station measured from 0°,0°, or shown as 0,0"},
-        {"position",
-         [](const Caso&, const EstacaoDaBase& e) { return !e.temPosicao; },
-         "a station without a position: the set-up window shows 0,0000 for its latitude and longitude"},
         {"printed ninth support",
          [](const Caso&, const EstacaoDaBase&) { return true; },
          "the series report with nine supports cuts the ninth column at the page's edge"},

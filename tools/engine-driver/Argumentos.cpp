@@ -163,10 +163,14 @@ std::optional<Comando> LerArgumentos(const std::vector<std::string>& argumentos,
         if (!Codigos(valores["--candidates"], p.Candidatas))
             return falha("--candidates");
         std::string texto;
-        if (!TextoNumerico(valores["--lat"], texto, p.Latitude))
+        double latitude = 0.0;
+        double longitude = 0.0;
+        if (!TextoNumerico(valores["--lat"], texto, latitude))
             return falha("--lat");
-        if (!TextoNumerico(valores["--lon"], texto, p.Longitude))
+        if (!TextoNumerico(valores["--lon"], texto, longitude))
             return falha("--lon");
+        p.Latitude = latitude;
+        p.Longitude = longitude;
     }
     return comando;
 }

@@ -306,10 +306,12 @@ void TfrmResult::MontaTempIdentificacao()
     auto grava = [&](const std::string& codigo, const std::string& entidade, const std::string& distancia) {
         atualiza.Parameters().ParamByName("Entidade").SetDataType(plat::TFieldType::ftString);
         atualiza.Parameters().ParamByName("Entidade").SetValue(plat::Variant(entidade));
+        // A distance not measured (a station without a position) stays empty, never 0.
         double km = 0;
-        plat::TryStrToFloat(plat::StringReplaceAll(distancia, ".", std::string(1, plat::FormatSettings().DecimalSeparator)), km);
+        const bool medida = plat::TryStrToFloat(
+            plat::StringReplaceAll(distancia, ".", std::string(1, plat::FormatSettings().DecimalSeparator)), km);
         atualiza.Parameters().ParamByName("Distancia").SetDataType(plat::TFieldType::ftFloat);
-        atualiza.Parameters().ParamByName("Distancia").SetValue(plat::Variant(km));
+        atualiza.Parameters().ParamByName("Distancia").SetValue(medida ? plat::Variant(km) : plat::Variant::Null());
         atualiza.Parameters().ParamByName("Codigo").SetDataType(plat::TFieldType::ftInteger);
         atualiza.Parameters().ParamByName("Codigo").SetValue(plat::Variant(static_cast<std::int64_t>(plat::StrToInt64(plat::Trim(codigo)))));
         atualiza.ExecSQL();

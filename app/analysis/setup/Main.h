@@ -16,6 +16,7 @@
 // processing type) and MainCalculo.cpp (validation, the run and closing).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,8 +96,10 @@ public:
     plat::TDateTime DadosInicio{};
     plat::TDateTime DadosFim{};
     bool DadosConhecidos = false;
-    double Latitude = 0;
-    double Longitude = 0;
+    // The station's position; none when the register has none (nothing is shown
+    // and no distance is measured from it).
+    std::optional<double> Latitude;
+    std::optional<double> Longitude;
     std::string Altitude;
     std::string SubBacia;
     TListaCodigos Apoios;

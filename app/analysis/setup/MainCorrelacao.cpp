@@ -115,8 +115,8 @@ void TfrmMain::CarregarDadosEstacao()
     NomeEstacao = QDadosEstacoes->FieldByName("Nome")->AsString();
     const plat::TField* latitude = QDadosEstacoes->FieldByName("Latitude");
     const plat::TField* longitude = QDadosEstacoes->FieldByName("Longitude");
-    Latitude = latitude->IsNull() ? 0.0 : latitude->AsFloat();
-    Longitude = longitude->IsNull() ? 0.0 : longitude->AsFloat();
+    Latitude = latitude->IsNull() ? std::nullopt : std::optional<double>(latitude->AsFloat());
+    Longitude = longitude->IsNull() ? std::nullopt : std::optional<double>(longitude->AsFloat());
     lblCodigo->SetCaption(CodigoEstacao);
     lblNome->SetCaption(NomeEstacao);
     SubBacia = QDadosEstacoes->FieldByName("SB")->AsString();
@@ -135,8 +135,8 @@ void TfrmMain::CarregarDadosEstacao()
     };
     lblMunicipio->SetCaption(procura(*adotMunicipio, *QDadosEstacoes->FieldByName("MunicipioCodigo"), "Nome"));
     lblEntResp->SetCaption(procura(*adotEntidade, *QDadosEstacoes->FieldByName("ResponsavelCodigo"), "Sigla"));
-    lblLatitude->SetCaption(plat::FormatFloat("0.0000", Latitude));
-    lblLongitude->SetCaption(plat::FormatFloat("0.0000", Longitude));
+    lblLatitude->SetCaption(Latitude ? plat::FormatFloat("0.0000", *Latitude) : std::string());
+    lblLongitude->SetCaption(Longitude ? plat::FormatFloat("0.0000", *Longitude) : std::string());
     lblAltitude->SetCaption(Altitude);
     DadosConhecidos = LeData(*QDadosEstacoes->FieldByName("DadosInicio"), DadosInicio) &&
                       LeData(*QDadosEstacoes->FieldByName("DadosFim"), DadosFim);

@@ -300,7 +300,8 @@ private:
     bool usaMapaGerado_ = false;
     // The map point of the station under analysis, drawn on every refresh while the
     // station stays chosen, and the flag of the one refresh that draws the search circle.
-    plat::MapShape pontoEstacao_;
+    // A station the station layer does not place (no latitude and longitude) has none.
+    std::optional<plat::MapShape> pontoEstacao_;
     bool buscaPendente_ = false;
     bool destacaEstacao_ = false;
     int estadoMarcacao_ = 1;

@@ -121,6 +121,7 @@ void TFPrincipal::AtualizaPeriodo()
 bool TFPrincipal::DestacaEstacaoNoMapa(const std::string& codigo)
 {
     destacaEstacao_ = false;
+    pontoEstacao_.reset();
     const auto estacoes = Camada(CamadaDeEstacoes());
     if (!estacoes || plat::Trim(codigo).empty())
         return false;
@@ -160,6 +161,7 @@ void TFPrincipal::EscolheEstacaoNoMapa(int X, int Y)
         DBLookupComboBox1->SetKeyValue(plat::Variant::Null());
         qryPeriodo->Close();
         destacaEstacao_ = false;
+        pontoEstacao_.reset();
         LimpaCandidatas();
         for (plat::TControl* c : {static_cast<plat::TControl*>(DBELatitude), static_cast<plat::TControl*>(DBELongitude),
                                   static_cast<plat::TControl*>(lblMunicipio), static_cast<plat::TControl*>(DBEAtualizacao),
@@ -194,8 +196,18 @@ void TFPrincipal::BSelecionarRaioClick(plat::TObject*)
 {
     if (importando_)
         return;
-    if (plat::Trim(DBLookupComboBox1->Text()).empty()) {
+    const std::string estacao = plat::Trim(DBLookupComboBox1->Text());
+    if (estacao.empty()) {
         AvisaSemEstacao();
+        return;
+    }
+    // Without a point there is no centre to search around: the point of the
+    // station chosen before would give that station's neighbours.
+    if (!pontoEstacao_) {
+        engine::MensagemDlg("A estação " + estacao +
+                                " não tem posição (latitude e longitude) no mapa: não há como buscar as estações "
+                                "ao seu redor. Adicione as estações de apoio pela tabela.",
+                            engine::tmAviso, {engine::bmOK}, 0);
         return;
     }
     plat::Screen().SetCursor(plat::crHourGlass);
@@ -221,14 +233,14 @@ void TFPrincipal::SpinEdit1KeyDown(plat::TObject* Sender, std::uint16_t& Key, pl
 
 void TFPrincipal::Map1AfterLayerDraw(plat::TObject*, int index)
 {
-    if (buscaPendente_ && nivelVisao_ == nvSubBacia && (index == 0 || index == 2)) {
+    if (buscaPendente_ && pontoEstacao_ && nivelVisao_ == nvSubBacia && (index == 0 || index == 2)) {
         const auto estacoes = Camada(CamadaDeEstacoes());
         if (!estacoes)
             return;
         const double distancia = SpinEdit1->Value() * GrausPorKm;
-        plat::Recordset r = estacoes->SearchByDistance(pontoEstacao_, distancia, "");
+        plat::Recordset r = estacoes->SearchByDistance(*pontoEstacao_, distancia, "");
         if (index == 0) {
-            const plat::MapPoint centro = pontoEstacao_.AsPoint();
+            const plat::MapPoint centro = pontoEstacao_->AsPoint();
             plat::MapSymbol circulo;
             circulo.SymbolType = plat::moFillSymbol;
             circulo.Style = plat::moLightGrayFill;
@@ -237,7 +249,7 @@ void TFPrincipal::Map1AfterLayerDraw(plat::TObject*, int index)
                                                     centro.Y - distancia),
                             circulo);
             if (!r.Eof())
-                Map1->DrawShape(pontoEstacao_, SimboloEstacao());
+                Map1->DrawShape(*pontoEstacao_, SimboloEstacao());
         } else if (!r.Eof()) {
             // The candidates in the layer's record order, not by distance.
             std::vector<std::pair<int, std::pair<std::string, std::string>>> achadas;
@@ -252,8 +264,8 @@ void TFPrincipal::Map1AfterLayerDraw(plat::TObject*, int index)
             Label2->SetCaption(std::to_string(candidatas_.Count()));
         }
     }
-    if (destacaEstacao_ && index == 0)
-        Map1->DrawShape(pontoEstacao_, SimboloEstacao());
+    if (destacaEstacao_ && pontoEstacao_ && index == 0)
+        Map1->DrawShape(*pontoEstacao_, SimboloEstacao());
 }
 
 // Candidates ----------------------------------------------------------------------------

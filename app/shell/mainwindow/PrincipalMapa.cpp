@@ -285,6 +285,7 @@ void TFPrincipal::FechaEstacoes()
     QEstacaoPrincipal->Close();
     LimpaCandidatas();
     destacaEstacao_ = false;
+    pontoEstacao_.reset();
     qryPeriodo->Close();
     lblMunicipio->SetText("");
     lblEntResp->SetText("");
