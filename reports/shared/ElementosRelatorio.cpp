@@ -161,15 +161,17 @@ struct ColunaIdentificacao {
 // agency's acronym ("CODEVASF"); the name, free text of fifty characters, is the
 // column that gives way and is cut with an ellipsis. The numbers stand right in
 // their columns, each column ending well before the next begins, so that an
-// altitude never runs into the latitude beside it.
+// altitude never runs into the latitude beside it; the entity, left in its column,
+// begins a blank's width and more after the longitude ends, so the two never read
+// as one word.
 const ColunaIdentificacao kIdentificacao[] = {
     {"Apoios", "Codigo", 0, 50, plat::taLeftJustify},
-    {"Nome da Estação", "Nome", 54, 176, plat::taLeftJustify},
-    {"SB", "SB", 232, 26, plat::taRightJustify},
-    {"Distância", "Distancia", 260, 64, plat::taRightJustify},
-    {"Altitude", "Altitude", 326, 52, plat::taRightJustify},
-    {"Latitude", "Latitude", 380, 62, plat::taRightJustify},
-    {"Longitude", "Longitude", 444, 66, plat::taRightJustify},
+    {"Nome da Estação", "Nome", 54, 166, plat::taLeftJustify},
+    {"SB", "SB", 222, 26, plat::taRightJustify},
+    {"Distância", "Distancia", 250, 64, plat::taRightJustify},
+    {"Altitude", "Altitude", 316, 52, plat::taRightJustify},
+    {"Latitude", "Latitude", 370, 62, plat::taRightJustify},
+    {"Longitude", "Longitude", 434, 66, plat::taRightJustify},
     {"Entidade", "Entidade", 512, 78, plat::taLeftJustify},
     {"Dados", "DadosInicio", 592, 54, plat::taLeftJustify},
 };

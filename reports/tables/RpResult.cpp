@@ -10,6 +10,7 @@
 #include "app/analysis/results/Result.h"
 #include "app/analysis/shared/LimitesChuva.h"
 #include "engine/Funcoes.h"
+#include "engine/ServicosPrincipal.h"
 #include "engine/TipoCalculo.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
@@ -70,8 +71,9 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
     QRBand2 = NovaBanda(*this, "QRBand2", plat::rbColumnHeader, 38);
     QRBand2->Frame().DrawBottom = true;
     QRBand2->Font().SetSize(8);
-    // Placed by DimensionarColunas.
-    const char* const titulos[] = {"Data", "Observd", "1a. Corr.", "2a. Corr."};
+    // Placed by DimensionarColunas. The observed total is headed by its level, as in
+    // the results window, when the pages are made.
+    const char* const titulos[] = {"Data", "Bruto", "1a. Corr.", "2a. Corr."};
     for (int i = 0; i < 4; ++i)
         qrlTituloColuna[i] = NovoRotulo(*QRBand2, "", titulos[i], 0, 18, 52, i > 0 ? plat::taRightJustify : plat::taLeftJustify);
     qrsDivisaoTitulo = NovaLinhaVertical(*QRBand2, "", 0, 0, 38);
@@ -121,37 +123,54 @@ TRepResult::TRepResult(plat::TComponent* owner) : TRepDados(owner)
 
 // Every column as wide as the widest text it may print: a date with its year, a total
 // as large as any the analysis accepts (a year's), bold as a corrected value or a
-// consisted support prints, a support's heading and code. The values print a point
-// smaller at a time while the line would not fit the page.
+// consisted support prints, a heading, a support's code. The values and the headings
+// print a point smaller at a time while the line would not fit the page, so nine
+// supports fit it whole.
 void TRepResult::DimensionarColunas()
 {
     const std::string maior = plat::FormatFloat("0.0", app::kMaximoChuvaAnual);
-    const auto largura = [](plat::TQRCustomLabel& t, const std::string& texto, bool negrito) {
-        const plat::TFontStyles estilo = t.Font().Style();
+    // A text measured in its own font at the size given: the first change to a
+    // label's font ends its following the band's, so the size tried is set on it
+    // here rather than left to the band (each label follows its band again below).
+    const auto largura = [](plat::TQRCustomLabel& t, const std::string& texto, bool negrito, int tamanho) {
+        t.Font().SetSize(tamanho);
         t.Font().SetStyle(negrito ? plat::fsBold : plat::TFontStyles{});
-        const int l = static_cast<int>(std::ceil(t.PrintTextWidth(texto))) + 1;
-        t.Font().SetStyle(estilo);
-        return l;
+        return static_cast<int>(std::ceil(t.PrintTextWidth(texto))) + 1;
     };
     const int fixas = qrdbtA1->Width() + qrdbtA2->Width() + qrdbtGravar->Width() + 7 * kEspaco + 3;
     int larguraData = 0;
     int valor = 0;
     int apoio = 0;
     for (int tamanho = 9;; --tamanho) {
+        // The headings, a point smaller than the values, shrink with them below that.
+        const int cabecalho = std::min(tamanho, 8);
         qrbDados->Font().SetSize(tamanho);
+        QRBand2->Font().SetSize(cabecalho);
         larguraData = 0;
         for (int mes = 1; mes <= 12; ++mes)
-            larguraData = std::max(larguraData, largura(*qrdbtData, "2000/" + AbreviaturaDoMes(mes), false));
-        valor = largura(*qrdbtOcorr2, maior, true);
-        apoio = std::max({valor, largura(*qrlApoioN[8], "Apoio 9", true), largura(*qrlApoio[8], "00000000", false)});
+            larguraData = std::max(larguraData, largura(*qrdbtData, "2000/" + AbreviaturaDoMes(mes), false, tamanho));
+        valor = largura(*qrdbtOcorr2, maior, true, tamanho);
+        for (const char* titulo : {"Consistido", "1a. Corr.", "2a. Corr."})
+            valor = std::max(valor, largura(*qrlTituloColuna[1], titulo, false, cabecalho));
+        apoio = std::max({largura(*qrdbtApoio[8], maior, true, tamanho),
+                          largura(*qrlApoioN[8], "Apoio 9", true, cabecalho),
+                          largura(*qrlApoio[8], "00000000", false, cabecalho)});
         if (larguraData + 3 * valor + fixas + kApoios * (apoio + kEspaco) <= kLarguraUtil + kEspaco || tamanho <= 6)
             break;
     }
-    for (plat::TQRCustomLabel* t : std::initializer_list<plat::TQRCustomLabel*>{qrdbtData, qrdbtOcorr2, qrlApoioN[8], qrlApoio[8]})
+    // Every heading and value in its band's font again, the support headings bold.
+    for (plat::TQRCustomLabel* t : std::initializer_list<plat::TQRCustomLabel*>{qrdbtData, qrdbtOcorr2})
         t->SetParentFont(true);
-    qrlApoioN[8]->Font().SetStyle(plat::fsBold);
+    for (plat::TQRLabel* t : qrlTituloColuna)
+        t->SetParentFont(true);
+    for (int k = 0; k < kApoios; ++k) {
+        qrlApoio[k]->SetParentFont(true);
+        qrlApoioN[k]->SetParentFont(true);
+        qrlApoioN[k]->Font().SetStyle(plat::fsBold);
+    }
     for (plat::TQRDBText* t : qrdbtApoio) {
         t->Font().SetSize(qrbDados->Font().Size());
+        t->Font().SetStyle(plat::TFontStyles{});
         t->Font().SetColor(plat::clBlack);
     }
     int x = 0;
@@ -194,6 +213,8 @@ void TRepResult::QuickRepPreview(plat::TObject* Sender)
     qrlTipoSerie->SetCaption("(Chuvas Mensais)");
     PreencherRotulosEstacao(Estacao);
     qrlVarProp->SetCaption(TextoTipoProcessamento());
+    const engine::ServicosPrincipal* principal = engine::FPrincipal();
+    qrlTituloColuna[1]->SetCaption(principal != nullptr && principal->NivelConsistencia() == 2 ? "Consistido" : "Bruto");
     ColunasDeApoios(*this, qrlApoio, "qrdbtApoio");
 }
 

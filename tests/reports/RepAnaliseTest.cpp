@@ -89,7 +89,10 @@ int Tinta(const QImage& pagina, const QRect& caixa)
 
 class RepAnaliseTest : public ResultadoAnaliseTest {
 protected:
-    RepAnaliseTest() { RegistrarRelatoriosResultado(reports::RelatoriosResultado()); }
+    explicit RepAnaliseTest(const std::string& perfil = "small") : ResultadoAnaliseTest(perfil)
+    {
+        RegistrarRelatoriosResultado(reports::RelatoriosResultado());
+    }
     ~RepAnaliseTest() override
     {
         RegistrarRelatoriosResultado({});
@@ -255,6 +258,9 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
             // Altitude and latitude stand apart: no number runs into the (southern) latitude beside it.
             const std::regex colados(R"(\d-\d+,\d{4})");
             EXPECT_FALSE(std::regex_search(folha, colados)) << folha;
+            // Nor does the longitude run into the entity after it ("-47,8587CEMIG").
+            const std::regex entidadeColada(R"(\d,\d{4}[A-Z])");
+            EXPECT_FALSE(std::regex_search(folha, entidadeColada)) << folha;
             const QImage pagina = Pagina("identificacao");
             EXPECT_GT(Azuis(pagina), 10) << "the station under analysis in blue";
             EXPECT_GT(Vermelhos(pagina), 10) << "the tested supports in red";
@@ -291,6 +297,7 @@ TEST_F(RepAnaliseTest, IdentificationAndStatisticsPrintTheStationsInTheirColours
                                          "CAST(EstacaoCodigo AS INTEGER) = 194802")));
             EXPECT_GT(Azuis(Pagina("estatisticos")), 10);
             EXPECT_FALSE(std::regex_search(todas, std::regex(R"(\d-\d+,\d{4})"))) << "altitude against latitude\n" << todas;
+            EXPECT_FALSE(std::regex_search(todas, entidadeColada)) << "longitude against entity\n" << todas;
 
             // Without the corrections' rows, their lines of the small table keep the headings' texts.
             Valor("DELETE FROM Correl WHERE EstacaoCodigo LIKE '%Corre%'");
@@ -452,6 +459,56 @@ TEST_F(RepAnaliseTest, EachProcessingTypeNamesItselfAndDatesItsRowsAsTheReportsS
     }
 }
 
+// Where a text's ink begins and ends on its line: its advance placed in its box as aligned.
+std::pair<double, double> TintaDoTexto(const plat::TQRPageItem& item)
+{
+    const double largura = QFontMetricsF(item.font).horizontalAdvance(item.text);
+    const double esquerda = item.alignment & Qt::AlignRight ? item.rect.right() - largura : item.rect.left();
+    return {esquerda, esquerda + largura};
+}
+
+// The identification table in both reports that print it: each entity's acronym
+// begins a blank's width and more after the longitude before it, so the two never
+// read as one word ("-47,8587CEMIG").
+TEST_F(RepAnaliseTest, TheEntityStandsApartFromTheLongitudeInTheIdentificationTable)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
+            for (const char* relatorio : {"Identificação das Estações", "Dados Estatísticos"}) {
+                SCOPED_TRACE(relatorio);
+                std::vector<plat::TQRPageItem> itens;
+                Imprime("colunas", [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, relatorio)); },
+                        [&](reports::TRepVisualizar& janela) {
+                            const plat::TQRPrinter& paginas = janela.Relatorio->QRPrinter();
+                            for (int p = 1; p <= paginas.PageCount(); ++p)
+                                for (const plat::TQRPageItem& item : paginas.Page(p).items)
+                                    if (item.kind == plat::TQRPageItem::Kind::Text)
+                                        itens.push_back(item);
+                        });
+                const std::regex longitude(R"(-\d+,\d{4})");
+                const std::regex sigla(R"([A-Z][A-Z-]+)");
+                int medidas = 0;
+                for (const plat::TQRPageItem& entidade : itens) {
+                    if (!std::regex_match(entidade.text.toStdString(), sigla))
+                        continue;
+                    for (const plat::TQRPageItem& antes : itens) {
+                        if (std::abs(antes.rect.top() - entidade.rect.top()) > 1 ||
+                            !std::regex_match(antes.text.toStdString(), longitude) ||
+                            TintaDoTexto(antes).first >= TintaDoTexto(entidade).first)
+                            continue;
+                        ++medidas;
+                        EXPECT_GE(TintaDoTexto(entidade).first - TintaDoTexto(antes).second,
+                                  QFontMetricsF(entidade.font).horizontalAdvance(' '))
+                            << antes.text.toStdString() << " " << entidade.text.toStdString();
+                    }
+                }
+                EXPECT_GE(medidas, j.Apoios->Count() + 1) << "every station's longitude and entity";
+            }
+        });
+    });
+}
+
 // Analysed series and calculation memory ---------------------------------------------------------
 
 TEST_F(RepAnaliseTest, SeriesAndMemoryPrintTheMarksTheKeptDatesAndTheCountersWithTheYearsBothEndsIncluded)
@@ -499,7 +556,7 @@ TEST_F(RepAnaliseTest, SeriesAndMemoryPrintTheMarksTheKeptDatesAndTheCountersWit
             BlocoDaEstacao(folha, j);
             for (const char* texto :
                  {"Séries Analisadas", "(Chuvas Mensais)", "Tipo de Processamento: Mensal -> Média de Longo Período",
-                  "Observd", "1a. Corr.", "2a. Corr.", "1989/Jan"})
+                  "Bruto", "1a. Corr.", "2a. Corr.", "1989/Jan"})
                 EXPECT_TRUE(Tem(folha, texto)) << texto << "\n" << folha;
             EXPECT_TRUE(std::regex_search(folha, std::regex(R"(\n\s*Fev\s)"))) << folha;
             std::string todas;
@@ -828,6 +885,9 @@ TEST_F(RepAnaliseTest, EachChartPageAsksForItsChartReportAndTheAnnualHietogramSh
                 std::string titulo;
                 const char* nome;
             };
+            // A month with daily rows: the years the copies added have none, and an
+            // empty daily chart is not printed.
+            ASSERT_TRUE(a.VaiParaData("1990-03-01"));
             a.Aba(*r.tsDadosDiarios);
             const std::vector<Caso> casos = {
                 {r.tsGrafDiario, "Dados diários de " + r.edtData->Text(), "grafico-diario"},
@@ -853,6 +913,39 @@ TEST_F(RepAnaliseTest, EachChartPageAsksForItsChartReportAndTheAnnualHietogramSh
             EXPECT_TRUE(Tem(folhas[0], "Hietogramas"));
             EXPECT_EQ(r.chartHAnual->Page(), 2) << "the page it showed";
         });
+    });
+}
+
+// A daily chart with nothing to draw is not printed as an empty frame: the request
+// says that the days shown have no data, and a month with data prints as before.
+TEST_F(RepAnaliseTest, AnEmptyDailyChartSaysItsDaysHaveNoDataInsteadOfPrintingAnEmptyFrame)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
+            Valor("DELETE FROM ChuvasTemp WHERE Data = '1990-02-01'");
+            ASSERT_TRUE(a.VaiParaData("1990-02-01"));
+            a.Aba(*r.tsGrafDiario);
+            Mensagens();
+            {
+                reportstest::PilotoVisualizacao nenhum({});
+                a.Clica(*r.btnRelatorio);
+                EXPECT_EQ(nenhum.JanelasVistas(), 0) << "no empty chart previewed";
+            }
+            const auto dois = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+            EXPECT_EQ(Mensagens(), std::vector<std::string>{"Não há dados no período de " + dois(r.spedDiaIni->Value()) +
+                                                            "/02/1990 a " + dois(std::min(28, r.spedDiaFim->Value())) +
+                                                            "/02/1990."});
+            EXPECT_TRUE(r.Enabled());
+
+            a.Aba(*r.tsCorrecao);
+            ASSERT_TRUE(a.VaiParaData("1990-03-01"));
+            a.Aba(*r.tsGrafDiario);
+            const std::vector<std::string> folhas = Imprime("diario-com-dados", [&] { a.Clica(*r.btnRelatorio); });
+            ASSERT_FALSE(folhas.empty());
+            EXPECT_TRUE(Tem(folhas[0], "Dados diários de 03/1990")) << folhas[0];
+            (void)j;
+        }, {"OK", "Não"});
     });
 }
 
@@ -922,6 +1015,67 @@ TEST_F(RepAnaliseTest, WithNoReportRegisteredARequestDoesNothing)
             EXPECT_TRUE(r.Enabled());
         });
     });
+}
+
+// Nine supports, from the full demo's neighbours of the station.
+class RepNoveApoiosTest : public RepAnaliseTest {
+protected:
+    RepNoveApoiosTest() : RepAnaliseTest("full") {}
+    static constexpr const char* Vizinhas = "194701,194801,194803,194804,194805,204701,204801,204802,204804,214801";
+};
+
+// "Séries Analisadas" with nine supports: every column on the page whole, the ninth's
+// heading, code and values too, and the observed total headed by its level, as the
+// results window heads it, not by its field's name.
+TEST_F(RepNoveApoiosTest, TheSeriesReportPrintsEveryColumnOfNineSupportsWhole)
+{
+    Analisa(
+        engine::tcMensalLongoPeriodo,
+        [&](TfrmMain& j) {
+            ASSERT_EQ(j.Apoios->Count(), 9);
+            Calcula(j, [&](TfrmResult& r) {
+                Analista a(r, &relogio);
+                std::vector<plat::TQRPageItem> itens;
+                double largura = 0;
+                const std::vector<std::string> folhas =
+                    Imprime("series-nove", [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Séries Analisadas")); },
+                            [&](reports::TRepVisualizar& janela) {
+                                itens = janela.Relatorio->QRPrinter().Page(1).items;
+                                // The sheet less its right margin of 10 mm.
+                                largura = janela.Relatorio->QRPrinter().Page(1).size.width() - 10 * 96 / 25.4;
+                            });
+                ASSERT_FALSE(folhas.empty());
+                const std::string& folha = folhas[0];
+                for (int k = 1; k <= 9; ++k)
+                    EXPECT_TRUE(Tem(folha, "Apoio " + std::to_string(k))) << k << "\n" << folha;
+                EXPECT_TRUE(Tem(folha, j.Apoios->Strings(8))) << folha;
+                EXPECT_TRUE(std::regex_search(folha, std::regex(R"(Data\s+Bruto\s+1a\. Corr\.\s+2a\. Corr\.)")))
+                    << folha;
+                EXPECT_FALSE(Tem(folha, "Observd")) << folha;
+                // A January's line ends with the ninth support's total, every digit.
+                const std::string condicao = " FROM Resultado WHERE Apoio8 IS NOT NULL AND strftime('%m', Data) = '01' "
+                                             "ORDER BY Data LIMIT 1";
+                const std::string ano = Valor("SELECT strftime('%Y', Data)" + condicao);
+                const std::string ultimo = Valor("SELECT replace(printf('%.1f', Apoio8), '.', ',')" + condicao);
+                ASSERT_FALSE(ultimo.empty());
+                std::string todas;
+                for (const std::string& f : folhas)
+                    todas += f;
+                EXPECT_TRUE(std::regex_search(todas, std::regex("\n\\s*" + ano + "/Jan [^\n]*\\s" + ultimo + "\n")))
+                    << ano << " " << ultimo << "\n" << todas;
+                ASSERT_GT(largura, 0);
+                for (const plat::TQRPageItem& item : itens) {
+                    if (item.kind != plat::TQRPageItem::Kind::Text)
+                        continue;
+                    EXPECT_FALSE(item.elided) << item.text.toStdString();
+                    const double tinta = QFontMetricsF(item.font).horizontalAdvance(item.text);
+                    const double direita =
+                        item.alignment & Qt::AlignRight ? item.rect.right() : item.rect.left() + tinta;
+                    EXPECT_LE(direita, largura + 0.5) << item.text.toStdString();
+                }
+            });
+        },
+        Vizinhas);
 }
 
 }  // namespace

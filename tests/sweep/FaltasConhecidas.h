@@ -26,9 +26,6 @@ struct FaltaConhecida {
 inline const std::vector<FaltaConhecida>& FaltasConhecidas()
 {
     static const std::vector<FaltaConhecida> faltas = {
-        {"printed ninth support",
-         [](const Caso&, const EstacaoDaBase&) { return true; },
-         "the series report with nine supports cuts the ninth column at the page's edge"},
     };
     return faltas;
 }

@@ -164,6 +164,9 @@ public:
     void DesenharGraficoDiario();
     // The daily chart page shown: the daily rows follow the current month.
     void MostrarGraficoDiario();
+    // The daily chart shows at least one value; and the days it covers, as a period.
+    bool GraficoDiarioTemDados() const;
+    std::string PeriodoGraficoDiario() const;
     // The series of the monthly chart for its list item j (Series10 + j).
     plat::TLineSeries* SerieMensal(int j) const;
 

@@ -110,6 +110,25 @@ void TfrmResult::DesenharGraficoDiario()
     chatDiario->ScheduleRedraw();
 }
 
+bool TfrmResult::GraficoDiarioTemDados() const
+{
+    for (const plat::TFastLineSeries* s : SeriesDiarias)
+        if (s->Active())
+            for (int i = 0; i < s->Count(); ++i)
+                if (!s->IsNull(i))
+                    return true;
+    return false;
+}
+
+std::string TfrmResult::PeriodoGraficoDiario() const
+{
+    const int ano = plat::YearOf(mesDiario_);
+    const int mes = plat::MonthOf(mesDiario_);
+    const int ultimo = std::min(spedDiaFim->Value(), plat::DaysInAMonth(ano, mes));
+    const auto data = [&](int dia) { return DoisDigitos(dia) + "/" + DoisDigitos(mes) + "/" + std::to_string(ano); };
+    return data(std::max(1, spedDiaIni->Value())) + " a " + data(std::max(1, ultimo));
+}
+
 void TfrmResult::PrepararSeriesDiarias()
 {
     const TfrmMain& main = Main();

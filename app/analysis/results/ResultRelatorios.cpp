@@ -11,6 +11,7 @@
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "app/analysis/shared/RelatorioEmCurso.h"
 #include "app/shell/shared/Componentes.h"
+#include "engine/MensagemDlgs.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
@@ -196,8 +197,14 @@ void TfrmResult::btnRelatResultClick(plat::TObject*)
         MostraPainel(*pnlRelat);
         break;
     case pgGrafDiario:
-        if (const auto& grafico = RelatoriosResultado().Grafico)
+        if (const auto& grafico = RelatoriosResultado().Grafico) {
+            // An empty chart on paper says nothing of why it is empty.
+            if (!GraficoDiarioTemDados()) {
+                engine::MostraMensagem("Não há dados no período de " + PeriodoGraficoDiario() + ".");
+                break;
+            }
             VisualizarRelatorio([&] { grafico(*chatDiario, "Dados diários de " + edtData->Text()); });
+        }
         break;
     case pgDuploAcul:
         if (const auto& graficos = RelatoriosResultado().Graficos)

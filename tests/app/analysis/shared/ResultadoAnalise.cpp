@@ -43,10 +43,10 @@ ResultadoAnaliseTest::~ResultadoAnaliseTest()
 }
 
 void ResultadoAnaliseTest::Analisa(int tipo, plat::TDateTime inicio, plat::TDateTime fim,
-                                   const std::function<void(TfrmMain&)>& acao)
+                                   const std::function<void(TfrmMain&)>& acao, const std::string& candidatas)
 {
     TfrmMain janela(nullptr);
-    Roda(janela, 194802, Candidatas, inicio, fim, [&](TfrmMain& j) {
+    Roda(janela, 194802, candidatas, inicio, fim, [&](TfrmMain& j) {
         // The type first: choosing it correlates the candidates again and empties the supports.
         EscolheTipo(j, tipo == engine::tcAnual ? 1 : 0);
         EscolheMedias(j, tipo == engine::tcMensalMediasMensais ? 1 : 0);

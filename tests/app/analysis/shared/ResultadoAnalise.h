@@ -22,10 +22,15 @@ protected:
     static constexpr const char* Candidatas = "194701,194801,194803,204801,204802";
 
     // Runs the set-up window with the processing type chosen and the supports added by
-    // "9", both by clicks; acao drives it (Calcula and Reabre open the results).
-    void Analisa(int tipo, const std::function<void(TfrmMain&)>& acao) { Analisa(tipo, Mes(1989, 1), Mes(2000, 12), acao); }
+    // "9", both by clicks; acao drives it (Calcula and Reabre open the results). The
+    // full demo's folder gives other candidates, up to nine supports.
+    void Analisa(int tipo, const std::function<void(TfrmMain&)>& acao, const std::string& candidatas = Candidatas)
+    {
+        Analisa(tipo, Mes(1989, 1), Mes(2000, 12), acao, candidatas);
+    }
     // The same over the period the main window hands over.
-    void Analisa(int tipo, plat::TDateTime inicio, plat::TDateTime fim, const std::function<void(TfrmMain&)>& acao);
+    void Analisa(int tipo, plat::TDateTime inicio, plat::TDateTime fim, const std::function<void(TfrmMain&)>& acao,
+                 const std::string& candidatas = Candidatas);
     // The processing type's option clicked, as the window system hands the click to
     // the option's own button.
     void EscolheTipo(TfrmMain& main, int indice);
