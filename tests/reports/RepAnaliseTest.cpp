@@ -6,8 +6,10 @@
 // corrected month measured on the rendered page, and the results window and the
 // monthly chart window taking no commands and refusing to close while a preview
 // they asked for is open.
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <climits>
 #include <cmath>
@@ -217,6 +219,25 @@ protected:
 
     reporttest::TTempFolder saida;
 };
+
+// Text typed into a standard widget (an edit, a spin box) as the window system hands
+// it the keys: all selected, deleted, then each character.
+void DigitaQt(plat::TWinControl& controle, const std::string& texto)
+{
+    QWidget& w = *controle.Widget();
+    const auto tecla = [&w](int codigo, Qt::KeyboardModifiers mods, const QString& t = {}) {
+        QKeyEvent baixa(QEvent::KeyPress, codigo, mods, t);
+        QCoreApplication::sendEvent(&w, &baixa);
+        QKeyEvent alta(QEvent::KeyRelease, codigo, mods, t);
+        QCoreApplication::sendEvent(&w, &alta);
+    };
+    w.setFocus();
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    tecla(Qt::Key_Delete, Qt::NoModifier);
+    for (const QChar c : QString::fromStdString(texto))
+        tecla(static_cast<int>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+    QApplication::processEvents();
+}
 
 int Azuis(const QImage& img) { return testsupport::Conta(img, img.rect(), 0, 0, 255); }
 int Vermelhos(const QImage& img) { return testsupport::Conta(img, img.rect(), 255, 0, 0); }
@@ -505,6 +526,37 @@ TEST_F(RepAnaliseTest, TheEntityStandsApartFromTheLongitudeInTheIdentificationTa
                 }
                 EXPECT_GE(medidas, j.Apoios->Count() + 1) << "every station's longitude and entity";
             }
+        });
+    });
+}
+
+// The identification report dates the calculation the results window shows: a period
+// typed into the set-up window afterwards, whose "&Calcular" was refused, is not the
+// period of those results.
+TEST_F(RepAnaliseTest, TheIdentificationReportDatesTheCalculationTheResultsShowNotAPeriodTypedSince)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [](TfrmResult&) {});
+        DigitaQt(*j.AnoIni, "1991");
+        DigitaQt(*j.AnoFim, "1995");
+        DigitaQt(*j.MinPerCent, "150");
+        Mensagens();
+        Pressiona(*j.btnCalcular);
+        ASSERT_EQ(Mensagens().size(), 1u) << "the limit refused";
+        Reabre(j, [&](TfrmResult& r) {
+            Analista a(r, &relogio);
+            const std::vector<std::string> ident =
+                Imprime("ident-periodo", [&] { ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Identificação das Estações")); });
+            ASSERT_EQ(ident.size(), 1u);
+            EXPECT_TRUE(std::regex_search(ident[0], std::regex(R"(Dados:\s+01/1989\s+a\s+12/2000)"))) << ident[0];
+            EXPECT_FALSE(Tem(ident[0], "1995")) << ident[0];
+            const std::vector<std::string> est = Imprime("est-periodo", [&] {
+                ASSERT_TRUE(a.Menu(*r.btnRelatorio, "Dados Estatísticos"));
+            });
+            std::string todas;
+            for (const std::string& f : est)
+                todas += f;
+            EXPECT_TRUE(std::regex_search(todas, std::regex(R"(Dados:\s+01/1989\s+a\s+12/2000)"))) << todas;
         });
     });
 }
