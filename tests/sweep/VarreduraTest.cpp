@@ -391,14 +391,20 @@ std::vector<Diferenca> Varredura::Roda(const Caso& c)
     if (resultados == 1 && respondente.gravada.empty())
         difere("road", "the write-back did not say it wrote");
     if (resultados == 1 && !respondente.gravada.empty()) {
-        // It names the months it wrote, the station and the months analysed.
-        const int escritas = std::stoi(Valor("SELECT count(*) FROM Chuvas WHERE EstacaoCodigo = " +
-                                             std::to_string(c.estacao) + " AND NivelConsistencia = 2 AND substr(Data, 1, 10) "
-                                             "BETWEEN '" + escopo.inicio + "' AND '" + escopo.fim + "'"));
-        const auto mesAno = [](const std::string& iso) { return iso.substr(5, 2) + "/" + iso.substr(0, 4); };
+        // It names the number of months it wrote, the station, and the first and last
+        // month it wrote.
+        const std::string escopoEscrito = " FROM Chuvas WHERE EstacaoCodigo = " + std::to_string(c.estacao) +
+                                          " AND NivelConsistencia = 2 AND substr(Data, 1, 10) BETWEEN '" +
+                                          escopo.inicio + "' AND '" + escopo.fim + "'";
+        const int escritas = std::stoi(Valor("SELECT count(*)" + escopoEscrito));
+        const std::string primeiro = Valor("SELECT min(substr(Data, 1, 10))" + escopoEscrito);
+        const std::string ultimo = Valor("SELECT max(substr(Data, 1, 10))" + escopoEscrito);
+        const auto mesAno = [](const std::string& iso) {
+            return iso.size() < 7 ? std::string("?") : iso.substr(5, 2) + "/" + iso.substr(0, 4);
+        };
         const std::string dito = Gravada + std::to_string(escritas) + (escritas == 1 ? " mês" : " meses") +
-                                 " da estação " + std::to_string(c.estacao) + ", de " + mesAno(escopo.inicio) + " a " +
-                                 mesAno(escopo.fim) + ".";
+                                 " da estação " + std::to_string(c.estacao) + ", de " + mesAno(primeiro) + " a " +
+                                 mesAno(ultimo) + ".";
         if (respondente.gravada != dito)
             difere("write-back message", "the write-back says \"" + respondente.gravada + "\" where the base holds \"" +
                                              dito + "\"");
