@@ -110,6 +110,9 @@ TEST(ExportNameTest, TheExportSavesUnderTheNameTypedOrSaysWhyNot)
                 return;
             }
             typedIn = true;
+            // The dialog opens where the last save went, a folder an earlier case
+            // removed: the person goes to this case's folder first.
+            dialog->setDirectory(dir.path());
             field->setFocus();
             field->selectAll();
             const QString name = QString::fromStdString(c.name);
