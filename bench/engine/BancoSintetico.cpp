@@ -12,7 +12,7 @@
 #include <fstream>
 #include <random>
 
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 
 namespace bench {
 

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "bench/engine/BancoSintetico.h"
-#include "engine/Calculo.h"
-#include "engine/Funcoes.h"
-#include "engine/Registros.h"
+#include "engine/calculo/Calculo.h"
+#include "engine/base/Funcoes.h"
+#include "engine/base/Registros.h"
 #include "platform/data/dataset/ADODataSet.h"
 
 namespace bench {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/CalculoParametros.h"
+#include "engine/calculo/CalculoParametros.h"
 #include "platform/data/connection/ADOConnection.h"
 
 namespace bench {

@@ -14,7 +14,7 @@
 
 #include "bench/engine/BancoSintetico.h"
 #include "bench/engine/Medicao.h"
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 
 namespace {
 

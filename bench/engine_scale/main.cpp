@@ -12,8 +12,8 @@
 
 #include "bench/engine/BancoSintetico.h"
 #include "bench/engine/Medicao.h"
-#include "engine/Calculo.h"
-#include "engine/LeituraParalela.h"
+#include "engine/calculo/Calculo.h"
+#include "engine/base/LeituraParalela.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "reports/charts/RpGrafico2.h"
 
 #include "app/analysis/setup/Main.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/QRBand.h"
 #include "platform/report/QRImage.h"

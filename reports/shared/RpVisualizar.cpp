@@ -5,7 +5,7 @@
 
 #include "app/shell/shared/MenuDaGrade.h"
 #include "app/shell/shared/PastasUsadas.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/report/Printers.h"
 #include "platform/report/QRPreview.h"
 #include "platform/rtl/text/SysUtils.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 
 #include "platform/report/Printers.h"
 #include "platform/report/QRBand.h"

@@ -6,8 +6,8 @@
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
-#include "engine/TipoCalculo.h"
-#include "engine/Funcoes.h"
+#include "engine/calculo/TipoCalculo.h"
+#include "engine/base/Funcoes.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/rtl/Exceptions.h"

@@ -5,7 +5,7 @@
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/results/Result.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/report/QRShape.h"

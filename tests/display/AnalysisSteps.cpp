@@ -6,7 +6,7 @@
 #include "app/analysis/results/Result.h"
 #include "app/analysis/setup/Main.h"
 #include "app/shell/mainwindow/Principal.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/controls/DBLookupComboBox.h"

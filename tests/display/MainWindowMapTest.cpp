@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/shell/mainwindow/Principal.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBLookupComboBox.h"

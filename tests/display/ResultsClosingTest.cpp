@@ -13,7 +13,7 @@
 #include "app/analysis/results/Result.h"
 #include "app/analysis/setup/Main.h"
 #include "app/shell/mainwindow/Principal.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"

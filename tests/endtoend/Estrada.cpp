@@ -32,7 +32,7 @@
 #include "app/shell/mainwindow/Principal.h"
 #include "tests/reports/PilotoVisualizacao.h"
 #include "app/shell/mainwindow/Registro.h"
-#include "engine/UntProgresso.h"
+#include "engine/janelas/UntProgresso.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBEdit.h"

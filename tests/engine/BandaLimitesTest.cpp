@@ -5,7 +5,7 @@
 // questioned, and none gets a mark.
 #include <gtest/gtest.h>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "tests/engine/BaseTeste.h"
 
 using teste::BaseTeste;

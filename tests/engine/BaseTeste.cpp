@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalculoMonitor.h"
-#include "engine/Registros.h"
+#include "engine/calculo/CalculoMonitor.h"
+#include "engine/base/Registros.h"
 #include "platform/rtl/text/DateTime.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "tests/engine/BaseTeste.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "tests/engine/CalculoTeste.h"
 
 namespace teste {

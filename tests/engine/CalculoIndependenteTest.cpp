@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "tests/engine/CalculoTeste.h"
 
 namespace teste {

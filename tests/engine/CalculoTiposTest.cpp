@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "tests/engine/CalculoTeste.h"
 
 namespace teste {

@@ -3,7 +3,7 @@
 // over a distance long enough that the kilometres per degree show in the first decimal.
 #include <gtest/gtest.h>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "tests/engine/BaseTeste.h"
 
 using teste::BaseTeste;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Calculo.h"
-#include "engine/Funcoes.h"
+#include "engine/calculo/Calculo.h"
+#include "engine/base/Funcoes.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/engine/BaseTeste.h"
 

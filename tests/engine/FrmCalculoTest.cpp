@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/FrmCalculo.h"
-#include "engine/ServicosPrincipalSimples.h"
+#include "engine/janelas/FrmCalculo.h"
+#include "engine/principal/ServicosPrincipalSimples.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/controls/ComCtrls.h"
 #include "platform/ui/controls/StdCtrls.h"

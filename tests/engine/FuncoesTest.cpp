@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/text/FormatSettings.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/LayoutMensagem.h"
-#include "engine/MensagemTipos.h"
+#include "engine/mensagens/LayoutMensagem.h"
+#include "engine/mensagens/MensagemTipos.h"
 
 using namespace engine;
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Calculo.h"
-#include "engine/CalculoSql.h"
-#include "engine/Funcoes.h"
-#include "engine/LeituraParalela.h"
+#include "engine/calculo/Calculo.h"
+#include "engine/base/CalculoSql.h"
+#include "engine/base/Funcoes.h"
+#include "engine/base/LeituraParalela.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/connection/SqliteBackend.h"
 #include "platform/rtl/Exceptions.h"

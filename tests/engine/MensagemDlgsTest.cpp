@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/LayoutMensagem.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/LayoutMensagem.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/graphics/Picture.h"

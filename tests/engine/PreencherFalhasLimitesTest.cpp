@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "tests/engine/BaseTeste.h"
 
 using teste::BaseTeste;

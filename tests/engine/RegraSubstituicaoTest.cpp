@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/RegraSubstituicao.h"
+#include "engine/calculo/RegraSubstituicao.h"
 
 using engine::DeveSubstituir;
 using engine::DiferencaRelativa;

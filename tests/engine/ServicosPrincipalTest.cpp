@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ServicosPrincipal.h"
-#include "engine/ServicosPrincipalSimples.h"
+#include "engine/principal/ServicosPrincipal.h"
+#include "engine/principal/ServicosPrincipalSimples.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {

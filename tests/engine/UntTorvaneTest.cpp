@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/UntProgresso.h"
-#include "engine/UntTorvane.h"
+#include "engine/janelas/UntProgresso.h"
+#include "engine/principal/UntTorvane.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "tests/platform/ui/UiTestSupport.h"

@@ -14,7 +14,7 @@
 #include "ServerTest.h"
 #include "TextoAnalise.h"
 #include "app/analysis/stationmap/Mapa.h"
-#include "engine/ServicosPrincipal.h"
+#include "engine/principal/ServicosPrincipal.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/data/sql/SqlLiterals.h"

@@ -16,7 +16,7 @@
 #include "app/analysis/hooks/RegistroAnalise.h"
 #include "app/shell/connection/ConexaoBanco.h"
 #include "app/shell/mainwindow/Registro.h"
-#include "engine/UntProgresso.h"
+#include "engine/janelas/UntProgresso.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBEdit.h"

@@ -6,8 +6,8 @@
 
 #include "ServerTest.h"
 #include "app/analysis/setup/Main.h"
-#include "engine/Registros.h"
-#include "engine/ServicosPrincipal.h"
+#include "engine/base/Registros.h"
+#include "engine/principal/ServicosPrincipal.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/dataset/ADODataSet.h"

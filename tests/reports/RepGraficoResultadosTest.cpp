@@ -10,7 +10,7 @@
 
 #include "PilotoVisualizacao.h"
 #include "ReportTestSupport.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/QRLabels.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalculoParametros.h"
+#include "engine/calculo/CalculoParametros.h"
 
 namespace tools {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Registros.h"
+#include "engine/base/Registros.h"
 #include "platform/rtl/variant/Variant.h"
 
 namespace tools {

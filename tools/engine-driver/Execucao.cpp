@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/Calculo.h"
-#include "engine/ServicosPrincipalSimples.h"
+#include "engine/calculo/Calculo.h"
+#include "engine/principal/ServicosPrincipalSimples.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"

@@ -3,7 +3,7 @@
 // progress is not shown and nothing cancels.
 #include <ostream>
 
-#include "engine/CalculoMonitor.h"
+#include "engine/calculo/CalculoMonitor.h"
 
 namespace tools {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/shell/shared/Componentes.h"
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/GroupBox.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/analysis/setup/Main.h"
-#include "engine/Registros.h"
-#include "engine/ServicosPrincipal.h"
-#include "engine/TipoCalculo.h"
+#include "engine/base/Registros.h"
+#include "engine/principal/ServicosPrincipal.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"

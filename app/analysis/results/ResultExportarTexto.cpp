@@ -8,7 +8,7 @@
 #include "app/analysis/setup/Main.h"
 #include "app/shell/shared/MenuDaGrade.h"
 #include "app/shell/shared/PastasUsadas.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/rtl/files/SaveFile.h"

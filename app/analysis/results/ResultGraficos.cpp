@@ -17,7 +17,7 @@
 
 #include "app/analysis/shared/CoresEstacoes.h"
 #include "app/analysis/setup/Main.h"
-#include "engine/ServicosPrincipal.h"
+#include "engine/principal/ServicosPrincipal.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/chart/BarSeries.h"
 #include "platform/chart/Chart.h"

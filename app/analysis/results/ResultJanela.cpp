@@ -11,7 +11,7 @@
 #include "app/analysis/setup/Main.h"
 #include "app/shell/shared/Componentes.h"
 #include "app/shell/shared/MenuDaGrade.h"
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"

@@ -9,9 +9,9 @@
 
 #include "app/analysis/shared/Ampulheta.h"
 #include "app/analysis/setup/Main.h"
-#include "engine/Funcoes.h"
-#include "engine/ServicosPrincipal.h"
-#include "engine/TipoCalculo.h"
+#include "engine/base/Funcoes.h"
+#include "engine/principal/ServicosPrincipal.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/ADODataSet.h"

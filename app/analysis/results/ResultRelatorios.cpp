@@ -11,7 +11,7 @@
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "app/analysis/shared/RelatorioEmCurso.h"
 #include "app/shell/shared/Componentes.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"

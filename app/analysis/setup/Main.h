@@ -66,7 +66,7 @@ struct TCalculoConcluido {
     std::string G1;
     std::string G2;
     std::string G5;
-    // The mark the run left beside its working tables (engine/MarcaCalculo.h): while
+    // The mark the run left beside its working tables (engine/base/MarcaCalculo.h): while
     // the base holds another, another calculation has replaced them.
     std::string Marca;
 };

@@ -4,7 +4,7 @@
 // spin edit follows them back. While a calculation runs the list takes nothing.
 #include "app/analysis/setup/Main.h"
 
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"

@@ -2,7 +2,7 @@
 // reads it (plat::ErrorTextForPerson logs the rest), closed with a full stop.
 #include "app/analysis/shared/MensagemDeFalha.h"
 
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/connection/ConnectionString.h"
 #include "platform/ui/dialogs/ErrorText.h"

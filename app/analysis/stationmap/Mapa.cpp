@@ -10,8 +10,8 @@
 
 #include "app/analysis/setup/Main.h"
 #include "app/shell/shared/Componentes.h"
-#include "engine/Funcoes.h"
-#include "engine/ServicosPrincipal.h"
+#include "engine/base/Funcoes.h"
+#include "engine/principal/ServicosPrincipal.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/map/DataConnection.h"

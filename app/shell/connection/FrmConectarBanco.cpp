@@ -3,7 +3,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/UntTorvane.h"
+#include "engine/principal/UntTorvane.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"

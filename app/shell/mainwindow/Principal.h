@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ServicosPrincipal.h"
+#include "engine/principal/ServicosPrincipal.h"
 #include "platform/map/MapGeometry.h"
 #include "platform/map/Recordset.h"
 #include "platform/rtl/text/DateTime.h"

@@ -6,7 +6,7 @@
 #include "app/shell/shared/PeriodoEscolhido.h"
 #include "app/shell/mainwindow/Registro.h"
 #include "app/shell/startup/Sobre.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"

@@ -12,7 +12,7 @@
 #include "app/shell/shared/ArquivoIni.h"
 #include "app/shell/stationlayer/CrShape.h"
 #include "app/shell/connection/FrmConectarBanco.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/connection/DbBackend.h"
 #include "platform/data/dataset/ADODataSet.h"

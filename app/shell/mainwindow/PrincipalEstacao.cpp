@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBLookupComboBox.h"

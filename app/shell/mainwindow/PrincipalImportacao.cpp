@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/MensagemDlgs.h"
-#include "engine/UntProgresso.h"
+#include "engine/mensagens/MensagemDlgs.h"
+#include "engine/janelas/UntProgresso.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"

@@ -14,7 +14,7 @@
 #include "app/shell/shared/MenuDaGrade.h"
 #include "app/shell/stationlayer/CrShape.h"
 #include "app/shell/mainwindow/Entidades.h"
-#include "engine/UntProgresso.h"
+#include "engine/janelas/UntProgresso.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"
 #include "platform/data/connection/ADOConnection.h"

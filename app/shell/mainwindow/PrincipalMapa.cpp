@@ -9,7 +9,7 @@
 
 #include "app/shell/stationlayer/CrShape.h"
 #include "app/shell/mainwindow/Entidades.h"
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBLookupComboBox.h"
 #include "platform/map/DataConnection.h"

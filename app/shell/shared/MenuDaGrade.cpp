@@ -1,6 +1,6 @@
 #include "app/shell/shared/MenuDaGrade.h"
 
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "grid/control/core/BaseGrid.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/core/Forms.h"

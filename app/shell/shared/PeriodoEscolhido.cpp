@@ -2,7 +2,7 @@
 // again before it correlates or calculates, since the analyst can change it there.
 #include "app/shell/shared/PeriodoEscolhido.h"
 
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"

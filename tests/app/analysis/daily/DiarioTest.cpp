@@ -14,7 +14,7 @@
 
 #include "app/analysis/daily/Diario.h"
 #include "app/analysis/results/TabelasResultado.h"
-#include "engine/ServicosPrincipalSimples.h"
+#include "engine/principal/ServicosPrincipalSimples.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBEdit.h"

@@ -18,7 +18,7 @@
 
 #include "app/analysis/setup/Main.h"
 #include "grid/db/core/CustomDBGrid.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/text/StringList.h"
 #include "platform/ui/controls/CheckListBox.h"

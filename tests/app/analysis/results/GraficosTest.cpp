@@ -21,7 +21,7 @@
 #include <sstream>
 
 #include "app/analysis/shared/CoresEstacoes.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "platform/chart/BarSeries.h"
 #include "platform/chart/ChartBuilder.h"

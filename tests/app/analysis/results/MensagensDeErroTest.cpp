@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/core/CustomDBGrid.h"

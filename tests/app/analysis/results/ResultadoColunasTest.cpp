@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/ui/controls/Notebook.h"

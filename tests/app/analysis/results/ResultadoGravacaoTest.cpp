@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/analysis/daily/Diario.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/core/CustomDBGrid.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"

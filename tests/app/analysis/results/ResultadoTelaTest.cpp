@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/analysis/shared/CoresEstacoes.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "platform/chart/Chart.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"

@@ -10,7 +10,7 @@
 
 #include "app/analysis/daily/Diario.h"
 #include "app/analysis/stationmap/Mapa.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/columns/DBCol.h"

@@ -34,7 +34,7 @@
 #include "app/analysis/daily/Diario.h"
 #include "app/analysis/hooks/RegistroRelatoriosResultado.h"
 #include "app/analysis/setup/Main.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/dataset/ADODataSet.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/db/columns/DBCol.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/ADODataSet.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ServicosPrincipal.h"
+#include "engine/principal/ServicosPrincipal.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/CheckListBox.h"
 #include "platform/ui/controls/Edit.h"

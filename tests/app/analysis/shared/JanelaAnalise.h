@@ -17,7 +17,7 @@
 
 #include "app/analysis/setup/Main.h"
 #include "app/analysis/stationmap/Mapa.h"
-#include "engine/ServicosPrincipalSimples.h"
+#include "engine/principal/ServicosPrincipalSimples.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/text/StringList.h"

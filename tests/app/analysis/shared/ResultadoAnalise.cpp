@@ -4,7 +4,7 @@
 
 #include "app/analysis/hooks/RegistroAnalise.h"
 #include "app/shell/mainwindow/Registro.h"
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "grid/db/core/CustomDBGrid.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"

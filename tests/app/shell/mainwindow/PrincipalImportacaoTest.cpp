@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/shell/mainwindow/Registro.h"
-#include "engine/UntProgresso.h"
+#include "engine/janelas/UntProgresso.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBLookupComboBox.h"

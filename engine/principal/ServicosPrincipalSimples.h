@@ -4,7 +4,7 @@
 // two settings; the progress window is only remembered, never shown.
 #include <string>
 
-#include "engine/ServicosPrincipal.h"
+#include "engine/principal/ServicosPrincipal.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/MensagemTipos.h"
+#include "engine/mensagens/MensagemTipos.h"
 
 #include <array>
 

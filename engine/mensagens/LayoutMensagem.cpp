@@ -1,4 +1,4 @@
-#include "engine/LayoutMensagem.h"
+#include "engine/mensagens/LayoutMensagem.h"
 
 #include <algorithm>
 #include <array>

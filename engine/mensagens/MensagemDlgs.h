@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/MensagemTipos.h"
+#include "engine/mensagens/MensagemTipos.h"
 #include "platform/ui/core/Forms.h"
 
 namespace engine {

@@ -24,7 +24,7 @@
 // share) raises SIGBUS, which ends the program where a read() reports an error the
 // calculation can show; catching the signal would have to jump out of SQLite with its
 // locks and mutexes held.
-#include "engine/LeituraParalela.h"
+#include "engine/base/LeituraParalela.h"
 
 #include <sqlite3.h>
 

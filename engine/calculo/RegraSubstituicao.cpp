@@ -1,4 +1,4 @@
-#include "engine/RegraSubstituicao.h"
+#include "engine/calculo/RegraSubstituicao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalculoMonitor.h"
-#include "engine/CalculoParametros.h"
-#include "engine/CalculoSql.h"
-#include "engine/LeituraParalela.h"
-#include "engine/Registros.h"
+#include "engine/calculo/CalculoMonitor.h"
+#include "engine/calculo/CalculoParametros.h"
+#include "engine/base/CalculoSql.h"
+#include "engine/base/LeituraParalela.h"
+#include "engine/base/Registros.h"
 
 namespace plat {
 class TADOConnection;

@@ -1,13 +1,13 @@
 // A random number beside the time of the run, read back by a plain query; a base
 // without the mark's table holds no run's tables at all.
-#include "engine/MarcaCalculo.h"
+#include "engine/base/MarcaCalculo.h"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <random>
 
-#include "engine/CalculoSql.h"
+#include "engine/base/CalculoSql.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/rtl/Exceptions.h"

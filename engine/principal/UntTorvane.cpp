@@ -1,4 +1,4 @@
-#include "engine/UntTorvane.h"
+#include "engine/principal/UntTorvane.h"
 
 #include <limits>
 

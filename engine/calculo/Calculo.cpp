@@ -1,10 +1,10 @@
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "platform/data/connection/ADOCommand.h"
 #include "platform/data/connection/DatabaseBusy.h"
 #include "platform/data/connection/ADOConnection.h"

@@ -1,4 +1,4 @@
-#include "engine/ServicosPrincipalSimples.h"
+#include "engine/principal/ServicosPrincipalSimples.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/Registros.h"
+#include "engine/base/Registros.h"
 
 #include <cmath>
 
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/text/SysUtils.h"

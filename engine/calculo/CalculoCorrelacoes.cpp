@@ -4,10 +4,10 @@
 #include <cmath>
 #include <map>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "platform/data/connection/ADOCommand.h"
 #include "platform/data/dataset/ADODataSet.h"
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "platform/data/connection/ADOConnection.h"
 #include "platform/data/sql/Parameters.h"
 #include "platform/rtl/text/SysUtils.h"

@@ -1,4 +1,4 @@
-#include "engine/UntProgresso.h"
+#include "engine/janelas/UntProgresso.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MensagemTipos.h"
+#include "engine/mensagens/MensagemTipos.h"
 
 namespace engine {
 

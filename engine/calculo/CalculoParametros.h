@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TipoCalculo.h"
+#include "engine/calculo/TipoCalculo.h"
 #include "platform/rtl/text/DateTime.h"
 
 namespace engine {

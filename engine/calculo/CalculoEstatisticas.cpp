@@ -2,10 +2,10 @@
 // correction.
 #include <map>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "platform/data/connection/ADOCommand.h"
 #include "platform/data/dataset/ADODataSet.h"
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 #include "platform/rtl/text/SysUtils.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "engine/MensagemDlgs.h"
+#include "engine/mensagens/MensagemDlgs.h"
 
-#include "engine/LayoutMensagem.h"
+#include "engine/mensagens/LayoutMensagem.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/controls/ExtCtrls.h"

@@ -1,4 +1,4 @@
-#include "engine/Funcoes.h"
+#include "engine/base/Funcoes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/CalculoSql.h"
+#include "engine/base/CalculoSql.h"
 
 namespace engine::sql {
 

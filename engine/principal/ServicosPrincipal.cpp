@@ -1,4 +1,4 @@
-#include "engine/ServicosPrincipal.h"
+#include "engine/principal/ServicosPrincipal.h"
 
 #include "platform/rtl/Exceptions.h"
 

@@ -2,11 +2,11 @@
 #include <map>
 #include <string>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "platform/data/connection/ADOCommand.h"
 #include "platform/data/dataset/ADODataSet.h"
-#include "engine/Funcoes.h"
-#include "engine/MarcaCalculo.h"
+#include "engine/base/Funcoes.h"
+#include "engine/base/MarcaCalculo.h"
 #include "platform/rtl/text/SysUtils.h"
 
 namespace engine {

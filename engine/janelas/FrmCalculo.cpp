@@ -1,10 +1,10 @@
-#include "engine/FrmCalculo.h"
+#include "engine/janelas/FrmCalculo.h"
 
 #include <algorithm>
 
-#include "engine/Calculo.h"
-#include "engine/MensagemDlgs.h"
-#include "engine/ServicosPrincipal.h"
+#include "engine/calculo/Calculo.h"
+#include "engine/mensagens/MensagemDlgs.h"
+#include "engine/principal/ServicosPrincipal.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/controls/ComCtrls.h"
 #include "platform/ui/controls/StdCtrls.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalculoMonitor.h"
+#include "engine/calculo/CalculoMonitor.h"
 #include "platform/rtl/text/DateTime.h"
 #include "platform/ui/core/Forms.h"
 

@@ -4,11 +4,11 @@
 #include <set>
 #include <utility>
 
-#include "engine/Calculo.h"
+#include "engine/calculo/Calculo.h"
 #include "platform/data/connection/ADOCommand.h"
 #include "platform/data/dataset/ADODataSet.h"
-#include "engine/Funcoes.h"
-#include "engine/RegraSubstituicao.h"
+#include "engine/base/Funcoes.h"
+#include "engine/calculo/RegraSubstituicao.h"
 #include "platform/rtl/text/SysUtils.h"
 
 namespace engine {
