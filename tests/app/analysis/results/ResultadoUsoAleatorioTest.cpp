@@ -4,7 +4,10 @@
 // person gives (the window itself opened by "&Resultados" of the set-up window):
 // keep or unkeep a month by Space on its keep box or a click on the box of any row
 // in view, type a second correction over the one there, or one the window must
-// refuse, reconcile a month's days (answering each question, or giving up with
+// refuse, or after a click on a read-only cell, choose the second mark, double-click
+// a row, reconcile a month's days (typed into the boxes a click, Tab or Enter
+// reaches, a range emptied by "Apagar" after its day spins are turned by keys or
+// clicks, the read-only total typed over, each question answered, or given up with
 // "&Cancelar"), mark all, unmark all, save, print, close and reopen, and close with
 // each answer and by each way, an export to Access first. After every write-back the
 // station's consisted rows keep the rules a written series keeps and are the rows
@@ -16,6 +19,13 @@
 // calculation left. The seeds are testsupport::Seeds (TORVANE_RANDOM_BASE,
 // TORVANE_RANDOM_COUNT), dealt to the parts of each type. A failing run is shrunk
 // by dropping actions while it still fails, and its shortest sequence printed.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -44,8 +54,11 @@
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/ActnList.h"
 #include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/Notebook.h"
 #include "platform/ui/controls/Panel.h"
 #include "platform/ui/controls/RadioGroup.h"
+#include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/core/Messages.h"
@@ -92,7 +105,7 @@ const std::string Gravada = "Consistência gravada: ";
 
 enum class Tipo {
     Manter, Digitar, Recusar, Compatibilizar, MarcarTodas, DesmarcarTodas, Salvar, Imprimir, Reabrir, Gravar, TrocarTipo,
-    Marcar
+    Marcar, SomenteLeitura, DuploClique
 };
 enum class Recusa { Negativo, AcimaDoLimite, Texto, Vazio };
 enum class Fecho { Botao, Enter, CaixaFechar };
@@ -133,6 +146,32 @@ std::vector<int> DiasEfetivos(const std::vector<DiaDigitado>& dias, int diasDoMe
     return efetivos;
 }
 
+// A day spin of "Apagar dados diários" turned as the analyst turns it: a number typed
+// over its text, or steps taken by the arrow keys or by clicks on its upper or lower
+// half, as many as drawn, past its ends too.
+enum class Giro { Digitado, Setas, Cliques };
+
+struct DiaDoGiro {
+    Giro giro = Giro::Digitado;
+    int valor = 1;  // the number typed, or the steps (below zero: down)
+};
+
+// The day a spin shows after the turn, from the day it showed: the spins hold days 1
+// to 31, and a step past an end stays there.
+int Girado(const DiaDoGiro& g, int antes)
+{
+    return g.giro == Giro::Digitado ? g.valor : std::clamp(antes + g.valor, 1, Dias);
+}
+
+// "Apagar" pressed after the days are typed, the range chosen on the spins first; the
+// answer to the question about each day it emptied.
+struct Apagamento {
+    DiaDoGiro ini, fim;
+    bool sim = true;
+    int De() const { return Girado(ini, 1); }
+    int Ate() const { return Girado(fim, Dias); }
+};
+
 struct Acao {
     Tipo tipo = Tipo::Manter;
     int linha = 0;         // index into the model's rows
@@ -144,6 +183,9 @@ struct Acao {
     // The daily-value editor: the days typed, then "&Recalcular" or not, then
     // "&Gravar" (answering the new total) or "&Cancelar".
     std::vector<DiaDigitado> dias;
+    std::optional<Apagamento> apagar;
+    // Typed into the month's total box after a click on it, before "&Recalcular".
+    std::optional<std::string> total;
     bool recalcula = true;
     bool grava = true;
     bool simTotal = true;
@@ -157,6 +199,8 @@ struct Acao {
     // opens, by its keys.
     std::string marca;
     bool pelaLista = false;
+    // A read-only column of the row clicked, `texto` typed after the click.
+    int coluna = 0;
 };
 
 // The days of the month of an ISO date.
@@ -179,6 +223,19 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
             }
             s << " \"" << d.texto << "\" " << (d.sim ? "Sim" : "Não");
         }
+        if (a.apagar) {
+            const auto giro = [&](const DiaDoGiro& g) {
+                s << (g.giro == Giro::Digitado ? " typed " : g.giro == Giro::Setas ? " arrow keys " : " clicks ")
+                  << g.valor;
+            };
+            s << ", Apagar from";
+            giro(a.apagar->ini);
+            s << " to";
+            giro(a.apagar->fim);
+            s << " (" << a.apagar->De() << "-" << a.apagar->Ate() << ", " << (a.apagar->sim ? "Sim" : "Não") << ")";
+        }
+        if (a.total)
+            s << ", total box \"" << *a.total << "\"";
         s << (a.recalcula ? ", Recalcular" : "") << (a.grava ? ", Gravar" : ", Cancelar")
           << (a.grava ? (a.simTotal ? " (total Sim)" : " (total Não)") : "");
     };
@@ -191,6 +248,14 @@ std::string Descreve(const Acao& a, const Modelo& modelo)
         break;
     case Tipo::Digitar: s << "type \"" << a.texto << "\" at " << data; break;
     case Tipo::Recusar: s << "type refused \"" << a.texto << "\" at " << data; break;
+    case Tipo::DuploClique:
+        s << "from the 2a. Corr. " << a.vizinha << " rows away, double click the year of " << data
+          << ", then the tab \"Correções Sugeridas\"";
+        break;
+    case Tipo::SomenteLeitura:
+        s << "from the 2a. Corr. " << a.vizinha << " rows away, click column " << a.coluna << " of " << data
+          << " and type \"" << a.texto << "\"";
+        break;
     case Tipo::Marcar:
         s << "mark \"" << a.marca << "\" " << (a.pelaLista ? "from the list" : "typed") << " at " << data;
         break;
@@ -635,11 +700,13 @@ private:
         plat::ClickButton(botao)(form);
     }
 
-    // The answer to the question about a day: the one given with the last text typed
-    // into that day's box.
+    // The answer to the question about a day: the one given with "Apagar" when it
+    // emptied the day, else the one given with the last text typed into its box.
     bool RespostaDoDia(const std::string& texto, const Acao& a) const
     {
         const int dia = std::atoi(texto.c_str() + DiaAlterado.size());
+        if (a.apagar && dia >= a.apagar->De() && dia <= a.apagar->Ate())
+            return a.apagar->sim;
         const std::vector<int> efetivos = DiasEfetivos(a.dias, DiasDoMes(modelo_.linhas[a.linha].data));
         bool sim = true;
         for (std::size_t i = 0; i < a.dias.size(); ++i)
@@ -756,6 +823,25 @@ private:
             recusa = foco > 0 && Recusado(d.texto);
         }
         recusandoDia_ = recusa;
+        if (atual_->apagar && !recusa && falha_.empty()) {
+            const Apagamento& ap = *atual_->apagar;
+            Gira(*editor.spedDiaIni, ap.ini);
+            Gira(*editor.spedDiaFim, ap.fim);
+            if (editor.spedDiaIni->Value() != ap.De() || editor.spedDiaFim->Value() != ap.Ate())
+                Falha("the spins show days " + std::to_string(editor.spedDiaIni->Value()) + " to " +
+                      std::to_string(editor.spedDiaFim->Value()) + " where the analyst turned them to " +
+                      std::to_string(ap.De()) + " to " + std::to_string(ap.Ate()));
+            clica(*editor.btnApagar);
+        }
+        if (atual_->total && !recusa) {
+            // The box shows the month's total and takes no typing.
+            const std::string antes = editor.DBEdit32->Text();
+            clica(*editor.DBEdit32);
+            Substitui(entrada, *atual_->total, false);
+            if (editor.DBEdit32->Text() != antes)
+                Falha("the month's total box took \"" + *atual_->total + "\": it shows \"" + editor.DBEdit32->Text() +
+                      "\" where it showed \"" + antes + "\"");
+        }
         if (atual_->recalcula && !recusa)
             clica(*editor.btnRecalcular);
         if (atual_->grava || recusa) {
@@ -766,6 +852,68 @@ private:
         if (editor.Widget()->isVisible() && editor.ModalResult() == plat::mrNone)
             clica(*editor.btnCancelar);
         recusandoDia_ = false;
+    }
+
+    // A day spin turned as drawn: the number typed over its text once a click put the
+    // caret in it, or the arrow keys there, or clicks on its upper or lower arrow. The
+    // spin box is Qt's own: it takes Qt's mouse and key events, as on a display.
+    void Gira(plat::TSpinEdit& spin, const DiaDoGiro& g)
+    {
+        auto* caixa = qobject_cast<QSpinBox*>(spin.Widget());
+        QLineEdit* texto = caixa == nullptr ? nullptr : caixa->findChild<QLineEdit*>();
+        if (texto == nullptr) {
+            Falha("the day spin " + spin.Name() + " is no spin box");
+            return;
+        }
+        // A key goes to the widget the editor's focus is on.
+        const auto tecla = [&](int k, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& t = {}) {
+            QWidget* foco = caixa->window()->focusWidget() != nullptr ? caixa->window()->focusWidget() : caixa;
+            QKeyEvent baixa(QEvent::KeyPress, k, mod, t);
+            QApplication::sendEvent(foco, &baixa);
+            QKeyEvent alta(QEvent::KeyRelease, k, mod, t);
+            QApplication::sendEvent(foco, &alta);
+            QApplication::processEvents();
+            plat::DispatchPendingMessages();
+        };
+        // As the window system hands a click over: the focus goes to the nearest of the
+        // widget and its parents that a click gives it to, then the press and release.
+        const auto clique = [&](QWidget& alvo, const QPoint& em) {
+            teste_.Relogio().Advance(1000);
+            for (QWidget* w = &alvo; w != nullptr && !w->isWindow(); w = w->parentWidget())
+                if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) != 0) {
+                    w->setFocus(Qt::MouseFocusReason);
+                    break;
+                }
+            CliqueQt(alvo, em);
+        };
+        const int passos = std::abs(g.valor);
+        switch (g.giro) {
+        case Giro::Digitado:
+            clique(*texto, QPoint(4, texto->height() / 2));
+            tecla(Qt::Key_Home);
+            tecla(Qt::Key_End, Qt::ShiftModifier);
+            for (const char c : std::to_string(g.valor))
+                tecla(Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QChar::fromLatin1(c)));
+            break;
+        case Giro::Setas:
+            clique(*texto, QPoint(4, texto->height() / 2));
+            for (int i = 0; i < passos; ++i)
+                tecla(g.valor > 0 ? Qt::Key_Up : Qt::Key_Down);
+            break;
+        case Giro::Cliques: {
+            QStyleOptionSpinBox opcao;
+            opcao.initFrom(caixa);
+            opcao.subControls = QStyle::SC_All;
+            opcao.frame = caixa->hasFrame();
+            opcao.buttonSymbols = caixa->buttonSymbols();
+            opcao.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            const QRect seta = caixa->style()->subControlRect(
+                QStyle::CC_SpinBox, &opcao, g.valor > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, caixa);
+            for (int i = 0; i < passos; ++i)
+                clique(*caixa, seta.center());
+            break;
+        }
+        }
     }
 
     // The window is run again after a close it cancelled, or for the first time.
@@ -869,6 +1017,21 @@ private:
             d.chegada = Um<Chegada>({Chegada::Clique, Chegada::Tab, Chegada::Enter}, {6, 1, 1});
         if (!a.dias.empty() && Sorteia(0, 5) == 0)
             a.dias.front().chegada = Chegada::Abertura;
+        if (Sorteia(0, 3) == 0) {
+            const auto giro = [&](int de, int ate) {
+                DiaDoGiro g;
+                g.giro = Um<Giro>({Giro::Digitado, Giro::Setas, Giro::Cliques}, {2, 1, 1});
+                g.valor = g.giro == Giro::Digitado ? Sorteia(1, Dias) : Sorteia(de, ate);
+                return g;
+            };
+            Apagamento ap;
+            ap.ini = giro(-2, 33);
+            ap.fim = giro(-33, 2);
+            ap.sim = Sorteia(0, 3) > 0;
+            a.apagar = ap;
+        }
+        if (Sorteia(0, 5) == 0)
+            a.total = Valor(400);
         a.recalcula = Sorteia(0, 4) > 0;
         a.grava = Sorteia(0, 5) > 0;
         a.simTotal = Sorteia(0, 3) > 0;
@@ -877,10 +1040,11 @@ private:
     Acao Sorteia()
     {
         Acao a{};
-        const Tipo tipos[] = {Tipo::Manter, Tipo::Digitar,        Tipo::Recusar, Tipo::Compatibilizar,
+        const Tipo tipos[] = {Tipo::Manter,  Tipo::Digitar, Tipo::Recusar,        Tipo::Compatibilizar,
                               Tipo::MarcarTodas, Tipo::DesmarcarTodas, Tipo::Salvar, Tipo::Imprimir,
-                              Tipo::Reabrir, Tipo::Gravar, Tipo::TrocarTipo, Tipo::Marcar};
-        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10, 2, 6});
+                              Tipo::Reabrir, Tipo::Gravar,  Tipo::TrocarTipo,     Tipo::Marcar,
+                              Tipo::SomenteLeitura, Tipo::DuploClique};
+        std::discrete_distribution<int> peso({26, 15, 5, 10, 6, 4, 14, 2, 2, 10, 2, 6, 5, 3});
         a.tipo = tipos[peso(gerador_)];
         a.linha = candidatos_[Sorteia(0, static_cast<int>(candidatos_.size()) - 1)];
         a.sim = Sorteia(0, 3) > 0;
@@ -907,6 +1071,17 @@ private:
             case Recusa::Vazio: a.texto.clear(); break;
             }
         }
+        if (a.tipo == Tipo::SomenteLeitura) {
+            // The columns the analyst reads and never edits; "Mês" only where it shows.
+            const int anual[] = {TfrmResult::colAno, TfrmResult::colObservd, TfrmResult::colOcorr1, TfrmResult::colA1};
+            const int mensal[] = {TfrmResult::colMes, TfrmResult::colAno, TfrmResult::colObservd, TfrmResult::colOcorr1,
+                                  TfrmResult::colA1};
+            a.coluna = modelo_.anual ? anual[Sorteia(0, 3)] : mensal[Sorteia(0, 4)];
+            a.vizinha = Sorteia(-4, 4);
+            a.texto = Valor(modelo_.anual ? 3000 : 400);
+        }
+        if (a.tipo == Tipo::DuploClique)
+            a.vizinha = Sorteia(-4, 4);
         if (a.tipo == Tipo::Marcar) {
             a.marca = Um<std::string>({"*", "", "d"}, {1, 1, 2});
             // An empty mark cannot be typed: it is chosen from the list.
@@ -954,30 +1129,52 @@ private:
     // row nearby (the box of a row in view, current or not).
     bool Alterna(TfrmResult& r, Analista& a, const Acao& acao, bool clique)
     {
-        const int alvo = acao.linha;
-        const int de = clique ? std::clamp(alvo + acao.vizinha, 0, static_cast<int>(modelo_.linhas.size()) - 1) : alvo;
-        if (!Vai(a, modelo_.linhas[de]))
-            return false;
-        a.VaiParaColuna(TfrmResult::colGravar);
         if (!clique) {
+            if (!Vai(a, modelo_.linhas[acao.linha]))
+                return false;
+            a.VaiParaColuna(TfrmResult::colGravar);
             a.Espaco();
             return true;
         }
+        return ClicaDeLonge(r, a, acao, TfrmResult::colGravar, TfrmResult::colGravar);
+    }
+
+    // From the cell of column `atual` in the row `acao.vizinha` rows from the action's,
+    // reached by the keys, a click on the cell of column `clicada` in the action's row
+    // when it is in view; out of view, from the cell of the action's row itself. A
+    // double click when `duplo`.
+    bool ClicaDeLonge(TfrmResult& r, Analista& a, const Acao& acao, int atual, int clicada, bool duplo = false)
+    {
+        const int alvo = acao.linha;
+        const int de = std::clamp(alvo + acao.vizinha, 0, static_cast<int>(modelo_.linhas.size()) - 1);
+        if (!Vai(a, modelo_.linhas[de]))
+            return false;
+        a.VaiParaColuna(atual);
         grid::TtsCustomDBGrid& g = *r.dbgResultado;
         g.Update();
         const int linha = g.Row() + (alvo - de);
-        const plat::TRect celula = g.CellBounds(g.DBCol(TfrmResult::colGravar)->DisplayCol(), linha);
+        const plat::TRect celula = g.CellBounds(g.DBCol(clicada)->DisplayCol(), linha);
         if (linha < 1 || celula.Bottom <= celula.Top || celula.Bottom > g.ClientHeight()) {
-            // Out of view: the box of the row itself.
             if (!Vai(a, modelo_.linhas[alvo]))
                 return false;
-            a.VaiParaColuna(TfrmResult::colGravar);
-            const plat::TRect propria = g.CellBounds(g.DBCol(TfrmResult::colGravar)->DisplayCol(), g.Row());
-            a.Clica(g, (propria.Left + propria.Right) / 2, (propria.Top + propria.Bottom) / 2);
+            a.VaiParaColuna(atual);
+            const plat::TRect propria = g.CellBounds(g.DBCol(clicada)->DisplayCol(), g.Row());
+            Clica(a, g, (propria.Left + propria.Right) / 2, (propria.Top + propria.Bottom) / 2, duplo);
             return true;
         }
-        a.Clica(g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2);
+        Clica(a, g, (celula.Left + celula.Right) / 2, (celula.Top + celula.Bottom) / 2, duplo);
         return true;
+    }
+
+    void Clica(Analista& a, plat::TWinControl& c, int x, int y, bool duplo)
+    {
+        if (!duplo) {
+            a.Clica(c, x, y);
+            return;
+        }
+        teste_.Relogio().Advance(1000);
+        a.Entrada().DoubleClick(&c, x, y);
+        plat::DispatchPendingMessages();
     }
 
     // The daily-value editor over the model's month, as Part of the action: what the
@@ -1001,6 +1198,11 @@ private:
                 return;  // refused, then given up: nothing written
             caixas[efetivos[i] - 1] = d.texto.empty() ? Decimos() : Decimos(EmDecimos(std::stod(d.texto)));
         }
+        // "Apagar" empties the days of its range, none when it starts after it ends, and
+        // recalculates the total either way.
+        if (acao.apagar)
+            for (int d = acao.apagar->De(); d <= acao.apagar->Ate(); ++d)
+                caixas[d - 1].reset();
         if (!acao.grava)
             return;
         bool mudou = false;
@@ -1017,7 +1219,7 @@ private:
         }
         if (mudou) {
             std::int64_t novo = m.temp.total ? EmDecimos(*m.temp.total) : 0;
-            if (acao.recalcula) {
+            if (acao.recalcula || acao.apagar) {
                 novo = 0;
                 for (const Decimos& c : caixas)
                     novo += c.value_or(0);
@@ -1100,6 +1302,35 @@ private:
                 a.Tecla(plat::VK_LEFT);
                 return false;
             }
+            l.ocorr2 = std::stod(acao.texto);
+            Modelo::Posta(l);
+            confere();
+            return false;
+        }
+        case Tipo::DuploClique: {
+            // A double click on a row shows its month's daily values; an annual row has
+            // no month, and the corrections stay in view.
+            if (!ClicaDeLonge(r, a, acao, TfrmResult::colOcorr2, TfrmResult::colAno, true))
+                return false;
+            plat::TTabSheet* const esperada = modelo_.anual ? r.tsCorrecao : r.tsDadosDiarios;
+            if (r.pcResultado->ActivePage() != esperada)
+                Falha("a double click on a row shows the page \"" + r.pcResultado->ActivePage()->Caption() +
+                      "\" where the analyst expects \"" + esperada->Caption() + "\"");
+            else if (!modelo_.anual && r.edtData->Text() != l.data.substr(5, 2) + "/" + l.data.substr(0, 4))
+                Falha("the daily values shown after a double click are those of " + r.edtData->Text());
+            if (r.pcResultado->ActivePage() != r.tsCorrecao)
+                a.Aba(*r.tsCorrecao);
+            confere();
+            return false;
+        }
+        case Tipo::SomenteLeitura: {
+            // A read-only cell takes no focus: the click makes its row current in the
+            // column that was, whose text it shows selected, and what is typed replaces
+            // the row's second correction there.
+            if (!ClicaDeLonge(r, a, acao, TfrmResult::colOcorr2, acao.coluna))
+                return false;
+            Digita(a.Entrada(), acao.texto);
+            a.Tecla(acao.linha + 1 < static_cast<int>(modelo_.linhas.size()) ? plat::VK_DOWN : plat::VK_UP);
             l.ocorr2 = std::stod(acao.texto);
             Modelo::Posta(l);
             confere();
@@ -1310,7 +1541,7 @@ private:
     {
         plat::TADOQuery q(nullptr);
         q.SetConnection(&teste_.C());
-        q.SetSQL("SELECT Data, A2, Gravar, Ocorr2 FROM Resultado ORDER BY Data");
+        q.SetSQL("SELECT Data, A2, Gravar, Ocorr2, Observd, A1 FROM Resultado ORDER BY Data");
         q.Open();
         for (const Linha& m : modelo_.linhas) {
             if (q.Eof())
@@ -1321,6 +1552,12 @@ private:
             const plat::TField& o = *q.FieldByName("Ocorr2");
             if (data != m.data)
                 return "a row of Resultado that is no month of the model: " + data;
+            // The station's value and the first correction's mark are read-only.
+            const std::optional<double> observd = teste_.Real(q, "Observd");
+            const std::string a1 = q.FieldByName("A1")->IsNull() ? "" : q.FieldByName("A1")->AsString();
+            if (observd.has_value() != m.observd.has_value() || (observd && EmDecimos(*observd) != EmDecimos(*m.observd)) ||
+                a1 != m.a1)
+                return "the read-only value or first mark of " + m.data + " changed";
             if (a2 != m.a2 || gravar != m.gravar || o.IsNull() != !m.ocorr2.has_value() ||
                 (m.ocorr2 && std::abs(o.AsFloat() - *m.ocorr2) > 1e-9))
                 return "the marks of " + m.data + " are " + a2 + "/" + (gravar ? "1" : "0") + "/" + o.AsString() +
