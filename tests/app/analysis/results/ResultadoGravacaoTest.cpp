@@ -142,6 +142,23 @@ protected:
             prompter.Answer(plat::ClickButton(resposta));
     }
 
+    // The station's consisted months removed, the monthly analysis of 1989 to 2000
+    // calculated, and its results window worked by an analyst: acao, then "&Fechar",
+    // the closing questions answered by what acao queued.
+    void TrabalhaResultados(const std::function<void(TfrmMain&, TfrmResult&, Analista&)>& acao)
+    {
+        Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
+        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+            Calcula(
+                j,
+                [&](TfrmResult& r) {
+                    Analista a(r, &relogio);
+                    acao(j, r, a);
+                },
+                {});
+        });
+    }
+
     testsupport::TScopedTempFolder saida{"torvane-gravacao"};
 };
 
@@ -527,32 +544,25 @@ TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellIsPostedBeforeAnyQuestionByEver
 TEST_F(ResultadoGravacaoTest, AValueLeftInItsCellAndRefusedKeepsTheWindowOpenWithNothingAskedOrWritten)
 {
     const std::string data = "1990-04-01";
-    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
     std::size_t mostradas = 0;
     std::string antes;
-    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
-        Calcula(
-            j,
-            [&](TfrmResult& r) {
-                Analista a(r, &relogio);
-                antes = Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '" + data + "'");
-                ASSERT_TRUE(a.VaiParaData(data));
-                a.VaiParaColuna(TfrmResult::colOcorr2);
-                a.DigitaSobre("-5");
-                mostradas = prompter.Shown().size();
-                Responde({"OK"});
-                // Still open: the value taken back by Esc, then closed writing nothing.
-                prompter.Answer([this, &data, &antes](plat::TForm& f) {
-                    auto& janela = dynamic_cast<TfrmResult&>(f);
-                    Analista b(janela, &relogio);
-                    b.Tecla(plat::VK_ESCAPE);
-                    EXPECT_EQ(Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '" + data + "'"), antes);
-                    b.Clica(*janela.btnFechar);
-                });
-                Responde({"Não"});
-                a.Clica(*r.btnFechar);
-            },
-            {});
+    TrabalhaResultados([&](TfrmMain&, TfrmResult& r, Analista& a) {
+        antes = Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '" + data + "'");
+        ASSERT_TRUE(a.VaiParaData(data));
+        a.VaiParaColuna(TfrmResult::colOcorr2);
+        a.DigitaSobre("-5");
+        mostradas = prompter.Shown().size();
+        Responde({"OK"});
+        // Still open: the value taken back by Esc, then closed writing nothing.
+        prompter.Answer([this, &data, &antes](plat::TForm& f) {
+            auto& janela = dynamic_cast<TfrmResult&>(f);
+            Analista b(janela, &relogio);
+            b.Tecla(plat::VK_ESCAPE);
+            EXPECT_EQ(Valor("SELECT Ocorr2 FROM Resultado WHERE Data = '" + data + "'"), antes);
+            b.Clica(*janela.btnFechar);
+        });
+        Responde({"Não"});
+        a.Clica(*r.btnFechar);
     });
     std::vector<std::string> mostrados;
     for (std::size_t i = mostradas; i < prompter.Shown().size(); ++i)
@@ -762,24 +772,17 @@ TEST_F(ResultadoGravacaoTest, AYearTheAnalysisCompletedCarriesItsAnnualTotalWher
 // keeps its own. The write-back and the Access export alike.
 TEST_F(ResultadoGravacaoTest, AnAnnualTotalTheMonthsNoLongerAddUpToTakesTheStatusOfTheirCorrectionsAndAnUnchangedOneKeepsItsOwn)
 {
-    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
     const fs::path alvo = saida.Path() / "status.mdb";
     std::string duvidoso;
-    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
-        Calcula(
-            j,
-            [&](TfrmResult& r) {
-                Analista a(r, &relogio);
-                a.Clica(*r.btnDesmarcarTodas);
-                ASSERT_TRUE(MantemComValor(a, "1990-05-01", "123.4"));
-                ASSERT_TRUE(MantemDuvidoso(a, "1991-05-01", "98.7"));
-                duvidoso = Valor("SELECT Observd FROM Resultado WHERE Data = '1993-05-01'");
-                ASSERT_TRUE(MantemDuvidoso(a, "1993-05-01", duvidoso));
-                ASSERT_EQ(Valor("SELECT group_concat(Data || A2 || Ocorr2, ' ') FROM Resultado WHERE Gravar = 1"),
-                          "1990-05-01*123.4 1991-05-01d98.7 1993-05-01d" + duvidoso);
-                SalvaExportaEGrava(r, a, alvo, {"Sim", "OK"});
-            },
-            {});
+    TrabalhaResultados([&](TfrmMain&, TfrmResult& r, Analista& a) {
+        a.Clica(*r.btnDesmarcarTodas);
+        ASSERT_TRUE(MantemComValor(a, "1990-05-01", "123.4"));
+        ASSERT_TRUE(MantemDuvidoso(a, "1991-05-01", "98.7"));
+        duvidoso = Valor("SELECT Observd FROM Resultado WHERE Data = '1993-05-01'");
+        ASSERT_TRUE(MantemDuvidoso(a, "1993-05-01", duvidoso));
+        ASSERT_EQ(Valor("SELECT group_concat(Data || A2 || Ocorr2, ' ') FROM Resultado WHERE Gravar = 1"),
+                  "1990-05-01*123.4 1991-05-01d98.7 1993-05-01d" + duvidoso);
+        SalvaExportaEGrava(r, a, alvo, {"Sim", "OK"});
     });
     // Each year's December: its total and status, and the sum of the year's months written.
     const auto dezembro = [this](const fs::path& banco, const std::string& ano) {
@@ -871,50 +874,43 @@ TEST_F(ResultadoGravacaoTest, APeriodCutInsideItsYearsReplacesOnlyItsMonthsAndGi
 // nothing: not B's months in A's name.
 TEST_F(ResultadoGravacaoTest, ASaveAndAWriteBackAfterAnotherCalculationReplacedTheWorkingTablesSaySoAndWriteNothing)
 {
-    Valor("DELETE FROM Chuvas WHERE EstacaoCodigo = 194802 AND NivelConsistencia = 2");
     const std::string aviso = "Outro cálculo, feito depois deste na mesma base de dados, substituiu as tabelas de "
                               "trabalho destes resultados. Nada foi gravado: calcule a análise novamente para gravá-la.";
     std::size_t mostradas = 0;
     std::string temp;
-    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
-        Calcula(
-            j,
-            [&](TfrmResult& r) {
-                Analista a(r, &relogio);
-                Responde({"Sim"});
-                a.Clica(*r.btnMarcarTodas);
-                Responde({"Sim", "OK"});
-                a.Clica(*r.btnSalvarCorrecoes);
-                ASSERT_NE(Valor("SELECT count(*) FROM ChuvasTemp WHERE corrigido = 1"), "0");
+    TrabalhaResultados([&](TfrmMain& j, TfrmResult& r, Analista& a) {
+        Responde({"Sim"});
+        a.Clica(*r.btnMarcarTodas);
+        Responde({"Sim", "OK"});
+        a.Clica(*r.btnSalvarCorrecoes);
+        ASSERT_NE(Valor("SELECT count(*) FROM ChuvasTemp WHERE corrigido = 1"), "0");
 
-                // B's calculation, by the engine's own program on the same file.
-                std::string apoios;
-                std::string testadas;
-                for (int i = 0; i < j.Calculo().Apoios->Count(); ++i) {
-                    apoios += (i > 0 ? "," : "") + std::to_string(std::stoi(j.Calculo().Apoios->Strings(i)));
-                    testadas += i > 0 ? ",1" : "1";
-                }
-                const int estado = std::system((std::string(TORVANE_ENGINE_EXE) + " calculate --db " +
-                                                Banco().string() + " --level 1 --station 194802 --supports " + apoios +
-                                                " --tested " + testadas +
-                                                " --from 1993-01-01 --to 2000-12-01 --type 0 --g1 1.3 --g2 1.2 "
-                                                "--g5 0.5 --lim-percent 10 --lim-value 10 >/dev/null 2>&1")
-                                                   .c_str());
-                ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-                ASSERT_EQ(Valor("SELECT min(Data) FROM Resultado"), "1993-01-01");
+        // B's calculation, by the engine's own program on the same file.
+        std::string apoios;
+        std::string testadas;
+        for (int i = 0; i < j.Calculo().Apoios->Count(); ++i) {
+            apoios += (i > 0 ? "," : "") + std::to_string(std::stoi(j.Calculo().Apoios->Strings(i)));
+            testadas += i > 0 ? ",1" : "1";
+        }
+        const int estado = std::system((std::string(TORVANE_ENGINE_EXE) + " calculate --db " +
+                                        Banco().string() + " --level 1 --station 194802 --supports " + apoios +
+                                        " --tested " + testadas +
+                                        " --from 1993-01-01 --to 2000-12-01 --type 0 --g1 1.3 --g2 1.2 "
+                                        "--g5 0.5 --lim-percent 10 --lim-value 10 >/dev/null 2>&1")
+                                           .c_str());
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        ASSERT_EQ(Valor("SELECT min(Data) FROM Resultado"), "1993-01-01");
 
-                temp = Valor("SELECT group_concat(RegistroID || ':' || coalesce(Total, '') || ':' || "
-                             "coalesce(corrigido, ''), ' ') FROM ChuvasTemp");
-                mostradas = prompter.Shown().size();
-                Responde({"Sim", "OK"});
-                a.Clica(*r.btnSalvarCorrecoes);
-                EXPECT_EQ(Valor("SELECT group_concat(RegistroID || ':' || coalesce(Total, '') || ':' || "
-                                "coalesce(corrigido, ''), ' ') FROM ChuvasTemp"),
-                          temp)
-                    << "nothing saved";
-                Responde({"Sim", "OK"});
-            },
-            {});
+        temp = Valor("SELECT group_concat(RegistroID || ':' || coalesce(Total, '') || ':' || "
+                     "coalesce(corrigido, ''), ' ') FROM ChuvasTemp");
+        mostradas = prompter.Shown().size();
+        Responde({"Sim", "OK"});
+        a.Clica(*r.btnSalvarCorrecoes);
+        EXPECT_EQ(Valor("SELECT group_concat(RegistroID || ':' || coalesce(Total, '') || ':' || "
+                        "coalesce(corrigido, ''), ' ') FROM ChuvasTemp"),
+                  temp)
+            << "nothing saved";
+        Responde({"Sim", "OK"});
     });
     EXPECT_EQ(MostradasDesde(mostradas),
               (std::vector<std::string>{"Confirmar a gravação das correções marcadas na tabela?", aviso,
