@@ -1,5 +1,7 @@
 #include "engine/base/CalculoSql.h"
 
+#include "platform/rtl/text/SysUtils.h"
+
 namespace engine::sql {
 
 namespace {
@@ -264,6 +266,12 @@ std::string GravarMarcaCalculo(const std::string& marca)
 std::string LerMarcaCalculo()
 {
     return "SELECT Marca FROM " + std::string(kMarcaCalculo);
+}
+
+std::string ApagarMarcaCalculo(const std::string& marca)
+{
+    // The mark is read back from the base, where anything may stand.
+    return "DELETE FROM " + std::string(kMarcaCalculo) + " WHERE Marca = " + plat::QuotedStr(marca);
 }
 
 std::string CriarCorrel()

@@ -87,6 +87,7 @@ inline constexpr const char* kMarcaCalculo = "CalculoResultado";
 std::string CriarMarcaCalculo();
 std::string GravarMarcaCalculo(const std::string& marca);
 std::string LerMarcaCalculo();
+std::string ApagarMarcaCalculo(const std::string& marca);
 std::string CriarCorrel();
 std::string CriarApoios();
 

@@ -40,4 +40,9 @@ std::string MarcaDoCalculo(plat::TADOConnection& conexao)
     }
 }
 
+bool CalculoNaBase(plat::TADOConnection& conexao, const std::string& marca)
+{
+    return !marca.empty() && MarcaDoCalculo(conexao) == marca;
+}
+
 }  // namespace engine

@@ -21,4 +21,8 @@ std::string NovaMarcaCalculo();
 // holds none (no run yet, or the tables dropped).
 std::string MarcaDoCalculo(plat::TADOConnection& conexao);
 
+// Whether the base still holds the working tables of the run that left this mark
+// (an empty mark names no run).
+bool CalculoNaBase(plat::TADOConnection& conexao, const std::string& marca);
+
 }  // namespace engine

@@ -248,8 +248,7 @@ void TfrmResult::btnSalvarCorrecoesClick(plat::TObject*)
 // is that calculation's, not the one the window shows.
 bool TfrmResult::CalculoAindaNaBase()
 {
-    const std::string marca = Calculo().Marca;
-    if (!marca.empty() && engine::MarcaDoCalculo(engine::ConexaoTrabalho()) == marca)
+    if (engine::CalculoNaBase(engine::ConexaoTrabalho(), Calculo().Marca))
         return true;
     engine::MensagemDlg("Outro cálculo, feito depois deste na mesma base de dados, substituiu as tabelas de trabalho "
                         "destes resultados. Nada foi gravado: calcule a análise novamente para gravá-la.",

@@ -224,6 +224,13 @@ void TfrmMain::btnResultadosClick(plat::TObject*)
     // Before the first completed run there are no results to show.
     if (calculando_ || !btnResultados->Enabled())
         return;
+    // The working tables are the base's: after another analyst's run in the same base
+    // they hold that run, which must not be shown as this window's.
+    if (!engine::CalculoNaBase(engine::ConexaoTrabalho(), calculo_.Marca)) {
+        engine::MostraMensagem("Outro cálculo, feito depois deste na mesma base de dados, substituiu as tabelas de "
+                               "trabalho destes resultados. Calcule a análise novamente para vê-los.");
+        return;
+    }
     FechaMapa();
     if (const TAbreResultados& abre = AbreResultados())
         abre(*this, this);
@@ -242,20 +249,68 @@ void TfrmMain::btnFecharClick(plat::TObject*)
         Close();
 }
 
+namespace {
+
+void DescartaTabela(plat::TADOConnection& conexao, const char* tabela)
+{
+    try {
+        conexao.Execute(std::string("DROP TABLE ") + tabela);
+    } catch (const plat::Exception&) {
+        // A table that is not there is nothing to drop.
+    }
+}
+
+// The working tables of a calculation are the base's: a later run of another analyst
+// in the same base replaced them, and its results window may still be open over
+// them. They go only while they hold the run that left this mark. The mark is taken
+// away first, in the transaction of the drops: a change made claims the base for
+// writing, so a run that ends meanwhile either ended before (the mark is not ours,
+// nothing is dropped) or waits until the drops are done.
+void DescartaTabelasDoCalculo(plat::TADOConnection& conexao, const std::string& marca)
+{
+    if (marca.empty() || conexao.InTransaction())
+        return;
+    try {
+        conexao.BeginTrans();
+    } catch (const plat::Exception&) {
+        return;
+    }
+    bool nossas = false;
+    try {
+        nossas = conexao.Execute(engine::sql::ApagarMarcaCalculo(marca)) > 0;
+    } catch (const plat::Exception&) {
+        // No mark table, or the base taken by another's run: nothing known to be ours.
+    }
+    if (nossas)
+        for (const char* tabela : {"Correl", "Chuva", "Resultado", "ChuvasTemp", "ChuvasAnalisadas",
+                                   engine::sql::kMarcaCalculo})
+            DescartaTabela(conexao, tabela);
+    if (nossas) {
+        try {
+            conexao.CommitTrans();
+            return;
+        } catch (const plat::Exception&) {
+            // Left to the base as it was: what stays is replaced by the next run.
+        }
+    }
+    try {
+        conexao.RollbackTrans();
+    } catch (const plat::Exception&) {
+        // Nothing was changed that could stay.
+    }
+}
+
+}  // namespace
+
 void TfrmMain::FormClose(plat::TObject*, plat::TCloseAction&)
 {
     FechaMapa();
     adoqApoios->Close();
     if (const engine::ServicosPrincipal* principal = engine::FPrincipal())
-        if (plat::TADOConnection* conexao = principal->ConexaoTrabalho())
-            for (const char* tabela : {"Correl", "Chuva", "Resultado", "Apoios", "ChuvasTemp", "ChuvasAnalisadas",
-                                       engine::sql::kMarcaCalculo}) {
-                try {
-                    conexao->Execute(std::string("DROP TABLE ") + tabela);
-                } catch (const plat::Exception&) {
-                    // A table that is not there is nothing to drop.
-                }
-            }
+        if (plat::TADOConnection* conexao = principal->ConexaoTrabalho()) {
+            DescartaTabelasDoCalculo(*conexao, calculo_.Marca);
+            DescartaTabela(*conexao, "Apoios");
+        }
     // Emptied rather than freed: whoever still reads them after the close finds none.
     Candidatas->Clear();
     Distancias->Clear();

@@ -4,8 +4,8 @@
 // write-back and the Access export alike), every annual total is the sum of the
 // months written beside it, a month unkept is written as the base holds it whatever
 // the daily-value editor did, marks changed since the last save are asked about
-// before anything is written, and nothing is saved or written back once another
-// calculation in the same base has replaced the working tables.
+// before anything is written, and nothing is saved, written back, shown again or
+// dropped once another calculation in the same base has replaced the working tables.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -159,8 +159,31 @@ protected:
         });
     }
 
+    // Analyst B's calculation of the station with the supports of the set-up window's
+    // last run, over the months given (ISO), by the engine's own program on the same
+    // file: it replaces the working tables behind the set-up window. Whether it ran.
+    bool CalculaOutroAnalista(TfrmMain& j, const std::string& de, const std::string& ate)
+    {
+        std::string apoios;
+        std::string testadas;
+        for (int i = 0; i < j.Calculo().Apoios->Count(); ++i) {
+            apoios += (i > 0 ? "," : "") + std::to_string(std::stoi(j.Calculo().Apoios->Strings(i)));
+            testadas += i > 0 ? ",1" : "1";
+        }
+        const int estado = std::system((std::string(TORVANE_ENGINE_EXE) + " calculate --db " + Banco().string() +
+                                        " --level 1 --station 194802 --supports " + apoios + " --tested " + testadas +
+                                        " --from " + de + " --to " + ate +
+                                        " --type 0 --g1 1.3 --g2 1.2 --g5 0.5 --lim-percent 10 --lim-value 10 "
+                                        ">/dev/null 2>&1")
+                                           .c_str());
+        return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    }
+
     testsupport::TScopedTempFolder saida{"torvane-gravacao"};
 };
+
+const char* const kOutroCalculo = "Outro cálculo, feito depois deste na mesma base de dados, substituiu as tabelas de "
+                                  "trabalho destes resultados.";
 
 // Rows ----------------------------------------------------------------------------------
 
@@ -874,8 +897,7 @@ TEST_F(ResultadoGravacaoTest, APeriodCutInsideItsYearsReplacesOnlyItsMonthsAndGi
 // nothing: not B's months in A's name.
 TEST_F(ResultadoGravacaoTest, ASaveAndAWriteBackAfterAnotherCalculationReplacedTheWorkingTablesSaySoAndWriteNothing)
 {
-    const std::string aviso = "Outro cálculo, feito depois deste na mesma base de dados, substituiu as tabelas de "
-                              "trabalho destes resultados. Nada foi gravado: calcule a análise novamente para gravá-la.";
+    const std::string aviso = std::string(kOutroCalculo) + " Nada foi gravado: calcule a análise novamente para gravá-la.";
     std::size_t mostradas = 0;
     std::string temp;
     TrabalhaResultados([&](TfrmMain& j, TfrmResult& r, Analista& a) {
@@ -885,20 +907,7 @@ TEST_F(ResultadoGravacaoTest, ASaveAndAWriteBackAfterAnotherCalculationReplacedT
         a.Clica(*r.btnSalvarCorrecoes);
         ASSERT_NE(Valor("SELECT count(*) FROM ChuvasTemp WHERE corrigido = 1"), "0");
 
-        // B's calculation, by the engine's own program on the same file.
-        std::string apoios;
-        std::string testadas;
-        for (int i = 0; i < j.Calculo().Apoios->Count(); ++i) {
-            apoios += (i > 0 ? "," : "") + std::to_string(std::stoi(j.Calculo().Apoios->Strings(i)));
-            testadas += i > 0 ? ",1" : "1";
-        }
-        const int estado = std::system((std::string(TORVANE_ENGINE_EXE) + " calculate --db " +
-                                        Banco().string() + " --level 1 --station 194802 --supports " + apoios +
-                                        " --tested " + testadas +
-                                        " --from 1993-01-01 --to 2000-12-01 --type 0 --g1 1.3 --g2 1.2 "
-                                        "--g5 0.5 --lim-percent 10 --lim-value 10 >/dev/null 2>&1")
-                                           .c_str());
-        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        ASSERT_TRUE(CalculaOutroAnalista(j, "1993-01-01", "2000-12-01"));
         ASSERT_EQ(Valor("SELECT min(Data) FROM Resultado"), "1993-01-01");
 
         temp = Valor("SELECT group_concat(RegistroID || ':' || coalesce(Total, '') || ':' || "
@@ -916,6 +925,71 @@ TEST_F(ResultadoGravacaoTest, ASaveAndAWriteBackAfterAnotherCalculationReplacedT
               (std::vector<std::string>{"Confirmar a gravação das correções marcadas na tabela?", aviso,
                                         "Confirmar a gravação da consistência realizada?", aviso}));
     EXPECT_EQ(Valor(std::string("SELECT count(*) ") + Nivel2), "0") << "nothing written back";
+    EXPECT_EQ(prompter.Unanswered(), 0);
+    EXPECT_EQ(prompter.PendingAnswers(), 0);
+}
+
+// Analyst A calculates and closes the results; analyst B, another program on the
+// same base, may calculate after A. A's set-up window closed by "&Fechar" drops the
+// working tables when they hold A's calculation, and leaves them, as B's run left
+// them, when they hold B's (B's results window may still be open over them).
+TEST_F(ResultadoGravacaoTest, ClosingTheSetUpDropsTheWorkingTablesOnlyWhileTheyHoldItsOwnCalculation)
+{
+    const std::string tabelas = "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE name IN "
+                                "('Correl', 'Chuva', 'Resultado', 'ChuvasTemp', 'ChuvasAnalisadas', "
+                                "'CalculoResultado') ORDER BY name)";
+    for (const bool outroDepois : {false, true}) {
+        SCOPED_TRACE(outroDepois ? "another analyst calculated after" : "the last calculation was its own");
+        std::string deB;
+        Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+            Calcula(j, [](TfrmResult&) {}, {"Não"});
+            if (outroDepois) {
+                ASSERT_TRUE(CalculaOutroAnalista(j, "1993-01-01", "2000-12-01"));
+                deB = Valor("SELECT Marca FROM CalculoResultado") + " " +
+                      Valor("SELECT min(Data) || ' ' || count(*) FROM Resultado") + " " +
+                      Valor("SELECT count(*) FROM Correl");
+            }
+            Pressiona(*j.btnFechar);
+            ASSERT_NE(j.ModalResult(), plat::mrNone) << "closed by its button";
+        });
+        if (outroDepois) {
+            EXPECT_EQ(Valor("SELECT Marca FROM CalculoResultado") + " " +
+                          Valor("SELECT min(Data) || ' ' || count(*) FROM Resultado") + " " +
+                          Valor("SELECT count(*) FROM Correl"),
+                      deB)
+                << "B's calculation stays as B's run left it";
+            EXPECT_NE(deB.find(" 1993-01-01 "), std::string::npos) << deB;
+        } else {
+            EXPECT_EQ(Valor(tabelas), "") << "its own working tables dropped";
+        }
+        EXPECT_EQ(Valor("SELECT count(*) FROM sqlite_master WHERE name = 'Apoios'"), "0");
+    }
+    EXPECT_EQ(prompter.Unanswered(), 0);
+    EXPECT_EQ(prompter.PendingAnswers(), 0);
+}
+
+// After B's calculation replaced A's in the base, A's "&Resultados" says so and opens
+// no results (they would show B's calculation as A's); once A has calculated again,
+// "&Resultados" shows A's own.
+TEST_F(ResultadoGravacaoTest, ResultsAskedForAfterAnotherCalculationReplacedTheWorkingTablesSaySoAndShowNothing)
+{
+    const std::string aviso = std::string(kOutroCalculo) + " Calcule a análise novamente para vê-los.";
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [](TfrmResult&) {}, {"Não"});
+        ASSERT_TRUE(CalculaOutroAnalista(j, "1993-01-01", "2000-12-01"));
+        const int abertas = aberturas;
+        const std::size_t mostradas = prompter.Shown().size();
+        Responde({"OK"});
+        Pressiona(*j.btnResultados);
+        EXPECT_EQ(aberturas, abertas) << "no results window";
+        EXPECT_EQ(MostradasDesde(mostradas), std::vector<std::string>{aviso});
+
+        std::string inicio;
+        Calcula(j, [](TfrmResult&) {}, {"Não"});
+        Reabre(j, [&](TfrmResult&) { inicio = Valor("SELECT min(Data) FROM Resultado"); }, {"Não"});
+        EXPECT_EQ(aberturas, abertas + 2);
+        EXPECT_EQ(inicio, "1989-01-01") << "A's own calculation shown";
+    });
     EXPECT_EQ(prompter.Unanswered(), 0);
     EXPECT_EQ(prompter.PendingAnswers(), 0);
 }
