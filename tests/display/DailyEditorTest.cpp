@@ -1,6 +1,7 @@
 // The daily-value editor on a real display, where its window is made as it shows:
 // what is typed right after it opens replaces the first day's value; the days the
-// month does not have look disabled and show nothing.
+// month does not have look disabled and show nothing; a day's value refused and
+// answered leaves no window being made behind it.
 #include <QImage>
 #include <QRect>
 
@@ -94,6 +95,48 @@ TEST_F(DailyEditorTest, OpensWithTheFirstDaySelectedAndTheDaysTheMonthLacksLooki
         EXPECT_GT(Count(shot, box30, window.red(), window.green(), window.blue()), box30.width() * box30.height() / 2)
             << "the box of 30 April in the window's colour";
         EXPECT_GT(Count(shot, box30, 0, 0, 0), 3) << "with its value";
+
+        p.ClickButton(editor, "Cancelar");
+        p.WaitWindowGone(kEditor);
+        CloseResultsAndSetUp(p, r, setUp);
+    });
+}
+
+// Day 02 of a February clicked, End, ",5" typed after its "0,0" and "Recalcular": the
+// field's refusal, answered by Return, is the last window made; none keeps being made
+// after it (a loop of refusals would make one every few tenths of a second).
+TEST_F(DailyEditorTest, ARefusedDayAnsweredByReturnLeavesNoWindowsBeingMadeAfterIt)
+{
+    const std::string refusal = "'0,0,5' não é um número válido para o campo \"dia 02\".";
+    Run([&](Person& p) {
+        app::TFPrincipal* main = ChooseStation(p, *this, [this] { return Main(); });
+        app::TfrmMain* setUp = OpenSetUp(p, main);
+        app::TfrmResult* r = Calculate(p, setUp);
+        Sqlite(Base(), "UPDATE ChuvasTemp SET Chuva02 = 0 WHERE EstacaoCodigo = 194802 AND Data = '1990-02-01'");
+        ToTheDailyPage(p, r, 1990, 2);
+
+        app::TfrmDiario* editor = OpenEditor(p, r);
+        auto* day2 = p.Ask([editor] { return editor->DBEditDia(2); });
+        ASSERT_EQ(p.Ask([day2] { return day2->Text(); }), "0,0");
+        p.Click(day2);
+        p.WaitUntil("day 02 has the focus", [day2] { return plat::GetFocus() == day2; });
+        p.Key("End");
+        p.Type(",5");
+        p.WaitUntil("day 02 reads 0,0,5", [day2] { return day2->Text() == "0,0,5"; }, 5000);
+        p.WatchWindowsMade();
+        p.ClickButton(editor, "Recalcular");
+        WaitMessage(p, refusal);
+        EXPECT_GE(p.NewWindows(), 1) << "the refusal's own window is seen made";
+        p.Key("Return");
+        p.WaitUntil("the refusal is answered", [&refusal] { return MessageShown(refusal) == nullptr; });
+        p.Pause(300);
+        p.NewWindows();
+        p.Pause(2000);
+        const int made = p.NewWindows();
+        p.StopWatchingWindows();
+        EXPECT_LE(made, 2) << "windows made in the 2 s after the answer";
+        EXPECT_EQ(p.Ask([] { return MessageShown("não é um número") == nullptr; }), true) << "no refusal shows";
+        p.WaitUntil("the editor is active again", [editor] { return editor->Widget()->isActiveWindow(); });
 
         p.ClickButton(editor, "Cancelar");
         p.WaitWindowGone(kEditor);

@@ -460,6 +460,36 @@ Window FrameOf(Display* d, Window window)
 
 }  // namespace
 
+// The root tells every client that listens of the windows made on it; the person's
+// connection listens only while it watches, and forgets what came after.
+void Person::WatchWindowsMade()
+{
+    Display* d = x_->display;
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, True);
+}
+
+int Person::NewWindows()
+{
+    Display* d = x_->display;
+    XSync(d, False);
+    int made = 0;
+    while (XPending(d) > 0) {
+        XEvent event{};
+        XNextEvent(d, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(d))
+            ++made;
+    }
+    return made;
+}
+
+void Person::StopWatchingWindows()
+{
+    Display* d = x_->display;
+    XSelectInput(d, DefaultRootWindow(d), NoEventMask);
+    XSync(d, True);
+}
+
 bool Person::StackedAbove(unsigned long upper, unsigned long lower)
 {
     Display* d = x_->display;

@@ -99,6 +99,13 @@ public:
     QRect ClientRect(unsigned long window);
     // Whether the server stacks the first window (with its frame) above the second.
     bool StackedAbove(unsigned long upper, unsigned long lower);
+    // The windows the server makes at the top level (the program's windows and the
+    // frames the window manager gives them), a window made and gone at once too:
+    // watched from WatchWindowsMade on, NewWindows answers how many were made since
+    // the watch began or since it last answered, until StopWatchingWindows.
+    void WatchWindowsMade();
+    int NewWindows();
+    void StopWatchingWindows();
 
     // --- where things are ------------------------------------------------------
     // A point of a control (its client centre when at is omitted), on the screen:
