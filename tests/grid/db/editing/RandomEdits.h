@@ -1867,13 +1867,8 @@ private:
         const int visible = PressableRows();
         if (std::string failure = ClickBarAlone(*pressed); !failure.empty())
             return failure;
-        const int clicks = 1 + a.B % 3;
-        int which = a.B / 3;
-        for (int i = 0; i < clicks; ++i) {
-            which = (which * 7 + 3) % 1000;
-            if (std::string failure = CtrlClickBar(grid_->TopRow() + which % visible); !failure.empty())
-                return failure;
-        }
+        if (std::string failure = CtrlClickBars(a.B / 3, 1 + a.B % 3, visible); !failure.empty())
+            return failure;
         auto answer = static_cast<TAnswer>(a.A % 3);
         if (answer == TAnswer::CancelThenOk && (a.B / 5) % 2 == 1 && FilterKeepsASelectedRecord(NextFilter(a.B)))
             answer = TAnswer::CancelThenFilter;
@@ -1905,6 +1900,17 @@ private:
         current_ = id;
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after a Ctrl+click on window row " + std::to_string(row) + ": " + failure;
+        return "";
+    }
+
+    // Ctrl+clicks on the bars of rows drawn from which, one after another.
+    std::string CtrlClickBars(int which, int clicks, int visible)
+    {
+        for (int i = 0; i < clicks; ++i) {
+            which = (which * 7 + 3) % 1000;
+            if (std::string failure = CtrlClickBar(grid_->TopRow() + which % visible); !failure.empty())
+                return failure;
+        }
         return "";
     }
 
@@ -2019,12 +2025,8 @@ private:
         const int visible = PressableRows();
         if (std::string failure = ClickBarAlone(*pressed); !failure.empty())
             return failure;
-        int which = a.B;
-        for (int i = 0, clicks = 1 + a.B % 4; i < clicks; ++i) {
-            which = (which * 7 + 3) % 1000;
-            if (std::string failure = CtrlClickBar(grid_->TopRow() + which % visible); !failure.empty())
-                return failure;
-        }
+        if (std::string failure = CtrlClickBars(a.B, 1 + a.B % 4, visible); !failure.empty())
+            return failure;
         if ((a.A / 20) % 2 == 0) {
             std::vector<int> rows;
             for (int r = grid_->TopRow(); r < grid_->TopRow() + visible; ++r)
