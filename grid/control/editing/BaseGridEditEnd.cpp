@@ -104,6 +104,11 @@ void TtsBaseGrid::CellEditDone()
 {
     cellEditPending_ = false;
     cellDoneInRow_ = true;
+    // Where the editor stays on the cell (the focus left the grid, Enter ended the
+    // edit in place), Esc on a later change must give back the value the cell holds
+    // now; the text from before the edit is no longer the cell's.
+    if (activeControl_ != nullptr)
+        activeControl_->KeepValueForUndo();
 }
 
 void TtsBaseGrid::FinishRowEdit(int dataRow)

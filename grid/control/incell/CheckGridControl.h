@@ -19,6 +19,7 @@ public:
     void SetMouseCapture(bool on) override;
     void SetValue(const plat::Variant& value) override;
     void EditValue(const plat::Variant& value, bool byUser) override;
+    void KeepValueForUndo() override { box_.KeepValueForUndo(); }
     plat::Variant GetValue() const override { return box_.Value(); }
     void PaintInCell(plat::TCanvas& canvas, int height, const plat::TRect& rect, int x, int y,
                      bool focused) override;

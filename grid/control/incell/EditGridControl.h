@@ -19,6 +19,7 @@ public:
     void SetSelText(const std::string& text) override { box_.SetSelText(text); }
     void SetValue(const plat::Variant& value) override;
     void EditValue(const plat::Variant& value, bool byUser) override;
+    void KeepValueForUndo() override { box_.KeepTextForUndo(); }
     void SetMaxLength(int chars) override { box_.SetMaxLength(chars); }
     void SetMaskDefs(TtsMaskDefsComponent* component) override { box_.SetMaskDefs(component); }
     void SetMaskName(const std::string& name) override { box_.SetMaskName(name); }

@@ -31,6 +31,8 @@ public:
     int State() const { return state_; }
     const plat::Variant& Value() const { return value_; }
     bool Modified() const { return modified_; }
+    // The state held now is what an undo of a later toggle returns to.
+    void KeepValueForUndo() { modified_ = false; }
     TtsCheckBoxStyle Style() const { return style_; }
     bool AllowGrayed() const { return allowGrayed_; }
     void SetAllowGrayed(bool on) { allowGrayed_ = on; }

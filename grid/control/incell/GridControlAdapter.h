@@ -93,6 +93,9 @@ public:
     virtual void SetValue(const plat::Variant& value) = 0;
     // A change on the user's behalf (a spin step, a value picked in a drop-down).
     virtual void EditValue(const plat::Variant& value, bool byUser) = 0;
+    // The grid ended the cell's edit and the control stays on the cell: what it
+    // holds now is what Esc returns to, not what it held before the edit.
+    virtual void KeepValueForUndo() {}
     virtual void SetEditable(bool on) { control_->SetEditable(on); }
     virtual void SetSelectable(bool on) { control_->SetSelectable(on); }
     virtual void SetCursor(plat::TCursor cursor) { control_->SetCursor(cursor); }

@@ -36,6 +36,9 @@ public:
     const std::string& Text() const { return text_; }
     const std::string& SavedText() const { return savedText_; }
     bool Modified() const { return modified_; }
+    // The text held now is what an undo of a later change returns to: the grid
+    // ended the cell's edit with the box still on the cell.
+    void KeepTextForUndo() { modified_ = false; }
     // A program change of the whole text (when CanModify(false) allows); it
     // becomes the text that an undo returns to.
     void SetText(const std::string& s);
