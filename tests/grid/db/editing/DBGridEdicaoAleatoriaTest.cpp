@@ -432,6 +432,16 @@ std::vector<TSeedCase> FailedOnce()
     // showed records inside a selected range selected.
     for (const unsigned seed : {31415734u, 31415879u})
         cases.push_back({seed, seed % 5, AllKindCount, AllKinds(HiddenRunKindCount)});
+    // Drawn from every kind with Ctrl+Z, the focus leaving, the form closing and the
+    // drag held past the edge: after the focus left in the middle of an edit and
+    // came back, Esc or Ctrl+Z on what was typed since gave the cell its text from
+    // before the edit, while its field kept the text the focus left it with.
+    for (const unsigned seed : {61803009u, 61803139u, 61803239u, 61803292u})
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(FocusAndDragKindCount)});
+    // With the same kinds: a drag held past the edge after one whose release had cut
+    // a wait for the next scroll short, which the later drag's first wait goes on from.
+    for (const unsigned seed : {20261296u, 20261298u, 61803211u})
+        cases.push_back({seed, seed % 5, AllKindCount, AllKinds(FocusAndDragKindCount)});
     return cases;
 }
 

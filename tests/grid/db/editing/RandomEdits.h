@@ -50,6 +50,7 @@
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/dataset/Field.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/core/application/Clock.h"
 #include "platform/ui/core/application/SystemMetrics.h"
@@ -126,6 +127,12 @@ enum class TActionKind : std::uint8_t {
     DoubleClickRowBar,  // a double click on a row's bar, Ctrl+Del, answered
     // The kinds above are the ones the sequences kept from base 20261214 on with every kind were drawn from.
     RowBarPickHideDelete,  // a click and Ctrl+clicks on the row bar, the program's filter hiding a run, Ctrl+Del
+    // The kinds above are the ones the sequences kept from base 31415001 on were drawn from.
+    CtrlZ,                 // maybe a cell typed into, then Ctrl+Z
+    CutAndPaste,           // a name cut by Ctrl+X, another typed in its place, Down, the cut name pasted by Ctrl+V
+    FocusAway,             // maybe a cell typed into, the focus taken by another control and given back
+    FormCloses,            // maybe a cell typed into, the grid's form closed and opened again
+    RowBarDragPastEdge,    // a press on a row's bar held below or above the rows while the window scrolls, Ctrl+Del
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
@@ -152,6 +159,8 @@ constexpr int AllKindCount = static_cast<int>(TActionKind::Count);
 constexpr int RowBarFilterKindCount = static_cast<int>(TActionKind::RowBarPickHideDelete);
 // ... and up to base 31415001.
 constexpr int HiddenRunKindCount = static_cast<int>(TActionKind::RowBarPickHideDelete) + 1;
+// ... and up to base 61803001.
+constexpr int FocusAndDragKindCount = static_cast<int>(TActionKind::RowBarDragPastEdge) + 1;
 
 struct TEditAction {
     TActionKind Kind = TActionKind::Esc;
@@ -170,7 +179,9 @@ inline const char* ActionName(TActionKind kind)
                                         "duplicate key", "empty key",
                                         "row bar+Ctrl+clicks+Ctrl+Del", "row bar drag+Ctrl+Del",
                                         "double click+type", "row bar double click+Ctrl+Del",
-                                        "row bar+Ctrl+clicks+filter+Ctrl+Del"};
+                                        "row bar+Ctrl+clicks+filter+Ctrl+Del", "Ctrl+Z", "Ctrl+X+type+Down+Ctrl+V",
+                                        "focus away and back", "form closed and opened",
+                                        "row bar drag past the edge+Ctrl+Del"};
     static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(TActionKind::Count));
     return names[static_cast<int>(kind)];
 }
@@ -364,14 +375,8 @@ private:
         ApplySortSpec();
         source_ = std::make_unique<plat::TDataSource>(nullptr);
         source_->SetDataSet(data_.get());
-        grid_ = std::make_unique<TEditGrid>();
-        grid_->SetName("dbgT");
-        if (!setup_.Cursor)
-            grid_->SetDatasetType(dstStandard);
-        grid_->SetGridMode(gmEdit);
-        grid_->SetAlwaysShowEditor(true);
-        grid_->SetConfirmDelete(false);
-        grid_->SetDataSourceProp(source_.get());
+        other_ = std::make_unique<plat::TEdit>(nullptr);
+        MakeGrid();
         data_->Open();
         if (grid_->IsStandardDataset() == setup_.Cursor)
             return "the grid is not on the strategy asked for";
@@ -379,6 +384,21 @@ private:
         ResetOrder();
         current_ = FirstVisible();
         return "";
+    }
+
+    // The grid as its form makes it. A drag held past the edge scrolls a record
+    // each 200 ms, so a drag's length is a matter of the clock alone.
+    void MakeGrid()
+    {
+        grid_ = std::make_unique<TEditGrid>();
+        grid_->SetName("dbgT");
+        if (!setup_.Cursor)
+            grid_->SetDatasetType(dstStandard);
+        grid_->SetGridMode(gmEdit);
+        grid_->SetAlwaysShowEditor(true);
+        grid_->SetConfirmDelete(false);
+        grid_->SetScrollSpeed(spLow);
+        grid_->SetDataSourceProp(source_.get());
     }
 
     std::string KeyFor(std::int64_t rowid, const std::string& text) const
@@ -704,7 +724,21 @@ private:
         std::vector<std::int64_t> Opened;  // and the records shown then, in their order
         std::map<int, std::string> Written;  // column -> text written into the field
         std::optional<std::pair<int, std::string>> Editor;  // typed, still in the cell
+        // A column whose cell's edit ended with the editor left on it (the focus
+        // left the grid): its text written, the caret after it, nothing selected.
+        std::optional<int> CaretAfter;
     };
+
+    // What typing in column col goes on after: the text typed there, or written
+    // with the caret left after it; nothing where the cell shows its value selected.
+    std::string TypedOn(int col) const
+    {
+        if (pending_.Editor && pending_.Editor->first == col)
+            return pending_.Editor->second;
+        if (pending_.CaretAfter == col && pending_.Written.contains(col))
+            return pending_.Written.at(col);
+        return "";
+    }
 
     // The editor takes no more of a name than its field holds.
     static constexpr std::size_t NomeLength = 20;
@@ -1021,6 +1055,7 @@ private:
         for (int guard = 0; guard < 6 && grid_->CurrentDataCol() != col; ++guard) {
             const int from = grid_->CurrentDataCol();
             Press(plat::VK_TAB, from < col ? 0 : plat::ssShift);
+            pending_.CaretAfter.reset();
 
             if (pending_.Editor && pending_.Editor->first == from) {
                 pending_.Written[from] = pending_.Editor->second;
@@ -1052,9 +1087,10 @@ private:
         // A cell reached by the keys or a click shows its value selected, and what is
         // typed takes its place; typed on, the editor holds the caret after the text
         // typed before, and what is typed now goes after it.
-        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        const std::string before = TypedOn(col);
         if (paste) {
             plat::Clipboard().SetAsText(text);
+            clipboard_ = text;
             Press('V', plat::ssCtrl);
             // A paste the field's size cannot take whole is not taken at all.
             if (col == NomeCol() && before.size() + text.size() > NomeLength)
@@ -1074,6 +1110,7 @@ private:
             pending_.Target = current_;
         }
         pending_.Editor = std::make_pair(col, text);
+        pending_.CaretAfter.reset();
     }
 
     // Whether the current cell shows in the window: the keys that act inside the
@@ -1365,6 +1402,19 @@ private:
             return DoubleClickRowBar(a);
         case TActionKind::RowBarPickHideDelete:
             return RowBarPickHideDelete(a);
+        case TActionKind::CtrlZ:
+            if ((a.B / 100) % 2 == 0)
+                TypeInto(a);
+            Press('Z', plat::ssCtrl);
+            return Escaped();
+        case TActionKind::CutAndPaste:
+            return CutAndPaste(a);
+        case TActionKind::FocusAway:
+            return FocusAway(a);
+        case TActionKind::FormCloses:
+            return FormCloses(a);
+        case TActionKind::RowBarDragPastEdge:
+            return RowBarDragPastEdge(a);
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1423,7 +1473,11 @@ private:
     std::string Escaped()
     {
         if (pending_.Editor && !pending_.Written.empty()) {
+            // The cell shows again what it held when its edit began.
+            const int col = pending_.Editor->first;
             pending_.Editor.reset();
+            if (pending_.Written.contains(col) && grid_->CurrentDataCol() == col && CellInSight())
+                return EditorShows(col, pending_.Written.at(col));
         } else if (pending_.Active) {
             const bool wasNew = pending_.IsNew;
             const std::int64_t before = pending_.Before;
@@ -1487,7 +1541,7 @@ private:
             return "";
         const int col = NomeCol();
         const std::string number = std::to_string(tokens_ + 1);
-        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        const std::string before = TypedOn(col);
         // The stray letter must fit in the field for Backspace to take it back.
         if (before.size() + number.size() + 2 > NomeLength)
             return "";
@@ -1510,7 +1564,7 @@ private:
         if (!ToOwnName() || !CellInSight())
             return "";
         const int col = NomeCol();
-        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        const std::string before = TypedOn(col);
         const std::string number = std::to_string(tokens_ + 1);
         // The letter typed after Right must fit in the field too.
         if (before.size() + number.size() + 2 > NomeLength)
@@ -1600,7 +1654,7 @@ private:
         ToColumn(col);
         if (grid_->CurrentDataCol() != col)
             return "";
-        const std::string before = pending_.Editor && pending_.Editor->first == col ? pending_.Editor->second : "";
+        const std::string before = TypedOn(col);
         const std::string letters = "x" + std::to_string(++tokens_);
         TypeText(letters);
         EditorHolds(col, before + letters);
@@ -1645,7 +1699,7 @@ private:
         // An integer key is the rowid: a new record's own is the table's to give.
         if (pending_.Active && pending_.IsNew && (setup_.Key != TKeyKind::Text || !NewWithoutFirst()))
             return "";
-        if (pending_.Editor && pending_.Editor->first == 1)
+        if ((pending_.Editor && pending_.Editor->first == 1) || pending_.CaretAfter == 1)
             return "";  // typing would go on after the key typed
         std::vector<std::int64_t> others;
         for (const std::int64_t rowid : VisibleOrder())
@@ -1947,16 +2001,9 @@ private:
         std::vector<int> legs{top + a.B % visible};
         if ((a.B / visible) % 2 == 0)
             legs.push_back(top + (a.B / (2 * visible)) % visible);
-        clock_.Advance(2000);
-        Paint();
         const int x = BarPoint(anchor).X;
-        sim_.MouseDown(grid_.get(), x, BarPoint(anchor).Y);
-        plat::DispatchPendingMessages();
-        Settle();
-        current_ = from;
-        selected_ = {from};
-        if (std::string failure = CheckSelection(); !failure.empty())
-            return "after the press: " + failure;
+        if (std::string failure = HoldBar(anchor, from); !failure.empty())
+            return failure;
         int at = anchor;
         int movedTo = anchor;  // the last row a step away from the row pressed reached
         for (const int leg : legs) {
@@ -1985,6 +2032,22 @@ private:
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after the drag to window row " + std::to_string(at) + ": " + failure;
         return DeleteSelected(static_cast<TAnswer>(a.A % 3), a.B);
+    }
+
+    // The button pressed on a row's bar and held, the edit under way posted first:
+    // the row's record alone selected and current.
+    std::string HoldBar(int row, std::int64_t id)
+    {
+        clock_.Advance(2000);
+        Paint();
+        sim_.MouseDown(grid_.get(), BarPoint(row).X, BarPoint(row).Y);
+        plat::DispatchPendingMessages();
+        Settle();
+        current_ = id;
+        selected_ = {id};
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return "after the press: " + failure;
+        return "";
     }
 
     // A double click on a row's bar: its first press selects the row's record alone
@@ -2239,6 +2302,161 @@ private:
         return "";
     }
 
+    // The name of the current record cut by Ctrl+X (a name reached shows selected,
+    // so the whole of it goes to the clipboard; one typed on has nothing selected,
+    // and an empty one gives nothing, so the clipboard keeps what it held), a new
+    // name typed in its place and the row left by Down; on the record reached, the
+    // clipboard's text put into the name by Ctrl+V over its value, shown selected.
+    std::string CutAndPaste(const TEditAction& a)
+    {
+        if (!ToOwnName() || !CellInSight())
+            return "";
+        const int col = NomeCol();
+        const bool typedHere = (pending_.Editor && pending_.Editor->first == col) || pending_.CaretAfter == col;
+        const std::string before = TypedOn(col);
+        const std::string shown = typedHere                                        ? ""
+                                  : pending_.Active && pending_.Written.contains(col) ? pending_.Written.at(col)
+                                                                                     : records_.at(current_).Nome.value_or("");
+        Press('X', plat::ssCtrl);
+        if (!shown.empty())
+            clipboard_ = shown;
+        const std::string token = "t" + std::to_string(++tokens_);
+        TypeText(token);
+        EditorHolds(col, Fitted(col, before + token));
+        if (std::string failure = EditorShows(col, Fitted(col, before + token)); !failure.empty())
+            return "after Ctrl+X and typing: " + failure;
+        const std::int64_t from = current_;
+        Press(plat::VK_DOWN);
+        AfterRowMove(from, 1);
+        if (std::string failure = Check(); !failure.empty())
+            return "after Down: " + failure;
+        // Only a name cut here is pasted: one the clipboard kept from before may stand
+        // in a record still, and the rowid table tells its records apart by their values.
+        if (shown.empty() || current_ <= 0 || pending_.Active || !CellInSight() || (a.B % 3) == 0)
+            return "";
+        if (!ToOwnName())
+            return "";
+        Press('V', plat::ssCtrl);
+        EditorHolds(col, Fitted(col, *clipboard_));
+        return "";
+    }
+
+    // The focus taken by another control of the form (a click on it, or another
+    // window), then given back to the control that had it: leaving the grid ends
+    // the cell's edit, writing what was typed into its field, and leaves the record
+    // in edit; the text stays in the cell, and typing goes on after it.
+    std::string FocusAway(const TEditAction& a)
+    {
+        if ((a.B / 100) % 2 == 0)
+            TypeInto(a);
+        plat::TWinControl* had = plat::GetFocus();
+        sim_.Focus(other_.get());
+        plat::DispatchPendingMessages();
+        if (pending_.Editor) {
+            pending_.Written[pending_.Editor->first] = pending_.Editor->second;
+            pending_.CaretAfter = pending_.Editor->first;
+            pending_.Editor.reset();
+        }
+        if (std::string failure = Check(); !failure.empty())
+            return "with the focus away: " + failure;
+        sim_.Focus(had != nullptr ? had : grid_.get());
+        plat::DispatchPendingMessages();
+        const int col = grid_->CurrentDataCol();
+        if (pending_.CaretAfter == col) {
+            const std::string text = pending_.Written.at(col);
+            if (std::string failure = EditorShows(col, text); !failure.empty())
+                return "with the focus back: " + failure;
+            if (CellInSight() && (a.B % 2) == 0) {
+                const std::string more = col == NomeCol() ? "u" + std::to_string(++tokens_) : std::to_string(a.B % 10);
+                TypeText(more);
+                EditorHolds(col, Fitted(col, text + more));
+            }
+        }
+        return "";
+    }
+
+    // The form that holds the grid closed, an edit under way or not, and opened
+    // again: the grid goes with the form and the dataset is closed, which drops the
+    // edit as the class library's Close does; nothing is written, and the form
+    // opened again shows the table from its first record, nothing selected.
+    std::string FormCloses(const TEditAction& a)
+    {
+        if ((a.B / 100) % 2 == 0)
+            TypeInto(a);
+        grid_.reset();
+        Data().Close();
+        pending_ = TPending{};
+        stale_ = false;
+        selected_.clear();
+        MakeGrid();
+        waitLeft_ = false;
+        Data().Open();
+        sim_.Focus(grid_.get());
+        ResetOrder();
+        current_ = FirstVisible();
+        return "";
+    }
+
+    // A press on a row's bar, then the pointer held below the rows (or above them,
+    // over the headings) with the button down: at once the selection reaches the
+    // edge row, then the window scrolls a record each 200 ms and the selection
+    // grows by that record, until the button is let go or the records end. A wait
+    // the release cut short leaves its start behind, and the next drag's first wait
+    // goes on from it, long over by then: that drag scrolls a record at once. With
+    // the standard strategy the record at the drag's end is current, with the
+    // engine's the record pressed stays current. Ctrl+Del then, answered.
+    std::string RowBarDragPastEdge(const TEditAction& a)
+    {
+        const auto pressed = BarRow(a.A);
+        if (!pressed)
+            return "";
+        const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
+        const auto [anchor, from] = *pressed;
+        const bool down = a.B % 2 == 0;
+        const int steps = (a.B / 2) % 4;
+        const int x = BarPoint(anchor).X;
+        if (std::string failure = HoldBar(anchor, from); !failure.empty())
+            return failure;
+        const auto shown = VisibleOrder();
+        const int top = IndexOf(RowRecordId(grid_->TopRow()));
+        const int bottom = IndexOf(RowRecordId(grid_->TopRow() + PressableRows() - 1));
+        const int at = IndexOf(from);
+        if (top < 0 || bottom < 0 || at < 0)
+            return "the window shows no run of the model's records";
+        // The waits over before the release, each a record scrolled in while there is
+        // one; the one after the records end ends the loop, none left waiting.
+        const int scrolls = steps + (waitLeft_ ? 1 : 0);
+        const int room = down ? static_cast<int>(shown.size()) - 1 - bottom : top;
+        const int end = down ? bottom + std::min(scrolls, room) : top - std::min(scrolls, room);
+        waitLeft_ = scrolls <= room;
+        const int y = down ? grid_->ClientHeight() + 10 : grid_->FixedAreaHeight() / 2;
+        // The button comes up in the middle of the wait for the next step.
+        auto released = std::make_shared<bool>(false);
+        auto timer = std::make_shared<int>(0);
+        *timer = clock_.StartTimer(static_cast<unsigned>(200 * steps + 100), [this, timer, released, x, y] {
+            clock_.StopTimer(*timer);
+            *released = true;
+            sim_.QueueMouseUp(grid_.get(), x, y);
+        });
+        Paint();
+        sim_.MouseMove(grid_.get(), x, y, plat::ssLeft);
+        if (!*released) {
+            // The records ended before the wait did: the loop stopped, the button is
+            // let go where the pointer is.
+            clock_.StopTimer(*timer);
+            sim_.MouseUp(grid_.get(), x, y);
+        }
+        plat::DispatchPendingMessages();
+        for (int i = std::min(at, end); i <= std::max(at, end); ++i)
+            selected_.insert(shown[static_cast<std::size_t>(i)]);
+        if (!setup_.Cursor)
+            current_ = shown[static_cast<std::size_t>(end)];
+        if (std::string failure = CheckSelection(); !failure.empty())
+            return std::string("after the drag held ") + (down ? "below" : "above") + " the rows for " +
+                   std::to_string(steps) + " steps: " + failure;
+        return DeleteSelected(static_cast<TAnswer>(a.A % 3), a.B);
+    }
+
     // The run lo..hi of the records shown deleted.
     void Deleted(const std::vector<std::int64_t>& shown, int lo, int hi)
     {
@@ -2397,6 +2615,7 @@ private:
     plat::TCursorTable* cursorTable_ = nullptr;
     std::unique_ptr<plat::TDataSource> source_;
     std::unique_ptr<TEditGrid> grid_;
+    std::unique_ptr<plat::TEdit> other_;  // another control of the form, which the focus may go to
 
     std::map<std::int64_t, TModelRecord> records_;
     std::vector<std::int64_t> order_;
@@ -2415,6 +2634,8 @@ private:
     std::map<std::int64_t, TModelRecord> refreshed_;
     std::vector<std::int64_t> refreshedOrder_;
     int tokens_ = 0;
+    std::optional<std::string> clipboard_;  // what the person last put on the clipboard
+    bool waitLeft_ = false;  // a drag's wait for its next scroll was cut short by the release
     std::size_t step_ = 0;
 };
 
