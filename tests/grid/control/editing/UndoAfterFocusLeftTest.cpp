@@ -34,6 +34,7 @@ TEST_F(UndoAfterFocusLeftTest, TheUndoGivesBackWhatTheCellHeldWhenTheFocusLeft)
         {"Esc on what was typed after", "y", plat::VK_ESCAPE, 0, "x", "x"},
         {"Ctrl+Z on what was typed after", "y", 'Z', plat::ssCtrl, "x", "x"},
         {"Esc with nothing typed after takes the row back", "", plat::VK_ESCAPE, 0, "a", "a"},
+        {"Ctrl+Z with nothing typed after takes the row back", "", 'Z', plat::ssCtrl, "a", "a"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,6 +48,7 @@ TEST_F(UndoAfterFocusLeftTest, TheUndoGivesBackWhatTheCellHeldWhenTheFocusLeft)
         scene.Type(c.typedAfter);
         ASSERT_EQ(scene.grid.Box().Text(), std::string("x") + c.typedAfter);
         scene.Press(c.key, c.shift);
+        scene.Paint();  // what the person sees next
         EXPECT_EQ(scene.grid.Box().Text(), c.shown);
         scene.Press(plat::VK_DOWN);
         EXPECT_EQ(scene.grid.Text(1, 1), c.kept);
