@@ -273,10 +273,21 @@ void TCursorTable::OpenKeyset(const TCursorSource& source)
     TADOConnection& connection = CheckConnection();
     const TConnectionString parts(connection.ConnectionString());
     std::shared_ptr<TKeyset> keyset;
-    if (SameText(parts.Provider(), "MSDASQL"))
+    if (SameText(parts.Provider(), "MSDASQL")) {
         keyset = std::make_shared<TOdbcKeyset>(parts.DataSource(), parts.UserId(), parts.Password(), source);
-    else
+    } else {
         keyset = std::make_shared<TSqliteKeyset>(parts.DataSource(), source);
+        // The dataset writes through the connection: its data_version tells whether a
+        // connection other than the writer's committed around a write of the dataset's.
+        keyset->WriterVersion = [&connection]() -> std::optional<std::int64_t> {
+            if (!connection.Connected())
+                return std::nullopt;
+            const TRowSet rows = connection.Backend().Query("PRAGMA data_version");
+            if (rows.Rows.empty() || rows.Rows.front().empty() || rows.Rows.front().front().IsNull())
+                return std::nullopt;
+            return rows.Rows.front().front().AsInt64();
+        };
+    }
     cursor_ = MakeKeysetCursor(keyset);
     keyset_ = std::move(keyset);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/cursor/RecordBuffer.h"
+#include "platform/data/dataset/PagedRecords.h"
 
 namespace plat {
 
@@ -32,6 +33,24 @@ public:
     // Fills the keyset again when the table may have changed since it was filled;
     // true when it did.
     virtual bool RefreshIfChanged() = 0;
+
+    // The dataset over the keyset writes a row through its own connection: told just
+    // before, then with the row's key once the row was written. The keyset then
+    // holds the row where the table's order puts it, or no longer holds it, as a new
+    // generation, without reading the table again; false when it cannot tell that
+    // nobody else wrote meanwhile, or where the row went (a change of its row id), or
+    // cannot take writes at all: the caller fills it again instead.
+    virtual void BeforeOwnWrite() {}
+    virtual bool TakeOwnWrite(std::int64_t rowKey, TOwnWrite write)
+    {
+        (void)rowKey;
+        (void)write;
+        return false;
+    }
+    // The version of the data as the writing connection sees it (SQLite's
+    // data_version: it moves when a connection other than the writer's commits);
+    // none when the writer cannot tell.
+    std::function<std::optional<std::int64_t>()> WriterVersion;
 
     // Reads up to limit records from seq on, forward or backward, in sequence order;
     // each record's sequence number and buffer go to take. Records whose rows have

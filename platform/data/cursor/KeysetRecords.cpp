@@ -176,6 +176,20 @@ void TKeysetRecords::Reread()
     keyset_->RefreshIfChanged();
 }
 
+void TKeysetRecords::BeforeOwnWrite()
+{
+    keyset_->BeforeOwnWrite();
+}
+
+// The keyset takes the dataset's own write as a new generation (Renumbered follows);
+// where it cannot, it is filled anew as after any re-read.
+void TKeysetRecords::Wrote(std::int64_t id, TOwnWrite write)
+{
+    block_.clear();
+    if (id < 0 || !keyset_->TakeOwnWrite(id, write))
+        keyset_->RefreshIfChanged();
+}
+
 void TKeysetRecords::Renumbered(int previousGeneration)
 {
     block_.clear();

@@ -31,6 +31,8 @@ public:
     int PositionByOrderOf(std::int64_t id) override;
     std::int64_t IdOfValues(const std::vector<Variant>& values) override;
     void Reread() override;
+    void BeforeOwnWrite() override;
+    void Wrote(std::int64_t id, TOwnWrite write) override;
 
 private:
     struct TRecord {

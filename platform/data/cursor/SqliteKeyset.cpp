@@ -1,10 +1,20 @@
-// The keyset of a SQLite cursor. The keyset table holds only (seq, rid): a new
-// generation counts the records and holds none yet; the keyset is filled by
+// The keyset of a SQLite cursor. The keyset table holds only (place, rid): a new
+// table counts the records and holds none yet; the keyset is filled by
 // INSERT ... SELECT rowid in the cursor's order, LIMIT and OFFSET, as far as records
-// are asked for, each step at least doubling it, a pass the database makes in C. A
-// window of records is one join of a range of sequence numbers with the table by
+// are asked for, each step at least doubling it, a pass the database makes in C; an
+// SQL function of the keyset's hands the rows their places, a run spaced Spacing
+// apart. A window of records is one join of a range of places with the table by
 // rowid. The rowid index of the keyset, needed only to find a row by its id, is made
 // the first time one is asked for (the rest of the keyset filled first).
+//
+// The dataset's own write is taken without a re-read when nobody else wrote since
+// the keyset last matched the file: the keyset's data_version must be the one it
+// filled or took the last write with, and the writer's (which moves only for
+// commits of other connections) must read the same before and after the write. The
+// written row leaves its place, and when the table holds it and the filter and range
+// keep it, it takes a place halfway between the record before the first row that
+// follows it in the cursor's order and that row; past the places held it is only
+// counted, and is filled in its turn.
 
 #include "platform/data/cursor/SqliteKeyset.h"
 
@@ -21,6 +31,9 @@
 namespace plat {
 
 namespace {
+
+// Room for some twenty writes between two neighbours before the keyset is filled anew.
+constexpr std::int64_t Spacing = std::int64_t{1} << 24;
 
 std::string Quote(const std::string& name)
 {
@@ -77,6 +90,14 @@ struct TColumn {
     int PrimaryKeyOrder = 0;
 };
 
+// keyset_place(): the next place of a fill's run.
+void NextPlace(sqlite3_context* context, int, sqlite3_value**)
+{
+    auto* next = static_cast<std::int64_t*>(sqlite3_user_data(context));
+    sqlite3_result_int64(context, *next);
+    *next += Spacing;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -93,6 +114,9 @@ TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& s
     }
     try {
         sqlite3_busy_timeout(db_, 5000);
+        if (sqlite3_create_function_v2(db_, "keyset_place", 0, SQLITE_UTF8, &nextPlace_, NextPlace, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
+            Fail("keyset_place");
         table_ = Quote(source.Table);
         // Only a table of rows with row ids and a primary key gives a cursor: its
         // bookmarks must name a record again after the keyset is filled anew.
@@ -191,11 +215,13 @@ TSqliteKeyset::TSqliteKeyset(const std::string& fileName, const TCursorSource& s
                 throw EDBEngineError("Campo de índice \"" + name + "\" não encontrado na tabela \"" + source.Table + "\".");
             if (firstOrderField_ == 0)
                 firstOrderField_ = no;
-            orderBy_ += "t." + Quote(layout_.Field(no)->Name) + ", ";
+            orderColumns_.push_back(Quote(layout_.Field(no)->Name));
         }
         // Ties go by the primary key, as the table's snapshot orders them, then by row.
         for (const std::string& key : primaryKey)
-            orderBy_ += "t." + Quote(key) + ", ";
+            orderColumns_.push_back(Quote(key));
+        for (const std::string& column : orderColumns_)
+            orderBy_ += "t." + column + ", ";
         orderBy_ += "t.rowid";
 
         // The filter and the master range, with their values bound.
@@ -273,9 +299,9 @@ void TSqliteKeyset::Fail(const std::string& what)
     throw EDBEngineError(lastError_);
 }
 
-std::string TSqliteKeyset::KeysetName(int generation) const
+std::string TSqliteKeyset::KeysetName(int table) const
 {
-    return "temp.\"keyset_" + std::to_string(generation) + "\"";
+    return "temp.\"keyset_" + std::to_string(table) + "\"";
 }
 
 std::int64_t TSqliteKeyset::DataVersion()
@@ -291,8 +317,9 @@ std::int64_t TSqliteKeyset::DataVersion()
 
 void TSqliteKeyset::Fill()
 {
-    // Statements over the generation before the previous one go with its table.
-    const std::string stale = "keyset_" + std::to_string(generation_ - 1) + "\"";
+    // Statements over the table before the current one go with it: the previous
+    // generation numbers the current table at most.
+    const std::string stale = "keyset_" + std::to_string(current_.Table - 1) + "\"";
     for (auto it = statements_.begin(); it != statements_.end();) {
         if (it->first.find(stale) != std::string::npos) {
             sqlite3_finalize(it->second);
@@ -302,15 +329,16 @@ void TSqliteKeyset::Fill()
         }
     }
     char* error = nullptr;
-    if (generation_ > 1)
-        sqlite3_exec(db_, ("DROP TABLE IF EXISTS " + KeysetName(generation_ - 1)).c_str(), nullptr, nullptr, &error);
+    if (current_.Table > 1)
+        sqlite3_exec(db_, ("DROP TABLE IF EXISTS " + KeysetName(current_.Table - 1)).c_str(), nullptr, nullptr, &error);
     sqlite3_free(error);
-    const int next = generation_ + 1;
-    const std::string name = KeysetName(next);
-    if (sqlite3_exec(db_, ("CREATE TABLE " + name + " (seq INTEGER PRIMARY KEY, rid INTEGER NOT NULL)").c_str(),
+    TNumbering next;
+    next.Table = current_.Table + 1;
+    const std::string name = KeysetName(next.Table);
+    if (sqlite3_exec(db_, ("CREATE TABLE " + name + " (place INTEGER PRIMARY KEY, rid INTEGER NOT NULL)").c_str(),
                      nullptr, nullptr, nullptr) != SQLITE_OK)
         Fail("keyset");
-    dataVersion_ = DataVersion();
+    const std::int64_t version = DataVersion();
     // Counted first, filled as far as records are asked for: the table's rows are
     // not walked in the cursor's order before a record far down is wanted.
     sqlite3_stmt* count = nullptr;
@@ -330,32 +358,44 @@ void TSqliteKeyset::Fill()
         sqlite3_exec(db_, ("DROP TABLE " + name).c_str(), nullptr, nullptr, nullptr);
         throw EDBEngineError(lastError_);
     }
+    dataVersion_ = version;
     count_ = counted;
-    filled_ = 0;
-    generation_ = next;
     rowIndex_ = false;
+    writtenRow_ = 0;
+    writtenFrom_.reset();
+    NewGeneration(std::move(next));
+}
+
+void TSqliteKeyset::NewGeneration(TNumbering next)
+{
+    previous_ = std::move(current_);
+    current_ = std::move(next);
+    ++generation_;
     hiddenPlaces_.clear();
-    Refilled(next - 1);
+    Refilled(generation_ - 1);
 }
 
 // The keyset holds the records up to seq afterwards (all of them past the count).
 // Each step at least doubles what is held, so the table is walked in the cursor's
 // order a few times at most however far the records are asked for one by one. When
 // the table changed since it was counted, the rest is filled at once with the rows
-// it holds now and not yet held, and the count becomes what was filled.
+// it holds now and not yet held, and the count becomes what was filled. The rows
+// take their places in the order the subquery gives them, one run past the last.
 void TSqliteKeyset::EnsureFilled(std::int32_t seq)
 {
-    if (seq <= filled_ || filled_ >= count_)
+    TNumbering& held = current_;
+    if (seq <= held.Filled || held.Filled >= count_)
         return;
     const bool changed = DataVersion() != dataVersion_;
-    const std::int32_t step = std::max({seq - filled_, filled_, std::int32_t{4096}});
-    const std::int32_t limit = changed ? -1 : std::min(step, count_ - filled_);
-    const std::string keyset = KeysetName(generation_);
-    const std::string sql = "INSERT INTO " + keyset + " (rid) SELECT t.rowid FROM main." + table_ + " AS t" +
+    const std::int32_t step = std::max({seq - held.Filled, held.Filled, std::int32_t{4096}});
+    const std::int32_t limit = changed ? -1 : std::min(step, count_ - held.Filled);
+    const std::string keyset = KeysetName(held.Table);
+    const std::string sql = "INSERT INTO " + keyset + " (place, rid) SELECT keyset_place(), rid FROM (SELECT t.rowid AS rid FROM main." +
+                            table_ + " AS t" +
                             (changed ? (where_.empty() ? " WHERE " : where_ + " AND ") + "t.rowid NOT IN (SELECT rid FROM " +
                                            keyset + ")"
                                      : where_) +
-                            " ORDER BY " + orderBy_ + (changed ? "" : " LIMIT ? OFFSET ?");
+                            " ORDER BY " + orderBy_ + " LIMIT ? OFFSET ?)";
     sqlite3_stmt* fill = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &fill, nullptr) != SQLITE_OK) {
         sqlite3_finalize(fill);
@@ -364,18 +404,22 @@ void TSqliteKeyset::EnsureFilled(std::int32_t seq)
     int index = 1;
     for (const Variant& value : whereValues_)
         Bind(fill, index++, value);
-    if (!changed) {
-        sqlite3_bind_int(fill, index++, limit);
-        sqlite3_bind_int(fill, index, filled_);
-    }
+    sqlite3_bind_int(fill, index++, limit);
+    sqlite3_bind_int(fill, index, changed ? 0 : held.Filled);
+    const TRun run{held.Last + Spacing, 0};
+    nextPlace_ = run.First;
     const int rc = sqlite3_step(fill);
     sqlite3_finalize(fill);
     if (rc != SQLITE_DONE)
         Fail("keyset");
     const auto added = static_cast<std::int32_t>(sqlite3_changes(db_));
-    filled_ += added;
+    if (added > 0) {
+        held.Runs.push_back(TRun{run.First, added});
+        held.Last = run.First + static_cast<std::int64_t>(added - 1) * Spacing;
+    }
+    held.Filled += added;
     if (changed || added < limit)
-        count_ = filled_;
+        count_ = held.Filled;
 }
 
 bool TSqliteKeyset::RefreshIfChanged()
@@ -390,12 +434,202 @@ void TSqliteKeyset::EnsureRowIndex()
 {
     if (rowIndex_)
         return;
-    const std::string index = "temp.\"keyset_" + std::to_string(generation_) + "_rid\"";
+    const std::string index = "temp.\"keyset_" + std::to_string(current_.Table) + "_rid\"";
     const std::string sql =
-        "CREATE INDEX IF NOT EXISTS " + index + " ON \"keyset_" + std::to_string(generation_) + "\" (rid)";
+        "CREATE INDEX IF NOT EXISTS " + index + " ON \"keyset_" + std::to_string(current_.Table) + "\" (rid)";
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         Fail(sql);
     rowIndex_ = true;
+}
+
+// ---------------------------------------------------------------------------
+// Numbering
+// ---------------------------------------------------------------------------
+
+std::int32_t TSqliteKeyset::SeqAt(const TNumbering& numbering, std::int64_t place)
+{
+    std::int64_t seq = 0;
+    for (const TRun& run : numbering.Runs) {
+        if (place < run.First)
+            break;
+        seq += std::min<std::int64_t>(run.Count, (place - run.First) / Spacing + 1);
+    }
+    seq -= std::upper_bound(numbering.Removed.begin(), numbering.Removed.end(), place) - numbering.Removed.begin();
+    seq += std::upper_bound(numbering.Added.begin(), numbering.Added.end(), place) - numbering.Added.begin();
+    return static_cast<std::int32_t>(seq);
+}
+
+// The lowest place up to which seq records are counted: the record's own. Seq from
+// 1 to the records held.
+std::int64_t TSqliteKeyset::PlaceOf(const TNumbering& numbering, std::int32_t seq)
+{
+    std::int64_t lo = 1;
+    std::int64_t hi = numbering.Last;
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (SeqAt(numbering, mid) >= seq)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+// ---------------------------------------------------------------------------
+// Own writes
+// ---------------------------------------------------------------------------
+
+void TSqliteKeyset::BeforeOwnWrite()
+{
+    // The writer's version first: a commit of another connection after it shows there.
+    writerBefore_ = WriterVersion ? WriterVersion() : std::nullopt;
+    ownWriteInSync_ = writerBefore_.has_value() && DataVersion() == dataVersion_;
+}
+
+bool TSqliteKeyset::TakeOwnWrite(std::int64_t rowKey, TOwnWrite write)
+{
+    const bool inSync = ownWriteInSync_;
+    ownWriteInSync_ = false;
+    if (!inSync)
+        return false;
+    const std::int64_t version = DataVersion();
+    const std::optional<std::int64_t> writer = WriterVersion();
+    if (!writer || *writer != *writerBefore_)
+        return false;
+    TNumbering next = current_;
+    std::int32_t count = count_;
+    const std::optional<std::int64_t> from = PlaceOfRow(rowKey);
+    // A row read from the keyset is held; one that is not may stand further down.
+    if (!from && write != TOwnWrite::Added && next.Filled < count)
+        return false;
+    const bool kept = KeptByWhere(rowKey);
+    // A changed row the table no longer holds took another row id: where it went is
+    // not known by its key.
+    if (write == TOwnWrite::Changed && !kept && !RowExists(rowKey))
+        return false;
+    if (from) {
+        const auto added = std::lower_bound(next.Added.begin(), next.Added.end(), *from);
+        if (added != next.Added.end() && *added == *from)
+            next.Added.erase(added);
+        else
+            next.Removed.insert(std::upper_bound(next.Removed.begin(), next.Removed.end(), *from), *from);
+        --next.Filled;
+        --count;
+    }
+    std::optional<std::int64_t> to;
+    if (kept) {
+        const std::optional<std::int64_t> after = NextRowInOrder(rowKey);
+        const std::optional<std::int64_t> afterPlace = after ? PlaceOfRow(*after) : std::nullopt;
+        if (afterPlace) {
+            const std::int64_t before = PlaceBefore(*afterPlace).value_or(0);
+            if (*afterPlace - before < 2)
+                return false;
+            to = before + (*afterPlace - before) / 2;
+        } else if (!after && next.Filled == count) {
+            to = next.Last + Spacing;
+        } else if (next.Filled >= count) {
+            return false;
+        }
+        ++count;
+    }
+    const std::string keyset = KeysetName(current_.Table);
+    if (from) {
+        sqlite3_stmt* erase = Statement("DELETE FROM " + keyset + " WHERE place = ?1");
+        TStatementUse use(erase);
+        sqlite3_bind_int64(erase, 1, *from);
+        if (sqlite3_step(erase) != SQLITE_DONE)
+            Fail("keyset");
+    }
+    if (to) {
+        sqlite3_stmt* add = Statement("INSERT INTO " + keyset + " (place, rid) VALUES (?1, ?2)");
+        TStatementUse use(add);
+        sqlite3_bind_int64(add, 1, *to);
+        sqlite3_bind_int64(add, 2, rowKey);
+        if (sqlite3_step(add) != SQLITE_DONE)
+            Fail("keyset");
+        next.Added.insert(std::upper_bound(next.Added.begin(), next.Added.end(), *to), *to);
+        ++next.Filled;
+        next.Last = std::max(next.Last, *to);
+    }
+    dataVersion_ = version;
+    count_ = count;
+    writtenRow_ = rowKey;
+    writtenFrom_ = from;
+    NewGeneration(std::move(next));
+    return true;
+}
+
+bool TSqliteKeyset::RowExists(std::int64_t rowKey)
+{
+    sqlite3_stmt* find = Statement("SELECT 1 FROM main." + table_ + " WHERE rowid = ?1");
+    TStatementUse use(find);
+    sqlite3_bind_int64(find, 1, rowKey);
+    return sqlite3_step(find) == SQLITE_ROW;
+}
+
+bool TSqliteKeyset::KeptByWhere(std::int64_t rowKey)
+{
+    const std::string row = "?" + std::to_string(whereValues_.size() + 1);
+    sqlite3_stmt* kept = Statement("SELECT 1 FROM main." + table_ + " AS t WHERE " +
+                                   (where_.empty() ? "" : "(" + where_.substr(7) + ") AND ") + "t.rowid = " + row);
+    TStatementUse use(kept);
+    int index = 1;
+    for (const Variant& value : whereValues_)
+        Bind(kept, index++, value);
+    sqlite3_bind_int64(kept, index, rowKey);
+    return sqlite3_step(kept) == SQLITE_ROW;
+}
+
+// The first row after this one in the cursor's order, as the ORDER BY puts it: a
+// Null first, equal values by the next column, the row id last. The first order
+// column bounds the search from below, so that an index on it (or the row id) finds
+// the row without a walk of the table; a Null gives no bound.
+std::optional<std::int64_t> TSqliteKeyset::NextRowInOrder(std::int64_t rowKey)
+{
+    bool firstIsNull = false;
+    {
+        sqlite3_stmt* first = Statement("SELECT t." + orderColumns_.front() + " IS NULL FROM main." + table_ +
+                                        " AS t WHERE t.rowid = ?1");
+        TStatementUse use(first);
+        sqlite3_bind_int64(first, 1, rowKey);
+        if (sqlite3_step(first) != SQLITE_ROW)
+            return std::nullopt;
+        firstIsNull = sqlite3_column_int(first, 0) != 0;
+    }
+    std::string after;
+    std::string equal;
+    for (const std::string& column : orderColumns_) {
+        const std::string t = "t." + column;
+        const std::string n = "n." + column;
+        after += "(" + equal + "(" + t + " > " + n + " OR (" + n + " IS NULL AND " + t + " IS NOT NULL))) OR ";
+        equal += t + " IS " + n + " AND ";
+    }
+    after += "(" + equal + "t.rowid > n.rowid)";
+    const std::string row = "?" + std::to_string(whereValues_.size() + 1);
+    sqlite3_stmt* next = Statement(
+        "SELECT t.rowid FROM main." + table_ + " AS n CROSS JOIN main." + table_ + " AS t WHERE " +
+        (where_.empty() ? "" : "(" + where_.substr(7) + ") AND ") + "n.rowid = " + row + " AND (" + after + ")" +
+        (firstIsNull ? "" : " AND t." + orderColumns_.front() + " >= n." + orderColumns_.front()) + " ORDER BY " +
+        orderBy_ + " LIMIT 1");
+    TStatementUse use(next);
+    int index = 1;
+    for (const Variant& value : whereValues_)
+        Bind(next, index++, value);
+    sqlite3_bind_int64(next, index, rowKey);
+    if (sqlite3_step(next) == SQLITE_ROW)
+        return sqlite3_column_int64(next, 0);
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> TSqliteKeyset::PlaceBefore(std::int64_t place)
+{
+    sqlite3_stmt* find = Statement("SELECT place FROM " + KeysetName(current_.Table) +
+                                   " WHERE place < ?1 ORDER BY place DESC LIMIT 1");
+    TStatementUse use(find);
+    sqlite3_bind_int64(find, 1, place);
+    if (sqlite3_step(find) == SQLITE_ROW)
+        return sqlite3_column_int64(find, 0);
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------
@@ -449,35 +683,46 @@ void TSqliteKeyset::ReadBlock(std::int32_t seq, bool forward, int limit, const R
     std::string columns;
     for (const TCursorFieldDesc& f : layout_.Fields())
         columns += ", " + (f.DataSize == 0 ? "t." + Quote(f.Name) + " IS NOT NULL" : "t." + Quote(f.Name));
-    const std::string sql = "SELECT k.seq, t.rowid" + columns + " FROM " + KeysetName(generation_) +
-                            " AS k JOIN main." + table_ + " AS t ON t.rowid = k.rid WHERE k.seq " +
-                            (forward ? ">= ?1 ORDER BY k.seq" : "<= ?1 ORDER BY k.seq DESC") + " LIMIT ?2";
     EnsureFilled(forward ? seq + limit - 1 : seq);
+    const TNumbering& held = current_;
+    if (forward ? seq > held.Filled : seq < 1)
+        return;
+    const std::int64_t from = forward ? (seq < 1 ? 0 : PlaceOf(held, seq)) : (seq > held.Filled ? held.Last : PlaceOf(held, seq));
+    const std::string sql = "SELECT k.place, t.rowid" + columns + " FROM " + KeysetName(held.Table) +
+                            " AS k JOIN main." + table_ + " AS t ON t.rowid = k.rid WHERE k.place " +
+                            (forward ? ">= ?1 ORDER BY k.place" : "<= ?1 ORDER BY k.place DESC") + " LIMIT ?2";
     sqlite3_stmt* read = Statement(sql);
     TStatementUse use(read);
-    sqlite3_bind_int(read, 1, seq);
+    sqlite3_bind_int64(read, 1, from);
     sqlite3_bind_int(read, 2, limit);
     std::vector<std::uint8_t> record;
     int rc = 0;
     while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
         Store(read, 1, record);
-        take(sqlite3_column_int(read, 0), record);
+        take(SeqAt(held, sqlite3_column_int64(read, 0)), record);
     }
     if (rc != SQLITE_DONE)
         Fail("leitura");
+}
+
+std::optional<std::int64_t> TSqliteKeyset::PlaceOfRow(std::int64_t rowKey)
+{
+    EnsureRowIndex();
+    sqlite3_stmt* find = Statement("SELECT place FROM " + KeysetName(current_.Table) + " WHERE rid = ?1");
+    TStatementUse use(find);
+    sqlite3_bind_int64(find, 1, rowKey);
+    if (sqlite3_step(find) == SQLITE_ROW)
+        return sqlite3_column_int64(find, 0);
+    return std::nullopt;
 }
 
 std::optional<std::int32_t> TSqliteKeyset::SeqOfRow(std::int64_t rowKey)
 {
     // A row the keyset does not hold yet may be further down: the rest is filled.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EnsureRowIndex();
-        sqlite3_stmt* find = Statement("SELECT seq FROM " + KeysetName(generation_) + " WHERE rid = ?1");
-        TStatementUse use(find);
-        sqlite3_bind_int64(find, 1, rowKey);
-        if (sqlite3_step(find) == SQLITE_ROW)
-            return sqlite3_column_int(find, 0);
-        if (filled_ >= count_)
+        if (const auto place = PlaceOfRow(rowKey))
+            return SeqAt(current_, *place);
+        if (current_.Filled >= count_)
             break;
         EnsureFilled(count_);
     }
@@ -488,14 +733,42 @@ std::optional<std::int32_t> TSqliteKeyset::SurvivorAfter(int generation, std::in
 {
     if (generation != generation_ - 1)
         return std::nullopt;
+    const TNumbering& old = previous_;
+    if (oldSeq >= old.Filled && old.Table == current_.Table)
+        return current_.Filled < count_ ? current_.Filled + 1 : count_ + 1;
+    const std::int64_t from = oldSeq < 1 ? 0 : (oldSeq >= old.Filled ? old.Last : PlaceOf(old, oldSeq));
+    if (old.Table == current_.Table) {
+        // An own write: the rows that stayed kept their places; the written row
+        // followed where it stood before, if it stood anywhere.
+        std::optional<std::int64_t> next;
+        for (;;) {
+            sqlite3_stmt* find = Statement("SELECT place FROM " + KeysetName(current_.Table) +
+                                           " WHERE place > ?1 AND rid <> ?2 ORDER BY place LIMIT 1");
+            TStatementUse use(find);
+            sqlite3_bind_int64(find, 1, from);
+            sqlite3_bind_int64(find, 2, writtenRow_);
+            if (sqlite3_step(find) == SQLITE_ROW) {
+                next = sqlite3_column_int64(find, 0);
+                break;
+            }
+            if (current_.Filled >= count_)
+                break;
+            EnsureFilled(current_.Filled + 1);
+        }
+        if (writtenFrom_ && *writtenFrom_ > from && (!next || *writtenFrom_ < *next))
+            if (const auto now = PlaceOfRow(writtenRow_))
+                return SeqAt(current_, *now);
+        return next ? SeqAt(current_, *next) : count_ + 1;
+    }
     EnsureFilled(count_);
     EnsureRowIndex();
-    sqlite3_stmt* find = Statement("SELECT n.seq FROM " + KeysetName(generation) + " AS o JOIN " +
-                                   KeysetName(generation_) + " AS n ON n.rid = o.rid WHERE o.seq > ?1 ORDER BY o.seq LIMIT 1");
+    sqlite3_stmt* find = Statement("SELECT n.place FROM " + KeysetName(old.Table) + " AS o JOIN " +
+                                   KeysetName(current_.Table) +
+                                   " AS n ON n.rid = o.rid WHERE o.place > ?1 ORDER BY o.place LIMIT 1");
     TStatementUse use(find);
-    sqlite3_bind_int(find, 1, oldSeq);
+    sqlite3_bind_int64(find, 1, from);
     if (sqlite3_step(find) == SQLITE_ROW)
-        return sqlite3_column_int(find, 0);
+        return SeqAt(current_, sqlite3_column_int64(find, 0));
     return count_ + 1;
 }
 
@@ -527,24 +800,28 @@ std::optional<std::int32_t> TSqliteKeyset::PlaceOfHiddenRow(std::int64_t rowKey)
 std::int64_t TSqliteKeyset::RowAt(std::int32_t seq)
 {
     EnsureFilled(seq);
-    sqlite3_stmt* find = Statement("SELECT rid FROM " + KeysetName(generation_) + " WHERE seq = ?1");
+    if (seq < 1 || seq > current_.Filled)
+        return 0;
+    sqlite3_stmt* find = Statement("SELECT rid FROM " + KeysetName(current_.Table) + " WHERE place = ?1");
     TStatementUse use(find);
-    sqlite3_bind_int(find, 1, seq);
+    sqlite3_bind_int64(find, 1, PlaceOf(current_, seq));
     return sqlite3_step(find) == SQLITE_ROW ? sqlite3_column_int64(find, 0) : 0;
 }
 
 std::pair<std::int32_t, bool> TSqliteKeyset::ProbeKey(std::int32_t seq, const Variant& key, const char* op)
 {
     EnsureFilled(seq);
-    sqlite3_stmt* probe = Statement("SELECT k.seq, coalesce(t." + Quote(FirstOrderField().Name) + " " + op +
-                                    " ?2, 0) FROM " + KeysetName(generation_) + " AS k JOIN main." + table_ +
-                                    " AS t ON t.rowid = k.rid WHERE k.seq >= ?1 ORDER BY k.seq LIMIT 1");
+    if (seq > current_.Filled)
+        return {count_ + 1, false};
+    sqlite3_stmt* probe = Statement("SELECT k.place, coalesce(t." + Quote(FirstOrderField().Name) + " " + op +
+                                    " ?2, 0) FROM " + KeysetName(current_.Table) + " AS k JOIN main." + table_ +
+                                    " AS t ON t.rowid = k.rid WHERE k.place >= ?1 ORDER BY k.place LIMIT 1");
     TStatementUse use(probe);
-    sqlite3_bind_int(probe, 1, seq);
+    sqlite3_bind_int64(probe, 1, seq < 1 ? 0 : PlaceOf(current_, seq));
     Bind(probe, 2, key);
     if (sqlite3_step(probe) != SQLITE_ROW)
         return {count_ + 1, false};
-    return {sqlite3_column_int(probe, 0), sqlite3_column_int(probe, 1) != 0};
+    return {SeqAt(current_, sqlite3_column_int64(probe, 0)), sqlite3_column_int(probe, 1) != 0};
 }
 
 std::optional<std::int64_t> TSqliteKeyset::RowOfKey(const std::vector<Variant>& values)

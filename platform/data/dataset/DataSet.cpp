@@ -1011,11 +1011,13 @@ void TDataSet::PagedRenumbered(const std::function<int(int)>& follow)
     }
 }
 
-// The record is written, the records are read again as the table holds them now and
-// the posted record stays current; when the filter now hides it, the record that
-// stands where it stood does.
+// The record is written, the records take the write (or are read again as the table
+// holds them now, where they cannot tell it apart from others') and the posted record
+// stays current; when the filter now hides it, the record that stands where it stood
+// does.
 void TDataSet::PagedPost(bool inserting)
 {
+    pages_->BeforeOwnWrite();
     if (inserting) {
         WriteRecord(editBuffer_, nullptr);
     } else {
@@ -1027,7 +1029,8 @@ void TDataSet::PagedPost(bool inserting)
     // the last record as the table is read now, other users' new ones included,
     // not to the record that was last when the append began.
     const bool appended = inserting && insertView_ >= ShownCount();
-    pages_->Reread();
+    // A new record's id may be known only once the records were read again.
+    pages_->Wrote(inserting ? pages_->IdOfValues(editBuffer_) : id, inserting ? TOwnWrite::Added : TOwnWrite::Changed);
     const TBookmark posted = inserting ? pages_->IdOfValues(editBuffer_) : id;
     int position = posted == NoBookmark ? -1 : pages_->PositionInPlaceOf(posted);
     if (position < 0 && appended)
@@ -1039,8 +1042,10 @@ void TDataSet::PagedPost(bool inserting)
 
 void TDataSet::PagedDelete()
 {
+    const TBookmark id = ShownId(current_);
+    pages_->BeforeOwnWrite();
     DeleteRecord(ShownValues(current_));
-    pages_->Reread();
+    pages_->Wrote(id, TOwnWrite::Deleted);
     current_ = std::min(current_, ShownCount() - 1);
     bof_ = current_ <= 0;
     eof_ = ShownCount() == 0;

@@ -12,6 +12,9 @@
 
 namespace plat {
 
+// What a write of the dataset's own did to a record.
+enum class TOwnWrite { Added, Changed, Deleted };
+
 class TPagedRecords {
 public:
     virtual ~TPagedRecords() = default;
@@ -38,6 +41,17 @@ public:
     virtual std::int64_t IdOfValues(const std::vector<Variant>& values) = 0;
     // Takes the records as the database holds them now (after the dataset wrote).
     virtual void Reread() = 0;
+    // The dataset writes a record through its own connection: told just before, then
+    // with the id of the record written (-1 when it cannot be told) and what the
+    // write did. The records take the write where they can tell that nothing else
+    // changed the table meanwhile, else they are read again.
+    virtual void BeforeOwnWrite() {}
+    virtual void Wrote(std::int64_t id, TOwnWrite write)
+    {
+        (void)id;
+        (void)write;
+        Reread();
+    }
 
     // Told when the records were numbered anew (a re-read by the dataset or by a
     // cursor sharing them), with a way to find where an old position went: the

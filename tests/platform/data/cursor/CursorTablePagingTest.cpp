@@ -247,20 +247,32 @@ TEST_P(CursorEnginePaging, AReadTheDatabaseRefusesRaisesTheEnginesErrorAndLeaves
     EXPECT_EQ(r.IntField(1), 2700);
 }
 
-// The SQLite keyset numbers records as far as they were asked for: a row deleted
-// further down before any record there was reached is never numbered, and the count
-// becomes what the table holds when the numbering reaches it.
-TEST(CursorEngineLazyKeyset, RowsBeyondWhatWasReachedAreNumberedAsTheTableHoldsThemThen)
-{
+namespace {
+
+// The SQLite keyset numbers records as far as they were asked for (4096 at first).
+class CursorEngineLazyKeyset : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        file.MakeSeries(20000);
+        connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.FileName());
+        connection.Open();
+        table.SetConnection(&connection);
+        table.SetTableName("Serie");
+        table.Open();
+    }
+
     TCursorTestFile file;
-    file.MakeSeries(20000);
-    TADOConnection connection(nullptr);
-    connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file.FileName());
-    connection.Open();
-    TCursorTable table(nullptr);
-    table.SetConnection(&connection);
-    table.SetTableName("Serie");
-    table.Open();
+    TADOConnection connection{nullptr};
+    TCursorTable table{nullptr};
+};
+
+}  // namespace
+
+// A row deleted further down before any record there was reached is never numbered,
+// and the count becomes what the table holds when the numbering reaches it.
+TEST_F(CursorEngineLazyKeyset, RowsBeyondWhatWasReachedAreNumberedAsTheTableHoldsThemThen)
+{
     EXPECT_EQ(table.RecordCount(), 20000);
     EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 1);
     file.Run("DELETE FROM Serie WHERE Id IN (3, 15000)");
@@ -278,3 +290,26 @@ INSTANTIATE_TEST_SUITE_P(Providers, CursorEnginePaging, ::testing::Values(TProvi
                          [](const ::testing::TestParamInfo<TProvider>& param) {
                              return param.param == TProvider::Sqlite ? std::string("Sqlite") : std::string("Odbc");
                          });
+
+// A record the table's own post puts past the records numbered so far is counted
+// there and numbered in its turn: neither among the records numbered nor twice.
+TEST_F(CursorEngineLazyKeyset, AnOwnRecordPastTheNumberedOnesTakesItsPlaceInTheTable)
+{
+    table.SetRecNo(10);
+    // A cursor over the same records, made before the post, reads them as they are after it.
+    std::unique_ptr<TEngineCursor> clone;
+    DbiCheck(table.Handle()->Clone(true, false, clone), *table.Handle());
+    table.Append();
+    table.FieldByName("Id")->SetAsInteger(30000);
+    table.Post();
+    EXPECT_EQ(table.RecordCount(), 20001);
+    EXPECT_EQ(table.RecNo(), 20001);
+    table.Prior();
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 20000);
+    table.SetRecNo(4097);
+    EXPECT_EQ(table.FieldByName("Id")->AsInteger(), 4097);
+    TReader r(*clone);
+    ASSERT_EQ(clone->SetToSeqNo(19999), dbiOk);
+    ASSERT_EQ(r.Current(), dbiOk);
+    EXPECT_EQ(r.IdsForward(), (std::vector<int>{20000, 30000}));
+}
