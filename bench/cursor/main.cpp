@@ -22,13 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/BoundGrid.h"
 #include "bench/common/ChuvasFile.h"
 #include "bench/common/Timing.h"
-#include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/connection/ADOConnection.h"
-#include "platform/data/dataset/ADODataSet.h"
-#include "platform/data/controls/DataSource.h"
-#include "platform/data/cursor/CursorTable.h"
 #include "platform/ui/core/application/Application.h"
 
 namespace {
@@ -68,34 +64,17 @@ enum class Setup { CursorOverEngineTable, StandardOverEngineTable, StandardOverT
 // the jump to the end, and 100 steps from the first record.
 Result MeasureRound(plat::TADOConnection& connection, Setup setup)
 {
-    std::unique_ptr<plat::TDataSet> table;
-    if (setup != Setup::StandardOverTableDataset) {
-        auto t = std::make_unique<plat::TCursorTable>(nullptr);
-        t->SetConnection(&connection);
-        t->SetTableName("Chuvas");
-        table = std::move(t);
-    } else {
-        auto t = std::make_unique<plat::TADOTable>(nullptr);
-        t->SetConnection(&connection);
-        t->SetTableName("Chuvas");
-        t->SetSort("RegistroID");
-        table = std::move(t);
-    }
-    plat::TDataSource source(nullptr);
-    source.SetDataSet(table.get());
-    grid::TtsCustomDBGrid grid(nullptr);
-    grid.SetBounds(0, 0, 1280, 800);
+    bench::BoundGrid bound(connection,
+                           setup != Setup::StandardOverTableDataset ? bench::Dataset::EngineTable
+                                                                    : bench::Dataset::TableDataset,
+                           setup != Setup::CursorOverEngineTable);
+    plat::TCustomADODataSet* table = bound.table.get();
+    grid::TtsCustomDBGrid& grid = bound.grid;
     grid.SetExactRowCount(false);
-    if (setup != Setup::CursorOverEngineTable)
-        grid.SetDatasetType(grid::dstStandard);
-    const auto paint = [&grid] {
-        grid.Invalidate();
-        grid.Update();
-    };
+    const auto paint = [&bound] { bound.Paint(); };
     Result round;
     round.open = Time([&] {
-        grid.SetDataSourceProp(&source);
-        table->Open();
+        bound.Open();
         paint();
     });
     round.end = Time([&] {
@@ -110,8 +89,6 @@ Result MeasureRound(plat::TADOConnection& connection, Setup setup)
             grid.Update();
         }
     });
-    grid.SetDataSourceProp(nullptr);
-    table->Close();
     return round;
 }
 

@@ -15,15 +15,13 @@
 // of the two batches of a round, which cancels a load that changes during the run.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
+#include "bench/common/BoundGrid.h"
 #include "bench/common/ChuvasFile.h"
 #include "bench/common/Timing.h"
-#include "grid/db/core/CustomDBGrid.h"
 #include "grid/db/selection/DBSelection.h"
-#include "platform/data/connection/ADOConnection.h"
-#include "platform/data/dataset/ADODataSet.h"
-#include "platform/data/controls/DataSource.h"
 #include "platform/ui/core/application/Application.h"
 
 namespace {
@@ -41,33 +39,25 @@ class Table {
 public:
     explicit Table(int records) : file_("dbgrid", records)
     {
-        connection.SetConnectionString(file_.ConnectionString());
-        connection.Open();
-        table.SetConnection(&connection);
-        table.SetTableName("Chuvas");
-        table.SetSort("RegistroID");
-        source.SetDataSet(&table);
-        grid.SetBounds(0, 0, 1280, 800);
-        grid.SetRowSelectMode(grid::rsMulti);
-        grid.SetDataSourceProp(&source);
-        table.Open();
+        connection_.SetConnectionString(file_.ConnectionString());
+        connection_.Open();
+        bound_ = std::make_unique<bench::BoundGrid>(connection_, bench::Dataset::TableDataset, false);
+        bound_->grid.SetRowSelectMode(grid::rsMulti);
+        bound_->Open();
     }
     ~Table()
     {
-        table.Close();
-        connection.Close();
+        bound_.reset();
+        connection_.Close();
     }
-    void Repaint()
-    {
-        grid.Invalidate();
-        grid.Update();
-    }
+    void Repaint() { bound_->Paint(); }
+    plat::TCustomADODataSet& Dataset() { return *bound_->table; }
+    grid::TtsCustomDBGrid& Grid() { return bound_->grid; }
 
+private:
     bench::ChuvasFile file_;
-    plat::TADOConnection connection{nullptr};
-    plat::TADOTable table{nullptr};
-    plat::TDataSource source{nullptr};
-    grid::TtsCustomDBGrid grid{nullptr};
+    plat::TADOConnection connection_{nullptr};
+    std::unique_ptr<bench::BoundGrid> bound_;
 };
 
 // One repaint of a table, in milliseconds, of a batch of them.
@@ -93,8 +83,8 @@ std::vector<PlaceTimes> Repaints(Table& small, Table& large)
     std::vector<PlaceTimes> places;
     for (const double place : {0.0, 0.5, 1.0}) {
         for (Table* t : {&small, &large}) {
-            const int count = t->table.RecordCount();
-            t->table.SetRecNo(std::max(1, static_cast<int>(place * count)));
+            const int count = t->Dataset().RecordCount();
+            t->Dataset().SetRecNo(std::max(1, static_cast<int>(place * count)));
             t->Repaint();
         }
         std::vector<double> a;
@@ -124,14 +114,14 @@ int main(int argc, char** argv)
 
     {
         Table t(100000);
-        t.grid.SetRecordSelection(grid::rseBookmarkSet);
+        t.Grid().SetRecordSelection(grid::rseBookmarkSet);
         std::vector<double> times;
         for (int round = 0; round < 3; ++round) {
-            t.grid.RecordSelection().Clear();
-            times.push_back(Time([&] { t.grid.SelectAllRows(false); }));
+            t.Grid().RecordSelection().Clear();
+            times.push_back(Time([&] { t.Grid().SelectAllRows(false); }));
         }
         std::printf("select all, set mode, 100000 records: %.1f ms (%d selected)\n", Median(times),
-                    t.grid.RecordSelection().Bookmarks().Count());
+                    t.Grid().RecordSelection().Bookmarks().Count());
     }
     std::vector<PlaceTimes> places;
     {

@@ -17,13 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/BoundGrid.h"
 #include "bench/common/ChuvasFile.h"
 #include "bench/common/Timing.h"
-#include "grid/db/core/CustomDBGrid.h"
-#include "platform/data/connection/ADOConnection.h"
-#include "platform/data/controls/DataSource.h"
-#include "platform/data/cursor/CursorTable.h"
-#include "platform/data/dataset/ADODataSet.h"
 #include "platform/ui/core/application/Application.h"
 
 namespace {
@@ -35,49 +31,23 @@ constexpr int kLarge = 1000000;
 using bench::Median;
 using bench::Time;
 
-// A grid of a strategy bound to a table of a file, the window painted.
+// A grid of a strategy bound to a table of a file on a connection of its own,
+// standing on the middle record, the window painted.
 class Bound {
 public:
     Bound(const bench::ChuvasFile& file, bool cursorStrategy)
     {
         connection.SetConnectionString(file.ConnectionString());
         connection.Open();
-        if (cursorStrategy) {
-            auto t = std::make_unique<plat::TCursorTable>(nullptr);
-            t->SetConnection(&connection);
-            t->SetTableName("Chuvas");
-            table = std::move(t);
-        } else {
-            auto t = std::make_unique<plat::TADOTable>(nullptr);
-            t->SetConnection(&connection);
-            t->SetTableName("Chuvas");
-            t->SetSort("RegistroID");
-            table = std::move(t);
-        }
-        source.SetDataSet(table.get());
-        grid.SetBounds(0, 0, 1280, 800);
-        if (!cursorStrategy)
-            grid.SetDatasetType(grid::dstStandard);
-        grid.SetDataSourceProp(&source);
-        table->Open();
-        table->SetRecNo(table->RecordCount() / 2);
-        Paint();
-    }
-    ~Bound()
-    {
-        grid.SetDataSourceProp(nullptr);
-        table->Close();
-    }
-    void Paint()
-    {
-        grid.Invalidate();
-        grid.Update();
+        bound = std::make_unique<bench::BoundGrid>(
+            connection, cursorStrategy ? bench::Dataset::EngineTable : bench::Dataset::TableDataset, !cursorStrategy);
+        bound->Open();
+        bound->table->SetRecNo(bound->table->RecordCount() / 2);
+        bound->Paint();
     }
 
     plat::TADOConnection connection{nullptr};
-    std::unique_ptr<plat::TCustomADODataSet> table;
-    plat::TDataSource source{nullptr};
-    grid::TtsCustomDBGrid grid{nullptr};
+    std::unique_ptr<bench::BoundGrid> bound;
 };
 
 // The milliseconds of each post of a table's rounds: insert, update, delete.
@@ -90,7 +60,7 @@ std::map<std::string, Posts> posts;
 // One round: the three posts of a new record, each with the grid's repaint.
 void Round(benchmark::State& state, Bound* bound, const std::string& name)
 {
-    plat::TDataSet& t = *bound->table;
+    plat::TDataSet& t = *bound->bound->table;
     for (auto _ : state) {
         Posts& p = posts[name];
         p.insert.push_back(Time([&] {
@@ -98,17 +68,17 @@ void Round(benchmark::State& state, Bound* bound, const std::string& name)
             t.FieldByName("Estacao")->SetAsString("N");
             t.FieldByName("Total")->SetAsFloat(1.5);
             t.Post();
-            bound->Paint();
+            bound->bound->Paint();
         }));
         p.update.push_back(Time([&] {
             t.Edit();
             t.FieldByName("Total")->SetAsFloat(2.5);
             t.Post();
-            bound->Paint();
+            bound->bound->Paint();
         }));
         p.erase.push_back(Time([&] {
             t.Delete();
-            bound->Paint();
+            bound->bound->Paint();
         }));
         p.total.push_back(p.insert.back() + p.update.back() + p.erase.back());
         state.SetIterationTime((p.total.back()) / 1000.0);
