@@ -92,16 +92,24 @@ int main(int argc, char** argv)
     plat::TApplication::SetCommandLine(argc, argv);
     plat::Application();
     benchmark::Initialize(&argc, argv);
-    const bench::ChuvasFile small("post", kSmall, "VARCHAR(10)", "VARCHAR(40)");
-    const bench::ChuvasFile large("post", kLarge, "VARCHAR(10)", "VARCHAR(40)");
+    // Each strategy posts into files of its own: to the engine's table another
+    // strategy's posts are another connection's changes, which it rightly reads
+    // anew at its next post.
     struct Strategy {
         std::string name;
+        std::unique_ptr<bench::ChuvasFile> smallFile, largeFile;
         std::unique_ptr<Bound> small, large;
     };
     std::vector<Strategy> strategies;
-    for (const bool cursor : {true, false})
-        strategies.push_back({cursor ? "cursor" : "standard", std::make_unique<Bound>(small, cursor),
-                              std::make_unique<Bound>(large, cursor)});
+    for (const bool cursor : {true, false}) {
+        Strategy s;
+        s.name = cursor ? "cursor" : "standard";
+        s.smallFile = std::make_unique<bench::ChuvasFile>("post-" + s.name, kSmall, "VARCHAR(10)", "VARCHAR(40)");
+        s.largeFile = std::make_unique<bench::ChuvasFile>("post-" + s.name, kLarge, "VARCHAR(10)", "VARCHAR(40)");
+        s.small = std::make_unique<Bound>(*s.smallFile, cursor);
+        s.large = std::make_unique<Bound>(*s.largeFile, cursor);
+        strategies.push_back(std::move(s));
+    }
     for (int round = 0; round < kRounds; ++round) {
         for (const Strategy& s : strategies) {
             Bound* first = round % 2 == 0 ? s.small.get() : s.large.get();
