@@ -18,7 +18,8 @@
 // the scroll bars, types into cells, empty or over a value, where the click
 // puts the caret, gives typing up by Esc, after Delete too, the window
 // painting between the keys or not, clicks check boxes
-// and presses Space on them, before the window paints the box too. The model follows the edit that typing and check
+// and presses Space on them, before the window paints the box too, and makes the
+// form the grid fills smaller or larger. The model follows the edit that typing and check
 // boxes open, so that Esc gives back the cell alone or the whole row as the
 // edit stands. Each grid is saved as a layout, as a layout of its columns,
 // rows and cells alone, as one of all properties but the colours (written
@@ -177,6 +178,8 @@ struct Action {
         CheckBoxClick,
         CheckBoxSpace,
         TypeThenEsc,
+        // ... and the person's resizing of the form the grid fills.
+        Resize,
         LastKind
     } kind;
     int a = 0, b = 0, c = 0, d = 0;
@@ -194,7 +197,7 @@ const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "
                                  "WheelTurn",   "ScrollBarClick", "MoveSelectedCols",
                                  "DoubleClickColEdge", "",
                                  "ColCheckBox", "RowFont",     "CellFont",     "HeadingFont",     "GridHeadingFont",
-                                 "CheckBoxClick", "CheckBoxSpace", "TypeThenEsc"};
+                                 "CheckBoxClick", "CheckBoxSpace", "TypeThenEsc", "Resize"};
 
 std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
 {
@@ -1227,6 +1230,13 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
     case Action::CheckBoxClick: done = ClickCheckBox(hand, grid, a.a, a.b, model); break;
     case Action::CheckBoxSpace: done = PressSpace(hand, grid, a.d == 0, model); break;
     case Action::TypeThenEsc: done = TypeThenEscape(hand, grid, a.a, a.b, a.d, a.text, model); break;
+    case Action::Resize:
+        // The form's edge dragged: the window system gives the grid its new size,
+        // and the grid lays itself out again; an edit under way stays as it was.
+        grid.SetBounds(grid.Left(), grid.Top(), a.a, a.b);
+        plat::DispatchPendingMessages();
+        done = true;
+        break;
     case Action::DoubleClickColEdge: {
         // The model knows the width last set through Width only from the
         // program's own Width; a new default or a new column leaves it unknown.
@@ -1390,6 +1400,7 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
     std::mt19937 person(seed ^ 0x9e3779b9u);
     std::mt19937 more(seed ^ 0x85ebca6bu);
     std::mt19937 later(seed ^ 0xc2b2ae35u);
+    std::mt19937 resizes(seed ^ 0x165667b1u);
     // Whether the window paints before a Space, from a generator of its own.
     std::mt19937 window(seed ^ 0x27d4eb2du);
     std::vector<Action> actions;
@@ -1421,6 +1432,12 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
             if (!step(a))
                 return actions;
         }
+        // Now and then the form is made smaller or larger, as wide and high as a
+        // grid is made at the start.
+        if (std::uniform_int_distribution<int>(0, 5)(resizes) == 0 &&
+            !step({Action::Resize, std::uniform_int_distribution<int>(40, 300)(resizes),
+                   std::uniform_int_distribution<int>(30, 240)(resizes)}))
+            return actions;
     }
     return actions;
 }
