@@ -9,7 +9,8 @@ const std::vector<TFalhaConhecida>& FalhasConhecidas()
     static const std::vector<TFalhaConhecida> tabela = {
         // The results window.
         {"frmResult", "pcResultado/tsGrafDiario/edtDataGraf", "foco-no-clique",
-         "a caixa \"Mês\" do gráfico diário não toma o mês digitado, mas parece uma caixa que toma"},
+         "depois de Tab, Esc, o painel \"Relatório...\", um clique no fundo e a troca para a página do "
+         "gráfico diário, o clique na caixa \"Mês\" deixa o foco noutro controle"},
         // Found by the walker, not yet mended.
         {"FormConectarBanco", "gbArquivo/edtArquivoNome", "selecao-na-entrada",
          "o nome do arquivo abre sem o texto selecionado: digitar junta ao nome"},

@@ -178,6 +178,10 @@ public:
     void btnTodasGrafDClick(plat::TObject* Sender);
     void btnDMarcarGrafDClick(plat::TObject* Sender);
     void dblkcbDataGrafClick(plat::TObject* Sender);
+    // The month typed into "Mês" (mm/aaaa), confirmed by Enter or by leaving the
+    // box, becomes the chart's month; one the analysis does not have is refused in
+    // words and the box shows the chart's month again.
+    void edtDataGrafConfirma();
     void UpDownDataClick(plat::TObject* Sender, int Button);
     void btnZoomClick(plat::TObject* Sender);
     void btnZoom2Click(plat::TObject* Sender);

@@ -9,9 +9,12 @@
 #include "app/analysis/results/Result.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/analysis/shared/CoresEstacoes.h"
 #include "app/analysis/setup/Main.h"
+#include "engine/base/Funcoes.h"
+#include "engine/mensagens/MensagemDlgs.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/LineSeries.h"
 #include "platform/data/dataset/ADODataSet.h"
@@ -20,6 +23,7 @@
 #include "platform/rtl/text/SysUtils.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/CheckListBox.h"
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/SpinEdit.h"
 
 namespace app {
@@ -27,6 +31,25 @@ namespace app {
 namespace {
 
 std::string DoisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The first day of the month a text "mm/aaaa" (or "m/aaaa") names; none for any other text.
+std::optional<plat::TDateTime> MesDigitado(const std::string& texto)
+{
+    const std::size_t barra = texto.find('/');
+    if (barra == std::string::npos)
+        return std::nullopt;
+    const std::string mes = texto.substr(0, barra);
+    const std::string ano = texto.substr(barra + 1);
+    const auto digitos = [](const std::string& t, std::size_t de, std::size_t ate) {
+        return t.size() >= de && t.size() <= ate && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digitos(mes, 1, 2) || !digitos(ano, 4, 4))
+        return std::nullopt;
+    const int m = std::stoi(mes);
+    if (m < 1 || m > 12)
+        return std::nullopt;
+    return plat::EncodeDate(std::stoi(ano), m, 1);
+}
 
 // 1-5, 6-10, ... 21-25 and 26-31.
 bool JanelaPadrao(int ini, int fim) { return (ini % 5 == 1 && fim == ini + 4) || (ini == 26 && fim == 31); }
@@ -246,6 +269,26 @@ void TfrmResult::dblkcbDataGrafClick(plat::TObject*)
         return;
     adoqResultado->Locate("Data", dblkcbDataGraf->KeyValue());
     MesDoGraficoDiario();
+}
+
+void TfrmResult::edtDataGrafConfirma()
+{
+    if (adoqResultado->IsEmpty())
+        return;
+    const std::string mostrado = engine::FormatarMesAno(adoqResultado->FieldByName("Data")->AsDateTime());
+    const std::string digitado = plat::Trim(edtDataGraf->Text());
+    if (digitado == mostrado)
+        return;
+    if (const auto mes = MesDigitado(digitado); mes && adoqResultado->Locate("Data", plat::Variant(*mes))) {
+        MesDoGraficoDiario();
+        return;
+    }
+    // Put back first: the message takes the focus out of the box, which confirms again.
+    edtDataGraf->SetText(mostrado);
+    const std::string faixa = PrimeiraData.Value == 0 ? std::string()
+                                                      : " de " + engine::FormatarMesAno(PrimeiraData) + " a " +
+                                                            engine::FormatarMesAno(UltimaData);
+    engine::MostraMensagem("\"" + digitado + "\" não é um mês da análise: informe o mês e o ano (mm/aaaa)" + faixa + ".");
 }
 
 void TfrmResult::btnZoomClick(plat::TObject*) { chatDiario->UndoZoom(); }

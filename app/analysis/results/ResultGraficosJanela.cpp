@@ -24,6 +24,7 @@
 #include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/controls/UpDown.h"
+#include "platform/ui/input/VirtualKeys.h"
 
 namespace app {
 
@@ -91,7 +92,13 @@ void TfrmResult::CriaGraficoDiario()
     plat::TTabSheet& p = *tsGrafDiario;
     NovoRotulo(*this, p, "Mês:", 8, 10);
     edtDataGraf = NovoControle<plat::TEdit>(*this, p, "edtDataGraf", plat::Bounds(36, 6, 56, 21));
-    edtDataGraf->SetReadOnly(true);
+    edtDataGraf->OnKeyDown = [this](plat::TObject*, std::uint16_t& tecla, plat::TShiftState) {
+        if (tecla == plat::VK_RETURN) {
+            tecla = 0;
+            edtDataGrafConfirma();
+        }
+    };
+    edtDataGraf->OnExit = [this](plat::TObject*) { edtDataGrafConfirma(); };
     UpDownData = NovoControle<plat::TUpDown>(*this, p, "UpDownData", plat::Bounds(92, 6, 16, 21));
     UpDownData->OnClick = [this](plat::TObject* s, plat::TUDBtnType b) {
         UpDownDataClick(s, b == plat::btNext ? 1 : -1);

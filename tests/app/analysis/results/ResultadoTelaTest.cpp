@@ -5,7 +5,8 @@
 // of their roles; then one picture of each page for a person to look at, the files
 // listed in the output; and each chart page with its series in their colours where
 // the charts stand; and the two month lists offering and showing month and year,
-// whole in their boxes, as a person chooses a month by the keyboard. ctest runs it
+// whole in their boxes, as a person chooses a month by the keyboard; and the daily
+// chart's month typed into its box. ctest runs it
 // offscreen and once more under Xvfb.
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/analysis/shared/CoresEstacoes.h"
+#include "engine/base/Funcoes.h"
 #include "engine/calculo/TipoCalculo.h"
 #include "platform/chart/Chart.h"
 #include "grid/db/core/CustomDBGrid.h"
@@ -32,6 +34,7 @@
 #include "tests/app/ContaPixels.h"
 #include "tests/app/analysis/shared/Fotos.h"
 #include "tests/app/analysis/shared/ResultadoAnalise.h"
+#include "tests/endtoend/Maos.h"
 
 namespace app::test {
 namespace {
@@ -318,6 +321,58 @@ TEST_F(ResultadoTelaTest, BothMonthListsOfferAndShowMonthAndYearWholeInTheirBoxe
             EXPECT_EQ(r.edtData->Text(), "05/1990");
             EXPECT_EQ(r.edtDataGraf->Text(), "05/1990");
         });
+    });
+}
+
+// A month typed into the daily chart's "Mês" box, confirmed by Enter or by Tab out of
+// the box, becomes the chart's month: the list beside it, the current result and the
+// daily rows the chart draws follow. A text that names no month of the analysis is
+// refused in words, and the box shows the chart's month again.
+TEST_F(ResultadoTelaTest, TheDailyChartsMonthBoxTakesAMonthTypedAndConfirmed)
+{
+    Analisa(engine::tcMensalLongoPeriodo, [&](TfrmMain& j) {
+        Calcula(j, [&](TfrmResult& r) {
+            r.Widget()->show();
+            r.adoqResultado->Locate("Data", plat::Variant(Mes(1990, 3)));
+            endtoend::TMaos maos(relogio);
+            maos.Aba(*r.pcResultado, r.tsGrafDiario->PageIndex());
+            ASSERT_EQ(r.pcResultado->ActivePage(), r.tsGrafDiario);
+            const std::string periodo = Valor("SELECT strftime('%m/%Y', min(Data)) || ' a ' || "
+                                              "strftime('%m/%Y', max(Data)) FROM Resultado");
+            ASSERT_EQ(periodo, "01/1989 a 12/2000");
+            struct Caso {
+                const char* digitado;
+                std::uint16_t confirma;
+                const char* mes;  // the chart's month afterwards
+                bool recusado;
+            };
+            const Caso casos[] = {
+                {"07/1991", plat::VK_RETURN, "07/1991", false},
+                {"2/1992", plat::VK_TAB, "02/1992", false},
+                {"13/1990", plat::VK_RETURN, "02/1992", true},
+                {"05/1988", plat::VK_TAB, "02/1992", true},
+                {"maio/1990", plat::VK_RETURN, "02/1992", true},
+                {"12/2000", plat::VK_RETURN, "12/2000", false},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.digitado);
+                const std::size_t mostradas = prompter.Shown().size();
+                maos.Clica(*r.edtDataGraf);
+                maos.Digita(*r.edtDataGraf, c.digitado);
+                maos.Tecla(*r.edtDataGraf, c.confirma);
+                EXPECT_EQ(r.edtDataGraf->Text(), c.mes);
+                EXPECT_EQ(r.dblkcbDataGraf->Text(), c.mes) << "the list beside the box";
+                EXPECT_EQ(engine::FormatarMesAno(r.adoqResultado->FieldByName("Data")->AsDateTime()), c.mes);
+                ASSERT_TRUE(r.adoqDadosDiarios->Active());
+                EXPECT_EQ(engine::FormatarMesAno(r.adoqDadosDiarios->FieldByName("Data")->AsDateTime()), c.mes)
+                    << "the daily rows the chart draws";
+                ASSERT_EQ(prompter.Shown().size(), mostradas + (c.recusado ? 1 : 0));
+                if (c.recusado)
+                    EXPECT_EQ(prompter.Last().Text(), "\"" + std::string(c.digitado) +
+                                                          "\" não é um mês da análise: informe o mês e o ano "
+                                                          "(mm/aaaa) de " + periodo + ".");
+            }
+        }, {"OK", "OK", "OK", "Não"});  // the three refusals, then the closing question
     });
 }
 
