@@ -11,15 +11,18 @@
 #include <iterator>
 #include <string>
 
+#include "app/shell/connection/FrmConectarBanco.h"
 #include "app/shell/mainwindow/Entidades.h"
 #include "app/shell/mainwindow/Principal.h"
 #include "app/shell/startup/Sobre.h"
+#include "platform/data/connection/ADOConnection.h"
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/StdCtrls.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/graphics/Graphics.h"
+#include "platform/ui/input/Input.h"
 #include "tests/display/ProgramOnDisplay.h"
 
 namespace display {
@@ -234,6 +237,46 @@ TEST_F(MainWindowTest, TheConnectionDialogConfirmedByTheMouseConnectsAndTheWindo
         // The map of the base connected again is drawn, the dialog gone from above it.
         ExpectMapDrawn(p, p.Rect(p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); })),
                        "connect-confirmed");
+    });
+}
+
+// The file name the connection dialog opens with is selected, as is a box the
+// keyboard enters: what is typed at once, or after Tab and Shift+Tab, replaces the
+// name instead of joining it. Cancelled, the window keeps its base.
+TEST_F(MainWindowTest, TheConnectionDialogsFileNameIsReplacedByWhatIsTypedOnOpeningAndOnEntering)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
+        const std::string before = p.Ask([main] { return main->ADOConnection1()->ConnectionString(); });
+        p.ClickMenu(main, {"&Banco de Dados", "&Conectar"});
+        auto* dialog = static_cast<app::TFormConectarBanco*>(p.WaitForm("Conectar Banco de Dados"));
+        plat::TEdit* name = p.Ask([dialog] { return dialog->edtArquivoNome; });
+        p.WaitUntil("the dialog is active with the focus on the file name",
+                    [dialog, name] { return dialog->Widget()->isActiveWindow() && plat::GetFocus() == name; });
+        ASSERT_NE(p.Ask([name] { return name->Text(); }), "");
+        struct Entry {
+            const char* how;
+            std::function<void()> enter;
+            const char* typed;
+        };
+        const Entry entries[] = {
+            {"on opening", [] {}, "Outro.mdb"},
+            {"by Tab and Shift+Tab", [&p] { p.Key("Tab"); p.Key("Tab", Person::kShift); }, "Terceiro.mdb"},
+        };
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(e.how);
+            e.enter();
+            p.WaitUntil("the file name has the focus", [name] { return plat::GetFocus() == name; });
+            p.Type(e.typed);
+            const std::string typed = e.typed;
+            p.WaitUntil("the last letter typed is in the box",
+                        [name, typed] { return name->Text().find(typed.back()) != std::string::npos && name->Text().size() >= typed.size(); });
+            p.Pause(200);
+            EXPECT_EQ(p.Ask([name] { return name->Text(); }), typed) << "what is typed replaces the name";
+        }
+        p.ClickButton(dialog, "&Cancelar");
+        p.WaitWindowGone("Conectar Banco de Dados");
+        EXPECT_EQ(p.Ask([main] { return main->ADOConnection1()->ConnectionString(); }), before);
     });
 }
 

@@ -11,9 +11,6 @@ const std::vector<TFalhaConhecida>& FalhasConhecidas()
         {"frmResult", "pcResultado/tsGrafDiario/edtDataGraf", "foco-no-clique",
          "depois de Tab, Esc, o painel \"Relatório...\", um clique no fundo e a troca para a página do "
          "gráfico diário, o clique na caixa \"Mês\" deixa o foco noutro controle"},
-        // Found by the walker, not yet mended.
-        {"FormConectarBanco", "gbArquivo/edtArquivoNome", "selecao-na-entrada",
-         "o nome do arquivo abre sem o texto selecionado: digitar junta ao nome"},
     };
     return tabela;
 }

@@ -1,10 +1,12 @@
 #include "platform/ui/controls/Edit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QValidator>
 
 #include "platform/ui/core/application/Application.h"
+#include "platform/ui/core/Messages.h"
 #include "platform/ui/input/KeyForwarding.h"
 #include "platform/ui/core/QtConvert.h"
 
@@ -28,6 +30,30 @@ public:
 
 private:
     QLineEdit* edit_;
+};
+
+// Set while the platform's focus has just entered the edit and the window system's
+// focus is on its way to it.
+constexpr const char* kEnteringProperty = "plat.entering";
+
+// Qt selects the text of a box the focus enters by Tab only. A box that a window's
+// opening (or its activation) brings the focus into also shows its text selected,
+// so that what is typed at once replaces it, as on the window system; a box the
+// focus merely comes back to in a window activated again keeps its caret, and one
+// the program or a press brought the focus into selects nothing.
+class EditLine : public KeyForwarding<QLineEdit> {
+public:
+    using KeyForwarding<QLineEdit>::KeyForwarding;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        KeyForwarding<QLineEdit>::focusInEvent(event);
+        const bool entering = property(kEnteringProperty).toBool();
+        setProperty(kEnteringProperty, false);
+        if (entering && event->reason() == Qt::ActiveWindowFocusReason)
+            selectAll();
+    }
 };
 
 }  // namespace
@@ -54,7 +80,7 @@ void TEdit::SetPasswordChar(char c)
 
 QWidget* TEdit::CreateWidget(QWidget* parentWidget)
 {
-    auto* e = new KeyForwarding<QLineEdit>(parentWidget);
+    auto* e = new EditLine(parentWidget);
     e->setValidator(new LengthLimit(e));
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
         if (auto* self = dynamic_cast<TEdit*>(ControlOfWidget(e)))
@@ -67,6 +93,14 @@ void TEdit::InitWidget(QWidget* widget)
 {
     TWinControl::InitWidget(widget);
     SyncMask();
+}
+
+void TEdit::WndProc(TMessage& message)
+{
+    if (message.Msg == CM_ENTER || message.Msg == CM_EXIT)
+        if (QWidget* w = WidgetIfAny())
+            w->setProperty(kEnteringProperty, message.Msg == CM_ENTER);
+    TWinControl::WndProc(message);
 }
 
 void TEdit::CaptionChanged()

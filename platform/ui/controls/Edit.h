@@ -3,6 +3,8 @@
 // it at once. MaxLength limits what the user types (0: no limit), not what the
 // program sets, as on the platform; a PasswordChar other than 0 is shown in place
 // of every character. A read-only edit shows its text and takes none typed.
+// The focus entering the edit by the keyboard or by its window's opening selects
+// its whole text, so that what is typed replaces it.
 #include "platform/ui/core/Controls.h"
 
 namespace plat {
@@ -17,6 +19,8 @@ public:
     void SetPasswordChar(char c);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on);
+
+    void WndProc(TMessage& message) override;
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
