@@ -3,7 +3,7 @@
 // and "Voltar", with the report of the chosen stations printed to PDF and read
 // back; the map after connecting again with the generated station map; and a
 // database that is no rainfall base (the program's own export template), refused
-// by one message that names it.
+// by one message that names it; and the circle of a radius search through a resize.
 #include <QApplication>
 
 #include <array>
@@ -20,6 +20,8 @@
 #include "platform/map/TMap.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/SpinEdit.h"
 #include "platform/ui/controls/ToolButton.h"
 #include "platform/ui/core/Forms.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
@@ -200,6 +202,78 @@ TEST_F(MainWindowMapTest, TheProgramsExportTemplateIsRefusedByOneMessageNamingIt
         EXPECT_EQ(p.Ask([main] { return main->ADOConnection1()->ConnectionString(); }), before);
         IntoTheSubBasinOf(p, main, "194802");
         EXPECT_EQ(p.Ask([main] { return main->DBLookupComboBox1->Text(); }), "194802");
+    });
+}
+
+// The pixels of the search circle's colour in an area of a screenshot: how many, and
+// the rectangle they fill.
+struct CirclePixels {
+    int count = 0;
+    QRect bounds;
+};
+
+CirclePixels CircleIn(const QImage& shot, const QRect& area)
+{
+    CirclePixels c;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.valid(x, y) && shot.pixel(x, y) == qRgb(0, 64, 128)) {
+                ++c.count;
+                c.bounds |= QRect(x, y, 1, 1);
+            }
+    return c;
+}
+
+// The circle of a radius search stays when the window is resized, drawn again
+// around the station over the map's new extent at the radius searched; the next
+// refresh the window makes itself ("Hidrografia" ticked) no longer draws it.
+TEST_F(MainWindowMapTest, TheSearchCircleStaysAroundTheStationWhenTheWindowIsResized)
+{
+    Run([&](Person& p) {
+        app::TFPrincipal* main = PastTheQuestion(p, [this] { return Main(); });
+        IntoTheSubBasinOf(p, main, "194802");
+        plat::TControl* radius = p.Ask([main] { return static_cast<plat::TControl*>(main->SpinEdit1); });
+        p.Click(radius);
+        p.Key("a", Person::kCtrl);
+        p.Type("111");
+        p.ClickButton(main, "Selecionar");
+        p.WaitUntil("the candidates are listed", [main] { return main->ListBox1->Items().Count() == 5; });
+        plat::TControl* map = p.Ask([main] { return static_cast<plat::TControl*>(main->Map1); });
+
+        // Where the circle stands on the screen, against where it should: around the
+        // station, as wide as 111 km at the map's scale.
+        const auto expectCircle = [&](const std::string& name) {
+            const QRect area = p.Rect(map);
+            const QPoint station = p.At(map, p.Ask([main] { return StationPixel(*main, "194802"); }));
+            const int diameter = p.Ask([main] {
+                return static_cast<int>(2 * main->Map1->FromMapDistance(111 * 0.00899820525398556347));
+            });
+            const QImage shot = ScreenshotShowing(p, name, [&](const QImage& s) { return CircleIn(s, area).count > 50; });
+            const CirclePixels circle = CircleIn(shot, area);
+            ASSERT_GT(circle.count, 50) << name;
+            EXPECT_LE((circle.bounds.center() - station).manhattanLength(), 6) << name << ": around the station";
+            EXPECT_NEAR(circle.bounds.width(), diameter, 6) << name << ": at the radius searched";
+        };
+        expectCircle("search-circle");
+
+        const unsigned long window = p.ShownWindow(p.Ask([main] { return main->Caption(); }));
+        ASSERT_NE(window, 0UL);
+        const QRect frame = p.FrameRect(window);
+        const QRect client = p.ClientRect(window);
+        const int mapWidth = p.Ask([main] { return main->Map1->Width(); });
+        // A double click on the title bar makes the window fill the screen.
+        p.DoubleClick(QPoint(frame.left() + frame.width() / 3, (frame.top() + client.top()) / 2));
+        p.WaitUntil("the map grows with the window", [main, mapWidth] { return main->Map1->Width() > mapWidth + 100; });
+        p.Pause(300);
+        expectCircle("search-circle-resized");
+        EXPECT_EQ(p.Ask([main] { return main->ListBox1->Items().Count(); }), 5);
+
+        p.Click(p.Ask([main] { return static_cast<plat::TControl*>(main->CheckBox10); }));
+        p.WaitUntil("the hydrography shows", [main] { return main->CheckBox10->Checked(); });
+        p.Pause(300);
+        // A river's smoothed line may meet the circle's colour at a few pixels.
+        EXPECT_LT(CircleIn(p.Screenshot("search-circle-gone"), p.Rect(map)).count, 20)
+            << "the window's own refresh no longer draws the circle";
     });
 }
 

@@ -304,6 +304,18 @@ private:
     std::optional<plat::MapShape> pontoEstacao_;
     bool buscaPendente_ = false;
     bool destacaEstacao_ = false;
+    // The circle of the last radius search, with the station when the search marked
+    // it, and the map's size it was drawn at. A refresh of the map at another size
+    // (the window resized) draws it again over the new extent, since the candidates
+    // it found are still listed; any other refresh lets it go.
+    struct TCirculoBusca {
+        plat::MapShape circulo;
+        std::optional<plat::MapShape> estacao;
+        int largura = 0;
+        int altura = 0;
+    };
+    std::optional<TCirculoBusca> circuloBusca_;
+    void DesenhaCirculoBusca();
     int estadoMarcacao_ = 1;
     std::unique_ptr<engine::TFrmProgresso> frmProgresso_;
     bool importando_ = false;

@@ -241,15 +241,10 @@ void TFPrincipal::Map1AfterLayerDraw(plat::TObject*, int index)
         plat::Recordset r = estacoes->SearchByDistance(*pontoEstacao_, distancia, "");
         if (index == 0) {
             const plat::MapPoint centro = pontoEstacao_->AsPoint();
-            plat::MapSymbol circulo;
-            circulo.SymbolType = plat::moFillSymbol;
-            circulo.Style = plat::moLightGrayFill;
-            circulo.Color = plat::MapRgb(0, 64, 128);
-            Map1->DrawShape(plat::MapShape::Ellipse(centro.X - distancia, centro.Y + distancia, centro.X + distancia,
-                                                    centro.Y - distancia),
-                            circulo);
-            if (!r.Eof())
-                Map1->DrawShape(*pontoEstacao_, SimboloEstacao());
+            circuloBusca_ = TCirculoBusca{plat::MapShape::Ellipse(centro.X - distancia, centro.Y + distancia,
+                                                                  centro.X + distancia, centro.Y - distancia),
+                                          r.Eof() ? std::nullopt : pontoEstacao_, Map1->Width(), Map1->Height()};
+            DesenhaCirculoBusca();
         } else if (!r.Eof()) {
             // The candidates in the layer's record order, not by distance.
             std::vector<std::pair<int, std::pair<std::string, std::string>>> achadas;
@@ -264,8 +259,28 @@ void TFPrincipal::Map1AfterLayerDraw(plat::TObject*, int index)
             Label2->SetCaption(std::to_string(candidatas_.Count()));
         }
     }
+    if (index == 0 && !buscaPendente_ && circuloBusca_) {
+        if (Map1->Width() != circuloBusca_->largura || Map1->Height() != circuloBusca_->altura) {
+            circuloBusca_->largura = Map1->Width();
+            circuloBusca_->altura = Map1->Height();
+            DesenhaCirculoBusca();
+        } else {
+            circuloBusca_.reset();
+        }
+    }
     if (destacaEstacao_ && pontoEstacao_ && index == 0)
         Map1->DrawShape(*pontoEstacao_, SimboloEstacao());
+}
+
+void TFPrincipal::DesenhaCirculoBusca()
+{
+    plat::MapSymbol simbolo;
+    simbolo.SymbolType = plat::moFillSymbol;
+    simbolo.Style = plat::moLightGrayFill;
+    simbolo.Color = plat::MapRgb(0, 64, 128);
+    Map1->DrawShape(circuloBusca_->circulo, simbolo);
+    if (circuloBusca_->estacao)
+        Map1->DrawShape(*circuloBusca_->estacao, SimboloEstacao());
 }
 
 // Candidates ----------------------------------------------------------------------------
