@@ -15,7 +15,7 @@
 // simulator on what the window shows: drags the edges of headings and row-bar
 // cells, double-clicks a heading's edge, drags headings and row-bar cells to
 // other places, two selected headings at once too, turns the wheel, clicks
-// the scroll bars, types into cells, empty or over a value, where the click
+// the scroll bars, types (or pastes by Ctrl+V) into cells, empty or over a value, where the click
 // puts the caret, gives typing up by Esc, after Delete too, the window
 // painting between the keys or not, clicks check boxes
 // and presses Space on them, before the window paints the box too, and makes the
@@ -66,6 +66,7 @@
 #include "platform/rtl/variant/Variant.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/core/Messages.h"
+#include "platform/ui/input/Clipboard.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/InputSimulator.h"
@@ -178,8 +179,10 @@ struct Action {
         CheckBoxClick,
         CheckBoxSpace,
         TypeThenEsc,
-        // ... and the person's resizing of the form the grid fills.
+        // ... and the person's resizing of the form the grid fills, and a text
+        // copied elsewhere put into a cell by Ctrl+V.
         Resize,
+        PasteInCell,
         LastKind
     } kind;
     int a = 0, b = 0, c = 0, d = 0;
@@ -197,7 +200,8 @@ const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "
                                  "WheelTurn",   "ScrollBarClick", "MoveSelectedCols",
                                  "DoubleClickColEdge", "",
                                  "ColCheckBox", "RowFont",     "CellFont",     "HeadingFont",     "GridHeadingFont",
-                                 "CheckBoxClick", "CheckBoxSpace", "TypeThenEsc", "Resize"};
+                                 "CheckBoxClick", "CheckBoxSpace", "TypeThenEsc", "Resize",
+                                 "PasteInCell"};
 
 std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
 {
@@ -670,12 +674,14 @@ bool ClickToCurrent(Hand& hand, RandomGrid& grid, int displayCol, int displayRow
 }
 
 // Clicks the middle of a data cell the window shows whole and types the text
-// into its editor, ending with Enter: a text cell without a button that takes
-// the focus, empty or holding a value the click leaves as the model knows it.
+// into its editor (or, pasted, puts it there by Ctrl+V from the clipboard, as
+// copied from another program), ending with Enter: a text cell without a button
+// that takes the focus, empty or holding a value the click leaves as the model
+// knows it.
 // What a person types elsewhere is checked by the editing tests. The model
 // follows the edit the click, the typing and Enter begin and end.
 bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, const std::string& text,
-              std::string& result, Model& model)
+              std::string& result, Model& model, bool pasted = false)
 {
     grid.Update();
     if (displayCol < grid.FixedCols() || displayRow < grid.FixedRows() || !ShownWhole(grid, false, displayCol) ||
@@ -695,7 +701,12 @@ bool TypeInto(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, cons
     if (!known || !ClickToCurrent(hand, grid, displayCol, displayRow, model))
         return false;
     plat::TWinControl* focus = plat::GetFocus();
-    hand.sim.Type(focus != nullptr ? focus : &grid, text);
+    if (pasted) {
+        plat::Clipboard().SetAsText(text);
+        hand.sim.PressKey(focus != nullptr ? focus : &grid, 'V', plat::ssCtrl);
+    } else {
+        hand.sim.Type(focus != nullptr ? focus : &grid, text);
+    }
     plat::DispatchPendingMessages();
     model.UserChange(c, r);
     focus = plat::GetFocus();
@@ -1230,6 +1241,15 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
     case Action::CheckBoxClick: done = ClickCheckBox(hand, grid, a.a, a.b, model); break;
     case Action::CheckBoxSpace: done = PressSpace(hand, grid, a.d == 0, model); break;
     case Action::TypeThenEsc: done = TypeThenEscape(hand, grid, a.a, a.b, a.d, a.text, model); break;
+    case Action::PasteInCell: {
+        const int c = a.a < grid.ColCount() ? grid.DataColOf(a.a) : 0;
+        const int r = a.b < grid.RowCount() ? grid.DataRowOf(a.b) : 0;
+        std::string result;
+        done = TypeInto(hand, grid, a.a, a.b, a.text, result, model, true);
+        if (done)
+            model.values[{c, r}] = result;
+        break;
+    }
     case Action::Resize:
         // The form's edge dragged: the window system gives the grid its new size,
         // and the grid lays itself out again; an edit under way stays as it was.
@@ -1401,6 +1421,7 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
     std::mt19937 more(seed ^ 0x85ebca6bu);
     std::mt19937 later(seed ^ 0xc2b2ae35u);
     std::mt19937 resizes(seed ^ 0x165667b1u);
+    std::mt19937 pastes(seed ^ 0xd3a2646cu);
     // Whether the window paints before a Space, from a generator of its own.
     std::mt19937 window(seed ^ 0x27d4eb2du);
     std::vector<Action> actions;
@@ -1438,6 +1459,14 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
             !step({Action::Resize, std::uniform_int_distribution<int>(40, 300)(resizes),
                    std::uniform_int_distribution<int>(30, 240)(resizes)}))
             return actions;
+        if (std::uniform_int_distribution<int>(0, 3)(pastes) == 0) {
+            Action a{Action::PasteInCell, std::uniform_int_distribution<int>(1, grid.Cols())(pastes),
+                     std::uniform_int_distribution<int>(1, grid.Rows())(pastes)};
+            a.text = std::string(1, static_cast<char>('A' + std::uniform_int_distribution<int>(0, 25)(pastes))) +
+                     std::to_string(std::uniform_int_distribution<int>(0, 999)(pastes));
+            if (!step(a))
+                return actions;
+        }
     }
     return actions;
 }
