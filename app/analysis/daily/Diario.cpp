@@ -372,10 +372,12 @@ void TfrmDiario::Gravar()
         if (alterado) {
             // The maximum of the days as saved, lowered too; the row keeps its level
             // (the write-back sets the consisted one), so it is still found as the
-            // station's month.
+            // station's month. Days with no rain left give no day of a maximum (a
+            // day 0 went into the consisted series): the stored one stays.
             plat::TField& maxima = *tabela.FieldByName("Maxima");
             plat::TField& dia = *tabela.FieldByName("DiaMaxima");
-            if (maxima.IsNull() || dia.IsNull() || maximo != maxima.AsFloat() || diaMaximo != dia.AsInteger()) {
+            if (diaMaximo > 0 &&
+                (maxima.IsNull() || dia.IsNull() || maximo != maxima.AsFloat() || diaMaximo != dia.AsInteger())) {
                 maxima.SetAsFloat(maximo);
                 tabela.FieldByName("MaximaStatus")->SetAsInteger(2);
                 dia.SetAsInteger(diaMaximo);

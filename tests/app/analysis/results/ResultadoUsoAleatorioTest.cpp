@@ -1644,7 +1644,7 @@ TEST_P(ResultadoUsoAleatorio, WhatTheWindowWritesBackKeepsTheRulesOfASeriesAndIs
 {
     const Processo& p = P();
     // Seeds that once failed stay here, whatever the number of new ones.
-    const std::vector<std::uint32_t> todas = testsupport::Seeds({1000, 1001, 1005, 1009, 1024, 20270477, 411723745}, 48);
+    const std::vector<std::uint32_t> todas = testsupport::Seeds({1000, 1001, 1005, 1009, 1024, 20270477, 411723745, 52817333}, 48);
     // A seed goes to the part its value names, so that the replay a failure prints,
     // which runs that seed alone as the fresh run, runs it in the part that printed it.
     std::vector<std::uint32_t> sementes;
