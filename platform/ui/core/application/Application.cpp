@@ -1,6 +1,7 @@
 #include "platform/ui/core/application/Application.h"
 
 #include <QApplication>
+#include <clocale>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,6 +56,11 @@ TApplication::TApplication() : TComponent(nullptr)
 {
     if (QApplication::instance() == nullptr)
         qapp_ = std::make_unique<GuardedQApplication>(*g_argcRef, g_argv);
+    // Qt takes the desktop's locale for the C library too. On a Brazilian desktop
+    // strtod would then stop at the point the program's own conversions hand it, and
+    // printf would write commas into SQL text: numbers stay in the C library's notation,
+    // the program's comma is applied by its own formatting.
+    std::setlocale(LC_NUMERIC, "C");
     title_ = FromQ(QFileInfo(QString::fromLocal8Bit(g_argv[0])).completeBaseName());
 }
 
