@@ -1,10 +1,15 @@
 // The keyset of a SQLite cursor. The keyset table holds only (place, rid): a new
 // table counts the records and holds none yet; the keyset is filled by
 // INSERT ... SELECT rowid in the cursor's order, LIMIT and OFFSET, as far as records
-// are asked for, each step at least doubling it, a pass the database makes in C; an
-// SQL function of the keyset's hands the rows their places, a run spaced Spacing
-// apart. A window of records is one join of a range of places with the table by
-// rowid. The rowid index of the keyset, needed only to find a row by its id, is made
+// are asked for, each step at least doubling it, a pass the database makes in C.
+// Until the dataset writes through the keyset, its rows take the places SQLite
+// hands a table's new rows, one after the other: the database's appending path,
+// where a place given by the statement has each row searched for in the keyset
+// table and took the fill twice as long. From the keyset filled anew after the
+// dataset's first write on, an SQL function of the keyset's hands the rows their
+// places, a run spaced Spacing apart, so that written rows find room between their
+// neighbours. A window of records is one join of a range of places with the table
+// by rowid. The rowid index of the keyset, needed only to find a row by its id, is made
 // the first time one is asked for (the rest of the keyset filled first).
 //
 // The dataset's own write is taken without a re-read when nobody else wrote since
@@ -14,7 +19,8 @@
 // written row leaves its place, and when the table holds it and the filter and range
 // keep it, it takes a place halfway between the record before the first row that
 // follows it in the cursor's order and that row; past the places held it is only
-// counted, and is filled in its turn.
+// counted, and is filled in its turn. A row the dataset writes between neighbours
+// next to each other fills the keyset anew, spaced from then on.
 
 #include "platform/data/cursor/SqliteKeyset.h"
 
@@ -334,6 +340,7 @@ void TSqliteKeyset::Fill()
     sqlite3_free(error);
     TNumbering next;
     next.Table = current_.Table + 1;
+    next.Spacing = written_ ? Spacing : 1;
     const std::string name = KeysetName(next.Table);
     if (sqlite3_exec(db_, ("CREATE TABLE " + name + " (place INTEGER PRIMARY KEY, rid INTEGER NOT NULL)").c_str(),
                      nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -380,7 +387,9 @@ void TSqliteKeyset::NewGeneration(TNumbering next)
 // order a few times at most however far the records are asked for one by one. When
 // the table changed since it was counted, the rest is filled at once with the rows
 // it holds now and not yet held, and the count becomes what was filled. The rows
-// take their places in the order the subquery gives them, one run past the last.
+// take their places in the order the subquery gives them, one run past the last;
+// unspaced, the places SQLite hands out past the highest one in the table, which is
+// the highest held, since an own write never empties it while rows are to come.
 void TSqliteKeyset::EnsureFilled(std::int32_t seq)
 {
     TNumbering& held = current_;
@@ -390,12 +399,14 @@ void TSqliteKeyset::EnsureFilled(std::int32_t seq)
     const std::int32_t step = std::max({seq - held.Filled, held.Filled, std::int32_t{4096}});
     const std::int32_t limit = changed ? -1 : std::min(step, count_ - held.Filled);
     const std::string keyset = KeysetName(held.Table);
-    const std::string sql = "INSERT INTO " + keyset + " (place, rid) SELECT keyset_place(), rid FROM (SELECT t.rowid AS rid FROM main." +
-                            table_ + " AS t" +
-                            (changed ? (where_.empty() ? " WHERE " : where_ + " AND ") + "t.rowid NOT IN (SELECT rid FROM " +
-                                           keyset + ")"
-                                     : where_) +
-                            " ORDER BY " + orderBy_ + " LIMIT ? OFFSET ?)";
+    const bool spaced = held.Spacing != 1;
+    const std::string rows = "SELECT t.rowid AS rid FROM main." + table_ + " AS t" +
+                             (changed ? (where_.empty() ? " WHERE " : where_ + " AND ") + "t.rowid NOT IN (SELECT rid FROM " +
+                                            keyset + ")"
+                                      : where_) +
+                             " ORDER BY " + orderBy_ + " LIMIT ? OFFSET ?";
+    const std::string sql = "INSERT INTO " + keyset +
+                            (spaced ? " (place, rid) SELECT keyset_place(), rid FROM (" + rows + ")" : " (rid) " + rows);
     sqlite3_stmt* fill = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &fill, nullptr) != SQLITE_OK) {
         sqlite3_finalize(fill);
@@ -406,16 +417,16 @@ void TSqliteKeyset::EnsureFilled(std::int32_t seq)
         Bind(fill, index++, value);
     sqlite3_bind_int(fill, index++, limit);
     sqlite3_bind_int(fill, index, changed ? 0 : held.Filled);
-    const TRun run{held.Last + Spacing, 0};
-    nextPlace_ = run.First;
+    nextPlace_ = held.Last + Spacing;
     const int rc = sqlite3_step(fill);
     sqlite3_finalize(fill);
     if (rc != SQLITE_DONE)
         Fail("keyset");
     const auto added = static_cast<std::int32_t>(sqlite3_changes(db_));
     if (added > 0) {
-        held.Runs.push_back(TRun{run.First, added});
-        held.Last = run.First + static_cast<std::int64_t>(added - 1) * Spacing;
+        const std::int64_t last = spaced ? nextPlace_ - Spacing : sqlite3_last_insert_rowid(db_);
+        held.Runs.push_back(TRun{last - static_cast<std::int64_t>(added - 1) * held.Spacing, added});
+        held.Last = last;
     }
     held.Filled += added;
     if (changed || added < limit)
@@ -452,7 +463,7 @@ std::int32_t TSqliteKeyset::SeqAt(const TNumbering& numbering, std::int64_t plac
     for (const TRun& run : numbering.Runs) {
         if (place < run.First)
             break;
-        seq += std::min<std::int64_t>(run.Count, (place - run.First) / Spacing + 1);
+        seq += std::min<std::int64_t>(run.Count, (place - run.First) / numbering.Spacing + 1);
     }
     seq -= std::upper_bound(numbering.Removed.begin(), numbering.Removed.end(), place) - numbering.Removed.begin();
     seq += std::upper_bound(numbering.Added.begin(), numbering.Added.end(), place) - numbering.Added.begin();
@@ -483,6 +494,7 @@ void TSqliteKeyset::BeforeOwnWrite()
 {
     // The writer's version first: a commit of another connection after it shows there.
     writerBefore_ = WriterVersion ? WriterVersion() : std::nullopt;
+    written_ = true;
     ownWriteInSync_ = writerBefore_.has_value() && DataVersion() == dataVersion_;
 }
 
@@ -507,6 +519,10 @@ bool TSqliteKeyset::TakeOwnWrite(std::int64_t rowKey, TOwnWrite write)
     // not known by its key.
     if (write == TOwnWrite::Changed && !kept && !RowExists(rowKey))
         return false;
+    // SQLite would hand the removed highest place to the next row filled, which
+    // the places held count already.
+    if (from && *from == next.Last && next.Spacing == 1 && next.Filled < count)
+        return false;
     if (from) {
         const auto added = std::lower_bound(next.Added.begin(), next.Added.end(), *from);
         if (added != next.Added.end() && *added == *from)
@@ -526,7 +542,7 @@ bool TSqliteKeyset::TakeOwnWrite(std::int64_t rowKey, TOwnWrite write)
                 return false;
             to = before + (*afterPlace - before) / 2;
         } else if (!after && next.Filled == count) {
-            to = next.Last + Spacing;
+            to = next.Last + next.Spacing;
         } else if (next.Filled >= count) {
             return false;
         }

@@ -7,7 +7,8 @@
 // to re-read, so sequence numbers are exact again. The previous generation is kept,
 // so that a bookmark of a row that has gone still finds its place.
 //
-// Places are spaced apart, so the dataset's own writes are taken in place (a new
+// Once the dataset writes through the keyset, the places of a keyset filled anew
+// are spaced apart, so the dataset's own writes are taken in place (a new
 // generation over the same table): a row goes between its neighbours' places, a
 // deleted one leaves its place empty, and a sequence number is counted from the
 // places filled in runs and the few taken or left since, never by renumbering rows.
@@ -54,7 +55,7 @@ public:
 
 private:
     // How a generation numbers the keyset table's places: the places filled in runs
-    // (first, first + Spacing, ...), less those removed since, plus those added
+    // (first, first + Spacing, ...; one after the other before the dataset wrote), less those removed since, plus those added
     // between. The sequence number of a record is the count of places up to its own.
     struct TRun {
         std::int64_t First = 0;
@@ -67,6 +68,7 @@ private:
         std::vector<std::int64_t> Added;    // sorted
         std::int32_t Filled = 0;            // records the keyset table holds, from seq 1 on
         std::int64_t Last = 0;              // the highest place held
+        std::int64_t Spacing = 1;           // between the places of a run
     };
     static std::int32_t SeqAt(const TNumbering& numbering, std::int64_t place);
     static std::int64_t PlaceOf(const TNumbering& numbering, std::int32_t seq);
@@ -108,6 +110,8 @@ private:
     std::int64_t writtenRow_ = 0;
     std::optional<std::int64_t> writtenFrom_;
     bool ownWriteInSync_ = false;
+    bool written_ = false;  // the dataset wrote through the keyset: it is filled spaced
+
     std::optional<std::int64_t> writerBefore_;
     std::int64_t dataVersion_ = 0;
     bool rowIndex_ = false;
