@@ -38,6 +38,9 @@ TEST_F(ReportPanelTest, ThePanelGoesByEscByAClickElsewhereAndByAPageChange)
              p.Click(p.At(grid, p.Ask([grid] { return CellCentre(grid, 3, 1); })));
          },
          "Dados Diários"},
+        {"a click on a plain button that does nothing",
+         [](Person& p, app::TfrmResult* r) { p.Click(p.Ask([r] { return static_cast<plat::TControl*>(r->btnAjuda); })); },
+         "Dados Diários"},
         {"the next page by Ctrl+PgDn", [](Person& p, app::TfrmResult*) { p.Key("Next", Person::kCtrl); },
          "Gráfico dos Dados Diários"},
         {"a click on another page's tab",

@@ -557,6 +557,7 @@ QWidget* TForm::CreateWidget(QWidget*)
     Application();
     InstallKeyPreview();
     input::RouteContextMenus();
+    input::TellPressesOfStandardWidgets();
     auto* widget = new FormWidget(FlagsOf(borderStyle_, formStyle_));
     // The bare client area takes the mouse as the form's own (OnMouseMove, OnClick).
     input::RouteMouseOf(widget);

@@ -7,16 +7,20 @@
 // mouse events to the router; an event a child passed up (Qt gives the parent
 // what a child ignores) is left alone, as the platform never sends a child's
 // click to its parent. Standard widgets keep their own mouse, but the right button
-// on them asks the platform for the control's pop-up menu first.
+// on them asks the platform for the control's pop-up menu first, and a press on
+// them is told to the press watchers as the router tells a routed one: a panel or
+// list that goes at a press elsewhere went at none on a plain button.
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Controls.h"
 #include "platform/ui/input/InputRouter.h"
 #include "platform/ui/input/KeysQt.h"
+#include "platform/ui/input/PressObservers.h"
 
 namespace plat::input {
 
@@ -142,6 +146,51 @@ public:
     }
 };
 
+// The control whose standard widget (or a part of it: a spin box's line, a list's
+// viewport) the widget is, or none when the widget is routed or no control's.
+TWinControl* StandardOwner(const QWidget* widget)
+{
+    const QWidget* owner = widget;
+    while (owner != nullptr && ControlOfWidget(owner) == nullptr)
+        owner = owner->parentWidget();
+    if (owner == nullptr || Routed(*owner))
+        return nullptr;
+    return dynamic_cast<TWinControl*>(ControlOfWidget(owner));
+}
+
+class StandardPressFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) ||
+            !watched->isWidgetType())
+            return false;
+        // Qt offers a press a child ignored to its parents too, as a copy: only the
+        // first widget's is the press.
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* e = static_cast<QMouseEvent*>(event);
+        const bool passedUp = !last_.isNull() && widget->isAncestorOf(last_) && e->timestamp() == lastTime_ &&
+                              e->globalPosition() == lastAt_ && e->type() == lastType_;
+        last_ = widget;
+        lastTime_ = e->timestamp();
+        lastAt_ = e->globalPosition();
+        lastType_ = e->type();
+        if (passedUp)
+            return false;
+        if (TWinControl* control = StandardOwner(widget))
+            GuardedCall([&] { NotifyPress(control, ButtonOf(e->button())); });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> last_;
+    quint64 lastTime_ = 0;
+    QPointF lastAt_;
+    QEvent::Type lastType_ = QEvent::None;
+};
+
 }  // namespace
 
 void RouteMouseOf(QWidget* widget)
@@ -157,6 +206,15 @@ void RouteContextMenus()
     if (filter != nullptr || qApp == nullptr)
         return;
     filter = new ContextMenuFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+void TellPressesOfStandardWidgets()
+{
+    static StandardPressFilter* filter = nullptr;
+    if (filter != nullptr || qApp == nullptr)
+        return;
+    filter = new StandardPressFilter(qApp);
     qApp->installEventFilter(filter);
 }
 

@@ -16,4 +16,8 @@ void RouteMouseOf(QWidget* widget);
 // self-drawn control asks that control, and the controls around it in turn.
 void RouteContextMenus();
 
+// A left or right press on a standard widget is told to the press watchers before
+// the widget takes it, as the router tells them of a routed control's.
+void TellPressesOfStandardWidgets();
+
 }  // namespace plat::input

@@ -2,7 +2,8 @@
 // Watchers of every left and right mouse press, told before the press is
 // delivered, with the window under the pointer. A drop-down list closes on a
 // press outside it this way; a Qt event filter would miss the presses the input
-// simulator hands to the router, so the router itself tells the watchers.
+// simulator hands to the router, so the router itself tells the watchers of a
+// routed control's presses, and a filter of the application of a standard widget's.
 #include <functional>
 
 #include "platform/ui/core/Controls.h"
