@@ -5,6 +5,7 @@
 // QComboBox is rebuilt whenever the list's records change.
 
 #include <QComboBox>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -163,11 +164,32 @@ namespace {
 
 constexpr const char* kTextoProperty = "plat.lookupText";
 
+// The style's own look, but a list that drops below the box with DropDownRows rows
+// and a scroll bar: a style that opens the list as a menu around the box takes no
+// count of rows, and a list of every month of a long period ran past the screen.
+class ListBelowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 // Closed, the box shows its Text (the first list field); open, the list shows every
-// list field of each record.
+// list field of each record, DropDownRows of them at a time.
 class LookupCombo : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit LookupCombo(QWidget* parent) : QComboBox(parent)
+    {
+        auto* style = new ListBelowStyle();
+        style->setParent(this);
+        setStyle(style);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

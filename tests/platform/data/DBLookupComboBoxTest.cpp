@@ -2,7 +2,10 @@
 // makes current and what it shows when the list changes under it.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 
 #include "platform/data/dataset/ADODataSet.h"
 #include "platform/data/controls/DBLookupComboBox.h"
@@ -90,6 +93,47 @@ TEST_F(DBLookupComboBoxTest, AReopenedListIsShownAgainAndAClosedOneShowsNothing)
     auto* combo = qobject_cast<QComboBox*>(box->Widget());
     EXPECT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+
+// A list longer than the rows the box drops down: a click on the box opens it below
+// the box, DropDownRows rows high whatever the list's length, within the screen.
+TEST(DBLookupComboBoxLongList, TheListDropsDownItsRowsAndNoMore)
+{
+    testdb::TTestDatabase db;
+    db.Run({"CREATE TABLE Datas (Data Integer)",
+            "INSERT INTO Datas WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 359) "
+            "SELECT i FROM n"});
+    TForm form(nullptr);
+    TADOQuery query(nullptr);
+    query.SetConnection(&db.Connection());
+    query.SetSQL("SELECT Data FROM Datas ORDER BY Data");
+    TDataSource source(nullptr);
+    source.SetDataSet(&query);
+    auto* box = new TDBLookupComboBox(&form);
+    box->SetParent(&form);
+    box->SetBounds(10, 10, 86, 21);
+    box->SetListSource(&source);
+    box->SetKeyField("Data");
+    query.Open();
+    box->SetKeyValue(Variant(180));
+    form.SetVisible(true);
+    QApplication::processEvents();
+    QWidget* combo = box->Widget();
+    const QPoint at = combo->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(combo->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(combo, &press);
+    QApplication::processEvents();
+    QWidget* lista = QApplication::activePopupWidget();
+    ASSERT_NE(lista, nullptr) << "the click opened no list";
+    const auto* vista = lista->findChild<QAbstractItemView*>();
+    ASSERT_NE(vista, nullptr);
+    const int linha = vista->sizeHintForRow(0);
+    EXPECT_LE(lista->height(), linha * box->DropDownRows() + 12);
+    EXPECT_GE(lista->height(), linha * box->DropDownRows());
+    EXPECT_GE(lista->geometry().top(), combo->mapToGlobal(QPoint(0, 0)).y());
+    lista->close();
 }
 
 }  // namespace
