@@ -146,17 +146,9 @@ protected:
         KeyForwarding<TextKeepingSpinBox>::focusOutEvent(event);
     }
 
-private:
-    // An emptied box is no value typed: Qt puts the last value back, as before.
-    bool Holds() const
-    {
-        QString text = cleanText();
-        if (text.trimmed().isEmpty())
-            return true;
-        int pos = 0;
-        return QSpinBox::validate(text, pos) == QValidator::Acceptable;
-    }
-    // Whether the text is a value the box holds; when not, the analyst is told.
+public:
+    // Whether the text is a value the box holds; when not, the analyst is told and
+    // the box takes the window system's focus back.
     bool Accepted()
     {
         if (Holds() || refusing_)
@@ -173,6 +165,16 @@ private:
         return false;
     }
 
+private:
+    // An emptied box is no value typed: Qt puts the last value back, as before.
+    bool Holds() const
+    {
+        QString text = cleanText();
+        if (text.trimmed().isEmpty())
+            return true;
+        int pos = 0;
+        return QSpinBox::validate(text, pos) == QValidator::Acceptable;
+    }
     bool refusing_ = false;
 };
 
@@ -204,6 +206,16 @@ QWidget* TSpinEdit::CreateWidget(QWidget* parentWidget)
         });
     });
     return spin;
+}
+
+void TSpinEdit::DoExit()
+{
+    // The platform moves its focus before the widget's: the refusal takes both back.
+    if (auto* spin = dynamic_cast<SpinBox*>(WidgetIfAny()); spin != nullptr && !spin->Accepted()) {
+        SetFocus();
+        return;
+    }
+    TWinControl::DoExit();
 }
 
 void TSpinEdit::InitWidget(QWidget* widget)

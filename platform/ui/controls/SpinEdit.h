@@ -30,6 +30,9 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void InitWidget(QWidget* widget) override;
+    // Leaving by the program's own moves (Tab, Enter on the form) refuses a text
+    // that is no value as leaving by a click does, and keeps the focus.
+    void DoExit() override;
 
 private:
     int Bounded(int value) const;

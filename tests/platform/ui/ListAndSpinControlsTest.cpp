@@ -154,26 +154,30 @@ TEST_F(ListAndSpinControlsTest, SpinEditIsBoundedOnlyWhenItsLimitsDiffer)
 }
 
 // What a person types into a spin box stays as typed, a minus sign too; a text the
-// box cannot hold is refused with a message when the typing ends (Enter, or the
-// focus leaving for another box), the box keeps the text and its last value, and
-// the Enter goes no further. A value it holds is taken as before.
+// box cannot hold is refused with a message when the typing ends (Enter, the focus
+// leaving for another box, or Tab, which the platform's focus follows), the box
+// keeps the text, its last value and the focus, and the Enter goes no further. A
+// value it holds is taken as before.
 TEST_F(ListAndSpinControlsTest, SpinEditRefusesATextItCannotHoldWithAMessageAndKeepsIt)
 {
+    enum Fim { Enter, OutroFoco, Tab };
     const struct {
         const char* digitado;
-        bool fimPorEnter;
+        Fim fim;
         int valor;          // the box's value afterwards
         const char* aviso;  // the message, "" for none
     } casos[] = {
-        {"-5", true, 1, "O valor \"-5\" não é válido: informe um número inteiro de 1 a 1000."},
-        {"-5", false, 1, "O valor \"-5\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"-5", Enter, 1, "O valor \"-5\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"-5", OutroFoco, 1, "O valor \"-5\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"-5", Tab, 1, "O valor \"-5\" não é válido: informe um número inteiro de 1 a 1000."},
         // "100" was a value while it was typed.
-        {"1001", true, 100, "O valor \"1001\" não é válido: informe um número inteiro de 1 a 1000."},
-        {"dez", true, 1, "O valor \"dez\" não é válido: informe um número inteiro de 1 a 1000."},
-        {"150", true, 150, ""},
+        {"1001", Enter, 100, "O valor \"1001\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"dez", Enter, 1, "O valor \"dez\" não é válido: informe um número inteiro de 1 a 1000."},
+        {"150", Enter, 150, ""},
+        {"150", Tab, 150, ""},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.digitado) + (c.fimPorEnter ? " Enter" : " Tab"));
+        SCOPED_TRACE(std::string(c.digitado) + (c.fim == Enter ? " Enter" : c.fim == Tab ? " Tab" : " outro foco"));
         TForm form(nullptr);
         form.SetBounds(0, 0, 300, 200);
         auto* spin = new TSpinEdit(&form);
@@ -207,9 +211,11 @@ TEST_F(ListAndSpinControlsTest, SpinEditRefusesATextItCannotHoldWithAMessageAndK
         const std::size_t antes = prompter.Shown().size();
         if (*c.aviso != '\0')
             prompter.Answer(ClickButton("OK"));
-        if (c.fimPorEnter) {
+        if (c.fim == Enter) {
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             QApplication::sendEvent(box, &enter);
+        } else if (c.fim == Tab) {
+            sim.PressKey(spin, VK_TAB);
         } else {
             qobject_cast<QSpinBox*>(outro->Widget())->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
@@ -220,9 +226,13 @@ TEST_F(ListAndSpinControlsTest, SpinEditRefusesATextItCannotHoldWithAMessageAndK
             EXPECT_EQ(prompter.Last().Text(), c.aviso);
             EXPECT_EQ(FromQ(box->text()), c.digitado) << "the box keeps the text";
             EXPECT_EQ(enters, 0) << "a refused Enter goes no further";
+            EXPECT_EQ(GetFocus(), spin) << "the box keeps the focus";
+            EXPECT_TRUE(box->hasFocus()) << "the box keeps the window system's focus";
         } else {
             EXPECT_EQ(prompter.Shown().size(), antes);
-            EXPECT_EQ(enters, c.fimPorEnter ? 1 : 0);
+            EXPECT_EQ(enters, c.fim == Enter ? 1 : 0);
+            if (c.fim == Tab)
+                EXPECT_EQ(GetFocus(), outro);
         }
         EXPECT_EQ(prompter.Unanswered(), 0);
     }
