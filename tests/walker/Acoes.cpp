@@ -1,6 +1,7 @@
 // The actions and how often each is drawn: clicks and typing most, the long ones
 // (a held key, the window resized) least, so forty actions reach most controls of a
-// window and still take each kind of action now and then.
+// window and still take each kind of action now and then. A page not yet shown
+// draws its tab more often, a few pages a walk, until every page was shown.
 #include "tests/walker/Acoes.h"
 
 #include <vector>
@@ -33,6 +34,24 @@ const std::vector<TPeso>& Pesos()
         {TGesto::Redimensiona, 2},
     };
     return pesos;
+}
+
+// A page not yet shown makes its tab this many times likelier.
+constexpr int PesoDaAbaNova = 5;
+
+// The tabs of the page control whose pages no walk showed yet.
+std::vector<int> AbasNovas(const TControle& abas, const TJaAlcancado& alcancado)
+{
+    std::vector<int> novas;
+    auto* pc = dynamic_cast<plat::TPageControl*>(abas.controle);
+    if (pc == nullptr || !alcancado)
+        return novas;
+    for (int i = 0; i < pc->PageCount(); ++i) {
+        plat::TTabSheet* pagina = pc->Pages(i);
+        if (pagina->TabVisible() && !alcancado(abas.caminho + "/" + pagina->Name()))
+            novas.push_back(i);
+    }
+    return novas;
 }
 
 }  // namespace
@@ -84,32 +103,38 @@ std::string Descreve(const TAcao& a)
     return "?";
 }
 
-TAcao Sorteia(plat::TForm& form, std::mt19937& sorte)
+TAcao Sorteia(plat::TForm& form, std::mt19937& sorte, const TJaAlcancado& alcancado)
 {
+    const std::vector<TControle> lista = Controles(form);
+    bool haAbaNova = false;
+    for (const TControle& c : lista)
+        if (c.tipo == TTipo::Abas && Mostrado(*c.controle) && !AbasNovas(c, alcancado).empty())
+            haAbaNova = true;
+    const auto peso = [&](const TPeso& p) { return p.gesto == TGesto::Aba && haAbaNova ? p.peso * PesoDaAbaNova : p.peso; };
     int total = 0;
     for (const TPeso& p : Pesos())
-        total += p.peso;
+        total += peso(p);
     int escolha = std::uniform_int_distribution<int>(0, total - 1)(sorte);
     TAcao acao;
     for (const TPeso& p : Pesos()) {
-        if (escolha < p.peso) {
+        if (escolha < peso(p)) {
             acao.gesto = p.gesto;
             break;
         }
-        escolha -= p.peso;
+        escolha -= peso(p);
     }
     if (NoFoco(acao.gesto))
         return acao;
     std::vector<const TControle*> mostrados;
     std::vector<const TControle*> preferidos;
-    const std::vector<TControle> lista = Controles(form);
     for (const TControle& c : lista) {
         if (!Mostrado(*c.controle))
             continue;
         mostrados.push_back(&c);
         const bool barra = acao.gesto == TGesto::SeguraBarraDireita || acao.gesto == TGesto::BarraAoFim ||
                            acao.gesto == TGesto::RodaAbaixo || acao.gesto == TGesto::RodaAcima;
-        if ((barra && EhGrade(c.tipo)) || (acao.gesto == TGesto::Aba && c.tipo == TTipo::Abas))
+        if ((barra && EhGrade(c.tipo)) ||
+            (acao.gesto == TGesto::Aba && c.tipo == TTipo::Abas && (!haAbaNova || !AbasNovas(c, alcancado).empty())))
             preferidos.push_back(&c);
     }
     const std::vector<const TControle*>& de = preferidos.empty() ? mostrados : preferidos;
@@ -119,8 +144,11 @@ TAcao Sorteia(plat::TForm& form, std::mt19937& sorte)
     acao.caminho = alvo.caminho;
     if (acao.gesto == TGesto::Aba) {
         auto* pc = dynamic_cast<plat::TPageControl*>(alvo.controle);
+        const std::vector<int> novas = AbasNovas(alvo, alcancado);
         if (pc == nullptr || pc->PageCount() == 0)
             acao.gesto = TGesto::Clique;
+        else if (!novas.empty())
+            acao.indice = novas[std::uniform_int_distribution<std::size_t>(0, novas.size() - 1)(sorte)];
         else
             acao.indice = std::uniform_int_distribution<int>(0, pc->PageCount() - 1)(sorte);
     }

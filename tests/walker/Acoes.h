@@ -4,6 +4,7 @@
 // on the same window opened anew. Mouse actions go to a control drawn among those the
 // window shows (disabled ones too: a person clicks what looks clickable, and what
 // does not); keys go where the focus is.
+#include <functional>
 #include <random>
 #include <string>
 
@@ -34,7 +35,12 @@ std::string Descreve(const TAcao& acao);
 
 // Whether the action goes where the focus is (or to the window) rather than to a control.
 bool NoFoco(TGesto gesto);
+// Whether the walks so far showed the control of the form named by its path.
+using TJaAlcancado = std::function<bool(const std::string& caminho)>;
+
 // The next action on the form, drawn from sorte among what the form shows now.
-TAcao Sorteia(plat::TForm& form, std::mt19937& sorte);
+// Given what was reached, a tab whose page no walk showed yet is drawn more often,
+// and is the one a tab bar's click goes to, so every page of a window is reached.
+TAcao Sorteia(plat::TForm& form, std::mt19937& sorte, const TJaAlcancado& alcancado = {});
 
 }  // namespace andarilho

@@ -24,6 +24,7 @@
 #include "platform/ui/controls/Notebook.h"
 #include "platform/ui/core/CustomControl.h"
 #include "platform/ui/core/Forms.h"
+#include "platform/ui/core/application/Activation.h"
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/dialogs/ScriptedPrompter.h"
 #include "platform/ui/input/Input.h"
@@ -92,8 +93,8 @@ void TAndarilho::NaTela(plat::TForm& form)
     QApplication::processEvents();
 }
 
-TAndarilho::TAndarilho(endtoend::TMaos& maos, plat::ScriptedPrompter& prompter)
-    : maos_(maos), prompter_(prompter), verificador_(&prompter)
+TAndarilho::TAndarilho(endtoend::TMaos& maos, plat::ScriptedPrompter& prompter, TCobertura* cobertura)
+    : maos_(maos), prompter_(prompter), verificador_(&prompter), cobertura_(cobertura)
 {
     prompter_.OnShown([this](plat::TForm& f) { verificador_.JanelaMostrada(f); });
 }
@@ -105,6 +106,8 @@ void TAndarilho::Abre(plat::TForm& form)
     vivo_ = form.Widget();
     NaTela(form);
     verificador_.NaAbertura(form);
+    if (cobertura_ != nullptr)
+        cobertura_->Olha(form);
 }
 
 bool TAndarilho::Passo(plat::TForm& form, const TAcao& acao)
@@ -115,8 +118,11 @@ bool TAndarilho::Passo(plat::TForm& form, const TAcao& acao)
     verificador_.Antes(form, acao);
     verificador_.ContaPasso();
     plat::TControl* alvo = Executa(form, acao);
-    if (!vivo_.isNull())
+    if (!vivo_.isNull()) {
         verificador_.Depois(form, acao, alvo);
+        if (cobertura_ != nullptr && !Fechada(vivo_, form))
+            cobertura_->Olha(form);
+    }
     return true;
 }
 
@@ -139,7 +145,9 @@ std::vector<TAcao> TAndarilho::Anda(plat::TForm& form, std::uint32_t semente, in
     };
     seguraAsBarras();
     for (int i = 0; i < n && !Fechada(vivo_, form); ++i) {
-        feitas.push_back(Sorteia(form, sorte));
+        feitas.push_back(Sorteia(form, sorte, [this, &form](const std::string& caminho) {
+            return cobertura_ != nullptr && cobertura_->Alcancado(form.Name(), caminho);
+        }));
         Passo(form, feitas.back());
         seguraAsBarras();
     }
@@ -208,6 +216,15 @@ plat::TControl* TAndarilho::Executa(plat::TForm& form, const TAcao& acao)
         }
     }
 
+    // A press on a window that another one (a side window it opened) left inactive
+    // activates it first, as the window system does, and then goes where it was aimed.
+    if (!NoFoco(acao.gesto) && c != nullptr &&
+        (!plat::FormActive(&form) || QApplication::activeWindow() != form.Widget()->window())) {
+        form.Widget()->window()->activateWindow();
+        maos_.Simulador().Activate(&form);
+        plat::DispatchPendingMessages();
+        QApplication::processEvents();
+    }
     plat::TWinControl* foco = plat::GetFocus();
     plat::TControl& paraTeclas = foco != nullptr ? static_cast<plat::TControl&>(*foco) : form;
     const auto tecla = [&](std::uint16_t vk, plat::TShiftState shift = 0) { maos_.Tecla(paraTeclas, vk, shift); };
@@ -231,9 +248,12 @@ plat::TControl* TAndarilho::Executa(plat::TForm& form, const TAcao& acao)
         break;
     case TGesto::CliqueNoFundo: maos_.ClicaComoVier(form, 1, 1); break;
     case TGesto::Aba:
-        if (auto* pc = dynamic_cast<plat::TPageControl*>(c); pc != nullptr && pc->HasWidget()) {
-            if (QTabBar* barra = pc->Widget()->findChild<QTabBar*>(); barra != nullptr && acao.indice < barra->count())
-                CliqueQt(*barra, barra->tabRect(acao.indice).center());
+        // The bar shows the tabs of the pages that have one; a page without is not clicked.
+        if (auto* pc = dynamic_cast<plat::TPageControl*>(c); pc != nullptr && pc->HasWidget() && acao.indice < pc->PageCount()) {
+            if (QTabBar* barra = pc->Widget()->findChild<QTabBar*>(); barra != nullptr)
+                for (int aba = 0; aba < barra->count(); ++aba)
+                    if (barra->tabData(aba).value<void*>() == static_cast<void*>(pc->Pages(acao.indice)))
+                        CliqueQt(*barra, barra->tabRect(aba).center());
         }
         break;
     case TGesto::Tab: tecla(plat::VK_TAB); break;

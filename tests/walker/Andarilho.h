@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "tests/walker/Acoes.h"
+#include "tests/walker/Cobertura.h"
 #include "tests/walker/Verificacoes.h"
 
 namespace plat {
@@ -32,7 +33,9 @@ namespace andarilho {
 
 class TAndarilho {
 public:
-    TAndarilho(endtoend::TMaos& maos, plat::ScriptedPrompter& prompter);
+    // Given a record of what was reached, the walk adds to it after every action and
+    // draws the pages it lacks.
+    TAndarilho(endtoend::TMaos& maos, plat::ScriptedPrompter& prompter, TCobertura* cobertura = nullptr);
     ~TAndarilho();
 
     // Takes n actions drawn from the seed on the form, checking after each; stops
@@ -56,6 +59,7 @@ private:
     endtoend::TMaos& maos_;
     plat::ScriptedPrompter& prompter_;
     TVerificador verificador_;
+    TCobertura* cobertura_;
     QPointer<QWidget> vivo_;
 };
 

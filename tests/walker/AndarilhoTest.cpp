@@ -1,12 +1,16 @@
 // The window walker's parts: each opens one window of the program as a person opens
 // it (from the program's start, through the connection dialog, the map and the
 // buttons and menus that lead there), walks it with a seed's actions and closes it
-// by its close box. A failure names the window, the control, the check and the
-// shortest sequence of actions that still shows it, with the line that replays it
-// in this part; every seed of the part runs, whatever failed before. Faults known
-// and being mended are listed once, in FalhasConhecidas.cpp.
+// by its close box. A seed opens the window again while a control a person can reach
+// in it was never shown, so a walk that closed it early does not leave a page
+// unwalked; after its seeds a part fails if any such control is left. A failure names
+// the window, the control, the check and the shortest sequence of actions that still
+// shows it, with the line that replays it in this part; every seed of the part runs,
+// whatever failed before. Faults known and being mended are listed once, in
+// FalhasConhecidas.cpp.
 #include <QApplication>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <iostream>
@@ -45,6 +49,8 @@ using NaJanela = std::function<void(plat::TForm&)>;
 
 // The actions of one walk: enough to reach most controls of a window twice.
 constexpr int Acoes = 40;
+// The openings of a window a seed may take to show every control a person can reach.
+constexpr int Aberturas = 5;
 
 class Andarilho : public endtoend::EstradaTest {
 protected:
@@ -137,6 +143,37 @@ protected:
         });
     }
 
+    // The failures of one walk: a known one printed once, any other failing the part
+    // with its shortest sequence (the first two of a walk shrunk; each replay opens
+    // the window again) and the line that replays its seed here.
+    void Relata(const std::vector<TFalha>& falhas, const std::vector<TAcao>& feitas, const TAbertura& abertura,
+                std::set<const TFalhaConhecida*>& conhecidas, std::uint32_t semente, const std::string& parte)
+    {
+        int encurtadas = 0;
+        for (const TFalha& falha : falhas) {
+            if (const TFalhaConhecida* k = Conhecida(falha.janela, falha.controle, falha.verificacao)) {
+                if (conhecidas.insert(k).second)
+                    std::cout << "[conhecida] " << falha.janela << " " << falha.controle << " " << falha.verificacao
+                              << ": " << k->porque << "\n";
+                continue;
+            }
+            const std::vector<TAcao> curta =
+                encurtadas++ < 2 ? Encurta(abertura, maos, prompter, feitas, falha)
+                                 : std::vector<TAcao>(feitas.begin(),
+                                                      feitas.begin() + static_cast<std::ptrdiff_t>(
+                                                                           std::min(falha.passo, feitas.size())));
+            std::ostringstream sequencia;
+            for (std::size_t i = 0; i < curta.size(); ++i)
+                sequencia << "\n  " << i + 1 << ". " << Descreve(curta[i]);
+            ADD_FAILURE() << "janela " << falha.janela << " (\"" << falha.titulo << "\"), controle " << falha.controle
+                          << ", verificação " << falha.verificacao << ":\n  " << falha.detalhe
+                          << "\nsequência mais curta (" << curta.size() << " ações, de " << feitas.size()
+                          << "):" << (curta.empty() ? std::string("\n  (na abertura da janela)") : sequencia.str())
+                          << "\nreplay: TORVANE_RANDOM_BASE=" << semente
+                          << " TORVANE_RANDOM_COUNT=1 test_walker --gtest_filter=" << parte;
+        }
+    }
+
     // Walks the window each seed opens; a failure not known fails the part, with the
     // shortest sequence that still shows it.
     void Percorre(const std::function<void(const NaJanela&)>& abre, std::uint32_t base)
@@ -150,42 +187,34 @@ protected:
         };
         std::set<const TFalhaConhecida*> conhecidas;
         bool andou = false;
+        TCobertura daParte;
         for (const std::uint32_t semente : testsupport::Seeds({}, 1, base)) {
-            std::vector<TAcao> feitas;
-            std::vector<TFalha> falhas;
-            extras_.clear();
-            abertura([&](plat::TForm& f) {
-                andou = true;
-                TAndarilho andarilho(maos, prompter);
-                feitas = andarilho.Anda(f, semente, Acoes);
-                andarilho.Fecha(f);
-                falhas = andarilho.Falhas();
-            });
-            falhas.insert(falhas.end(), extras_.begin(), extras_.end());
-            int encurtadas = 0;
-            for (const TFalha& falha : falhas) {
-                if (const TFalhaConhecida* k = Conhecida(falha.janela, falha.controle, falha.verificacao)) {
-                    if (conhecidas.insert(k).second)
-                        std::cout << "[conhecida] " << falha.janela << " " << falha.controle << " "
-                                  << falha.verificacao << ": " << k->porque << "\n";
-                    continue;
-                }
-                // The first two of a seed are shrunk; each replay opens the window again.
-                const std::vector<TAcao> curta =
-                    encurtadas++ < 2 ? Encurta(abertura, maos, prompter, feitas, falha)
-                                     : std::vector<TAcao>(feitas.begin(),
-                                                          feitas.begin() + static_cast<std::ptrdiff_t>(
-                                                                               std::min(falha.passo, feitas.size())));
-                std::ostringstream sequencia;
-                for (std::size_t i = 0; i < curta.size(); ++i)
-                    sequencia << "\n  " << i + 1 << ". " << Descreve(curta[i]);
-                ADD_FAILURE() << "janela " << falha.janela << " (\"" << falha.titulo << "\"), controle "
-                              << falha.controle << ", verificação " << falha.verificacao << ":\n  " << falha.detalhe
-                              << "\nsequência mais curta (" << curta.size() << " ações, de " << feitas.size()
-                              << "):" << (curta.empty() ? std::string("\n  (na abertura da janela)") : sequencia.str())
-                              << "\nreplay: TORVANE_RANDOM_BASE=" << semente
-                              << " TORVANE_RANDOM_COUNT=1 test_walker --gtest_filter=" << parte;
+            // The seed's own record draws its pages, so the seed alone replays its walks.
+            TCobertura daSemente;
+            std::string janela;
+            for (int vez = 0; vez < Aberturas && (vez == 0 || !daSemente.Faltam(janela).empty()); ++vez) {
+                std::vector<TAcao> feitas;
+                std::vector<TFalha> falhas;
+                extras_.clear();
+                abertura([&](plat::TForm& f) {
+                    andou = true;
+                    janela = f.Name();
+                    TAndarilho andarilho(maos, prompter, &daSemente);
+                    feitas = andarilho.Anda(f, semente + static_cast<std::uint32_t>(vez) * 7919u, Acoes);
+                    andarilho.Fecha(f);
+                    falhas = andarilho.Falhas();
+                });
+                falhas.insert(falhas.end(), extras_.begin(), extras_.end());
+                Relata(falhas, feitas, abertura, conhecidas, semente, parte);
             }
+            daParte.Junta(daSemente);
+        }
+        for (const std::string& janela : daParte.Janelas()) {
+            std::ostringstream faltam;
+            for (const std::string& caminho : daParte.Faltam(janela))
+                faltam << "\n  " << caminho;
+            EXPECT_TRUE(faltam.str().empty()) << "a janela " << janela << " tem controles ao alcance que nenhuma "
+                                              << "volta mostrou:" << faltam.str();
         }
         EXPECT_TRUE(andou) << "the window of " << parte << " never opened";
     }
@@ -243,23 +272,42 @@ TEST_F(Andarilho, DiagramaDeBarras)
     }, 7500);
 }
 
-// The results window from each of its pages: three parts of three pages.
+// The walker's record of what it reached names what no walk showed: the results
+// window opened and left alone lacks every page but the one it opens on, and none of
+// the report panels it hides until "Relatório..." is pressed; a tab clicked takes
+// its page off the list.
+TEST_F(Andarilho, ACoberturaNomeiaAsPaginasQueNenhumaVoltaMostrou)
+{
+    Resultados([&](app::TfrmResult& r) {
+        TCobertura cobertura;
+        TAndarilho andarilho(maos, prompter, &cobertura);
+        andarilho.Repete(r, {});
+        const auto falta = [&](const std::string& caminho) {
+            const std::vector<std::string> faltam = cobertura.Faltam(r.Name());
+            return std::find(faltam.begin(), faltam.end(), caminho) != faltam.end();
+        };
+        for (const char* pagina : {"tsDadosEstatisticos", "tsDadosDiarios", "tsGrafDiario", "tsDuploAcul",
+                                   "tsHietograma", "tsIndicePlu", "tsGrafDadosMensais", "tsDadosConsistidos"})
+            EXPECT_TRUE(falta(std::string("pcResultado/") + pagina)) << pagina;
+        for (const std::string& caminho : cobertura.Faltam(r.Name())) {
+            EXPECT_NE(caminho.rfind("pcResultado/tsCorrecao", 0), 0u) << caminho << " was shown on opening";
+            EXPECT_NE(caminho.rfind("pnlRelat", 0), 0u) << caminho << " is hidden until asked for";
+        }
+        andarilho.Repete(r, {TAcao{TGesto::Aba, "pcResultado", r.tsDadosConsistidos->PageIndex()}});
+        EXPECT_FALSE(falta("pcResultado/tsDadosConsistidos"));
+        EXPECT_TRUE(falta("pcResultado/tsIndicePlu"));
+        andarilho.Fecha(r);
+    });
+}
+
+// The results window, three parts of their own seeds: each walk draws the window's
+// pages itself, from the one it opens on.
 class AndarilhoResultados : public Andarilho, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AndarilhoResultados, Paginas)
 {
-    const int primeira = GetParam();
-    Percorre([&](const NaJanela& naJanela) {
-                 Resultados([&](app::TfrmResult& r) {
-                     for (int pagina = primeira; pagina < primeira + 3; ++pagina) {
-                         maos.Aba(*r.pcResultado, pagina);
-                         naJanela(r);
-                         if (r.ModalResult() != plat::mrNone)
-                             break;
-                     }
-                 });
-             },
-             7600 + static_cast<std::uint32_t>(primeira));
+    Percorre([&](const NaJanela& naJanela) { Resultados([&](app::TfrmResult& r) { naJanela(r); }); },
+             7600 + static_cast<std::uint32_t>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Resultados, AndarilhoResultados, ::testing::Values(0, 3, 6));

@@ -264,8 +264,9 @@ void TVerificador::Depois(plat::TForm& form, const TAcao& acao, plat::TControl* 
         }
     }
 
-    // Entered by the keyboard: the text selected.
-    if (acao.gesto == TGesto::Tab || acao.gesto == TGesto::ShiftTab)
+    // Entered by the keyboard: the text selected. A box that refused to be left (its
+    // text no value it holds) kept the focus and was entered by nothing.
+    if ((acao.gesto == TGesto::Tab || acao.gesto == TGesto::ShiftTab) && plat::GetFocus() != focoAntes_)
         SelecaoDoFoco(form, acao.gesto == TGesto::Tab ? "por Tab" : "por Shift+Tab");
 
     // A pop-up menu closes on Esc and on a click elsewhere.
