@@ -110,36 +110,36 @@ protected:
         });
     }
 
+    // The modal window a click on the control opens, of the kind asked, handed to
+    // naJanela; the part fails if none opened.
+    template <class Janela>
+    void AbrePor(plat::TControl& controle, const std::function<void(Janela&)>& naJanela, const char* qual)
+    {
+        bool aberta = false;
+        Modal([&](plat::TForm& f) {
+            auto* j = dynamic_cast<Janela*>(&f);
+            ASSERT_NE(j, nullptr) << f.Caption();
+            aberta = true;
+            naJanela(*j);
+        });
+        maos.Clica(controle);
+        ASSERT_TRUE(aberta) << qual << " did not open";
+    }
+
     void Configuracao(const std::function<void(app::TfrmMain&)>& acao)
     {
         Reinicia();
         EscolheEstacao("194802");
         BuscaPorRaio(150);
         ASSERT_FALSE(HasFatalFailure());
-        bool aberta = false;
-        Modal([&](plat::TForm& f) {
-            auto* j = dynamic_cast<app::TfrmMain*>(&f);
-            ASSERT_NE(j, nullptr) << f.Caption();
-            aberta = true;
-            acao(*j);
-        });
-        maos.Clica(*principal_->btnCalcular);
-        ASSERT_TRUE(aberta) << "the set-up window did not open";
+        AbrePor(*principal_->btnCalcular, acao, "the set-up window");
     }
 
     void Resultados(const std::function<void(app::TfrmResult&)>& acao)
     {
         Configuracao([&](app::TfrmMain& j) {
             maos.Clica(*j.btnAddCorrel);
-            bool aberta = false;
-            Modal([&](plat::TForm& f) {
-                auto* r = dynamic_cast<app::TfrmResult*>(&f);
-                ASSERT_NE(r, nullptr) << f.Caption();
-                aberta = true;
-                acao(*r);
-            });
-            maos.Clica(*j.btnCalcular);
-            ASSERT_TRUE(aberta) << "the results window did not open";
+            AbrePor(*j.btnCalcular, acao, "the results window");
         });
     }
 
@@ -326,13 +326,7 @@ TEST_F(Andarilho, Diario)
             ASSERT_FALSE(mes.empty());
             VaiParaData(r, mes.substr(0, 10));
             maos.Aba(*r.pcResultado, 2);
-            bool aberta = false;
-            Modal([&](plat::TForm& f) {
-                aberta = true;
-                naJanela(f);
-            });
-            maos.Clica(*r.btnAlterarDadosDiarios);
-            ASSERT_TRUE(aberta) << "the daily editor did not open";
+            AbrePor(*r.btnAlterarDadosDiarios, naJanela, "the daily editor");
         });
     }, 7700);
 }
@@ -343,13 +337,7 @@ TEST_F(Andarilho, EscolhaDeMeses)
         Resultados([&](app::TfrmResult& r) {
             maos.Aba(*r.pcResultado, 2);
             maos.Clica(*r.btnRelatorio);
-            bool aberta = false;
-            Modal([&](plat::TForm& f) {
-                aberta = true;
-                naJanela(f);
-            });
-            maos.Clica(*r.pnlButton1);
-            ASSERT_TRUE(aberta) << "the month chooser did not open";
+            AbrePor(*r.pnlButton1, naJanela, "the month chooser");
         });
     }, 7800);
 }
