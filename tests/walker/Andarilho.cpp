@@ -207,12 +207,14 @@ plat::TControl* TAndarilho::Executa(plat::TForm& form, const TAcao& acao)
         if (c != nullptr || acao.gesto == TGesto::CliqueNoFundo) {
             QWidget& sob = c != nullptr ? *c->Widget() : *form.Widget();
             const QPoint global = sob.mapToGlobal(c != nullptr ? sob.rect().center() : QPoint(1, 1));
-            if (!popup->rect().contains(popup->mapFromGlobal(global))) {
-                QtMouse(*popup, QEvent::MouseButtonPress, popup->mapFromGlobal(global), Qt::LeftButton);
-                QtMouse(*popup, QEvent::MouseButtonRelease, popup->mapFromGlobal(global), Qt::NoButton);
-                QApplication::processEvents();
-                return c;
-            }
+            // The press goes to the pop-up wherever it is: outside it closes it, over
+            // it (the pop-up lying over the control aimed at) it is the pop-up's.
+            if (popup->rect().contains(popup->mapFromGlobal(global)))
+                verificador_.CliqueNoPopup();
+            QtMouse(*popup, QEvent::MouseButtonPress, popup->mapFromGlobal(global), Qt::LeftButton);
+            QtMouse(*popup, QEvent::MouseButtonRelease, popup->mapFromGlobal(global), Qt::NoButton);
+            QApplication::processEvents();
+            return c;
         }
     }
 
@@ -243,8 +245,12 @@ plat::TControl* TAndarilho::Executa(plat::TForm& form, const TAcao& acao)
         }
         break;
     case TGesto::CliqueDireito:
+        // A control without a window of its own (a label) lies on its parent's, which
+        // the window system hands the press to.
         if (janela != nullptr)
             maos_.ClicaDireito(*janela, x, y);
+        else if (c != nullptr && c->Parent() != nullptr)
+            maos_.ClicaDireito(*c->Parent(), c->Left() + x, c->Top() + y);
         break;
     case TGesto::CliqueNoFundo: maos_.ClicaComoVier(form, 1, 1); break;
     case TGesto::Aba:

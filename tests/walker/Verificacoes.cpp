@@ -220,6 +220,7 @@ void TVerificador::Antes(plat::TForm& form, const TAcao& acao)
             paginaAntes_ += c.caminho + "=" + std::to_string(pc->ActivePageIndex()) + ";";
     }
     popupAntes_ = QApplication::activePopupWidget() != nullptr;
+    cliqueNoPopup_ = false;
 }
 
 void TVerificador::Depois(plat::TForm& form, const TAcao& acao, plat::TControl* alvo)
@@ -270,7 +271,8 @@ void TVerificador::Depois(plat::TForm& form, const TAcao& acao, plat::TControl* 
         SelecaoDoFoco(form, acao.gesto == TGesto::Tab ? "por Tab" : "por Shift+Tab");
 
     // A pop-up menu closes on Esc and on a click elsewhere.
-    const bool fora = clique || acao.gesto == TGesto::CliqueNoFundo || acao.gesto == TGesto::CliqueDireito;
+    const bool fora = !cliqueNoPopup_ &&
+                      (clique || acao.gesto == TGesto::CliqueNoFundo || acao.gesto == TGesto::CliqueDireito);
     if (popupAntes_ && QApplication::activePopupWidget() != nullptr && (acao.gesto == TGesto::Esc || fora)) {
         QWidget* p = QApplication::activePopupWidget();
         Falha(form, p->objectName().isEmpty() ? std::string(p->metaObject()->className()) : p->objectName().toStdString(),

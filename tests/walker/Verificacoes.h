@@ -50,6 +50,9 @@ public:
     // What the checks after the action need to know of the window before it.
     void Antes(plat::TForm& form, const TAcao& acao);
     void Depois(plat::TForm& form, const TAcao& acao, plat::TControl* alvo);
+    // The click of the action landed on the open pop-up, which lay over its control:
+    // no click elsewhere.
+    void CliqueNoPopup() { cliqueNoPopup_ = true; }
     // The messages and windows the prompter was shown since the last look.
     void Mensagens(const std::string& causa);
     // A window shown over the walked one (a message, a side window, a preview).
@@ -84,6 +87,7 @@ private:
     std::map<std::string, std::string> textosAntes_;
     std::set<std::string> paineisAntes_;
     bool popupAntes_ = false;
+    bool cliqueNoPopup_ = false;
     std::string paginaAntes_;
     // Panels that opened over the window on a click, by path, with their opener.
     std::map<std::string, std::string> paineisAbertos_;
