@@ -176,7 +176,10 @@ protected:
 
     // Walks the window each seed opens; a failure not known fails the part, with the
     // shortest sequence that still shows it.
-    void Percorre(const std::function<void(const NaJanela&)>& abre, std::uint32_t base)
+    // The seeds that once failed run first, then the fresh ones; desvio sets parts of
+    // one window apart, so a base given to all walks each its own way.
+    void Percorre(const std::function<void(const NaJanela&)>& abre, std::uint32_t base,
+                  const std::vector<std::uint32_t>& fixas = {}, std::uint32_t desvio = 0)
     {
         const ::testing::TestInfo& teste = *::testing::UnitTest::GetInstance()->current_test_info();
         const std::string parte = std::string(teste.test_suite_name()) + "." + teste.name();
@@ -188,7 +191,7 @@ protected:
         std::set<const TFalhaConhecida*> conhecidas;
         bool andou = false;
         TCobertura daParte;
-        for (const std::uint32_t semente : testsupport::Seeds({}, 1, base)) {
+        for (const std::uint32_t semente : testsupport::Seeds(fixas, 1, base)) {
             // The seed's own record draws its pages, so the seed alone replays its walks.
             TCobertura daSemente;
             std::string janela;
@@ -200,7 +203,7 @@ protected:
                     andou = true;
                     janela = f.Name();
                     TAndarilho andarilho(maos, prompter, &daSemente);
-                    feitas = andarilho.Anda(f, semente + static_cast<std::uint32_t>(vez) * 7919u, Acoes);
+                    feitas = andarilho.Anda(f, semente + desvio + static_cast<std::uint32_t>(vez) * 7919u, Acoes);
                     andarilho.Fecha(f);
                     falhas = andarilho.Falhas();
                 });
@@ -245,7 +248,7 @@ TEST_F(Andarilho, Configuracao)
 {
     Percorre([&](const NaJanela& naJanela) {
         Configuracao([&](app::TfrmMain& j) { naJanela(j); });
-    }, 7300);
+    }, 7300, {73120005});
 }
 
 TEST_F(Andarilho, MapaDaAnalise)
@@ -269,7 +272,7 @@ TEST_F(Andarilho, DiagramaDeBarras)
             Modal(naJanela);
             maos.Clica(*j.btnGrafEstacao);
         });
-    }, 7500);
+    }, 7500, {73120002});
 }
 
 // The walker's record of what it reached names what no walk showed: the results
@@ -306,8 +309,9 @@ class AndarilhoResultados : public Andarilho, public ::testing::WithParamInterfa
 
 TEST_P(AndarilhoResultados, Paginas)
 {
-    Percorre([&](const NaJanela& naJanela) { Resultados([&](app::TfrmResult& r) { naJanela(r); }); },
-             7600 + static_cast<std::uint32_t>(GetParam()));
+    const auto desvio = static_cast<std::uint32_t>(GetParam());
+    Percorre([&](const NaJanela& naJanela) { Resultados([&](app::TfrmResult& r) { naJanela(r); }); }, 7600 + desvio,
+             desvio == 0 ? std::vector<std::uint32_t>{73120005, 73120008} : std::vector<std::uint32_t>{}, desvio * 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resultados, AndarilhoResultados, ::testing::Values(0, 3, 6));

@@ -11,6 +11,9 @@ const std::vector<TFalhaConhecida>& FalhasConhecidas()
         {"frmResult", "pcResultado/tsGrafDiario/edtDataGraf", "foco-no-clique",
          "depois de Tab, Esc, o painel \"Relatório...\", um clique no fundo e a troca para a página do "
          "gráfico diário, o clique na caixa \"Mês\" deixa o foco noutro controle"},
+        {"frmResult", "pcResultado/tsCorrecao/dbgResultado", "grade-colunas-teclas",
+         "com o editor aberto numa célula das correções, Direita segurada para antes da última coluna, "
+         "que não entra à vista"},
     };
     return tabela;
 }
