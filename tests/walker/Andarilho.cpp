@@ -136,6 +136,9 @@ std::vector<TAcao> TAndarilho::Anda(plat::TForm& form, std::uint32_t semente, in
     // bar is recorded as any action, so a replay takes it too.
     std::set<std::string> barraSegurada;
     const auto seguraAsBarras = [&] {
+        // A step may have closed the window, and a preview frees itself on closing.
+        if (Fechada(vivo_, form))
+            return;
         for (const TControle& c : Controles(form))
             if (!Fechada(vivo_, form) && EhGrade(c.tipo) && Mostrado(*c.controle) &&
                 barraSegurada.insert(c.caminho).second) {
