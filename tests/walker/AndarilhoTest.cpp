@@ -248,7 +248,7 @@ TEST_F(Andarilho, Configuracao)
 {
     Percorre([&](const NaJanela& naJanela) {
         Configuracao([&](app::TfrmMain& j) { naJanela(j); });
-    }, 7300, {73120005});
+    }, 7300, {73120005, 88200001});
 }
 
 TEST_F(Andarilho, MapaDaAnalise)
@@ -311,7 +311,7 @@ TEST_P(AndarilhoResultados, Paginas)
 {
     const auto desvio = static_cast<std::uint32_t>(GetParam());
     Percorre([&](const NaJanela& naJanela) { Resultados([&](app::TfrmResult& r) { naJanela(r); }); }, 7600 + desvio,
-             desvio == 0 ? std::vector<std::uint32_t>{73120005, 73120008} : std::vector<std::uint32_t>{}, desvio * 1000);
+             desvio == 0 ? std::vector<std::uint32_t>{73120005, 73120008, 88200003} : std::vector<std::uint32_t>{}, desvio * 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resultados, AndarilhoResultados, ::testing::Values(0, 3, 6));
