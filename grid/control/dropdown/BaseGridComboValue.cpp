@@ -148,12 +148,16 @@ void TtsBaseGrid::ComboListKeyDown(std::uint16_t& key, plat::TShiftState shift)
         closeList();
         key = 0;
         return;
+    // An arrow the list does not take is spent all the same: going on to the
+    // grid it would move the current cell away from the cell the list is open
+    // for, and the entry taken next would land in another cell.
     case plat::VK_PRIOR:
     case plat::VK_NEXT:
     case plat::VK_UP:
     case plat::VK_DOWN:
         if (allSelected || singleLine || !editable)
             toList(key, 0);
+        key = 0;
         return;
     case plat::VK_END:
     case plat::VK_HOME:
@@ -165,6 +169,7 @@ void TtsBaseGrid::ComboListKeyDown(std::uint16_t& key, plat::TShiftState shift)
     case plat::VK_RIGHT:
         if (allSelected || !editable)
             toList(key, 0);
+        key = 0;
         return;
     default: return;
     }

@@ -295,6 +295,38 @@ TEST_F(ComboDropDownTest, TheListsMovingAndClosingKeysFollowTheCellsStyle)
     }
 }
 
+// While the list is open, an arrow it does not take (the editor wraps its text
+// over lines and holds no selection) does nothing: the current cell stays on
+// the cell the list belongs to, so the entry taken next goes there.
+TEST_F(ComboDropDownTest, AnArrowTheListDoesNotTakeLeavesTheCurrentCellWithTheList)
+{
+    struct Case {
+        std::string what;
+        std::uint16_t key;
+    };
+    const std::vector<Case> cases = {
+        {"Down", plat::VK_DOWN}, {"Page Down", plat::VK_NEXT}, {"Right", plat::VK_RIGHT}};
+    for (const Case& c : cases) {
+        ComboScene scene(clock);
+        // A column too narrow for "beta" on one line, rows high enough to wrap.
+        scene.grid.GridCols().Item(1)->SetWidth(26);
+        scene.grid.SetDefaultRowHeight(48);
+        scene.Paint();
+        scene.Press(plat::VK_F2);
+        scene.Open();
+        ASSERT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        scene.Press(c.key);
+        EXPECT_TRUE(scene.grid.ComboDropDownVisible()) << c.what;
+        EXPECT_EQ(scene.grid.CurrentDataCol(), 1) << c.what;
+        EXPECT_EQ(scene.grid.CurrentDataRow(), 1) << c.what;
+        scene.Press(plat::VK_RETURN);
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 1)), "alpha") << c.what << ": the entry goes to the list's cell";
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 2)), "") << c.what;
+        EXPECT_EQ(plat::VarToStr(scene.grid.Cell(2, 1)), "") << c.what;
+        scene.grid.CloseDropDown(false);
+    }
+}
+
 // F4 and Alt+Down open the list only for an editable cell with a combo button.
 TEST_F(ComboDropDownTest, TheListOpensByKeyOnlyInAnEditableComboCell)
 {
