@@ -1,11 +1,13 @@
 // The bound grid against a plain model of its table, over a real SQLite file, for
-// tables keyed by an integer, by a text and by SQLite's hidden rowid, under both
-// record strategies (the engine's cursor needs a key): fixed sequences first, each
-// a case that once went wrong or a road that must stay sound, then random sequences
-// from TORVANE_RANDOM_BASE on, TORVANE_RANDOM_COUNT of them (tests/Seeds.h), the
-// set-up chosen by the seed: a fresh sequence may also start from a table several
-// windows long and filter by either of two conditions. A failure names the set-up, the seed, the actions and
-// the shortest list of them that still fails. TORVANE_EDIT_KINDS narrows the kinds
+// tables keyed by an integer, by a text, by SQLite's hidden rowid and by two
+// columns (on a table wider than the grid), under both record strategies (the
+// engine's cursor needs a key): fixed sequences first, each a case that once went
+// wrong or a road that must stay sound, then random sequences from
+// TORVANE_RANDOM_BASE on, TORVANE_RANDOM_COUNT of them (tests/Seeds.h), the set-up
+// chosen by the seed: a fresh sequence may also start from a table several windows
+// long, filter by either of two conditions and keep its columns where they are. A
+// failure names the set-up, the seed, the actions and the shortest list of them
+// that still fails. TORVANE_EDIT_KINDS narrows the kinds
 // of action (every kind by default); TORVANE_EDIT_TRACE prints what the dataset
 // and the grid hold after each action.
 #include <gtest/gtest.h>
@@ -442,6 +444,16 @@ std::vector<TSeedCase> FailedOnce()
     // a wait for the next scroll short, which the later drag's first wait goes on from.
     for (const unsigned seed : {20261296u, 20261298u, 61803211u})
         cases.push_back({seed, seed % 5, AllKindCount, AllKinds(FocusAndDragKindCount)});
+    // Drawn from every kind with the headings, Shift and the key of two columns, each
+    // on the set-up it names among seven: a Shift+click on the row bar with no row
+    // selected selects that row alone; the dataset read again lays moved columns out
+    // afresh; a heading pressed with a new record nothing was typed into cancels it,
+    // while another connection's change waits; a click on the current cell goes on
+    // into its editor; a drag let go over a heading out of view; a new record's key
+    // of two columns half undone.
+    for (const unsigned seed : {20261229u, 20261232u, 20261233u, 20261250u, 20261252u, 20261255u, 20261260u,
+                                52000122u, 53000140u, 53000149u})
+        cases.push_back({seed, seed % 7, AllKindCount, AllKinds(HeadingAndShiftKindCount)});
     return cases;
 }
 
@@ -463,6 +475,8 @@ protected:
             if (c.KindCount > ClassicKindCount) {
                 setup.Records = (c.Seed / 5) % 3 == 0 ? 23 : 8;
                 setup.OtherFilters = true;
+                // ... and have its columns fixed in place, which only a heading's drag tells.
+                setup.ColMoving = (c.Seed / 15) % 2 == 0;
             }
             const std::vector<TEditAction> actions = ActionsOfSeed(c);
             const std::string failure = Run(setup, actions);
@@ -484,7 +498,7 @@ TEST_F(DBGridEdicaoAleatoriaSeeds, SequencesThatOnceFailedKeepTheTableAndTheGrid
 }
 
 // Fresh sequences from TORVANE_RANDOM_BASE, TORVANE_RANDOM_COUNT of them, each on the
-// set-up its seed names (seed % 5), so the seed alone replays it.
+// set-up its seed names (seed % 7), so the seed alone replays it.
 TEST_F(DBGridEdicaoAleatoriaSeeds, RandomSequencesKeepTheTableAndTheGridOnTheModel)
 {
     std::vector<TSeedCase> cases;

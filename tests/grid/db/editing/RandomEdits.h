@@ -63,27 +63,35 @@ namespace grid::testing {
 
 // ---- The set-up ----------------------------------------------------------------------------
 
-enum class TKeyKind { Integer, Text, RowId };
+// Composite: a key of two columns, a text and a year, on a table of more columns
+// than the grid's width shows.
+enum class TKeyKind { Integer, Text, RowId, Composite };
 
 struct TEditSetup {
     TKeyKind Key;
     bool Cursor;  // the cursor-buffering strategy over the engine's table, else the standard one
     int Records = 8;            // the table's records at the start: 8 fill the window and a half
     bool OtherFilters = false;  // the filter switches among two conditions, else only the first
+    bool ColMoving = true;      // a column's heading dragged moves the column, else it selects columns
 };
 
 inline std::string SetupName(const TEditSetup& s)
 {
-    const char* key = s.Key == TKeyKind::Integer ? "integer key" : s.Key == TKeyKind::Text ? "text key" : "rowid";
+    const char* key = s.Key == TKeyKind::Integer     ? "integer key"
+                      : s.Key == TKeyKind::Text      ? "text key"
+                      : s.Key == TKeyKind::Composite ? "key of two columns, eight columns"
+                                                     : "rowid";
     return std::string(key) + (s.Cursor ? ", cursor strategy" : ", standard strategy") + ", " +
-           std::to_string(s.Records) + " records" + (s.OtherFilters ? ", two filters" : "");
+           std::to_string(s.Records) + " records" + (s.OtherFilters ? ", two filters" : "") +
+           (s.ColMoving ? "" : ", columns fixed");
 }
 
 // The set-ups a run goes through: the engine's table needs a primary key.
 inline std::vector<TEditSetup> EditSetups()
 {
     return {{TKeyKind::Integer, false}, {TKeyKind::Text, false}, {TKeyKind::RowId, false},
-            {TKeyKind::Integer, true},  {TKeyKind::Text, true}};
+            {TKeyKind::Integer, true},  {TKeyKind::Text, true},  {TKeyKind::Composite, false},
+            {TKeyKind::Composite, true}};
 }
 
 // ---- The actions ---------------------------------------------------------------------------
@@ -133,6 +141,13 @@ enum class TActionKind : std::uint8_t {
     FocusAway,             // maybe a cell typed into, the focus taken by another control and given back
     FormCloses,            // maybe a cell typed into, the grid's form closed and opened again
     RowBarDragPastEdge,    // a press on a row's bar held below or above the rows while the window scrolls, Ctrl+Del
+    // The kinds above are the ones the sequences kept from base 61803001 on were drawn from.
+    HeadingClick,          // maybe a cell typed into, a click on a heading (plain, Shift, Ctrl), then a cell clicked
+    HeadingDrag,           // a heading clicked, pressed again and dragged onto another's, then a cell clicked
+    ShiftKeys,             // maybe a cell typed into, then Shift+Up, Shift+Down, Shift+PgUp or Shift+PgDn
+    ShiftHomeEnd,          // Shift+Home or Shift+End in the name, then a name typed
+    ShiftClickBar,         // a click or a Shift+click on a row's bar, maybe Ctrl+clicks, Shift+clicks, Ctrl+Del
+    ShiftClickCell,        // maybe a cell typed into, then a Shift+click on a cell of another row
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
@@ -161,6 +176,8 @@ constexpr int RowBarFilterKindCount = static_cast<int>(TActionKind::RowBarPickHi
 constexpr int HiddenRunKindCount = static_cast<int>(TActionKind::RowBarPickHideDelete) + 1;
 // ... and up to base 61803001.
 constexpr int FocusAndDragKindCount = static_cast<int>(TActionKind::RowBarDragPastEdge) + 1;
+// ... and with the headings, Shift and the key of two columns.
+constexpr int HeadingAndShiftKindCount = static_cast<int>(TActionKind::ShiftClickCell) + 1;
 
 struct TEditAction {
     TActionKind Kind = TActionKind::Esc;
@@ -181,7 +198,10 @@ inline const char* ActionName(TActionKind kind)
                                         "double click+type", "row bar double click+Ctrl+Del",
                                         "row bar+Ctrl+clicks+filter+Ctrl+Del", "Ctrl+Z", "Ctrl+X+type+Down+Ctrl+V",
                                         "focus away and back", "form closed and opened",
-                                        "row bar drag past the edge+Ctrl+Del"};
+                                        "row bar drag past the edge+Ctrl+Del", "heading click+cell click",
+                                        "heading drag+cell click", "Shift+arrow or page key",
+                                        "Shift+Home or Shift+End+type", "row bar Shift+clicks+Ctrl+Del",
+                                        "type+Shift+click"};
     static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(TActionKind::Count));
     return names[static_cast<int>(kind)];
 }
@@ -237,7 +257,9 @@ inline std::vector<TEditAction> ActionsFromBytes(const std::string& bytes, const
 // ---- The model -----------------------------------------------------------------------------
 
 struct TModelRecord {
-    std::string Key;  // the visible key ("" for a table keyed by its rowid)
+    std::string Key;  // the visible key ("" for a table keyed by its rowid), or its first column
+    std::string Key2;  // the key's second column as text, where it has two; else ""
+
     std::optional<std::string> Nome;
     std::optional<double> Valor;
 };
@@ -245,7 +267,7 @@ struct TModelRecord {
 inline std::string RecordText(const TModelRecord& r)
 {
     std::ostringstream out;
-    out << r.Key << "|" << (r.Nome ? *r.Nome : "-") << "|";
+    out << r.Key << (r.Key2.empty() ? "" : "/" + r.Key2) << "|" << (r.Nome ? *r.Nome : "-") << "|";
     if (r.Valor)
         out << *r.Valor;
     else
@@ -255,7 +277,7 @@ inline std::string RecordText(const TModelRecord& r)
 
 inline bool operator==(const TModelRecord& a, const TModelRecord& b)
 {
-    return a.Key == b.Key && a.Nome == b.Nome && a.Valor == b.Valor;
+    return a.Key == b.Key && a.Key2 == b.Key2 && a.Nome == b.Nome && a.Valor == b.Valor;
 }
 
 // ---- The scene and its runner ----------------------------------------------------------------
@@ -271,6 +293,12 @@ public:
         SetClientHeight(FixedAreaHeight() + Rows * DefaultRowHeight());
     }
     bool EditorShownNow() const { return CellEditorShown(); }
+    // Both bars, for a table wider than the grid: the rows stay as many.
+    void ShowBothBars()
+    {
+        SetGridScrollBars(ssBoth);
+        SetClientHeight(FixedAreaHeight() + Rows * DefaultRowHeight() + HorzScrollBarHeight());
+    }
 };
 
 class TRandomEditRun {
@@ -332,10 +360,36 @@ private:
 
     // ---- Building ----------------------------------------------------------------------------
 
-    std::string KeyName() const { return setup_.Key == TKeyKind::Text ? "Cod" : "Id"; }
+    std::string KeyName() const
+    {
+        return setup_.Key == TKeyKind::Text ? "Cod" : setup_.Key == TKeyKind::Composite ? "Serie" : "Id";
+    }
+    // The key's columns in the order of the primary key, as a sort names them.
+    std::string KeyNames(const std::string& direction = "") const
+    {
+        return Composite() ? "Serie" + direction + ", Ano" + direction : KeyName() + direction;
+    }
     bool HasKeyField() const { return setup_.Key != TKeyKind::RowId; }
-    int NomeCol() const { return HasKeyField() ? 2 : 1; }
+    bool Composite() const { return setup_.Key == TKeyKind::Composite; }
+    int NomeCol() const { return Composite() ? 3 : HasKeyField() ? 2 : 1; }
     int ValorCol() const { return NomeCol() + 1; }
+    // The wide table's four notes after the value, which nothing here types into.
+    int ColumnCount() const { return Composite() ? 8 : ValorCol(); }
+    // Where the model has data column col shown, 1 for the first column after the row bar.
+    int ShownAt(int col) const
+    {
+        return static_cast<int>(std::find(columns_.begin(), columns_.end(), col) - columns_.begin()) + 1;
+    }
+    // The columns as the table gives them, before any was moved. The dataset opened
+    // again (closed and opened, read again, the engine's table on another index)
+    // lays them out afresh, one to a field in the fields' order, as the grid's
+    // form made them: no column was moved in the form.
+    void ColumnsAsDesigned()
+    {
+        columns_.clear();
+        for (int col = 1; col <= ColumnCount(); ++col)
+            columns_.push_back(col);
+    }
 
     std::string Build()
     {
@@ -345,12 +399,21 @@ private:
         case TKeyKind::Integer: ddl = "CREATE TABLE T (Id INTEGER PRIMARY KEY, Nome VARCHAR(20), Valor DOUBLE)"; break;
         case TKeyKind::Text: ddl = "CREATE TABLE T (Cod VARCHAR(10) PRIMARY KEY, Nome VARCHAR(20), Valor DOUBLE)"; break;
         case TKeyKind::RowId: ddl = "CREATE TABLE T (Nome VARCHAR(20), Valor DOUBLE)"; break;
+        case TKeyKind::Composite:
+            ddl = "CREATE TABLE T (Serie VARCHAR(10), Ano INTEGER, Nome VARCHAR(20), Valor DOUBLE, Obs1 VARCHAR(12), "
+                  "Obs2 VARCHAR(12), Obs3 VARCHAR(12), Obs4 VARCHAR(12), PRIMARY KEY (Serie, Ano))";
+            break;
         }
         if (std::string failure = Exec(ddl); !failure.empty())
             return failure;
         for (int i = 1; i <= setup_.Records; ++i) {
             const std::int64_t rowid = 10 * i;
-            TModelRecord r{KeyFor(rowid, "k" + std::to_string(100 + 10 * i)), "r" + std::to_string(i), 12.5 * i};
+            TModelRecord r{KeyFor(rowid, "k" + std::to_string(100 + 10 * i)), "", "r" + std::to_string(i), 12.5 * i};
+            // Two records to a series, told apart by the year alone.
+            if (Composite()) {
+                r.Key = "s" + std::to_string((i + 1) / 2);
+                r.Key2 = std::to_string(1990 + i);
+            }
             if (std::string failure = InsertOnFile(rowid, r); !failure.empty())
                 return failure;
             records_[rowid] = r;
@@ -398,14 +461,19 @@ private:
         grid_->SetAlwaysShowEditor(true);
         grid_->SetConfirmDelete(false);
         grid_->SetScrollSpeed(spLow);
+        grid_->SetColMoving(setup_.ColMoving);
+        if (Composite())
+            grid_->ShowBothBars();
         grid_->SetDataSourceProp(source_.get());
+        ColumnsAsDesigned();
     }
 
     std::string KeyFor(std::int64_t rowid, const std::string& text) const
     {
         switch (setup_.Key) {
         case TKeyKind::Integer: return std::to_string(rowid);
-        case TKeyKind::Text: return text;
+        case TKeyKind::Text:
+        case TKeyKind::Composite: return text;
         case TKeyKind::RowId: return "";
         }
         return "";
@@ -461,6 +529,9 @@ private:
                         {r.Key, r.Nome, Text(r.Valor)});
         case TKeyKind::RowId:
             return Exec("INSERT INTO T (rowid, Nome, Valor) VALUES (" + std::to_string(rowid) + ", ?, ?)", {r.Nome, Text(r.Valor)});
+        case TKeyKind::Composite:
+            return Exec("INSERT INTO T (rowid, Serie, Ano, Nome, Valor) VALUES (" + std::to_string(rowid) + ", ?, ?, ?, ?)",
+                        {r.Key, r.Key2, r.Nome, Text(r.Valor)});
         }
         return "";
     }
@@ -474,7 +545,8 @@ private:
             failure = "cannot read the file";
             return rows;
         }
-        const std::string sql = std::string("SELECT rowid, ") + (HasKeyField() ? KeyName() : "''") + ", Nome, Valor FROM T";
+        const std::string sql = std::string("SELECT rowid, ") + (HasKeyField() ? KeyName() : "''") + ", Nome, Valor, " +
+                                (Composite() ? "Ano" : "''") + " FROM T";
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
             while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -488,6 +560,8 @@ private:
                 r.Nome = text(2);
                 if (sqlite3_column_type(statement, 3) != SQLITE_NULL)
                     r.Valor = sqlite3_column_double(statement, 3);
+                if (Composite())
+                    r.Key2 = text(4).value_or("<null>");
                 rows[sqlite3_column_int64(statement, 0)] = r;
             }
         } else {
@@ -505,11 +579,11 @@ private:
     void ApplySortSpec()
     {
         if (cursorTable_ != nullptr) {
-            cursorTable_->SetIndexFieldNames(sort_ == 0 ? "" : "Valor;" + KeyName());
+            cursorTable_->SetIndexFieldNames(sort_ == 0 ? "" : Composite() ? "Valor;Serie;Ano" : "Valor;" + KeyName());
             return;
         }
-        const std::string key = HasKeyField() ? KeyName() : "Nome";
-        adoTable_->SetSort(sort_ == 0 ? key : sort_ == 1 ? key + " DESC" : "Valor DESC");
+        const std::string key = HasKeyField() ? KeyNames() : "Nome";
+        adoTable_->SetSort(sort_ == 0 ? key : sort_ == 1 ? (HasKeyField() ? KeyNames(" DESC") : key + " DESC") : "Valor DESC");
     }
 
     static int CompareNullable(const std::optional<double>& a, const std::optional<double>& b)
@@ -526,8 +600,17 @@ private:
     }
     int CompareKeys(std::int64_t a, std::int64_t b) const
     {
-        if (setup_.Key == TKeyKind::Text)
-            return records_.at(a).Key.compare(records_.at(b).Key) < 0 ? -1 : records_.at(a).Key == records_.at(b).Key ? 0 : 1;
+        if (setup_.Key == TKeyKind::Text || Composite()) {
+            const TModelRecord& x = records_.at(a);
+            const TModelRecord& y = records_.at(b);
+            if (const int c = x.Key.compare(y.Key); c != 0)
+                return c < 0 ? -1 : 1;
+            if (!Composite())
+                return 0;
+            const long long m = std::atoll(x.Key2.c_str());
+            const long long n = std::atoll(y.Key2.c_str());
+            return m < n ? -1 : m > n ? 1 : 0;
+        }
         return a < b ? -1 : a > b ? 1 : 0;
     }
     // Whether record a comes before record b in the order now asked for.
@@ -566,7 +649,9 @@ private:
         if (filter_ != 3)
             return PassesCondition(r, filter_);
         // "<>" holds for a Null: a record without the value stays.
-        const std::optional<std::string> value = HasKeyField() ? std::optional<std::string>(r.Key) : r.Nome;
+        const std::optional<std::string> value = Composite()     ? std::optional<std::string>(r.Key2)
+                                                 : HasKeyField() ? std::optional<std::string>(r.Key)
+                                                                 : r.Nome;
         return PassesCondition(r, hiddenBase_) && (!value || !hiddenValues_.contains(*value));
     }
     static bool PassesCondition(const TModelRecord& r, int filter)
@@ -593,8 +678,8 @@ private:
     {
         std::string filter = hiddenBase_ != 0 ? "(" + Condition(hiddenBase_) + ")" : "";
         for (const std::string& value : hiddenValues_)
-            filter += (filter.empty() ? "" : " AND ") + (HasKeyField() ? KeyName() : std::string("Nome")) + " <> " +
-                      (setup_.Key == TKeyKind::Integer ? value : "'" + value + "'");
+            filter += (filter.empty() ? "" : " AND ") + (Composite() ? "Ano" : HasKeyField() ? KeyName() : std::string("Nome")) +
+                      " <> " + (setup_.Key == TKeyKind::Integer || Composite() ? value : "'" + value + "'");
         return filter;
     }
     bool Visible(std::int64_t rowid) const
@@ -761,6 +846,8 @@ private:
                 r.Nome = text;
             else if (col == ValorCol())
                 r.Valor = std::stod(text);
+            else if (col == 2 && Composite())
+                r.Key2 = text.empty() ? "<null>" : text;
             else
                 r.Key = text;
         }
@@ -828,6 +915,10 @@ private:
             plat::TField* key = Data().FieldByName(KeyName());
             r.Key = key->IsNull() ? "<null>" : key->AsString();
         }
+        if (Composite()) {
+            plat::TField* year = Data().FieldByName("Ano");
+            r.Key2 = year->IsNull() ? "<null>" : year->AsString();
+        }
         plat::TField* nome = Data().FieldByName("Nome");
         plat::TField* valor = Data().FieldByName("Valor");
         if (!nome->IsNull())
@@ -862,7 +953,7 @@ private:
     std::int64_t RowidOfRead(const TModelRecord& shown)
     {
         for (const auto& [rowid, r] : read_)
-            if (HasKeyField() ? r.Key == shown.Key : r == shown)
+            if (HasKeyField() ? r.Key == shown.Key && r.Key2 == shown.Key2 : r == shown)
                 return rowid;
         return NoRecord;
     }
@@ -884,7 +975,7 @@ private:
                 Data().State() == plat::TDataSetState::dsEdit) {
                 const auto fields = FieldsRecord();
                 for (const auto& [rowid, r] : records_)
-                    if (fields && r.Key == fields->Key)
+                    if (fields && r.Key == fields->Key && r.Key2 == fields->Key2)
                         return rowid;
                 return NoRecord;
             }
@@ -935,6 +1026,12 @@ private:
         }
         if (!Data().Active())
             return "the dataset is closed";
+        if (grid_->Cols() != ColumnCount())
+            return "the grid has " + std::to_string(grid_->Cols()) + " columns";
+        for (int at = 1; at <= ColumnCount(); ++at)
+            if (grid_->DataColOf(at) != columns_[static_cast<std::size_t>(at - 1)])
+                return "the grid shows column " + std::to_string(grid_->DataColOf(at)) + " at " + std::to_string(at) +
+                       ", the model column " + std::to_string(columns_[static_cast<std::size_t>(at - 1)]);
         if (selected_.empty() && grid_->RecordSelection().HasSelection())
             return "records are selected, the model's none";
         const bool editing = Data().State() == plat::TDataSetState::dsEdit || Data().State() == plat::TDataSetState::dsInsert;
@@ -1038,23 +1135,45 @@ private:
         sim_.Type(Target(), text);
         plat::DispatchPendingMessages();
     }
-    void ClickRow(int displayRow)
+    void ClickRow(int displayRow, plat::TShiftState shift = 0) { ClickCell(NomeCol(), displayRow, shift); }
+    void ClickCell(int col, int displayRow, plat::TShiftState shift = 0)
     {
+        BringIntoView(ShownAt(col));
         // A person's clicks are actions apart, never one double click.
         clock_.Advance(2000);
         Paint();
-        const plat::TRect r = grid_->CellRect(NomeCol(), displayRow);
-        sim_.Click(grid_.get(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        const plat::TRect r = grid_->CellRect(ShownAt(col), displayRow);
+        sim_.Click(grid_.get(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, plat::mbLeft, shift);
         plat::DispatchPendingMessages();
+    }
+
+    // The column shown at place at brought whole into view by the arrows of the
+    // horizontal bar, as a person scrolls to a column before clicking it; the view
+    // alone moves.
+    void BringIntoView(int at)
+    {
+        for (int guard = 0; guard <= ColumnCount(); ++guard) {
+            int code = -1;
+            if (at < grid_->LeftCol())
+                code = plat::SB_LINELEFT;
+            else if (at >= grid_->LeftCol() + grid_->VisibleColCount())
+                code = plat::SB_LINERIGHT;
+            if (code < 0)
+                return;
+            Paint();
+            sim_.Scroll(grid_.get(), plat::SB_HORZ, code);
+            sim_.Scroll(grid_.get(), plat::SB_HORZ, plat::SB_ENDSCROLL);
+            plat::DispatchPendingMessages();
+        }
     }
 
     // Goes to column col of the current record by Tab and Shift+Tab, as a person does.
     // Leaving a cell writes what its editor holds into its field.
     void ToColumn(int col)
     {
-        for (int guard = 0; guard < 6 && grid_->CurrentDataCol() != col; ++guard) {
+        for (int guard = 0; guard <= ColumnCount() && grid_->CurrentDataCol() != col; ++guard) {
             const int from = grid_->CurrentDataCol();
-            Press(plat::VK_TAB, from < col ? 0 : plat::ssShift);
+            Press(plat::VK_TAB, ShownAt(from) < ShownAt(col) ? 0 : plat::ssShift);
             pending_.CaretAfter.reset();
 
             if (pending_.Editor && pending_.Editor->first == from) {
@@ -1073,13 +1192,24 @@ private:
             return false;
         int col = a.A % 2 == 0 ? NomeCol() : ValorCol();
         std::string text = col == NomeCol() ? (paste ? "p" : "t") + std::to_string(++tokens_) : std::to_string(a.B % 100);
-        // A new record gets what tells it apart first: its key, or its name where
-        // the rowid is the key.
-        const int first = setup_.Key == TKeyKind::Text ? 1 : setup_.Key == TKeyKind::RowId ? NomeCol() : 0;
-        if (first != 0 && pending_.Active && pending_.IsNew && !pending_.Written.contains(first) &&
-            !(pending_.Editor && pending_.Editor->first == first)) {
+        // A new record gets what tells it apart first: its key (both its columns,
+        // the series a name no record has), or its name where the rowid is the key.
+        if (Composite()) {
+            // Both columns of the key first, the series a name no record has, then
+            // the cell asked for: Esc there takes back that cell alone, and the
+            // record keeps a whole key.
+            for (int key = FirstMissing(); key != 0; key = FirstMissing()) {
+                ToColumn(key);
+                if (grid_->CurrentDataCol() != key)
+                    return false;
+                const std::string value = key == 1 ? "n" + std::to_string(100 + ++tokens_) : std::to_string(2100 + ++tokens_);
+                TypeText(value);
+                EditorHolds(key, value);
+            }
+        } else if (const int first = FirstMissing(); first != 0) {
             col = first;
-            text = (first == 1 ? "n" : "t") + std::to_string(100 + ++tokens_);
+            text = Composite() && first == 2 ? std::to_string(2100 + ++tokens_)
+                                             : (first == 1 ? "n" : "t") + std::to_string(100 + ++tokens_);
         }
         ToColumn(col);
         if (grid_->CurrentDataCol() != col)
@@ -1208,7 +1338,7 @@ private:
         case TActionKind::TypeAndTab: {
             if (!TypeInto(a))
                 return "";
-            if (grid_->CurrentDataCol() == ValorCol())
+            if (ShownAt(grid_->CurrentDataCol()) == ColumnCount())
                 Press(plat::VK_TAB, plat::ssShift);
             else
                 Press(plat::VK_TAB);
@@ -1219,42 +1349,8 @@ private:
         case TActionKind::TypeOnly:
             TypeInto(a);
             return "";
-        case TActionKind::TypeAndClick: {
-            const int visible = std::min(grid_->VisibleRowCount(), grid_->GridData().GetRecordCount());
-            if (visible < 2 || !TypeInto(a))
-                return "";
-            const int row = grid_->TopRow() + a.B % visible;
-            if (row == grid_->Row())
-                return "";
-            const auto target = RowRecord(row);
-            // A window not read again since another connection's change shows the
-            // record's old values: its key still names it.
-            // A window read again to bring the record typed into back into view shows
-            // the records as they are now.
-            std::int64_t targetId = !target ? NewRecord : stale_ ? RowidOfRead(*target) : RowidOf(*target);
-            if (target && targetId == NoRecord && stale_)
-                targetId = RowidOf(*target);
-            ClickRow(row);
-            Settle();
-            // The click lands on the record its row showed, wherever the post moved
-            // the window; one another connection deleted meanwhile, or changed so the
-            // filter hides it now the table is read again, leaves the row pressed to
-            // the record the window read again shows there, or to the last row's, as
-            // a current record that went does.
-            if (targetId == NewRecord || targetId == NoRecord)
-                return "the row clicked shows no record of the model";
-            if (IndexOf(targetId) >= 0) {
-                current_ = targetId;
-            } else if (VisibleOrder().empty()) {
-                current_ = NoRecord;  // the post and the record pressed both hidden: none shows
-            } else {
-                const auto there = RowRecord(std::min(row, grid_->GridData().GetRecordCount()));
-                current_ = there ? RowidOf(*there) : NoRecord;
-                if (current_ == NoRecord || IndexOf(current_) < 0)
-                    return "the row pressed shows no visible record after the post";
-            }
-            return "";
-        }
+        case TActionKind::TypeAndClick:
+            return TypeAndClick(a, 0);
         case TActionKind::Esc:
             Press(plat::VK_ESCAPE);
             return Escaped();
@@ -1322,6 +1418,8 @@ private:
             SettleForProgram();
             sort_ = setup_.Cursor ? 1 - sort_ : (sort_ + 1 + a.A % 2) % 3;
             ApplySortSpec();
+            if (setup_.Cursor)
+                ColumnsAsDesigned();  // the engine's table opens again on its new index
             ResetOrderAfterSort();
             current_ = FirstVisible();
             return "";
@@ -1348,6 +1446,7 @@ private:
                 adoTable_->Requery();
             else
                 cursorTable_->Requery();
+            ColumnsAsDesigned();
             ResetOrder();
             FollowRecNo(recNo);
             return "";
@@ -1358,6 +1457,7 @@ private:
             stale_ = false;  // opening reads the table as it is now
             Data().Close();
             Data().Open();
+            ColumnsAsDesigned();
             ResetOrder();
             current_ = FirstVisible();
             return "";
@@ -1391,7 +1491,7 @@ private:
         case TActionKind::DuplicateKey:
             return DuplicateKey(a);
         case TActionKind::EmptyKey:
-            return EmptyKey();
+            return EmptyKey(a);
         case TActionKind::RowBarCtrlClicks:
             return RowBarCtrlClicks(a);
         case TActionKind::RowBarDrag:
@@ -1415,6 +1515,18 @@ private:
             return FormCloses(a);
         case TActionKind::RowBarDragPastEdge:
             return RowBarDragPastEdge(a);
+        case TActionKind::HeadingClick:
+            return HeadingClick(a);
+        case TActionKind::HeadingDrag:
+            return HeadingDrag(a);
+        case TActionKind::ShiftKeys:
+            return ShiftKeys(a);
+        case TActionKind::ShiftHomeEnd:
+            return ShiftHomeEnd(a);
+        case TActionKind::ShiftClickBar:
+            return ShiftClickBar(a);
+        case TActionKind::ShiftClickCell:
+            return TypeAndClick(a, plat::ssShift);
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1464,6 +1576,46 @@ private:
             return "";
         }
         case TActionKind::Count: break;
+        }
+        return "";
+    }
+
+    // Typing, then a click on another row's name (with Shift: no cell range was ever
+    // begun, so the press is a plain click on the cell).
+    std::string TypeAndClick(const TEditAction& a, plat::TShiftState shift)
+    {
+        const int visible = std::min(grid_->VisibleRowCount(), grid_->GridData().GetRecordCount());
+        if (visible < 2 || !TypeInto(a))
+            return "";
+        const int row = grid_->TopRow() + a.B % visible;
+        if (row == grid_->Row())
+            return "";
+        const auto target = RowRecord(row);
+        // A window not read again since another connection's change shows the
+        // record's old values: its key still names it.
+        // A window read again to bring the record typed into back into view shows
+        // the records as they are now.
+        std::int64_t targetId = !target ? NewRecord : stale_ ? RowidOfRead(*target) : RowidOf(*target);
+        if (target && targetId == NoRecord && stale_)
+            targetId = RowidOf(*target);
+        ClickRow(row, shift);
+        Settle();
+        // The click lands on the record its row showed, wherever the post moved
+        // the window; one another connection deleted meanwhile, or changed so the
+        // filter hides it now the table is read again, leaves the row pressed to
+        // the record the window read again shows there, or to the last row's, as
+        // a current record that went does.
+        if (targetId == NewRecord || targetId == NoRecord)
+            return "the row clicked shows no record of the model";
+        if (IndexOf(targetId) >= 0) {
+            current_ = targetId;
+        } else if (VisibleOrder().empty()) {
+            current_ = NoRecord;  // the post and the record pressed both hidden: none shows
+        } else {
+            const auto there = RowRecord(std::min(row, grid_->GridData().GetRecordCount()));
+            current_ = there ? RowidOf(*there) : NoRecord;
+            if (current_ == NoRecord || IndexOf(current_) < 0)
+                return "the row pressed shows no visible record after the post";
         }
         return "";
     }
@@ -1594,7 +1746,7 @@ private:
             return "";
         const int col = grid_->CurrentDataCol();
         Press(plat::VK_RETURN);
-        if (col != ValorCol()) {
+        if (ShownAt(col) != ColumnCount()) {
             pending_.Written[col] = pending_.Editor->second;
             pending_.Editor.reset();
             return "";
@@ -1633,11 +1785,24 @@ private:
 
     // Whether a new record still waits for what tells it apart (its key, or its
     // name where the rowid is the key), which the typing actions give first.
-    bool NewWithoutFirst() const
+    bool NewWithoutFirst() const { return FirstMissing() != 0; }
+    // The first column of those that tell a new record apart that it still waits
+    // for; 0 for none (or no new record).
+    int FirstMissing() const
     {
-        const int first = setup_.Key == TKeyKind::Text ? 1 : setup_.Key == TKeyKind::RowId ? NomeCol() : 0;
-        return first != 0 && pending_.Active && pending_.IsNew && !pending_.Written.contains(first) &&
-               !(pending_.Editor && pending_.Editor->first == first);
+        if (!pending_.Active || !pending_.IsNew)
+            return 0;
+        std::vector<int> first;
+        if (setup_.Key == TKeyKind::Text)
+            first = {1};
+        else if (Composite())
+            first = {1, 2};
+        else if (setup_.Key == TKeyKind::RowId)
+            first = {NomeCol()};
+        for (const int col : first)
+            if (!pending_.Written.contains(col) && !(pending_.Editor && pending_.Editor->first == col))
+                return col;
+        return 0;
     }
 
     // Letters typed into the value, a slip of the hand: leaving the cell (Down, or
@@ -1660,8 +1825,9 @@ private:
         EditorHolds(col, before + letters);
         const std::int64_t from = current_;
         const bool down = a.B % 2 == 0;
+        // Shift+Tab, or Tab where the value is the first column shown: within the row.
         const std::uint16_t key = down ? plat::VK_DOWN : plat::VK_TAB;
-        const plat::TShiftState shift = down ? 0 : plat::ssShift;
+        const plat::TShiftState shift = down || ShownAt(col) == 1 ? 0 : plat::ssShift;
         if (std::string failure = PressAnsweringMessage(key, shift, "não é um número válido"); !failure.empty())
             return failure;
         if (std::string failure = Check(); !failure.empty())
@@ -1691,7 +1857,10 @@ private:
     // one, as its first value): the row left by Down, the table refuses the post as
     // it holds the key already. The message answered, the record stays in edit with
     // the key written into its field and shown in the cell, the current cell on it
-    // and the file as it was; Esc then takes the record back.
+    // and the file as it was; Esc then takes the record back. With a key of two
+    // columns, another record's series typed into the series alone: refused only
+    // where a record has that series and the year already, else the key changes
+    // and the post goes through, the record taking its place in the key's order.
     std::string DuplicateKey(const TEditAction& a)
     {
         if (!HasKeyField() || (current_ == NoRecord && !pending_.Active))
@@ -1699,28 +1868,56 @@ private:
         // An integer key is the rowid: a new record's own is the table's to give.
         if (pending_.Active && pending_.IsNew && (setup_.Key != TKeyKind::Text || !NewWithoutFirst()))
             return "";
-        if ((pending_.Editor && pending_.Editor->first == 1) || pending_.CaretAfter == 1)
-            return "";  // typing would go on after the key typed
+        const bool seriesOnly = Composite() && a.A % 2 == 0;
+        const int last = Composite() && !seriesOnly ? 2 : 1;
+        for (int col = 1; col <= last; ++col)
+            if ((pending_.Editor && pending_.Editor->first == col) || pending_.CaretAfter == col ||
+                (Composite() && pending_.Active && pending_.Written.contains(col)))
+                return "";  // typing would go on after the key typed
         std::vector<std::int64_t> others;
         for (const std::int64_t rowid : VisibleOrder())
             if (rowid != current_)
                 others.push_back(rowid);
         if (others.empty())
             return "";
-        const std::string key = records_.at(others[static_cast<std::size_t>(a.B) % others.size()]).Key;
+        const TModelRecord& other = records_.at(others[static_cast<std::size_t>(a.B) % others.size()]);
+        const std::string key = other.Key;
+        const std::string year = other.Key2;
+        const std::int64_t from = current_;
         ToColumn(1);
         if (grid_->CurrentDataCol() != 1)
             return "";
         TypeText(key);
         EditorHolds(1, key);
+        if (Composite() && !seriesOnly) {
+            ToColumn(2);
+            if (grid_->CurrentDataCol() != 2)
+                return "the year of the key is out of reach";
+            TypeText(year);
+            EditorHolds(2, year);
+        }
+        bool taken = true;
+        if (seriesOnly) {
+            const std::string own = pending_.Active && pending_.Written.contains(2) ? pending_.Written.at(2)
+                                                                                    : records_.at(current_).Key2;
+            taken = std::any_of(records_.begin(), records_.end(), [&](const auto& r) {
+                return r.first != current_ && r.second.Key == key && r.second.Key2 == own;
+            });
+        }
+        if (!taken) {
+            Press(plat::VK_DOWN);
+            AfterRowMove(from, 1);
+            return "";
+        }
+        const int col = pending_.Editor->first;
         if (std::string failure = PressAnsweringMessage(plat::VK_DOWN, 0, "já existe um registro"); !failure.empty())
             return failure;
         // The key's cell was ended, its text written into the field, before the post.
-        pending_.Written[1] = key;
+        pending_.Written[col] = pending_.Editor->second;
         pending_.Editor.reset();
         if (std::string failure = Check(); !failure.empty())
             return "after the message: " + failure;
-        if (std::string failure = EditorShows(1, key); !failure.empty())
+        if (std::string failure = EditorShows(col, pending_.Written.at(col)); !failure.empty())
             return "after the message: " + failure;
         Press(plat::VK_ESCAPE);
         return Escaped();
@@ -1731,12 +1928,14 @@ private:
     // the cell shows selected), the row left by Down. The table refuses it; the
     // message answered, the record stays in edit and the file as it was; Esc then
     // takes the record back.
-    std::string EmptyKey()
+    std::string EmptyKey(const TEditAction& a)
     {
         if (!HasKeyField() || (current_ == NoRecord && !pending_.Active))
             return "";
+        // With a key of two columns, either of them emptied.
+        const int keyCol = Composite() ? 1 + a.A % 2 : 1;
         if (pending_.Active && pending_.IsNew) {
-            if (setup_.Key != TKeyKind::Text || !NewWithoutFirst())
+            if ((setup_.Key != TKeyKind::Text && !Composite()) || !NewWithoutFirst())
                 return "";
             ToColumn(NomeCol());
             if (grid_->CurrentDataCol() != NomeCol())
@@ -1745,13 +1944,14 @@ private:
             TypeText(name);
             EditorHolds(NomeCol(), name);
         } else {
-            if (pending_.Active && (pending_.Written.contains(1) || (pending_.Editor && pending_.Editor->first == 1)))
+            if (pending_.Active &&
+                (pending_.Written.contains(keyCol) || (pending_.Editor && pending_.Editor->first == keyCol)))
                 return "";
-            ToColumn(1);
-            if (grid_->CurrentDataCol() != 1 || !CellInSight())
+            ToColumn(keyCol);
+            if (grid_->CurrentDataCol() != keyCol || !CellInSight())
                 return "";
             Press(plat::VK_DELETE);
-            EditorHolds(1, "");
+            EditorHolds(keyCol, "");
         }
         const int col = grid_->CurrentDataCol();
         if (std::string failure = PressAnsweringMessage(plat::VK_DOWN, 0, "é necessário um valor"); !failure.empty())
@@ -1930,12 +2130,13 @@ private:
     }
 
     // A click on a row's bar, the edit under way posted first: its record alone
-    // selected and current.
-    std::string ClickBarAlone(const std::pair<int, std::int64_t>& pressed)
+    // selected and current. With no row selected a Shift+click does the same.
+    std::string ClickBarAlone(const std::pair<int, std::int64_t>& pressed, plat::TShiftState shift = 0)
     {
-        PressBar(pressed.first, 0);
+        PressBar(pressed.first, shift);
         Settle();
         current_ = pressed.second;
+        anchor_ = pressed.second;
         selected_ = {pressed.second};
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after the click: " + failure;
@@ -1952,6 +2153,7 @@ private:
         if (!selected_.erase(id))
             selected_.insert(id);
         current_ = id;
+        anchor_ = id;
         if (std::string failure = CheckSelection(); !failure.empty())
             return "after a Ctrl+click on window row " + std::to_string(row) + ": " + failure;
         return "";
@@ -2119,14 +2321,16 @@ private:
                 hidden.push_back(*after);
             for (const std::int64_t id : hidden) {
                 const TModelRecord& r = records_.at(id);
-                if (HasKeyField())
+                if (Composite())
+                    hide.insert(r.Key2);
+                else if (HasKeyField())
                     hide.insert(r.Key);
                 else if (r.Nome)
                     hide.insert(*r.Nome);
             }
         }
         if (hide.empty())
-            hide.insert(setup_.Key == TKeyKind::Integer ? "0" : "-");  // a value no record holds
+            hide.insert(setup_.Key == TKeyKind::Integer || Composite() ? "0" : "-");  // a value no record holds
         SettleForProgram();
         const int filterBefore = filter_;
         const int baseBefore = hiddenBase_;
@@ -2191,9 +2395,10 @@ private:
         if (id <= 0)
             return "";
         const bool sameRecord = row == grid_->Row();
+        BringIntoView(ShownAt(col));
         clock_.Advance(2000);
         Paint();
-        const plat::TRect r = grid_->CellRect(col, row);
+        const plat::TRect r = grid_->CellRect(ShownAt(col), row);
         const plat::TPoint point{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
         for (int press = 0; press < 2; ++press) {
             if (press == 1)
@@ -2457,6 +2662,240 @@ private:
         return DeleteSelected(static_cast<TAnswer>(a.A % 3), a.B);
     }
 
+    // ---- The headings and Shift ----------------------------------------------------------
+
+    // The middle of the heading of the column shown at place at.
+    plat::TPoint HeadingPoint(int at)
+    {
+        const plat::TRect r = grid_->CellRect(at, 0);
+        // A heading cut by the grid's edge is pressed on the part in view.
+        return {std::min((r.Left + r.Right) / 2, (r.Left + grid_->ClientWidth()) / 2), (r.Top + r.Bottom) / 2};
+    }
+    void ClickHeading(int at, plat::TShiftState shift)
+    {
+        BringIntoView(at);
+        clock_.Advance(2000);  // apart from the last click, never a double click
+        Paint();
+        const plat::TPoint p = HeadingPoint(at);
+        sim_.Click(grid_.get(), p.X, p.Y, plat::mbLeft, shift);
+        plat::DispatchPendingMessages();
+    }
+
+    // A press on a heading, with no column selected: whatever the keys held, its
+    // column alone is selected and becomes current in the current row. The press
+    // ends the edit under way first, as leaving the row does (what was typed is
+    // posted, a record nothing was typed into cancelled), and takes a selection of
+    // records away. Nothing sorts: the grid's heading click only tells the form,
+    // which leaves the order as it is.
+    std::string HeadingPressed(int at, plat::TShiftState shift)
+    {
+        const int col = columns_[static_cast<std::size_t>(at - 1)];
+        ClickHeading(at, shift);
+        // A record nothing was typed into is cancelled, as Esc cancels it: the
+        // dataset goes back where it began, and the engine's table is read anew for
+        // another connection's change that waited.
+        if (Typed())
+            SettleForProgram();
+        else if (std::string failure = Escaped(); !failure.empty())
+            return failure;
+        selected_.clear();
+        if (grid_->CurrentDataCol() != col)
+            return "the click on the heading of column " + std::to_string(col) + " left column " +
+                   std::to_string(grid_->CurrentDataCol()) + " current";
+        if (grid_->GridStatus() != grColSelect)
+            return "the click on a heading selected no column";
+        return Check();
+    }
+
+    // The columns selected on the headings let go as a person does: a click in a
+    // cell of another column, in a row that shows a record, goes there as any click
+    // (the record clicked current, its cell's value selected); with no such row, a click on
+    // the current column's heading (that column alone selected; moved onto itself,
+    // it stays) and a Ctrl+click on it, which takes it out.
+    std::string LeaveColumnSelection(const TEditAction& a, int col)
+    {
+        const int rows = PressableRows();
+        std::int64_t id = NoRecord;
+        int row = 0;
+        if (rows > 0) {
+            row = grid_->TopRow() + (a.B / 10) % rows;
+            id = RowRecordId(row);
+        }
+        if (id > 0) {
+            // In a column other than the current one: a press on the current cell
+            // would go on into its editor, the caret where it landed.
+            const int others = ColumnCount() - 1;
+            col = columns_[static_cast<std::size_t>(ShownAt(col) + (a.B / 3) % others) % columns_.size()];
+            ClickCell(col, row);
+            current_ = id;
+        } else {
+            ClickHeading(ShownAt(col), 0);
+            ClickHeading(ShownAt(col), plat::ssCtrl);
+        }
+        if (grid_->GridStatus() != grNormal)
+            return "columns stay selected";
+        if (grid_->CurrentDataCol() != col)
+            return "column " + std::to_string(grid_->CurrentDataCol()) + " is current, not " + std::to_string(col);
+        return "";
+    }
+
+    // Maybe a cell typed into, then a click on a heading, plain, with Shift or with
+    // Ctrl; then the column selection let go.
+    std::string HeadingClick(const TEditAction& a)
+    {
+        if ((a.B / 100) % 2 == 0)
+            TypeInto(a);
+        static const plat::TShiftState keys[] = {0, plat::ssShift, plat::ssCtrl};
+        const int at = 1 + a.A % ColumnCount();
+        if (std::string failure = HeadingPressed(at, keys[(a.A / 10) % 3]); !failure.empty())
+            return "after the click on the heading: " + failure;
+        return LeaveColumnSelection(a, columns_[static_cast<std::size_t>(at - 1)]);
+    }
+
+    // Maybe a cell typed into, a click on a heading, then a press on it again held
+    // and let go over another heading. Where the grid moves columns, the press on
+    // the selected column starts a move, and the release puts the column at the
+    // place let go on, the columns between shifting by one; the moved column
+    // stays current. Where it does not, the press selects that column alone and
+    // the drag selects the columns up to the one under the pointer, the column
+    // pressed current. Then the column selection let go.
+    std::string HeadingDrag(const TEditAction& a)
+    {
+        if ((a.B / 100) % 2 == 0)
+            TypeInto(a);
+        const int from = 1 + a.A % ColumnCount();
+        int to = 1 + (a.A / 10) % ColumnCount();
+        const int col = columns_[static_cast<std::size_t>(from - 1)];
+        if (std::string failure = HeadingPressed(from, 0); !failure.empty())
+            return "after the click on the heading: " + failure;
+        clock_.Advance(2000);
+        Paint();
+        const plat::TPoint start = HeadingPoint(from);
+        // The pointer let go over a heading in view: a column out of view is reached
+        // by the drag's own scrolling, which this leaves to the bar.
+        to = std::clamp(to, grid_->LeftCol(), grid_->LeftCol() + grid_->VisibleColCount() - 1);
+        const plat::TPoint end = HeadingPoint(to);
+        sim_.MouseDown(grid_.get(), start.X, start.Y);
+        plat::DispatchPendingMessages();
+        Paint();
+        sim_.MouseMove(grid_.get(), end.X, end.Y, plat::ssLeft);
+        plat::DispatchPendingMessages();
+        sim_.MouseUp(grid_.get(), end.X, end.Y);
+        plat::DispatchPendingMessages();
+        if (setup_.ColMoving) {
+            columns_.erase(columns_.begin() + (from - 1));
+            columns_.insert(columns_.begin() + (to - 1), col);
+        }
+        if (grid_->CurrentDataCol() != col)
+            return "after the heading's drag column " + std::to_string(grid_->CurrentDataCol()) +
+                   " is current, not " + std::to_string(col);
+        if (std::string failure = Check(); !failure.empty())
+            return "after the heading's drag: " + failure;
+        return LeaveColumnSelection(a, col);
+    }
+
+    // Maybe a cell typed into, then Shift with Up, Down, Page Up or Page Down: the
+    // cell's one-line editor leaves them to the grid, and the grid's keys with
+    // Shift held mean nothing there. The record, the edit and the text stay.
+    std::string ShiftKeys(const TEditAction& a)
+    {
+        if ((a.B / 100) % 2 == 0)
+            TypeInto(a);
+        static const std::uint16_t keys[] = {plat::VK_UP, plat::VK_DOWN, plat::VK_PRIOR, plat::VK_NEXT};
+        Press(keys[a.A % 4], plat::ssShift);
+        if (pending_.Editor)
+            if (std::string failure = EditorShows(pending_.Editor->first, pending_.Editor->second); !failure.empty())
+                return "after the key: " + failure;
+        return "";
+    }
+
+    // The name reached (a new record given what tells it apart first), then
+    // Shift+Home or Shift+End and a name typed. With the caret after text typed,
+    // Shift+Home selects all of it back to the start, and typing replaces it; Shift+End
+    // selects nothing. With the value a cell reached shows all selected, the caret
+    // stands at its start: Shift+Home keeps it all selected, and typing replaces it;
+    // Shift+End takes the caret to the end, the selection's end it stood on following
+    // it, so nothing stays selected and typing goes after the value.
+    std::string ShiftHomeEnd(const TEditAction& a)
+    {
+        if (current_ == NoRecord && !pending_.Active)
+            return "";
+        if (NewWithoutFirst())
+            TypeInto(a);
+        const int col = NomeCol();
+        ToColumn(col);
+        if (grid_->CurrentDataCol() != col || !CellInSight())
+            return "";
+        const bool caretAfter = (pending_.Editor && pending_.Editor->first == col) || pending_.CaretAfter == col;
+        const std::string shown = caretAfter                                          ? TypedOn(col)
+                                  : pending_.Active && pending_.Written.contains(col) ? pending_.Written.at(col)
+                                  : pending_.Active && pending_.IsNew                 ? ""
+                                                                     : records_.at(current_).Nome.value_or("");
+        const bool home = a.B % 2 == 0;
+        Press(home ? plat::VK_HOME : plat::VK_END, plat::ssShift);
+        const std::string token = "t" + std::to_string(++tokens_);
+        TypeText(token);
+        EditorHolds(col, Fitted(col, home ? token : shown + token));
+        if (std::string failure = EditorShows(col, pending_.Editor->second); !failure.empty())
+            return std::string("after ") + (home ? "Shift+Home" : "Shift+End") + " and typing: " + failure;
+        return "";
+    }
+
+    // A click on a row's bar, or a Shift+click (with no row selected, the same: its
+    // record alone selected, current and the anchor), maybe Ctrl+clicks on others',
+    // then one or two Shift+clicks. The anchor is the record of the row last clicked
+    // or Ctrl+clicked. A Shift+click while the anchor is selected selects exactly the
+    // records from it to the row clicked; with the standard strategy that record
+    // becomes current (the engine's keeps the current record). While the anchor is
+    // not selected (a Ctrl+click took it out), a Shift+click takes every record out
+    // of the selection and makes the row clicked current. Ctrl+Del then deletes what
+    // stays selected, answered.
+    std::string ShiftClickBar(const TEditAction& a)
+    {
+        const auto pressed = BarRow(a.A);
+        if (!pressed)
+            return "";
+        const TSelectionModeFor mode(*grid_, (a.A / 10) % 2 == 1);
+        const int visible = PressableRows();
+        const plat::TShiftState first = a.B % 2 == 1 && selected_.empty() ? plat::ssShift : 0;
+        if (std::string failure = ClickBarAlone(*pressed, first); !failure.empty())
+            return failure;
+        if (std::string failure = CtrlClickBars(a.B / 7, (a.B / 2) % 3, visible); !failure.empty())
+            return failure;
+        const int shiftClicks = 1 + (a.B / 6) % 2;
+        int which = a.A / 20;
+        for (int i = 0; i < shiftClicks; ++i) {
+            which = (which * 7 + 5) % 1000;
+            const int row = grid_->TopRow() + which % visible;
+            const std::int64_t id = RowRecordId(row);
+            if (id <= 0)
+                return "the row Shift+clicked shows no record of the model";
+            PressBar(row, plat::ssShift);
+            if (selected_.empty()) {
+                selected_ = {id};
+                current_ = id;
+                anchor_ = id;
+            } else if (selected_.contains(anchor_)) {
+                const auto shown = VisibleOrder();
+                const int lo = std::min(IndexOf(anchor_), IndexOf(id));
+                const int hi = std::max(IndexOf(anchor_), IndexOf(id));
+                if (lo < 0)
+                    return "the anchor is not shown";
+                selected_.clear();
+                for (int at = lo; at <= hi; ++at)
+                    selected_.insert(shown[static_cast<std::size_t>(at)]);
+                if (!setup_.Cursor)
+                    current_ = id;
+            } else {
+                selected_.clear();
+                current_ = id;
+            }
+            if (std::string failure = CheckSelection(); !failure.empty())
+                return "after a Shift+click on window row " + std::to_string(row) + ": " + failure;
+        }
+        return DeleteSelected(static_cast<TAnswer>(a.A % 3), a.B);
+    }
+
     // The run lo..hi of the records shown deleted.
     void Deleted(const std::vector<std::int64_t>& shown, int lo, int hi)
     {
@@ -2540,8 +2979,13 @@ private:
                 if (!records_.contains(wanted))
                     rowid = wanted;
             }
-            TModelRecord r{KeyFor(rowid, "m" + std::to_string(100 + a.A % 800)), "o" + std::to_string(++tokens_),
+            TModelRecord r{KeyFor(rowid, "m" + std::to_string(100 + a.A % 800)), "", "o" + std::to_string(++tokens_),
                            static_cast<double>(a.B % 100)};
+            // Another user's record of a series of its own, or of one the table has.
+            if (Composite()) {
+                r.Key = a.B % 3 == 0 && !records_.empty() ? records_.begin()->second.Key : r.Key;
+                r.Key2 = std::to_string(1800 + tokens_);
+            }
             if (setup_.Key == TKeyKind::Text)
                 for (const auto& [id, existing] : records_)
                     if (existing.Key == r.Key)
@@ -2566,6 +3010,7 @@ private:
             return failure;
         if (adoTable_ != nullptr) {
             adoTable_->Requery();
+            ColumnsAsDesigned();
             ResetOrder();
             FollowRecNo(recNo);
         } else if (pending_.Active) {
@@ -2624,7 +3069,8 @@ private:
     int sort_ = 0;
     int filter_ = 0;  // 0 none, 1 "Valor >= 50", 2 "Valor < 40", 3 the records of hiddenValues_ hidden
     int hiddenBase_ = 0;  // with filter 3: the condition that held before it, 0 to 2
-    std::set<std::string> hiddenValues_;  // their keys, or their names where the rowid is the key
+    // Their keys, their names where the rowid is the key, their years where the key has two columns.
+    std::set<std::string> hiddenValues_;
     std::size_t answered_ = 0;  // the questions the person answered
     std::set<std::int64_t> selected_;  // the records a person selected on the row bar
     bool stale_ = false;  // another connection changed the engine's table during an edit
@@ -2636,6 +3082,8 @@ private:
     int tokens_ = 0;
     std::optional<std::string> clipboard_;  // what the person last put on the clipboard
     bool waitLeft_ = false;  // a drag's wait for its next scroll was cut short by the release
+    std::vector<int> columns_;  // the data columns in the order the grid shows them
+    std::int64_t anchor_ = NoRecord;  // the record of the row last clicked or Ctrl+clicked on the row bar
     std::size_t step_ = 0;
 };
 
