@@ -214,7 +214,7 @@ void TtsBaseGrid::ComboInit(int dataCol, int dataRow)
         bool& flag;
         ~Loading() { flag = false; }
     } loading{state.comboLoading = true};
-    if (state.comboLoaded && !InDesignMode())
+    if (state.comboLoaded && state.loadedCol == dataCol && state.loadedRow == dataRow && !InDesignMode())
         return;
     TtsCombo* definition = GetCellCombo(dataCol, dataRow);
     if (definition != nullptr && (definition != state.active || InDesignMode())) {
@@ -239,6 +239,8 @@ void TtsBaseGrid::ComboInit(int dataCol, int dataRow)
     ComboLoaded(definition != nullptr);
     ComboInitEvent(dataCol, dataRow);
     state.comboLoaded = true;
+    state.loadedCol = dataCol;
+    state.loadedRow = dataRow;
 }
 
 void TtsBaseGrid::ComboInitEvent(int dataCol, int dataRow) { DoComboInit(dataCol, plat::Variant(dataRow)); }

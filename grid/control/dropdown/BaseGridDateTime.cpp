@@ -115,7 +115,7 @@ void TtsBaseGrid::DropDownDateTime(int dataCol, int dataRow)
     TtsDateTimeValue& value = *instance->GetValueObject();
     state.dateTimeKind = EffectiveButtonType(dataCol, dataRow) == btDateTimePopup ? btDateTimePopup : btDateTimeDropDown;
     value.SetValue(plat::Variant());
-    if (!state.dateTimeLoaded) {
+    if (!state.dateTimeLoaded || state.dateTimeCol != dataCol || state.dateTimeRow != dataRow) {
         TtsDateTimeDefComponent* definition = GetCellDateTimeDefEff(dataCol, dataRow);
         if (definition != state.remembered) {
             state.remembered = definition;
@@ -125,6 +125,8 @@ void TtsBaseGrid::DropDownDateTime(int dataCol, int dataRow)
         instance->Popup();
         DoDateTimeInit(dataCol, plat::Variant(dataRow));
         state.dateTimeLoaded = true;
+        state.dateTimeCol = dataCol;
+        state.dateTimeRow = dataRow;
     }
     if (state.dropCol < 0) {
         DoDateTimeDropDown(dataCol, plat::Variant(dataRow));

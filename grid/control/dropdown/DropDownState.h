@@ -23,8 +23,13 @@ struct TtsDropDownState {
     // (a definition copied into it, or settings from before a reset, or it was
     // made while the grid was being read): a cell without a definition resets it.
     bool ownHeld = false;
-    // The list holds the current cell's definition.
+    // The list holds the definition of the cell it was loaded for. The cell is
+    // kept beside the flag: the current cell also moves by ways that report no
+    // change (a column made read-only moves it on), and a list loaded for the
+    // cell left must not serve the cell reached.
     bool comboLoaded = false;
+    int loadedCol = -1;
+    int loadedRow = -1;
     bool comboLoading = false;
     int dropCol = -1;
     int dropRow = -1;
@@ -44,6 +49,8 @@ struct TtsDropDownState {
     TtsDateTimeDefComponent* instance = nullptr;
     TtsDateTimeDefComponent* remembered = nullptr;
     bool dateTimeLoaded = false;
+    int dateTimeCol = -1;
+    int dateTimeRow = -1;
     // The kind shown: btDateTimeDropDown or btDateTimePopup.
     TtsButtonType dateTimeKind = btNone;
     bool accepted = false;

@@ -327,6 +327,34 @@ TEST_F(ComboDropDownTest, AnArrowTheListDoesNotTakeLeavesTheCurrentCellWithTheLi
     }
 }
 
+// The program makes the current cell's column read-only, and the grid moves
+// the current cell to the next column, which has a list of its own: the list
+// that opens there is that column's, not the one loaded for the cell left.
+TEST_F(ComboDropDownTest, AListOpensWithTheEntriesOfTheCellTheProgramMovedTheCurrentCellTo)
+{
+    ComboScene scene(clock);
+    TtsCol& second = *scene.grid.GridCols().Item(2);
+    second.SetButtonType(btCombo);
+    second.CreateCombo();
+    TtsBaseGrid& entries = *second.Combo()->ComboGrid();
+    entries.SetStoreData(true);
+    entries.SetRows(2);
+    entries.SetCell(1, 1, plat::Variant("delta"));
+    entries.SetCell(1, 2, plat::Variant("epsilon"));
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    scene.Press(plat::VK_ESCAPE);
+    scene.grid.GridCols().Item(1)->SetReadOnly(true);
+    scene.Paint();
+    ASSERT_EQ(scene.grid.CurrentDataCol(), 2);
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    EXPECT_EQ(scene.List().Rows(), 2);
+    EXPECT_EQ(plat::VarToStr(scene.List().Cell(1, 1)), "delta");
+    scene.Press(plat::VK_RETURN);
+    EXPECT_EQ(plat::VarToStr(scene.grid.Cell(2, 1)), "delta");
+}
+
 // F4 and Alt+Down open the list only for an editable cell with a combo button.
 TEST_F(ComboDropDownTest, TheListOpensByKeyOnlyInAnEditableComboCell)
 {

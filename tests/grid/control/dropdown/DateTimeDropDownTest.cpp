@@ -345,6 +345,29 @@ TEST_F(DateTimeDropDownTest, TheTextFollowsTheKindAndAMidnightValueGivesTheDateO
     }
 }
 
+// The program makes the current cell's column read-only and the grid moves the
+// current cell to the next column, whose picker picks a time: the picker that
+// opens there takes that column's settings, not those loaded for the cell left.
+TEST_F(DateTimeDropDownTest, ThePickerOpensWithTheSettingsOfTheCellTheProgramMovedTheCurrentCellTo)
+{
+    DateTimeScene scene(clock);
+    TestDateTimeDef times(nullptr);
+    times.Value().kind = dtkTime;
+    TtsCol& third = *scene.grid.GridCols().Item(3);
+    third.SetButtonType(btDateTimeDropDown);
+    third.SetDateTimeDef(&times);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    scene.Press(plat::VK_ESCAPE);
+    scene.grid.GridCols().Item(2)->SetReadOnly(true);
+    scene.grid.Update();
+    ASSERT_EQ(scene.grid.CurrentDataCol(), 3);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    scene.Press(plat::VK_RETURN);
+    EXPECT_EQ(scene.Value(), "00:00:00") << "the midnight of 15/03/2020 as a time";
+}
+
 // Nothing to pick with: nothing shows, and the form has the column's width by
 // 15, as it would have under the cell.
 TEST_F(DateTimeDropDownTest, WithoutAPopUpControlNothingShowsAndTheFormIsTheColumnBy15)
