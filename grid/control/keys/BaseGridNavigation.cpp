@@ -171,6 +171,13 @@ void TtsBaseGrid::GotoCol(int displayCol, bool hideFocus, bool selectableOnly, b
     if (hideFocus)
         HideFocus();
     SetCurrentCell(target, std::max(Row(), 1) < RowCount() ? std::max(Row(), 1) : Row(), true, false);
+    // The editor comes back for the cell reached, as after a move to another
+    // row: left hidden, it kept the in-cell control of the cell left until the
+    // next paint, and a key before that (a date picked, a list entry taken)
+    // went through that control, a check box giving a date cell its state.
+    ShowCellEditor();
+    ShowFocus();
+    CurrentCellChanged();
 }
 
 void TtsBaseGrid::GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly)

@@ -368,6 +368,36 @@ TEST_F(DateTimeDropDownTest, ThePickerOpensWithTheSettingsOfTheCellTheProgramMov
     EXPECT_EQ(scene.Value(), "00:00:00") << "the midnight of 15/03/2020 as a time";
 }
 
+// The person types into the date cell and goes on by Enter to a check box in
+// the same row; the program makes the check box's column read-only and the grid
+// moves the current cell back to the date cell: a date picked there is the
+// cell's text, not a state of the box the current cell left.
+TEST_F(DateTimeDropDownTest, ADatePickedAfterTheProgramMovedTheCurrentCellOffACheckBoxIsText)
+{
+    DateTimeScene scene(clock);
+    TtsCol& third = *scene.grid.GridCols().Item(3);
+    third.SetButtonType(btDefault);
+    third.SetControlType(ctCheck);
+    third.SetAllowGrayed(true);
+    scene.grid.SetCell(3, 1, plat::Variant());
+    scene.Press(plat::VK_F2);
+    scene.Press(plat::VK_END);
+    scene.sim.Type(scene.Target(), "x");
+    scene.Press(plat::VK_RETURN);
+    ASSERT_EQ(scene.grid.CurrentDataCol(), 3);
+    // The key comes before the window paints again.
+    third.SetReadOnly(true);
+    ASSERT_EQ(scene.grid.CurrentDataCol(), 2);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    scene.Press(plat::VK_DOWN);
+    scene.Press(plat::VK_RETURN);
+    // "15/03/2020x" is no date: the picker started today.
+    EXPECT_EQ(scene.Value(), plat::FormatDateTime("dd/mm/yyyy", plat::TDateTime(plat::Date().Value + 1)));
+    EXPECT_EQ(plat::VarToStr(scene.grid.Cell(2, 1)), scene.Value());
+    EXPECT_TRUE(scene.grid.Cell(3, 1).IsEmpty());
+}
+
 // Nothing to pick with: nothing shows, and the form has the column's width by
 // 15, as it would have under the cell.
 TEST_F(DateTimeDropDownTest, WithoutAPopUpControlNothingShowsAndTheFormIsTheColumnBy15)
