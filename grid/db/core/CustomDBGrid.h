@@ -688,6 +688,9 @@ public:
     // A press that starts a row selection keeps the record selection it found.
     void MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
     void MouseDownCell(plat::TShiftState shift, int x, int y, int displayCol, int displayRow) override;
+    // The row that shows the record pressed on in displayRow, once the post of the
+    // edit the press left has read the window again.
+    int PressedRecordRow(int displayRow, const std::string& pressed);
     void SetMouseRowOffset(int row);
     // The painted rows follow a record window that moved by distance records.
     void ScrollWindowForRecord(const std::string& bookmark, int distance);

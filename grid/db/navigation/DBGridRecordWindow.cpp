@@ -487,6 +487,36 @@ void TtsCustomDBGrid::MouseDownCell(plat::TShiftState shift, int x, int y, int d
     TtsBaseGrid::MouseDownCell(shift, x, y, displayCol, displayRow);
 }
 
+int TtsCustomDBGrid::PressedRecordRow(int displayRow, const std::string& pressed)
+{
+    if (pressed.empty() || CompareBookmarks(gridData_->GetRowBookmark(DataRownr(displayRow)), pressed) == 0)
+        return displayRow;
+    int at = gridData_->BookmarkRow(pressed);
+    // Records that came in above it pushed it out of the window read again: the
+    // window is read back so that it stands on the row pressed. A record that
+    // is gone leaves the row to the record that took it: read back around its
+    // bookmark, the window would leave the rows the person saw.
+    const plat::TDataSet* dataSet = GetDataSet();
+    if (at == 0 && !isStandard_ && dataSet != nullptr && dataSet->BookmarkNamesRecord(pressed)) {
+        bool moved = false;
+        try {
+            if (scrollData_->RelocateRecord(pressed, pressed, moved, true, DataRownr(displayRow))) {
+                UpdateRowCount(true);
+                Invalidate();
+                at = gridData_->BookmarkRow(pressed);
+            }
+        } catch (const plat::Exception&) {
+        }
+    }
+    // One that is gone from a window the read left shorter than the row pressed
+    // gives the press to the last row's record, as a current record that went
+    // does: that row is no empty one below the records to append at.
+    const int count = gridData_->GetRecordCount();
+    if (at == 0 && count > 0 && displayRow > DisplayRowOf(count))
+        at = count;
+    return at > 0 ? DisplayRowOf(at) : displayRow;
+}
+
 void TtsCustomDBGrid::SetMouseUpCell(int displayCol, int displayRow)
 {
     TtsBaseGrid::SetMouseUpCell(displayCol, displayRow);

@@ -393,32 +393,8 @@ void TtsCustomDBGrid::SetCurrentCell(int displayCol, int displayRow, bool repain
     const int oldDataCol = CurrentDataCol();
     const int oldCol = Col();
     const int oldRow = Row();
-    if (pressedRow_ > 0 && displayRow == pressedRow_ && !pressedBookmark_.empty() &&
-        CompareBookmarks(gridData_->GetRowBookmark(DataRownr(displayRow)), pressedBookmark_) != 0) {
-        int at = gridData_->BookmarkRow(pressedBookmark_);
-        // Records that came in above it pushed it out of the window read again: the
-        // window is read back so that it stands on the row pressed. A record that
-        // is gone leaves the row to the record that took it.
-        if (at == 0 && !isStandard_) {
-            bool moved = false;
-            try {
-                if (scrollData_->RelocateRecord(pressedBookmark_, pressedBookmark_, moved, true, DataRownr(displayRow))) {
-                    UpdateRowCount(true);
-                    Invalidate();
-                    at = gridData_->BookmarkRow(pressedBookmark_);
-                }
-            } catch (const plat::Exception&) {
-            }
-        }
-        // One that is gone from a window the read left shorter than the row pressed
-        // gives the press to the last row's record, as a current record that went
-        // does: that row is no empty one below the records to append at.
-        const int count = gridData_->GetRecordCount();
-        if (at == 0 && count > 0 && displayRow > DisplayRowOf(count))
-            at = count;
-        if (at > 0)
-            displayRow = DisplayRowOf(at);
-    }
+    if (pressedRow_ > 0 && displayRow == pressedRow_)
+        displayRow = PressedRecordRow(displayRow, pressedBookmark_);
     StoreRecordCell(displayCol, displayRow);
     if (displayRow > 0)
         MoveToRowRecord(oldRow, DataRownr(displayRow));

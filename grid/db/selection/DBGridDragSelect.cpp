@@ -34,10 +34,29 @@ int MergeSide(int autoScrollDir) { return autoScrollDir < 0 ? 1 : (autoScrollDir
 
 // ---- The press -------------------------------------------------------------------------------
 
+// A press on another row's bar, or on the current row's while it is not selected,
+// ends the edit under way first; its post reads the window again, which may put
+// another record on the row pressed (another user's records came in or went). The
+// selection goes on from the record the person pressed on, by its bookmark, as
+// the press's record key already tells the click's handlers.
 void TtsCustomDBGrid::MouseDownRowSelect(plat::TShiftState shift, int x, int y, int displayCol, int displayRow)
 {
-    if (dataBound_ && dataActive_ && RowSelectMode() != rsNone)
+    if (!dataBound_ || !dataActive_ || displayRow < 1) {
+        TtsBaseGrid::MouseDownRowSelect(shift, x, y, displayCol, displayRow);
+        return;
+    }
+    if (RowSelectMode() != rsNone)
         pressSelection_ = recordSelection_->Save();
+    const bool endsEdit = RowSelectMode() == rsNone ? displayRow != Row() : displayRow != Row() || !CurrentRowSelected();
+    if (endsEdit && IsSelectableCell(-1, displayRow) && CanLeaveCell(displayCol, displayRow)) {
+        const std::string pressed = gridData_->GetRowBookmark(DataRownr(displayRow));
+        if (!CheckEndEdit(-1, -1, true)) {
+            CurrentCellChanged();
+            FlushSelectChanged(true);
+            return;
+        }
+        displayRow = PressedRecordRow(displayRow, pressed);
+    }
     TtsBaseGrid::MouseDownRowSelect(shift, x, y, displayCol, displayRow);
 }
 
