@@ -227,7 +227,11 @@ void TtsBaseGrid::ShowCellEditor()
     if (!EditorShowable()) {
         // A cell no editor shows still changes its kind of editor: the value
         // the old one loaded goes with it, or the cell shows it as its own.
+        // The control takes the cell's settings all the same (whether it takes
+        // typing): a key that brings the cell back into view types into it
+        // before any paint places it.
         SelectEditorControl(CurrentControlType());
+        UpdateEditorControl(*activeControl_);
         ParkEditorControl();
         ApplyEditorMask();
         return;

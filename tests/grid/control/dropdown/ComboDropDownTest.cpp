@@ -355,6 +355,31 @@ TEST_F(ComboDropDownTest, AListOpensWithTheEntriesOfTheCellTheProgramMovedTheCur
     EXPECT_EQ(plat::VarToStr(scene.grid.Cell(2, 1)), "delta");
 }
 
+// The program lets the list-only cell take typing while the person has
+// scrolled it out of view: a letter typed then brings the cell back and goes
+// into its text.
+TEST_F(ComboDropDownTest, ALetterTypedAfterTheCellTookTypingOutOfViewGoesIntoIt)
+{
+    ComboScene scene(clock);
+    scene.grid.SetRows(30);
+    scene.Definition().SetDropDownStyle(ddDropDownList);
+    scene.Paint();
+    scene.sim.Scroll(&scene.grid, plat::SB_VERT, plat::SB_PAGEDOWN, 0);
+    scene.Paint();
+    ASSERT_GT(scene.grid.TopRow(), 1);
+    scene.Definition().SetDropDownStyle(ddDropDown);
+    scene.Paint();
+    plat::TWinControl* target = scene.Target();
+    scene.sim.KeyDown(target, 'X');
+    scene.sim.Type(scene.Target(), "x");
+    scene.sim.KeyUp(scene.Target(), 'X');
+    plat::DispatchPendingMessages();
+    EXPECT_EQ(scene.grid.TopRow(), 1);
+    scene.Press(plat::VK_RETURN);
+    const std::string text = plat::VarToStr(scene.grid.Cell(1, 1));
+    EXPECT_NE(text.find('x'), std::string::npos) << text;
+}
+
 // F4 and Alt+Down open the list only for an editable cell with a combo button.
 TEST_F(ComboDropDownTest, TheListOpensByKeyOnlyInAnEditableComboCell)
 {
