@@ -497,6 +497,21 @@ TEST_F(DBGridEdicaoAleatoriaSeeds, SequencesThatOnceFailedKeepTheTableAndTheGrid
     RunSeeds(FailedOnce());
 }
 
+// Sequences that found a fault of the grid not mended yet, kept here until it is,
+// then moved to the cases above: a heading pressed under the engine's strategy
+// while another connection's change waited for the edit to end. With a new record
+// nothing was typed into, alone in the window, the press cancels it and selects the
+// heading's column, but the column current stays the first (57000352); with a name
+// typed, the press posts it, and the window goes on showing the other connection's
+// record as it was before the change (58000333).
+TEST_F(DBGridEdicaoAleatoriaSeeds, DISABLED_SequencesOfFaultsNotYetMended)
+{
+    std::vector<TSeedCase> cases;
+    for (const unsigned seed : {57000352u, 58000333u})
+        cases.push_back({seed, seed % 7, AllKindCount, AllKinds(WideNoteKindCount)});
+    RunSeeds(cases);
+}
+
 // Fresh sequences from TORVANE_RANDOM_BASE, TORVANE_RANDOM_COUNT of them, each on the
 // set-up its seed names (seed % 7), so the seed alone replays it.
 TEST_F(DBGridEdicaoAleatoriaSeeds, RandomSequencesKeepTheTableAndTheGridOnTheModel)

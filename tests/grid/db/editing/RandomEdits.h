@@ -148,6 +148,8 @@ enum class TActionKind : std::uint8_t {
     ShiftHomeEnd,          // Shift+Home or Shift+End in the name, then a name typed
     ShiftClickBar,         // a click or a Shift+click on a row's bar, maybe Ctrl+clicks, Shift+clicks, Ctrl+Del
     ShiftClickCell,        // maybe a cell typed into, then a Shift+click on a cell of another row
+    // The kinds above are the ones the sequences kept with the headings and Shift were drawn from.
+    TypeFar,               // a note typed into the wide table's last column but one, the row left by Down or a click
     Count
 };
 constexpr int ClassicKindCount = static_cast<int>(TActionKind::PageKey);
@@ -178,6 +180,8 @@ constexpr int HiddenRunKindCount = static_cast<int>(TActionKind::RowBarPickHideD
 constexpr int FocusAndDragKindCount = static_cast<int>(TActionKind::RowBarDragPastEdge) + 1;
 // ... and with the headings, Shift and the key of two columns.
 constexpr int HeadingAndShiftKindCount = static_cast<int>(TActionKind::ShiftClickCell) + 1;
+// ... and with the note typed far right.
+constexpr int WideNoteKindCount = static_cast<int>(TActionKind::TypeFar) + 1;
 
 struct TEditAction {
     TActionKind Kind = TActionKind::Esc;
@@ -201,7 +205,7 @@ inline const char* ActionName(TActionKind kind)
                                         "row bar drag past the edge+Ctrl+Del", "heading click+cell click",
                                         "heading drag+cell click", "Shift+arrow or page key",
                                         "Shift+Home or Shift+End+type", "row bar Shift+clicks+Ctrl+Del",
-                                        "type+Shift+click"};
+                                        "type+Shift+click", "type far right+Down or click"};
     static_assert(sizeof(names) / sizeof(names[0]) == static_cast<std::size_t>(TActionKind::Count));
     return names[static_cast<int>(kind)];
 }
@@ -262,6 +266,7 @@ struct TModelRecord {
 
     std::optional<std::string> Nome;
     std::optional<double> Valor;
+    std::optional<std::string> Obs;  // the wide table's note typed into, far right
 };
 
 inline std::string RecordText(const TModelRecord& r)
@@ -272,12 +277,14 @@ inline std::string RecordText(const TModelRecord& r)
         out << *r.Valor;
     else
         out << "-";
+    if (r.Obs)
+        out << "|" << *r.Obs;
     return out.str();
 }
 
 inline bool operator==(const TModelRecord& a, const TModelRecord& b)
 {
-    return a.Key == b.Key && a.Key2 == b.Key2 && a.Nome == b.Nome && a.Valor == b.Valor;
+    return a.Key == b.Key && a.Key2 == b.Key2 && a.Nome == b.Nome && a.Valor == b.Valor && a.Obs == b.Obs;
 }
 
 // ---- The scene and its runner ----------------------------------------------------------------
@@ -373,8 +380,9 @@ private:
     bool Composite() const { return setup_.Key == TKeyKind::Composite; }
     int NomeCol() const { return Composite() ? 3 : HasKeyField() ? 2 : 1; }
     int ValorCol() const { return NomeCol() + 1; }
-    // The wide table's four notes after the value, which nothing here types into.
+    // The wide table's four notes after the value; the third is typed into.
     int ColumnCount() const { return Composite() ? 8 : ValorCol(); }
+    int ObsCol() const { return Composite() ? 7 : 0; }
     // Where the model has data column col shown, 1 for the first column after the row bar.
     int ShownAt(int col) const
     {
@@ -408,7 +416,8 @@ private:
             return failure;
         for (int i = 1; i <= setup_.Records; ++i) {
             const std::int64_t rowid = 10 * i;
-            TModelRecord r{KeyFor(rowid, "k" + std::to_string(100 + 10 * i)), "", "r" + std::to_string(i), 12.5 * i};
+            TModelRecord r{KeyFor(rowid, "k" + std::to_string(100 + 10 * i)), "", "r" + std::to_string(i), 12.5 * i,
+                           std::nullopt};
             // Two records to a series, told apart by the year alone.
             if (Composite()) {
                 r.Key = "s" + std::to_string((i + 1) / 2);
@@ -546,7 +555,7 @@ private:
             return rows;
         }
         const std::string sql = std::string("SELECT rowid, ") + (HasKeyField() ? KeyName() : "''") + ", Nome, Valor, " +
-                                (Composite() ? "Ano" : "''") + " FROM T";
+                                (Composite() ? "Ano, Obs3" : "'', NULL") + " FROM T";
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
             while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -562,6 +571,7 @@ private:
                     r.Valor = sqlite3_column_double(statement, 3);
                 if (Composite())
                     r.Key2 = text(4).value_or("<null>");
+                r.Obs = text(5);
                 rows[sqlite3_column_int64(statement, 0)] = r;
             }
         } else {
@@ -827,9 +837,11 @@ private:
 
     // The editor takes no more of a name than its field holds.
     static constexpr std::size_t NomeLength = 20;
+    static constexpr std::size_t ObsLength = 12;
     std::string Fitted(int col, const std::string& text) const
     {
-        return col == NomeCol() && text.size() > NomeLength ? text.substr(0, NomeLength) : text;
+        const std::size_t length = col == NomeCol() ? NomeLength : col == ObsCol() ? ObsLength : text.size();
+        return text.size() > length ? text.substr(0, length) : text;
     }
 
     bool Typed() const { return pending_.Active && (!pending_.Written.empty() || pending_.Editor); }
@@ -848,6 +860,8 @@ private:
                 r.Valor = std::stod(text);
             else if (col == 2 && Composite())
                 r.Key2 = text.empty() ? "<null>" : text;
+            else if (col == ObsCol())
+                r.Obs = text;
             else
                 r.Key = text;
         }
@@ -918,6 +932,9 @@ private:
         if (Composite()) {
             plat::TField* year = Data().FieldByName("Ano");
             r.Key2 = year->IsNull() ? "<null>" : year->AsString();
+            plat::TField* note = Data().FieldByName("Obs3");
+            if (!note->IsNull())
+                r.Obs = note->AsString();
         }
         plat::TField* nome = Data().FieldByName("Nome");
         plat::TField* valor = Data().FieldByName("Valor");
@@ -1186,12 +1203,14 @@ private:
     // The typing part of the typing actions: a column of the current record, a fresh
     // token. A new record of the text-keyed table gets its key first. Pasted, the
     // token comes from the clipboard by Ctrl+V, as copied from another program.
-    bool TypeInto(const TEditAction& a, bool paste = false)
+    bool TypeInto(const TEditAction& a, bool paste = false, int only = 0)
     {
         if (current_ == NoRecord && !pending_.Active)
             return false;
-        int col = a.A % 2 == 0 ? NomeCol() : ValorCol();
-        std::string text = col == NomeCol() ? (paste ? "p" : "t") + std::to_string(++tokens_) : std::to_string(a.B % 100);
+        int col = only != 0 ? only : a.A % 2 == 0 ? NomeCol() : ValorCol();
+        std::string text = col == NomeCol()  ? (paste ? "p" : "t") + std::to_string(++tokens_)
+                           : col == ObsCol() ? "o" + std::to_string(++tokens_)
+                                             : std::to_string(a.B % 100);
         // A new record gets what tells it apart first: its key (both its columns,
         // the series a name no record has), or its name where the rowid is the key.
         if (Composite()) {
@@ -1527,6 +1546,20 @@ private:
             return ShiftClickBar(a);
         case TActionKind::ShiftClickCell:
             return TypeAndClick(a, plat::ssShift);
+        case TActionKind::TypeFar: {
+            // The wide table's note, reached by Tab as the grid scrolls right to it
+            // (elsewhere the value, the last column); the row left by Down, or by a
+            // click on another row's name, brought back into view by the bar first.
+            const int col = Composite() ? ObsCol() : ValorCol();
+            if (a.B % 2 == 1)
+                return TypeAndClick(a, 0, col);
+            const std::int64_t from = current_;
+            if (!TypeInto(a, false, col))
+                return "";
+            Press(plat::VK_DOWN);
+            AfterRowMove(from, 1);
+            return "";
+        }
         case TActionKind::PageKey: {
             // Each leaves the record (posting what was typed) and moves the dataset:
             // by the rows in view, or to the first or the last record; none appends.
@@ -1582,10 +1615,10 @@ private:
 
     // Typing, then a click on another row's name (with Shift: no cell range was ever
     // begun, so the press is a plain click on the cell).
-    std::string TypeAndClick(const TEditAction& a, plat::TShiftState shift)
+    std::string TypeAndClick(const TEditAction& a, plat::TShiftState shift, int col = 0)
     {
         const int visible = std::min(grid_->VisibleRowCount(), grid_->GridData().GetRecordCount());
-        if (visible < 2 || !TypeInto(a))
+        if (visible < 2 || !TypeInto(a, false, col))
             return "";
         const int row = grid_->TopRow() + a.B % visible;
         if (row == grid_->Row())
@@ -2701,7 +2734,8 @@ private:
         selected_.clear();
         if (grid_->CurrentDataCol() != col)
             return "the click on the heading of column " + std::to_string(col) + " left column " +
-                   std::to_string(grid_->CurrentDataCol()) + " current";
+                   std::to_string(grid_->CurrentDataCol()) + " current" +
+                   (grid_->GridStatus() == grColSelect ? "" : ", no column selected");
         if (grid_->GridStatus() != grColSelect)
             return "the click on a heading selected no column";
         return Check();
@@ -2980,7 +3014,7 @@ private:
                     rowid = wanted;
             }
             TModelRecord r{KeyFor(rowid, "m" + std::to_string(100 + a.A % 800)), "", "o" + std::to_string(++tokens_),
-                           static_cast<double>(a.B % 100)};
+                           static_cast<double>(a.B % 100), std::nullopt};
             // Another user's record of a series of its own, or of one the table has.
             if (Composite()) {
                 r.Key = a.B % 3 == 0 && !records_.empty() ? records_.begin()->second.Key : r.Key;
