@@ -235,8 +235,14 @@ void TtsScrollDataset::EndInsert(std::string& bookmark, bool cancelled, bool& mo
     }
     inserting_ = false;
     bookmark = GetDatasetBookmark();
-    if (row <= 0)
+    // A new record the scroll bar or the wheel took out of view is posted all the
+    // same: the window read from the clone meanwhile may still show what another
+    // user changed or deleted, so it is read again where it stands, as after an edit.
+    if (row <= 0) {
+        if (Buffered() > 0)
+            Resync(1, true);
         return;
+    }
     try {
         RelocateRecord(bookmark, previous, moved, false, targetRow);
         // Records that others inserted meanwhile among the window's rows pushed the

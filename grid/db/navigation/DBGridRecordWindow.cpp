@@ -79,7 +79,19 @@ void TtsCustomDBGrid::SetRows(int count)
     count = std::max(count, 0);
     if (count == TtsBaseGrid::GetRows())
         return;
+    // A window that had no rows gets its heading fixed again, and the base grid then
+    // stands on its first cells: the column the person stood on and the columns in
+    // view stay, as they do across any other change of the window's rows.
+    const bool headingFixed = FixedRows() > 0;
+    const int col = Col();
+    const int left = LeftCol();
     ApplyRowCount(count);
+    if (!headingFixed && FixedRows() > 0) {
+        if (Col() != col && col >= FixedCols() && col < ColCount())
+            StoreRecordCell(col, Row());
+        if (LeftCol() != left && left >= FixedCols() && left < ColCount())
+            ShiftTopLeft(left, TopRow());
+    }
     RefreshTopLeft(false);
 }
 

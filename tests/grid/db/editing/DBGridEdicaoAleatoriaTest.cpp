@@ -454,6 +454,15 @@ std::vector<TSeedCase> FailedOnce()
     for (const unsigned seed : {20261229u, 20261232u, 20261233u, 20261250u, 20261252u, 20261255u, 20261260u,
                                 52000122u, 53000140u, 53000149u})
         cases.push_back({seed, seed % 7, AllKindCount, AllKinds(HeadingAndShiftKindCount)});
+    // Drawn from every kind with the note typed far right: a heading pressed under the
+    // engine's strategy while another connection's change waited. A new record
+    // nothing was typed into, alone in the window, let go by the press, then the
+    // refresh bringing the other connection's record in, which left the first column
+    // current instead of the one pressed; a new record the wheel had taken out of
+    // view, posted by the press, with the window left showing the other connection's
+    // record as it was.
+    for (const unsigned seed : {57000352u, 58000333u})
+        cases.push_back({seed, seed % 7, AllKindCount, AllKinds(WideNoteKindCount)});
     return cases;
 }
 
@@ -495,21 +504,6 @@ protected:
 TEST_F(DBGridEdicaoAleatoriaSeeds, SequencesThatOnceFailedKeepTheTableAndTheGridOnTheModel)
 {
     RunSeeds(FailedOnce());
-}
-
-// Sequences that found a fault of the grid not mended yet, kept here until it is,
-// then moved to the cases above: a heading pressed under the engine's strategy
-// while another connection's change waited for the edit to end. With a new record
-// nothing was typed into, alone in the window, the press cancels it and selects the
-// heading's column, but the column current stays the first (57000352); with a name
-// typed, the press posts it, and the window goes on showing the other connection's
-// record as it was before the change (58000333).
-TEST_F(DBGridEdicaoAleatoriaSeeds, DISABLED_SequencesOfFaultsNotYetMended)
-{
-    std::vector<TSeedCase> cases;
-    for (const unsigned seed : {57000352u, 58000333u})
-        cases.push_back({seed, seed % 7, AllKindCount, AllKinds(WideNoteKindCount)});
-    RunSeeds(cases);
 }
 
 // Fresh sequences from TORVANE_RANDOM_BASE, TORVANE_RANDOM_COUNT of them, each on the

@@ -327,12 +327,8 @@ class WheelAfterAppendCases : public OtherUserDuringEditTest, public ::testing::
 
 TEST_P(WheelAfterAppendCases, DownPostsTheNewRecordTheWheelTookOutOfView)
 {
-    keys.Press(plat::VK_END, plat::ssCtrl);
-    keys.Press(plat::VK_END, plat::ssCtrl);
-    keys.Press(plat::VK_DOWN);
-    keys.Press(plat::VK_TAB, plat::ssShift);
+    AppendAndTypeName("Ze");
     ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
-    keys.Type("Ze");
     file.Run("DELETE FROM Serie WHERE Id = 200");
     if (GetParam())
         grid.Refresh(false);

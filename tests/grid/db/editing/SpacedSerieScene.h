@@ -35,6 +35,16 @@ protected:
         keys.Press(plat::VK_TAB);
         keys.Type(text);
     }
+    // A record appended after the last (Ctrl+End twice, Down) and text typed into its
+    // Nome, reached by Shift+Tab, left unposted.
+    void AppendAndTypeName(const std::string& text)
+    {
+        keys.Press(plat::VK_END, plat::ssCtrl);
+        keys.Press(plat::VK_END, plat::ssCtrl);
+        keys.Press(plat::VK_DOWN);
+        keys.Press(plat::VK_TAB, plat::ssShift);
+        keys.Type(text);
+    }
     // A person's click on the Nome cell of display row r, apart from any click before.
     void ClickName(int row)
     {
