@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/map/TMap.h"
@@ -256,6 +258,15 @@ void TMaos::Tecla(plat::TControl& controle, std::uint16_t vk, plat::TShiftState 
     }
     const QString texto = vk == plat::VK_RETURN ? QStringLiteral("\r") : QString();
     QtTecla(AlvoDeTeclas(*controle.Widget()), TeclaQt(vk), Modificadores(shift), texto);
+    // The key's own events carry the modifiers as held, and the form takes the
+    // keyboard's state from them when it moves the focus by Tab; the person then lets
+    // go of them, which the window system tells the control the focus reached. Left
+    // held, they would make the next key Shift+key (a Right the grids take for none).
+    const std::pair<plat::TShiftState, std::uint16_t> modificadores[] = {
+        {plat::ssShift, plat::VK_SHIFT}, {plat::ssCtrl, plat::VK_CONTROL}, {plat::ssAlt, plat::VK_MENU}};
+    for (const auto& [flag, tecla] : modificadores)
+        if ((shift & flag) != 0 && plat::GetFocus() != nullptr)
+            simulador_.KeyUp(plat::GetFocus(), tecla);
     QApplication::processEvents();
 }
 

@@ -17,10 +17,6 @@ const std::vector<TFalhaConhecida>& FalhasConhecidas()
         {"frmResult", "pnlRelat2", "popup-clique-fora",
          "o painel \"Relatório...\" fica aberto depois de um clique num rótulo da legenda: o clique num "
          "rótulo não chega a quem fecha o painel num clique fora"},
-        // The set-up window.
-        {"frmMain", "GroupBox3/dbgApoios", "grade-colunas-teclas",
-         "depois de a barra vertical ir ao fim e de a seta direita da barra ser segurada, Direita "
-         "segurada deixa a coluna da esquerda em 1 de 8 e as últimas colunas não se alcançam"},
     };
     return tabela;
 }
