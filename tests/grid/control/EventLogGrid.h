@@ -8,6 +8,7 @@
 #include "grid/control/plain/Grid.h"
 #include "grid/control/selection/CurrentCell.h"
 #include "platform/ui/core/application/Application.h"
+#include "tests/grid/control/TypedEdit.h"
 
 namespace grid::testing {
 
@@ -40,12 +41,12 @@ public:
         Log("CheckEndEdit", col, row, byUser);
         return TtsGrid::CheckEndEdit(col, row, byUser);
     }
-    // The current cell given value as a person's edit, which the program's own
-    // OnEndCellEdit handler then refuses to end.
+    // Types value into the current cell, an edit the program's own OnEndCellEdit
+    // handler then refuses to end.
     bool HoldAnEdit(const std::string& value = "x")
     {
         OnEndCellEdit = [](plat::TObject*, int, int, bool& cancel) { cancel = true; };
-        return CurrentCell().SetValue(plat::Variant(value), true, false);
+        return TypeIntoCurrentCell(*this, value);
     }
 
     Strings log;

@@ -9,6 +9,7 @@
 #include "grid/support/common/GridErrors.h"
 #include "grid/support/definitions/TSDateTimeDef.h"
 #include "grid/support/definitions/TSImageList.h"
+#include "tests/grid/control/TypedEdit.h"
 #include "tests/grid/support/EmptyDateTimeDef.h"
 
 namespace grid::testing {
@@ -26,8 +27,8 @@ public:
 };
 
 // A plain grid named Grid1 whose program, by its own OnEndCellEdit handler, lets no
-// edit of a cell end once HoldAnEdit gave the current cell a value as a person's
-// edit does: the grid's own end-of-edit check then keeps the current cell.
+// edit of a cell end once HoldAnEdit typed a value into the current cell: the
+// grid's own end-of-edit check then keeps the current cell.
 class EditGuardGrid : public TtsGrid {
 public:
     EditGuardGrid() : TtsGrid(nullptr)
@@ -35,11 +36,11 @@ public:
         SetName("Grid1");
         OnEndCellEdit = [this](plat::TObject*, int, int, bool& cancel) { cancel = refuseEnd; };
     }
-    // The current cell given value as the person's edit, which the program refuses to end.
+    // Types value into the current cell, an edit the program refuses to end.
     bool HoldAnEdit(const std::string& value = "x")
     {
         refuseEnd = true;
-        return CurrentCell().SetValue(plat::Variant(value), true, false);
+        return TypeIntoCurrentCell(*this, value);
     }
     bool refuseEnd = false;
 };

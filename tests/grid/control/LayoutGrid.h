@@ -1,8 +1,6 @@
 #pragma once
-// Plain grids named Grid1 that write into one log which grid events fired, as a
-// calling program sees them (LayoutEvents); LayoutGrid also logs what its layout
-// asks of the parts that edit, move the current cell and redraw. The moves of the
-// current cell run as in any grid.
+// A plain grid named Grid1 that writes into one log which layout events fired, as a
+// calling program sees them.
 #include <string>
 #include <vector>
 
@@ -43,59 +41,6 @@ public:
             if (entry.rfind(prefix, 0) == 0)
                 found.push_back(entry);
         return found;
-    }
-};
-
-class LayoutGrid : public LayoutEvents {
-public:
-    bool editMayEnd = true;
-    std::vector<int> redrawParams;  // wParam of each WM_SETREDRAW
-
-    // A refusal stands for an edit that may not end; otherwise the edit's own
-    // verdict is given.
-    bool CheckEndEdit(int col, int row, bool byUser) override
-    {
-        Log("CheckEndEdit", col, row);
-        return editMayEnd && TtsGrid::CheckEndEdit(col, row, byUser);
-    }
-    void HideCellEditor(bool repaint) override
-    {
-        Log("HideEditor");
-        TtsGrid::HideCellEditor(repaint);
-    }
-    void ShowCellEditor() override
-    {
-        Log("ShowEditor");
-        TtsGrid::ShowCellEditor();
-    }
-    void RefreshTopLeft(bool force) override
-    {
-        TtsGrid::RefreshTopLeft(force);
-        Log("RefreshTopLeft", force, Updating());
-    }
-    // The corrections of the current cell are noted and run.
-    void GotoCol(int displayCol, bool hideFocus, bool selectableOnly, bool skipReadOnly) override
-    {
-        Log("GotoCol", displayCol, hideFocus, selectableOnly, skipReadOnly);
-        TtsGrid::GotoCol(displayCol, hideFocus, selectableOnly, skipReadOnly);
-    }
-    void GotoRow(int displayRow, bool hideFocus, bool selectableOnly, bool skipReadOnly) override
-    {
-        Log("GotoRow", displayRow, hideFocus, selectableOnly, skipReadOnly);
-        TtsGrid::GotoRow(displayRow, hideFocus, selectableOnly, skipReadOnly);
-    }
-    void GotoDataCell(int dataCol, int dataRow) override
-    {
-        Log("GotoDataCell", dataCol, dataRow);
-        TtsGrid::GotoDataCell(dataCol, dataRow);
-    }
-
-protected:
-    void WndProc(plat::TMessage& message) override
-    {
-        if (message.Msg == WM_SETREDRAW)
-            redrawParams.push_back(static_cast<int>(message.WParam));
-        TtsGrid::WndProc(message);
     }
 };
 

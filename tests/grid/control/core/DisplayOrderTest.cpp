@@ -21,7 +21,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using plat::Variant;
-using testing::LayoutGrid;
+using testing::LayoutEvents;
 using testing::Raised;
 
 constexpr plat::TColor Red = 0x0000FF;
@@ -62,7 +62,7 @@ protected:
             pairs.push_back(grid.SelectedCells().Get(i));
         return pairs;
     }
-    LayoutGrid grid;
+    LayoutEvents grid;
 };
 
 TEST_F(DisplayOrderTest, TheMapsAnswerOutsideTheirRangesWithoutAnError)
@@ -138,7 +138,7 @@ TEST_F(DisplayOrderTest, DeletingAColumnRangeClampsItAndMovesTheLaterColumnsCell
         {3, 2, 4, {}},
     };
     for (const Case& c : cases) {
-        LayoutGrid g;
+        LayoutEvents g;
         g.SetStoreData(true);
         g.SetCell(4, 1, Variant("four"));
         g.SetCellColor(4, 1, Red);

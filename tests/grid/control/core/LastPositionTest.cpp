@@ -18,7 +18,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using plat::Variant;
-using testing::LayoutGrid;
+using testing::LayoutEvents;
 
 class LastPositionTest : public ::testing::Test {
 protected:
@@ -56,7 +56,7 @@ protected:
         return text;
     }
 
-    LayoutGrid grid;
+    LayoutEvents grid;
 };
 
 TEST_F(LastPositionTest, ARowMovedToTheLastPlaceTakesItsSelectionHeightAndNeighboursAlong)
@@ -140,7 +140,7 @@ TEST_F(LastPositionTest, DeletingOnlyTheLastColumnOrRowKeepsTheOnesBeforeIt)
 TEST_F(LastPositionTest, DeletingTheSelectedLastRowWorksBesideAnInsertRow)
 {
     for (const TtsGridMode mode : {gmEdit, gmEditInsert}) {
-        LayoutGrid g;
+        LayoutEvents g;
         g.SetGridMode(mode);
         g.SetRows(3);
         g.RowSelection().Include(3);
@@ -153,7 +153,7 @@ TEST_F(LastPositionTest, DeletingTheSelectedLastRowWorksBesideAnInsertRow)
 // The insert row stays the last row: a current cell on it stays on it when rows above go.
 TEST_F(LastPositionTest, ACurrentCellOnTheInsertRowStaysOnItWhenRowsAboveGo)
 {
-    LayoutGrid g;
+    LayoutEvents g;
     g.SetGridMode(gmEditInsert);
     g.SetRows(4);
     g.MoveCurrent(2, 5, true, false);
