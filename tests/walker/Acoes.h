@@ -19,7 +19,7 @@ enum class TGesto {
     Tab, ShiftTab, Digita, DigitaDecimal, Esc, Enter,
     Esquerda, Direita, Acima, Abaixo, Home, End, CtrlHome, CtrlEnd,
     RodaAbaixo, RodaAcima,
-    SeguraDireita,      // Right held until every column could have been passed
+    SeguraDireita,      // Right held until the last column shows, at most until every column could have been passed
     SeguraBarraDireita, // the horizontal bar's right arrow held as long
     BarraAoFim,         // the vertical bar's thumb dragged to its end
     Redimensiona,       // the window dragged down to its smallest size, then back

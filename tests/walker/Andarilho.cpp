@@ -285,7 +285,11 @@ plat::TControl* TAndarilho::Executa(plat::TForm& form, const TAcao& acao)
             maos_.Roda(*janela, acao.gesto == TGesto::RodaAbaixo ? -1 : 1, x, y);
         break;
     case TGesto::SeguraDireita: {
-        // Long enough to cross every column, a cell's text at a time.
+        // Long enough to cross every column, a cell's text at a time; the person lets
+        // go once the view stands at the last column. Where Right goes on round to the
+        // next row from the last cell that takes the focus (an edit with TabRowWrap),
+        // the view comes back left at every row, and a fixed number of presses would
+        // end anywhere along that round.
         grid::TtsBaseGrid* g = nullptr;
         for (plat::TControl* p = foco; p != nullptr && g == nullptr; p = p->Parent())
             g = dynamic_cast<grid::TtsBaseGrid*>(p);
@@ -295,6 +299,8 @@ plat::TControl* TAndarilho::Executa(plat::TForm& form, const TAcao& acao)
             if (agora == nullptr || QApplication::activeModalWidget() != nullptr)
                 break;
             maos_.Tecla(*agora, plat::VK_RIGHT);
+            if (g != nullptr && g->LeftCol() >= g->MaxLeftCol())
+                break;
         }
         break;
     }

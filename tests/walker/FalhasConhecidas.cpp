@@ -11,9 +11,6 @@ const std::vector<TFalhaConhecida>& FalhasConhecidas()
         {"frmResult", "pcResultado/tsGrafDiario/edtDataGraf", "foco-no-clique",
          "depois de Tab, Esc, o painel \"Relatório...\", um clique no fundo e a troca para a página do "
          "gráfico diário, o clique na caixa \"Mês\" deixa o foco noutro controle"},
-        {"frmResult", "pcResultado/tsCorrecao/dbgResultado", "grade-colunas-teclas",
-         "com o editor aberto numa célula das correções, Direita segurada para antes da última coluna, "
-         "que não entra à vista"},
         {"frmResult", "pnlRelat2", "popup-clique-fora",
          "o painel \"Relatório...\" fica aberto depois de um clique num rótulo da legenda: o clique num "
          "rótulo não chega a quem fecha o painel num clique fora"},
