@@ -9,6 +9,8 @@
 #include "platform/ui/core/application/Application.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/InputSimulator.h"
+#include "platform/ui/input/Input.h"
+#include "tests/grid/control/TypedEdit.h"
 #include "tests/grid/control/keys/KeyGrid.h"
 
 namespace grid {
@@ -196,39 +198,56 @@ TEST_F(KeyMapTest, RowMovesAndTheFarCornerSkipReadOnlyRowsAndColumns)
     EXPECT_EQ(grid.Row(), 5);
 }
 
-// The current cell moves only where the edit of the cell left agrees; a
-// refusal keeps the cell and sends no notice, but the key is the grid's.
+// The current cell moves only where the edit of the cell left may end: a text
+// typed there that the program's OnEndCellEdit refuses keeps the cell, its edit
+// and no notice is sent, but the key is the grid's. Enter with no cell after it
+// ends the whole edit where it stands: the text is the cell's, Esc takes nothing back.
 TEST_F(KeyMapTest, ARefusedEndOfEditKeepsTheCurrentCell)
 {
-    class GuardedKeyGrid : public KeyGrid {
-    public:
-        bool CheckEndEdit(int dataCol, int dataRow, bool byUser) override
-        {
-            Log("CheckEndEdit(" + Pair(dataCol, dataRow) + "," + std::to_string(byUser) + ")");
-            return mayEnd;
-        }
-        bool mayEnd = false;
+    KeyGrid grid;
+    bool refuse = true;
+    grid.OnEndCellEdit = [&refuse](plat::TObject*, int, int, bool& cancel) { cancel = refuse; };
+    const auto press = [&grid](std::uint16_t vk) {
+        plat::InputSimulator sim;
+        plat::TWinControl* focus = plat::GetFocus();
+        sim.PressKey(focus != nullptr ? focus : &grid, vk);
+        plat::DispatchPendingMessages();
     };
-    GuardedKeyGrid grid;
-    grid.mayEnd = true;
+    const auto notices = [&grid] {
+        Strings sent;
+        for (const std::string& entry : grid.log)
+            if (entry.rfind("KeyDown", 0) != 0 && entry.rfind("left", 0) != 0)
+                sent.push_back(entry);
+        return sent;
+    };
     grid.StartAt(2, 2);
-    grid.mayEnd = false;
+    ASSERT_TRUE(testing::TypeIntoCurrentCell(grid, "7"));
     for (const std::uint16_t vk : {plat::VK_TAB, plat::VK_DOWN, plat::VK_NEXT}) {
         grid.log.clear();
-        grid.Press(vk);
+        press(vk);
         EXPECT_EQ(grid.Col(), 2) << vk;
         EXPECT_EQ(grid.Row(), 2) << vk;
+        EXPECT_EQ(grid.CurrentCell().GetEditValue(), plat::Variant("7")) << vk;
+        EXPECT_EQ(notices(), Strings{}) << vk;
+        ASSERT_FALSE(grid.log.empty()) << vk;
         EXPECT_EQ(grid.log.back(), "left(0)") << vk;
-        EXPECT_EQ(grid.log.size(), 3U) << vk;  // KeyDown, CheckEndEdit, left
     }
-    EXPECT_EQ(grid.log[1], "CheckEndEdit(2,6,1)");
-    // Enter with no cell after it ends the whole edit where it stands.
+    // Never ended, the edit is taken back whole by Esc.
+    refuse = false;
+    press(plat::VK_ESCAPE);
+    press(plat::VK_ESCAPE);
+    EXPECT_EQ(plat::VarToStr(grid.Cell(2, 2)), "");
     grid.SetTabRowWrap(false);
-    grid.mayEnd = true;
     grid.StartAt(4, 2);
-    grid.Press(plat::VK_RETURN);
-    EXPECT_EQ(grid.log, (Strings{"KeyDown(13,0)", "CheckEndEdit(-1,-1,1)", "left(0)"}));
+    ASSERT_TRUE(testing::TypeIntoCurrentCell(grid, "9"));
+    grid.log.clear();
+    press(plat::VK_RETURN);
+    EXPECT_EQ(grid.log, (Strings{"KeyDown(13,0)", "left(0)"}));
     EXPECT_EQ(grid.Col(), 4);
+    EXPECT_EQ(grid.Row(), 2);
+    press(plat::VK_ESCAPE);
+    press(plat::VK_ESCAPE);
+    EXPECT_EQ(grid.Cell(4, 2), plat::Variant("9"));
 }
 
 // Page Down moves a page and keeps the last page full; on the last page it
