@@ -172,11 +172,13 @@ TEST_F(EditStateMachineTest, EditsStartEndAndUndoWithTheirEvents)
              EXPECT_EQ(s.grid.GridStatus(), grRowSelect);
          },
          {"EndCell(1,1)", "EndRow(1)", "Status(0,2)"}, "idle", 1, 1},
-        {"a move to the same cell ends nothing", true,
+        {"a move to the same cell ends nothing: the program's, or Up on the first row", true,
          [](EditScene& s) {
              s.Type("x");
              s.grid.log.clear();
-             EXPECT_TRUE(s.grid.CheckEndEdit(1, 1, true));
+             s.grid.SetCurrentCellDisplay(1, 1);
+             s.Press(plat::VK_UP);
+             EXPECT_EQ(s.grid.Text(1, 1), "x");
          },
          {}, "cell+row", 1, 1},
         {"a later cell edit of the row begins with its own cell event", true,
