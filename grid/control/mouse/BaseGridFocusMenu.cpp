@@ -1,5 +1,6 @@
 // Focus entering and leaving the grid, and the context menu a right release asks for.
 #include "grid/control/core/BaseGrid.h"
+#include "grid/control/dropdown/DropDownState.h"
 #include "grid/control/incell/GridControlAdapter.h"
 
 namespace grid {
@@ -28,8 +29,11 @@ void TtsBaseGrid::GridEnter()
 
 void TtsBaseGrid::GridExit()
 {
-    // The focus going into the grid's own in-cell control does not leave the grid.
-    if (EditorHasFocus())
+    // The focus going into the grid's own in-cell control does not leave the
+    // grid; nor does the focus the tool window of the grid's date picker takes
+    // as it opens: closing the drop-down here ended that window's run before
+    // the person could pick anything.
+    if (EditorHasFocus() || (dropDown_ && dropDown_->modalRunning))
         return;
     {
         const CounterGuard leaving(exitCount_);

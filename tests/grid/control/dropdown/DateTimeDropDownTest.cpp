@@ -158,6 +158,31 @@ TEST_F(DateTimeDropDownTest, TheDropDownKindOpensUnderTheCellTakesItsKeysAndGive
     EXPECT_EQ(scene.log, (Strings{"DropDown(2,1)", "RollUp(2,1)"})) << "loaded once per current cell";
 }
 
+// The program turns the drop-down column into one whose picker opens as a tool
+// window after a date was picked under a cell: F4 on another row of it opens
+// the tool window, and the date picked there goes into that cell.
+TEST_F(DateTimeDropDownTest, AColumnTurnedToTheToolWindowKindOpensItAfterADropDownPick)
+{
+    DateTimeScene scene(clock);
+    scene.Press(plat::VK_F4);
+    ASSERT_TRUE(scene.grid.DateTimeDropDownShown());
+    scene.Press(plat::VK_RETURN);
+    ASSERT_EQ(scene.Value(), "15/03/2020");
+    scene.grid.GridCols().Item(2)->SetButtonType(btDateTimePopup);
+    scene.Press(plat::VK_DOWN);
+    ASSERT_EQ(scene.grid.CurrentDataRow(), 2);
+    bool shown = false;
+    prompter.Answer([&](plat::TForm&) {
+        shown = true;
+        scene.instance->Picker_().Perform(plat::WM_KEYDOWN, plat::VK_UP, 0);
+        scene.instance->Picker_().Perform(plat::WM_KEYDOWN, plat::VK_RETURN, 0);
+    });
+    scene.Press(plat::VK_F4);
+    EXPECT_TRUE(shown) << "the tool window opened";
+    EXPECT_FALSE(scene.grid.DateTimeDropDownShown());
+    EXPECT_EQ(scene.Value(), plat::FormatDateTime("dd/mm/yyyy", plat::TDateTime(plat::Now().Value - 1)));
+}
+
 TEST_F(DateTimeDropDownTest, TheKeysWhileTheDropDownIsShown)
 {
     struct Case {
