@@ -1,7 +1,9 @@
 #pragma once
 // A date-time definition for the tests, on the real definition base class: its
 // pop-up control is a small picker that moves its value a day on Down and Up,
-// accepts on Enter and closes on Esc, through the callbacks the grid gave it.
+// accepts on Enter and closes on Esc, through the callbacks the grid gave it,
+// also in a tool window of its own. Below a caption strip it shows the week around its value, seven days side by
+// side: a click on one (pressed and let go on that day) picks it and accepts.
 // The system has no concrete date-time component of its own.
 #include <string>
 
@@ -54,6 +56,9 @@ public:
         TtsDateTimeDefComponent::Assign(source);
     }
 
+    // The height of the caption strip above the days.
+    static constexpr int CaptionHeight = 20;
+
     PickerValue& Value() { return value_; }
     plat::TWinControl& Picker_() { return *picker_; }
     int popups = 0;
@@ -68,12 +73,45 @@ private:
                 def_->Key(static_cast<std::uint16_t>(m.WParam));
                 return;
             }
+            // As a picker does, it takes the arrows, Enter and Esc itself in a
+            // window of its own too, before the window's dialog keys.
+            if (m.Msg == plat::WM_GETDLGCODE) {
+                m.Result = plat::DLGC_WANTARROWS | plat::DLGC_WANTALLKEYS;
+                return;
+            }
+            if (m.Msg == plat::WM_LBUTTONDOWN || m.Msg == plat::WM_LBUTTONUP) {
+                const int day = DayAt(plat::XOfLParam(m.LParam), plat::YOfLParam(m.LParam));
+                if (m.Msg == plat::WM_LBUTTONDOWN)
+                    pressed_ = day;
+                else if (day >= 0 && day == pressed_)
+                    def_->PickDay(day - 3);
+                if (m.Msg == plat::WM_LBUTTONUP)
+                    pressed_ = -1;
+            }
             TCustomControl::WndProc(m);
+        }
+
+        // The day of the week strip under (x, y), 0 to 6, or -1 on the caption.
+        int DayAt(int x, int y) const
+        {
+            if (y < CaptionHeight || y >= Height() || x < 0 || x >= Width())
+                return -1;
+            return x * 7 / Width();
         }
 
     private:
         TestDateTimeDef* def_;
+        int pressed_ = -1;
     };
+
+    void PickDay(int offset)
+    {
+        if (value_.value.IsEmptyOrNull())
+            return;
+        value_.value = plat::Variant(plat::TDateTime{value_.value.AsDateTime().Value + offset});
+        if (onAccept_)
+            onAccept_(this);
+    }
 
     void Key(std::uint16_t key)
     {

@@ -19,8 +19,16 @@
 // puts the caret, gives typing up by Esc, after Delete too, the window
 // painting between the keys or not, clicks check boxes
 // and presses Space on them, before the window paints the box too, and makes the
-// form the grid fills smaller or larger. The model follows the edit that typing and check
-// boxes open, so that Esc gives back the cell alone or the whole row as the
+// form the grid fills smaller or larger. The person also opens a cell's list or
+// date picker (F4, Alt+Down or a click on its button), moves in it (the arrows,
+// the page keys, Home and End, a letter typed), and ends by Enter, a click on an
+// entry or a day, Esc, F4, Tab, a click on another window or another cell, or
+// leaves it open while the program makes the current column read-only or the
+// person scrolls; a date-time cell of the other kind opens its picker as a tool
+// window, closed before anything else. The model predicts what opens (the
+// cell's entries, the first current; the cell's date, else today's) and what
+// the cell then holds. The model follows the edit that typing, check
+// boxes and picks open, so that Esc gives back the cell alone or the whole row as the
 // edit stands. Each grid is saved as a layout, as a layout of its columns,
 // rows and cells alone, as one of all properties but the colours (written
 // from a clone of the grid), as one without its data, and as a form stream,
@@ -47,6 +55,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -54,17 +63,21 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/incell/CheckGridControl.h"
+#include "grid/control/incell/GridControlAdapter.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/objects/Filer.h"
 #include "platform/rtl/files/Streams.h"
+#include "platform/rtl/text/DateTime.h"
 #include "platform/rtl/variant/Variant.h"
 #include "platform/ui/graphics/Canvas.h"
+#include "platform/ui/core/Forms.h"
 #include "platform/ui/core/Messages.h"
 #include "platform/ui/input/Clipboard.h"
 #include "platform/ui/input/Input.h"
@@ -72,6 +85,7 @@
 #include "platform/ui/input/InputSimulator.h"
 #include "tests/Seeds.h"
 #include "tests/grid/control/PaintGrid.h"
+#include "tests/grid/control/dropdown/DateTimeDouble.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace grid {
@@ -83,13 +97,19 @@ using testsupport::Seeds;
 
 // --- the grid and its actions ------------------------------------------------------------
 
+// The grid the form builds, with the date picker its date-time cells drop down.
 class RandomGrid : public TtsGrid {
 public:
     RandomGrid() : TtsGrid(nullptr)
     {
         SetName("Grid1");
         SetBorderStyle(plat::bsNone);
+        SetDateTimeDef(&picker_);
     }
+    ~RandomGrid() override { SetDateTimeDef(nullptr); }
+    using TtsBaseGrid::DateTimeDropDownShown;
+    using TtsBaseGrid::DropDownDateTimeDef;
+    using TtsBaseGrid::DropDownGrid;
     using TtsBaseGrid::CellEditorShown;
     using TtsBaseGrid::CellFocusable;
     using TtsBaseGrid::FixedAreaHeight;
@@ -111,13 +131,29 @@ public:
             return plat::VarToStr(value);
         return "#" + plat::VarToStr(value);
     }
+
+private:
+    testing::TestDateTimeDef picker_{nullptr};
 };
 
 // A person's hand on the grid: the mouse, and the time between presses, so
 // that no two presses make a double click.
+// A window of another program beside the grid's, for a click elsewhere; and
+// what the person does in a modal window the grid opens, answered by the
+// prompter (Esc where nothing is planned).
+std::unique_ptr<plat::TForm> AnotherWindow()
+{
+    auto form = std::make_unique<plat::TForm>(nullptr);
+    form->SetBounds(600, 100, 100, 100);
+    form->SetVisible(true);
+    return form;
+}
 struct Hand {
     plat::FakeClock& clock;
+    plat::ScriptedPrompter* prompter = nullptr;
     plat::InputSimulator sim{&clock};
+    std::unique_ptr<plat::TForm> elsewhere = AnotherWindow();
+    std::function<void(plat::TForm&)> inModal{};
 };
 
 struct Action {
@@ -183,6 +219,8 @@ struct Action {
         // copied elsewhere put into a cell by Ctrl+V.
         Resize,
         PasteInCell,
+        // ... and the person's use of a cell's list or date picker.
+        UseDropDown,
         LastKind
     } kind;
     int a = 0, b = 0, c = 0, d = 0;
@@ -201,7 +239,7 @@ const char* const KindNames[] = {"Counts",      "MoveCol",     "MoveRow",      "
                                  "DoubleClickColEdge", "",
                                  "ColCheckBox", "RowFont",     "CellFont",     "HeadingFont",     "GridHeadingFont",
                                  "CheckBoxClick", "CheckBoxSpace", "TypeThenEsc", "Resize",
-                                 "PasteInCell"};
+                                 "PasteInCell", "UseDropDown"};
 
 std::string Describe(std::uint32_t seed, const std::vector<Action>& actions)
 {
@@ -244,6 +282,12 @@ struct Model {
         std::string fieldName;
         int headingFont = 0;
         bool allowGrayed = false;
+        // The button type the program gave (a row's: btCombo or btDefault)
+        // and, for a column's own list, its entries ("entry 1" on) and
+        // whether it takes values from the list alone.
+        int button = btDefault;
+        int entries = 0;
+        bool listOnly = false;
     };
     std::vector<int> colOrder;  // display position - 1 -> data column
     std::vector<int> rowOrder;
@@ -416,6 +460,23 @@ struct Model {
     }
     Item& Col(int dataCol) { return cols[static_cast<std::size_t>(dataCol)]; }
     Item& Row(int dataRow) { return rows[static_cast<std::size_t>(dataRow)]; }
+
+    // What a cell drops down: the column's button over the row's, the
+    // column's list where its button is a combo one, the row's (which the
+    // program leaves empty, taking typing) where only the row has one.
+    struct Drop {
+        int button = btDefault;
+        int entries = 0;
+        bool listOnly = false;
+    };
+    Drop DropOf(int c, int r) const
+    {
+        const Item& col = cols[static_cast<std::size_t>(c)];
+        const Item& row = rows[static_cast<std::size_t>(r)];
+        if (col.button == btCombo)
+            return {btCombo, col.entries, col.listOnly};
+        return {col.button != btDefault ? col.button : row.button, 0, false};
+    }
 };
 
 const plat::TColor Colours[] = {plat::clRed, plat::clYellow, plat::clAqua, plat::clLime, plat::clNone};
@@ -886,6 +947,413 @@ bool TypeThenEscape(Hand& hand, RandomGrid& grid, int displayCol, int displayRow
     return true;
 }
 
+// --- the person's use of a list or a date picker --------------------------------------------
+
+// The day a cell's value names as the picker reads it: a date as the picker
+// writes it; none for other text or a check state (a number, neither a date
+// nor a fraction of days), which the picker reads as the present moment.
+bool DayOfValue(const std::string& value, double& day)
+{
+    int d = 0, m = 0, y = 0;
+    char first = 0, second = 0;
+    std::istringstream in(value);
+    plat::TDateTime date;
+    if (value.size() != 10 || !(in >> d >> first >> m >> second >> y) || first != '/' || second != '/' ||
+        !plat::TryEncodeDate(y, m, d, date))
+        return false;
+    day = date.Value;
+    return true;
+}
+
+// The text a date picked goes into a date cell as (a date alone).
+std::string DateText(double day) { return plat::FormatDateTime("dd/mm/yyyy", plat::TDateTime{day}); }
+
+// Whether the in-cell editor shows its whole text selected (an empty one
+// counts), and whether it shows more than one line: what the window shows.
+bool ShowsAllSelected(RandomGrid& grid)
+{
+    const TtsCustomGridControl* control = grid.ActiveControl();
+    if (control == nullptr || !control->HasText())
+        return true;
+    const int chars = static_cast<int>(plat::VarToStr(control->GetValue()).size());
+    return control->GetSelStart() == 0 && control->GetSelLength() >= chars;
+}
+bool ShowsOneLine(RandomGrid& grid)
+{
+    const TtsCustomGridControl* control = grid.ActiveControl();
+    return control == nullptr || !control->IsMultiLine();
+}
+
+// A model's prediction the grid does not keep, raised so that the run stops
+// there and is shrunk.
+[[noreturn]] void Mismatch(const std::string& what) { throw std::runtime_error(what); }
+
+// The person's keys and last step in an open list or picker, drawn from the
+// action's own number: up to three of Up, Down, Page Up, Page Down, Home,
+// End, Left, Right and a letter, then Enter, a click on an entry (a day),
+// Esc, F4, Tab, a click on another program's window, a click on another
+// cell, or nothing, the list left open for what comes next.
+enum Finish { ByEnter, ByEntryClick, ByEsc, ByF4, ByTab, ByClickElsewhere, ByOtherCell, LeftOpen };
+const std::uint16_t ListKeys[] = {plat::VK_UP,   plat::VK_DOWN, plat::VK_PRIOR, plat::VK_NEXT, plat::VK_HOME,
+                                  plat::VK_END,  plat::VK_LEFT, plat::VK_RIGHT, 0};
+
+// A click on another program's window, or on another cell of the grid: the
+// list or picker closes where the click leaves the grid's windows or moves the
+// current cell; the edit left is no longer known where the focus may go.
+// Whether it must be closed.
+bool ClickAway(Hand& hand, RandomGrid& grid, Finish finish, std::mt19937& way, Model& model)
+{
+    hand.clock.Advance(1000);
+    if (finish == ByClickElsewhere) {
+        hand.sim.MouseDown(hand.elsewhere.get(), 5, 5);
+        hand.sim.MouseUp(hand.elsewhere.get(), 5, 5);
+        plat::DispatchPendingMessages();
+        model.Unsure();
+        return true;
+    }
+    // Another cell the window shows whole, where there is one.
+    grid.Update();
+    std::vector<std::pair<int, int>> others;
+    for (int d = grid.FixedCols(); d < grid.ColCount(); ++d)
+        for (int e = grid.FixedRows(); e < grid.RowCount(); ++e)
+            if (ShownWhole(grid, false, d) && ShownWhole(grid, true, e) && (d != grid.Col() || e != grid.Row()))
+                others.push_back({d, e});
+    if (others.empty())
+        return false;
+    const auto [displayCol, displayRow] = others[way() % others.size()];
+    const int fromCol = grid.CurrentDataCol(), fromRow = grid.CurrentDataRow();
+    // A tool window the click may open on the cell's button is not the one
+    // the person planned for: it is closed.
+    std::function<void(plat::TForm&)> planned = std::move(hand.inModal);
+    hand.inModal = nullptr;
+    ClickToCurrent(hand, grid, displayCol, displayRow, model);
+    hand.inModal = std::move(planned);
+    return grid.CurrentDataCol() != fromCol || grid.CurrentDataRow() != fromRow;
+}
+
+// Whether the grid shows a list or picker open for cell (c, r).
+bool ShownFor(RandomGrid& grid, int c, int r)
+{
+    return grid.DropDownVisible() && grid.DropDownDataCol() == c && grid.DropDownDataRow() == r;
+}
+
+// The value the model predicts a person's pick gives the current cell: a
+// change where it differs, as the person's edit.
+void Picked(Model& model, int c, int r, const std::string& value)
+{
+    if (value == model.Value(c, r))
+        return;
+    model.UserChange(c, r);
+    model.SetValue(c, r, value);
+}
+
+// A letter typed while the combo list is open: in a cell that takes typing
+// it goes into the text where the editor's selection (or caret) stands; in a
+// list-only cell the list gives the cell what its search finds, and a list
+// that does not search finds nothing, which leaves the cell as it is.
+void TypedInList(Hand& hand, RandomGrid& grid, int c, int r, char letter, const Model::Drop& drop, Model& model)
+{
+    plat::TWinControl* focus = plat::GetFocus();
+    const bool takesTyping = !drop.listOnly && !model.IsCheck(c, r) && !model.ReadOnlyCell(c, r);
+    std::string text = model.Value(c, r);
+    const TtsCustomGridControl* control = grid.ActiveControl();
+    if (takesTyping && control != nullptr && control->HasText()) {
+        const auto start = static_cast<std::size_t>(std::min<int>(control->GetSelStart(), static_cast<int>(text.size())));
+        const auto length = static_cast<std::size_t>(control->GetSelLength());
+        text = text.substr(0, start) + letter + (start + length < text.size() ? text.substr(start + length) : "");
+    }
+    const auto key = static_cast<std::uint16_t>(std::toupper(static_cast<unsigned char>(letter)));
+    hand.sim.KeyDown(focus != nullptr ? focus : &grid, key);
+    hand.sim.Type(plat::GetFocus() != nullptr ? plat::GetFocus() : &grid, std::string(1, letter));
+    hand.sim.KeyUp(plat::GetFocus() != nullptr ? plat::GetFocus() : &grid, key);
+    plat::DispatchPendingMessages();
+    if (takesTyping)
+        Picked(model, c, r, text);
+}
+
+// The keys and the last step in the open combo list of the current cell
+// (c, r), holding n entries, whose current entry is `entry` (0 in an empty
+// list).
+void UseList(Hand& hand, RandomGrid& grid, int c, int r, int n, int entry, std::mt19937& way, Model& model)
+{
+    const Model::Drop drop = model.DropOf(c, r);
+    TtsBaseGrid& list = *grid.DropDownGrid();
+    if (list.Rows() != n)
+        Mismatch("the list opened holds " + std::to_string(list.Rows()) + " entries, the model says " +
+                 std::to_string(n));
+    const auto press = [&](std::uint16_t key, plat::TShiftState shift = 0) {
+        plat::TWinControl* focus = plat::GetFocus();
+        hand.sim.PressKey(focus != nullptr ? focus : &grid, key, shift);
+        plat::DispatchPendingMessages();
+    };
+    const bool editable = !drop.listOnly && !model.ReadOnlyCell(c, r);
+    const int page = std::min(4, n);
+    for (int k = static_cast<int>(way() % 4); k > 0; --k) {
+        const std::uint16_t key = ListKeys[way() % std::size(ListKeys)];
+        if (key == 0) {
+            TypedInList(hand, grid, c, r, static_cast<char>('a' + way() % 26), drop, model);
+            continue;
+        }
+        const bool toList = ShowsAllSelected(grid) || ShowsOneLine(grid) || !editable;
+        press(key);
+        if (n == 0)
+            continue;
+        if (key == plat::VK_UP || key == plat::VK_DOWN || key == plat::VK_PRIOR || key == plat::VK_NEXT) {
+            if (toList) {
+                const int step = key == plat::VK_UP || key == plat::VK_DOWN ? 1 : page;
+                entry = key == plat::VK_UP || key == plat::VK_PRIOR ? std::max(1, entry - step)
+                                                                    : std::min(n, entry + step);
+            }
+        } else if ((key == plat::VK_HOME || key == plat::VK_END) && !editable) {
+            entry = key == plat::VK_HOME ? 1 : n;
+        }
+        if (!grid.ComboDropDownVisible())
+            Mismatch("the list closed on a key it keeps open by");
+        if (list.Row() != entry)
+            Mismatch("the list's current entry is " + std::to_string(list.Row()) + ", the model says " +
+                     std::to_string(entry));
+    }
+    const auto finish = static_cast<Finish>(way() % 8);
+    switch (finish) {
+    case ByEnter:
+        press(plat::VK_RETURN);
+        if (n > 0)
+            Picked(model, c, r, "entry " + std::to_string(entry));
+        break;
+    case ByEntryClick: {
+        // An entry the list shows, by its place among the rows shown.
+        const int shown = std::max(1, page);
+        const int place = static_cast<int>(way() % static_cast<std::uint32_t>(shown)) + 1;
+        const int clicked = list.TopRow() + place - 1;
+        hand.clock.Advance(1000);
+        hand.sim.Click(&list, 10, (place - 1) * list.DefaultRowHeight() + list.DefaultRowHeight() / 2);
+        plat::DispatchPendingMessages();
+        if (n > 0)
+            Picked(model, c, r, "entry " + std::to_string(clicked));
+        break;
+    }
+    case ByEsc: press(plat::VK_ESCAPE); break;
+    case ByF4: press(plat::VK_F4); break;
+    case ByTab:
+        press(plat::VK_TAB);
+        model.MoveCurrent(c, r, grid.CurrentDataCol(), grid.CurrentDataRow());
+        break;
+    default: break;
+    }
+    const bool closes = finish <= ByTab || (finish != LeftOpen && ClickAway(hand, grid, finish, way, model));
+    if (closes && ShownFor(grid, c, r))
+        Mismatch("the list stayed open after its last step");
+}
+
+// The keys and the last step in the date picker of the current cell (c, r),
+// which shows `day`: Up and Down move it a day back and on, a click on a day
+// of its week picks that one; the other keys change nothing.
+std::string UsePicker(Hand& hand, RandomGrid& grid, plat::TWinControl& picker, int c, int r, double day,
+                      std::mt19937& way, bool modal, Model& model)
+{
+    // In its tool window the picker is the window the window system hands the
+    // keys to; under the cell the grid, which holds the focus, sends them on.
+    const auto press = [&](std::uint16_t key) {
+        if (modal) {
+            picker.Perform(plat::WM_KEYDOWN, key, 0);
+            picker.Perform(plat::WM_KEYUP, key, 0);
+        } else {
+            plat::TWinControl* focus = plat::GetFocus();
+            hand.sim.PressKey(focus != nullptr ? focus : &grid, key);
+        }
+        plat::DispatchPendingMessages();
+    };
+    for (int k = static_cast<int>(way() % 4); k > 0; --k) {
+        const std::uint16_t key = ListKeys[way() % std::size(ListKeys)];
+        if (key == 0) {
+            const char letter = static_cast<char>('a' + way() % 26);
+            plat::TWinControl* focus = modal ? &picker : plat::GetFocus();
+            hand.sim.Type(focus != nullptr ? focus : &grid, std::string(1, letter));
+            plat::DispatchPendingMessages();
+            continue;
+        }
+        press(key);
+        if (key == plat::VK_UP || key == plat::VK_DOWN)
+            day += key == plat::VK_DOWN ? 1 : -1;
+        if (!modal && !grid.DateTimeDropDownShown())
+            return "the picker closed on a key it keeps open by";
+    }
+    auto finish = static_cast<Finish>(way() % 8);
+    // A modal window is closed by the person before anything else is done.
+    if (modal && finish >= ByTab)
+        finish = ByF4;
+    switch (finish) {
+    case ByEnter:
+        press(plat::VK_RETURN);
+        Picked(model, c, r, DateText(day));
+        break;
+    case ByEntryClick: {
+        const int offset = static_cast<int>(way() % 7);
+        const int x = offset * picker.Width() / 7 + picker.Width() / 14;
+        const int y = (testing::TestDateTimeDef::CaptionHeight + picker.Height()) / 2;
+        hand.clock.Advance(1000);
+        hand.sim.Click(&picker, x, y);
+        plat::DispatchPendingMessages();
+        Picked(model, c, r, DateText(day + offset - 3));
+        break;
+    }
+    case ByEsc: press(plat::VK_ESCAPE); break;
+    case ByF4:
+        if (modal) {
+            // The tool window's close box.
+            if (plat::TForm* form = picker.ParentForm())
+                form->CloseBox();
+        } else {
+            press(plat::VK_F4);
+        }
+        break;
+    case ByTab:
+        press(plat::VK_TAB);
+        if (!modal)
+            model.MoveCurrent(c, r, grid.CurrentDataCol(), grid.CurrentDataRow());
+        break;
+    default: break;
+    }
+    const bool closes = finish <= ByTab || (finish != LeftOpen && ClickAway(hand, grid, finish, way, model));
+    if (!modal && closes && ShownFor(grid, c, r))
+        return "the picker stayed open after its last step";
+    return {};
+}
+
+// The date picker of the grid's drop-down, where one was made.
+plat::TWinControl* PickerOf(RandomGrid& grid)
+{
+    auto* instance = dynamic_cast<testing::TestDateTimeDef*>(grid.DropDownDateTimeDef());
+    return instance != nullptr ? &instance->Picker_() : nullptr;
+}
+double PickerDay(RandomGrid& grid)
+{
+    auto* instance = dynamic_cast<testing::TestDateTimeDef*>(grid.DropDownDateTimeDef());
+    const plat::Variant value = instance != nullptr ? instance->Value().value : plat::Variant();
+    return value.IsEmptyOrNull() ? -1e9 : value.AsDateTime().Value;
+}
+
+// The person makes the cell at display (col, row) current by a click where it
+// is not, and opens its list or date picker by F4, Alt+Down or a click on its
+// button (where the window shows one; else F4), unless it shows open for the
+// cell already; then uses it. The model predicts what opens: a cell's list or
+// picker opens where the cell is not read-only and its button drops one down
+// (the grid's date picker applies to every date-time cell), holding the
+// cell's entries with the first current, or the picker showing the cell's
+// date, or the present day; and what the cell holds afterwards.
+bool UseDropDown(Hand& hand, RandomGrid& grid, int displayCol, int displayRow, std::uint32_t plan, Model& model)
+{
+    grid.Update();
+    if (displayCol < grid.FixedCols() || displayRow < grid.FixedRows() || !ShownWhole(grid, false, displayCol) ||
+        !ShownWhole(grid, true, displayRow))
+        return false;
+    const int c = grid.DataColOf(displayCol), r = grid.DataRowOf(displayRow);
+    std::mt19937 way(plan);
+    const Model::Drop drop = model.DropOf(c, r);
+    const bool combo = drop.button == btCombo;
+    const bool date = drop.button == btDateTimeDropDown || drop.button == btDateTimePopup;
+    const bool popup = drop.button == btDateTimePopup;
+    // What the person does in the tool window, should one open.
+    std::string modalWrong;
+    bool modalRan = false;
+    double expectedDay = 0;
+    hand.inModal = [&](plat::TForm&) {
+        modalRan = true;
+        plat::TWinControl* picker = PickerOf(grid);
+        if (picker == nullptr) {
+            modalWrong = "a tool window opened without a picker";
+            return;
+        }
+        if (std::floor(PickerDay(grid)) != expectedDay)
+            modalWrong = "the picker shows day " + std::to_string(PickerDay(grid)) + ", the model says " +
+                         std::to_string(expectedDay);
+        const std::string wrong = UsePicker(hand, grid, *picker, c, r, PickerDay(grid), way, true, model);
+        if (modalWrong.empty())
+            modalWrong = wrong;
+    };
+    if (hand.prompter != nullptr && hand.prompter->PendingAnswers() == 0)
+        hand.prompter->Answer([&hand](plat::TForm& form) {
+            if (hand.inModal)
+                hand.inModal(form);
+            else
+                form.CloseBox();
+        });
+    // The plan is the person's for this action alone, also where a
+    // prediction fails on the way.
+    struct Forget {
+        Hand& hand;
+        ~Forget() { hand.inModal = nullptr; }
+    } forget{hand};
+    const auto done = [&] {
+        if (!modalWrong.empty())
+            Mismatch(modalWrong);
+        return true;
+    };
+    const auto shownHere = [&] { return ShownFor(grid, c, r); };
+    const auto dayOfCell = [&] {
+        double day = 0;
+        return DayOfValue(model.Value(c, r), day) ? day : std::floor(plat::Now().Value);
+    };
+    const bool opens = (combo || date) && !model.ReadOnlyCell(c, r);
+    expectedDay = dayOfCell();
+    const bool current = grid.CurrentDataCol() == c && grid.CurrentDataRow() == r;
+    const bool wasOpen = current && shownHere();
+    if (!current && !ClickToCurrent(hand, grid, displayCol, displayRow, model))
+        return done();
+    if (!wasOpen && !shownHere() && !modalRan) {
+        grid.Update();
+        const std::uint32_t how = way() % 3;
+        // The middle of the button the window shows on the cell.
+        int left = -1, right = -1;
+        const plat::TRect cell = grid.CellBounds(displayCol, displayRow);
+        const int y = (cell.Top + cell.Bottom) / 2;
+        for (int x = cell.Left; how == 2 && x < cell.Right; ++x)
+            if (grid.PointInButtonRect(x, y, displayCol, displayRow)) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        plat::TWinControl* focus = plat::GetFocus();
+        if (left >= 0) {
+            hand.clock.Advance(1000);
+            hand.sim.Click(&grid, (left + right) / 2, y);
+        } else {
+            hand.sim.PressKey(focus != nullptr ? focus : &grid, how == 1 ? plat::VK_DOWN : plat::VK_F4,
+                              how == 1 ? plat::ssAlt : 0);
+        }
+        plat::DispatchPendingMessages();
+    }
+    // A click that made the cell current may have met the button and opened it.
+    const bool listShown = grid.ComboDropDownVisible(), pickerShown = grid.DateTimeDropDownShown();
+    if (wasOpen) {
+        // Used as it stands: the entry or the day it shows.
+    } else if (listShown != (opens && combo) || pickerShown != (opens && date && !popup) ||
+               modalRan != (opens && popup)) {
+        Mismatch(std::string("cell ") + std::to_string(c) + "," + std::to_string(r) + " opened " +
+                 (listShown ? "a list" : pickerShown ? "a picker" : modalRan ? "a tool window" : "nothing") +
+                 ", the model says " + (!opens ? "nothing" : combo ? "a list" : popup ? "a tool window" : "a picker"));
+    }
+    if (listShown) {
+        // A list left open shows what it was opened with, whatever the program
+        // gave the cell since: its entries and the one current are as seen.
+        TtsBaseGrid& list = *grid.DropDownGrid();
+        const int entries = wasOpen ? list.Rows() : drop.entries;
+        const int entry = wasOpen ? list.Row() : entries > 0 ? 1 : 0;
+        if (!wasOpen && entries > 0 && list.Row() != 1)
+            Mismatch("the list opened on entry " + std::to_string(list.Row()) + ", the model says 1");
+        UseList(hand, grid, c, r, entries, entry, way, model);
+    } else if (pickerShown) {
+        const double day = wasOpen ? std::floor(PickerDay(grid)) : expectedDay;
+        if (std::floor(PickerDay(grid)) != day)
+            Mismatch("the picker shows day " + std::to_string(PickerDay(grid)) + ", the model says " +
+                     std::to_string(day));
+        plat::TWinControl* picker = PickerOf(grid);
+        const std::string wrong = UsePicker(hand, grid, *picker, c, r, day, way, false, model);
+        if (!wrong.empty())
+            Mismatch(wrong);
+    }
+    return done();
+}
+
 // The selected columns at display positions `selected` moved as one block to
 // display position to, from the one at from: taken in the order the moving
 // code takes them, each from where it stands then, keeping their order.
@@ -1150,13 +1618,20 @@ void Apply(const Action& a, RandomGrid& grid, Model& model)
         for (int r = 1; r <= a.b + 1; ++r)
             list.SetCell(1, r, plat::Variant("entry " + std::to_string(r)));
         col(a.a)->SetDropDownStyle(a.b % 2 == 0 ? ddDropDown : ddDropDownList);
+        model.Col(a.a).button = btCombo;
+        model.Col(a.a).entries = a.b + 1;
+        model.Col(a.a).listOnly = a.b % 2 != 0;
         break;
     }
     case Action::RowCombo:
         grid.SetRowButtonType(a.a, btCombo);
         grid.CreateRowCombo(a.a);
+        model.Row(a.a).button = btCombo;
         break;
-    case Action::ColDateTime: col(a.a)->SetButtonType(a.b % 2 == 0 ? btDateTimeDropDown : btDateTimePopup); break;
+    case Action::ColDateTime:
+        col(a.a)->SetButtonType(a.b % 2 == 0 ? btDateTimeDropDown : btDateTimePopup);
+        model.Col(a.a).button = a.b % 2 == 0 ? btDateTimeDropDown : btDateTimePopup;
+        break;
     case Action::SortMark: col(a.a)->SetSortPicture(static_cast<TtsSortPicture>(a.b % 3)); break;
     case Action::Value:
         grid.SetCell(a.a, a.b, plat::Variant(a.text));
@@ -1250,6 +1725,7 @@ void Act(Action& a, Hand& hand, RandomGrid& grid, Model& model)
             model.values[{c, r}] = result;
         break;
     }
+    case Action::UseDropDown: done = UseDropDown(hand, grid, a.a, a.b, static_cast<std::uint32_t>(a.d), model); break;
     case Action::Resize:
         // The form's edge dragged: the window system gives the grid its new size,
         // and the grid lays itself out again; an edit under way stays as it was.
@@ -1355,6 +1831,42 @@ Action DrawLater(std::mt19937& later, RandomGrid& grid)
     return a;
 }
 
+// The person's use of a cell's list or date picker, from a generator of its
+// own, drawn mostly on a column whose button drops one down or a row with a
+// list; and what comes while one may be open: the program makes the current
+// cell's column read-only (or takes that back), the person turns the wheel or
+// clicks a scroll bar.
+Action DrawDropDown(std::mt19937& drops, RandomGrid& grid)
+{
+    const auto draw = [&drops](int low, int high) { return std::uniform_int_distribution<int>(low, high)(drops); };
+    const int cols = grid.Cols(), rows = grid.Rows();
+    switch (draw(0, 8)) {
+    case 0: {
+        const int current = grid.CurrentDataCol();
+        return {Action::ColReadOnly, current >= 1 && current <= cols ? current : draw(1, cols), draw(0, 2)};
+    }
+    case 1: return {Action::WheelTurn, draw(0, 1) == 0 ? -draw(1, 3) : draw(1, 3)};
+    case 2: {
+        Action a{Action::ScrollBarClick, draw(0, 1), draw(plat::SB_LINEUP, plat::SB_THUMBPOSITION)};
+        a.d = draw(0, 1000);
+        return a;
+    }
+    default: break;
+    }
+    std::vector<int> dropping;
+    for (int d = 1; d <= cols; ++d) {
+        const TtsButtonType button = grid.GridCols().Item(grid.DataColOf(d))->ButtonType();
+        if (button == btCombo || button == btDateTimeDropDown || button == btDateTimePopup)
+            dropping.push_back(d);
+    }
+    Action a{Action::UseDropDown};
+    a.a = dropping.empty() || draw(0, 4) == 0 ? draw(1, cols)
+                                               : dropping[static_cast<std::size_t>(draw(0, static_cast<int>(dropping.size()) - 1))];
+    a.b = draw(1, rows);
+    a.d = draw(0, 1 << 30);
+    return a;
+}
+
 // Whether an action is the person's, done through the input simulator.
 bool ByPerson(Action::Kind kind)
 {
@@ -1422,6 +1934,7 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
     std::mt19937 later(seed ^ 0xc2b2ae35u);
     std::mt19937 resizes(seed ^ 0x165667b1u);
     std::mt19937 pastes(seed ^ 0xd3a2646cu);
+    std::mt19937 drops(seed ^ 0x7feb352du);
     // Whether the window paints before a Space, from a generator of its own.
     std::mt19937 window(seed ^ 0x27d4eb2du);
     std::vector<Action> actions;
@@ -1467,6 +1980,8 @@ std::vector<Action> Build(std::uint32_t seed, RandomGrid& grid, Model& model, in
             if (!step(a))
                 return actions;
         }
+        if (std::uniform_int_distribution<int>(0, 2)(drops) == 0 && !step(DrawDropDown(drops, grid)))
+            return actions;
     }
     return actions;
 }
@@ -1844,14 +2359,21 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // cell the program moved the current cell from took it for a change), and
 // 20340987 (Right where the fixed columns fill the window, which brings the
 // current column into sight and leaves the cell where it is, taken for a
-// view moved alone).
+// view moved alone), and from the person's lists and date pickers: 1089 (a
+// date-time column made to open its picker as a tool window after a date was
+// picked under one of its cells: the focus the window took as it opened
+// closed it), 1026 (a date picked in the tool window by Enter), 1730 (a
+// button a few pixels wide), 1742 (a check state the picker reads as the
+// present moment), 2236 and 500545 (a letter typed in a list-only cell whose
+// list does not search) and 2828 (a click on another cell, the current one
+// being the only cell, which turned its check box).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
     20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
-    20340987};
+    20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -1949,7 +2471,11 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     const std::string answers = Answers(grid);
     // The person turns to another window: no grid shows the focus.
     RandomGrid elsewhere;
+    // The mouse goes first, with the person: a button it was over loses its
+    // hot look at the grid's next look at the mouse.
+    hand.sim.MouseMove(&elsewhere, 1, 1);
     hand.sim.Focus(&elsewhere);
+    hand.clock.Advance(100);
     plat::DispatchPendingMessages();
 
     const std::string layout = SavedLayout(grid);
@@ -2093,9 +2619,10 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
 
 // Runs a seed: its actions, each checked as done, then the grid read back;
 // a failure gives the seed and the shortest run of actions that still fails.
-void RunSeed(std::uint32_t seed, int steps, bool withCellReadOnly, plat::FakeClock& clock)
+void RunSeed(std::uint32_t seed, int steps, bool withCellReadOnly, plat::FakeClock& clock,
+             plat::ScriptedPrompter& prompter)
 {
-    Hand hand{clock};
+    Hand hand{clock, &prompter};
     const StepCheck readBack = [&hand](RandomGrid& g, const Model& m) { return ReadBack(g, m, hand); };
     std::string failure;
     std::vector<Action> actions;
@@ -2122,7 +2649,20 @@ void RunSeed(std::uint32_t seed, int steps, bool withCellReadOnly, plat::FakeClo
 TEST_F(LayoutAleatorio, AGridReadBackFromItsLayoutOrFormStreamIsTheSameGrid)
 {
     for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
-        RunSeed(seed, 24, true, clock);
+        RunSeed(seed, 24, true, clock, prompter);
+        if (HasFailure())
+            return;
+    }
+}
+
+// A sequence that found a fault of the grid not mended yet, kept here until
+// it is: 2635 (a click on the list button of a row's list, the list left open
+// until the grid lost the focus: the grid paints the cell's button otherwise
+// than a grid read back from its layout, given the same current cell).
+TEST_F(LayoutAleatorio, DISABLED_SeedsOfFaultsNotYetMended)
+{
+    for (const std::uint32_t seed : {2635u}) {
+        RunSeed(seed, 24, true, clock, prompter);
         if (HasFailure())
             return;
     }
@@ -2204,7 +2744,7 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
     for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
         RandomGrid grid;
         Model model;
-        Hand hand{clock};
+        Hand hand{clock, &prompter};
         std::string failure;
         std::vector<Action> actions = Build(seed, grid, model, 12, false, hand, EveryStep, failure);
         if (!failure.empty()) {
