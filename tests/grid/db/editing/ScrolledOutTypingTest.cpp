@@ -164,6 +164,34 @@ TEST_F(ScrolledOutTypingTest, TheBarBackToANewRecordThatComesFirstShowsItAtTheTo
     EXPECT_EQ(InView(), (std::vector<int>{0, 10, 20, 30, 40}));
 }
 
+// Ins on the first record and a name typed, the bar a few lines down, then its page
+// up: the window read backward reaches the new record's row before a whole page and
+// goes on from the start there, so the window stands at the top again, the new
+// record's row first, the name still in its cell.
+class FirstNewRecordPageUpTest : public ScrolledOutTypingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstNewRecordPageUpTest, ThePageUpShowsTheNewRecordFirst)
+{
+    Press(plat::VK_INSERT);
+    ASSERT_EQ(table.State(), plat::TDataSetState::dsInsert);
+    Type("Lia");
+    for (int i = 0; i < GetParam(); ++i)
+        Bar(plat::SB_LINEDOWN);
+    ASSERT_NE(InView(), (std::vector<int>{0, 10, 20, 30, 40}));
+    Bar(plat::SB_PAGEUP);
+    grid.Invalidate();
+    grid.Update();
+    EXPECT_EQ(InView(), (std::vector<int>{0, 10, 20, 30, 40}));
+    EXPECT_TRUE(grid.CurrentCellInView());
+    EXPECT_EQ(plat::VarToStr(grid.CurrentCell().GetEditValue()), "Lia");
+    EXPECT_EQ(table.State(), plat::TDataSetState::dsInsert);
+}
+
+INSTANTIATE_TEST_SUITE_P(CursorStrategy, FirstNewRecordPageUpTest, ::testing::Values(1, 2, 4),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "LinesDown" + std::to_string(param.param);
+                         });
+
 // A name typed on after F2, the bar takes the cell out of view and Esc takes the
 // typing back: the name stands again as when the cell was reached, so what is typed
 // next, which brings the record back, replaces it rather than going before it.
