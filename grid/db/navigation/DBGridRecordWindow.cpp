@@ -86,13 +86,19 @@ void TtsCustomDBGrid::SetRows(int count)
     const int col = Col();
     const int left = LeftCol();
     ApplyRowCount(count);
-    if (!headingFixed && FixedRows() > 0) {
+    const bool firstRows = !headingFixed && FixedRows() > 0;
+    if (firstRows) {
         if (Col() != col && col >= FixedCols() && col < ColCount())
             StoreRecordCell(col, Row());
         if (LeftCol() != left && left >= FixedCols() && left < ColCount())
             ShiftTopLeft(left, TopRow());
     }
     RefreshTopLeft(false);
+    // The editor went with the last row; the first row back gives the current cell
+    // one again, or typing there would go into an editor no one sees, which takes
+    // none of the keys that edit its text.
+    if (firstRows)
+        ShowCellEditor();
 }
 
 int TtsCustomDBGrid::GetDBRows() const

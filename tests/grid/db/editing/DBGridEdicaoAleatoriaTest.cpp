@@ -463,6 +463,12 @@ std::vector<TSeedCase> FailedOnce()
     // record as it was.
     for (const unsigned seed : {57000352u, 58000333u})
         cases.push_back({seed, seed % 7, AllKindCount, AllKinds(WideNoteKindCount)});
+    // From base 93000001 with every kind: Ins on the standard strategy's window
+    // emptied by deletions left the new record's editor unshown, so Shift+Home
+    // selected nothing and Backspace took nothing back (letters typed into the value
+    // stayed, refused again).
+    for (const unsigned seed : {93000418u, 93000910u})
+        cases.push_back({seed, seed % 7, AllKindCount, AllKinds(WideNoteKindCount)});
     return cases;
 }
 
