@@ -37,6 +37,7 @@ void TtsBaseGrid::GridExit()
         return;
     {
         const CounterGuard leaving(exitCount_);
+        const bool typed = CellEditPending();
         bool ended = false;
         try {
             ended = EndCellEdit(true);
@@ -48,6 +49,11 @@ void TtsBaseGrid::GridExit()
             FocusGrid();
             return;
         }
+        // What was typed is written and stays in the editor with the caret after it:
+        // a whole-text selection asked for when the cell was reached went with the
+        // typing, and typing on, after the cell left view and came back, goes after it.
+        if (typed && editorSelectMode_ == 0)
+            editorSelectMode_ = 1;
     }
     if (!InDesignMode())
         CloseDropDown(false);

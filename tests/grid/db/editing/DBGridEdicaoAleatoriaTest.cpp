@@ -469,6 +469,12 @@ std::vector<TSeedCase> FailedOnce()
     // stayed, refused again).
     for (const unsigned seed : {93000418u, 93000910u})
         cases.push_back({seed, seed % 7, AllKindCount, AllKinds(WideNoteKindCount)});
+    // From the same base: a value typed into a cell reached by a click that let go of
+    // a column selection, the focus away and back, then the bar and typing on: the
+    // record brought back into view had its value whole-selected again, and the
+    // typing replaced what the person had typed.
+    for (const unsigned seed : {93000338u})
+        cases.push_back({seed, seed % 7, AllKindCount, AllKinds(WideNoteKindCount)});
     return cases;
 }
 
