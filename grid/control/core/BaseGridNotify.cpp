@@ -26,6 +26,11 @@ void TtsBaseGrid::CellLoadLock(bool unlock)
 
 void TtsBaseGrid::CurrentCellChanged()
 {
+    // A list or picker open for the cell left goes with it: the program moves
+    // the current cell too (a row or column made read-only moves it on), and an
+    // entry taken from a list left open went into the cell reached.
+    if (DropDownVisible() && (DropDownDataCol() != CurrentDataCol() || DropDownDataRow() != CurrentDataRow()))
+        CloseDropDown(false);
     int oldCol = 0;
     plat::Variant oldRow;
     const bool colChanged = CheckColChanged(oldCol);

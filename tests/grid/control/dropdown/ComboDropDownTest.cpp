@@ -327,6 +327,24 @@ TEST_F(ComboDropDownTest, AnArrowTheListDoesNotTakeLeavesTheCurrentCellWithTheLi
     }
 }
 
+// The program makes the row of the cell whose list is open read-only, and the
+// grid moves the current cell to the next row: the list closes with the cell
+// it was open for, and Enter then puts no entry into the cell reached.
+TEST_F(ComboDropDownTest, TheOpenListClosesWhenTheProgramMovesTheCurrentCellOffItsCell)
+{
+    ComboScene scene(clock);
+    scene.Open();
+    ASSERT_TRUE(scene.grid.ComboDropDownVisible());
+    scene.grid.SetRowReadOnly(1, true);
+    scene.Paint();
+    ASSERT_EQ(scene.grid.CurrentDataRow(), 2);
+    EXPECT_FALSE(scene.grid.ComboDropDownVisible());
+    EXPECT_EQ(scene.grid.DropDownDataRow(), -1);
+    scene.Press(plat::VK_RETURN);
+    EXPECT_EQ(plat::VarToStr(scene.grid.Cell(1, 2)), "");
+    scene.grid.CloseDropDown(false);
+}
+
 // The program makes the current cell's column read-only, and the grid moves
 // the current cell to the next column, which has a list of its own: the list
 // that opens there is that column's, not the one loaded for the cell left.
