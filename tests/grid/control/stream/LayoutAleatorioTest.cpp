@@ -463,7 +463,9 @@ struct Model {
 
     // What a cell drops down: the column's button over the row's, the
     // column's list where its button is a combo one, the row's (which the
-    // program leaves empty, taking typing) where only the row has one.
+    // program leaves empty, taking typing) where only the row has one. A
+    // column's style stays with it whatever its button: a date-time cell of a
+    // column made to take values from its list alone takes no typing either.
     struct Drop {
         int button = btDefault;
         int entries = 0;
@@ -475,7 +477,9 @@ struct Model {
         const Item& row = rows[static_cast<std::size_t>(r)];
         if (col.button == btCombo)
             return {btCombo, col.entries, col.listOnly};
-        return {col.button != btDefault ? col.button : row.button, 0, false};
+        if (col.button != btDefault)
+            return {col.button, 0, col.listOnly};
+        return {row.button, 0, false};
     }
 };
 
@@ -1048,16 +1052,21 @@ void Picked(Model& model, int c, int r, const std::string& value)
 }
 
 // A letter typed while the combo list is open: in a cell that takes typing
-// it goes into the text where the editor's selection (or caret) stands; in a
-// list-only cell the list gives the cell what its search finds, and a list
-// that does not search finds nothing, which leaves the cell as it is.
+// it goes into the in-cell editor's text where its selection (or caret)
+// stands, an editor not yet shown holding none, so that the letter takes the
+// place of the value; in a list-only cell the list
+// gives the cell what its search finds, and a list that does not search finds
+// nothing, which leaves the cell as it is.
 void TypedInList(Hand& hand, RandomGrid& grid, int c, int r, char letter, const Model::Drop& drop, Model& model)
 {
     plat::TWinControl* focus = plat::GetFocus();
     const bool takesTyping = !drop.listOnly && !model.IsCheck(c, r) && !model.ReadOnlyCell(c, r);
     std::string text = model.Value(c, r);
     const TtsCustomGridControl* control = grid.ActiveControl();
-    if (takesTyping && control != nullptr && control->HasText()) {
+    if (takesTyping && (control == nullptr || !control->HasText())) {
+        text = std::string(1, letter);
+    } else if (takesTyping) {
+        text = plat::VarToStr(control->GetValue());
         const auto start = static_cast<std::size_t>(std::min<int>(control->GetSelStart(), static_cast<int>(text.size())));
         const auto length = static_cast<std::size_t>(control->GetSelLength());
         text = text.substr(0, start) + letter + (start + length < text.size() ? text.substr(start + length) : "");
@@ -2365,15 +2374,20 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // closed it), 1026 (a date picked in the tool window by Enter), 1730 (a
 // button a few pixels wide), 1742 (a check state the picker reads as the
 // present moment), 2236 and 500545 (a letter typed in a list-only cell whose
-// list does not search) and 2828 (a click on another cell, the current one
-// being the only cell, which turned its check box).
+// list does not search), 2828 (a click on another cell, the current one
+// being the only cell, which turned its check box), 94003127, 94001508 and
+// 94002581 (letters typed in an open list, the first where the grid held the
+// focus), 94002435 (a list left open while the program made its row
+// read-only, the current cell moving on) and 94000010 (a letter
+// typed in a list left open while the program made its list-only column a
+// date-time one).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
     20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
-    20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828};
+    20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 94003127, 94000010, 94001508, 94002581, 94002435};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -2738,10 +2752,12 @@ std::string ShownAsFarAsTheWindowAllows(RandomGrid& grid, bool viewMovedAlone)
     return out.str();
 }
 
-TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
+// A grid built from the seed, given fixed areas of every size, then random
+// keys, each checked.
+void RunKeys(std::uint32_t seed, plat::FakeClock& clock, plat::ScriptedPrompter& prompter)
 {
     plat::InputSimulator sim;
-    for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
+    {
         RandomGrid grid;
         Model model;
         Hand hand{clock, &prompter};
@@ -2768,7 +2784,7 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
                 if (grid.CellFocusable(grid.DataColOf(c), grid.DataRowOf(r)))
                     startCol = c, startRow = r;
         if (startCol < 0)
-            continue;
+            return;
         grid.SetCurrentCellDisplay(startCol, startRow);
         std::string keys;
         bool viewMovedAlone = false;
@@ -2810,6 +2826,27 @@ TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
             ASSERT_EQ(ShownAsFarAsTheWindowAllows(grid, viewMovedAlone), "") << what;
             ASSERT_EQ(WhereAScrollReaches(grid), "") << what;
         }
+    }
+}
+
+TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
+{
+    for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
+        RunKeys(seed, clock, prompter);
+        if (HasFailure())
+            return;
+    }
+}
+
+// A sequence that found a fault of the keys not mended yet, kept here until
+// it is: 94002881 (Right on a window of 63 by 30 pixels with two fixed rows
+// moved the view where a cell that way takes the focus).
+TEST_F(LayoutAleatorio, DISABLED_KeysSeedsOfFaultsNotYetMended)
+{
+    for (const std::uint32_t seed : {94002881u}) {
+        RunKeys(seed, clock, prompter);
+        if (HasFailure())
+            return;
     }
 }
 
