@@ -2380,14 +2380,17 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // focus), 94002435 (a list left open while the program made its row
 // read-only, the current cell moving on) and 94000010 (a letter
 // typed in a list left open while the program made its list-only column a
-// date-time one).
+// date-time one), and 94002881 (Right where the heading fills the window, a
+// current cell in the fixed row under it: the current column is brought into
+// sight and the cell, below the last row shown, cannot be left).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
     20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
-    20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 94003127, 94000010, 94001508, 94002581, 94002435};
+    20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 94003127, 94000010, 94001508, 94002581, 94002435,
+    94002881};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -2804,13 +2807,16 @@ void RunKeys(std::uint32_t seed, plat::FakeClock& clock, plat::ScriptedPrompter&
             } else if (key.vk == plat::VK_LEFT || key.vk == plat::VK_RIGHT) {
                 // The view moves alone only where no cell that way takes the
                 // focus, or where the fixed rows (columns) leave no room for a
-                // scrollable row (column): a current cell in one that scrolls
-                // cannot be left, while its column is still brought whole into
-                // sight. With no cell that way, a current column out of view is
-                // first brought into sight and the view then moves on, which
-                // can end where it was.
+                // scrollable row (column): a current cell below the last row
+                // shown (right of the last column), be it a fixed one the
+                // fixed rows before it push out of the window, cannot be left,
+                // while its column is still brought whole into sight. With no
+                // cell that way, a current column out of view is first brought
+                // into sight and the view then moves on, which can end where
+                // it was.
                 const int way = key.vk == plat::VK_RIGHT ? 1 : -1;
-                const bool rowRoom = row < grid.FixedRows() || grid.RowTop(grid.TopRow()) >= 0;
+                const bool rowRoom =
+                    (row < grid.FixedRows() && grid.RowTop(row) >= 0) || grid.RowTop(grid.TopRow()) >= 0;
                 const bool colRoom = col < grid.FixedCols() || grid.FixedAreaWidth() < grid.ClientWidth();
                 int takes = 0;
                 for (int c = col + way; takes == 0 && c >= 1 && c <= grid.Cols(); c += way)
@@ -2832,18 +2838,6 @@ void RunKeys(std::uint32_t seed, plat::FakeClock& clock, plat::ScriptedPrompter&
 TEST_F(LayoutAleatorio, KeysKeepTheCurrentCellOnACellThatTakesItAndInView)
 {
     for (const std::uint32_t seed : Seeds(FixedSeeds, 500)) {
-        RunKeys(seed, clock, prompter);
-        if (HasFailure())
-            return;
-    }
-}
-
-// A sequence that found a fault of the keys not mended yet, kept here until
-// it is: 94002881 (Right on a window of 63 by 30 pixels with two fixed rows
-// moved the view where a cell that way takes the focus).
-TEST_F(LayoutAleatorio, DISABLED_KeysSeedsOfFaultsNotYetMended)
-{
-    for (const std::uint32_t seed : {94002881u}) {
         RunKeys(seed, clock, prompter);
         if (HasFailure())
             return;
