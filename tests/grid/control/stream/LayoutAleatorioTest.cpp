@@ -2121,9 +2121,18 @@ void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first, Hand& hand, RandomGrid&
             // The editor stands in the cell once the grid has painted.
             grid.Update();
             plat::DispatchPendingMessages();
+            // End goes to the end of the caret's line; where the cell wraps
+            // the text onto more lines, Right goes on to the text's end.
             plat::TWinControl* focus = plat::GetFocus();
             hand.sim.PressKey(focus != nullptr ? focus : &grid, plat::VK_END);
             plat::DispatchPendingMessages();
+            for (int k = typed->GetSelStart(); k > 0; --k) {
+                const TtsCustomGridControl* editor = grid.ActiveControl();
+                if (editor == nullptr || editor->GetSelStart() >= typed->GetSelStart())
+                    break;
+                hand.sim.PressKey(plat::GetFocus() != nullptr ? plat::GetFocus() : &grid, plat::VK_RIGHT);
+                plat::DispatchPendingMessages();
+            }
         }
         hand.sim.Focus(&elsewhere);
         plat::DispatchPendingMessages();
@@ -2391,6 +2400,7 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // list does not search), 2828 (a click on another cell, the current one
 // being the only cell, which turned its check box), 2635 (letters typed in a
 // list left open as the focus went, the editor's view scrolled to them),
+// 95000010 (the same in a cell that wraps them onto two lines),
 // 94003127, 94001508 and
 // 94002581 (letters typed in an open list, the first where the grid held the
 // focus), 94002435 (a list left open while the program made its row
@@ -2405,7 +2415,7 @@ const std::vector<std::uint32_t> FixedSeeds{
     48298981, 50334164, 67653017, 105014859, 119015651, 26600921, 25579370, 30029848, 52258481, 194642101, 331878371, 350068314, 455628584, 425449275, 690149769, 674359283,
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
     20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
-    20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 2635, 94003127, 94000010, 94001508, 94002581, 94002435,
+    20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 2635, 95000010, 94003127, 94000010, 94001508, 94002581, 94002435,
     94002881};
 
 // The first line where two texts of answers part.
