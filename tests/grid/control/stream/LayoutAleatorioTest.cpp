@@ -1130,12 +1130,16 @@ void UseList(Hand& hand, RandomGrid& grid, int c, int r, int n, int entry, std::
             Picked(model, c, r, "entry " + std::to_string(entry));
         break;
     case ByEntryClick: {
-        // An entry the list shows, by its place among the rows shown.
+        // An entry the list shows, by its place among the rows shown, in the
+        // middle of its width: the list is as wide as its column plus ten
+        // pixels, a few pixels under a narrow column, and a click beside its
+        // entries takes the current one rather than the one aimed at.
         const int shown = std::max(1, page);
         const int place = static_cast<int>(way() % static_cast<std::uint32_t>(shown)) + 1;
         const int clicked = list.TopRow() + place - 1;
         hand.clock.Advance(1000);
-        hand.sim.Click(&list, 10, (place - 1) * list.DefaultRowHeight() + list.DefaultRowHeight() / 2);
+        hand.sim.Click(&list, list.ClientWidth() / 2,
+                       (place - 1) * list.DefaultRowHeight() + list.DefaultRowHeight() / 2);
         plat::DispatchPendingMessages();
         if (n > 0)
             Picked(model, c, r, "entry " + std::to_string(clicked));
@@ -2408,7 +2412,9 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // typed in a list left open while the program made its list-only column a
 // date-time one), and 94002881 (Right where the heading fills the window, a
 // current cell in the fixed row under it: the current column is brought into
-// sight and the cell, below the last row shown, cannot be left).
+// sight and the cell, below the last row shown, cannot be left), 97001597
+// (an entry clicked in the list of a narrow column, the list hardly
+// wider).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
@@ -2416,7 +2422,7 @@ const std::vector<std::uint32_t> FixedSeeds{
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
     20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
     20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 2635, 95000010, 94003127, 94000010, 94001508, 94002581, 94002435,
-    94002881};
+    94002881, 97001597};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
