@@ -2126,11 +2126,20 @@ void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first, Hand& hand, RandomGrid&
             grid.Update();
             plat::DispatchPendingMessages();
             // End goes to the end of the caret's line; where the cell wraps
-            // the text onto more lines, Right goes on to the text's end.
+            // the text onto more lines, Right goes on to the text's end. A
+            // right-aligned editor of one line shows a loaded text whole
+            // selected with the caret at its end already, where End and Right
+            // go on to the grid and would move the current cell: the person
+            // leaves it so.
+            const TtsCustomGridControl* loaded = grid.ActiveControl();
+            const bool caretAtEnd = loaded != nullptr && loaded->HasText() && !loaded->IsMultiLine() &&
+                                    loaded->GetAlignment() == htaRight && loaded->GetSelStart() == 0 &&
+                                    loaded->GetSelLength() >= static_cast<int>(plat::VarToStr(loaded->GetValue()).size());
             plat::TWinControl* focus = plat::GetFocus();
-            hand.sim.PressKey(focus != nullptr ? focus : &grid, plat::VK_END);
+            if (!caretAtEnd)
+                hand.sim.PressKey(focus != nullptr ? focus : &grid, plat::VK_END);
             plat::DispatchPendingMessages();
-            for (int k = typed->GetSelStart(); k > 0; --k) {
+            for (int k = caretAtEnd ? 0 : typed->GetSelStart(); k > 0; --k) {
                 const TtsCustomGridControl* editor = grid.ActiveControl();
                 if (editor == nullptr || editor->GetSelStart() >= typed->GetSelStart())
                     break;
@@ -2414,7 +2423,9 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // current cell in the fixed row under it: the current column is brought into
 // sight and the cell, below the last row shown, cannot be left), 97001597
 // (an entry clicked in the list of a narrow column, the list hardly
-// wider).
+// wider), and 97003810 (a value the program gave the current cell of a
+// right-aligned column while its editor stood open, the caret left after the
+// text as the read-back editor's whole selected text has it).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
@@ -2422,7 +2433,7 @@ const std::vector<std::uint32_t> FixedSeeds{
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
     20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
     20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 2635, 95000010, 94003127, 94000010, 94001508, 94002581, 94002435,
-    94002881, 97001597};
+    94002881, 97001597, 97003810};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -2718,6 +2729,23 @@ TEST_F(LayoutAleatorio, AListTypedIntoAndLeftOpenAsTheFocusGoesIsReadBackAsShown
                                       {Action::RowCombo, 1, 1, 0},
                                       {Action::UseDropDown, 2, 2, 1, 10062107}};
     EXPECT_EQ(Replay(2635, actions, hand, EveryStep, readBack), "") << Describe(2635, actions);
+}
+
+// The actions of seed 97003810 that still show what it found: a value the
+// program gives the current cell of a right-aligned column while its editor
+// stands open, which leaves the editor's caret after the text; the read-back
+// editor shows the loaded text whole selected with the caret at its end too,
+// and the person leaves it so, End and Right there going to the grid.
+TEST_F(LayoutAleatorio, AValueGivenARightAlignedOpenEditorIsReadBackAsShown)
+{
+    Hand hand{clock, &prompter};
+    const StepCheck readBack = [&hand](RandomGrid& g, const Model& m) { return ReadBack(g, m, hand); };
+    const std::vector<Action> actions{{Action::Counts, 1, 9, 0},
+                                      {Action::MoveRow, 8, 5, 0},
+                                      {Action::ColAlignment, 1, 1, 0},
+                                      {Action::UseDropDown, 1, 5, 1, 69251352},
+                                      {Action::Value, 1, 8, 0, 0, "s0"}};
+    EXPECT_EQ(Replay(97003810, actions, hand, EveryStep, readBack), "") << Describe(97003810, actions);
 }
 
 // --- keys --------------------------------------------------------------------------------------
