@@ -70,6 +70,7 @@
 #include "grid/control/dropdown/Combo.h"
 #include "grid/control/incell/CheckGridControl.h"
 #include "grid/control/incell/GridControlAdapter.h"
+#include "grid/control/incell/GridEditBox.h"
 #include "grid/control/plain/Grid.h"
 #include "grid/control/props/Columns.h"
 #include "platform/rtl/objects/Filer.h"
@@ -2094,6 +2095,36 @@ std::string Answers(RandomGrid& grid)
 
 std::vector<plat::TColor> Picture(RandomGrid& grid) { return testing::WindowImage(grid); }
 
+// Whether the in-cell edit box shows its caret: neither past its right edge
+// nor, on more lines, below its last whole line.
+bool CaretInView(const TtsCustomGridControl& control)
+{
+    auto* box = dynamic_cast<TtsGridEditBox*>(&control.Control());
+    if (box == nullptr)
+        return true;
+    const bool below = box->WrapMode() ? box->CaretY() + box->LineHeight() > control.GetHeight() : false;
+    return box->CaretX() >= 0 && box->CaretX() < control.GetWidth() && box->CaretY() >= 0 && !below;
+}
+
+// A picture of a grid beside the first one, the first's in-cell box left out
+// of both where that box does not show its caret: a font given to the box
+// after the caret was put there lays the text out again without scrolling,
+// and the view it keeps is one no key brings back in a box given that font
+// from the start, every key scrolling the caret into view.
+std::vector<plat::TColor> SeenBeside(RandomGrid& grid, RandomGrid& first)
+{
+    std::vector<plat::TColor> picture = Picture(grid);
+    const TtsCustomGridControl* box = first.ActiveControl();
+    if (!first.CellEditorShown() || box == nullptr || CaretInView(*box))
+        return picture;
+    const int width = std::max(1, first.ClientWidth());
+    const int height = static_cast<int>(picture.size()) / width;
+    for (int y = std::max(0, box->GetTop()); y < std::min(height, box->GetTop() + box->GetHeight()); ++y)
+        for (int x = std::max(0, box->GetLeft()); x < std::min(width, box->GetLeft() + box->GetWidth()); ++x)
+            picture[static_cast<std::size_t>(y * width + x)] = plat::clBlack;
+    return picture;
+}
+
 // The read-back grid's current cell and view set as the first grid's, the rows
 // the person changed marked as changed, and the focus it had: none of them
 // travels in a stream. A grid that has had the focus keeps its editor open on
@@ -2118,10 +2149,15 @@ void ShowAsTheFirst(RandomGrid& grid, RandomGrid& first, Hand& hand, RandomGrid&
         // The editor painted in the cell shows its text from where its view
         // stands: a text loaded selects all with the caret at its start, one
         // typed into keeps the caret after it and the view scrolled to it. The
-        // person puts the caret where it stands in the first grid's editor.
+        // person puts the caret where it stands in the first grid's editor,
+        // where that editor shows it: a font given to the editor after the
+        // caret was put there lays the text out again without scrolling, so a
+        // caret a larger font pushed out of the box leaves the view where it
+        // stood, which a key bringing the caret to the text's end would move.
         const TtsCustomGridControl* typed = first.ActiveControl();
         if (typed != nullptr && typed->HasText() && typed->GetSelLength() == 0 && typed->GetSelStart() > 0 &&
-            typed->GetSelStart() == static_cast<int>(plat::VarToStr(typed->GetValue()).size())) {
+            typed->GetSelStart() == static_cast<int>(plat::VarToStr(typed->GetValue()).size()) &&
+            CaretInView(*typed)) {
             // The editor stands in the cell once the grid has painted.
             grid.Update();
             plat::DispatchPendingMessages();
@@ -2425,7 +2461,9 @@ class LayoutAleatorio : public plat::test::UiTest {};
 // (an entry clicked in the list of a narrow column, the list hardly
 // wider), and 97003810 (a value the program gave the current cell of a
 // right-aligned column while its editor stood open, the caret left after the
-// text as the read-back editor's whole selected text has it).
+// text as the read-back editor's whole selected text has it), and 97000121
+// (a larger font given to a row after the caret was put at the end of its
+// current cell's text, which left the caret outside the box).
 const std::vector<std::uint32_t> FixedSeeds{
     24757,    594925,   1838208,  9567152,  15062938, 8919,     56433,     64352,    452383,   1529367,
     3057734,  5275054,  34242756, 20717104, 5876898,  30465393, 33815130,  25167582, 27012709, 8973227,
@@ -2433,7 +2471,7 @@ const std::vector<std::uint32_t> FixedSeeds{
     180007789, 211042350, 20273690, 777243, 20284878, 1350, 1078, 20310461,
     20401081, 20401375, 20331583, 20335069, 20339115, 20349300, 1194,
     20340987, 1089, 1026, 1730, 1742, 2236, 500545, 2828, 2635, 95000010, 94003127, 94000010, 94001508, 94002581, 94002435,
-    94002881, 97001597, 97003810};
+    94002881, 97001597, 97003810, 97000121};
 
 // The first line where two texts of answers part.
 std::string LineDifference(const std::string& got, const std::string& first)
@@ -2545,8 +2583,8 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     note("layout", AgainstModel(fromLayout, model));
     note("layout", LineDifference(Answers(fromLayout), answers));
     ShowAsTheFirst(fromLayout, grid, hand, elsewhere);
-    const std::vector<plat::TColor> picture = Picture(grid);
-    note("layout", PictureDifference(Picture(fromLayout), picture, grid));
+    const std::vector<plat::TColor> picture = SeenBeside(grid, grid);
+    note("layout", PictureDifference(SeenBeside(fromLayout, grid), picture, grid));
     note("layout", ByteDifference(SavedLayout(fromLayout), layout));
 
     RandomGrid holding;
@@ -2672,7 +2710,7 @@ std::string ReadBack(RandomGrid& grid, const Model& model, Hand& hand)
     note("form stream", AgainstModel(fromForm, model));
     note("form stream", LineDifference(Answers(fromForm), answers));
     ShowAsTheFirst(fromForm, grid, hand, elsewhere);
-    note("form stream", PictureDifference(Picture(fromForm), picture, grid));
+    note("form stream", PictureDifference(SeenBeside(fromForm, grid), picture, grid));
     note("form stream", ByteDifference(FormStream(fromForm), form));
     return wrong;
 }
